@@ -1,0 +1,48 @@
+# The front door. Every target installs what is missing first and is safe to run again.
+
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+SOURCES = git ls-files -z --cached --others --exclude-standard '*.cpp' '*.hpp'
+
+.PHONY: all setup configure demo test test-asan bench fuzz format format-check clean
+
+all: configure ## The optimised programs, in build/bin
+	cmake --build build -j $(JOBS) --target programas
+
+setup: ## Install the dependencies
+	@scripts/preparar.sh
+
+configure: setup
+	@cmake --preset release $(CMAKE_FLAGS) --log-level=WARNING >/dev/null
+
+demo: all ## Make, edit and render a short spoken video
+	@scripts/demo.sh
+
+test: configure ## Every test
+	cmake --build build -j $(JOBS)
+	ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
+
+test-asan: setup ## Every test, under ASan and UBSan
+	@cmake --preset asan --log-level=WARNING >/dev/null
+	cmake --build build-asan -j $(JOBS)
+	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --no-tests=error
+
+bench: configure ## Every measured figure, beside its goal
+	cmake --build build -j $(JOBS) --target programas mediciones
+	@for medicion in build/mediciones/*; do $$medicion || exit; done
+
+fuzz: ## Each fuzz target for FUZZ_SECONDS
+	@scripts/preparar.sh clang-19 libclang-rt-19-dev
+	@cmake --preset fuzz --log-level=WARNING >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
+
+format: setup ## Format the sources
+	@$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format -i
+
+format-check: setup
+	@$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format --dry-run -Werror
+
+clean:
+	rm -rf build build-*

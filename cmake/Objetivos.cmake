@@ -1,0 +1,90 @@
+# The kinds of target. Each takes the sources of its folder, so adding a file needs no CMake edit.
+
+include(GoogleTest)
+
+set(TOVEL_CABECERAS_COMUNES
+    <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <deque> <expected>
+    <filesystem> <functional> <map> <memory> <mutex> <optional> <ranges> <set> <span> <string>
+    <thread> <unordered_map> <variant> <vector> <fmt/format.h>)
+
+# A precompiled header is only valid under the same macros, so every target gets these.
+add_compile_definitions(FMT_SHARED)
+add_compile_options(-pthread)
+
+function(tovel_precompilado nombre)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${nombre}.cpp CONTENT "")
+    add_library(${nombre} OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/${nombre}.cpp)
+    target_precompile_headers(${nombre} PRIVATE ${ARGN})
+endfunction()
+
+if(TOVEL_PRECOMPILAR)
+    tovel_precompilado(comunes ${TOVEL_CABECERAS_COMUNES})
+    if(TOVEL_PRUEBAS)
+        tovel_precompilado(comunes_pruebas ${TOVEL_CABECERAS_COMUNES} <gmock/gmock.h>)
+    endif()
+endif()
+
+function(tovel_ajustar objetivo precompilado)
+    target_compile_options(${objetivo} PRIVATE ${TOVEL_AVISOS})
+    target_include_directories(${objetivo} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    if(TOVEL_PRECOMPILAR AND precompilado)
+        target_precompile_headers(${objetivo} REUSE_FROM ${precompilado})
+    endif()
+endfunction()
+
+# The .cpp files below this folder, but for main.cpp and the sub-folders named in ARGN.
+function(tovel_fuentes salida)
+    file(GLOB_RECURSE fuentes CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(FILTER fuentes EXCLUDE REGEX "(^|/)main\\.cpp$")
+    foreach(carpeta IN LISTS ARGN)
+        list(FILTER fuentes EXCLUDE REGEX "^${carpeta}/")
+    endforeach()
+    set(${salida} ${fuentes} PARENT_SCOPE)
+endfunction()
+
+# tovel_biblioteca(<name> [USA <in its headers>...] [PRIVADAS <in its sources>...]
+#                  [SIN <sub-folders>...] [RAPIDA])
+# RAPIDA optimises it in every build: for code that is too slow to test otherwise.
+function(tovel_biblioteca nombre)
+    cmake_parse_arguments(PARSE_ARGV 1 arg RAPIDA "" "USA;PRIVADAS;SIN")
+    tovel_fuentes(fuentes ${arg_SIN})
+    add_library(${nombre} STATIC ${fuentes})
+    target_link_libraries(${nombre} PUBLIC ${arg_USA} PRIVATE ${arg_PRIVADAS})
+    if(arg_RAPIDA AND NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+        target_compile_options(${nombre} PRIVATE -O2)
+        tovel_ajustar(${nombre} "")
+    else()
+        tovel_ajustar(${nombre} comunes)
+    endif()
+endfunction()
+
+# tovel_programa(<name> <main source> USA <libraries>...): a program in bin/.
+function(tovel_programa nombre principal)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" USA)
+    add_executable(${nombre} ${principal})
+    target_link_libraries(${nombre} PRIVATE ${arg_USA})
+    tovel_ajustar(${nombre} comunes)
+    add_dependencies(programas ${nombre})
+endfunction()
+add_custom_target(programas)
+
+function(tovel_ejecutable_auxiliar nombre carpeta precompilado)
+    set_target_properties(${nombre} PROPERTIES
+                          RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${carpeta})
+    tovel_ajustar(${nombre} "${precompilado}")
+endfunction()
+
+# tovel_pruebas(<name> USA <libraries>... [PROGRAMAS <programs it runs>...] [SIN <sub-folders>...])
+# builds pruebas/pruebas_<name>; each test runs in a process of its own.
+function(tovel_pruebas nombre)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USA;PROGRAMAS;SIN")
+    tovel_fuentes(fuentes ${arg_SIN})
+    add_executable(pruebas_${nombre} ${fuentes})
+    target_link_libraries(pruebas_${nombre} PRIVATE apoyo_main ${arg_USA})
+    tovel_ejecutable_auxiliar(pruebas_${nombre} pruebas comunes_pruebas)
+    if(arg_PROGRAMAS)
+        add_dependencies(pruebas_${nombre} ${arg_PROGRAMAS})
+    endif()
+    gtest_discover_tests(pruebas_${nombre} TEST_PREFIX ${nombre}. DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+endfunction()

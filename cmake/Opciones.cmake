@@ -1,0 +1,43 @@
+# Compiler and linker settings shared by every target.
+
+option(TOVEL_PRUEBAS "Build the tests, benchmarks and fuzz targets" ON)
+option(TOVEL_ESTRICTO "Treat warnings as errors" OFF)
+option(TOVEL_PRECOMPILAR "Precompile the standard headers" ON)
+set(TOVEL_SANEADORES "" CACHE STRING "Value of -fsanitize=, such as address,undefined")
+
+set(CMAKE_CXX_STANDARD 23)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let clones and work trees share their objects.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${CMAKE_SOURCE_DIR} hash_dir=false
+        depend_mode=true inode_cache=true compression_level=-1
+        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+add_link_options(LINKER:--as-needed)
+
+if(TOVEL_SANEADORES)
+    add_compile_options(-fsanitize=${TOVEL_SANEADORES} -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${TOVEL_SANEADORES})
+endif()
+
+set(TOVEL_AVISOS -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough
+    -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports these falsely inside the standard library when it optimises.
+    list(APPEND TOVEL_AVISOS -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow
+         -Wno-stringop-overread -Wno-array-bounds -Wno-free-nonheap-object)
+endif()
+if(TOVEL_ESTRICTO)
+    list(APPEND TOVEL_AVISOS -Werror)
+endif()

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tovel::json {
+
+enum class Clase { Ninguna, Nulo, Booleano, Numero, Texto, Lista, Objeto };
+
+using Numero = std::variant<uint64_t, int64_t, double>;
+
+/// Reads a JSON text value by value, straight into the caller's types. Every operation returns
+/// false on failure and leaves the first error in the reader. The text must outlive it.
+///
+/// `esperado` completes the error "invalid type: …, expected <esperado>".
+class Lector {
+public:
+    static constexpr int profundidad_maxima = 127;
+
+    explicit Lector(std::string_view texto) : texto_(texto) {}
+
+    /// The kind of the value ahead; `Ninguna` when no value starts there.
+    Clase siguiente();
+
+    bool booleano(bool& valor);
+    bool numero(Numero& valor, std::string_view esperado);
+    bool texto(std::string& valor, std::string_view esperado = "a string");
+    /// Passes over one value, which must be well formed.
+    bool saltar();
+    /// Passes over one value and gives its text as written.
+    bool crudo(std::string_view& texto);
+    /// Only white space may be left.
+    bool terminar();
+
+    /// Calls `elemento()` to read each element.
+    template <class Funcion>
+    bool lista(Funcion&& elemento, std::string_view esperado = "a sequence") {
+        if (!abrir(Clase::Lista, esperado)) return false;
+        for (bool primero = true; sigue(']', primero); primero = false) {
+            if (!elemento()) return false;
+        }
+        return !error_;
+    }
+
+    /// Calls `miembro(clave)` to read each member's value, in the order written.
+    template <class Funcion>
+    bool objeto(Funcion&& miembro, std::string_view esperado = "a map") {
+        if (!abrir(Clase::Objeto, esperado)) return false;
+        std::string bufer;
+        for (bool primero = true; sigue('}', primero); primero = false) {
+            std::string_view nombre;
+            if (!clave(nombre, bufer) || !miembro(nombre)) return false;
+        }
+        return !error_;
+    }
+
+    /// Runs `leer`; when it fails, forgets the error and goes back to where it began.
+    template <class Funcion>
+    bool probar(Funcion&& leer) {
+        const Marca inicio = marca();
+        if (leer()) return true;
+        volver(inicio);
+        return false;
+    }
+
+    // These record an error and return false.
+    bool fallar(std::string mensaje);
+    bool tipo_invalido(std::string_view esperado);  ///< About the value ahead.
+    bool tipo_invalido(const Numero& leido, std::string_view esperado);
+    bool valor_invalido(const Numero& leido, std::string_view esperado);
+    bool clave_repetida(std::string_view clave);  ///< About the key just read.
+
+    /// The error alone, and followed by " at line L column C".
+    std::string mensaje() const { return error_ ? error_->mensaje : std::string(); }
+    std::string mensaje_con_lugar() const;
+
+    // Below, what the tables of esquema.hpp need to read one value more than once.
+
+    struct Marca {
+        size_t cursor;
+        int profundidad;
+    };
+    Marca marca() const { return {cursor_, profundidad_}; }
+    void volver(Marca marca);
+    /// Reports the current error at the end of a value that was looked over before it was read.
+    bool situar_error(Marca fin);
+
+    /// The next list starts with a tag that its reader must pass over.
+    void anunciar_etiqueta() { etiqueta_delante_ = true; }
+    bool tomar_etiqueta();
+
+private:
+    struct Error {
+        std::string mensaje;
+        size_t donde;
+    };
+
+    int mirar();
+    bool fallar_delante(std::string mensaje);
+    bool abrir(Clase clase, std::string_view esperado);
+    bool sigue(char cierre, bool primero);
+    bool clave(std::string_view& nombre, std::string& bufer);
+    bool palabra(std::string_view entera);
+    bool digitos();
+    bool cadena(std::string_view& valor, std::string& bufer);
+    bool escape(std::string& salida);
+    bool unidad_utf16(char32_t& unidad);
+
+    std::string_view texto_;
+    size_t cursor_ = 0;
+    size_t fin_de_clave_ = 0;
+    int profundidad_ = 0;
+    bool etiqueta_delante_ = false;
+    std::optional<Error> error_;
+};
+
+}  // namespace tovel::json

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/resultado.hpp"
+#include "base/ruta.hpp"
+
+namespace tovel::proyecto {
+struct Proyecto;
+}
+
+// The files that a command names, seen from a project.
+namespace tovel::cli {
+
+/// The absolute folder that holds `ruta`, worked out by name alone.
+Ruta carpeta_de_ruta(const Ruta& ruta);
+
+/// The path as a project in `base` stores it: relative when it lies inside, else absolute.
+std::string ruta_relativa(const Ruta& ruta, const Ruta& base);
+
+/// Probes a file and adds it to the project that lives in `carpeta`; gives its id, the earlier
+/// one if it was there already. `duracion` replaces the probed length.
+Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta& carpeta,
+                                       const Ruta& archivo, std::optional<double> duracion = {});
+
+/// Whether writing `salida` would destroy the project file at `ruta` or one of its media, under
+/// whatever name or link.
+bool pisa_el_proyecto(const Ruta& salida, const proyecto::Proyecto& proyecto, const Ruta& ruta);
+
+}  // namespace tovel::cli

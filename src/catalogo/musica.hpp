@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/resultado.hpp"
+#include "base/ruta.hpp"
+
+// The person's notes about their music files, and the songs of the libraries.
+namespace tovel::catalogo {
+
+struct DatosCancion {
+    bool favorita = false;
+    std::vector<std::string> etiquetas;
+    std::string descripcion;
+
+    bool operator==(const DatosCancion&) const = default;
+};
+
+struct EtiquetaEnUso {
+    std::string etiqueta;
+    uint64_t canciones = 0;
+
+    bool operator==(const EtiquetaEnUso&) const = default;
+};
+
+/// The content of `musica.json`: loaded whole, changed, and saved whole.
+struct Musica {
+    std::map<std::string, DatosCancion> canciones;  ///< By `clave_cancion`.
+
+    static Ruta ruta();
+    /// Empty when the file is missing or cannot be read.
+    static Musica cargar() { return cargar_de(ruta()); }
+    static Musica cargar_de(const Ruta& archivo);
+
+    /// A file that exists but cannot be read is first copied aside; if that fails, so does this.
+    Resultado<> guardar() const { return guardar_en(ruta()); }
+    Resultado<> guardar_en(const Ruta& archivo) const;
+
+    /// The notes stored under that path or, failing that, under the path with its links resolved.
+    DatosCancion datos_de(const Ruta& cancion) const;
+    /// Empty notes remove the song's entry.
+    void poner_datos(const Ruta& cancion, DatosCancion datos);
+
+    /// The most used first.
+    std::vector<EtiquetaEnUso> todas_las_etiquetas() const;
+};
+
+std::string clave_cancion(const Ruta& ruta);
+
+/// "Calma; piano, calma" gives "calma" and "piano".
+std::vector<std::string> partir_etiquetas(std::string_view texto);
+
+/// By its extension.
+bool es_audio(const Ruta& ruta);
+
+struct Cancion {
+    Ruta ruta;
+    std::string nombre;
+    DatosCancion datos;
+};
+
+/// The music files down to eight levels under the libraries, by name. Links and hidden entries
+/// are passed over.
+std::vector<Cancion> canciones(const std::vector<Ruta>& bibliotecas, const Musica& musica);
+
+struct FiltroMusica {
+    bool favoritas = false;
+    std::optional<std::string> etiqueta;
+    std::string buscar;  ///< Words that must all be in the name, tags, description or path.
+
+    bool coincide(const Cancion& cancion) const;
+};
+
+}  // namespace tovel::catalogo

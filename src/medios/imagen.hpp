@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "medios/cuadro.hpp"
+#include "medios/error.hpp"
+
+// Still pictures. Everything decoded here is `Rgba8` and upright, and with `maximo` fits in it.
+namespace tovel::medios {
+
+/// The first picture of a file: PNG, JPEG, GIF, WebP, BMP, TIFF, or a video.
+ResultadoMedios<Cuadro> leer_imagen(const Ruta& ruta, std::optional<Tamano> maximo = {});
+/// The picture of a video at a time, for a thumbnail.
+ResultadoMedios<Cuadro> leer_fotograma(const Ruta& ruta, double t,
+                                       std::optional<Tamano> maximo = {});
+/// From the bytes of a PNG, JPEG, GIF, WebP or BMP file, which need not be trusted.
+ResultadoMedios<Cuadro> decodificar_imagen(std::string_view bytes,
+                                           std::optional<Tamano> maximo = {});
+
+/// A picture of any format as `Rgba8` of exactly that size.
+ResultadoMedios<Cuadro> escalar(const Cuadro& cuadro, Tamano tamano);
+/// A picture of any format as `Rgba8` that fits in `maximo`. It is never enlarged.
+ResultadoMedios<Cuadro> reducir(const Cuadro& cuadro, Tamano maximo);
+
+/// The bytes of a PNG file, with alpha.
+ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro);
+/// The bytes of a JPEG file; `calidad` goes from 1 to 100. Alpha is dropped.
+ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad = 85);
+
+}  // namespace tovel::medios

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "medios/video.hpp"
+
+namespace tovel::medios {
+
+/// Decodes ahead of playback on a thread of its own, so that drawing never waits for a decoder.
+/// One thread uses the handle; dropping it stops and joins the worker.
+class Precarga {
+public:
+    using Instante = std::chrono::steady_clock::time_point;
+
+    /// The worker stays at most `capacidad` pictures ahead. Fails only if it cannot be started.
+    static ResultadoMedios<Precarga> iniciar(LectorVideo lector, size_t capacidad = 8);
+    Precarga(Precarga&&) noexcept;
+    Precarga& operator=(Precarga&&) noexcept;
+    ~Precarga();
+
+    /// The best picture for `t` among those that have arrived, or that arrive before `limite`.
+    /// A jump in `t` restarts the worker there, and gives none until its picture comes.
+    std::optional<Cuadro> cuadro(double t, std::optional<Instante> limite = {});
+    /// As `cuadro`, waiting up to 12 ms only when there is nothing to show.
+    std::optional<Cuadro> cuadro_con_espera(double t);
+    void reiniciar(double t);
+
+    /// Whether the picture last given is final for its time; if not, ask again soon.
+    bool al_dia() const;
+    /// Why decoding stopped since the last restart.
+    const std::optional<ErrorMedios>& error() const;
+    const InfoVideo& resumen() const;
+    double duracion() const;
+
+private:
+    struct Estado;
+    explicit Precarga(std::unique_ptr<Estado> estado);
+    std::unique_ptr<Estado> estado_;
+};
+
+}  // namespace tovel::medios

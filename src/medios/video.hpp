@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "medios/cuadro.hpp"
+#include "medios/info.hpp"
+
+namespace tovel::medios {
+
+struct OpcionesLector {
+    std::optional<Tamano> tamano_maximo;   ///< Larger pictures shrink, keeping their proportions.
+    bool hardware = false;                 ///< Try the GPU's decoder first.
+    std::optional<FormatoCuadro> formato;  ///< None: the one closest to the stream's.
+};
+
+/// The pictures of a video file, by time. Times that grow a little are answered by decoding on;
+/// jumps seek. One thread at a time; it stays usable after an error. Pictures are not rotated.
+class LectorVideo {
+public:
+    /// When `opciones.hardware` is set and the GPU cannot, it decodes in software without a word.
+    static ResultadoMedios<LectorVideo> abrir(const Ruta& ruta,
+                                              const OpcionesLector& opciones = {});
+    /// One attempt, with no falling back.
+    static ResultadoMedios<LectorVideo> abrir_con(const Ruta& ruta, const OpcionesLector& opciones,
+                                                  bool hardware);
+    LectorVideo(LectorVideo&&) noexcept;
+    LectorVideo& operator=(LectorVideo&&) noexcept;
+    ~LectorVideo();
+
+    /// The picture on show at `t`: the first before the video starts, the last after it ends.
+    ResultadoMedios<Cuadro> cuadro_en(double t);
+    /// The picture after the current one, which at first is the file's first; none at the end.
+    ResultadoMedios<std::optional<Cuadro>> siguiente();
+
+    const InfoVideo& resumen() const;
+    double duracion() const;
+    /// The name of the hardware decoder in use, such as "vaapi".
+    std::optional<std::string_view> aceleracion() const;
+
+private:
+    class Estado;
+    explicit LectorVideo(std::unique_ptr<Estado> estado);
+    std::unique_ptr<Estado> estado_;
+};
+
+/// How much later than a time a picture may be stamped and still be the one on show at it.
+double tolerancia_de(const InfoVideo& video);
+
+}  // namespace tovel::medios

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace tovel::motor {
+
+enum class FormatoCuadro : uint8_t { Rgba8, Yuv420p, Nv12 };
+
+enum class Matriz : uint8_t { Bt709, Bt601, Bt2020 };
+
+struct Plano {
+    std::span<const uint8_t> datos;  ///< The last row needs no padding.
+    size_t paso = 0;                 ///< Bytes from one row to the next.
+};
+
+/// A picture handed to the engine, which reads its bytes only during the call.
+struct CuadroMotor {
+    FormatoCuadro formato = FormatoCuadro::Rgba8;
+    std::array<Plano, 3> planos{};  ///< RGBA; Y, U and V; or Y and interleaved UV.
+    uint32_t ancho = 0;
+    uint32_t alto = 0;
+    bool rango_completo = false;
+    Matriz matriz = Matriz::Bt709;
+    bool premultiplicado = false;
+    /// The clockwise turn that sets it upright: 0, 90, 180 or 270. Layers fit and crop the upright
+    /// picture.
+    int rotacion = 0;
+
+    /// Tightly packed RGBA rows with straight alpha.
+    static CuadroMotor rgba(uint32_t ancho, uint32_t alto, std::span<const uint8_t> pixeles) {
+        return {.planos = {Plano{pixeles, size_t{ancho} * 4}}, .ancho = ancho, .alto = alto};
+    }
+};
+
+}  // namespace tovel::motor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The Fluent syntax, as a tree.
+namespace tovel::i18n::fluent {
+
+struct Expresion;
+using Patron = std::vector<Expresion>;
+
+/// A named pattern: a variant of a selection, a named argument of a call, or an attribute.
+struct Rama {
+    std::string nombre;
+    Patron patron;
+};
+
+struct Expresion {
+    enum class Tipo { Texto, Numero, Variable, Mensaje, Termino, Funcion, Seleccion };
+
+    Tipo tipo = Tipo::Texto;
+    std::string texto;     ///< The literal, the name referred to, or a selection's default key.
+    std::string atributo;  ///< Of a message or a term.
+    Patron operandos;      ///< A selection's selector, or a call's positional arguments.
+    std::vector<Rama> ramas;
+};
+
+struct Entrada {
+    std::string id;  ///< A term's starts with "-".
+    Patron valor;    ///< Empty when a message only has attributes.
+    std::vector<Rama> atributos;
+};
+
+struct Recurso {
+    std::vector<Entrada> entradas;
+    std::vector<std::string> errores;  ///< One line for each entry that was dropped.
+};
+
+Recurso analizar(std::string_view texto);
+
+}  // namespace tovel::i18n::fluent

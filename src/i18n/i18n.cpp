@@ -1,0 +1,178 @@
+#include "i18n/i18n.hpp"
+
+#include <cstdio>
+#include <mutex>
+#include <shared_mutex>
+
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "i18n/fluent/catalogo.hpp"
+#include "i18n/recursos_mensajes.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
+
+namespace tovel::i18n {
+namespace {
+
+using fluent::Catalogo;
+
+Catalogo integrado(const std::string& codigo) {
+    Catalogo catalogo(codigo);
+    for (const base::Recurso& area : recursos_mensajes()) {
+        if (!area.nombre.starts_with(codigo + '/')) continue;
+        for (const std::string& problema :
+             catalogo.anadir(area.datos, Catalogo::Repetida::SeRechaza)) {
+            fmt::print(stderr, "tovel-i18n: {}.ftl: {} ({})\n", codigo, problema, area.nombre);
+        }
+    }
+    return catalogo;
+}
+
+struct Textos {
+    std::shared_mutex mutex;
+    std::vector<Catalogo> lista;  ///< Spanish, English, then the person's own. Never shrinks.
+    size_t actual = 0;
+    std::string separador;
+
+    Textos() {
+        lista.push_back(integrado("es"));
+        lista.push_back(integrado("en"));
+        elegir(0);
+    }
+
+    std::optional<std::string> formatear(std::string_view clave,
+                                         std::span<const Argumento> argumentos = {}) const {
+        if (auto texto = lista[actual].formatear(clave, argumentos)) return texto;
+        return lista.front().formatear(clave, argumentos);
+    }
+
+    void elegir(size_t indice) {
+        actual = indice;
+        const std::string texto = formatear("formato-decimal").value_or("");
+        separador = base::primeros_caracteres(base::recortar(texto), 1);
+        if (separador.empty()) separador = ".";
+    }
+
+    /// By the whole code, else by its language alone: "en_GB" finds "en".
+    std::optional<size_t> buscar_idioma(std::string_view codigo) const {
+        const std::string entero =
+            base::minusculas(base::reemplazar(base::recortar(codigo), "_", "-"));
+        for (const std::string& buscado : {entero, entero.substr(0, entero.find('-'))}) {
+            for (size_t i = 0; i < lista.size(); ++i) {
+                if (base::minusculas(lista[i].codigo()) == buscado) return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::string> anadir_idioma(const std::string& codigo, std::string_view texto) {
+        const auto indice = buscar_idioma(codigo);
+        auto problemas =
+            indice && base::iguales_ascii(lista[*indice].codigo(), codigo)
+                ? lista[*indice].anadir(texto, Catalogo::Repetida::Sustituye)
+                : lista.emplace_back(codigo).anadir(texto, Catalogo::Repetida::SeRechaza);
+        elegir(actual);
+        return problemas;
+    }
+};
+
+/// Never destroyed: threads may still be asking for texts while the program ends.
+Textos& textos() {
+    static auto* const unico = new Textos;
+    return *unico;
+}
+
+std::vector<std::string> cargar_carpeta(const Ruta& carpeta) {
+    std::vector<std::string> lineas;
+    for (const Ruta& ruta : plataforma::listar(carpeta).value_or(std::vector<Ruta>())) {
+        if (ruta.extension() != ".ftl") continue;
+        const auto texto = plataforma::leer_texto(ruta);
+        if (!texto) {
+            lineas.push_back(texto.error().texto());
+            continue;
+        }
+        const std::string codigo = base::sanear_utf8(ruta.stem().string());
+        const std::unique_lock cierre(textos().mutex);
+        for (const std::string& problema : textos().anadir_idioma(codigo, *texto)) {
+            lineas.push_back(fmt::format("{}: {}", ruta, problema));
+        }
+    }
+    return lineas;
+}
+
+}  // namespace
+
+std::string t(std::string_view clave, std::span<const Argumento> argumentos) {
+    const std::shared_lock cierre(textos().mutex);
+    auto texto = textos().formatear(clave, argumentos);
+    return texto ? std::move(*texto) : std::string(clave);
+}
+
+bool existe(std::string_view clave) {
+    const std::shared_lock cierre(textos().mutex);
+    return textos().formatear(clave).has_value();
+}
+
+std::vector<std::string> iniciar(std::string_view codigo, const std::optional<Ruta>& datos) {
+    auto lineas = datos ? cargar_carpeta(*datos / "idiomas") : std::vector<std::string>();
+    cambiar_idioma(codigo);
+    return lineas;
+}
+
+std::string cambiar_idioma(std::string_view codigo) {
+    std::string pedido(base::recortar(codigo));
+    if (pedido.empty() || pedido == "auto") pedido = idioma_del_sistema();
+
+    const std::unique_lock cierre(textos().mutex);
+    if (const auto indice = textos().buscar_idioma(pedido)) textos().elegir(*indice);
+    return textos().lista[textos().actual].codigo();
+}
+
+std::vector<Idioma> idiomas() {
+    const std::shared_lock cierre(textos().mutex);
+    std::vector<Idioma> lista;
+    for (const Catalogo& catalogo : textos().lista) {
+        const std::string& codigo = catalogo.codigo();
+        lista.push_back({codigo, catalogo.formatear("idioma-nombre", {}).value_or(codigo)});
+    }
+    return lista;
+}
+
+std::string idioma_actual() {
+    const std::shared_lock cierre(textos().mutex);
+    return textos().lista[textos().actual].codigo();
+}
+
+std::string idioma_del_sistema() {
+    const std::shared_lock cierre(textos().mutex);
+    for (const std::string& etiqueta : plataforma::idiomas_preferidos()) {
+        if (const auto indice = textos().buscar_idioma(etiqueta))
+            return textos().lista[*indice].codigo();
+    }
+    return "es";
+}
+
+std::string localizar_numero(std::string_view texto) {
+    const std::shared_lock cierre(textos().mutex);
+    std::string salida;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const bool es_decimal = texto[i] == '.' && i > 0 && i + 1 < texto.size() &&
+                                base::es_digito(texto[i - 1]) && base::es_digito(texto[i + 1]);
+        salida += es_decimal ? std::string_view(textos().separador) : texto.substr(i, 1);
+    }
+    return salida;
+}
+
+std::string decimal(double valor, int decimales) {
+    return localizar_numero(base::texto_fijo(valor, decimales));
+}
+
+std::string numero(double valor) {
+    return localizar_numero(base::texto_corto(valor));
+}
+
+std::string numero(float valor) {
+    return localizar_numero(base::texto_corto(valor));
+}
+
+}  // namespace tovel::i18n

@@ -1,0 +1,135 @@
+#include "plataforma/archivos.hpp"
+
+#include <algorithm>
+
+#include "base/texto.hpp"
+#include "plataforma/rutas.hpp"
+
+namespace tovel::plataforma {
+namespace {
+
+namespace fs = std::filesystem;
+
+ResultadoArchivo<> resultado_de(const Ruta& ruta, std::error_code codigo) {
+    if (codigo) return fallo(ErrorArchivo{ruta, codigo});
+    return {};
+}
+
+}  // namespace
+
+std::string ErrorArchivo::causa() const {
+    return codigo == std::errc::illegal_byte_sequence ? "stream did not contain valid UTF-8"
+                                                      : codigo.message();
+}
+
+std::string ErrorArchivo::texto() const {
+    return fmt::format("{}: {}", ruta, causa());
+}
+
+ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta) {
+    auto archivo = INTENTAR(Archivo::abrir(ruta, Archivo::Modo::Leer));
+    // One byte more than the size shows that the end was reached, even if the file is growing.
+    std::string datos(INTENTAR(archivo.tamano()) + 1, '\0');
+    size_t leidos = 0;
+    while ((leidos += INTENTAR(archivo.leer(std::span(datos).subspan(leidos)))) == datos.size()) {
+        datos.resize(2 * datos.size() + 4096);
+    }
+    datos.resize(leidos);
+    return datos;
+}
+
+ResultadoArchivo<std::string> leer_texto(const Ruta& ruta) {
+    auto datos = leer_bytes(ruta);
+    if (datos && !base::es_utf8(*datos)) {
+        return fallo(ErrorArchivo{ruta, std::make_error_code(std::errc::illegal_byte_sequence)});
+    }
+    return datos;
+}
+
+ResultadoArchivo<> escribir_atomico(const Ruta& ruta, std::string_view datos,
+                                    std::optional<unsigned> permisos) {
+    auto escritura = INTENTAR(EscrituraAtomica::empezar(ruta, permisos));
+    INTENTAR(escritura.escribir(datos));
+    return escritura.confirmar();
+}
+
+ResultadoArchivo<Ruta> apartar_copia(const Ruta& ruta) {
+    const std::string datos = INTENTAR(leer_bytes(ruta));
+    const unsigned permisos = INTENTAR(metadatos(ruta)).permisos;
+    for (int numero = 1;; ++numero) {
+        Ruta copia = ruta;
+        copia += numero == 1 ? ".ilegible" : fmt::format(".ilegible-{}", numero);
+        if (metadatos_sin_seguir(copia)) {
+            if (leer_bytes(copia) == datos) return copia;
+            continue;
+        }
+        INTENTAR(escribir_atomico(copia, datos, permisos));
+        return copia;
+    }
+}
+
+ResultadoArchivo<> crear_carpetas(const Ruta& ruta) {
+    std::error_code codigo;
+    if (!ruta.empty()) fs::create_directories(ruta, codigo);
+    return resultado_de(ruta, codigo);
+}
+
+ResultadoArchivo<> renombrar(const Ruta& origen, const Ruta& destino) {
+    std::error_code codigo;
+    fs::rename(origen, destino, codigo);
+    return resultado_de(destino, codigo);
+}
+
+ResultadoArchivo<> borrar(const Ruta& ruta) {
+    std::error_code codigo;
+    fs::remove(ruta, codigo);
+    return resultado_de(ruta, codigo);
+}
+
+ResultadoArchivo<> borrar_arbol(const Ruta& ruta) {
+    std::error_code codigo;
+    fs::remove_all(ruta, codigo);
+    return resultado_de(ruta, codigo);
+}
+
+ResultadoArchivo<std::vector<Ruta>> listar(const Ruta& carpeta) {
+    std::vector<Ruta> entradas;
+    std::error_code codigo;
+    for (fs::directory_iterator i(carpeta, codigo), fin; !codigo && i != fin; i.increment(codigo)) {
+        entradas.push_back(i->path());
+    }
+    INTENTAR(resultado_de(carpeta, codigo));
+    std::ranges::sort(entradas, {}, &Ruta::native);
+    return entradas;
+}
+
+std::optional<Sello> sello(const Ruta& ruta) {
+    const auto datos = metadatos(ruta);
+    return datos ? std::optional(datos->sello) : std::nullopt;
+}
+
+bool existe(const Ruta& ruta) {
+    return metadatos(ruta).has_value();
+}
+
+bool es_archivo(const Ruta& ruta) {
+    const auto datos = metadatos(ruta);
+    return datos && datos->tipo == TipoDeEntrada::Archivo;
+}
+
+bool es_carpeta(const Ruta& ruta) {
+    const auto datos = metadatos(ruta);
+    return datos && datos->tipo == TipoDeEntrada::Carpeta;
+}
+
+bool mismo_archivo(const Ruta& a, const Ruta& b) {
+    std::error_code codigo;
+    const bool mismo = fs::equivalent(a, b, codigo);
+    return codigo ? resuelta(a) == resuelta(b) : mismo;
+}
+
+CarpetaTemporal::~CarpetaTemporal() {
+    if (!ruta_.empty()) (void)borrar_arbol(ruta_);
+}
+
+}  // namespace tovel::plataforma

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "base/resultado.hpp"
+#include "base/ruta.hpp"
+
+// Files and folders. Nothing here throws. Links are followed unless said.
+namespace tovel::plataforma {
+
+struct ErrorArchivo {
+    Ruta ruta;
+    std::error_code codigo;
+
+    std::string causa() const;  ///< The system's own text.
+    std::string texto() const;  ///< "<ruta>: <causa>"
+    bool no_existe() const { return codigo == std::errc::no_such_file_or_directory; }
+    bool ya_existe() const { return codigo == std::errc::file_exists; }
+};
+
+template <class T = void>
+using ResultadoArchivo = Resultado<T, ErrorArchivo>;
+
+/// An open file. Child processes do not inherit it.
+class Archivo {
+public:
+    enum class Modo {
+        Leer,    ///< A regular file: a pipe or a device is refused rather than waited for.
+        Crear,   ///< Fails when anything has that name.
+        Anadir,  ///< Creates it when missing; every write goes to the end.
+        Editar,  ///< Creates it when missing; keeps what it holds.
+    };
+
+    /// `permisos` applies when the file is created.
+    static ResultadoArchivo<Archivo> abrir(const Ruta& ruta, Modo modo, unsigned permisos = 0666);
+
+    Archivo(Archivo&& otro) noexcept;
+    Archivo& operator=(Archivo&& otro) noexcept;
+    ~Archivo();
+
+    /// Fills `destino`; fewer bytes only at the end of the file.
+    ResultadoArchivo<size_t> leer(std::span<char> destino);
+    ResultadoArchivo<> escribir(std::string_view datos);
+    ResultadoArchivo<> ir_a(uint64_t posicion);
+    ResultadoArchivo<> truncar(uint64_t bytes);
+    ResultadoArchivo<uint64_t> tamano() const;
+    /// Returns when what was written is on the disk.
+    ResultadoArchivo<> sincronizar();
+
+    const Ruta& ruta() const { return ruta_; }
+    intptr_t nativo() const { return nativo_; }
+
+private:
+    Archivo(Ruta ruta, intptr_t nativo) : ruta_(std::move(ruta)), nativo_(nativo) {}
+
+    Ruta ruta_;
+    intptr_t nativo_;
+};
+
+/// The one way to write a file: a unique hidden temporary beside the target, which takes the
+/// target's place on `confirmar` and is deleted otherwise. The target keeps its permissions, and a
+/// link stays a link. Errors name the target.
+class EscrituraAtomica {
+public:
+    /// The folder must exist. `permisos` overrides the target's own.
+    static ResultadoArchivo<EscrituraAtomica> empezar(const Ruta& destino,
+                                                      std::optional<unsigned> permisos = {});
+
+    EscrituraAtomica(EscrituraAtomica&& otra) noexcept;
+    EscrituraAtomica& operator=(EscrituraAtomica&& otra) noexcept;
+    ~EscrituraAtomica();
+
+    ResultadoArchivo<> escribir(std::string_view datos);
+    Archivo& archivo() { return archivo_; }
+    /// For a library that opens the file itself; it must have closed it by `confirmar`.
+    const Ruta& temporal() const { return archivo_.ruta(); }
+
+    ResultadoArchivo<> confirmar();
+    /// The same, but fails with `ya_existe` rather than replace anything.
+    ResultadoArchivo<> confirmar_sin_reemplazar();
+
+private:
+    EscrituraAtomica(Ruta nombrada, Ruta destino, Archivo archivo);
+    ResultadoArchivo<> colocar(bool reemplazar);
+
+    Ruta nombrada_;
+    Ruta destino_;
+    Archivo archivo_;
+    std::optional<unsigned> permisos_;
+    bool pendiente_ = true;
+};
+
+/// Whether a name is one that `EscrituraAtomica` gives its temporaries.
+bool es_temporal(const Ruta& ruta);
+
+ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta);
+/// Also fails when the file is not UTF-8.
+ResultadoArchivo<std::string> leer_texto(const Ruta& ruta);
+ResultadoArchivo<> escribir_atomico(const Ruta& ruta, std::string_view datos,
+                                    std::optional<unsigned> permisos = {});
+
+/// Appends a line and its line feed in one write, so that lines of several programs never mix.
+/// After a last line that was torn, it starts a new one.
+ResultadoArchivo<> anadir_linea(const Ruta& ruta, std::string_view linea);
+
+/// Keeps a copy of a file that could not be understood as "<name>.ilegible[-N]", before something
+/// replaces it, and gives the copy's path. When this fails, the caller must not write the file.
+ResultadoArchivo<Ruta> apartar_copia(const Ruta& ruta);
+
+ResultadoArchivo<> crear_carpetas(const Ruta& ruta);
+ResultadoArchivo<> renombrar(const Ruta& origen, const Ruta& destino);
+ResultadoArchivo<> renombrar_sin_reemplazar(const Ruta& origen, const Ruta& destino);
+/// A file or a link, and a whole tree without following links. What is not there is no error.
+ResultadoArchivo<> borrar(const Ruta& ruta);
+ResultadoArchivo<> borrar_arbol(const Ruta& ruta);
+/// The full paths of a folder's entries, in byte order of their names.
+ResultadoArchivo<std::vector<Ruta>> listar(const Ruta& carpeta);
+
+/// What tells that a file has changed.
+struct Sello {
+    uint64_t bytes = 0;
+    int64_t modificado_ns = 0;  ///< Since 1970.
+
+    auto operator<=>(const Sello&) const = default;
+};
+
+enum class TipoDeEntrada { Archivo, Carpeta, Enlace, Otro };
+
+struct Metadatos {
+    TipoDeEntrada tipo = TipoDeEntrada::Otro;
+    Sello sello;
+    unsigned permisos = 0;
+};
+
+ResultadoArchivo<Metadatos> metadatos(const Ruta& ruta);
+ResultadoArchivo<Metadatos> metadatos_sin_seguir(const Ruta& ruta);
+std::optional<Sello> sello(const Ruta& ruta);
+bool existe(const Ruta& ruta);
+bool es_archivo(const Ruta& ruta);
+bool es_carpeta(const Ruta& ruta);
+
+/// By file identity; paths that do not exist yet are compared resolved.
+bool mismo_archivo(const Ruta& a, const Ruta& b);
+
+/// A new folder that only this user can enter, removed with all it holds.
+class CarpetaTemporal {
+public:
+    /// Named "<prefijo>XXXXXX", in the system's temporary folder unless `dentro_de` is given.
+    static ResultadoArchivo<CarpetaTemporal> crear(std::string_view prefijo,
+                                                   const Ruta& dentro_de = {});
+
+    CarpetaTemporal(CarpetaTemporal&& otra) noexcept : ruta_(std::exchange(otra.ruta_, {})) {}
+    ~CarpetaTemporal();
+
+    const Ruta& ruta() const { return ruta_; }
+
+private:
+    explicit CarpetaTemporal(Ruta ruta) : ruta_(std::move(ruta)) {}
+
+    Ruta ruta_;
+};
+
+}  // namespace tovel::plataforma

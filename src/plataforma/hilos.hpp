@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "base/resultado.hpp"
+
+namespace tovel::plataforma {
+
+/// Starts a named thread; destroying the result stops and joins it. An exception that escapes
+/// `cuerpo` ends that thread only, with a line on standard error: a body whose caller waits for
+/// an answer runs its work through `sin_excepciones`.
+Resultado<std::jthread> lanzar_hilo(std::string nombre,
+                                    std::move_only_function<void(std::stop_token)> cuerpo);
+
+/// The name of the calling thread.
+std::string nombre_del_hilo();
+
+/// Runs `cuerpo` and gives the text of what it threw, if anything.
+Resultado<> sin_excepciones(const std::function<void()>& cuerpo);
+
+}  // namespace tovel::plataforma

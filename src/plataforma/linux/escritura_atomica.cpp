@@ -1,0 +1,106 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "base/codificacion.hpp"
+#include "base/texto.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/azar.hpp"
+#include "plataforma/linux/posix.hpp"
+#include "plataforma/rutas.hpp"
+
+namespace tovel::plataforma {
+namespace {
+
+constexpr std::string_view sufijo_temporal = ".tovel-tmp";
+
+Ruta temporal_para(const Ruta& destino) {
+    // Shortened, so that a target whose name has the greatest length still gets a temporary.
+    const std::string nombre = destino.filename();
+    return destino.parent_path() / fmt::format(".{}.{}{}", base::primeros_caracteres(nombre, 40),
+                                               base::a_hex(bytes_al_azar(6)), sufijo_temporal);
+}
+
+/// Makes a rename survive a power cut. The file is in place whether or not this works.
+void sincronizar_carpeta(const Ruta& carpeta) {
+    const Descriptor abierta(open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (abierta) fsync(*abierta);
+}
+
+ResultadoArchivo<> a_nombre_de(const Ruta& ruta, const ResultadoArchivo<>& resultado) {
+    if (!resultado) return fallo(ErrorArchivo{ruta, resultado.error().codigo});
+    return {};
+}
+
+}  // namespace
+
+bool es_temporal(const Ruta& ruta) {
+    const std::string nombre = ruta.filename();
+    return nombre.starts_with('.') && nombre.ends_with(sufijo_temporal);
+}
+
+ResultadoArchivo<EscrituraAtomica> EscrituraAtomica::empezar(const Ruta& destino,
+                                                             std::optional<unsigned> permisos) {
+    if (destino.native().contains('\0')) return fallo_de_sistema(destino, EINVAL);
+    const auto actual = metadatos(destino);
+    if (actual && actual->tipo != TipoDeEntrada::Archivo) {
+        return fallo_de_sistema(destino, actual->tipo == TipoDeEntrada::Carpeta ? EISDIR : EINVAL);
+    }
+    if (actual && !permisos) permisos = actual->permisos;
+
+    const Ruta real = actual ? resuelta(destino) : destino;
+    auto archivo =
+        Archivo::abrir(temporal_para(real), Archivo::Modo::Crear, permisos ? 0600 : 0666);
+    if (!archivo) return fallo(ErrorArchivo{destino, archivo.error().codigo});
+    // The owner can write it until `confirmar`, since a library may open it again by its name.
+    EscrituraAtomica escritura(destino, real, std::move(*archivo));
+    escritura.permisos_ = permisos;
+    return escritura;
+}
+
+EscrituraAtomica::EscrituraAtomica(Ruta nombrada, Ruta destino, Archivo archivo)
+    : nombrada_(std::move(nombrada)), destino_(std::move(destino)), archivo_(std::move(archivo)) {}
+
+EscrituraAtomica::EscrituraAtomica(EscrituraAtomica&& otra) noexcept
+    : nombrada_(std::move(otra.nombrada_)),
+      destino_(std::move(otra.destino_)),
+      archivo_(std::move(otra.archivo_)),
+      permisos_(otra.permisos_),
+      pendiente_(std::exchange(otra.pendiente_, false)) {}
+
+EscrituraAtomica& EscrituraAtomica::operator=(EscrituraAtomica&& otra) noexcept {
+    std::swap(nombrada_, otra.nombrada_);
+    std::swap(destino_, otra.destino_);
+    std::swap(archivo_, otra.archivo_);
+    std::swap(permisos_, otra.permisos_);
+    std::swap(pendiente_, otra.pendiente_);
+    return *this;
+}
+
+EscrituraAtomica::~EscrituraAtomica() {
+    if (pendiente_) (void)borrar(temporal());
+}
+
+ResultadoArchivo<> EscrituraAtomica::escribir(std::string_view datos) {
+    return a_nombre_de(nombrada_, archivo_.escribir(datos));
+}
+
+ResultadoArchivo<> EscrituraAtomica::colocar(bool reemplazar) {
+    // File systems without permissions refuse this, and lose nothing by it.
+    if (permisos_) fchmod(static_cast<int>(archivo_.nativo()), *permisos_);
+    INTENTAR(archivo_.sincronizar());
+    INTENTAR(reemplazar ? renombrar(temporal(), destino_)
+                        : renombrar_sin_reemplazar(temporal(), destino_));
+    pendiente_ = false;
+    sincronizar_carpeta(carpeta_de(destino_));
+    return {};
+}
+
+ResultadoArchivo<> EscrituraAtomica::confirmar() {
+    return a_nombre_de(nombrada_, colocar(true));
+}
+
+ResultadoArchivo<> EscrituraAtomica::confirmar_sin_reemplazar() {
+    return a_nombre_de(nombrada_, colocar(false));
+}
+
+}  // namespace tovel::plataforma

@@ -1,0 +1,48 @@
+#include "plataforma/hilos.hpp"
+
+#include <cstdio>
+
+#include <pthread.h>
+
+namespace tovel::plataforma {
+namespace {
+
+thread_local std::string nombre_propio = "main";
+
+}  // namespace
+
+Resultado<std::jthread> lanzar_hilo(std::string nombre,
+                                    std::move_only_function<void(std::stop_token)> cuerpo) {
+    auto entrada = [nombre, cuerpo = std::move(cuerpo)](std::stop_token parar) mutable {
+        constexpr size_t largo_maximo = 15;
+        nombre_propio = nombre;
+        pthread_setname_np(pthread_self(), nombre.substr(0, largo_maximo).c_str());
+        if (const auto fin = sin_excepciones([&] { cuerpo(parar); }); !fin) {
+            std::fprintf(stderr, "%s: %s\n", nombre.c_str(), fin.error().c_str());
+        }
+    };
+    try {
+        return std::jthread(std::move(entrada));
+    } catch (const std::system_error& error) {
+        return fallo("no se pudo crear el hilo {}: {}", nombre, error.what());
+    }
+}
+
+std::string nombre_del_hilo() {
+    return nombre_propio;
+}
+
+Resultado<> sin_excepciones(const std::function<void()>& cuerpo) {
+    try {
+        cuerpo();
+        return {};
+    } catch (const std::bad_alloc&) {
+        return fallo("no hay memoria suficiente");
+    } catch (const std::exception& error) {
+        return fallo("error inesperado: {}", error.what());
+    } catch (...) {
+        return fallo("error inesperado");
+    }
+}
+
+}  // namespace tovel::plataforma

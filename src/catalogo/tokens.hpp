@@ -1,15 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "motor/color.hpp"
+
 // The design tokens (tokens.json), as far as they name colours. Safe from any thread.
 namespace tovel::catalogo {
 
-/// Red, green, blue and alpha from 0 to 1, not premultiplied.
-using Rgba = std::array<float, 4>;
+using motor::Rgba;
 
 /// "{acento}", "{gris.950}", "#rrggbb" or "#rrggbbaa". Nothing is trimmed.
 std::optional<Rgba> color_de_texto(std::string_view texto);

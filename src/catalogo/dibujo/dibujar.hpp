@@ -7,14 +7,9 @@
 
 #include "catalogo/plantillas/plantilla.hpp"
 #include "motor/escena.hpp"
+#include "proyecto/clip.hpp"
 
 namespace tovel::catalogo {
-
-/// A size in canvas pixels.
-struct Medida {
-    float ancho = 0;
-    float alto = 0;
-};
 
 /// An image that the engine holds as a source texture.
 struct ImagenDeCampo {
@@ -29,8 +24,8 @@ class MedidorPlantilla {
 public:
     virtual ~MedidorPlantilla() = default;
 
-    virtual std::optional<Medida> medir(std::string_view texto,
-                                        const motor::EstiloTextoCapa& estilo) = 0;
+    virtual std::optional<motor::Tamano> medir(std::string_view texto,
+                                               const motor::EstiloTextoCapa& estilo) = 0;
     /// `valor` is a path; `carpeta` is the template's own folder.
     virtual std::optional<ImagenDeCampo> imagen_de_campo(std::string_view valor,
                                                          const std::optional<Ruta>& carpeta) = 0;

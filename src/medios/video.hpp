@@ -36,6 +36,8 @@ public:
 
     const InfoVideo& resumen() const;
     double duracion() const;
+    /// The clockwise turn for the current picture: its own, as in a photograph, or the stream's.
+    uint32_t rotacion() const;
     /// The name of the hardware decoder in use, such as "vaapi".
     std::optional<std::string_view> aceleracion() const;
 

@@ -8,6 +8,9 @@
 namespace tovel::medios {
 namespace {
 
+std::mutex mutex_de_silencios;
+int silencios = 0;
+
 template <class T>
 T* exigir(T* puntero) {
     if (!puntero) throw std::bad_alloc();
@@ -19,6 +22,16 @@ T* exigir(T* puntero) {
 void iniciar_ffmpeg() {
     static std::once_flag una_vez;
     std::call_once(una_vez, av_log_set_level, AV_LOG_ERROR);
+}
+
+Silencio::Silencio() {
+    const std::lock_guard cierre(mutex_de_silencios);
+    if (silencios++ == 0) av_log_set_level(AV_LOG_QUIET);
+}
+
+Silencio::~Silencio() {
+    const std::lock_guard cierre(mutex_de_silencios);
+    if (--silencios == 0) av_log_set_level(AV_LOG_ERROR);
 }
 
 Marco nuevo_marco() {

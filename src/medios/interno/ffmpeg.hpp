@@ -26,6 +26,15 @@ using Remuestreador = base::Dueno<SwrContext, swr_free>;
 /// Once for the process, before any other use of FFmpeg. From any thread.
 void iniciar_ffmpeg();
 
+/// Keeps FFmpeg from logging, on every thread, while something that may well fail is tried.
+class Silencio {
+public:
+    Silencio();
+    Silencio(const Silencio&) = delete;
+    Silencio& operator=(const Silencio&) = delete;
+    ~Silencio();
+};
+
 /// These throw `std::bad_alloc`, like any other allocation.
 Marco nuevo_marco();
 Paquete nuevo_paquete();

@@ -1,0 +1,117 @@
+#include "medios/imagen.hpp"
+
+#include <cstring>
+
+#include "medios/interno/convertir.hpp"
+#include "medios/interno/entrada.hpp"
+#include "medios/video.hpp"
+
+namespace tovel::medios {
+namespace {
+
+/// A few bytes of header can claim gigabytes of pixels.
+constexpr int64_t max_pixeles = 8192 * 8192;
+
+AVCodecID codec_por_firma(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return AV_CODEC_ID_PNG;
+    if (bytes.starts_with("\xFF\xD8\xFF")) return AV_CODEC_ID_MJPEG;
+    if (bytes.starts_with("GIF8")) return AV_CODEC_ID_GIF;
+    if (bytes.starts_with("BM")) return AV_CODEC_ID_BMP;
+    if (bytes.size() > 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") {
+        return AV_CODEC_ID_WEBP;
+    }
+    return AV_CODEC_ID_NONE;
+}
+
+/// Shrinks first, which leaves fewer pixels to turn.
+ResultadoMedios<Cuadro> enderezar(const AVFrame& marco, uint32_t rotacion,
+                                  std::optional<Tamano> maximo) {
+    if (maximo && rotacion % 180 != 0) std::swap(maximo->ancho, maximo->alto);
+    return INTENTAR(Conversor().convertir(marco, 0, FormatoCuadro::Rgba8, maximo)).rotar(rotacion);
+}
+
+ResultadoMedios<std::string> codificar(AVCodecID id, AVFrame& marco) {
+    const AVCodec* codec = avcodec_find_encoder(id);
+    if (!codec) return fallo(ErrorMedios::de_ffmpeg(AVERROR_ENCODER_NOT_FOUND));
+    const Contexto contexto = nuevo_contexto(codec);
+    contexto->width = marco.width;
+    contexto->height = marco.height;
+    contexto->pix_fmt = static_cast<AVPixelFormat>(marco.format);
+    contexto->color_range = AVCOL_RANGE_JPEG;
+    contexto->time_base = {1, 1};
+    contexto->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_BITEXACT;
+    contexto->qmin = 1;
+    Diccionario opciones;
+    if (id == AV_CODEC_ID_PNG) opciones.poner("pred", "paeth");
+    INTENTAR(comprobar(avcodec_open2(contexto.get(), codec, opciones.direccion())));
+    INTENTAR(comprobar(avcodec_send_frame(contexto.get(), &marco)));
+    INTENTAR(comprobar(avcodec_send_frame(contexto.get(), nullptr)));
+    const Paquete paquete = nuevo_paquete();
+    INTENTAR(comprobar(avcodec_receive_packet(contexto.get(), paquete.get())));
+    return std::string(reinterpret_cast<const char*>(paquete->data), paquete->size);
+}
+
+}  // namespace
+
+ResultadoMedios<Cuadro> leer_imagen(const Ruta& ruta, std::optional<Tamano> maximo) {
+    return leer_fotograma(ruta, 0, maximo);
+}
+
+ResultadoMedios<Cuadro> leer_fotograma(const Ruta& ruta, double t, std::optional<Tamano> maximo) {
+    auto lector = INTENTAR(LectorVideo::abrir(ruta));
+    const Cuadro original = INTENTAR(lector.cuadro_en(t));
+    Cuadro derecho = INTENTAR(enderezar(*marco_de(original), lector.rotacion(), maximo));
+    derecho.tiempo = original.tiempo;
+    return derecho;
+}
+
+ResultadoMedios<Cuadro> decodificar_imagen(std::string_view bytes, std::optional<Tamano> maximo) {
+    iniciar_ffmpeg();
+    const AVCodec* codec = avcodec_find_decoder(codec_por_firma(bytes));
+    if (!codec || !std::in_range<int>(bytes.size())) {
+        return fallo(ErrorMedios::de_ffmpeg(AVERROR_INVALIDDATA));
+    }
+    const Contexto contexto = nuevo_contexto(codec);
+    contexto->max_pixels = max_pixeles;
+    INTENTAR(comprobar(avcodec_open2(contexto.get(), codec, nullptr)));
+    const Paquete paquete = nuevo_paquete();
+    INTENTAR(comprobar(av_new_packet(paquete.get(), static_cast<int>(bytes.size()))));
+    std::memcpy(paquete->data, bytes.data(), bytes.size());
+    paquete->flags |= AV_PKT_FLAG_KEY;
+    INTENTAR(comprobar(avcodec_send_packet(contexto.get(), paquete.get())));
+    INTENTAR(comprobar(avcodec_send_packet(contexto.get(), nullptr)));
+    const Marco marco = nuevo_marco();
+    INTENTAR(comprobar(avcodec_receive_frame(contexto.get(), marco.get())));
+    return enderezar(*marco, rotacion_de(*marco).value_or(0), maximo);
+}
+
+ResultadoMedios<Cuadro> escalar(const Cuadro& cuadro, Tamano tamano) {
+    iniciar_ffmpeg();
+    Cuadro escalado = INTENTAR(Conversor().a_rgba(*marco_de(cuadro), tamano));
+    escalado.tiempo = cuadro.tiempo;
+    return escalado;
+}
+
+ResultadoMedios<Cuadro> reducir(const Cuadro& cuadro, Tamano maximo) {
+    return escalar(cuadro, ajustar({cuadro.ancho, cuadro.alto}, maximo, FormatoCuadro::Rgba8));
+}
+
+ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro) {
+    const Cuadro rgba = INTENTAR(escalar(cuadro, {cuadro.ancho, cuadro.alto}));
+    return codificar(AV_CODEC_ID_PNG, *marco_de(rgba));
+}
+
+ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad) {
+    const Tamano tamano{cuadro.ancho, cuadro.alto};
+    const Marco rgba = marco_de(INTENTAR(escalar(cuadro, tamano)));
+    const Marco yuv =
+        INTENTAR(Conversor().escalar(*rgba, {AV_PIX_FMT_RGBA, tamano, MatrizColor::Bt601, true},
+                                     {AV_PIX_FMT_YUVJ420P, tamano, MatrizColor::Bt601, true}));
+    // The usual scale of JPEG quality, where 50 is the standard tables: FFmpeg's quantiser 8.
+    calidad = std::clamp(calidad, 1, 100);
+    const double escala = calidad < 50 ? 50.0 / calidad : 2 - calidad / 50.0;
+    yuv->quality = static_cast<int>(std::clamp(8 * escala, 1.0, 31.0) * FF_QP2LAMBDA);
+    return codificar(AV_CODEC_ID_MJPEG, *yuv);
+}
+
+}  // namespace tovel::medios

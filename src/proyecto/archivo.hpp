@@ -1,11 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "plataforma/bloqueo.hpp"
 #include "proyecto/modelo.hpp"
 
 // The project file: its bytes, its name, and the lock that its writers share.
@@ -35,23 +35,19 @@ std::string nombre_desde_archivo(const Ruta& ruta);
 
 /// The advisory lock that every writer holds from loading a project to saving it. It leaves no
 /// file behind, ends with its owner or its process, and the project need not exist yet. Readers
-/// need none. It covers the project's whole folder and is not re-entrant: hold one at a time, and
-/// never during slow work.
+/// need none. It is the lock of the project's folder and is not re-entrant: take no other while
+/// holding it, and do no slow work.
 class Cerrojo {
 public:
-    /// Waits for the current holder; fails when that takes longer than `espera`.
+    /// Waits for the current holder, and fails when that takes longer than `espera`. A folder that
+    /// cannot be locked at all (it is missing, or on some network drives) stops nobody.
     static Resultado<Cerrojo> tomar(const Ruta& archivo_proyecto,
                                     std::chrono::milliseconds espera = std::chrono::minutes(1));
 
-    Cerrojo(Cerrojo&&) noexcept;
-    Cerrojo& operator=(Cerrojo&&) noexcept;
-    ~Cerrojo();
-
 private:
-    struct Estado;
-    explicit Cerrojo(std::unique_ptr<Estado> estado);
+    explicit Cerrojo(std::optional<plataforma::Bloqueo> bloqueo) : bloqueo_(std::move(bloqueo)) {}
 
-    std::unique_ptr<Estado> estado_;
+    std::optional<plataforma::Bloqueo> bloqueo_;
 };
 
 }  // namespace tovel::proyecto

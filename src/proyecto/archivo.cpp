@@ -1,0 +1,110 @@
+#include "proyecto/archivo.hpp"
+
+#include <thread>
+
+#include "base/json/json.hpp"
+#include "base/texto.hpp"
+#include "base/tiempo.hpp"
+#include "base/utiles.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
+
+namespace tovel::proyecto {
+namespace {
+
+constexpr uint32_t version_maxima = 1;
+constexpr std::array<std::string_view, 3> formatos{"tovel-proyecto", "quendril-proyecto",
+                                                   "lusmarit-proyecto"};
+constexpr std::array<std::string_view, 4> terminaciones{".quendril.json", ".tovel.json",
+                                                        ".quendril", ".tovel"};
+
+/// The length of the project ending of a file name; 0 when it has none.
+size_t largo_de_terminacion(std::string_view minusculas) {
+    for (const auto terminacion : terminaciones) {
+        if (minusculas.ends_with(terminacion)) return terminacion.size();
+    }
+    return 0;
+}
+
+}  // namespace
+
+Resultado<Proyecto> de_bytes(std::string_view bytes, const Ruta& ruta) {
+    if (!base::es_utf8(bytes)) return fallo("{}: stream did not contain valid UTF-8", ruta);
+    auto proyecto = json::leer<Proyecto>(bytes);
+    if (!proyecto) return fallo("{}: {}", ruta, proyecto.error());
+    if (!es_formato_proyecto(proyecto->formato)) {
+        return fallo("{}: no es un proyecto de tovel (formato «{}»)", ruta, proyecto->formato);
+    }
+    if (proyecto->version > version_maxima) {
+        return fallo("{}: versión {} del formato; esta app entiende hasta la {}", ruta,
+                     proyecto->version, version_maxima);
+    }
+    return proyecto;
+}
+
+Resultado<std::string> a_bytes(const Proyecto& proyecto) {
+    return INTENTAR(json::a_texto_fiel(proyecto)) + '\n';
+}
+
+Resultado<ProyectoLeido> cargar_con_bytes(const Ruta& ruta) {
+    auto bytes = INTENTAR(plataforma::leer_bytes(ruta));
+    auto proyecto = INTENTAR(de_bytes(bytes, ruta));
+    return ProyectoLeido{std::move(proyecto), std::move(bytes)};
+}
+
+Resultado<std::string> guardar_con_bytes(const Proyecto& proyecto, const Ruta& ruta) {
+    auto bytes = INTENTAR(a_bytes(proyecto));
+    INTENTAR(plataforma::escribir_atomico(ruta, bytes));
+    return bytes;
+}
+
+Resultado<Proyecto> Proyecto::cargar(const Ruta& ruta) {
+    return INTENTAR(cargar_con_bytes(ruta)).proyecto;
+}
+
+Resultado<> Proyecto::guardar(const Ruta& ruta) const {
+    INTENTAR(guardar_con_bytes(*this, ruta));
+    return {};
+}
+
+bool Proyecto::usa_archivo(const Ruta& carpeta, const Ruta& archivo) const {
+    return std::ranges::any_of(medios, [&](const auto& medio) {
+        return plataforma::mismo_archivo(carpeta / medio.second.ruta, archivo);
+    });
+}
+
+bool es_formato_proyecto(std::string_view formato) {
+    return base::contiene(formatos, formato);
+}
+
+bool es_archivo_proyecto(const Ruta& ruta) {
+    return largo_de_terminacion(base::minusculas_ascii(ruta.filename().string())) > 0;
+}
+
+std::string nombre_desde_archivo(const Ruta& ruta) {
+    const std::string nombre = base::sanear_utf8(ruta.filename().string());
+    if (nombre == "..") return {};
+    const std::string minusculas = base::minusculas_ascii(nombre);
+    constexpr std::string_view generica = ".json";
+    size_t sobra = largo_de_terminacion(minusculas);
+    if (sobra == 0 && minusculas.ends_with(generica)) sobra = generica.size();
+    return nombre.substr(0, nombre.size() - sobra);
+}
+
+// The folder's lock and not the file's, because saving replaces the file, while its holder may
+// still have undo copies to tidy.
+Resultado<Cerrojo> Cerrojo::tomar(const Ruta& archivo_proyecto, std::chrono::milliseconds espera) {
+    const Ruta carpeta = plataforma::carpeta_de(plataforma::resuelta(archivo_proyecto));
+    const auto limite = base::Reloj::now() + espera;
+    for (;;) {
+        auto bloqueo = plataforma::Bloqueo::probar(carpeta);
+        if (!bloqueo) return Cerrojo(std::nullopt);
+        if (*bloqueo) return Cerrojo(std::move(*bloqueo));
+        if (base::Reloj::now() >= limite) {
+            return fallo("{}: otro programa está cambiando el proyecto", archivo_proyecto);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace tovel::proyecto

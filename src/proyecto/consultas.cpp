@@ -1,0 +1,169 @@
+#include "proyecto/consultas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <compare>
+
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "proyecto/reglas.hpp"
+
+namespace tovel::proyecto {
+namespace {
+
+CapaVisible capa_de(const Pista& pista, const Clip& clip, double t) {
+    return {pista.id, &clip, clip.tiempo_medio(t), clip.transform, clip.opacidad};
+}
+
+std::optional<TransicionActiva> transicion_en(const Pista& pista, size_t indice, double t) {
+    const Clip& clip = pista.clips[indice];
+    if (!clip.transicion || !(t - clip.inicio < clip.transicion->duracion)) return std::nullopt;
+    TransicionActiva activa{
+        .tipo = clip.transicion->tipo,
+        .progreso = static_cast<float>((t - clip.inicio) / clip.transicion->duracion)};
+    if (indice > 0 && std::abs(pista.clips[indice - 1].fin() - clip.inicio) <= 2 * tolerancia) {
+        activa.desde = std::make_shared<CapaVisible>(capa_de(pista, pista.clips[indice - 1], t));
+    }
+    return activa;
+}
+
+/// The last clip that starts at or before `t`. Spelled out because a file may list its clips in
+/// any order, which the standard searches do not allow.
+std::optional<size_t> ultimo_empezado(const std::vector<Clip>& clips, double t) {
+    size_t bajo = 0;
+    for (size_t alto = clips.size(); bajo < alto;) {
+        const size_t medio = bajo + (alto - bajo) / 2;
+        if (clips[medio].inicio <= t) {
+            bajo = medio + 1;
+        } else {
+            alto = medio;
+        }
+    }
+    return bajo == 0 ? std::nullopt : std::optional(bajo - 1);
+}
+
+std::string linea_de_capitulo(const Capitulo& capitulo, bool con_horas) {
+    const auto s = base::saturar<uint64_t>(capitulo.t);
+    if (!con_horas) return fmt::format("{}:{:02} {}", s / 60, s % 60, capitulo.nombre);
+    return fmt::format("{}:{:02}:{:02} {}", s / 3600, s / 60 % 60, s % 60, capitulo.nombre);
+}
+
+}  // namespace
+
+std::vector<CapaVisible> Proyecto::capas_en_tiempo(double t) const {
+    std::vector<CapaVisible> capas;
+    for (const Pista& pista : pistas) {
+        if (pista.oculta || pista.es_audio()) continue;
+        const auto indice = ultimo_empezado(pista.clips, t);
+        if (!indice) continue;
+        const Clip& clip = pista.clips[*indice];
+        const Medio* archivo = medio_de(clip);
+        if (clip.fin() <= t || (archivo && archivo->tipo == TipoMedio::Audio)) continue;
+        capas.emplace_back(capa_de(pista, clip, t)).transicion = transicion_en(pista, *indice, t);
+    }
+    return capas;
+}
+
+std::vector<ClipAudible> Proyecto::clips_audibles(double desde, double hasta) const {
+    std::vector<ClipAudible> audibles;
+    for (const Pista& pista : pistas) {
+        if (pista.silenciada || pista.tipo == TipoPista::Superposicion) continue;
+        const float ganancia = std::pow(10.0f, pista.volumen_db / 20);
+        for (const Clip& clip : pista.clips) {
+            if (clip.silenciado || !(clip.inicio < hasta && clip.fin() > desde)) continue;
+            if (const Medio* archivo = medio_de(clip); archivo && archivo->suena()) {
+                audibles.push_back({pista.id, &clip, clip.contenido.medio()->medio, ganancia});
+            }
+        }
+    }
+    return audibles;
+}
+
+std::vector<TramoEnLinea> Proyecto::tramos_en_linea(std::string_view medio,
+                                                    std::span<const Tramo> tramos,
+                                                    std::optional<std::string_view> clip) const {
+    std::vector<TramoEnLinea> colocados;
+    for (const Pista& pista : pistas) {
+        for (const Clip& uno : pista.clips) {
+            const auto* contenido = uno.contenido.medio();
+            if (!contenido || contenido->medio != medio || (clip && uno.id != *clip)) continue;
+            const double entrada = contenido->entrada;
+            const double velocidad = contenido->velocidad;
+            if (!(velocidad > 0)) continue;
+            const double salida = entrada + velocidad * uno.duracion;
+            for (size_t i = 0; i < tramos.size(); ++i) {
+                const double desde = std::max(entrada, tramos[i].desde);
+                const double hasta = std::min(salida, tramos[i].hasta);
+                if (hasta - desde <= 1e-6) continue;
+                colocados.push_back({uno.id, pista.id, i,
+                                     uno.inicio + (desde - entrada) / velocidad,
+                                     uno.inicio + (hasta - entrada) / velocidad});
+            }
+        }
+    }
+    std::ranges::stable_sort(colocados, [](const TramoEnLinea& a, const TramoEnLinea& b) {
+        const auto orden = std::strong_order(a.desde, b.desde);
+        return orden != 0 ? orden < 0 : a.indice < b.indice;
+    });
+    return colocados;
+}
+
+Capitulos Proyecto::capitulos(std::string_view titulo_inicial) const {
+    std::vector<Capitulo> lista;
+    for (const Marcador& marcador : marcadores) {
+        const auto titulo = base::recortar(marcador.nombre);
+        if (!titulo.empty()) lista.push_back({marcador.t, std::string(titulo)});
+    }
+    if (lista.empty() || lista.front().t >= 0.5) {
+        lista.insert(lista.begin(), {0, std::string(titulo_inicial)});
+    }
+    lista.front().t = 0;
+
+    const double total = duracion();
+    std::vector<AvisoCapitulo> avisos;
+    std::vector<std::string> lineas;
+    if (lista.size() < 3) avisos.emplace_back(MenosDeTres{lista.size()});
+    for (size_t i = 0; i < lista.size(); ++i) {
+        const double segundos = (i + 1 < lista.size() ? lista[i + 1].t : total) - lista[i].t;
+        if (segundos < 10) avisos.emplace_back(CapituloCorto{lista[i].nombre, segundos});
+        lineas.push_back(linea_de_capitulo(lista[i], total >= 3600));
+    }
+    return {base::unir(lineas, "\n"), std::move(lista), std::move(avisos)};
+}
+
+std::vector<std::string> Proyecto::validar() const {
+    auto problemas = render ? render->validar() : std::vector<std::string>();
+    for (const Marcador& marcador : marcadores) {
+        if (const auto valido = marcador.validar(); !valido) {
+            problemas.push_back(fmt::format("marcador «{}»: {}", marcador.id, valido.error()));
+        }
+    }
+    for (const Pista& pista : pistas) {
+        const auto& clips = pista.clips;
+        for (size_t i = 1; i < clips.size(); ++i) {
+            if (!reglas::invade(clips[i - 1].fin(), clips[i].inicio)) continue;
+            problemas.push_back(fmt::format("pista «{}»: «{}» y «{}» se solapan", pista.id,
+                                            clips[i - 1].id, clips[i].id));
+        }
+        for (const Clip& clip : clips) {
+            if (clip.duracion < tolerancia) {
+                problemas.push_back(
+                    fmt::format("clip «{}»: dura {:.3f} s", clip.id, clip.duracion));
+            }
+            if (const auto* contenido = clip.contenido.medio(); contenido && !medio_de(clip)) {
+                problemas.push_back(
+                    fmt::format("clip «{}»: no hay un medio «{}»", clip.id, contenido->medio));
+            }
+        }
+    }
+    return problemas;
+}
+
+Resultado<> Proyecto::exigir_valido() const {
+    if (const auto problemas = validar(); !problemas.empty()) {
+        return fallo(base::unir(problemas, "; "));
+    }
+    return {};
+}
+
+}  // namespace tovel::proyecto

@@ -1,0 +1,220 @@
+// Adding, trimming, splitting, removing and moving clips.
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "base/utiles.hpp"
+#include "proyecto/edicion.hpp"
+#include "proyecto/reglas.hpp"
+
+namespace tovel::proyecto {
+
+using namespace reglas;
+
+namespace {
+
+bool es_finito(const Clip& clip) {
+    const auto& [x, y, escala, rotacion, ajuste, recorte, desenfoque] = clip.transform;
+    const auto* medio = clip.contenido.medio();
+    const auto* texto = clip.contenido.texto();
+    return finitos(clip.volumen_db, clip.fade_in, clip.fade_out, clip.opacidad, clip.paneo,
+                   clip.bucle, clip.eq.graves_db, clip.eq.medios_db, clip.eq.agudos_db) &&
+           finitos(x, y, escala, rotacion, desenfoque, recorte.izquierda, recorte.arriba,
+                   recorte.derecha, recorte.abajo) &&
+           (!clip.transicion || finitos(clip.transicion->duracion)) &&
+           (!medio || finitos(medio->entrada, medio->velocidad)) &&
+           (!texto || finitos(texto->estilo.tamano));
+}
+
+double desde_cero(double t) {
+    return t > 0 ? t : 0;
+}
+
+}  // namespace
+
+Resultado<std::string> Proyecto::anadir_clip(std::string_view pista, Clip clip) {
+    if (clip.id.empty()) {
+        clip.id = id_nuevo("c");
+    } else if (posicion_clip(clip.id)) {
+        return fallo("ya hay un clip «{}»", clip.id);
+    }
+    if (const auto* contenido = clip.contenido.medio()) {
+        const Medio* archivo = medio(contenido->medio);
+        if (!archivo) return sin_medio(contenido->medio);
+        if (clip.bucle == 0 && archivo->es_gif()) {
+            clip.bucle = desde_cero(archivo->duracion.value_or(0));
+        }
+    }
+    INTENTAR(comprobar_duracion(clip.duracion));
+    if (!finitos(clip.fin())) return tiempo_no_finito();
+    if (!es_finito(clip)) return fallo("los valores del clip tienen que ser números");
+    Pista& destino = pistas[INTENTAR(localizar_pista(*this, pista))];
+    INTENTAR(edicion::comprobar_hueco(destino, clip.inicio, clip.fin(), clip.id));
+
+    std::string id = clip.id;
+    destino.clips.push_back(std::move(clip));
+    destino.ordenar_clips();
+    return id;
+}
+
+namespace edicion {
+
+Resultado<std::string> anadir_clip_al_final(Proyecto& p, std::string_view pista, Clip clip) {
+    const auto& clips = p.pistas[INTENTAR(localizar_pista(p, pista))].clips;
+    clip.inicio = clips.empty() ? 0 : clips.back().fin();
+    return p.anadir_clip(pista, std::move(clip));
+}
+
+Resultado<Clip*> clip_mut(Proyecto& p, std::string_view id) {
+    return &INTENTAR(hallar(p, id)).clip;
+}
+
+Resultado<> comprobar_hueco(const Pista& pista, double desde, double hasta,
+                            std::string_view salvo) {
+    INTENTAR(comprobar_desbloqueada(pista));
+    for (const Clip& otro : pista.clips) {
+        if (otro.id != salvo) INTENTAR(comprobar_libre({desde, hasta}, otro, pista));
+    }
+    return {};
+}
+
+std::optional<double> duracion_maxima(const Proyecto& p, const Clip& clip) {
+    const Medio* medio = p.medio_de(clip);
+    if (clip.bucle > 0 || !medio || medio->tipo == TipoMedio::Imagen || !medio->duracion) {
+        return std::nullopt;
+    }
+    const auto& contenido = *clip.contenido.medio();
+    return (*medio->duracion - contenido.entrada) / contenido.velocidad;
+}
+
+Resultado<> recortar_fin(Proyecto& p, std::string_view id, double fin) {
+    const auto [pista, clip, indice] = INTENTAR(hallar(p, id));
+    const double duracion = fin - clip.inicio;
+    INTENTAR(comprobar_duracion(duracion));
+    if (const auto maxima = duracion_maxima(p, clip); maxima && duracion > *maxima + tolerancia) {
+        return fallo("el archivo se acaba: el clip puede durar hasta {:.2f} s", *maxima);
+    }
+    INTENTAR(comprobar_hueco(pista, clip.inicio, clip.inicio + duracion, id));
+    clip.duracion = duracion;
+    return {};
+}
+
+Resultado<> recortar_inicio(Proyecto& p, std::string_view id, double inicio) {
+    const auto [pista, clip, indice] = INTENTAR(hallar(p, id));
+    const double avance = desde_cero(inicio) - clip.inicio;
+    Clip recortado = clip;
+    recortado.inicio += avance;
+    recortado.duracion -= avance;
+    INTENTAR(comprobar_duracion(recortado.duracion));
+    if (auto* medio = recortado.contenido.medio()) {
+        const double entrada = medio->entrada + avance * medio->velocidad;
+        if (entrada < -tolerancia) return fallo("el archivo no tiene nada antes de ese punto");
+        if (!finitos(entrada)) return tiempo_no_finito();
+        medio->entrada = desde_cero(entrada);
+    }
+    INTENTAR(comprobar_hueco(pista, recortado.inicio, recortado.fin(), id));
+    clip = std::move(recortado);
+    pista.ordenar_clips();  // A clip of the least length may have passed its neighbour.
+    return {};
+}
+
+Resultado<std::string> dividir_clip(Proyecto& p, std::string_view id, double t) {
+    const auto [pista, clip, indice] = INTENTAR(hallar(p, id));
+    if (!cae_dentro({clip.inicio, clip.fin()}, t)) {
+        return fallo("el corte tiene que caer dentro del clip");
+    }
+    return dividir_en(p, pista, indice, t);
+}
+
+Resultado<Clip> quitar_clip(Proyecto& p, std::string_view id, bool cerrar_hueco) {
+    const auto [pista, clip, indice] = INTENTAR(hallar(p, id));
+    Clip quitado = std::move(clip);
+    auto siguiente = pista.clips.erase(pista.clips.begin() + indice);
+    if (cerrar_hueco) {
+        for (; siguiente != pista.clips.end(); ++siguiente) siguiente->inicio -= quitado.duracion;
+    }
+    asentar(pista);
+    return quitado;
+}
+
+namespace {
+
+/// A move whose clip and track exist.
+struct Traslado {
+    PosicionClip origen;
+    size_t destino = 0;
+    Tramo tramo;
+};
+
+/// Where each moving clip is. Indexed, since the whole timeline may be moving.
+using Moviles = std::unordered_map<std::string_view, std::optional<PosicionClip>>;
+
+Resultado<std::vector<Traslado>> comprobar_movimientos(const Proyecto& p,
+                                                       const std::vector<Movimiento>& movimientos) {
+    Moviles moviles;
+    for (const Movimiento& movimiento : movimientos) moviles[movimiento.clip];
+    std::vector<std::vector<const Clip*>> quietos(p.pistas.size());
+    for (size_t i = 0; i < p.pistas.size(); ++i) {
+        for (size_t j = 0; const Clip& clip : p.pistas[i].clips) {
+            auto* posicion = base::buscar(moviles, clip.id);
+            if (posicion && !*posicion) {
+                *posicion = PosicionClip{i, j};
+            } else {
+                quietos[i].push_back(&clip);
+            }
+            ++j;
+        }
+    }
+
+    std::vector<Traslado> traslados;
+    for (const auto& [id, pista, inicio] : movimientos) {
+        const auto origen = moviles[id];
+        if (!origen) return sin_clip(id);
+        const size_t destino = INTENTAR(localizar_pista(p, pista));
+        INTENTAR(comprobar_misma_clase(p.pistas[origen->pista], p.pistas[destino]));
+        const double duracion = p.pistas[origen->pista].clips[origen->clip].duracion;
+        const Tramo tramo{desde_cero(inicio), desde_cero(inicio) + duracion};
+        if (!finitos(tramo.hasta)) return tiempo_no_finito();
+        INTENTAR(comprobar_desbloqueada(p.pistas[destino]));
+        for (const Clip* otro : quietos[destino]) {
+            INTENTAR(comprobar_libre(tramo, *otro, p.pistas[destino]));
+        }
+        for (size_t i = 0; i < traslados.size(); ++i) {
+            if (traslados[i].destino != destino || !se_solapan(tramo, traslados[i].tramo)) continue;
+            return fallo("«{}» y «{}» se solaparían en la pista «{}»", id, movimientos[i].clip,
+                         pista);
+        }
+        traslados.push_back({*origen, destino, tramo});
+    }
+    return traslados;
+}
+
+}  // namespace
+
+Resultado<> mover_clips(Proyecto& p, const std::vector<Movimiento>& movimientos) {
+    const auto traslados = INTENTAR(comprobar_movimientos(p, movimientos));
+
+    // Backwards, so that the last move of a clip named twice is the one that counts.
+    std::vector<std::vector<bool>> salen;
+    for (const Pista& pista : p.pistas) salen.emplace_back(pista.clips.size());
+    std::vector<std::vector<Clip>> llegan(p.pistas.size());
+    for (auto traslado = traslados.rbegin(); traslado != traslados.rend(); ++traslado) {
+        const auto [pista, indice] = traslado->origen;
+        if (salen[pista][indice]) continue;
+        salen[pista][indice] = true;
+        Clip& clip = p.pistas[pista].clips[indice];
+        clip.inicio = traslado->tramo.desde;
+        llegan[traslado->destino].push_back(std::move(clip));
+    }
+    for (size_t i = 0; i < p.pistas.size(); ++i) {
+        auto& clips = p.pistas[i].clips;
+        std::erase_if(clips,
+                      [&](const Clip& clip) -> bool { return salen[i][&clip - clips.data()]; });
+        std::move(llegan[i].rbegin(), llegan[i].rend(), std::back_inserter(clips));
+        p.pistas[i].ordenar_clips();
+    }
+    return {};
+}
+
+}  // namespace edicion
+}  // namespace tovel::proyecto

@@ -1,0 +1,59 @@
+#include "proyecto/historial.hpp"
+
+#include "proyecto/edicion.hpp"
+
+namespace tovel::proyecto {
+
+void Historial::registrar(std::string etiqueta, Proyecto antes) {
+    deshacer_.push_back({std::move(etiqueta), std::move(antes)});
+    if (deshacer_.size() > limite_) deshacer_.pop_front();
+    rehacer_.clear();
+}
+
+std::optional<std::string> Historial::pasar(Pasos& desde, Pasos& hacia, Proyecto& proyecto) {
+    if (desde.empty()) return std::nullopt;
+    Paso& paso = hacia.emplace_back(std::move(desde.back()));
+    desde.pop_back();
+    std::swap(paso.proyecto, proyecto);
+    return paso.etiqueta;
+}
+
+std::optional<std::string> Historial::deshacer(Proyecto& proyecto) {
+    return pasar(deshacer_, rehacer_, proyecto);
+}
+
+std::optional<std::string> Historial::rehacer(Proyecto& proyecto) {
+    return pasar(rehacer_, deshacer_, proyecto);
+}
+
+std::optional<std::string> Historial::etiqueta_deshacer() const {
+    return deshacer_.empty() ? std::nullopt : std::optional(deshacer_.back().etiqueta);
+}
+
+std::optional<std::string> Historial::etiqueta_rehacer() const {
+    return rehacer_.empty() ? std::nullopt : std::optional(rehacer_.back().etiqueta);
+}
+
+void Historial::limpiar() {
+    deshacer_.clear();
+    rehacer_.clear();
+}
+
+namespace historial {
+
+Resultado<float> normalizar_volumen_clip(Historial& historial, std::string etiqueta,
+                                         Proyecto& proyecto, std::string_view id, double medido) {
+    return historial.aplicar(std::move(etiqueta), proyecto, [&](Proyecto& p) {
+        return edicion::normalizar_objetivo(p, id, medido);
+    });
+}
+
+size_t reemplazar_archivos_medio(Historial& historial, std::string etiqueta, Proyecto& proyecto,
+                                 std::span<const Reubicacion> cambios) {
+    return *historial.aplicar(std::move(etiqueta), proyecto, [&](Proyecto& p) {
+        return Resultado<size_t>(p.cambiar_rutas_medios(cambios));
+    });
+}
+
+}  // namespace historial
+}  // namespace tovel::proyecto

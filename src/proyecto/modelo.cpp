@@ -1,0 +1,177 @@
+#include "proyecto/modelo.hpp"
+
+#include <algorithm>
+#include <compare>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
+
+namespace tovel::proyecto {
+
+bool Medio::es_gif() const {
+    return tipo == TipoMedio::Video && base::minusculas_ascii(ruta).ends_with(".gif");
+}
+
+void Pista::ordenar_clips() {
+    const auto antes = [](const Clip& a, const Clip& b) {
+        return std::strong_order(a.inicio, b.inicio) < 0;
+    };
+    if (!std::ranges::is_sorted(clips, antes)) std::ranges::stable_sort(clips, antes);
+}
+
+Proyecto Proyecto::nuevo(std::string nombre) {
+    return {
+        .nombre = std::move(nombre),
+        .pistas = {
+            {"v1", TipoPista::Video}, {"s1", TipoPista::Superposicion}, {"a1", TipoPista::Audio}}};
+}
+
+Proyecto Proyecto::nuevo_solo_audio(std::string nombre) {
+    return {.nombre = std::move(nombre),
+            .ajustes = {.solo_audio = true},
+            .pistas = {{"a1", TipoPista::Audio}}};
+}
+
+bool Proyecto::operator==(const Proyecto&) const = default;
+
+std::optional<PosicionClip> Proyecto::posicion_clip(std::string_view id) const {
+    for (size_t i = 0; i < pistas.size(); ++i) {
+        if (const Clip* hallado = base::buscar(pistas[i].clips, id, &Clip::id)) {
+            return PosicionClip{i, static_cast<size_t>(hallado - pistas[i].clips.data())};
+        }
+    }
+    return std::nullopt;
+}
+
+const Clip* Proyecto::clip(std::string_view id) const {
+    const auto posicion = posicion_clip(id);
+    return posicion ? &pistas[posicion->pista].clips[posicion->clip] : nullptr;
+}
+
+Clip* Proyecto::clip(std::string_view id) {
+    return const_cast<Clip*>(std::as_const(*this).clip(id));
+}
+
+const Pista* Proyecto::pista(std::string_view id) const {
+    return base::buscar(pistas, id, &Pista::id);
+}
+
+Pista* Proyecto::pista(std::string_view id) {
+    return base::buscar(pistas, id, &Pista::id);
+}
+
+const Medio* Proyecto::medio(std::string_view id) const {
+    return base::buscar(medios, id);
+}
+
+const Medio* Proyecto::medio_de(const Clip& clip) const {
+    const auto* contenido = clip.contenido.medio();
+    return contenido ? medio(contenido->medio) : nullptr;
+}
+
+const Pista* Proyecto::pista_de(std::string_view clip) const {
+    const auto posicion = posicion_clip(clip);
+    return posicion ? &pistas[posicion->pista] : nullptr;
+}
+
+double Proyecto::duracion() const {
+    double fin = 0;
+    for (const Pista& pista : pistas) {
+        for (const Clip& clip : pista.clips) fin = std::max(fin, clip.fin());
+    }
+    return fin;
+}
+
+std::string Proyecto::id_nuevo(std::string_view prefijo) const {
+    uint64_t mayor = 0;
+    const auto contar = [&](std::string_view id) {
+        if (!id.starts_with(prefijo)) return;
+        const uint64_t numero = base::leer_entero<uint64_t>(id.substr(prefijo.size())).value_or(0);
+        if (numero != UINT64_MAX) mayor = std::max(mayor, numero);
+    };
+    for (const auto& [id, medio] : medios) contar(id);
+    for (const Pista& pista : pistas) {
+        contar(pista.id);
+        for (const Clip& clip : pista.clips) {
+            contar(clip.id);
+            if (clip.grupo) contar(*clip.grupo);
+        }
+    }
+    for (const Marcador& marcador : marcadores) contar(marcador.id);
+    return fmt::format("{}{}", prefijo, mayor + 1);
+}
+
+Ids Proyecto::clips_del_grupo(std::string_view grupo) const {
+    Ids ids;
+    for (const Pista& pista : pistas) {
+        for (const Clip& clip : pista.clips) {
+            if (clip.grupo == grupo) ids.push_back(clip.id);
+        }
+    }
+    return ids;
+}
+
+Ids Proyecto::clip_con_grupo(std::string_view id) const {
+    const Clip* hallado = clip(id);
+    if (!hallado) return {};
+    Ids ids = hallado->grupo ? clips_del_grupo(*hallado->grupo) : Ids{};
+    std::erase(ids, id);
+    ids.insert(ids.begin(), hallado->id);
+    return ids;
+}
+
+// Indexed, since the selection to widen may be the whole timeline.
+Ids Proyecto::ampliar_con_grupos(const Ids& ids) const {
+    std::unordered_map<std::string_view, const Clip*> pedidos;
+    for (const std::string& id : ids) pedidos.emplace(id, nullptr);
+    std::unordered_map<std::string_view, std::vector<std::string_view>> grupos;
+    for (const Pista& pista : pistas) {
+        for (const Clip& clip : pista.clips) {
+            if (auto* pedido = base::buscar(pedidos, clip.id); pedido && !*pedido) *pedido = &clip;
+            if (clip.grupo) grupos[*clip.grupo].push_back(clip.id);
+        }
+    }
+
+    Ids ampliados;
+    std::unordered_set<std::string_view> vistos;
+    const auto anadir = [&](std::string_view id) {
+        if (vistos.insert(id).second) ampliados.emplace_back(id);
+    };
+    for (const std::string& id : ids) {
+        const Clip* pedido = pedidos[id];
+        if (!pedido) continue;
+        anadir(id);
+        if (pedido->grupo) std::ranges::for_each(std::exchange(grupos[*pedido->grupo], {}), anadir);
+    }
+    return ampliados;
+}
+
+std::string Proyecto::anadir_medio(Medio medio) {
+    for (const auto& [id, otro] : medios) {
+        if (otro.ruta == medio.ruta) return id;
+    }
+    return medios.emplace(id_nuevo("m"), std::move(medio)).first->first;
+}
+
+std::optional<Ruta> Proyecto::ruta_medio(const Ruta& carpeta, std::string_view id) const {
+    const Medio* hallado = medio(id);
+    return hallado ? std::optional(carpeta / hallado->ruta) : std::nullopt;
+}
+
+size_t Proyecto::cambiar_rutas_medios(std::span<const Reubicacion> cambios) {
+    size_t cambiados = 0;
+    for (const Reubicacion& cambio : cambios) {
+        for (const std::string& id : cambio.medios) {
+            Medio* hallado = base::buscar(medios, id);
+            if (!hallado || hallado->ruta == cambio.ruta) continue;
+            hallado->ruta = cambio.ruta;
+            ++cambiados;
+        }
+    }
+    return cambiados;
+}
+
+}  // namespace tovel::proyecto

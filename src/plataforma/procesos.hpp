@@ -81,4 +81,7 @@ bool es_ejecutable(const Ruta& ruta);
 
 uint32_t id_de_proceso();
 
+/// From now on a write to a closed pipe fails instead of ending this program.
+void tolerar_tuberias_cerradas();
+
 }  // namespace tovel::plataforma

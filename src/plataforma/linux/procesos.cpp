@@ -233,4 +233,9 @@ uint32_t id_de_proceso() {
     return static_cast<uint32_t>(getpid());
 }
 
+void tolerar_tuberias_cerradas() {
+    // A handler, since the programs that we start would inherit an ignored signal.
+    ::signal(SIGPIPE, [](int) {});
+}
+
 }  // namespace tovel::plataforma

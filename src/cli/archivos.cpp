@@ -1,0 +1,39 @@
+#include "cli/archivos.hpp"
+
+#include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
+#include "proyecto/modelo.hpp"
+
+namespace tovel::cli {
+
+Ruta carpeta_de_ruta(const Ruta& ruta) {
+    return plataforma::absoluta(ruta).parent_path();
+}
+
+std::string ruta_relativa(const Ruta& ruta, const Ruta& base) {
+    const Ruta absoluta = plataforma::absoluta(ruta);
+    return plataforma::esta_dentro(absoluta, base) ? absoluta.lexically_relative(base) : absoluta;
+}
+
+Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta& carpeta,
+                                       const Ruta& archivo, std::optional<double> duracion) {
+    // After a link, ".." is not the folder that the name suggests, so it is never resolved here.
+    const bool sube = base::contiene(archivo, "..");
+    const Ruta absoluta =
+        sube ? plataforma::absoluta(".") / archivo : plataforma::absoluta(archivo);
+    if (!plataforma::existe(absoluta)) return fallo(i18n::t("cli-no-existe", {{"ruta", absoluta}}));
+
+    proyecto::Medio medio;
+    medio.ruta = sube ? absoluta.string() : ruta_relativa(absoluta, carpeta);
+    if (duracion) medio.duracion = duracion;
+    return proyecto.anadir_medio(std::move(medio));
+}
+
+bool pisa_el_proyecto(const Ruta& salida, const proyecto::Proyecto& proyecto, const Ruta& ruta) {
+    return plataforma::mismo_archivo(salida, ruta) ||
+           proyecto.usa_archivo(carpeta_de_ruta(ruta), salida);
+}
+
+}  // namespace tovel::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "cli/argumentos/definicion.hpp"
+
+// Help in the current language, with no final line feed.
+namespace tovel::cli {
+
+std::string linea_de_uso(const Nivel& nivel);
+std::string texto_de_ayuda(const Nivel& nivel);
+
+}  // namespace tovel::cli

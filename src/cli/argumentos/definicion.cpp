@@ -1,0 +1,113 @@
+#include "cli/argumentos/definicion.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
+
+namespace tovel::cli {
+namespace {
+
+template <class T>
+constexpr bool es_lista = false;
+template <class T>
+constexpr bool es_lista<std::vector<T>> = true;
+template <class T>
+constexpr bool es_lista<std::optional<T>> = es_lista<T>;
+
+template <class T>
+constexpr bool puede_faltar = es_lista<T> || std::same_as<T, bool>;
+template <class T>
+constexpr bool puede_faltar<std::optional<T>> = true;
+
+}  // namespace
+
+Argumento opcion(std::string_view nombre, Destino destino, std::string_view ayuda) {
+    Argumento argumento{nombre, destino, ayuda};
+    argumento.nombre_del_valor = base::reemplazar(base::mayusculas_ascii(nombre), "-", "_");
+    std::visit(
+        [&]<class T>(T*) {
+            argumento.requerido = !puede_faltar<T>;
+            argumento.repetible = es_lista<T>;
+        },
+        destino);
+    return argumento;
+}
+
+Argumento posicional(std::string_view nombre, Destino destino, std::string_view ayuda) {
+    Argumento argumento = opcion(nombre, destino, ayuda);
+    argumento.posicional = true;
+    return argumento;
+}
+
+Argumento& Argumento::obligatorio() {
+    requerido = true;
+    return *this;
+}
+
+Argumento& Argumento::con_defecto() {
+    requerido = false;
+    defecto = std::visit(base::Casos{[](std::string* texto) { return *texto; },
+                                     [](uint32_t* numero) { return std::to_string(*numero); },
+                                     [](double* numero) { return base::texto_corto(*numero); },
+                                     [](auto*) { return std::string(); }},
+                         destino);
+    return *this;
+}
+
+Argumento& Argumento::con_guion() {
+    admite_guion = true;
+    return *this;
+}
+
+Argumento& Argumento::por_comas() {
+    parte_en_comas = true;
+    return *this;
+}
+
+Argumento& Argumento::global() {
+    es_global = true;
+    return *this;
+}
+
+Argumento& Argumento::valor(std::string_view nombre_mostrado) {
+    nombre_del_valor = nombre_mostrado;
+    return *this;
+}
+
+Argumento& Argumento::choca_con(std::vector<std::string_view> otros) {
+    incompatibles = std::move(otros);
+    return *this;
+}
+
+Argumento& Argumento::necesita(std::string_view otro) {
+    necesario = otro;
+    return *this;
+}
+
+Argumento& Argumento::o_bien(std::string_view otro) {
+    alternativa = otro;
+    return choca_con({otro});
+}
+
+std::string Argumento::forma() const {
+    if (es_interruptor()) return fmt::format("--{}", nombre);
+    if (!posicional) return fmt::format("--{} <{}>", nombre, nombre_del_valor);
+    const auto mas = repetible ? "..." : "";
+    return requerido ? fmt::format("<{}>{}", nombre_del_valor, mas)
+                     : fmt::format("[{}]{}", nombre_del_valor, mas);
+}
+
+Nivel Nivel::raiz(const Comando& programa) {
+    return {&programa, std::string(programa.nombre), programa.elegir(), true};
+}
+
+Nivel Nivel::bajar(const Comando& suborden) const {
+    Nivel nivel{&suborden, fmt::format("{} {}", camino, suborden.nombre), suborden.elegir(), false};
+    std::ranges::copy_if(argumentos, std::back_inserter(nivel.argumentos), &Argumento::es_global);
+    return nivel;
+}
+
+}  // namespace tovel::cli

@@ -1,0 +1,468 @@
+#include "cli/argumentos/tabla.hpp"
+
+#include "cli/argumentos/acciones.hpp"
+
+namespace tovel::cli {
+namespace {
+
+Argumentos argumentos(orden::Nuevo& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        opcion("nombre", &o.nombre),
+        opcion("ancho", &o.ancho).con_defecto(),
+        opcion("alto", &o.alto).con_defecto(),
+        opcion("fps", &o.fps).con_defecto(),
+        opcion("solo-audio", &o.solo_audio, "cli-arg-nuevo-solo-audio")
+            .choca_con({"ancho", "alto", "fps"}),
+    };
+}
+
+Argumentos argumentos(orden::Info& o) {
+    return {posicional("proyecto", &o.proyecto)};
+}
+
+Argumentos argumentos(orden::En& o) {
+    return {posicional("proyecto", &o.proyecto), posicional("tiempo", &o.tiempo)};
+}
+
+Argumentos argumentos(orden::Validar& o) {
+    return {posicional("proyecto", &o.proyecto)};
+}
+
+Argumentos argumentos(orden::Medio& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("rutas", &o.rutas),
+        opcion("duracion", &o.duracion, "cli-arg-medio-duracion"),
+    };
+}
+
+Argumentos argumentos(orden::Clip& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("medio", &o.medio, "cli-arg-clip-medio"),
+        opcion("pista", &o.pista).con_defecto(),
+        opcion("en", &o.en, "cli-arg-clip-en"),
+        opcion("desde", &o.desde, "cli-arg-clip-desde").con_defecto(),
+        opcion("duracion", &o.duracion, "cli-arg-clip-duracion"),
+    };
+}
+
+Argumentos argumentos(orden::Texto& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("texto", &o.texto),
+        opcion("pista", &o.pista).con_defecto(),
+        opcion("en", &o.en),
+        opcion("duracion", &o.duracion).con_defecto(),
+        opcion("tamano", &o.tamano),
+        opcion("color", &o.color),
+        opcion("y", &o.y, "cli-arg-texto-y"),
+    };
+}
+
+Argumentos argumentos(orden::Mover& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("en", &o.en),
+        opcion("pista", &o.pista),
+    };
+}
+
+Argumentos argumentos(orden::Recortar& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("inicio", &o.inicio),
+        opcion("fin", &o.fin),
+    };
+}
+
+Argumentos argumentos(orden::Dividir& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        posicional("tiempo", &o.tiempo),
+    };
+}
+
+Argumentos argumentos(orden::Quitar& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("cerrar-hueco", &o.cerrar_hueco, "cli-arg-quitar-cerrar-hueco"),
+    };
+}
+
+Argumentos argumentos(orden::QuitarTramo& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("desde", &o.desde),
+        posicional("hasta", &o.hasta),
+    };
+}
+
+Argumentos argumentos(orden::Volumen& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        posicional("db", &o.db).con_guion(),
+    };
+}
+
+Argumentos argumentos(orden::Fundido& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("entrada", &o.entrada),
+        opcion("salida", &o.salida),
+    };
+}
+
+Argumentos argumentos(orden::Ecualizar& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("graves", &o.graves, "cli-arg-eq-graves").con_guion(),
+        opcion("medios", &o.medios, "cli-arg-eq-medios").con_guion(),
+        opcion("agudos", &o.agudos, "cli-arg-eq-agudos").con_guion(),
+    };
+}
+
+Argumentos argumentos(orden::Bucle& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("no", &o.no, "cli-arg-bucle-no"),
+    };
+}
+
+Argumentos argumentos(orden::Desenfocar& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        posicional("radio", &o.radio, "cli-arg-desenfoque-radio"),
+    };
+}
+
+Argumentos argumentos(orden::RecortarBordes& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("izquierda", &o.izquierda, "cli-arg-recorte-izquierda"),
+        opcion("derecha", &o.derecha, "cli-arg-recorte-derecha"),
+        opcion("arriba", &o.arriba, "cli-arg-recorte-arriba"),
+        opcion("abajo", &o.abajo, "cli-arg-recorte-abajo"),
+        opcion("quitar", &o.quitar, "cli-arg-recorte-quitar"),
+    };
+}
+
+Argumentos argumentos(orden::Paneo& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        posicional("valor", &o.valor, "cli-arg-paneo-valor").con_guion(),
+    };
+}
+
+Argumentos argumentos(orden::Silenciar& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("no", &o.no, "cli-arg-silenciar-no"),
+    };
+}
+
+Argumentos argumentos(orden::Normalizar& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("lufs", &o.lufs, "cli-arg-normalizar-lufs").con_defecto().con_guion(),
+    };
+}
+
+Argumentos argumentos(orden::Transicion& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        posicional("tipo", &o.tipo, "cli-arg-transicion-tipo"),
+        opcion("duracion", &o.duracion, "cli-arg-transicion-duracion"),
+    };
+}
+
+Argumentos argumentos(orden::Catalogo& o) {
+    return {opcion("proyecto", &o.proyecto, "cli-arg-catalogo-proyecto")};
+}
+
+Argumentos argumentos(orden::Plantilla& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("id", &o.id, "cli-arg-plantilla-id"),
+        opcion("en", &o.en, "cli-arg-plantilla-en"),
+        opcion("duracion", &o.duracion, "cli-arg-plantilla-duracion"),
+        opcion("campo", &o.campos, "cli-arg-plantilla-campo").valor("CLAVE=VALOR"),
+        opcion("pista", &o.pista, "cli-arg-plantilla-pista"),
+    };
+}
+
+Argumentos argumentos(orden::Campos& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        opcion("campo", &o.campos).valor("CLAVE=VALOR").obligatorio(),
+    };
+}
+
+Argumentos argumentos(orden::Importar& o) {
+    return {
+        posicional("entrada", &o.entrada, "cli-arg-importar-entrada"),
+        opcion("salida", &o.salida, "cli-arg-importar-salida"),
+        opcion("reemplazar", &o.reemplazar, "cli-arg-importar-reemplazar"),
+    };
+}
+
+Argumentos argumentos(orden::Deshacer& o) {
+    return {posicional("proyecto", &o.proyecto)};
+}
+
+Argumentos argumentos(orden::Marcador& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        opcion("en", &o.en, "cli-arg-marcador-en"),
+        opcion("fin", &o.fin, "cli-arg-marcador-fin"),
+        opcion("nombre", &o.nombre, "cli-arg-marcador-nombre"),
+        opcion("nota", &o.nota, "cli-arg-marcador-nota"),
+        opcion("color", &o.color, "cli-arg-marcador-color"),
+    };
+}
+
+Argumentos argumentos(orden::Marcadores& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        opcion("capitulos", &o.capitulos, "cli-arg-marcadores-capitulos"),
+        opcion("salida", &o.salida, "cli-arg-marcadores-salida"),
+    };
+}
+
+Argumentos argumentos(orden::QuitarMarcador& o) {
+    return {posicional("proyecto", &o.proyecto), posicional("marcador", &o.marcador)};
+}
+
+Argumentos argumentos(orden::Musica& o) {
+    return {
+        opcion("favoritas", &o.favoritas, "cli-arg-musica-favoritas"),
+        opcion("etiqueta", &o.etiqueta, "cli-arg-musica-etiqueta"),
+        opcion("buscar", &o.buscar, "cli-arg-musica-buscar"),
+    };
+}
+
+Argumentos argumentos(orden::EtiquetarMusica& o) {
+    return {
+        posicional("archivo", &o.archivo),
+        opcion("favorita", &o.favorita, "cli-arg-musica-favorita").choca_con({"no-favorita"}),
+        opcion("no-favorita", &o.no_favorita, "cli-arg-musica-no-favorita"),
+        opcion("etiquetas", &o.etiquetas, "cli-arg-musica-etiquetas"),
+        opcion("descripcion", &o.descripcion, "cli-arg-musica-descripcion"),
+    };
+}
+
+Argumentos argumentos(orden::Estilos& o) {
+    return {opcion("proyecto", &o.proyecto, "cli-arg-estilos-proyecto")};
+}
+
+Argumentos argumentos(orden::Estilo& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("id", &o.id, "cli-arg-estilo-id").o_bien("quitar"),
+        opcion("quitar", &o.quitar, "cli-arg-estilo-quitar"),
+    };
+}
+
+Argumentos argumentos(orden::EstiloImportar& o) {
+    return {
+        posicional("origen", &o.origen, "cli-arg-estilo-importar-origen"),
+        opcion("destino", &o.destino, "cli-arg-estilo-importar-destino"),
+        opcion("sin-vistas", &o.sin_vistas, "cli-arg-estilo-importar-sin-vistas"),
+    };
+}
+
+Argumentos argumentos(orden::Tienda& o) {
+    return {opcion("descargar", &o.descargar, "cli-arg-tienda-descargar")};
+}
+
+Argumentos argumentos(orden::Lienzo& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("lienzo", &o.lienzo, "cli-arg-lienzo"),
+        opcion("fps", &o.fps, "cli-arg-lienzo-fps"),
+    };
+}
+
+Argumentos argumentos(orden::Pista& o) {
+    return {posicional("proyecto", &o.proyecto), posicional("tipo", &o.tipo, "cli-arg-pista-tipo")};
+}
+
+Argumentos argumentos(orden::QuitarPista& o) {
+    return {posicional("proyecto", &o.proyecto),
+            posicional("pista", &o.pista, "cli-arg-quitar-pista")};
+}
+
+Argumentos argumentos(orden::QuitarPistasVacias& o) {
+    return {posicional("proyecto", &o.proyecto)};
+}
+
+Argumentos argumentos(orden::Agrupar& o) {
+    return {posicional("proyecto", &o.proyecto),
+            posicional("clips", &o.clips, "cli-arg-agrupar-clips").obligatorio()};
+}
+
+Argumentos argumentos(orden::Desagrupar& o) {
+    return {posicional("proyecto", &o.proyecto),
+            posicional("clip", &o.clip, "cli-arg-desagrupar-clip")};
+}
+
+Argumentos argumentos(orden::Reemplazar& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("clip", &o.clip),
+        posicional("medio", &o.medio, "cli-arg-reemplazar-medio"),
+    };
+}
+
+Argumentos argumentos(orden::Reunir& o) {
+    return {posicional("proyecto", &o.proyecto)};
+}
+
+Argumentos argumentos(orden::Subidas& o) {
+    return {opcion("seguir", &o.seguir, "cli-arg-subidas-seguir").valor("ID"),
+            opcion("olvidar", &o.olvidar, "cli-arg-subidas-olvidar").valor("ID")};
+}
+
+Argumentos argumentos(orden::Proyectos&) {
+    return {};
+}
+
+Argumentos argumentos(orden::Estado& o) {
+    return {posicional("proyecto", &o.proyecto, "cli-arg-estado-proyecto")};
+}
+
+Argumentos argumentos(orden::AjustesRender& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        opcion("formato", &o.formato, "cli-arg-ajustes-render-formato"),
+        opcion("calidad", &o.calidad, "cli-arg-ajustes-render-calidad"),
+        opcion("carpeta", &o.carpeta, "cli-arg-ajustes-render-carpeta"),
+        opcion("nombre", &o.nombre, "cli-arg-ajustes-render-nombre"),
+        opcion("sin-hardware", &o.sin_hardware, "cli-arg-ajustes-render-sin-hardware"),
+        opcion("quitar", &o.quitar, "cli-arg-ajustes-render-quitar"),
+    };
+}
+
+Argumentos argumentos(orden::Actividad& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        posicional("estado", &o.estado, "cli-arg-actividad-estado"),
+        posicional("detalle", &o.detalle, "cli-arg-actividad-detalle"),
+        opcion("por", &o.por, "cli-arg-cola-por"),
+    };
+}
+
+Argumentos argumentos(orden::Render& o) {
+    return {
+        posicional("proyecto", &o.proyecto),
+        opcion("salida", &o.salida, "cli-arg-render-salida"),
+        opcion("calidad", &o.calidad, "cli-arg-render-calidad"),
+        opcion("sin-hardware", &o.sin_hardware, "cli-arg-render-sin-hardware"),
+        opcion("desde", &o.desde, "cli-arg-render-desde"),
+        opcion("hasta", &o.hasta, "cli-arg-render-hasta"),
+        opcion("solo-audio", &o.solo_audio, "cli-arg-render-solo-audio"),
+        opcion("formato", &o.formato, "cli-arg-render-formato"),
+    };
+}
+
+template <class Registro>
+Comando comando(Orden& orden, std::string_view nombre, std::string_view ayuda) {
+    return {nombre, ayuda, [&orden] { return argumentos(orden.emplace<Registro>()); }};
+}
+
+std::vector<Comando> comandos(Orden& o) {
+    return {
+        comando<orden::Nuevo>(o, "nuevo", "cli-orden-nuevo"),
+        comando<orden::Info>(o, "info", "cli-orden-info"),
+        comando<orden::En>(o, "en", "cli-orden-en"),
+        comando<orden::Validar>(o, "validar", "cli-orden-validar"),
+        comando<orden::Medio>(o, "medio", "cli-orden-medio"),
+        comando<orden::Clip>(o, "clip", "cli-orden-clip"),
+        comando<orden::Texto>(o, "texto", "cli-orden-texto"),
+        comando<orden::Mover>(o, "mover", "cli-orden-mover"),
+        comando<orden::Recortar>(o, "recortar", "cli-orden-recortar"),
+        comando<orden::Dividir>(o, "dividir", "cli-orden-dividir"),
+        comando<orden::Quitar>(o, "quitar", "cli-orden-quitar"),
+        comando<orden::QuitarTramo>(o, "quitar-tramo", "cli-orden-quitar-tramo"),
+        comando<orden::Volumen>(o, "volumen", "cli-orden-volumen"),
+        comando<orden::Fundido>(o, "fundido", "cli-orden-fundido"),
+        comando<orden::Ecualizar>(o, "eq", "cli-orden-eq"),
+        comando<orden::Bucle>(o, "bucle", "cli-orden-bucle"),
+        comando<orden::Desenfocar>(o, "desenfocar", "cli-orden-desenfocar"),
+        comando<orden::RecortarBordes>(o, "recortar-bordes", "cli-orden-recortar-bordes"),
+        comando<orden::Paneo>(o, "paneo", "cli-orden-paneo"),
+        comando<orden::Silenciar>(o, "silenciar", "cli-orden-silenciar"),
+        comando<orden::Normalizar>(o, "normalizar", "cli-orden-normalizar"),
+        comando<orden::Transicion>(o, "transicion", "cli-orden-transicion"),
+        comando<orden::Catalogo>(o, "catalogo", "cli-orden-catalogo"),
+        comando<orden::Plantilla>(o, "plantilla", "cli-orden-plantilla"),
+        comando<orden::Campos>(o, "campos", "cli-orden-campos"),
+        comando_cola(o),
+        comando_voz(o),
+        comando<orden::Importar>(o, "importar", "cli-orden-importar"),
+        comando<orden::Deshacer>(o, "deshacer", "cli-orden-deshacer"),
+        comando<orden::Marcador>(o, "marcador", "cli-orden-marcador"),
+        comando<orden::Marcadores>(o, "marcadores", "cli-orden-marcadores"),
+        comando<orden::QuitarMarcador>(o, "quitar-marcador", "cli-orden-quitar-marcador"),
+        comando<orden::Musica>(o, "musica", "cli-orden-musica"),
+        comando<orden::EtiquetarMusica>(o, "etiquetar-musica", "cli-orden-etiquetar-musica"),
+        comando<orden::Estilos>(o, "estilos", "cli-orden-estilos"),
+        comando<orden::Estilo>(o, "estilo", "cli-orden-estilo"),
+        comando<orden::EstiloImportar>(o, "estilo-importar", "cli-orden-estilo-importar"),
+        comando<orden::Tienda>(o, "tienda", "cli-orden-tienda"),
+        comando<orden::Lienzo>(o, "lienzo", "cli-orden-lienzo"),
+        comando<orden::Pista>(o, "pista", "cli-orden-pista"),
+        comando<orden::QuitarPista>(o, "quitar-pista", "cli-orden-quitar-pista"),
+        comando<orden::QuitarPistasVacias>(o, "quitar-pistas-vacias",
+                                           "cli-orden-quitar-pistas-vacias"),
+        comando<orden::Agrupar>(o, "agrupar", "cli-orden-agrupar"),
+        comando<orden::Desagrupar>(o, "desagrupar", "cli-orden-desagrupar"),
+        comando<orden::Reemplazar>(o, "reemplazar", "cli-orden-reemplazar"),
+        comando<orden::Reunir>(o, "reunir", "cli-orden-reunir"),
+        comando_cuentas(o),
+        comando_publicar(o),
+        comando<orden::Subidas>(o, "subidas", "cli-orden-subidas"),
+        comando<orden::Proyectos>(o, "proyectos", "cli-orden-proyectos"),
+        comando<orden::Estado>(o, "estado", "cli-orden-estado"),
+        comando<orden::AjustesRender>(o, "ajustes-render", "cli-orden-ajustes-render"),
+        comando<orden::Actividad>(o, "actividad", "cli-orden-actividad"),
+        comando<orden::Render>(o, "render", "cli-orden-render"),
+    };
+}
+
+}  // namespace
+
+Comando tabla_de_ordenes(Cli& cli) {
+    const auto propios = [&cli]() -> Argumentos {
+        return {opcion("json", &cli.json, "cli-arg-json").global(),
+                opcion("idioma", &cli.idioma, "cli-arg-idioma").valor("CODIGO")};
+    };
+    return {"tovel", "cli-acerca", propios, comandos(cli.orden)};
+}
+
+std::optional<std::string> idioma_de_argumentos(std::span<const std::string> palabras) {
+    constexpr std::string_view pegado = "--idioma=";
+    for (size_t i = 0; i < palabras.size() && palabras[i].starts_with('-'); ++i) {
+        if (palabras[i] == "--idioma" && i + 1 < palabras.size()) return palabras[i + 1];
+        if (palabras[i].starts_with(pegado)) return palabras[i].substr(pegado.size());
+    }
+    return std::nullopt;
+}
+
+}  // namespace tovel::cli

@@ -1,0 +1,24 @@
+#include "base/texto.hpp"
+#include "cli/archivos.hpp"
+#include "cli/manejadores.hpp"
+#include "i18n/i18n.hpp"
+#include "plataforma/archivos.hpp"
+#include "proyecto/modelo.hpp"
+
+namespace tovel::cli {
+
+Respuesta manejar(const orden::Validar& orden) {
+    const auto p = INTENTAR(proyecto::Proyecto::cargar(orden.proyecto));
+    const Ruta carpeta = carpeta_de_ruta(orden.proyecto);
+    auto problemas = p.validar();
+    for (const auto& [id, medio] : p.medios) {
+        if (const auto ruta = p.ruta_medio(carpeta, id); ruta && !plataforma::existe(*ruta)) {
+            problemas.push_back(i18n::t("cli-medio-no-existe", {{"id", id}, {"ruta", *ruta}}));
+        }
+    }
+    return SalidaOrden{
+        problemas.empty() ? i18n::t("cli-sin-problemas") : base::unir(problemas, "\n"),
+        json::Objeto{{"problemas", problemas}}};
+}
+
+}  // namespace tovel::cli

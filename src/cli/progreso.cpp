@@ -1,0 +1,32 @@
+#include "cli/progreso.hpp"
+
+#include <cstdio>
+#include <utility>
+
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "i18n/i18n.hpp"
+
+namespace tovel::cli {
+
+void LineaDeProgreso::mostrar(std::string_view texto) {
+    if (texto == mostrado_) return;
+    mostrado_ = texto;
+    // The blanks erase what a longer line left.
+    std::fprintf(stderr, "\r%s   ", mostrado_.c_str());
+}
+
+void LineaDeProgreso::mostrar_paso(std::string_view etiqueta, size_t ancho, double fraccion) {
+    const std::string relleno(base::restar(ancho, base::contar_caracteres(etiqueta)), ' ');
+    mostrar(fmt::format("{}{} {:>3} %", etiqueta, relleno, base::saturar<int>(fraccion * 100)));
+}
+
+void LineaDeProgreso::terminar() {
+    if (!std::exchange(mostrado_, {}).empty()) std::fputc('\n', stderr);
+}
+
+std::string texto_porcentaje(double fraccion) {
+    return fmt::format("{:>5}", i18n::decimal(fraccion * 100, 1));
+}
+
+}  // namespace tovel::cli

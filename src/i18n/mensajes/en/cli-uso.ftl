@@ -1,0 +1,29 @@
+# The argument parser: help pages and usage errors.
+
+cli-uso-linea = Usage: { $linea }
+cli-uso-hueco-opciones = OPTIONS
+cli-uso-hueco-orden = COMMAND
+cli-uso-ordenes = Commands:
+cli-uso-argumentos = Arguments:
+cli-uso-opciones = Options:
+cli-uso-defecto = (default: { $valor })
+cli-uso-help = Show this help or a command's.
+cli-uso-ayuda = Show this help.
+cli-uso-version = Show the version.
+cli-uso-falta-orden = a command is required (see them with --help)
+cli-uso-orden-desconocida = there is no command “{ $orden }” (see them with --help)
+cli-uso-opcion-desconocida = there is no option “{ $opcion }”
+cli-uso-sobra = unexpected argument “{ $palabra }”
+cli-uso-falta = missing { $argumento }
+cli-uso-falta-uno = missing { $argumento } or { $otro }
+cli-uso-falta-valor = missing the value of { $argumento }
+cli-uso-valor-con-guion = a value that starts with “-” is written attached: { $forma }
+cli-uso-no-lleva-valor = { $argumento } takes no value
+cli-uso-repetida = { $argumento } can only be given once
+cli-uso-incompatibles = { $argumento } can't be used with { $otro }
+cli-uso-necesita = { $argumento } needs { $otro }
+cli-uso-valor-invalido = “{ $valor }” is not valid for { $argumento }: use { $esperado }
+cli-uso-espera-booleano = true or false
+cli-uso-espera-entero = a whole number that is neither negative nor too large
+cli-uso-espera-numero = a number, with a decimal point
+cli-uso-no-es-texto = the argument “{ $palabra }” is not UTF-8 text

@@ -1,0 +1,29 @@
+# The argument parser: help pages and usage errors.
+
+cli-uso-linea = Uso: { $linea }
+cli-uso-hueco-opciones = OPCIONES
+cli-uso-hueco-orden = ORDEN
+cli-uso-ordenes = Órdenes:
+cli-uso-argumentos = Argumentos:
+cli-uso-opciones = Opciones:
+cli-uso-defecto = (por omisión: { $valor })
+cli-uso-help = Muestra esta ayuda o la de una orden.
+cli-uso-ayuda = Muestra esta ayuda.
+cli-uso-version = Muestra la versión.
+cli-uso-falta-orden = falta la orden (míralas con --help)
+cli-uso-orden-desconocida = no hay una orden «{ $orden }» (míralas con --help)
+cli-uso-opcion-desconocida = no hay una opción «{ $opcion }»
+cli-uso-sobra = sobra «{ $palabra }»
+cli-uso-falta = falta { $argumento }
+cli-uso-falta-uno = falta { $argumento } o { $otro }
+cli-uso-falta-valor = falta el valor de { $argumento }
+cli-uso-valor-con-guion = un valor que empieza por «-» se escribe pegado: { $forma }
+cli-uso-no-lleva-valor = { $argumento } no lleva valor
+cli-uso-repetida = { $argumento } solo puede ir una vez
+cli-uso-incompatibles = { $argumento } no puede ir con { $otro }
+cli-uso-necesita = { $argumento } necesita { $otro }
+cli-uso-valor-invalido = «{ $valor }» no vale para { $argumento }: usa { $esperado }
+cli-uso-espera-booleano = true o false
+cli-uso-espera-entero = un número entero sin signo y no demasiado grande
+cli-uso-espera-numero = un número, con punto decimal
+cli-uso-no-es-texto = el argumento «{ $palabra }» no es texto UTF-8

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,8 +44,13 @@ struct Musica {
 
     /// The notes stored under that path or, failing that, under the path with its links resolved.
     DatosCancion datos_de(const Ruta& cancion) const;
-    /// Empty notes remove the song's entry.
+    /// Stores them under the resolved path. Empty notes remove the song's entry.
     void poner_datos(const Ruta& cancion, DatosCancion datos);
+
+    /// Changes one song's notes in the data root's file, without losing what another program saves
+    /// meanwhile. Gives the list as saved.
+    static Resultado<Musica> anotar(const Ruta& cancion,
+                                    const std::function<void(DatosCancion&)>& cambiar);
 
     /// The most used first.
     std::vector<EtiquetaEnUso> todas_las_etiquetas() const;

@@ -1,0 +1,177 @@
+#include "medios/precarga.hpp"
+
+#include <cmath>
+
+#include "base/canal.hpp"
+#include "plataforma/hilos.hpp"
+
+namespace tovel::medios {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A time further than this from what is being decoded is a jump.
+constexpr double salto = 1;
+
+struct Peticion {
+    double tiempo;
+    uint64_t generacion;
+};
+
+/// A picture, the end of the video, or a failure.
+using Decodificado = ResultadoMedios<std::optional<Cuadro>>;
+
+struct Mensaje {
+    Decodificado contenido;
+    uint64_t generacion;
+};
+
+Decodificado decodificar(LectorVideo& lector, std::optional<double> tiempo) {
+    Decodificado resultado;
+    const auto hecho = plataforma::sin_excepciones([&] {
+        resultado = [&]() -> Decodificado {
+            if (!tiempo) return lector.siguiente();
+            return INTENTAR(lector.cuadro_en(*tiempo));
+        }();
+    });
+    if (!hecho) return fallo(ErrorMedios::ffmpeg(hecho.error()));
+    return resultado;
+}
+
+void trabajar(LectorVideo& lector, base::Canal<Peticion>& peticiones,
+              base::Canal<Mensaje>& mensajes, const std::stop_token& parar) {
+    uint64_t generacion = 0;
+    bool adelantando = false;
+    while (true) {
+        auto peticion = adelantando ? peticiones.probar() : peticiones.recibir(parar);
+        while (const auto mas_nueva = peticiones.probar()) peticion = mas_nueva;
+        if (parar.stop_requested()) return;
+        if (peticion) generacion = peticion->generacion;
+        Decodificado contenido =
+            decodificar(lector, peticion ? std::optional(peticion->tiempo) : std::nullopt);
+        adelantando = contenido && *contenido;
+        mensajes.enviar({std::move(contenido), generacion}, parar);
+    }
+}
+
+}  // namespace
+
+struct Precarga::Estado {
+    /// What is known since the last restart.
+    struct Tanda {
+        double pedido;
+        std::optional<double> primer_recibido;
+        std::optional<Cuadro> actual;
+        std::optional<Cuadro> siguiente;
+        std::optional<ErrorMedios> error;
+        bool terminado = false;
+    };
+
+    Estado(const LectorVideo& lector, size_t capacidad)
+        : resumen(lector.resumen()),
+          duracion(lector.duracion()),
+          tolerancia(tolerancia_de(resumen)),
+          mensajes(std::max<size_t>(capacidad, 1)) {}
+
+    /// Takes in the pictures up to `t` and one more, and drops what older restarts produced.
+    void avanzar(double t, std::optional<Instante> limite) {
+        while (true) {
+            if (tanda.siguiente && tanda.siguiente->tiempo <= t + tolerancia) {
+                tanda.actual = std::exchange(tanda.siguiente, std::nullopt);
+            }
+            if (tanda.siguiente || tanda.terminado) return;
+            auto mensaje =
+                limite ? mensajes.recibir_en(*limite - Instante::clock::now()) : mensajes.probar();
+            if (!mensaje) return;
+            if (mensaje->generacion == generacion) aceptar(std::move(mensaje->contenido));
+        }
+    }
+
+    void aceptar(Decodificado contenido) {
+        tanda.terminado = !contenido || !*contenido;
+        if (!contenido) tanda.error = contenido.error();
+        if (tanda.terminado) return;
+        if (!tanda.primer_recibido) tanda.primer_recibido = (*contenido)->tiempo;
+        (tanda.actual ? tanda.siguiente : tanda.actual) = std::move(*contenido);
+    }
+
+    /// Whether no picture that is still to come can be the one for `t`.
+    bool fuera_de_alcance(double t) const {
+        if (generacion == 0) return true;
+        if (!tanda.actual) return std::abs(t - tanda.pedido) > salto;
+        // Before the video's first picture, that picture is the answer although it is later.
+        const double limite = t + tolerancia;
+        return tanda.actual->tiempo > limite &&
+               (tanda.pedido > limite ||
+                tanda.actual->tiempo > *tanda.primer_recibido + tolerancia);
+    }
+
+    bool muy_atras(double t) const {
+        if (!tanda.actual || tanda.siguiente || (tanda.terminado && !tanda.error)) return false;
+        return t > std::max(tanda.actual->tiempo, tanda.pedido) + salto;
+    }
+
+    const InfoVideo resumen;
+    const double duracion;
+    const double tolerancia;
+    uint64_t generacion = 0;
+    Tanda tanda{};
+    base::Canal<Peticion> peticiones;
+    base::Canal<Mensaje> mensajes;
+    std::jthread hilo;  // Last, so that it is joined before the channels go.
+};
+
+Precarga::Precarga(std::unique_ptr<Estado> estado) : estado_(std::move(estado)) {}
+Precarga::Precarga(Precarga&&) noexcept = default;
+Precarga& Precarga::operator=(Precarga&&) noexcept = default;
+Precarga::~Precarga() = default;
+
+ResultadoMedios<Precarga> Precarga::iniciar(LectorVideo lector, size_t capacidad) {
+    auto estado = std::make_unique<Estado>(lector, capacidad);
+    auto hilo = plataforma::lanzar_hilo(
+        "tovel-precarga",
+        [lector = std::move(lector), &canales = *estado](std::stop_token parar) mutable {
+            trabajar(lector, canales.peticiones, canales.mensajes, parar);
+        });
+    if (!hilo) return fallo(ErrorMedios::ffmpeg("no se pudo crear el hilo de precarga"));
+    estado->hilo = std::move(*hilo);
+    return Precarga(std::move(estado));
+}
+
+void Precarga::reiniciar(double t) {
+    estado_->peticiones.enviar({t, ++estado_->generacion});
+    estado_->tanda = {.pedido = t};
+    estado_->avanzar(t, std::nullopt);  // Makes room for a worker that waits on a full channel.
+}
+
+std::optional<Cuadro> Precarga::cuadro(double t, std::optional<Instante> limite) {
+    if (std::isnan(t)) t = 0;
+    if (estado_->fuera_de_alcance(t)) reiniciar(t);
+    estado_->avanzar(t, std::nullopt);
+    if (estado_->muy_atras(t)) reiniciar(t);
+    if (limite) estado_->avanzar(t, limite);
+    return estado_->tanda.actual;
+}
+
+std::optional<Cuadro> Precarga::cuadro_con_espera(double t) {
+    if (auto listo = cuadro(t)) return listo;
+    return cuadro(t, Instante::clock::now() + 12ms);
+}
+
+bool Precarga::al_dia() const {
+    return estado_->tanda.siguiente || estado_->tanda.terminado;
+}
+
+const std::optional<ErrorMedios>& Precarga::error() const {
+    return estado_->tanda.error;
+}
+
+const InfoVideo& Precarga::resumen() const {
+    return estado_->resumen;
+}
+
+double Precarga::duracion() const {
+    return estado_->duracion;
+}
+
+}  // namespace tovel::medios

@@ -5,6 +5,7 @@
 #include "base/hash.hpp"
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
+#include "base/sellos.hpp"
 #include "base/texto.hpp"
 #include "plataforma/archivo_json.hpp"
 #include "proyecto/rutas.hpp"
@@ -143,9 +144,7 @@ void borrar_viejos(const Ruta& raiz, uint64_t ahora) {
 }
 
 std::string formatear_fecha(int64_t ms) {
-    const int64_t fraccion = (ms % 1000 + 1000) % 1000;
-    std::string fecha = base::texto_fecha_utc(ms / 1000 - (ms % 1000 < 0));
-    return fecha.insert(fecha.size() - 1, fmt::format(".{:03}", fraccion));
+    return base::texto_fecha_ms(ms);
 }
 
 }  // namespace estado

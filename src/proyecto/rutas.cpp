@@ -15,6 +15,11 @@ bool misma_ruta(const Ruta& a, const Ruta& b) {
     return ruta_normalizada(a) == ruta_normalizada(b);
 }
 
+std::string ruta_relativa(const Ruta& ruta, const Ruta& carpeta) {
+    const bool dentro = plataforma::esta_dentro(ruta, carpeta);
+    return base::sanear_utf8((dentro ? ruta.lexically_relative(carpeta) : ruta).generic_string());
+}
+
 namespace reunir {
 namespace {
 

@@ -11,6 +11,9 @@ namespace tovel::proyecto {
 std::string ruta_normalizada(const Ruta& ruta);
 bool misma_ruta(const Ruta& a, const Ruta& b);
 
+/// The path as a project in `carpeta` stores it: relative when it lies inside, else as given.
+std::string ruta_relativa(const Ruta& ruta, const Ruta& carpeta);
+
 namespace reunir {
 
 /// Without ".", resolvable ".." and repeated or final separators. The disk is not consulted.

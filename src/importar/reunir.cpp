@@ -1,0 +1,127 @@
+#include "importar/reunir.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
+#include "proyecto/rutas.hpp"
+
+namespace tovel::importar {
+
+namespace reunir = proyecto::reunir;
+
+namespace {
+
+uint64_t bytes_por_copiar(std::span<const CopiaReunir> copias) {
+    uint64_t bytes = 0;
+    for (const CopiaReunir& copia : copias) {
+        if (copia.ya_estaba) continue;
+        if (const auto sello = plataforma::sello(copia.origen)) bytes += sello->bytes;
+    }
+    return bytes;
+}
+
+/// The first of "toma.wav", "toma-2.wav"… that is free or holds the same bytes. Names of one plan
+/// differ in more than case, since the folder is meant to travel to any file system.
+CopiaReunir elegir_destino(const Ruta& origen, const Ruta& carpeta,
+                           std::set<std::string>& tomados) {
+    const Ruta nombre = base::sanear_utf8(origen.filename().string());
+    for (size_t n = 1;; ++n) {
+        const std::string candidato =
+            n == 1 ? nombre.string() : fmt::format("{}-{}{}", nombre.stem(), n, nombre.extension());
+        if (tomados.contains(base::minusculas(candidato))) continue;
+        const std::string ruta = fmt::format("{}/{}", carpeta_reunidos, candidato);
+        const auto coincidencia = reunir::mismo_contenido(origen, carpeta / ruta);
+        if (coincidencia == reunir::Coincidencia::Distinto) continue;
+        tomados.insert(base::minusculas(candidato));
+        return {{}, origen, carpeta / ruta, ruta, coincidencia == reunir::Coincidencia::Igual};
+    }
+}
+
+class Copiadora {
+public:
+    Copiadora(uint64_t total, const Progreso& progreso, std::stop_token parar)
+        : total_(total), progreso_(progreso), parar_(std::move(parar)) {}
+
+    /// False when it was stopped.
+    Resultado<bool> copiar(const Ruta& origen, const Ruta& destino) {
+        const auto ocupado = [&] { return fallo("{} ya existe", destino); };
+        // A dangling link counts, or the copy would be written wherever it points.
+        if (plataforma::metadatos_sin_seguir(destino)) return ocupado();
+        INTENTAR(plataforma::crear_carpetas(destino.parent_path()));
+        auto entrada =
+            INTENTAR(plataforma::Archivo::abrir(origen, plataforma::Archivo::Modo::Leer));
+        auto salida = INTENTAR(plataforma::EscrituraAtomica::empezar(destino));
+        while (const size_t leidos = INTENTAR(entrada.leer(bloque_))) {
+            INTENTAR(salida.escribir({bloque_.data(), leidos}));
+            hechos_ += leidos;
+            if (progreso_) progreso_(hechos_, total_);
+            if (parar_.stop_requested()) return false;
+        }
+        const auto colocado = salida.confirmar_sin_reemplazar();
+        if (!colocado && colocado.error().ya_existe()) return ocupado();
+        INTENTAR(colocado);
+        return true;
+    }
+
+private:
+    std::vector<char> bloque_ = std::vector<char>(1 << 20);
+    uint64_t hechos_ = 0;
+    uint64_t total_;
+    const Progreso& progreso_;
+    std::stop_token parar_;
+};
+
+}  // namespace
+
+std::string FaltaReunir::texto() const {
+    return fmt::format("{}: {}", medio, ruta);
+}
+
+std::vector<proyecto::Reubicacion> ResultadoReunir::reubicaciones() const {
+    std::vector<proyecto::Reubicacion> cambios;
+    for (const CopiaReunir& copia : hechas) cambios.push_back({copia.medios, copia.ruta});
+    return cambios;
+}
+
+size_t contar_nuevas(std::span<const CopiaReunir> copias) {
+    return std::ranges::count(copias, false, &CopiaReunir::ya_estaba);
+}
+
+PlanReunir planificar_reunir(const proyecto::Proyecto& proyecto, const Ruta& archivo_proyecto) {
+    const Ruta carpeta = plataforma::absoluta(archivo_proyecto).parent_path();
+    PlanReunir plan;
+    std::set<std::string> tomados;
+    for (const auto& [id, medio] : proyecto.medios) {
+        const Ruta origen = reunir::normalizar_ruta(*proyecto.ruta_medio(carpeta, id));
+        if (reunir::esta_dentro(origen, carpeta)) continue;
+        if (auto* prevista = base::buscar(plan.copias, origen, &CopiaReunir::origen)) {
+            prevista->medios.push_back(id);
+        } else if (plataforma::es_archivo(origen)) {
+            plan.copias.emplace_back(elegir_destino(origen, carpeta, tomados)).medios = {id};
+        } else {
+            plan.faltan.push_back({id, origen});
+        }
+    }
+    plan.bytes = bytes_por_copiar(plan.copias);
+    return plan;
+}
+
+ResultadoReunir copiar_medios(std::span<const CopiaReunir> copias, const Progreso& progreso,
+                              std::stop_token parar) {
+    Copiadora copiadora(bytes_por_copiar(copias), progreso, std::move(parar));
+    ResultadoReunir resultado;
+    for (const CopiaReunir& copia : copias) {
+        const auto hecha = copia.ya_estaba ? true : copiadora.copiar(copia.origen, copia.destino);
+        if (!hecha) resultado.error = hecha.error();
+        resultado.cancelado = hecha && !*hecha;
+        if (resultado.error || resultado.cancelado) break;
+        resultado.hechas.push_back(copia);
+    }
+    return resultado;
+}
+
+}  // namespace tovel::importar

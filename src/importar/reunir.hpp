@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "importar/progreso.hpp"
+#include "proyecto/modelo.hpp"
+
+// Gathering: copying the media that a project uses from elsewhere into its own folder. The caller
+// plans, copies, and then points the project at the copies with `cambiar_rutas_medios`.
+namespace tovel::importar {
+
+inline constexpr std::string_view carpeta_reunidos = "assets";
+
+struct CopiaReunir {
+    proyecto::Ids medios;  ///< Every item that uses the file.
+    Ruta origen;
+    Ruta destino;
+    std::string ruta;        ///< `destino` as the project will store it.
+    bool ya_estaba = false;  ///< `destino` holds the same bytes, so nothing is copied.
+
+    bool operator==(const CopiaReunir&) const = default;
+};
+
+/// A media item from outside whose file is not there.
+struct FaltaReunir {
+    std::string medio;
+    Ruta ruta;
+
+    bool operator==(const FaltaReunir&) const = default;
+    std::string texto() const;  ///< "m1: /la/ruta".
+};
+
+struct PlanReunir {
+    std::vector<CopiaReunir> copias;
+    std::vector<FaltaReunir> faltan;
+    uint64_t bytes = 0;  ///< That will really be copied.
+};
+
+struct ResultadoReunir {
+    std::vector<CopiaReunir> hechas;  ///< In place, even when the job then failed or was stopped.
+    std::optional<std::string> error;
+    bool cancelado = false;
+
+    std::vector<proyecto::Reubicacion> reubicaciones() const;
+};
+
+/// How many of them are real copies.
+size_t contar_nuevas(std::span<const CopiaReunir> copias);
+
+/// Writes nothing, but reads the files whose name is already taken in the assets folder.
+PlanReunir planificar_reunir(const proyecto::Proyecto& proyecto, const Ruta& archivo_proyecto);
+
+/// Copies in order, up to the first failure or a stop; `progreso` counts bytes. It replaces no
+/// file, and leaves none half copied.
+ResultadoReunir copiar_medios(std::span<const CopiaReunir> copias, const Progreso& progreso = {},
+                              std::stop_token parar = {});
+
+}  // namespace tovel::importar

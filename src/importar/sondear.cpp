@@ -1,0 +1,76 @@
+#include "importar/sondear.hpp"
+
+#include "base/utiles.hpp"
+#include "medios/info.hpp"
+#include "plataforma/rutas.hpp"
+#include "proyecto/rutas.hpp"
+
+namespace tovel::importar {
+
+using proyecto::Medio;
+using proyecto::TipoMedio;
+
+namespace {
+
+constexpr std::array extensiones_de_imagen{"png", "jpg", "jpeg", "webp", "gif",
+                                           "bmp", "tif", "tiff", "svg"};
+constexpr std::array extensiones_de_audio{"mp3", "wav",  "flac", "ogg", "m4a",
+                                          "aac", "opus", "wma",  "aiff"};
+/// A GIF no longer than this is a single frame.
+constexpr double segundos_de_un_cuadro = 0.05;
+
+std::optional<double> si_positivo(double valor) {
+    return valor > 0 ? std::optional(valor) : std::nullopt;
+}
+
+Medio con_sonido(const Ruta& ruta, const medios::InfoMedio& info) {
+    return {.ruta = ruta.string(),
+            .tipo = TipoMedio::Audio,
+            .duracion = si_positivo(info.duracion),
+            .tiene_audio = info.pista_audio.has_value()};
+}
+
+Medio con_video(const Ruta& ruta, const medios::InfoMedio& info) {
+    const medios::InfoVideo& video = *info.pista_video;
+    Medio medio = con_sonido(ruta, info);
+    medio.tipo = TipoMedio::Video;
+    medio.fps = si_positivo(video.fps);
+    medio.ancho = video.ancho;
+    medio.alto = video.alto;
+    if (video.rotacion % 180 == 90) std::swap(medio.ancho, medio.alto);
+    return medio;
+}
+
+}  // namespace
+
+Resultado<Medio> tipo_de_medio(const Ruta& ruta) {
+    const std::string extension = plataforma::extension_minusculas(ruta);
+    const auto info = medios::leer_info(ruta);
+    const bool hay_video = info && info->pista_video;
+
+    if (extension == "gif" && hay_video && info->duracion > segundos_de_un_cuadro) {
+        return con_video(ruta, *info);
+    }
+    if (base::contiene(extensiones_de_imagen, extension)) {
+        Medio imagen{.ruta = ruta.string(), .tipo = TipoMedio::Imagen};
+        if (hay_video) {
+            imagen.ancho = info->pista_video->ancho;
+            imagen.alto = info->pista_video->alto;
+        }
+        return imagen;
+    }
+    if (!info) return fallo("«{}»: {}", ruta, info.error().texto());
+    if (base::contiene(extensiones_de_audio, extension)) return con_sonido(ruta, *info);
+    if (hay_video) return con_video(ruta, *info);
+    if (info->pista_audio) return con_sonido(ruta, *info);
+    return fallo("«{}» no tiene video ni audio", ruta);
+}
+
+Resultado<Medio> medio_para_proyecto(const Ruta& ruta, const Ruta& carpeta) {
+    const Ruta absoluta = plataforma::absoluta(ruta);
+    Medio medio = INTENTAR(tipo_de_medio(absoluta));
+    medio.ruta = proyecto::ruta_relativa(absoluta, plataforma::absoluta(carpeta));
+    return medio;
+}
+
+}  // namespace tovel::importar

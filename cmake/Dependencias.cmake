@@ -22,7 +22,6 @@ endfunction()
 
 tovel_externa(curl libcurl)
 tovel_externa(ebur128 libebur128)
-tovel_externa(eigen eigen3)
 tovel_externa(epoxy epoxy)
 tovel_externa(ffmpeg libavformat libavcodec libavutil libswscale libswresample)
 tovel_externa(fontconfig fontconfig)

@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "audio/biquad.hpp"
+
 namespace tovel::audio {
 
 /// Low, middle and high gain in dB. Each is limited to +-12; one that is not finite counts as 0.
@@ -19,17 +21,10 @@ public:
     void procesar(std::span<float> muestras);
 
 private:
-    struct Biquad {
-        double b0, b1, b2, a1, a2;
-    };
-    struct Memoria {
-        double z1 = 0, z2 = 0;
-    };
-
     void disenar();
 
     std::array<Biquad, 3> secciones_;
-    std::array<std::array<Memoria, 3>, 2> memorias_;  // For each channel and section.
+    std::array<std::array<Biquad::Memoria, 3>, 2> memorias_;  // For each channel and section.
     double frecuencia_;
     GananciasEq ganancias_;
 };

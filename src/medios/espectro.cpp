@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <numbers>
 
-#include <kiss_fftr.h>
-
 #include "base/numeros.hpp"
-#include "base/utiles.hpp"
+#include "medios/fft.hpp"
 
 namespace tovel::medios {
 namespace {
@@ -71,12 +67,10 @@ Espectro calcular_espectro(std::span<const float> muestras, uint32_t frecuencia,
     };
     const auto bandas = banco_mel(espectro.bandas, espectro.frecuencia_max, puntos, frecuencia);
     const auto ventana = ventana_de_hann(puntos);
-    const base::Dueno<kiss_fftr_state, std::free> fft(
-        kiss_fftr_alloc(static_cast<int>(puntos), 0, nullptr, nullptr));
-    if (!fft) throw std::bad_alloc();
+    FftReal fft(puntos);
 
     std::vector<float> tramo(puntos);
-    std::vector<kiss_fft_cpx> casillas(puntos / 2 + 1);
+    std::vector<std::complex<float>> casillas(puntos / 2 + 1);
     espectro.valores.reserve(espectro.columnas * espectro.bandas);
     for (size_t c = 0; c < espectro.columnas; ++c) {
         const auto centro = static_cast<size_t>((c + 0.5) / espectro.columnas * muestras.size());
@@ -85,11 +79,11 @@ Espectro calcular_espectro(std::span<const float> muestras, uint32_t frecuencia,
                 centro + i - puntos / 2;  // Before the start, it wraps past the end.
             tramo[i] = lugar < muestras.size() ? muestras[lugar] * ventana[i] : 0;
         }
-        kiss_fftr(fft.get(), tramo.data(), casillas.data());
+        fft.directa(tramo, casillas);
         for (const Banda& banda : bandas) {
             float potencia = 1e-20f;
             for (const auto& [k, peso] : banda) {
-                potencia += peso * (casillas[k].r * casillas[k].r + casillas[k].i * casillas[k].i);
+                potencia += peso * std::norm(casillas[k]);
             }
             espectro.valores.push_back(10 * std::log10(potencia));
         }

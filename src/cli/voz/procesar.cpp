@@ -1,0 +1,136 @@
+#include "voz/procesar.hpp"
+
+#include "base/json/json.hpp"
+#include "base/texto.hpp"
+#include "cli/archivos.hpp"
+#include "cli/marco.hpp"
+#include "cli/textos.hpp"
+#include "cli/voz/comun.hpp"
+#include "i18n/i18n.hpp"
+
+namespace tovel::cli {
+namespace {
+
+using i18n::t;
+
+/// The preset, whose name is empty when none was asked for, under the options that were given.
+Resultado<voz::Preset> ajustes_de(const accion_voz::Procesar& accion) {
+    voz::Preset preset;
+    if (accion.preset) preset = INTENTAR(voz::parametros::preset_por_nombre(*accion.preset));
+    voz::ParametrosVoz& p = preset.parametros;
+    if (accion.sin_ruido) p.reduccion_ruido = false;
+    if (accion.mono) p.mono = true;
+    if (accion.float32) p.formato = voz::FormatoWav::Float32;
+
+    const AjustesVoz& a = accion.ajustes;
+    const std::pair<std::string_view, std::optional<double>> dados[] = {
+        {"graves_frecuencia", a.graves_frecuencia},
+        {"graves_ganancia", a.graves_ganancia},
+        {"agudos_frecuencia", a.agudos_frecuencia},
+        {"agudos_ganancia", a.agudos_ganancia},
+        {"puerta_umbral", a.puerta_umbral},
+        {"compresor_umbral", a.compresor_umbral},
+        {"compresor_ratio", a.compresor_ratio},
+        {"compresor_ataque", a.compresor_ataque},
+        {"compresor_liberacion", a.compresor_liberacion},
+        {"limitador_umbral", a.limitador_umbral},
+        {"ganancia_compensacion", a.ganancia_compensacion},
+        {"lufs_objetivo", accion.lufs},
+    };
+    for (const auto& [clave, valor] : dados) {
+        if (valor) INTENTAR(p.poner(clave, *valor));
+    }
+    INTENTAR(p.validar());
+    return preset;
+}
+
+std::string texto_procesada(const voz::ResultadoProcesar& informe, const std::string& preset) {
+    const auto nivel = [](std::optional<double> db) {
+        return db ? i18n::decimal(*db, 1) : t("cli-voz-silencio");
+    };
+    return t(
+        "cli-voz-procesada",
+        {{"ruta", informe.salida},
+         {"canales", t(informe.canales == 1 ? "cli-voz-mono" : "cli-voz-estereo")},
+         {"duracion", texto_tiempo(informe.duracion)},
+         {"preset", preset.empty() ? "" : " · " + t("cli-voz-preset-usado", {{"nombre", preset}})},
+         {"antes", nivel(informe.lufs_antes)},
+         {"despues", nivel(informe.lufs_despues)},
+         {"pico", nivel(informe.pico_db)},
+         {"ruido", informe.reduccion_ruido ? "" : " · " + t("cli-voz-sin-reduccion")}});
+}
+
+Respuesta procesar(const Ruta& entrada, const Ruta& salida, const voz::Preset& preset) {
+    LineaDeProgreso linea;
+    const auto mostrar = [&](voz::PasoVoz paso, float fraccion) {
+        linea.mostrar_paso(fmt::format("[{}/{}] {:<32}", static_cast<int>(paso) + 1,
+                                       voz::pasos_de_voz, voz::etiqueta(paso)),
+                           0, fraccion);
+    };
+    const auto informe =
+        INTENTAR(voz::procesar_archivo(entrada, salida, preset.parametros, mostrar));
+    return SalidaOrden{
+        texto_procesada(informe, preset.nombre),
+        json::Objeto{{"informe", json::a_valor(informe)},
+                     {"preset", preset.nombre.empty() ? json::Valor() : preset.nombre},
+                     {"parametros", json::a_valor(preset.parametros)}}};
+}
+
+/// Adds the processed file to the project as it is now, which may not be as `entrada` found it.
+Respuesta poner_en_proyecto(const Ruta& ruta, const std::string& clip, const EntradaVoz& entrada,
+                            const Ruta& procesado, SalidaOrden salida) {
+    return editar(ruta, t("cli-historial-procesar-voz"), [&](proyecto::Proyecto& p) -> Respuesta {
+        if (!p.clip(clip) && voz::necesita_pista_propia(*entrada.proyecto, clip)) {
+            return fallo(t("cli-voz-clip-desaparecio"));
+        }
+        const auto medio = INTENTAR(registrar_medio(p, carpeta_de_ruta(ruta), procesado));
+        const auto aparte = INTENTAR(voz::poner_voz_en_clip(p, clip, medio));
+
+        salida.json.poner("clip", clip);
+        salida.json.poner("medio", medio);
+        salida.json.poner("medio_original", entrada.medio);
+        salida.texto += '\n';
+        if (aparte) {
+            salida.json.poner("clip_voz", aparte->clip);
+            salida.json.poner("pista_voz", aparte->pista);
+            salida.texto += t("cli-voz-va-en",
+                              {{"id", aparte->clip}, {"pista", aparte->pista}, {"clip", clip}});
+        } else {
+            salida.texto += t("cli-voz-usa-ahora",
+                              {{"clip", clip}, {"nuevo", medio}, {"antes", entrada.medio}});
+        }
+        return salida;
+    });
+}
+
+}  // namespace
+
+Respuesta manejar(const accion_voz::Procesar& accion) {
+    const auto preset = INTENTAR(ajustes_de(accion));
+    const auto entrada = INTENTAR(elegir_entrada(accion.entrada, accion.proyecto, accion.clip));
+    const Ruta destino = accion.salida.value_or(voz::salida_por_defecto(entrada.archivo));
+    if (!entrada.proyecto) return procesar(entrada.archivo, destino, preset);
+
+    INTENTAR(voz::comprobar_salida(entrada.archivo, destino, *entrada.proyecto, *accion.proyecto));
+    auto salida = INTENTAR(procesar(entrada.archivo, destino, preset));
+    return poner_en_proyecto(*accion.proyecto, *accion.clip, entrada, destino, std::move(salida));
+}
+
+Respuesta manejar(const accion_voz::Presets&) {
+    const auto con_signo = [](double db) { return (db < 0 ? "" : "+") + i18n::numero(db); };
+    const auto presets = voz::parametros::presets();
+    std::vector<std::string> lineas;
+    for (const auto& [nombre, p] : presets) {
+        lineas.push_back(
+            fmt::format("{:<16} {}", nombre,
+                        t("cli-voz-preset", {{"graves", con_signo(p.graves_ganancia)},
+                                             {"agudos", con_signo(p.agudos_ganancia)},
+                                             {"puerta", i18n::numero(p.puerta_umbral)},
+                                             {"compresor", i18n::numero(p.compresor_umbral)},
+                                             {"ratio", i18n::numero(p.compresor_ratio)},
+                                             {"lufs", i18n::numero(p.lufs_objetivo)}})));
+    }
+    return SalidaOrden{base::unir(lineas, "\n"), json::a_valor(presets)};
+}
+
+}  // namespace tovel::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "voz/limpieza.hpp"
+#include "voz/transcribir.hpp"
+
+// Looking through a media file for what could be cut.
+namespace tovel::voz {
+
+/// `progreso` follows the reading of the file.
+Resultado<Silencios> silencios_de_archivo(const Ruta& audio, const ParametrosSilencios& parametros,
+                                          const Progreso& progreso = {},
+                                          std::stop_token parar = {});
+
+struct OpcionesAnalisis {
+    ParametrosSilencios silencios;
+    OpcionesLimpieza limpieza;
+    /// How to transcribe a file that has no transcript. None: do without.
+    std::optional<OpcionesTranscripcion> transcripcion = OpcionesTranscripcion{};
+};
+
+/// Called in this order; the second only when the file has to be transcribed.
+struct ProgresoAnalisis {
+    Progreso silencios;
+    ProgresoEtapa transcripcion;
+    std::function<void()> palabras;
+};
+
+struct ResultadoLimpieza {
+    std::vector<Propuesta> propuestas;
+    /// The transcript beside the audio, when that is the one used: the project should link it.
+    std::optional<Ruta> transcripcion;
+    bool falta_transcripcion = false;  ///< Words were asked about, but only silences were found.
+};
+
+/// The transcript that the project links to a medium, if it can be read.
+std::optional<proyecto::Transcripcion> transcripcion_enlazada(const proyecto::Proyecto& proyecto,
+                                                              const Ruta& carpeta,
+                                                              std::string_view medio);
+
+/// `enlazada` is used unless the audio has been replaced since it was made.
+Resultado<ResultadoLimpieza> analizar_toma(const Ruta& audio,
+                                           std::optional<proyecto::Transcripcion> enlazada,
+                                           const OpcionesAnalisis& opciones = {},
+                                           const ProgresoAnalisis& progreso = {},
+                                           std::stop_token parar = {});
+
+}  // namespace tovel::voz

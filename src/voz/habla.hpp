@@ -1,0 +1,45 @@
+#pragma once
+
+#include "voz/limpieza.hpp"
+
+namespace tovel::voz::limpieza {
+
+/// A word as it is compared: lower case, no accents on vowels, letters and digits only.
+std::string normalizar(std::string_view palabra);
+
+/// The words of a transcript with the pauses and punctuation around them. It refers to both
+/// arguments, which must outlive it.
+class ContextoPalabras {
+public:
+    ContextoPalabras(const proyecto::Transcripcion& transcripcion,
+                     const OpcionesLimpieza& opciones);
+
+    size_t size() const { return palabras_.size(); }
+    const proyecto::Palabra& operator[](size_t i) const { return palabras_[i]; }
+    const std::string& forma(size_t i) const { return formas_[i]; }
+    const OpcionesLimpieza& opciones() const { return opciones_; }
+
+    bool acaba_en(size_t i, std::initializer_list<std::string_view> finales) const;
+    bool interrumpida(size_t i) const { return acaba_en(i, {"-", "—", "…", "..."}); }
+    bool abre_frase(size_t i) const { return abre_frase_[i]; }
+    bool cierra_frase(size_t i) const;
+    bool seguida_de_pausa(size_t i) const;
+
+    /// Of the words from `desde` up to, but not including, `hasta`.
+    std::string texto_de(size_t desde, size_t hasta) const;
+    /// The same words as a cut, which takes most of a short gap after them too.
+    Propuesta proponer(size_t desde, size_t hasta, TipoPropuesta tipo, std::string motivo) const;
+
+private:
+    double hueco_tras(size_t i) const { return palabras_[i + 1].t0 - palabras_[i].t1; }
+
+    const std::vector<proyecto::Palabra>& palabras_;
+    const OpcionesLimpieza& opciones_;
+    std::vector<std::string> formas_;
+    std::vector<bool> abre_frase_;
+};
+
+std::vector<Propuesta> muletillas(const ContextoPalabras& palabras);
+std::vector<Propuesta> repeticiones(const ContextoPalabras& palabras);
+
+}  // namespace tovel::voz::limpieza

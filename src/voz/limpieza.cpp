@@ -1,0 +1,101 @@
+#include "voz/limpieza.hpp"
+
+#include <algorithm>
+
+#include "base/json/esquema.hpp"
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "voz/habla.hpp"
+
+namespace tovel::voz {
+namespace {
+
+constexpr double corte_minimo = 0.001;
+
+double largo_de(const Propuesta& propuesta) {
+    return propuesta.t1 - propuesta.t0;
+}
+
+/// Reasons are always Spanish.
+std::string numero(double valor, int decimales) {
+    return base::reemplazar(base::reemplazar(base::texto_fijo(valor, decimales), ".", ","), "-",
+                            "−");
+}
+
+std::vector<Propuesta> sugerencias(const Silencios& silencios) {
+    std::vector<Propuesta> propuestas;
+    for (const proyecto::Tramo& tramo : silencios.tramos) {
+        propuestas.push_back(
+            {.motivo = fmt::format("Silencio de {} s (el ruido de fondo está en {} dB)",
+                                   numero(tramo.duracion(), 1), numero(silencios.ruido_db, 0)),
+             .t0 = tramo.desde,
+             .t1 = tramo.hasta});
+    }
+    return propuestas;
+}
+
+/// The times of words are rough: cutting exactly at them would clip the sounds next to them.
+void llevar_a_pausas(Propuesta& propuesta, const Silencios& toma) {
+    constexpr double alcance = 0.45;
+    const double t0 = propuesta.t0, t1 = propuesta.t1, centro = (t0 + t1) / 2;
+    const double inicio =
+        silencios::pausa_cercana(toma, t0, t0 - alcance, std::min(t0 + alcance, centro))
+            .value_or(t0);
+    const double fin =
+        silencios::pausa_cercana(toma, t1, std::max(t1 - alcance, centro), t1 + alcance)
+            .value_or(t1);
+    if (fin - inicio <= corte_minimo) return;
+    propuesta.t0 = std::max(inicio, 0.0);
+    propuesta.t1 = fin;
+}
+
+std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {
+    std::erase_if(propuestas, [](const Propuesta& una) { return !(largo_de(una) > corte_minimo); });
+    std::ranges::stable_sort(propuestas, std::greater(), largo_de);
+    std::vector<Propuesta> quedan;
+    for (Propuesta& una : propuestas) {
+        const auto la_contiene = [&](const Propuesta& otra) {
+            return una.t0 >= otra.t0 - 1e-6 && una.t1 <= otra.t1 + 1e-6;
+        };
+        if (std::ranges::none_of(quedan, la_contiene)) quedan.push_back(std::move(una));
+    }
+    std::ranges::stable_sort(quedan, {}, &Propuesta::t0);
+    return quedan;
+}
+
+}  // namespace
+
+JSON_DEFINIR(TipoPropuesta, json::enumeracion("silencio", "muletilla", "repeticion"))
+
+JSON_DEFINIR(Propuesta, json::registro("Propuesta", json::campo("texto", &Propuesta::texto),
+                                       json::campo("motivo", &Propuesta::motivo),
+                                       json::obligatorio("t0", &Propuesta::t0),
+                                       json::obligatorio("t1", &Propuesta::t1),
+                                       json::obligatorio("tipo", &Propuesta::tipo)))
+
+std::string_view etiqueta(TipoPropuesta tipo) {
+    static constexpr std::array<std::string_view, 3> etiquetas{"Silencio", "Muletilla",
+                                                               "Repetición"};
+    return etiquetas.at(static_cast<size_t>(tipo));
+}
+
+std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
+                                          const proyecto::Transcripcion* transcripcion,
+                                          const OpcionesLimpieza& opciones) {
+    std::vector<Propuesta> propuestas;
+    if (silencios && opciones.proponer_silencios) propuestas = sugerencias(*silencios);
+    if (transcripcion) {
+        const auto anadir = [&](std::vector<Propuesta> nuevas) {
+            for (Propuesta& nueva : nuevas) {
+                if (silencios) llevar_a_pausas(nueva, *silencios);
+                propuestas.push_back(std::move(nueva));
+            }
+        };
+        const ContextoPalabras palabras(*transcripcion, opciones);
+        if (opciones.proponer_muletillas) anadir(muletillas(palabras));
+        if (opciones.proponer_repeticiones) anadir(repeticiones(palabras));
+    }
+    return sin_contenidas(std::move(propuestas));
+}
+
+}  // namespace tovel::voz

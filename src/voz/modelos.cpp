@@ -1,0 +1,156 @@
+#include "voz/modelos.hpp"
+
+#include <algorithm>
+
+#include "base/canal.hpp"
+#include "base/codificacion.hpp"
+#include "base/hash.hpp"
+#include "base/texto.hpp"
+#include "plataforma/bloqueo.hpp"
+#include "plataforma/rutas.hpp"
+#include "red/descarga.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using namespace std::chrono_literals;
+
+uint64_t tamano_de(const Ruta& ruta) {
+    return plataforma::sello(ruta).value_or(plataforma::Sello{}).bytes;
+}
+
+/// Two downloads must not append to the same partial file.
+Resultado<plataforma::Bloqueo> esperar_turno(const Ruta& carpeta, std::stop_token parar) {
+    do {
+        auto bloqueo = INTENTAR(plataforma::Bloqueo::probar(carpeta));
+        if (bloqueo) return std::move(*bloqueo);
+    } while (base::dormir(250ms, parar));
+    return cancelado();
+}
+
+struct Tropiezo {
+    std::string motivo;
+    bool pasajero = false;
+};
+
+std::unexpected<Tropiezo> tropiezo_de(const red::Error& error) {
+    return std::unexpected(Tropiezo{error.texto(), error.causa == red::Error::Causa::Transporte});
+}
+
+/// One request for whatever the partial file still lacks.
+Resultado<void, Tropiezo> continuar(const Modelo& modelo, const Ruta& parcial,
+                                    const Progreso& progreso, std::stop_token parar) {
+    uint64_t habia = tamano_de(parcial);
+    if (habia == modelo.bytes) return {};
+    red::Peticion peticion{.url = fmt::format("{}/{}", modelos::direccion(), modelo.archivo)};
+    if (habia > 0) peticion.cabeceras.emplace_back("Range", fmt::format("bytes={}-", habia));
+
+    auto respuesta = red::Cliente({.redirecciones = true}).enviar(std::move(peticion), parar);
+    if (!respuesta) return tropiezo_de(respuesta.error());
+    const uint16_t estado = respuesta->estado();
+    if (!respuesta->exito()) {
+        return std::unexpected(
+            Tropiezo{fmt::format("el servidor respondió {}", estado), red::es_pasajero(estado)});
+    }
+    if (estado != 206) habia = 0;  // It sends the whole file again.
+
+    const auto al_recibir = [&](std::string_view, uint64_t recibido) {
+        informar(progreso, static_cast<float>(habia + recibido) / static_cast<float>(modelo.bytes));
+    };
+    const auto volcado =
+        red::volcar(*respuesta, parcial, {modelo.bytes - habia, al_recibir, habia > 0});
+    if (!volcado) return tropiezo_de(volcado.error());
+    return {};
+}
+
+Resultado<> completar(const Modelo& modelo, const Ruta& parcial, const Progreso& progreso,
+                      std::stop_token parar) {
+    constexpr int reintentos = 3;
+    for (int intento = 0;; ++intento) {
+        const auto hecho = continuar(modelo, parcial, progreso, parar);
+        if (hecho) return {};
+        if (!hecho.error().pasajero || intento == reintentos) return fallo(hecho.error().motivo);
+        if (!base::dormir(250ms * (1 << intento), parar)) return cancelado();
+    }
+}
+
+Resultado<> bajar(const Modelo& modelo, const Progreso& progreso, std::stop_token parar) {
+    INTENTAR(plataforma::crear_carpetas(modelos::carpeta()));
+    const auto turno = INTENTAR(esperar_turno(modelos::carpeta(), parar));
+    if (modelo.descargado()) return {};
+
+    const Ruta parcial = modelo.ruta() += ".part";
+    if (tamano_de(parcial) > modelo.bytes) INTENTAR(plataforma::borrar(parcial));
+    INTENTAR(completar(modelo, parcial, progreso, parar));
+    if (const uint64_t bytes = tamano_de(parcial); bytes != modelo.bytes) {
+        return fallo("se bajaron {} bytes y el modelo tiene {}", bytes, modelo.bytes);
+    }
+    informar(progreso, 1.0f);
+
+    if (const auto resumen = INTENTAR(Modelo::verificar(parcial)); resumen != modelo.sha256) {
+        INTENTAR(plataforma::borrar(parcial));
+        return fallo("el SHA-256 no coincide ({}); se borró la descarga, vuelve a intentarlo",
+                     resumen);
+    }
+    INTENTAR(plataforma::renombrar(parcial, modelo.ruta()));
+    return {};
+}
+
+}  // namespace
+
+Ruta modelos::carpeta() {
+    const std::string elegida = plataforma::variable_de_entorno("TOVEL_MODELOS").value_or("");
+    if (!elegida.empty()) return elegida;
+    return plataforma::carpeta_datos_locales().value_or(plataforma::carpeta_temporal()) / "tovel" /
+           "modelos";
+}
+
+std::string modelos::direccion() {
+    const std::string elegida = plataforma::variable_de_entorno("TOVEL_URL_MODELOS").value_or("");
+    return elegida.empty() ? "https://huggingface.co/ggerganov/whisper.cpp/resolve/main" : elegida;
+}
+
+Resultado<Modelo> Modelo::por_nombre(std::string_view nombre) {
+    const std::string limpio = base::minusculas(base::recortar(nombre));
+    std::string_view corto = limpio;
+    while (corto.starts_with("ggml-")) corto.remove_prefix(5);
+    while (corto.ends_with(".bin")) corto.remove_suffix(4);
+
+    if (corto == "base") {
+        return Modelo{"base", "ggml-base.bin",
+                      "60ed5bc3dd14eea856493d334349b405782ddcaf0028d4b5df4088345fba2efe",
+                      147'951'465};
+    }
+    if (corto == "small") {
+        return Modelo{"small", "ggml-small.bin",
+                      "1be3a9b2063867b937e64e2ec7483364a79917e157fa98c5d94b5c1fffea987b",
+                      487'601'967};
+    }
+    return fallo("no hay un modelo «{}»: usa base o small", nombre);
+}
+
+Resultado<std::string> Modelo::verificar(const Ruta& ruta) {
+    auto archivo = INTENTAR(plataforma::Archivo::abrir(ruta, plataforma::Archivo::Modo::Leer));
+    base::Sha256 sha;
+    std::vector<char> trozo(1 << 20);
+    while (const size_t leidos = INTENTAR(archivo.leer(trozo))) sha.anadir({trozo.data(), leidos});
+    return base::a_hex(sha.resumen());
+}
+
+Ruta Modelo::ruta() const {
+    return modelos::carpeta() / archivo;
+}
+
+bool Modelo::descargado() const {
+    return tamano_de(ruta()) == bytes;
+}
+
+Resultado<> Modelo::descargar(const Progreso& progreso, std::stop_token parar) const {
+    if (descargado()) return {};
+    const auto hecho = bajar(*this, progreso, parar);
+    if (hecho) return {};
+    if (parar.stop_requested()) return cancelado();
+    return fallo("no se pudo descargar el modelo {}: {}", archivo, hecho.error());
+}
+
+}  // namespace tovel::voz

@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include "base/json/esquema.hpp"
+#include "base/texto.hpp"
+#include "voz/habla.hpp"
+
+namespace tovel::voz {
+
+JSON_DEFINIR(Lugar, json::enumeracion("siempre", "inicio", "suelta", "coletilla"))
+
+namespace limpieza {
+namespace {
+
+bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera, size_t ultima) {
+    switch (lugar) {
+        case Lugar::Siempre: return true;
+        case Lugar::Inicio:
+            return palabras.abre_frase(primera) &&
+                   (palabras.seguida_de_pausa(ultima) || palabras.cierra_frase(ultima));
+        case Lugar::Suelta: return palabras.seguida_de_pausa(ultima);
+        case Lugar::Coletilla: break;
+    }
+    // "es así, ¿no?" is a tag; a "¿No?" that opens its phrase is a real question.
+    const bool tras_coma = primera > 0 && palabras.acaba_en(primera - 1, {","});
+    if (palabras[ultima].texto.contains('?')) return tras_coma || !palabras.abre_frase(primera);
+    return tras_coma && palabras.cierra_frase(ultima);
+}
+
+/// How many words the filler takes at that position; 0 when it is not there.
+size_t palabras_de(const Muletilla& muletilla, const ContextoPalabras& palabras, size_t desde) {
+    size_t hasta = desde;
+    for (const std::string_view parte : base::partir(muletilla.texto, ' ')) {
+        if (hasta == palabras.size() || palabras.forma(hasta++) != parte) return 0;
+    }
+    return lugar_cumple(palabras, muletilla.lugar, desde, hasta - 1) ? hasta - desde : 0;
+}
+
+std::string motivo_de(const Muletilla& muletilla) {
+    static constexpr std::array<std::string_view, 4> motivos{
+        "Muletilla «{}»", "«{}» de relleno al principio de la frase",
+        "«{}» suelto, sin nada que señalar", "«¿{}?» de relleno al final de la frase"};
+    return fmt::format(fmt::runtime(motivos.at(static_cast<size_t>(muletilla.lugar))),
+                       muletilla.texto);
+}
+
+}  // namespace
+
+std::vector<Muletilla> muletillas_por_defecto() {
+    using enum Lugar;
+    return {{"eh"},           {"ehh"},          {"eeh"},          {"ehm"},
+            {"em"},           {"emm"},          {"mm"},           {"mmm"},
+            {"hmm"},          {"o sea"},        {"este", Suelta}, {"bueno", Inicio},
+            {"pues", Inicio}, {"no", Coletilla}};
+}
+
+Resultado<Muletilla> leer_muletilla(std::string_view texto) {
+    const size_t arroba = texto.rfind('@');
+    std::optional<Lugar> lugar = Lugar::Siempre;
+    if (arroba != texto.npos) {
+        const std::string_view nombre = base::recortar(texto.substr(arroba + 1));
+        lugar = json::caso_de<Lugar>(nombre);
+        if (!lugar) {
+            return fallo(
+                "muletilla «{}»: «{}» no es un lugar; usa siempre, inicio, suelta o coletilla",
+                texto, nombre);
+        }
+    }
+    std::vector<std::string> formas;
+    for (const std::string_view palabra : base::palabras(texto.substr(0, arroba))) {
+        if (std::string forma = normalizar(palabra); !forma.empty())
+            formas.push_back(std::move(forma));
+    }
+    if (formas.empty()) return fallo("muletilla «{}» vacía", texto);
+    return Muletilla{base::unir(formas, " "), *lugar};
+}
+
+std::vector<Propuesta> muletillas(const ContextoPalabras& palabras) {
+    std::vector<Propuesta> propuestas;
+    for (size_t i = 0; i < palabras.size();) {
+        const Muletilla* elegida = nullptr;
+        size_t largo = 1;
+        for (const Muletilla& muletilla : palabras.opciones().muletillas) {
+            const size_t cuantas = palabras_de(muletilla, palabras, i);
+            if (cuantas < largo) continue;
+            elegida = &muletilla;
+            largo = cuantas;
+        }
+        if (elegida) {
+            propuestas.push_back(
+                palabras.proponer(i, i + largo, TipoPropuesta::Muletilla, motivo_de(*elegida)));
+        }
+        i += largo;
+    }
+    return propuestas;
+}
+
+}  // namespace limpieza
+}  // namespace tovel::voz

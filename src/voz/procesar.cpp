@@ -1,0 +1,167 @@
+#include "voz/procesar.hpp"
+
+#include <algorithm>
+
+#include "base/json/esquema.hpp"
+#include "plataforma/archivos.hpp"
+#include "proyecto/edicion.hpp"
+#include "voz/cadena.hpp"
+#include "voz/decibelios.hpp"
+#include "voz/lectura.hpp"
+#include "voz/ruido.hpp"
+#include "voz/wav.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using proyecto::Clip;
+using proyecto::Proyecto;
+
+constexpr unsigned frecuencia = ruido::frecuencia_del_modelo;
+
+double pico_db(std::span<const float> muestras) {
+    float pico = 0;
+    for (const float muestra : muestras) pico = std::max(pico, std::abs(muestra));
+    return 20 * std::log10(double{pico});
+}
+
+/// Whether an audio clip is the voice that an earlier run made for `video`: it plays, in step with
+/// it, the file just written or another one of the video's length under the video's name.
+bool es_la_voz_de(const Clip& voz, const Clip& video, const Proyecto& proyecto,
+                  const std::string& medio) {
+    const auto* suena = voz.contenido.medio();
+    const auto* se_ve = video.contenido.medio();
+    const double desde = std::max(voz.inicio, video.inicio);
+    if (!suena || std::min(voz.fin(), video.fin()) - desde < proyecto::tolerancia) return false;
+    if (suena->velocidad != se_ve->velocidad ||
+        std::abs(*voz.tiempo_medio(desde) - *video.tiempo_medio(desde)) > proyecto::tolerancia) {
+        return false;
+    }
+    if (suena->medio == medio) return true;
+
+    const proyecto::Medio* anterior = proyecto.medio(suena->medio);
+    const proyecto::Medio* nuevo = proyecto.medio(medio);
+    return anterior && nuevo && anterior->tipo == proyecto::TipoMedio::Audio &&
+           voz.nombre == video.nombre && anterior->duracion == nuevo->duracion;
+}
+
+std::optional<ClipDeVoz> reusar_voz(Proyecto& proyecto, const Clip& video,
+                                    const std::string& medio) {
+    for (proyecto::Pista& pista : proyecto.pistas) {
+        if (!pista.es_audio()) continue;
+        for (Clip& clip : pista.clips) {
+            if (!es_la_voz_de(clip, video, proyecto, medio)) continue;
+            clip.contenido.medio()->medio = medio;
+            return ClipDeVoz{clip.id, pista.id};
+        }
+    }
+    return std::nullopt;
+}
+
+/// A copy of `video` without its picture, on the first audio track that has room.
+Resultado<ClipDeVoz> anadir_voz(Proyecto& proyecto, const Clip& video, const std::string& medio) {
+    Clip voz = video;
+    voz.id.clear();
+    voz.transicion.reset();
+    voz.opacidad = 1;
+    voz.transform = {};
+    voz.contenido.medio()->medio = medio;
+    if (voz.volumen_db <= Clip::volumen_minimo_db) voz.volumen_db = 0;
+
+    for (const proyecto::Pista& pista : proyecto.pistas) {
+        if (!pista.es_audio()) continue;
+        if (const auto id = proyecto.anadir_clip(pista.id, voz)) return ClipDeVoz{*id, pista.id};
+    }
+    const std::string pista = proyecto::edicion::anadir_pista(proyecto, proyecto::TipoPista::Audio);
+    const std::string id = INTENTAR(proyecto.anadir_clip(pista, voz));
+    return ClipDeVoz{id, pista};
+}
+
+}  // namespace
+
+JSON_DEFINIR(ResultadoProcesar,
+             json::registro("ResultadoProcesar", json::campo("salida", &ResultadoProcesar::salida),
+                            json::campo("lufs_antes", &ResultadoProcesar::lufs_antes),
+                            json::campo("lufs_despues", &ResultadoProcesar::lufs_despues),
+                            json::campo("pico_db", &ResultadoProcesar::pico_db),
+                            json::campo("duracion", &ResultadoProcesar::duracion),
+                            json::campo("frecuencia", &ResultadoProcesar::frecuencia),
+                            json::campo("canales", &ResultadoProcesar::canales),
+                            json::campo("reduccion_ruido", &ResultadoProcesar::reduccion_ruido)))
+
+Ruta salida_por_defecto(const Ruta& entrada) {
+    const std::string nombre = entrada.has_filename() ? entrada.stem().string() : "voz";
+    return entrada.parent_path() / (nombre + ".voz.wav");
+}
+
+Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida, const Proyecto& proyecto,
+                             const Ruta& archivo_proyecto) {
+    if (plataforma::mismo_archivo(salida, archivo_proyecto)) {
+        return fallo("la salida no puede ser el archivo del proyecto: {}", salida);
+    }
+    const Ruta por_defecto = salida_por_defecto(entrada);
+    for (const auto& [id, medio] : proyecto.medios) {
+        const Ruta ruta = *proyecto.ruta_medio(archivo_proyecto.parent_path(), id);
+        if (!plataforma::mismo_archivo(salida, ruta)) continue;
+        if (ruta.filename() == por_defecto.filename() &&
+            plataforma::mismo_archivo(ruta, por_defecto))
+            continue;
+        return fallo("la salida no puede ser un medio del proyecto ({}): {}", id, salida);
+    }
+    return {};
+}
+
+Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,
+                                              const ParametrosVoz& parametros,
+                                              const ProgresoVoz& progreso, std::stop_token parar) {
+    INTENTAR(parametros.validar());
+    if (!entrada.empty() && plataforma::mismo_archivo(entrada, salida)) {
+        return fallo("la salida no puede ser el mismo archivo de entrada: {}", entrada);
+    }
+    return con_memoria_para(entrada, [&]() -> Resultado<ResultadoProcesar> {
+        informar(progreso, PasoVoz::Leer, 0.0f);
+        auto muestras =
+            INTENTAR(leer_mono(entrada, frecuencia, como_paso(progreso, PasoVoz::Leer), parar));
+        const double duracion = static_cast<double>(muestras.size()) / frecuencia;
+        const auto voz =
+            INTENTAR(limpiar_voz(std::move(muestras), frecuencia, parametros, progreso, parar));
+
+        const auto canales = static_cast<uint16_t>(voz.canales);
+        informar(progreso, PasoVoz::Guardar, 0.0f);
+        INTENTAR(escribir_wav(salida, voz.muestras, canales, frecuencia, parametros.formato));
+        informar(progreso, PasoVoz::Guardar, 1.0f);
+        return ResultadoProcesar{.salida = salida.string(),
+                                 .lufs_antes = si_finito(voz.lufs_antes),
+                                 .lufs_despues = si_finito(voz.lufs_despues),
+                                 .pico_db = si_finito(pico_db(voz.muestras)),
+                                 .duracion = duracion,
+                                 .frecuencia = frecuencia,
+                                 .canales = canales,
+                                 .reduccion_ruido = parametros.reduccion_ruido};
+    });
+}
+
+bool necesita_pista_propia(const Proyecto& proyecto, std::string_view id) {
+    const Clip* clip = proyecto.clip(id);
+    const proyecto::Medio* medio = clip ? proyecto.medio_de(*clip) : nullptr;
+    return medio && medio->tipo == proyecto::TipoMedio::Video && !proyecto.pista_de(id)->es_audio();
+}
+
+Resultado<std::optional<ClipDeVoz>> poner_voz_en_clip(Proyecto& proyecto, std::string_view id,
+                                                      const std::string& medio) {
+    Clip* clip = INTENTAR(proyecto::edicion::clip_mut(proyecto, id));
+    if (!clip->contenido.medio()) return fallo("el clip «{}» no tiene sonido", id);
+    if (!necesita_pista_propia(proyecto, id)) {
+        clip->contenido.medio()->medio = medio;
+        return std::nullopt;
+    }
+
+    const Clip video = *clip;
+    clip->volumen_db = Clip::volumen_minimo_db;
+    if (video.volumen_db <= Clip::volumen_minimo_db) {
+        if (auto anterior = reusar_voz(proyecto, video, medio)) return anterior;
+    }
+    return INTENTAR(anadir_voz(proyecto, video, medio));
+}
+
+}  // namespace tovel::voz

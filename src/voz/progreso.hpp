@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "base/resultado.hpp"
+
+// How the long jobs report. Callbacks run on the job's own thread and may be empty. A job that is
+// stopped fails with `cancelado()` and leaves no half-written result behind.
+namespace tovel::voz {
+
+/// The steps of processing a voice.
+enum class PasoVoz { Leer, ReducirRuido, Ecualizar, Dinamica, Normalizar, Guardar };
+inline constexpr int pasos_de_voz = 6;
+
+/// The stages of a transcription.
+enum class Etapa { Descarga, Lectura, Transcripcion };
+
+std::string_view etiqueta(PasoVoz paso);
+std::string_view etiqueta(Etapa etapa);
+
+/// Fractions run from 0 to 1 within each step.
+using Progreso = std::function<void(float fraccion)>;
+using ProgresoVoz = std::function<void(PasoVoz, float fraccion)>;
+using ProgresoEtapa = std::function<void(Etapa, float fraccion)>;
+
+template <class Funcion, class... Datos>
+void informar(const Funcion& progreso, Datos... datos) {
+    if (progreso) progreso(datos...);
+}
+
+/// Reports to `progreso`, which must outlive the result, as one of its steps.
+template <class Paso>
+Progreso como_paso(const std::function<void(Paso, float)>& progreso, Paso paso) {
+    return [&progreso, paso](float fraccion) { informar(progreso, paso, fraccion); };
+}
+
+inline auto cancelado() {
+    return fallo("cancelado");
+}
+
+}  // namespace tovel::voz

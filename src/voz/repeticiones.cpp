@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
+#include "voz/habla.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// An abandoned take: how many words it has, and why it goes.
+struct Descarte {
+    size_t palabras;
+    std::string motivo;
+};
+
+/// Looks for repetitions among the words that say something, so that an "eh" hides none.
+/// Positions count those words only.
+class Buscador {
+public:
+    explicit Buscador(const ContextoPalabras& palabras)
+        : palabras_(palabras), largo_max_(std::max<size_t>(palabras.opciones().largo_max, 1)) {
+        for (size_t i = 0; i < palabras.size(); ++i) {
+            const Muletilla como_muletilla{palabras.forma(i), Lugar::Siempre};
+            if (como_muletilla.texto.empty()) continue;
+            if (!base::contiene(palabras.opciones().muletillas, como_muletilla))
+                indices_.push_back(i);
+        }
+    }
+
+    std::vector<Propuesta> buscar() const {
+        std::vector<Propuesta> propuestas;
+        for (size_t c = 0; c < indices_.size();) {
+            auto descarte = repetida(c);
+            if (!descarte) descarte = arranque_fallido(c);
+            if (!descarte) descarte = cortada(c);
+            const size_t siguiente = c + (descarte ? descarte->palabras : 1);
+            if (descarte) {
+                propuestas.push_back(palabras_.proponer(
+                    indices_[c], indices_[siguiente], TipoPropuesta::Repeticion, descarte->motivo));
+            }
+            c = siguiente;
+        }
+        return propuestas;
+    }
+
+private:
+    std::optional<Descarte> repetida(size_t c) const {
+        for (size_t n = largo_max_; n >= 1; --n) {
+            if (!sigue_de_cerca(c + n) || coinciden(c, n) < n) continue;
+            const auto como = n == 1 ? "dos veces seguidas: se queda la última"
+                                     : "dicho dos veces seguidas: se queda la última toma";
+            return Descarte{n, fmt::format("«{}» {}", texto(c, c + n - 1), como)};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Descarte> arranque_fallido(size_t c) const {
+        for (size_t n = largo_max_; n >= 2; --n) {
+            const size_t s = c + n;
+            if (!sigue_de_cerca(s)) continue;
+            const bool titubea =
+                palabras_.seguida_de_pausa(indices_[s - 1]) || indices_[s] > indices_[s - 1] + 1;
+            const size_t iguales = coinciden(c, n);
+            if (!titubea || iguales < 2 || iguales == n || 2 * iguales < n) continue;
+            return Descarte{n, fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»",
+                                           texto(c, s - 1),
+                                           texto(s, std::min(s + iguales, indices_.size() - 1)))};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Descarte> cortada(size_t c) const {
+        if (!sigue_de_cerca(c + 1)) return std::nullopt;
+        const bool es_prefijo =
+            forma(c + 1).size() > forma(c).size() && forma(c + 1).starts_with(forma(c));
+        // A short word is often the start of the next by chance: "de derecho".
+        const bool se_nota =
+            palabras_.interrumpida(indices_[c]) || base::contar_caracteres(forma(c)) >= 5;
+        if (!es_prefijo || !se_nota) return std::nullopt;
+        return Descarte{1, fmt::format("Palabra cortada: «{}» antes de «{}»", texto(c, c),
+                                       texto(c + 1, c + 1))};
+    }
+
+    /// Whether there is a word at `c`, and soon after the one before it.
+    bool sigue_de_cerca(size_t c) const {
+        return c < indices_.size() && palabras_[indices_[c]].t0 - palabras_[indices_[c - 1]].t1 <=
+                                          palabras_.opciones().hueco_max;
+    }
+
+    /// How many of the `n` words from `c` on are said again right after them.
+    size_t coinciden(size_t c, size_t n) const {
+        size_t i = 0;
+        while (i < n && c + n + i < indices_.size() && forma(c + i) == forma(c + n + i)) ++i;
+        return i;
+    }
+
+    const std::string& forma(size_t c) const { return palabras_.forma(indices_[c]); }
+    std::string texto(size_t primera, size_t ultima) const {
+        return palabras_.texto_de(indices_[primera], indices_[ultima] + 1);
+    }
+
+    const ContextoPalabras& palabras_;
+    size_t largo_max_;
+    std::vector<size_t> indices_;
+};
+
+}  // namespace
+
+std::vector<Propuesta> repeticiones(const ContextoPalabras& palabras) {
+    return Buscador(palabras).buscar();
+}
+
+}  // namespace tovel::voz::limpieza

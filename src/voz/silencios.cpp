@@ -1,0 +1,210 @@
+#include "voz/silencios.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/json/esquema.hpp"
+#include "base/numeros.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using proyecto::Tramo;
+
+struct Ventanas {
+    double largo;
+    double salto;
+};
+constexpr Ventanas gruesas{0.02, 0.01};
+constexpr Ventanas finas{0.005, 0.002};
+
+/// So that rounding does not decide about a stretch of exactly the minimum length.
+constexpr double holgura = 1e-9;
+
+size_t en_muestras(double segundos, unsigned frecuencia) {
+    return std::max<size_t>(base::saturar<size_t>(std::round(segundos * frecuencia)), 1);
+}
+
+/// The mean power, in dB, of every whole window of `muestra(0)` to `muestra(total - 1)`.
+template <class Real>
+std::vector<Real> niveles(size_t total, size_t largo, size_t salto, auto muestra) {
+    std::vector<Real> db;
+    db.reserve(total / salto + 1);
+    for (size_t desde = 0; desde + largo <= total; desde += salto) {
+        Real suma = 0;
+        for (size_t i = desde; i < desde + largo; ++i) suma += Real(muestra(i)) * muestra(i);
+        db.push_back(10 * std::log10(std::max(Real(1e-12), suma / Real(largo))));
+    }
+    return db;
+}
+
+std::vector<double> energia_db(std::span<const float> muestras, unsigned frecuencia) {
+    const size_t largo = std::min(en_muestras(gruesas.largo, frecuencia), muestras.size());
+    return niveles<double>(muestras.size(), largo, en_muestras(gruesas.salto, frecuencia),
+                           [&](size_t i) { return muestras[i]; });
+}
+
+std::vector<float> envolvente_fina(size_t total, unsigned frecuencia, auto muestra) {
+    return niveles<float>(total, en_muestras(finas.largo, frecuencia),
+                          en_muestras(finas.salto, frecuencia), muestra);
+}
+
+double percentil(std::vector<double> valores, double p) {
+    const auto lugar = base::saturar<size_t>(std::round((valores.size() - 1) * p / 100));
+    const auto elegido =
+        valores.begin() + static_cast<ptrdiff_t>(std::min(lugar, valores.size() - 1));
+    std::ranges::nth_element(valores, elegido);
+    return *elegido;
+}
+
+double umbral_de_voz(double ruido, double voz, const ParametrosSilencios& p) {
+    if (voz - ruido >= p.contraste_minimo_db) {
+        return std::max(ruido + p.sobre_ruido_db, p.umbral_minimo_db);
+    }
+    return ruido < p.piso_voz_db ? voz + 1 : ruido - p.histeresis_db - 10;
+}
+
+std::vector<Tramo> tramos_con_voz(const std::vector<double>& energia, const Silencios& toma,
+                                  const ParametrosSilencios& p) {
+    const auto empieza = [&](double db) { return db > toma.umbral_db; };
+    const auto acaba = [&](double db) { return db < toma.umbral_db - p.histeresis_db; };
+    const auto tiempo = [&](auto ventana) { return (ventana - energia.begin()) * gruesas.salto; };
+
+    std::vector<Tramo> tramos;
+    for (auto desde = std::ranges::find_if(energia, empieza); desde != energia.end();) {
+        const auto hasta = std::find_if(desde + 1, energia.end(), acaba);
+        const Tramo voz{tiempo(desde), std::min(tiempo(hasta - 1) + gruesas.largo, toma.duracion)};
+        if (voz.hasta - voz.desde >= p.voz_minima - holgura) tramos.push_back(voz);
+        desde = std::find_if(hasta, energia.end(), empieza);
+    }
+    return tramos;
+}
+
+std::vector<Tramo> huecos(const std::vector<Tramo>& voz, double duracion,
+                          const ParametrosSilencios& p) {
+    std::vector<Tramo> tramos;
+    for (size_t i = 0; i <= voz.size(); ++i) {
+        const bool tras_voz = i > 0;
+        const bool ante_voz = i < voz.size();
+        Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : duracion};
+        if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
+        if (tras_voz) hueco.desde += p.margen_despues;
+        if (ante_voz) hueco.hasta -= p.margen_antes;
+        if (hueco.hasta - hueco.desde > 0.001) tramos.push_back(hueco);
+    }
+    return tramos;
+}
+
+/// The level up to which one of the windows from `primera` to `ultima` counts as quiet.
+float limite_de_calma(std::span<const float> envolvente, size_t primera, size_t ultima) {
+    constexpr float callado_db = -55;
+    const auto [menor, mayor] =
+        std::ranges::minmax(envolvente.subspan(primera, ultima - primera + 1));
+    const float limite = menor < callado_db ? callado_db : menor + 4;
+    return mayor < callado_db ? limite : std::min(limite, mayor - 12);
+}
+
+double centro_de(size_t ventana) {
+    return static_cast<double>(ventana) * finas.salto + finas.largo / 2;
+}
+
+double merito(Tramo pausa, double objetivo) {
+    const double distancia = std::max({pausa.desde - objetivo, objetivo - pausa.hasta, 0.0});
+    return std::min(pausa.hasta - pausa.desde + finas.salto, 0.25) - 0.5 * distancia;
+}
+
+}  // namespace
+
+JSON_DEFINIR(
+    ParametrosSilencios,
+    json::registro("ParametrosSilencios", json::campo("minimo", &ParametrosSilencios::minimo),
+                   json::campo("margen_antes", &ParametrosSilencios::margen_antes),
+                   json::campo("margen_despues", &ParametrosSilencios::margen_despues),
+                   json::campo("sobre_ruido_db", &ParametrosSilencios::sobre_ruido_db),
+                   json::campo("histeresis_db", &ParametrosSilencios::histeresis_db),
+                   json::campo("percentil_ruido", &ParametrosSilencios::percentil_ruido),
+                   json::campo("umbral_minimo_db", &ParametrosSilencios::umbral_minimo_db),
+                   json::campo("voz_minima", &ParametrosSilencios::voz_minima),
+                   json::campo("contraste_minimo_db", &ParametrosSilencios::contraste_minimo_db),
+                   json::campo("piso_voz_db", &ParametrosSilencios::piso_voz_db)))
+
+Resultado<> ParametrosSilencios::validar() const {
+    const struct {
+        std::string_view clave;
+        double valor, desde, hasta;
+    } rangos[] = {
+        {"minimo", minimo, 0.05, 60},
+        {"margen_antes", margen_antes, 0, 2},
+        {"margen_despues", margen_despues, 0, 2},
+        {"sobre_ruido_db", sobre_ruido_db, 0.5, 40},
+        {"histeresis_db", histeresis_db, 0, 20},
+        {"percentil_ruido", percentil_ruido, 0, 100},
+        {"umbral_minimo_db", umbral_minimo_db, -120, 0},
+        {"voz_minima", voz_minima, 0, 1},
+        {"contraste_minimo_db", contraste_minimo_db, 0, 60},
+        {"piso_voz_db", piso_voz_db, -120, 0},
+    };
+    for (const auto& [clave, valor, desde, hasta] : rangos) {
+        if (valor >= desde && valor <= hasta) continue;
+        return fallo("{} = {}: tiene que estar entre {} y {}", clave, base::texto_corto(valor),
+                     base::texto_corto(desde), base::texto_corto(hasta));
+    }
+    return {};
+}
+
+Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuencia,
+                              const ParametrosSilencios& parametros) {
+    Silencios toma{.umbral_db = parametros.umbral_minimo_db,
+                   .duracion = static_cast<double>(muestras.size()) / frecuencia};
+    if (muestras.empty()) return toma;
+
+    const auto energia = energia_db(muestras, frecuencia);
+    toma.ruido_db = percentil(energia, parametros.percentil_ruido);
+    toma.umbral_db = umbral_de_voz(toma.ruido_db, percentil(energia, 99), parametros);
+    toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), toma.duracion, parametros);
+    toma.envolvente =
+        envolvente_fina(muestras.size(), frecuencia, [&](size_t i) { return muestras[i]; });
+    toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, [&](size_t i) {
+        return i == 0 ? 0.0f : muestras[i] - muestras[i - 1];
+    });
+    return toma;
+}
+
+std::optional<double> silencios::pausa_cercana(const Silencios& silencios, double objetivo,
+                                               double desde, double hasta) {
+    const auto& nivel = silencios.envolvente;
+    const auto& agudos = silencios.envolvente_agudos;
+    if (!(desde < hasta) || hasta < 0 || nivel.empty()) return std::nullopt;
+    desde = std::max(desde, 0.0);
+
+    const auto ventana_de = [&](double t) {
+        const auto ventana = base::saturar<size_t>(std::round((t - finas.largo / 2) / finas.salto));
+        return std::min(ventana, nivel.size() - 1);
+    };
+    const size_t primera = ventana_de(desde);
+    const size_t ultima = ventana_de(hasta);
+    const bool con_agudos = agudos.size() == nivel.size();
+    const float limite = limite_de_calma(nivel, primera, ultima);
+    const float limite_agudos = con_agudos ? limite_de_calma(agudos, primera, ultima) : 0;
+    const auto en_calma = [&](size_t i) {
+        return nivel[i] <= limite && (!con_agudos || agudos[i] <= limite_agudos);
+    };
+
+    // A pause that crosses an end of the range is followed a while, to find its true middle.
+    constexpr size_t alcance = 750;
+    const size_t suelo = base::restar(primera, alcance);
+    const size_t techo = std::min(ultima + alcance, nivel.size() - 1);
+    std::optional<Tramo> mejor;
+    for (size_t fin = primera; fin <= ultima; ++fin) {
+        if (!en_calma(fin)) continue;
+        size_t inicio = fin;
+        while (inicio > suelo && en_calma(inicio - 1)) --inicio;
+        while (fin < techo && en_calma(fin + 1)) ++fin;
+        const Tramo pausa{centro_de(inicio), centro_de(fin)};
+        if (!mejor || merito(pausa, objetivo) > merito(*mejor, objetivo)) mejor = pausa;
+    }
+    if (!mejor) return std::nullopt;
+    return std::clamp((mejor->desde + mejor->hasta) / 2, desde, hasta);
+}
+
+}  // namespace tovel::voz

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/json/declarar.hpp"
+#include "base/resultado.hpp"
+#include "proyecto/modelo.hpp"
+
+namespace tovel::voz {
+
+/// Times in seconds.
+struct ParametrosSilencios {
+    double minimo = 0.6;           ///< The shortest gap that is a silence.
+    double margen_antes = 0.12;    ///< Kept before the word that follows a silence.
+    double margen_despues = 0.18;  ///< Kept after the word that precedes it.
+    double sobre_ruido_db = 6;     ///< How far above the noise floor voice begins.
+    double histeresis_db = 2;
+    double percentil_ruido = 10;
+    double umbral_minimo_db = -70;
+    double voz_minima = 0.05;  ///< Shorter sounds do not break a silence.
+    /// A take with less contrast is all silence when it lies below `piso_voz_db`, else all voice.
+    double contraste_minimo_db = 12;
+    double piso_voz_db = -45;
+
+    /// Names the first value that is out of range.
+    Resultado<> validar() const;
+};
+JSON_DECLARAR(ParametrosSilencios);
+
+struct Silencios {
+    std::vector<proyecto::Tramo> tramos;   ///< In order, margins already taken off.
+    std::vector<float> envolvente;         ///< The level in dB, every 2 ms.
+    std::vector<float> envolvente_agudos;  ///< The same of the highs, where breath and hiss show.
+    double ruido_db = -120;
+    double umbral_db = 0;
+    double duracion = 0;
+};
+
+namespace silencios {
+
+/// Finds the pauses of a mono signal. The caller has validated the parameters.
+Silencios detectar(std::span<const float> muestras, unsigned frecuencia,
+                   const ParametrosSilencios& parametros);
+
+/// The middle of the best quiet stretch between two times: a long one, near `objetivo`.
+std::optional<double> pausa_cercana(const Silencios& silencios, double objetivo, double desde,
+                                    double hasta);
+
+}  // namespace silencios
+}  // namespace tovel::voz

@@ -1,0 +1,51 @@
+#include "voz/subtitulos.hpp"
+
+#include <algorithm>
+
+#include "base/texto.hpp"
+#include "proyecto/consultas.hpp"
+
+namespace tovel::voz {
+
+using proyecto::Transcripcion;
+using proyecto::edicion::PalabraEnLinea;
+
+std::string Subtitulos::a_srt() const {
+    std::vector<proyecto::Segmento> segmentos;
+    for (const auto& frase : frases) segmentos.push_back({frase.desde, frase.hasta, frase.texto});
+    return proyecto::transcripcion::a_srt(segmentos);
+}
+
+std::shared_ptr<const Transcripcion> leer_transcripcion(const Ruta& ruta) {
+    auto leida = Transcripcion::leer(ruta);
+    return leida ? std::make_shared<const Transcripcion>(std::move(*leida)) : nullptr;
+}
+
+Subtitulos subtitulos_de(const proyecto::Proyecto& proyecto, const Ruta& carpeta,
+                         const LimitesFrase& limites, const LeerTranscripcion& leer) {
+    std::vector<PalabraEnLinea> palabras;
+    for (const auto& [id, medio] : proyecto.medios) {
+        const auto ruta = proyecto.ruta_transcripcion(carpeta, id);
+        const auto transcripcion = ruta ? leer(*ruta) : nullptr;
+        if (!transcripcion) continue;
+
+        std::vector<proyecto::Tramo> tramos;
+        for (const auto& palabra : transcripcion->palabras)
+            tramos.push_back({palabra.t0, palabra.t1});
+        for (const auto& trozo : proyecto.tramos_en_linea(id, tramos)) {
+            const std::string texto(base::recortar(transcripcion->palabras[trozo.indice].texto));
+            if (!texto.empty()) palabras.push_back({texto, trozo.clip, trozo.desde, trozo.hasta});
+        }
+    }
+
+    std::ranges::stable_sort(palabras, {}, &PalabraEnLinea::desde);
+    const auto repetidas = std::ranges::unique(palabras, [](const auto& una, const auto& otra) {
+        return una.texto == otra.texto && std::abs(una.desde - otra.desde) < 0.001;
+    });
+    palabras.erase(repetidas.begin(), repetidas.end());
+    return {proyecto::edicion::agrupar_tramos(palabras, limites.max_palabras, limites.max_segundos,
+                                              limites.max_hueco),
+            palabras.size()};
+}
+
+}  // namespace tovel::voz

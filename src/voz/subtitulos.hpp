@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "proyecto/edicion.hpp"
+#include "proyecto/transcripcion.hpp"
+
+// What is said on the timeline, from the transcripts that exist. Nothing here transcribes.
+namespace tovel::voz {
+
+struct LimitesFrase {
+    size_t max_palabras = 6;
+    double max_segundos = 2.5;
+    double max_hueco = 0.6;
+};
+
+struct Subtitulos {
+    std::vector<proyecto::edicion::LineaSubtitulo> frases;
+    size_t palabras = 0;
+
+    std::string a_srt() const;
+};
+
+/// The transcript in a file; null when it cannot be read. A caller may put a cache here.
+using LeerTranscripcion =
+    std::function<std::shared_ptr<const proyecto::Transcripcion>(const Ruta&)>;
+std::shared_ptr<const proyecto::Transcripcion> leer_transcripcion(const Ruta& ruta);
+
+/// The phrases in timeline order. A word heard through two clips at once counts once.
+Subtitulos subtitulos_de(const proyecto::Proyecto& proyecto, const Ruta& carpeta,
+                         const LimitesFrase& limites = {},
+                         const LeerTranscripcion& leer = leer_transcripcion);
+
+}  // namespace tovel::voz

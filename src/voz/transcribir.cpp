@@ -1,0 +1,171 @@
+#include "voz/transcribir.hpp"
+
+#include <algorithm>
+#include <thread>
+
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "i18n/i18n.hpp"
+#include "medios/audio.hpp"
+#include "plataforma/procesos.hpp"
+#include "plataforma/rutas.hpp"
+#include "voz/lectura.hpp"
+#include "voz/modelos.hpp"
+#include "voz/tokens.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using proyecto::Transcripcion;
+
+/// The recogniser tidies fillers away unless it seems to have written some already.
+constexpr std::string_view pista_con_muletillas = "Eh... bueno, este, o sea, em, vamos a ver, ¿no?";
+
+/// Beside this program, or in the "bin" next to its folder.
+Resultado<Ruta> ruta_del_trabajador() {
+    const Ruta carpeta = plataforma::ruta_del_programa().parent_path();
+    for (const Ruta& lugar : {carpeta, carpeta.parent_path() / "bin"}) {
+        const Ruta ruta = lugar / "tovel-whisper";  // not a message
+        if (plataforma::es_ejecutable(ruta)) return ruta;
+    }
+    return fallo("whisper: {}", i18n::t("cli-voz-sin-whisper"));
+}
+
+std::string de_hex(std::string_view hex) {
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes += static_cast<char>(base::leer_entero<uint8_t>(hex.substr(i, 2), 16).value_or('?'));
+    }
+    return bytes;
+}
+
+/// Builds the transcript from the lines of the worker, which whisper/main.cpp describes.
+struct Oyente {
+    const Progreso& progreso;
+    Transcripcion transcripcion;
+    std::string error;
+    std::vector<Token> tokens;
+    std::string pendiente;
+
+    void recibir(std::string_view datos) {
+        for (const char byte : datos) {
+            if (byte == '\n') {
+                leer(std::exchange(pendiente, {}));
+            } else {
+                pendiente += byte;
+            }
+        }
+    }
+
+    void leer(const std::string& linea) {
+        auto campos = base::partir(linea, ' ');
+        campos.resize(5);
+        const auto numero = [&](size_t i) { return base::leer_real(campos[i]).value_or(0); };
+        if (campos[0] == "progreso") {
+            informar(progreso, static_cast<float>(std::clamp(numero(1) / 100, 0.0, 1.0)));
+        } else if (campos[0] == "idioma") {
+            transcripcion.idioma = campos[1];
+        } else if (campos[0] == "token") {
+            const auto probabilidad = static_cast<float>(std::isfinite(numero(3)) ? numero(3) : 0);
+            tokens.push_back({de_hex(campos[4]), numero(1) / 100, numero(2) / 100, probabilidad});
+        } else if (campos[0] == "segmento") {
+            anadir_segmento(numero(1) / 100, numero(2) / 100, base::sanear_utf8(de_hex(campos[3])));
+        } else if (campos[0] == "error") {
+            error =
+                base::sanear_utf8(base::recortar(std::string_view(linea).substr(campos[0].size())));
+        }
+    }
+
+    void anadir_segmento(double t0, double t1, std::string_view texto) {
+        const auto nuevas = palabras_de_tokens(std::exchange(tokens, {}));
+        auto& palabras = transcripcion.palabras;
+        transcripcion.segmentos.push_back(
+            {t0, t1, std::string(base::recortar(texto)), palabras.size(), nuevas.size()});
+        palabras.insert(palabras.end(), nuevas.begin(), nuevas.end());
+    }
+};
+
+Resultado<> comprobar_idioma(const std::string& codigo) {
+    const auto es_minuscula = [](char letra) { return letra >= 'a' && letra <= 'z'; };
+    if ((codigo.size() == 2 || codigo.size() == 3) && std::ranges::all_of(codigo, es_minuscula))
+        return {};
+    return fallo("idioma «{}»: usa un código como es o en, o nada para detectarlo", codigo);
+}
+
+std::string nombre_de(std::string_view modelo) {
+    const auto conocido = Modelo::por_nombre(modelo);
+    return conocido ? conocido->nombre : "";
+}
+
+}  // namespace
+
+Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
+                                     const OpcionesTranscripcion& opciones,
+                                     const Progreso& progreso, std::stop_token parar) {
+    const unsigned procesadores = std::thread::hardware_concurrency();
+    const unsigned hilos =
+        opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
+    const std::string idioma = opciones.idioma.value_or("auto");
+    const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
+    const Ruta programa = INTENTAR(ruta_del_trabajador());
+
+    informar(progreso, 0.0f);
+    Oyente oyente{.progreso = progreso, .transcripcion = {.idioma = idioma}};
+    const auto fin = plataforma::ejecutar(
+        {programa, {modelo.string(), std::to_string(std::max(hilos, 1u)), idioma, pista}},
+        {.entrada = {reinterpret_cast<const char*>(muestras.data()), muestras.size_bytes()},
+         .parar = parar,
+         .al_leer = [&](std::string_view datos) { oyente.recibir(datos); }});
+    if (parar.stop_requested()) return cancelado();
+    if (!fin) return fallo("whisper: {}: {}", programa, fin.error());
+    if (!oyente.error.empty()) return fallo("whisper: {}", oyente.error);
+    if (!fin->bien()) {
+        const auto quejas = base::lineas(base::recortar(fin->errores));
+        return fallo("whisper: terminó con el código {}{}", fin->codigo,
+                     quejas.empty() ? "" : ": " + base::sanear_utf8(quejas.front()));
+    }
+    return std::move(oyente.transcripcion);
+}
+
+std::optional<Transcripcion> transcripcion_guardada(const Ruta& audio, std::string_view modelo) {
+    auto guardada = Transcripcion::leer(proyecto::transcripcion::ruta_junto_a(audio));
+    if (!guardada) return std::nullopt;
+    const auto huella = proyecto::Huella::de_archivo(audio);
+    if (guardada->huella && huella && guardada->huella != huella) return std::nullopt;
+    if (nombre_de(guardada->modelo) == "base" && nombre_de(modelo) == "small") return std::nullopt;
+    return std::move(*guardada);
+}
+
+Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
+                                             const OpcionesTranscripcion& opciones,
+                                             const ProgresoEtapa& progreso, std::stop_token parar) {
+    const Modelo modelo = INTENTAR(Modelo::por_nombre(opciones.modelo));
+    if (opciones.idioma) INTENTAR(comprobar_idioma(*opciones.idioma));
+    if (!opciones.forzar) {
+        if (auto guardada = transcripcion_guardada(audio, modelo.nombre))
+            return std::move(*guardada);
+    }
+
+    // What would fail anyway fails before a download of hundreds of megabytes.
+    INTENTAR(ruta_del_trabajador());
+    INTENTAR(medios::LectorAudio::abrir(audio, frecuencia_de_analisis));
+    informar(progreso, Etapa::Descarga, 0.0f);
+    INTENTAR(modelo.descargar(como_paso(progreso, Etapa::Descarga), parar));
+
+    return con_memoria_para(audio, [&]() -> Resultado<Transcripcion> {
+        const auto huella = proyecto::Huella::de_archivo(audio);
+        informar(progreso, Etapa::Lectura, 0.0f);
+        const auto muestras = INTENTAR(
+            leer_mono(audio, frecuencia_de_analisis, como_paso(progreso, Etapa::Lectura), parar));
+        auto transcripcion = INTENTAR(transcribir(
+            modelo.ruta(), muestras, opciones, como_paso(progreso, Etapa::Transcripcion), parar));
+        transcripcion.modelo = modelo.ruta().stem().string();
+        transcripcion.duracion = static_cast<double>(muestras.size()) / frecuencia_de_analisis;
+        transcripcion.huella = huella;
+        INTENTAR(transcripcion.guardar(proyecto::transcripcion::ruta_junto_a(audio)));
+        informar(progreso, Etapa::Transcripcion, 1.0f);
+        return transcripcion;
+    });
+}
+
+}  // namespace tovel::voz

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/ruta.hpp"
+#include "voz/parametros.hpp"
+
+namespace tovel::voz {
+
+/// The header of a WAV file of that many samples. Fails for what the format cannot hold (4 GiB).
+Resultado<std::string> cabecera_wav(uint64_t muestras, uint16_t canales, uint32_t frecuencia,
+                                    FormatoWav formato);
+
+/// Writes interleaved samples, creating the folder. A failure leaves an earlier file untouched.
+Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint16_t canales,
+                         uint32_t frecuencia, FormatoWav formato);
+
+}  // namespace tovel::voz

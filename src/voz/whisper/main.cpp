@@ -1,0 +1,125 @@
+// tovel-whisper: runs whisper.cpp once, for voz::transcribir. It uses none of our libraries, since
+// it may be linked against another C library than they are.
+//
+//     tovel-whisper MODEL THREADS LANGUAGE PROMPT < mono 32-bit floats at 16 kHz
+//
+// It answers in lines. Times are centiseconds, and texts are hexadecimal bytes:
+//
+//     progreso PERCENT
+//     idioma CODE
+//     token T0 T1 PROBABILITY TEXT
+//     segmento T0 T1 TEXT              after its tokens
+//     error MESSAGE
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <ggml-backend.h>
+#include <whisper.h>
+
+namespace {
+
+std::string primer_error;
+
+void anotar(ggml_log_level nivel, const char* texto, void*) {
+    if (nivel != GGML_LOG_LEVEL_ERROR || !primer_error.empty()) return;
+    const std::string_view linea = texto;
+    primer_error = linea.substr(0, linea.find('\n'));
+}
+
+int fallar(const char* que) {
+    std::printf("error %s%s%s\n", que, primer_error.empty() ? "" : ": ", primer_error.c_str());
+    return EXIT_FAILURE;
+}
+
+void acabar_con_texto(std::string_view texto) {
+    std::putchar(' ');
+    for (const unsigned char byte : texto) std::printf("%02x", byte);
+    std::putchar('\n');
+}
+
+std::vector<float> leer_muestras() {
+    std::vector<float> muestras;
+    float bloque[16384];
+    while (const size_t n = std::fread(bloque, sizeof(float), std::size(bloque), stdin)) {
+        muestras.insert(muestras.end(), bloque, bloque + n);
+    }
+    return muestras;
+}
+
+whisper_full_params ajustes(int hilos, const char* idioma, const char* pista) {
+    whisper_full_params p = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+    p.greedy.best_of = 1;
+    p.n_threads = hilos;
+    p.translate = false;
+    p.print_special = p.print_progress = p.print_realtime = p.print_timestamps = false;
+    p.token_timestamps = true;
+    p.language = idioma;
+    p.initial_prompt = *pista ? pista : nullptr;
+    p.progress_callback = [](whisper_context*, whisper_state*, int porcentaje, void*) {
+        std::printf("progreso %d\n", porcentaje);
+        if (std::fflush(stdout) != 0) std::_Exit(EXIT_FAILURE);  // Nobody is waiting any more.
+    };
+    return p;
+}
+
+void escribir_segmento(whisper_context* contexto, int segmento) {
+    for (int i = 0; i < whisper_full_n_tokens(contexto, segmento); ++i) {
+        const whisper_token_data token = whisper_full_get_token_data(contexto, segmento, i);
+        if (token.id >= whisper_token_eot(contexto)) continue;
+        const std::string_view texto = whisper_full_get_token_text(contexto, segmento, i);
+        if (texto.starts_with("[_")) continue;
+        std::printf("token %lld %lld %.9g", static_cast<long long>(token.t0),
+                    static_cast<long long>(token.t1), token.p);
+        acabar_con_texto(texto);
+    }
+    std::printf("segmento %lld %lld",
+                static_cast<long long>(whisper_full_get_segment_t0(contexto, segmento)),
+                static_cast<long long>(whisper_full_get_segment_t1(contexto, segmento)));
+    acabar_con_texto(whisper_full_get_segment_text(contexto, segmento));
+}
+
+int transcribir(const char* modelo, const whisper_full_params& parametros) {
+    const std::vector<float> muestras = leer_muestras();
+    whisper_log_set(anotar, nullptr);
+    ggml_log_set(anotar, nullptr);
+#ifdef TOVEL_MOTORES_GGML
+    ggml_backend_load_all_from_path(TOVEL_MOTORES_GGML);
+#else
+    ggml_backend_load_all();
+#endif
+    primer_error.clear();
+
+    whisper_context_params en_cpu = whisper_context_default_params();
+    en_cpu.use_gpu = false;
+    en_cpu.flash_attn = false;
+    const std::unique_ptr<whisper_context, decltype(&whisper_free)> contexto(
+        whisper_init_from_file_with_params(modelo, en_cpu), whisper_free);
+    if (!contexto) return fallar("no se pudo cargar el modelo");
+    if (whisper_full(contexto.get(), parametros, muestras.data(),
+                     static_cast<int>(muestras.size())) != 0) {
+        return fallar("no se pudo transcribir");
+    }
+
+    const int idioma = whisper_full_lang_id(contexto.get());
+    if (idioma >= 0) std::printf("idioma %s\n", whisper_lang_str(idioma));
+    for (int i = 0; i < whisper_full_n_segments(contexto.get()); ++i)
+        escribir_segmento(contexto.get(), i);
+    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) return fallar("uso: tovel-whisper MODELO HILOS IDIOMA PISTA");
+    try {
+        return transcribir(argv[1], ajustes(std::atoi(argv[2]), argv[3], argv[4]));
+    } catch (const std::exception& error) {
+        return fallar(error.what());
+    }
+}

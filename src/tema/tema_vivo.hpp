@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "plataforma/archivos.hpp"
 #include "tema/atajos.hpp"
 #include "tema/paleta.hpp"
 #include "tema/tema.hpp"
@@ -37,7 +37,7 @@ private:
     void aplicar(Tema tema);
 
     Ruta ruta_;
-    std::optional<std::filesystem::file_time_type> sello_;
+    std::optional<plataforma::Sello> sello_;
     Tema tema_;
     Estilo estilo_;
     Atajos atajos_;

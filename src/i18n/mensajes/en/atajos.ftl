@@ -1,0 +1,13 @@
+app-atajos-invalidos = tema.toml: { $detalle }. Those actions keep their usual keys.
+linea-atajo-desconocido = there's no action “{ $accion }”
+linea-atajo-o = {" "}or{" "}
+linea-tecla-ctrl = Ctrl
+linea-tecla-alt = Alt
+linea-tecla-mayus = Shift
+linea-tecla-espacio = Space
+linea-tecla-supr = Delete
+linea-tecla-retroceso = Backspace
+linea-tecla-intro = Enter
+linea-tecla-inicio = Home
+linea-tecla-fin = End
+linea-tecla-esc = Esc

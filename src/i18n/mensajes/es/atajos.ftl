@@ -1,0 +1,13 @@
+app-atajos-invalidos = tema.toml: { $detalle }. Esas acciones siguen con sus teclas de siempre.
+linea-atajo-desconocido = no hay una acción «{ $accion }»
+linea-atajo-o = {" "}o{" "}
+linea-tecla-ctrl = Ctrl
+linea-tecla-alt = Alt
+linea-tecla-mayus = Mayús
+linea-tecla-espacio = Espacio
+linea-tecla-supr = Supr
+linea-tecla-retroceso = Retroceso
+linea-tecla-intro = Intro
+linea-tecla-inicio = Inicio
+linea-tecla-fin = Fin
+linea-tecla-esc = Esc

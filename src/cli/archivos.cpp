@@ -2,9 +2,11 @@
 
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"
+#include "importar/sondear.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/modelo.hpp"
+#include "proyecto/rutas.hpp"
 
 namespace tovel::cli {
 
@@ -13,8 +15,7 @@ Ruta carpeta_de_ruta(const Ruta& ruta) {
 }
 
 std::string ruta_relativa(const Ruta& ruta, const Ruta& base) {
-    const Ruta absoluta = plataforma::absoluta(ruta);
-    return plataforma::esta_dentro(absoluta, base) ? absoluta.lexically_relative(base) : absoluta;
+    return proyecto::ruta_relativa(plataforma::absoluta(ruta), base);
 }
 
 Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta& carpeta,
@@ -25,7 +26,7 @@ Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta&
         sube ? plataforma::absoluta(".") / archivo : plataforma::absoluta(archivo);
     if (!plataforma::existe(absoluta)) return fallo(i18n::t("cli-no-existe", {{"ruta", absoluta}}));
 
-    proyecto::Medio medio;
+    auto medio = INTENTAR(importar::tipo_de_medio(absoluta));
     medio.ruta = sube ? absoluta.string() : ruta_relativa(absoluta, carpeta);
     if (duracion) medio.duracion = duracion;
     return proyecto.anadir_medio(std::move(medio));

@@ -2,11 +2,14 @@
 
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
+#include "catalogo/carpetas.hpp"
+#include "catalogo/estilos/instalados.hpp"
 #include "cli/archivos.hpp"
 #include "cli/informes/marcadores.hpp"
 #include "cli/manejadores.hpp"
 #include "cli/textos.hpp"
 #include "i18n/i18n.hpp"
+#include "voz/toma.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -126,13 +129,47 @@ void anadir_contenido(const Proyecto& p, SalidaOrden& informe) {
     texto.resize(base::recortar_fin(texto).size());
 }
 
-// NOTAS
+void anadir_tomas_apagadas(const Proyecto& p, const Ruta& carpeta, SalidaOrden& informe) {
+    json::Lista avisos;
+    for (const auto& [id, medio] : p.medios) {
+        if (!voz::toma::es_toma(medio.ruta)) continue;
+        const auto calidad = voz::toma::calidad(carpeta / medio.ruta);
+        if (!calidad || !calidad->apagada) continue;
+        informe.texto +=
+            '\n' + t("cli-info-toma-apagada", {{"ruta", medio.ruta},
+                                               {"medios", decimal(calidad->medios_db, 0)},
+                                               {"agudos", decimal(calidad->agudos_db, 0)}});
+        avisos.emplace_back(json::Objeto{{"tipo", "toma_apagada"},
+                                         {"ruta", medio.ruta},
+                                         {"medios_db", calidad->medios_db},
+                                         {"agudos_db", calidad->agudos_db}});
+    }
+    if (!avisos.empty()) informe.json.poner("avisos", std::move(avisos));
+}
+
+Resultado<> anadir_estilo(const std::string& id, const Ruta& carpeta, SalidaOrden& informe) {
+    const auto raices = catalogo::raices_de_estilos(catalogo::carpetas_biblioteca());
+    const auto estilo = catalogo::buscar_estilo(raices, carpeta, id);
+    if (!estilo) {
+        informe.texto += '\n' + t("cli-info-estilo-falta", {{"id", id}});
+        informe.json.poner("estilo_paquete", nullptr);
+        return {};
+    }
+    const auto reglas = estilo->reglas ? estilo->reglas->string() : t("cli-nada");
+    informe.texto +=
+        '\n' + t("cli-info-estilo", {{"nombre", estilo->nombre}, {"id", id}, {"reglas", reglas}});
+    informe.json.poner("estilo_paquete", INTENTAR(catalogo::estilo_a_valor(*estilo)));
+    return {};
+}
+
 }  // namespace
 
 Respuesta manejar(const orden::Info& orden) {
     const auto p = INTENTAR(Proyecto::cargar(orden.proyecto));
     SalidaOrden informe{cabecera(p), json::a_valor(p)};
-    // LLAMADAS
+    const Ruta carpeta = carpeta_de_ruta(orden.proyecto);
+    anadir_tomas_apagadas(p, carpeta, informe);
+    if (p.estilo) INTENTAR(anadir_estilo(*p.estilo, carpeta, informe));
     anadir_contenido(p, informe);
     return informe;
 }

@@ -1,0 +1,66 @@
+#include "importar/reunir.hpp"
+
+#include "cli/edicion/comun.hpp"
+#include "cli/progreso.hpp"
+
+namespace tovel::cli {
+namespace {
+
+importar::ResultadoReunir copiar(const importar::PlanReunir& plan) {
+    LineaDeProgreso linea;
+    return importar::copiar_medios(plan.copias, [&](uint64_t hechos, uint64_t total) {
+        const double fraccion =
+            total == 0 ? 1 : static_cast<double>(hechos) / static_cast<double>(total);
+        linea.mostrar(t("cli-reunir-progreso", {{"pct", texto_porcentaje(fraccion)}}));
+    });
+}
+
+/// The project was not locked while copying, so an id may no longer be the file that was copied.
+void usar_las_copias(Proyecto& p, const Proyecto& planeado,
+                     std::vector<proyecto::Reubicacion> cambios) {
+    for (auto& cambio : cambios) {
+        std::erase_if(cambio.medios, [&](const std::string& id) {
+            return !p.medio(id) || p.medio(id)->ruta != planeado.medio(id)->ruta;
+        });
+    }
+    p.cambiar_rutas_medios(cambios);
+}
+
+SalidaOrden describir(const importar::PlanReunir& plan) {
+    std::string texto = t(plan.copias.empty() ? "cli-reunir-nada" : "cli-reunido",
+                          {{"n", plan.copias.size()}, {"carpeta", importar::carpeta_reunidos}});
+    json::Lista copias, faltan;
+    for (const auto& copia : plan.copias) {
+        texto += fmt::format("\n  {} → {}", copia.origen, copia.ruta);
+        copias.emplace_back(Objeto{{"medios", copia.medios},
+                                   {"origen", copia.origen},
+                                   {"ruta", copia.ruta},
+                                   {"ya_estaba", copia.ya_estaba}});
+    }
+    for (const auto& falta : plan.faltan) {
+        texto += "\n⚠ " + t("cli-reunir-falta", {{"medio", falta.texto()}});
+        faltan.emplace_back(falta.texto());
+    }
+    return {texto, Objeto{{"copias", copias}, {"faltan", faltan}}};
+}
+
+}  // namespace
+
+Respuesta manejar(const orden::Reunir& orden) {
+    const auto planeado = INTENTAR(Proyecto::cargar(orden.proyecto));
+    const auto plan = importar::planificar_reunir(planeado, orden.proyecto);
+    const auto copiado = copiar(plan);
+    if (!copiado.hechas.empty()) {
+        INTENTAR(editar(orden.proyecto, t("cli-historial-reunir"), [&](Proyecto& p) -> Respuesta {
+            usar_las_copias(p, planeado, copiado.reubicaciones());
+            return {};
+        }));
+    }
+    if (copiado.error) {
+        return fallo(
+            t("cli-reunir-error", {{"n", copiado.hechas.size()}, {"error", *copiado.error}}));
+    }
+    return describir(plan);
+}
+
+}  // namespace tovel::cli

@@ -1,0 +1,206 @@
+#include <set>
+
+#include "apoyo/apoyo.hpp"
+#include "base/texto.hpp"
+#include "cli/argumentos/analizador.hpp"
+#include "cli/argumentos/ayuda.hpp"
+#include "cli/argumentos/tabla.hpp"
+#include "i18n/i18n.hpp"
+
+namespace tovel::cli {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+using testing::StartsWith;
+
+std::vector<std::string> palabras_de(std::string_view linea) {
+    const auto palabras = base::palabras(linea);
+    return {palabras.begin(), palabras.end()};
+}
+
+Cli leer(std::string_view linea) {
+    Cli cli;
+    const auto parada = analizar(tabla_de_ordenes(cli), palabras_de(linea));
+    if (parada) throw std::runtime_error(parada->texto);
+    return cli;
+}
+
+template <class Registro>
+Registro registro(std::string_view linea) {
+    return std::get<Registro>(leer(linea).orden);
+}
+
+Parada parada(std::string_view linea) {
+    Cli cli;
+    return analizar(tabla_de_ordenes(cli), palabras_de(linea))
+        .value_or(Parada{Parada::Motivo::Consulta, "(accepted)"});
+}
+
+void recorrer(const Nivel& nivel, const std::function<void(const Nivel&)>& visitar) {
+    visitar(nivel);
+    for (const auto& suborden : nivel.comando->subordenes) recorrer(nivel.bajar(suborden), visitar);
+}
+
+TEST(Argumentos, TheTableHasEveryRecordInOrder) {
+    Cli cli;
+    const auto tabla = tabla_de_ordenes(cli);
+    ASSERT_EQ(tabla.subordenes.size(), std::variant_size_v<orden::Variante>);
+    for (size_t i = 0; i < tabla.subordenes.size(); ++i) {
+        const auto& comando = tabla.subordenes[i];
+        (comando.subordenes.empty() ? comando : comando.subordenes.back()).elegir();
+        EXPECT_EQ(cli.orden.index(), i) << comando.nombre;
+    }
+}
+
+TEST(Argumentos, NamesAndFieldsAreUniqueAndRelationsNameRealArguments) {
+    Cli cli;
+    recorrer(Nivel::raiz(tabla_de_ordenes(cli)), [](const Nivel& nivel) {
+        SCOPED_TRACE(nivel.camino);
+        std::set<std::string_view> nombres{""};
+        std::set<Destino> destinos;
+        for (const auto& argumento : nivel.argumentos) {
+            EXPECT_TRUE(nombres.insert(argumento.nombre).second) << argumento.nombre;
+            EXPECT_TRUE(destinos.insert(argumento.destino).second) << argumento.nombre;
+        }
+        for (const auto& argumento : nivel.argumentos) {
+            EXPECT_THAT(nombres, testing::IsSupersetOf(argumento.incompatibles));
+            EXPECT_THAT(nombres, testing::Contains(argumento.necesario));
+        }
+    });
+}
+
+TEST(Argumentos, DefaultsFillTheRecordWithoutCountingAsGiven) {
+    const auto nuevo = registro<orden::Nuevo>("nuevo p --solo-audio");
+    EXPECT_TRUE(nuevo.solo_audio);
+    EXPECT_EQ(std::tuple(nuevo.ancho, nuevo.alto, nuevo.fps), std::tuple(1920u, 1080u, 30u));
+    EXPECT_EQ(registro<orden::Normalizar>("normalizar p c1").lufs, -14);
+    EXPECT_THAT(parada("normalizar -h").texto, HasSubstr("(por omisión: -14)"));
+}
+
+TEST(Argumentos, ValuesAreReadByTheTypeOfTheirField) {
+    EXPECT_EQ(registro<orden::Nuevo>("nuevo p --ancho +1280").ancho, 1280u);
+    EXPECT_EQ(registro<orden::Nuevo>("nuevo --alto=4294967295 p").alto, 4294967295u);
+    EXPECT_THAT(
+        registro<orden::AjustesRender>("ajustes-render p --sin-hardware false").sin_hardware,
+        Optional(false));
+    EXPECT_THAT(registro<orden::AjustesRender>("ajustes-render p --nombre=").nombre,
+                Optional(std::string()));
+    EXPECT_THAT(registro<orden::Medio>("medio p a --duracion 2 b").rutas, ElementsAre("a", "b"));
+    EXPECT_THAT(registro<orden::Campos>("campos p c --campo a=1,b=2 --campo=c=3").campos,
+                ElementsAre("a=1,b=2", "c=3"));
+}
+
+TEST(Argumentos, AHyphenStartsAValueOnlyWhereDeclaredAttachedOrAfterTheMarker) {
+    EXPECT_EQ(registro<orden::Volumen>("volumen p c --json -6").db, -6);
+    EXPECT_THAT(registro<orden::Ecualizar>("eq p c --graves -6").graves, Optional(-6));
+    EXPECT_THAT(registro<orden::Texto>("texto p - --en 1 --y=-0.5").y, Optional(-0.5f));
+    EXPECT_EQ(registro<orden::Desenfocar>("desenfocar p c -- -5").radio, -5);
+    EXPECT_EQ(registro<orden::Texto>("texto --en 1 -- p --help").texto, "--help");
+}
+
+TEST(Argumentos, SubCommandsFillTheirActionAndInheritOnlyJson) {
+    const auto cli = leer(
+        "--idioma en voz --json limpiar --proyecto p --solo 1,3 --solo 4 "
+        "--idioma fr --minimo 0.3");
+    EXPECT_TRUE(cli.json);
+    EXPECT_EQ(cli.idioma, "en");
+    const auto limpiar = std::get<accion_voz::Limpiar>(std::get<orden::Voz>(cli.orden).accion);
+    EXPECT_THAT(limpiar.solo, Optional(ElementsAre(1, 3, 4)));
+    EXPECT_FALSE(limpiar.muletillas);
+    EXPECT_EQ(limpiar.idioma, "fr");
+    EXPECT_EQ(limpiar.ajustes.minimo, 0.3);
+
+    EXPECT_FALSE(registro<orden::Cuentas>("cuentas").accion);
+    const auto accion = registro<orden::Cuentas>("cuentas quitar yo").accion;
+    EXPECT_EQ(std::get<accion_cuentas::Quitar>(accion.value()).cuenta, "yo");
+}
+
+TEST(Argumentos, AUsageErrorIsOneLineAndTheUsage) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"--json", "falta la orden"},
+        {"cola --json", "falta la orden"},
+        {"edita p", "no hay una orden «edita»"},
+        {"help voz canta", "no hay una orden «canta»"},
+        {"info", "falta <PROYECTO>"},
+        {"info p q", "sobra «q»"},
+        {"info --proyecto p", "no hay una opción «--proyecto»"},
+        {"info p --idioma en", "no hay una opción «--idioma»"},
+        {"info p -V", "no hay una opción «-V»"},
+        {"mover p c", "falta --en <EN>"},
+        {"mover p c --en", "falta el valor de --en <EN>"},
+        {"mover p c --en --pista v1", "falta el valor de --en <EN>"},
+        {"mover p c --en 1 --en 2", "--en <EN> solo puede ir una vez"},
+        {"fundido p c --entrada -1",
+         "un valor que empieza por «-» se escribe pegado: --entrada=-1"},
+        {"dividir p c -3", "no hay una opción «-3»"},
+        {"bucle p c --no=true", "--no no lleva valor"},
+        {"agrupar p", "falta <CLIPS>..."},
+        {"campos p c", "falta --campo <CLAVE=VALOR>"},
+        {"volumen p c 3,5", "«3,5» no vale para <DB>"},
+        {"eq p c --graves --medios 3", "«--medios» no vale para --graves"},
+        {"nuevo p --ancho 4294967296", "«4294967296» no vale"},
+        {"nuevo p --ancho=-1", "«-1» no vale"},
+        {"ajustes-render p --sin-hardware TRUE", "«TRUE» no vale"},
+        {"voz limpiar --proyecto p --solo 1,x", "«x» no vale"},
+        {"nuevo p --fps 25 --solo-audio", "--solo-audio no puede ir con --fps"},
+        {"etiquetar-musica a --no-favorita --favorita", "--favorita no puede ir con --no-favorita"},
+        {"estilo p", "falta [ID] o --quitar"},
+        {"estilo p a --quitar", "[ID] no puede ir con --quitar"},
+        {"voz procesar --clip c", "--clip <CLIP> necesita --proyecto"},
+    };
+    for (const auto& [linea, error] : casos) {
+        const auto [motivo, texto] = parada(linea);
+        EXPECT_EQ(motivo, Parada::Motivo::MalUso) << linea;
+        EXPECT_THAT(base::lineas(texto), ElementsAre(StartsWith(std::string("tovel: ") + error),
+                                                     StartsWith("Uso: tovel")));
+    }
+}
+
+TEST(Argumentos, HelpIsAnErrorOnlyWhenItWasNotAskedFor) {
+    const auto ayuda = parada("voz --help");
+    EXPECT_EQ(ayuda.motivo, Parada::Motivo::Consulta);
+    for (const auto* linea : {"help voz", "voz help", "voz -h", "voz"}) {
+        EXPECT_EQ(parada(linea).texto, ayuda.texto) << linea;
+    }
+    EXPECT_EQ(parada("voz").motivo, Parada::Motivo::MalUso);
+}
+
+TEST(Argumentos, TheLanguageIsOnlyLookedForAheadOfTheCommand) {
+    EXPECT_EQ(idioma_de_argumentos(palabras_de("--json --idioma en info")), "en");
+    EXPECT_EQ(idioma_de_argumentos(palabras_de("--idioma= info")), "");
+    EXPECT_FALSE(idioma_de_argumentos(palabras_de("--idioma")));
+    EXPECT_FALSE(idioma_de_argumentos(palabras_de("publicar --idioma en")));
+}
+
+constexpr std::string_view introduccion = R"(# Command reference
+
+Every command of `tovel`, as `tovel --idioma en help COMMAND` prints it.
+
+- A time is seconds (`83.5` or `83,5`) or minutes and seconds (`1:23.5`). Other numbers take a
+  decimal point, and most options take a negative one only when it is attached: `--y=-0.5`.
+- The result goes to standard output, as JSON with `--json`; progress goes to standard error.
+- The exit code is 0 on success, 1 when the command fails and 2 for a usage error. With `--json`, a
+  failure prints `{"error":"…"}` on standard output.
+- A failed edit leaves the project as it was. A saved one keeps a copy in `PROJECT.historial/` for
+  `deshacer`, which can go back 100 changes. Edits that run at the same time wait for one another.
+
+This page is generated from the command table by `tests/cli/argumentos.cpp`. To bring it up to date,
+run `ACTUALIZAR_DOCS=1 build/pruebas/pruebas_cli`.
+)";
+
+TEST(Argumentos, TheCommandReferenceIsCurrent) {
+    i18n::cambiar_idioma("en");
+    std::string pagina(introduccion);
+    Cli cli;
+    recorrer(Nivel::raiz(tabla_de_ordenes(cli)), [&](const Nivel& nivel) {
+        pagina += fmt::format("\n## {}\n\n```text\n{}\n```\n", nivel.camino, texto_de_ayuda(nivel));
+    });
+    const Ruta ruta = apoyo::en_fuentes("docs/ordenes.md");
+    if (std::getenv("ACTUALIZAR_DOCS")) apoyo::escribir(ruta, pagina);
+    EXPECT_TRUE(apoyo::leer(ruta) == pagina) << "run this test with ACTUALIZAR_DOCS=1";
+}
+
+}  // namespace
+}  // namespace tovel::cli

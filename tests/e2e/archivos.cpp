@@ -1,0 +1,121 @@
+// Commands that open media files: registering, gathering and importing.
+
+#include "plataforma/archivos.hpp"
+
+#include "apoyo/medios.hpp"
+#include "e2e/montaje.hpp"
+
+namespace tovel::e2e {
+namespace {
+
+using apoyo::bien;
+using apoyo::escribir;
+using apoyo::nombres_en;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(Archivos, MediaAreProbedAndStoredRelativeOnlyInsideTheProject) {
+    bien(plataforma::crear_carpetas("p"));
+    apoyo::crear_video("p/toma.mp4", {.tono = 440});
+    const Ruta foto = apoyo::crear_imagen("foto.png", "red");
+    texto(linea("nuevo p/p.tovel"));
+
+    EXPECT_EQ(error(linea("medio p/p.tovel foto.png falta.wav")),
+              fmt::format("no existe {}/falta.wav", apoyo::carpeta()));
+    EXPECT_TRUE(cargar("p/p.tovel").medios.empty());
+
+    EXPECT_EQ(texto(linea("medio p/p.tovel p/toma.mp4 ./p/toma.mp4")), "Medios: m1, m1");
+    EXPECT_EQ(texto(linea("medio p/p.tovel foto.png --duracion 4")), "Medios: m2");
+    EXPECT_EQ(texto(linea("clip p/p.tovel foto.png")), "Clip c1 en v1: 0:00,000–0:04,000");
+    EXPECT_EQ(texto(linea("reemplazar p/p.tovel c1 p/toma.mp4")),
+              "c1 ahora usa m1: 0:00,000–0:01,000");
+    const auto p = cargar("p/p.tovel");
+    EXPECT_EQ(p.medio("m1")->ruta, "toma.mp4");
+    EXPECT_TRUE(p.medio("m1")->suena());
+    EXPECT_EQ(p.medio("m2")->ruta, foto);
+}
+
+TEST(Archivos, DotsAfterALinkStillNameTheFileThatWasGiven) {
+    bien(plataforma::crear_carpetas("lejos/dentro"));
+    const Ruta foto = apoyo::crear_imagen("lejos/foto.png", "red");
+    std::filesystem::create_symlink("lejos/dentro", "atajo");
+    texto(linea("nuevo p.tovel"));
+    texto(linea("medio p.tovel atajo/../foto.png"));
+    EXPECT_TRUE(plataforma::mismo_archivo(cargar().medio("m1")->ruta, foto));
+}
+
+void crear_proyecto_disperso() {
+    auto p = proyecto::Proyecto::nuevo("Disperso");
+    p.anadir_medio({.ruta = escribir("a/voz.wav", "one")});
+    p.anadir_medio({.ruta = escribir("b/Voz.WAV", "two")});
+    p.anadir_medio({.ruta = apoyo::carpeta() / "perdido.mp4"});
+    escribir("p/assets/voz.wav.parcial", "not ours");
+    bien(p.guardar("p/p.tovel"));
+}
+
+TEST(Archivos, GatheringCopiesRelinksAndCanBeUndone) {
+    crear_proyecto_disperso();
+    const auto antes = cargar("p/p.tovel");
+    const auto fin = correr(linea("reunir p/p.tovel"));
+    EXPECT_EQ(fin.salida, fmt::format("2 medio(s) en assets/; el proyecto ya usa las copias:\n"
+                                      "  {0}/a/voz.wav → assets/voz.wav\n"
+                                      "  {0}/b/Voz.WAV → assets/Voz-2.WAV\n"
+                                      "⚠ no está el archivo de m3: {0}/perdido.mp4\n",
+                                      apoyo::carpeta()));
+    EXPECT_THAT(fin.errores, EndsWith("\rCopiando… 100,0 %   \n"));
+    EXPECT_EQ(apoyo::leer("p" / Ruta(cargar("p/p.tovel").medio("m2")->ruta)), "two");
+    EXPECT_THAT(nombres_en("p/assets"), ElementsAre("Voz-2.WAV", "voz.wav", "voz.wav.parcial"));
+    EXPECT_EQ(apoyo::leer("p/assets/voz.wav.parcial"), "not ours");
+    EXPECT_THAT(texto(linea("reunir p/p.tovel")), StartsWith("Todos los medios ya están"));
+
+    EXPECT_EQ(texto(linea("deshacer p/p.tovel")), "Deshecho: reunir medios");
+    EXPECT_TRUE(cargar("p/p.tovel") == antes);
+    EXPECT_EQ(json::a_texto(en_json(linea("reunir p/p.tovel"))["copias"][0]),
+              fmt::format(R"({{"medios":["m1"],"origen":"{}/a/voz.wav","ruta":"assets/voz.wav",)"
+                          R"("ya_estaba":true}})",
+                          apoyo::carpeta()));
+}
+
+TEST(Archivos, WhatWasGatheredBeforeAFailureIsKept) {
+    crear_proyecto_disperso();
+    // A full disk: no file may outgrow the limit, and the signal that enforces it is ignored.
+    escribir("b/Voz.WAV", std::string(100'000, 'a'));
+    const auto fin = bien(plataforma::ejecutar(
+        {.programa = "sh",
+         .argumentos = {"-c", "trap '' XFSZ; ulimit -f 32; exec \"$0\" reunir p/p.tovel",
+                        apoyo::programa("tovel")}}));
+    EXPECT_EQ(fin.codigo, 1);
+    EXPECT_THAT(fin.errores, HasSubstr("\ntovel: Se copiaron 1 y falló: "));
+    const auto p = cargar("p/p.tovel");
+    EXPECT_EQ(p.medio("m1")->ruta, "assets/voz.wav");
+    EXPECT_THAT(p.medio("m2")->ruta, EndsWith("/b/Voz.WAV"));
+    EXPECT_THAT(nombres_en("p/assets"), ElementsAre("voz.wav", "voz.wav.parcial"));
+}
+
+TEST(Archivos, ImportingReplacesOnlyWhatItIsToldTo) {
+    escribir("v/video-src/data/timeline.json", R"([{"id": "a", "t0": 0, "t1": 1}])");
+    const auto video = apoyo::leer(apoyo::crear_video("v/final.mp4", {.tono = 440}));
+
+    const auto valor = en_json(linea("importar v"));
+    EXPECT_EQ(valor["proyecto"], apoyo::carpeta() / "v/final.tovel");
+    EXPECT_THAT(std::tuple(valor["escenas"], valor["desde_segs"], valor["desde_final"]),
+                testing::FieldsAre(1, 0, 1));
+    EXPECT_THAT(texto(linea("importar v/video-src --reemplazar")),
+                HasSubstr("/v/final (2).tovel\n1 escenas (0 de segs/, 1 del video final)"));
+    EXPECT_EQ(texto(linea("validar v/final.tovel")), "Sin problemas");
+
+    escribir("p.tovel", "mine");
+    EXPECT_THAT(error(linea("importar v --salida p.tovel")), StartsWith("p.tovel ya existe"));
+    EXPECT_EQ(apoyo::leer("p.tovel"), "mine");
+    texto(linea("importar v --salida p.tovel --reemplazar"));
+    EXPECT_EQ(cargar().medio("m1")->ruta, "v/final.mp4");
+
+    EXPECT_THAT(error(linea("importar v --salida v/final.mp4 --reemplazar")),
+                HasSubstr("uno de sus medios"));
+    EXPECT_EQ(apoyo::leer("v/final.mp4"), video);
+}
+
+}  // namespace
+}  // namespace tovel::e2e

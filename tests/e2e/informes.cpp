@@ -1,0 +1,172 @@
+#include "e2e/montaje.hpp"
+#include "proyecto/estado.hpp"
+#include "voz/toma.hpp"
+
+namespace tovel::e2e {
+namespace {
+
+using apoyo::bien;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(Informes, InfoShowsEverySettingThatIsNotTheDefault) {
+    auto p = crear_montaje();
+    p.ajustes.fps = {30000, 1001};
+    p.pista("a1")->silenciada = p.pista("a1")->bloqueada = true;
+    *p.clip("c1") = {.id = "c1",
+                     .duracion = 65.25,
+                     .contenido = proyecto::ContenidoMedio{"m1", 2},
+                     .volumen_db = -6,
+                     .fade_out = 1.5,
+                     .transform = {.recorte = {.izquierda = 0.1f}, .desenfoque = 4},
+                     .transicion = proyecto::Transicion{"cruzado", 0.5},
+                     .grupo = "g1",
+                     .eq = {.agudos_db = 3},
+                     .paneo = 1,
+                     .silenciado = true,
+                     .bucle = 2};
+    p.pista("s1")->clips = {
+        {.id = "t", .duracion = 1, .contenido = proyecto::ContenidoTexto{"Hola"}},
+        {.id = "rotulo",
+         .inicio = 1,
+         .duracion = 1,
+         .contenido = proyecto::ContenidoPlantilla{"titulo", {{"b", "2"}, {"a", "1"}}}},
+        {.id = "k", .inicio = 2, .duracion = 1, .contenido = proyecto::ContenidoColor{"#000000"}}};
+    p.marcadores = {{.id = "mk1", .t = 5, .duracion = 3, .nombre = "Intro", .nota = "corta"}};
+    bien(p.guardar("p.tovel"));
+
+    EXPECT_EQ(texto(linea("info p.tovel")),
+              R"(Demo · 1920×1080 · 29,97002997002997 fps · dura 1:05,250
+
+Medios:
+  m1    Video 1:30,000 toma.mp4
+  m2    Audio 1:30,000 voz.wav
+  m3    Video 0:01,200 gato.gif
+  m4    Imagen ? foto.png
+
+Pista v1 (Video):
+  c1    0:00,000–1:05,250  m1 desde 0:02,000  (-6,0 dB, fundidos 0,0/1,5, EQ +0,0 dB/+0,0 dB/+3,0 dB, paneo 100 % a la derecha, recorte izq. 10,0 %, en bucle cada 2,00 s, desenfoque 4 px, silenciado, cruzado 0,50 s, grupo g1)
+
+Pista s1 (Superposicion):
+  t     0:00,000–0:01,000  texto «Hola»
+  rotulo 0:01,000–0:02,000  plantilla titulo (a=«1», b=«2»)
+  k     0:02,000–0:03,000  color #000000
+
+Pista a1 (Audio) [silenciada, bloqueada]:
+  c2    0:00,000–1:00,000  m2 desde 0:00,000
+
+Marcadores:
+  mk1   0:05,000–0:08,000 [azul] Intro · corta)");
+    EXPECT_EQ(en_json(linea("info p.tovel")), json::a_valor(p));
+
+    p = proyecto::Proyecto::nuevo_solo_audio("");
+    p.ajustes.frecuencia = 44100;
+    bien(p.guardar("p.tovel"));
+    EXPECT_THAT(texto(linea("info p.tovel")),
+                StartsWith("(sin nombre) · solo audio · 44,1 kHz · dura 0:00,000\n"));
+}
+
+TEST(Informes, InfoWarnsOfMuffledTakesAndNamesTheStyle) {
+    auto p = proyecto::Proyecto::nuevo("Demo");
+    p.estilo = "neon";
+    for (const bool apagada : {true, false}) {
+        const auto ruta = fmt::format("grabaciones/toma-{:d}.wav", apagada);
+        p.anadir_medio({.ruta = ruta, .tipo = proyecto::TipoMedio::Audio});
+        const voz::FichaToma ficha{.calidad = voz::FichaCalidad{-30.25f, -41, 10, apagada}};
+        bien(ficha.guardar(apoyo::escribir("p/" + ruta, "")));
+    }
+    bien(p.guardar("p/p.tovel"));
+
+    EXPECT_THAT(texto(linea("info p/p.tovel")),
+                testing::ContainsRegex("^Demo [^\n]*\n⚠ Toma apagada: grabaciones/toma-1.wav "
+                                       ".1–4 kHz a -30 dB, 4–8 kHz a -41 dB[^\n]*\n"
+                                       "Estilo: neon .no está[^\n]*\n\nMedios:"));
+    const auto valor = en_json(linea("info p/p.tovel"));
+    EXPECT_TRUE(valor.tiene("estilo_paquete") && valor["estilo_paquete"].es_nulo());
+    EXPECT_EQ(json::a_texto(valor["avisos"]),
+              R"([{"agudos_db":-41.0,"medios_db":-30.25,"ruta":"grabaciones/toma-1.wav",)"
+              R"("tipo":"toma_apagada"}])");
+
+    apoyo::escribir("p/estilos/neon/estilo.json",
+                    R"({"formato": "tovel-estilo", "version": 1, "id": "neon", "nombre": "Neón"})");
+    EXPECT_THAT(texto(linea("info p/p.tovel")),
+                HasSubstr("\nEstilo: Neón (neon) · reglas: nada\n"));
+    EXPECT_EQ(en_json(linea("info p/p.tovel"))["estilo_paquete"]["nombre"], "Neón");
+}
+
+TEST(Informes, WhatIsSeenAndHeardAtATime) {
+    auto p = crear_montaje();
+    p.clip("c2")->fade_out = 2;
+    auto siguiente = proyecto::Clip::de_medio("m3", 0, 8);
+    siguiente.inicio = 58;
+    siguiente.transicion = {"cruzado", 4};
+    p.clip("c1")->duracion = 58;
+    bien(p.anadir_clip("v1", siguiente));
+    bien(p.guardar("p.tovel"));
+
+    EXPECT_EQ(texto(linea("en p.tovel 1")), "0:01,000\nSe ve: c1 (v1)\nSuena: c1 (v1), c2 (a1)");
+    EXPECT_EQ(texto(linea("en p.tovel 1:23.5")), "1:23,500\nSe ve: nada\nSuena: nada");
+    EXPECT_EQ(en_json(linea("en p.tovel 59")), bien(json::leer(R"({"t": 59.0,
+        "capas": [{"clip": "c3", "pista": "v1", "tiempo_fuente": 1.0,
+                   "transicion": {"desde": "c1", "progreso": 0.25, "tipo": "cruzado"}}],
+        "sonidos": [{"clip": "c2", "ganancia": 0.5, "medio": "m2", "pista": "a1",
+                     "tiempo_fuente": 59.0}]})")));
+}
+
+TEST(Informes, ValidationNamesMissingMediaAndStillSucceeds) {
+    crear_montaje();
+    for (const auto* archivo : {"toma.mp4", "gato.gif", "foto.png"}) apoyo::escribir(archivo, "");
+    EXPECT_EQ(texto(linea("validar p.tovel")),
+              fmt::format("medio m2: no existe {}/voz.wav", apoyo::carpeta()));
+    apoyo::escribir("voz.wav", "");
+    EXPECT_EQ(json::a_texto(en_json(linea("validar p.tovel"))), R"({"problemas":[]})");
+}
+
+TEST(Informes, MarkersAsAListAndAsChapters) {
+    crear_montaje();
+    EXPECT_EQ(texto(linea("marcadores p.tovel")), "El proyecto no tiene marcadores");
+    texto(linea("marcador p.tovel --en 55.5 --fin 10 --nombre Cierre"));
+    EXPECT_EQ(texto(linea("marcadores p.tovel")), "mk1   0:55,500 [azul] Cierre");
+
+    EXPECT_THAT(base::lineas(texto(linea("marcadores p.tovel --salida c.txt"))),
+                ElementsAre("0:00 Introducción", "0:55 Cierre", EndsWith("3 capítulos (hay 2)"),
+                            StartsWith("⚠ «Cierre» dura 4,5 s"), "Capítulos guardados en c.txt"));
+    EXPECT_EQ(apoyo::leer("c.txt"), "0:00 Introducción\n0:55 Cierre\n");
+    const auto valor = en_json(linea("marcadores p.tovel --capitulos"));
+    EXPECT_EQ(json::a_texto(valor["lineas"][1]), R"({"nombre":"Cierre","t":55.5})");
+    EXPECT_EQ(valor["problemas"].elementos().size(), 2u);
+    EXPECT_THAT(error(linea("marcadores p.tovel --salida no/c.txt")), StartsWith("no/c.txt: "));
+}
+
+TEST(Informes, ChaptersNeverOverwriteTheProjectOrItsMedia) {
+    const auto antes = crear_montaje();
+    apoyo::escribir("voz.wav", "the only take");
+    std::filesystem::create_symlink("p.tovel", "enlace.txt");
+    std::filesystem::create_hard_link("voz.wav", "otro.txt");
+    for (const auto* salida : {"./p.tovel", "enlace.txt", "voz.wav", "otro.txt"}) {
+        EXPECT_THAT(error({"marcadores", "p.tovel", "--salida", salida}),
+                    HasSubstr("es el proyecto o uno de sus medios"));
+    }
+    EXPECT_TRUE(cargar() == antes);
+    EXPECT_EQ(apoyo::leer("voz.wav"), "the only take");
+}
+
+TEST(Informes, ActivityIsMarkedByHand) {
+    crear_montaje();
+    EXPECT_THAT(error(linea("actividad p.tovel Editando")), StartsWith("«Editando» no vale"));
+    EXPECT_EQ(error(linea("actividad . libre")), "No existe el proyecto .");
+    EXPECT_FALSE(en_json(linea("actividad p.tovel libre")).tiene("por"));
+    apoyo::poner_variable("TOVEL_AGENTE", "robot");
+    EXPECT_EQ(en_json(linea("actividad p.tovel editando --por yo"))["por"], "yo");
+    EXPECT_EQ(texto({"actividad", "p.tovel", "esperando", " la voz "}),
+              "Marcado como «esperando».");
+
+    const auto marca = proyecto::actividad::leer_todas(apoyo::carpeta_datos()).at(0);
+    EXPECT_THAT(std::tie(marca.estado, marca.detalle, marca.por, marca.automatica),
+                testing::FieldsAre("esperando", "la voz", "robot", false));
+}
+
+}  // namespace
+}  // namespace tovel::e2e

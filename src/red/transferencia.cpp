@@ -1,7 +1,5 @@
 #include "red/transferencia.hpp"
 
-#include <cstring>
-
 #include "base/texto.hpp"
 #include "base/version.hpp"
 
@@ -14,6 +12,12 @@ constexpr int milisegundos_entre_vistazos = 100;
 
 std::unexpected<Error> fallo_de_transporte(std::string detalle) {
     return fallo(Error{.detalle = std::move(detalle)});
+}
+
+plataforma::ResultadoArchivo<size_t> leer_en(plataforma::Archivo& archivo, uint64_t posicion,
+                                             std::span<char> destino) {
+    INTENTAR(archivo.ir_a(posicion));
+    return archivo.leer(destino);
 }
 
 Transferencia& propia(void* puntero) {
@@ -123,8 +127,9 @@ Resultado<void, Error> Transferencia::preparar_cabeceras() {
 Resultado<void, Error> Transferencia::preparar_cuerpo() {
     if (peticion_.metodo == "GET") return {};
     if (const auto* tramo = std::get_if<TramoDeArchivo>(&peticion_.cuerpo)) {
-        archivo_.reset(std::fopen(tramo->ruta.c_str(), "rbe"));
-        if (!archivo_) return fallo(Error{Error::Causa::Archivo, std::strerror(errno)});
+        auto archivo = plataforma::Archivo::abrir(tramo->ruta, plataforma::Archivo::Modo::Leer);
+        if (!archivo) return fallo(Error{Error::Causa::Archivo, archivo.error().causa()});
+        archivo_ = std::move(*archivo);
         por_enviar_ = tramo->largo;
     } else {
         por_enviar_ = std::get<std::string>(peticion_.cuerpo).size();
@@ -153,11 +158,10 @@ Resultado<void, Error> Transferencia::preparar_cuerpo() {
 size_t Transferencia::dar_cuerpo(char* destino, size_t cabe) {
     const size_t largo = std::min<uint64_t>(cabe, por_enviar_ - enviado_);
     if (const auto* tramo = std::get_if<TramoDeArchivo>(&peticion_.cuerpo)) {
-        std::FILE* archivo = archivo_.get();
-        if (std::fseek(archivo, static_cast<long>(tramo->desde + enviado_), SEEK_SET) != 0 ||
-            std::fread(destino, 1, largo, archivo) != largo) {
+        const auto leidos = leer_en(*archivo_, tramo->desde + enviado_, {destino, largo});
+        if (!leidos || *leidos != largo) {
             error_ = {Error::Causa::Archivo,
-                      std::feof(archivo) ? "failed to fill whole buffer" : std::strerror(errno)};
+                      leidos ? "failed to fill whole buffer" : leidos.error().causa()};
             return CURL_READFUNC_ABORT;
         }
     } else {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdio>
 #include <functional>
 
 #include <curl/curl.h>
 
 #include "base/tiempo.hpp"
 #include "base/utiles.hpp"
+#include "plataforma/archivos.hpp"
 #include "red/http.hpp"
 
 // Private to the library: the one place that drives libcurl.
@@ -57,7 +57,7 @@ private:
     base::Dueno<CURL, curl_easy_cleanup> curl_;
     base::Dueno<CURLM, curl_multi_cleanup> multi_;
 
-    base::Dueno<std::FILE, std::fclose> archivo_;
+    std::optional<plataforma::Archivo> archivo_;
     uint64_t por_enviar_ = 0;
     uint64_t enviado_ = 0;
 

@@ -7,9 +7,9 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include "base/tiempo.hpp"
+#include "plataforma/linux/posix.hpp"
 
 namespace tovel::plataforma {
 namespace {
@@ -40,7 +40,7 @@ public:
     static Resultado<std::shared_ptr<Enchufe>> de(int descriptor) {
         if (descriptor < 0) return fallo_con(errno);
         auto enchufe = std::make_shared<Enchufe>(descriptor);
-        if (enchufe->aviso_ < 0) return fallo_con(errno);
+        if (!enchufe->aviso_) return fallo_con(errno);
         return enchufe;
     }
 
@@ -50,35 +50,30 @@ public:
 
     explicit Enchufe(int descriptor)
         : descriptor_(descriptor), aviso_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
-    Enchufe(const Enchufe&) = delete;
-    ~Enchufe() {
-        ::close(descriptor_);
-        if (aviso_ >= 0) ::close(aviso_);
-    }
 
-    int descriptor() const { return descriptor_; }
+    int descriptor() const { return *descriptor_; }
 
     /// 0 when the socket is ready; otherwise the reason, as an error code.
     int esperar(short eventos, base::Instante limite, const std::stop_token& parar = {}) const {
-        const std::stop_callback despertar(parar, [this] { ::eventfd_write(aviso_, 1); });
+        const std::stop_callback despertar(parar, [this] { ::eventfd_write(*aviso_, 1); });
         while (!parar.stop_requested()) {
             const auto queda =
                 std::chrono::ceil<std::chrono::milliseconds>(limite - base::Reloj::now());
-            pollfd vigilados[] = {{descriptor_, eventos}, {aviso_, POLLIN}};
+            pollfd vigilados[] = {{*descriptor_, eventos}, {*aviso_, POLLIN}};
             const auto milisegundos =
                 static_cast<int>(std::clamp<int64_t>(queda.count(), 0, 60'000));
             if (::poll(vigilados, 2, milisegundos) < 0 && errno != EINTR) return errno;
             if (vigilados[0].revents != 0) return 0;
             if (milisegundos == 0) return ETIMEDOUT;
             eventfd_t avisos = 0;
-            ::eventfd_read(aviso_, &avisos);
+            ::eventfd_read(*aviso_, &avisos);
         }
         return ECANCELED;
     }
 
 private:
-    int descriptor_;
-    int aviso_;
+    Descriptor descriptor_;
+    Descriptor aviso_;
 };
 
 Resultado<Conexion> Conexion::abrir(uint16_t puerto, std::chrono::nanoseconds plazo) {

@@ -1,0 +1,10 @@
+fuentes-error-red = No connection to the source: { $detalle }
+fuentes-error-token = The token is not valid or was revoked: create another and paste it in “Edit source…”.
+fuentes-error-permiso = No permission for this: { $detalle }
+fuentes-error-no-existe = Not found: { $detalle }
+fuentes-error-http = The source answered { $codigo }: { $detalle }
+fuentes-error-formato = The answer is not a list of pieces: { $detalle }
+fuentes-error-archivo = Could not read or write the file: { $detalle }
+fuentes-error-almacen = Could not use the credential store: { $detalle }
+fuentes-error-sin-token = This source has no token: paste it in “Edit source…”.
+fuentes-pieza-ya-no-esta = The piece is no longer in the list: its state may have changed.

@@ -1,0 +1,10 @@
+fuentes-error-red = Sin conexión con la fuente: { $detalle }
+fuentes-error-token = El token no vale o se revocó: crea otro y pégalo en «Editar la fuente…».
+fuentes-error-permiso = Sin permiso para esto: { $detalle }
+fuentes-error-no-existe = No existe: { $detalle }
+fuentes-error-http = La fuente respondió { $codigo }: { $detalle }
+fuentes-error-formato = La respuesta no es una lista de piezas: { $detalle }
+fuentes-error-archivo = No se pudo leer o escribir el archivo: { $detalle }
+fuentes-error-almacen = No se pudo usar el almacén de credenciales: { $detalle }
+fuentes-error-sin-token = Esta fuente no tiene token: pégalo en «Editar la fuente…».
+fuentes-pieza-ya-no-esta = La pieza ya no está en la lista: quizá cambió de estado.

@@ -1,0 +1,105 @@
+#include "apoyo/llavero.hpp"
+
+#include "apoyo/apoyo.hpp"
+#include "base/codificacion.hpp"
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/azar.hpp"
+#include "plataforma/procesos.hpp"
+
+namespace tovel::apoyo {
+namespace {
+
+/// It names no service folder, so nothing on it can start the desktop's own programs.
+constexpr std::string_view configuracion_del_bus = R"(<busconfig>
+  <type>session</type>
+  <listen>{}</listen>
+  <policy context="default">
+    <allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/>
+  </policy>
+</busconfig>)";
+
+/// Both daemons end when the script's input does, even if the test crashes.
+constexpr const char* guion = R"(
+    dbus-daemon --config-file=bus.conf --nofork --print-address 2>bus.log & bus=$!
+    read -r listo
+    printf clave | gnome-keyring-daemon --foreground --unlock --components=secrets >llavero.log 2>&1 &
+    llavero=$!
+    read -r fin
+    kill $llavero $bus)";
+
+std::string llamar(std::string objeto, std::vector<std::string> llamada) {
+    llamada.insert(llamada.begin(), {"--session", "--print-reply=literal",
+                                     "--dest=org.freedesktop.secrets", std::move(objeto)});
+    return bien(plataforma::ejecutar({"dbus-send", std::move(llamada)})).salida;
+}
+
+/// One for the whole process, since libsecret keeps its first connection for ever.
+struct Servicio {
+    plataforma::CarpetaTemporal casa =
+        bien(plataforma::CarpetaTemporal::crear("tovel-llavero-", "/tmp"));
+    std::string direccion = "unix:abstract=tovel-" + base::a_hex(plataforma::bytes_al_azar(8));
+    plataforma::Proceso demonios = lanzar();
+
+    plataforma::Proceso lanzar() const {
+        escribir(casa.ruta() / "bus.conf", fmt::format(configuracion_del_bus, direccion));
+        plataforma::Comando comando{
+            "sh", {"-c", guion}, casa.ruta(), {{"DBUS_SESSION_BUS_ADDRESS", direccion}}};
+        for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+            comando.entorno[variable] = casa.ruta();
+        }
+        auto proceso = bien(plataforma::Proceso::lanzar(comando));
+        if (!proceso.leer_linea(std::chrono::seconds(60)))
+            throw std::runtime_error("no session bus");
+        proceso.escribir("\n");
+        return proceso;
+    }
+};
+
+}  // namespace
+
+void usar_llavero() {
+    static const Servicio servicio;
+    poner_variable("DBUS_SESSION_BUS_ADDRESS", servicio.direccion);
+    const auto abierto = [] {
+        return llamar("/org/freedesktop/secrets/aliases/default",
+                      {"org.freedesktop.DBus.Properties.Get",
+                       "string:org.freedesktop.Secret.Collection", "string:Locked"})
+            .contains("false");
+    };
+    if (!esperar(abierto)) throw std::runtime_error("the Secret Service did not start");
+    const auto halladas =
+        llamar("/org/freedesktop/secrets",
+               {"org.freedesktop.Secret.Service.SearchItems", "dict:string:string:service,tovel"});
+    for (const auto palabra : base::palabras(halladas)) {
+        if (palabra.starts_with('/'))
+            llamar(std::string(palabra), {"org.freedesktop.Secret.Item.Delete"});
+    }
+}
+
+void bloquear_llavero() {
+    llamar("/org/freedesktop/secrets", {"org.freedesktop.Secret.Service.Lock",
+                                        "array:objpath:/org/freedesktop/secrets/collection/login"});
+}
+
+Resultado<> AlmacenEnMemoria::guardar(std::string_view clave, std::string_view valor) {
+    if (falla_guardar) return fallo("averiado");
+    entradas_.con([&](Entradas& entradas) { entradas[std::string(clave)] = valor; });
+    return {};
+}
+
+Resultado<std::optional<std::string>> AlmacenEnMemoria::leer(std::string_view clave) {
+    if (falla_leer) return fallo("averiado");
+    const auto todas = entradas();
+    const auto* valor = base::buscar(todas, clave);
+    return valor ? std::optional(*valor) : std::nullopt;
+}
+
+Resultado<> AlmacenEnMemoria::borrar(std::string_view clave) {
+    if (falla_borrar) return fallo("averiado");
+    entradas_.con([&](Entradas& entradas) { entradas.erase(std::string(clave)); });
+    return {};
+}
+
+}  // namespace tovel::apoyo

@@ -1,0 +1,46 @@
+#include "apoyo/apoyo.hpp"
+#include "apoyo/llavero.hpp"
+
+namespace tovel::plataforma {
+namespace {
+
+using apoyo::bien;
+
+TEST(Credenciales, KeepsReplacesAndForgetsASecret) {
+    apoyo::usar_llavero();
+    const auto almacen = almacen_del_sistema();
+    EXPECT_EQ(bien(almacen->leer("cuenta:a")), std::nullopt);
+    bien(almacen->borrar("cuenta:a"));
+
+    bien(almacen->guardar("cuenta:a", "uno"));
+    bien(almacen->guardar("cuenta:b", "otro"));
+    bien(almacen->guardar("cuenta:a", "dos ñ"));
+    EXPECT_FALSE(almacen->guardar("cuenta:a", std::string("corta\0da", 8)));
+    EXPECT_EQ(bien(almacen->leer("cuenta:a")), "dos ñ");
+
+    bien(almacen->borrar("cuenta:a"));
+    EXPECT_EQ(bien(almacen->leer("cuenta:a")), std::nullopt);
+    EXPECT_EQ(bien(almacen->leer("cuenta:b")), "otro");
+}
+
+/// Each case runs in a new process, since libsecret remembers the service that it first met.
+TEST(Credenciales, AMissingOrLockedServiceIsAnErrorAndNotAMissingEntry) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto salir_con_los_exitos = [] {
+        const auto almacen = almacen_del_sistema();
+        std::exit(almacen->leer("a").has_value() + almacen->borrar("a").has_value() +
+                  almacen->guardar("a", "nuevo").has_value());
+    };
+    EXPECT_EXIT(salir_con_los_exitos(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            apoyo::usar_llavero();
+            bien(almacen_del_sistema()->guardar("a", "secreto"));
+            apoyo::bloquear_llavero();
+            salir_con_los_exitos();
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace tovel::plataforma

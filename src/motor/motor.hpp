@@ -9,7 +9,6 @@
 
 namespace tovel::motor {
 
-class Dispositivo;
 class Destino;
 
 /// A texture that the engine composes into: 8-bit RGBA, premultiplied, with its top row first, so
@@ -66,7 +65,7 @@ public:
     bool olvidar_fuente(uint64_t id);
 
     /// Adds or replaces a transition. `cuerpo` is WGSL that defines
-    /// `fn transicion(uv: vec2f, p: f32) -> vec4f` with the help of `transiciones/cabecera.wgsl`.
+    /// `fn transicion(uv: vec2f, p: f32) -> vec4f` with the help of `wgsl/cabecera.wgsl`.
     /// Giving the same body again costs a comparison, whether it compiled or not.
     ResultadoMotor<> registrar_transicion(std::string_view nombre, std::string_view cuerpo);
 
@@ -94,7 +93,6 @@ public:
 private:
     struct Estado;
     explicit Motor(std::shared_ptr<Estado> estado) : estado_(std::move(estado)) {}
-    static ResultadoMotor<Motor> crear(std::shared_ptr<Dispositivo> dispositivo);
 
     std::shared_ptr<Estado> estado_;
 };

@@ -1,9 +1,0 @@
-#include "cli/manejadores.hpp"
-
-namespace tovel::cli {
-
-Respuesta manejar(const orden::Render&) {
-    return fallo("orden sin construir");
-}
-
-}  // namespace tovel::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <thread>
+#include <variant>
+
+#include "base/canal.hpp"
+#include "medios/codificar.hpp"
+#include "motor/motor.hpp"
+#include "render/plan.hpp"
+
+namespace tovel::render {
+
+/// Makes the pictures of an export in order, ahead of the encoder: one thread decodes and another
+/// composes. A frame that is one untouched video skips the GPU.
+class CadenaDeCuadros {
+public:
+    /// The project, the cache and the engine are the chain's until it is destroyed.
+    CadenaDeCuadros(const proyecto::Proyecto& proyecto, CacheEscena& cache, motor::Motor& motor,
+                    const medios::OpcionesCodificador& formato);
+
+    /// Starts on the frames [primero, fin) of the timeline.
+    Resultado<> empezar(uint64_t primero, uint64_t fin);
+
+    /// Waits for the next picture and encodes it. False when the wait was stopped.
+    Resultado<bool> codificar_siguiente(medios::Codificador& codificador, std::stop_token parar);
+
+private:
+    using Pixeles = std::vector<uint8_t>;
+    using Imagen = std::variant<medios::Cuadro, Pixeles>;
+
+    Resultado<> decodificar(uint64_t primero, uint64_t fin, std::stop_token parar);
+    Resultado<> componer(std::stop_token parar);
+    Resultado<std::jthread> lanzar(std::string nombre,
+                                   std::function<Resultado<>(std::stop_token)> etapa);
+
+    const proyecto::Proyecto& proyecto_;
+    CacheEscena& cache_;
+    motor::Motor& motor_;
+    medios::OpcionesCodificador formato_;
+    base::Canal<escena::Plan> planes_{6};
+    base::Canal<Resultado<Imagen>> imagenes_{3};
+    base::Canal<Pixeles> usados_;  // Read-back buffers on their way to being filled again.
+    std::jthread decodificador_;
+    std::jthread compositor_;
+};
+
+}  // namespace tovel::render

@@ -1,0 +1,215 @@
+#include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
+
+#include "ui/interno/estado.hpp"
+
+namespace tovel::ui::interno {
+namespace {
+
+void conectar_portapapeles() {
+    ImGuiPlatformIO& plataforma = ImGui::GetPlatformIO();
+    plataforma.Platform_GetClipboardTextFn = [](ImGuiContext*) {
+        static std::string pegado;
+        return (pegado = texto_del_portapapeles()).c_str();
+    };
+    plataforma.Platform_SetClipboardTextFn = [](ImGuiContext*, const char* copiado) {
+        // What is copied from a text area must not carry the breaks of its wrapping.
+        const Edicion& edicion = superficie().edicion;
+        const size_t donde = edicion.mostrado.find(copiado);
+        copiar_texto(donde == std::string::npos ? copiado
+                                                : edicion.texto.substr(donde, strlen(copiado)));
+    };
+}
+
+void empezar_cuadro(Superficie& ventana) {
+    int ancho = 0;
+    int alto = 0;
+    SDL_GetWindowSizeInPixels(ventana.ventana.get(), &ancho, &alto);
+    const float escala = std::max(SDL_GetWindowDisplayScale(ventana.ventana.get()), .5F);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(ancho), static_cast<float>(alto)) / escala;
+    io.DisplayFramebufferScale = {escala, escala};
+    io.DeltaTime =
+        std::max(static_cast<float>(estado->ultimo_cuadro - ventana.entrada.tiempo), 1e-4F);
+    ventana.entrada.tiempo = estado->ultimo_cuadro;
+    ventana.entrada.pantalla = {{}, de_imgui(io.DisplaySize)};
+
+    ventana.escribia = ImGui::GetInputTextState(ImGui::GetActiveID()) != nullptr;
+    ventana.habia_modal = std::exchange(ventana.hay_modal, false);
+    ventana.ayuda_mostrada = false;
+    ventana.repetidos.clear();
+    tomar_eventos(ventana);
+    vestir_contexto();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    ImGui::GetCurrentContext()->DimBgRatio = 1;  // No fade, which would keep the window awake.
+}
+
+/// Escape closes the open menu, or abandons the drag, and goes no further.
+void atender_escape(Superficie& ventana) {
+    const auto& abiertos = ImGui::GetCurrentContext()->OpenPopupStack;
+    const bool hay_menu = !abiertos.empty() && abiertos.back().Window &&
+                          !(abiertos.back().Window->Flags & ImGuiWindowFlags_Modal);
+    if (!hay_menu && !ventana.carga.has_value()) return;
+    if (std::erase_if(ventana.teclas, [](const auto& una) { return una.tecla == Tecla::Escape; }) ==
+        0)
+        return;
+    ventana.carga.reset();
+    if (hay_menu) ImGui::ClosePopupToLevel(abiertos.Size - 1, true);
+}
+
+void dibujar_fondo(Superficie& ventana, Cuerpo dibujar) {
+    ImGui::SetNextWindowPos({});
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2());
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::Begin("fondo", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::PopStyleVar(2);
+    llenar_ventana({}, dibujar);
+    if (ventana.carga.has_value()) globo([&] { etiqueta(ventana.texto_de_carga); });
+    if (!ventana.entrada.primario.abajo) ventana.carga.reset();
+    ImGui::End();
+}
+
+/// A menu or dialog that its owner has stopped drawing is closed.
+void cerrar_abandonados() {
+    const ImGuiContext& contexto = *ImGui::GetCurrentContext();
+    for (int i = 0; i < contexto.OpenPopupStack.Size; ++i) {
+        const ImGuiPopupData& abierto = contexto.OpenPopupStack[i];
+        if (abierto.OpenFrameCount < contexto.FrameCount &&
+            !(abierto.Window && abierto.Window->Active)) {
+            ImGui::ClosePopupToLevel(i, true);
+            repintar();
+        }
+    }
+}
+
+void mostrar_cursor(Superficie& ventana) {
+    constexpr SDL_SystemCursor del_sistema[] = {
+        SDL_SYSTEM_CURSOR_DEFAULT,     SDL_SYSTEM_CURSOR_POINTER,     SDL_SYSTEM_CURSOR_TEXT,
+        SDL_SYSTEM_CURSOR_MOVE,        SDL_SYSTEM_CURSOR_EW_RESIZE,   SDL_SYSTEM_CURSOR_NS_RESIZE,
+        SDL_SYSTEM_CURSOR_NWSE_RESIZE, SDL_SYSTEM_CURSOR_NESW_RESIZE, SDL_SYSTEM_CURSOR_CROSSHAIR,
+        SDL_SYSTEM_CURSOR_NOT_ALLOWED};
+    Cursor cursor = std::exchange(ventana.cursor, Cursor::Flecha);
+    switch (ImGui::GetMouseCursor()) {
+        case ImGuiMouseCursor_TextInput: cursor = Cursor::Texto; break;
+        case ImGuiMouseCursor_ResizeEW: cursor = Cursor::Horizontal; break;
+        case ImGuiMouseCursor_ResizeNS: cursor = Cursor::Vertical; break;
+        case ImGuiMouseCursor_ResizeNWSE: cursor = Cursor::DiagonalBaja; break;
+        case ImGuiMouseCursor_ResizeNESW: cursor = Cursor::DiagonalSube; break;
+        default: break;
+    }
+    if (SDL_GetMouseFocus() != ventana.ventana.get()) return;
+    auto& creado = estado->cursores[static_cast<size_t>(cursor)];
+    if (!creado) creado.reset(SDL_CreateSystemCursor(del_sistema[static_cast<size_t>(cursor)]));
+    if (creado && SDL_GetCursor() != creado.get()) SDL_SetCursor(creado.get());
+}
+
+/// Typed text, with dead keys and input methods, is only wanted inside a field.
+void ajustar_escritura(Superficie& ventana) {
+    const bool escribe = ImGui::GetInputTextState(ImGui::GetActiveID()) != nullptr;
+    if (escribe == SDL_TextInputActive(ventana.ventana.get())) return;
+    escribe ? SDL_StartTextInput(ventana.ventana.get()) : SDL_StopTextInput(ventana.ventana.get());
+}
+
+Pixeles leer_pixeles(int ancho, int alto) {
+    const auto fila = static_cast<size_t>(ancho) * 4;
+    Pixeles leidos{static_cast<uint32_t>(ancho), static_cast<uint32_t>(alto)};
+    leidos.rgba.resize(fila * leidos.alto);
+    for (int y = 0; y < alto; ++y) {
+        glReadPixels(0, alto - 1 - y, ancho, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &leidos.rgba[fila * static_cast<size_t>(y)]);
+    }
+    for (size_t i = 3; i < leidos.rgba.size(); i += 4) leidos.rgba[i] = 255;
+    return leidos;
+}
+
+void presentar(Superficie& ventana) {
+    ImDrawData* datos = ImGui::GetDrawData();
+    for (ImTextureData* textura : *datos->Textures) {
+        if (textura->Status != ImTextureStatus_OK) ImGui_ImplOpenGL3_UpdateTexture(textura);
+    }
+    // Swapping a window that nobody can see may block until somebody does.
+    const bool oculta =
+        SDL_GetWindowFlags(ventana.ventana.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_OCCLUDED);
+    if (estado->sonda ? !estado->sonda->capturar : oculta) return;
+
+    const ImVec2 pixeles = datos->DisplaySize * datos->FramebufferScale + ImVec2(.5F, .5F);
+    const ImVec4 fondo = a_vector(paleta().panel);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(fondo.x, fondo.y, fondo.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(datos);
+    if (estado->sonda)
+        estado->sonda->captura =
+            leer_pixeles(static_cast<int>(pixeles.x), static_cast<int>(pixeles.y));
+    SDL_GL_SwapWindow(ventana.ventana.get());
+}
+
+void entrar(Superficie& ventana) {
+    estado->actual = &ventana;
+    ImGui::SetCurrentContext(ventana.contexto);
+    SDL_GL_MakeCurrent(ventana.ventana.get(), estado->gl);
+}
+
+}  // namespace
+
+Resultado<std::unique_ptr<Superficie>> crear_superficie(const std::string& titulo, Punto tamano,
+                                                        SDL_WindowFlags banderas) {
+    auto nueva = std::make_unique<Superficie>();
+    tamano = tamano * std::max(SDL_GetDisplayContentScale(SDL_GetPrimaryDisplay()), 1.F);
+    nueva->ventana.reset(SDL_CreateWindow(
+        titulo.c_str(), static_cast<int>(tamano.x), static_cast<int>(tamano.y),
+        banderas | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY));
+    if (nueva->ventana && !estado->gl) estado->gl = SDL_GL_CreateContext(nueva->ventana.get());
+    if (!nueva->ventana || !estado->gl)
+        return fallo("no se pudo abrir la ventana: {}", SDL_GetError());
+
+    ImGuiContext* anterior = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(nueva->contexto = ImGui::CreateContext());
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.ConfigInputTextCursorBlink = false;
+    io.ConfigInputTrickleEventQueue = false;
+    io.ConfigWindowsMoveFromTitleBarOnly = true;
+    io.ConfigErrorRecoveryEnableAssert = false;
+    io.ConfigErrorRecoveryEnableTooltip = false;
+    io.ConfigDebugHighlightIdConflicts = false;
+    io.BackendFlags |= ImGuiBackendFlags_HasMouseCursors;
+    nueva->contexto->ConfigNavWindowingKeyNext = nueva->contexto->ConfigNavWindowingKeyPrev = 0;
+    conectar_portapapeles();
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    nueva->fuentes = cargar_fuentes();
+    if (anterior) ImGui::SetCurrentContext(anterior);
+    estado->cuadros_pendientes = 2;
+    return nueva;
+}
+
+Superficie::~Superficie() {
+    if (!contexto) return;
+    ImGuiContext* anterior = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(contexto);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(contexto);
+    if (anterior != contexto) ImGui::SetCurrentContext(anterior);
+}
+
+void dibujar_superficie(Superficie& ventana, Cuerpo dibujar) {
+    entrar(ventana);
+    ventana.dibujada = true;
+    empezar_cuadro(ventana);
+    atender_escape(ventana);
+    dibujar_fondo(ventana, dibujar);
+    cerrar_abandonados();
+    mostrar_cursor(ventana);
+    ajustar_escritura(ventana);
+    ImGui::Render();
+    presentar(ventana);
+    entrar(*estado->principal);
+}
+
+}  // namespace tovel::ui::interno

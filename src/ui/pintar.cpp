@@ -1,0 +1,187 @@
+#include <epoxy/gl.h>
+
+#include "base/texto.hpp"
+#include "ui/interno/estado.hpp"
+
+namespace tovel::ui {
+
+using namespace interno;
+
+namespace {
+
+ImDrawList& lienzo() {
+    return superficie().lienzo ? *superficie().lienzo : *ImGui::GetWindowDrawList();
+}
+
+std::vector<ImVec2> convertir(std::span<const Punto> puntos) {
+    std::vector<ImVec2> convertidos;
+    convertidos.reserve(puntos.size());
+    for (const Punto punto : puntos) convertidos.push_back(a_imgui(punto));
+    return convertidos;
+}
+
+}  // namespace
+
+std::shared_ptr<Textura> Textura::de_rgba(uint32_t ancho, uint32_t alto,
+                                          std::span<const uint8_t> pixeles) {
+    if (pixeles.size() < size_t{ancho} * alto * 4) ancho = alto = 0;
+    GLuint textura = 0;
+    glGenTextures(1, &textura);
+    glBindTexture(GL_TEXTURE_2D, textura);
+    for (const GLenum filtro : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filtro, GL_LINEAR);
+    for (const GLenum eje : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, eje, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(ancho),
+                 static_cast<GLsizei>(alto), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixeles.data());
+    return std::shared_ptr<Textura>(
+        new Textura({textura, {static_cast<float>(ancho), static_cast<float>(alto)}}));
+}
+
+Textura::~Textura() {
+    if (estado) estado->texturas_sueltas.push_back(imagen_.textura);
+}
+
+Respuesta imagen(const Imagen& imagen, Punto tamano, float redondeo) {
+    const Rect rect = reservar(tamano);
+    pintar::imagen(imagen, rect.encajar(imagen.tamano), redondeo);
+    return zona(rect);
+}
+
+Punto medir_texto(std::string_view texto, const Letra& letra, float ancho) {
+    const auto [fuente, tamano] = fuente_de(letra);
+    if (texto.empty()) return {0, tamano};
+    const ImVec2 medida =
+        fuente->CalcTextSizeA(tamano, FLT_MAX, ancho, texto.data(), texto.data() + texto.size());
+    return {std::ceil(medida.x), medida.y};
+}
+
+std::string texto_que_cabe(std::string_view texto, const Letra& letra, float ancho) {
+    const std::string_view linea = texto.substr(0, texto.find('\n'));
+    if (linea.size() == texto.size() && medir_texto(texto, letra).x <= ancho + .5F)
+        return std::string(texto);
+    const float sitio = ancho - medir_texto("…", letra).x;
+    if (sitio < 0) return {};
+    const auto [fuente, tamano] = fuente_de(letra);
+    const char* fin = linea.data();
+    fuente->CalcTextSizeA(tamano, sitio, 0, linea.data(), linea.data() + linea.size(), &fin);
+    return std::string(base::recortar_fin({linea.data(), fin})) + "…";
+}
+
+Rect visible() {
+    return de_imgui(ImGui::GetCurrentWindow()->ClipRect);
+}
+
+namespace pintar {
+
+void relleno(const Rect& rect, Color color, float redondeo) {
+    if (!rect.vacio())
+        lienzo().AddRectFilled(a_imgui(rect.min), a_imgui(rect.max), a_imgui(color), redondeo);
+}
+
+void borde(const Rect& rect, Color color, float redondeo, float grosor) {
+    const Rect eje = rect.ampliado(-(grosor - 1) / 2);
+    if (!eje.vacio())
+        lienzo().AddRect(a_imgui(eje.min), a_imgui(eje.max), a_imgui(color), redondeo, 0, grosor);
+}
+
+void degradado(const Rect& rect, Color arriba, Color abajo) {
+    // The toolkit blends straight colours, so a transparent end must keep the other's hue.
+    const auto extremo = [](Color este, Color otro) {
+        return este.a ? a_imgui(este) : a_imgui(otro) & ~IM_COL32_A_MASK;
+    };
+    const ImU32 alto = extremo(arriba, abajo);
+    const ImU32 bajo = extremo(abajo, arriba);
+    lienzo().AddRectFilledMultiColor(a_imgui(rect.min), a_imgui(rect.max), alto, alto, bajo, bajo);
+}
+
+void linea(Punto desde, Punto hasta, Color color, float grosor) {
+    if (desde.x != hasta.x && desde.y != hasta.y) return trazo({{desde, hasta}}, color, grosor);
+    // Upright and level lines stay crisp on the pixel grid.
+    const bool vertical = desde.x == hasta.x;
+    const Rect eje = Rect{desde, desde}.unido({hasta, hasta});
+    const Rect ancha = vertical ? eje.ampliado(grosor / 2, 0) : eje.ampliado(0, grosor / 2);
+    relleno(Rect::en(redondeado(ancha.min), ancha.tamano()), color);
+}
+
+void discontinua(Punto desde, Punto hasta, Color color, float grosor, float trazo, float hueco) {
+    const float largo = std::min((hasta - desde).largo(), 1e5F);
+    const Punto unidad = (hasta - desde) * (1 / (hasta - desde).largo());
+    for (float hecho = 0; hecho < largo; hecho += std::max(trazo + hueco, 1.F)) {
+        linea(desde + unidad * hecho, desde + unidad * std::min(hecho + trazo, largo), color,
+              grosor);
+    }
+}
+
+void trazo(std::span<const Punto> puntos, Color color, float grosor, bool cerrado) {
+    lienzo().AddPolyline(convertir(puntos).data(), static_cast<int>(puntos.size()), a_imgui(color),
+                         cerrado ? ImDrawFlags_Closed : 0, grosor);
+}
+
+void poligono(std::span<const Punto> convexo, Color color) {
+    auto puntos = convertir(convexo);
+    if (puntos.size() < 3) return;
+    // The toolkit smooths edges outwards only when the points run clockwise.
+    const ImVec2 a = puntos[1] - puntos[0];
+    const ImVec2 b = puntos[2] - puntos[1];
+    if (a.x * b.y < a.y * b.x) std::ranges::reverse(puntos);
+    lienzo().AddConvexPolyFilled(puntos.data(), static_cast<int>(puntos.size()), a_imgui(color));
+}
+
+void triangulo(Punto a, Punto b, Punto c, Color color) {
+    poligono({{a, b, c}}, color);
+}
+
+void circulo(Punto centro, float radio, Color color) {
+    lienzo().AddCircleFilled(a_imgui(centro), radio, a_imgui(color));
+}
+
+void aro(Punto centro, float radio, Color color, float grosor) {
+    lienzo().AddCircle(a_imgui(centro), radio, a_imgui(color), 0, grosor);
+}
+
+Rect texto(Punto donde, Punto ancla, std::string_view texto, const Letra& letra, float ancho) {
+    const Rect rect = Rect::anclado(donde, medir_texto(texto, letra, ancho), ancla);
+    if (texto.empty()) return rect;
+    const auto [fuente, tamano] = fuente_de(letra);
+    lienzo().AddText(fuente, tamano, a_imgui(redondeado(rect.min)),
+                     a_imgui(letra.color.value_or(paleta().texto)), texto.data(),
+                     texto.data() + texto.size(), ancho);
+    return rect;
+}
+
+void imagen(const Imagen& imagen, const Rect& rect, float redondeo, const Rect& uv,
+            float opacidad) {
+    if (imagen.textura == 0) return;
+    lienzo().AddImageRounded(ImTextureID{imagen.textura}, a_imgui(rect.min), a_imgui(rect.max),
+                             a_imgui(uv.min), a_imgui(uv.max),
+                             a_imgui(atenuado({255, 255, 255, 255}, opacidad)), redondeo);
+}
+
+void ajedrez(const Rect& rect, float casilla) {
+    relleno(rect, paleta().panel_alto);
+    const Rect a_la_vista = rect.cortado(visible());
+    int fila = 0;
+    for (float y = a_la_vista.min.y; y < a_la_vista.max.y; y += casilla) {
+        for (float x = a_la_vista.min.x + (fila++ % 2 ? casilla : 0); x < a_la_vista.max.x;
+             x += 2 * casilla) {
+            relleno(Rect::en({x, y}, {casilla, casilla}).cortado(rect), estilo().relleno_encima);
+        }
+    }
+}
+
+void recortado(const Rect& rect, Cuerpo cuerpo) {
+    ImGui::PushClipRect(a_imgui(rect.min), ImMax(a_imgui(rect.min), a_imgui(rect.max)), true);
+    cuerpo();
+    ImGui::PopClipRect();
+}
+
+void por_encima(Cuerpo cuerpo) {
+    ImDrawList* anterior = std::exchange(superficie().lienzo, ImGui::GetForegroundDrawList());
+    cuerpo();
+    superficie().lienzo = anterior;
+}
+
+}  // namespace pintar
+}  // namespace tovel::ui

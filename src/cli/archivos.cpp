@@ -18,8 +18,8 @@ std::string ruta_relativa(const Ruta& ruta, const Ruta& base) {
     return proyecto::ruta_relativa(plataforma::absoluta(ruta), base);
 }
 
-Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta& carpeta,
-                                       const Ruta& archivo, std::optional<double> duracion) {
+Resultado<proyecto::Medio> sondear_medio(const Ruta& carpeta, const Ruta& archivo,
+                                         std::optional<double> duracion) {
     // After a link, ".." is not the folder that the name suggests, so it is never resolved here.
     const bool sube = base::contiene(archivo, "..");
     const Ruta absoluta =
@@ -29,7 +29,12 @@ Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta&
     auto medio = INTENTAR(importar::tipo_de_medio(absoluta));
     medio.ruta = sube ? absoluta.string() : ruta_relativa(absoluta, carpeta);
     if (duracion) medio.duracion = duracion;
-    return proyecto.anadir_medio(std::move(medio));
+    return medio;
+}
+
+Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta& carpeta,
+                                       const Ruta& archivo) {
+    return proyecto.anadir_medio(INTENTAR(sondear_medio(carpeta, archivo)));
 }
 
 bool pisa_el_proyecto(const Ruta& salida, const proyecto::Proyecto& proyecto, const Ruta& ruta) {

@@ -7,8 +7,9 @@
 #include "base/ruta.hpp"
 
 namespace tovel::proyecto {
+struct Medio;
 struct Proyecto;
-}
+}  // namespace tovel::proyecto
 
 // The files that a command names, seen from a project.
 namespace tovel::cli {
@@ -19,10 +20,14 @@ Ruta carpeta_de_ruta(const Ruta& ruta);
 /// The path as a project in `base` stores it: relative when it lies inside, else absolute.
 std::string ruta_relativa(const Ruta& ruta, const Ruta& base);
 
-/// Probes a file and adds it to the project that lives in `carpeta`; gives its id, the earlier
-/// one if it was there already. `duracion` replaces the probed length.
+/// Probes a file as a media item of the project that lives in `carpeta`. `duracion` replaces the
+/// probed length.
+Resultado<proyecto::Medio> sondear_medio(const Ruta& carpeta, const Ruta& archivo,
+                                         std::optional<double> duracion = {});
+
+/// Adds that item too, and gives its id: the earlier one if the project had it already.
 Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta& carpeta,
-                                       const Ruta& archivo, std::optional<double> duracion = {});
+                                       const Ruta& archivo);
 
 /// Whether writing `salida` would destroy the project file at `ruta` or one of its media, under
 /// whatever name or link.

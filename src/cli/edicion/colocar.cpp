@@ -18,6 +18,16 @@ Resultado<std::string> buscar_o_registrar(Proyecto& p, const Ruta& ruta, const s
     return registrar_medio(p, carpeta_de_ruta(ruta), medio);
 }
 
+Resultado<std::vector<proyecto::Medio>> sondear_todos(const orden::Medio& orden) {
+    if (orden.duracion) INTENTAR(leer_tiempo(base::texto_corto(*orden.duracion)));
+    const Ruta carpeta = carpeta_de_ruta(orden.proyecto);
+    std::vector<proyecto::Medio> medios;
+    for (const auto& ruta : orden.rutas) {
+        medios.push_back(INTENTAR(sondear_medio(carpeta, ruta, orden.duracion)));
+    }
+    return medios;
+}
+
 Resultado<double> lo_que_queda(const proyecto::Medio& medio, double desde) {
     if (medio.es_gif()) return std::max(medio.duracion.value_or(0), duracion_minima_de_gif);
     if (!medio.duracion) return fallo(t("cli-sin-duracion"));
@@ -43,13 +53,13 @@ Resultado<Clip> clip_de_texto(const orden::Texto& orden) {
 }  // namespace
 
 Respuesta manejar(const orden::Medio& orden) {
+    // Many files take a while, so they are probed before the lock; a project that does not load is
+    // still the first thing reported.
+    const auto medios = sondear_todos(orden);
     return editar(orden.proyecto, t("cli-historial-agregar-medios"), [&](Proyecto& p) -> Respuesta {
-        if (orden.duracion) INTENTAR(leer_tiempo(base::texto_corto(*orden.duracion)));
-        const Ruta carpeta = carpeta_de_ruta(orden.proyecto);
+        if (!medios) return fallo(medios.error());
         proyecto::Ids ids;
-        for (const auto& ruta : orden.rutas) {
-            ids.push_back(INTENTAR(registrar_medio(p, carpeta, ruta, orden.duracion)));
-        }
+        for (const auto& medio : *medios) ids.push_back(p.anadir_medio(medio));
         return SalidaOrden{t("cli-medios", {{"ids", base::unir(ids, ", ")}}),
                            Objeto{{"medios", ids}}};
     });

@@ -1,0 +1,122 @@
+#include "voz/limpieza.hpp"
+
+#include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
+#include "base/texto.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using apoyo::bien;
+using apoyo::error_de;
+using proyecto::Transcripcion;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A 16 kHz take over a faint hum: voice for the first length, a pause for the second, and so on.
+Silencios detectar(std::initializer_list<double> largos,
+                   const ParametrosSilencios& parametros = {}) {
+    std::vector<float> toma;
+    bool habla = true;
+    for (const double largo : largos) {
+        const auto tramo =
+            apoyo::seno(200, largo, std::exchange(habla, !habla) ? 0.3f : 0.001f, 16000, 1);
+        toma.insert(toma.end(), tramo.begin(), tramo.end());
+    }
+    return silencios::detectar(toma, 16000, parametros);
+}
+
+auto va_de(double desde, double hasta, double error = 1e-6) {
+    return testing::FieldsAre(testing::DoubleNear(desde, error), testing::DoubleNear(hasta, error));
+}
+
+/// Each word takes 0.3 s and follows the last at once; each "_" is a second of pause.
+Transcripcion dicho(std::string_view texto) {
+    Transcripcion transcripcion;
+    double t = 0;
+    for (const std::string_view palabra : base::palabras(texto)) {
+        if (palabra != "_") transcripcion.palabras.push_back({t, t + 0.3, std::string(palabra)});
+        t += palabra == "_" ? 1 : 0.3;
+    }
+    return transcripcion;
+}
+
+std::string cortes(std::string_view texto, const OpcionesLimpieza& opciones = {}) {
+    const auto transcripcion = dicho(texto);
+    std::vector<std::string> lista;
+    for (const Propuesta& una : limpieza::analizar(nullptr, &transcripcion, opciones)) {
+        lista.push_back(fmt::format("[{}] {}", una.texto, una.motivo));
+    }
+    return base::unir(lista, " | ");
+}
+
+TEST(Silencios, PausesLoseAMarginWhereAWordTouchesThem) {
+    // A 20 ms window hears the voice 10 ms before it starts and after it ends.
+    EXPECT_THAT(detectar({0, 1, 1, 1, 1, 0.5, 1, 1}).tramos,
+                ElementsAre(va_de(0, 0.87), va_de(2.19, 2.87), va_de(5.69, 6.5)));
+    EXPECT_THAT(detectar({1, 0.62, 1}).tramos, ElementsAre(va_de(1.19, 1.49)));
+    EXPECT_THAT(detectar({1, 0.32, 1}, {.minimo = 0.3}).tramos, IsEmpty());
+    EXPECT_THAT(detectar({1, 0.5, 0.02, 0.5, 1}).tramos, ElementsAre(va_de(1.19, 1.89)));
+}
+
+TEST(Silencios, ATakeWithoutContrastIsAllVoiceOrAllSilence) {
+    EXPECT_THAT(detectar({3}).tramos, IsEmpty());
+    EXPECT_THAT(detectar({0, 3}).tramos, ElementsAre(va_de(0, 3)));
+    EXPECT_EQ(detectar({}).umbral_db, -70);
+    EXPECT_EQ(error_de(ParametrosSilencios{.minimo = 0.01}.validar()),
+              "minimo = 0.01: tiene que estar entre 0.05 y 60");
+}
+
+TEST(Limpieza, FillersAndRepetitions) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"Eh. Bueno, vamos",
+         "[Eh.] Muletilla «eh» | [Bueno,] «bueno» de relleno al principio de la frase"},
+        {"vamos bueno a ver este libro", ""},
+        {"y O SEA que este _ no",
+         "[O SEA] Muletilla «o sea» | [este] «este» suelto, sin nada que señalar"},
+        {"es así ¿no? claro", "[¿no?] «¿no?» de relleno al final de la frase"},
+        {"es así, no. Claro", "[no.] «¿no?» de relleno al final de la frase"},
+        {"es verdad. ¿No? dime", ""},
+        {"la eh la casa", "[la eh] «la» dos veces seguidas: se queda la última"},
+        {"Está esta casa", "[Está] «Está» dos veces seguidas: se queda la última"},
+        {"la _ _ _ la casa", ""},
+        {"vamos a ver vamos a ver qué pasa",
+         "[vamos a ver] «vamos a ver» dicho dos veces seguidas: se queda la última toma"},
+        {"vamos a la, vamos a ver",
+         "[vamos a la,] Arranque fallido: «vamos a la,» y vuelve a empezar con «vamos a ver»"},
+        {"vamos a la vamos a ver", ""},
+        {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
+        {"progra programa", "[progra] Palabra cortada: «progra» antes de «programa»"},
+        {"pro programa", ""},
+    };
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
+TEST(Limpieza, OwnFillersAreComparedLikeTheTranscriptsWords) {
+    const OpcionesLimpieza opciones{
+        .muletillas = {bien(limpieza::leer_muletilla("  Digámos   ASÍ @inicio")),
+                       bien(limpieza::leer_muletilla("digamos"))}};
+    EXPECT_EQ(cortes("Digamos así, eh vale", opciones),
+              "[Digamos así,] «digamos asi» de relleno al principio de la frase");
+    EXPECT_EQ(error_de(limpieza::leer_muletilla("ya@fin")),
+              "muletilla «ya@fin»: «fin» no es un lugar; usa siempre, inicio, suelta o coletilla");
+    EXPECT_EQ(error_de(limpieza::leer_muletilla("¿?@inicio")), "muletilla «¿?@inicio» vacía");
+}
+
+TEST(Limpieza, CutsMoveIntoPausesAndNoneLiesInsideAnother) {
+    const Transcripcion transcripcion{
+        .segmentos = {{.primera = 99}},
+        .palabras = {{0, 1, "hola"}, {1.25, 1.55, "eh"}, {2.05, 2.8, "mundo"}, {3.6, 3.7, "mm"}}};
+    const auto sin_audio = limpieza::analizar(nullptr, &transcripcion, {});
+    ASSERT_EQ(sin_audio.size(), 2);
+    EXPECT_DOUBLE_EQ(sin_audio[0].t1, 2.05 - 0.12);
+
+    const auto toma = detectar({1, 0.2, 0.4, 0.2, 1, 2});
+    const auto propuestas = limpieza::analizar(&toma, &transcripcion, {});
+    ASSERT_EQ(propuestas.size(), 2);
+    EXPECT_THAT(std::pair(propuestas[0].t0, propuestas[0].t1), va_de(1.1, 1.7, 0.005));
+    EXPECT_EQ(propuestas[1].motivo, "Silencio de 1,8 s (el ruido de fondo está en −63 dB)");
+}
+
+}  // namespace
+}  // namespace tovel::voz

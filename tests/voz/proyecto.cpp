@@ -1,0 +1,95 @@
+#include "apoyo/apoyo.hpp"
+#include "proyecto/edicion.hpp"
+#include "voz/cortes.hpp"
+#include "voz/procesar.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using namespace proyecto;
+using apoyo::bien;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string medio(Proyecto& p, const std::string& ruta, TipoMedio tipo, double duracion = 30) {
+    return p.anadir_medio({.ruta = ruta, .tipo = tipo, .duracion = duracion, .tiene_audio = true});
+}
+
+std::string poner(Proyecto& p, std::string_view pista, const std::string& id, double inicio,
+                  double duracion = 10) {
+    Clip clip = Clip::de_medio(id, 0, duracion);
+    clip.inicio = inicio;
+    return bien(p.anadir_clip(pista, clip));
+}
+
+/// The stretches of its file that a track plays.
+std::vector<Tramo> suena(const Proyecto& p, std::string_view pista) {
+    std::vector<Tramo> tramos;
+    for (const Clip& clip : p.pista(pista)->clips) {
+        const double entrada = clip.contenido.medio()->entrada;
+        tramos.push_back({entrada, entrada + clip.duracion});
+    }
+    return tramos;
+}
+
+TEST(Cortes, AudioTracksComeFirstUnlessMutedOrLocked) {
+    auto p = Proyecto::nuevo("p");
+    const auto video = poner(p, "v1", medio(p, "a.mp4", TipoMedio::Video), 0);
+    const auto audio = poner(p, "a1", medio(p, "a.wav", TipoMedio::Audio), 0);
+    EXPECT_THAT(clips_con_voz(p), ElementsAre(audio));
+    p.pista("a1")->silenciada = true;
+    EXPECT_THAT(clips_con_voz(p), ElementsAre(video));
+    p.pista("v1")->bloqueada = true;
+    EXPECT_THAT(clips_con_voz(p), IsEmpty());
+}
+
+TEST(Cortes, AreFoundAgainInAProjectThatWasEditedMeanwhile) {
+    auto analizado = Proyecto::nuevo("p");
+    const auto toma = medio(analizado, "a.wav", TipoMedio::Audio);
+    const auto clip = poner(analizado, "a1", toma, 0);
+    poner(analizado, "a1", toma, 50);
+    const std::vector<Propuesta> propuestas{
+        {.t0 = 1, .t1 = 2}, {.t0 = 4, .t1 = 5}, {.t0 = 7, .t1 = 8}, {.t0 = 20, .t1 = 21}};
+    const auto colocadas = propuestas_en_linea(analizado, toma, propuestas, {clip});
+    EXPECT_EQ(duracion_de(colocadas), 3);
+
+    // The clip is moved, and its middle is cut out by hand.
+    Proyecto ahora = analizado;
+    ahora.clip(clip)->inicio = 10;
+    bien(edicion::quitar_tramo(ahora, 13, 16));
+    const auto cortes = bien(cortar_propuestas(ahora, analizado, colocadas));
+    EXPECT_EQ(cortes.propuestas, 2);
+    EXPECT_EQ(cortes.quitado, 2);
+    EXPECT_THAT(suena(ahora, "a1"),
+                ElementsAre(Tramo{0, 1}, Tramo{2, 3}, Tramo{6, 7}, Tramo{8, 10}, Tramo{0, 10}));
+}
+
+TEST(PonerVoz, AVideoKeepsOneAudibleVoiceClipHoweverOftenItIsProcessed) {
+    auto p = Proyecto::nuevo("p");
+    const auto video = poner(p, "v1", medio(p, "a.mp4", TipoMedio::Video), 2);
+    const auto musica = medio(p, "musica.wav", TipoMedio::Audio, 200);
+    const auto fondo = poner(p, "a1", musica, 2);
+    p.clip(video)->volumen_db = -3;
+    const auto procesar = [&](const std::string& ruta) {
+        const auto id = medio(p, ruta, TipoMedio::Audio);
+        const auto voz = bien(poner_voz_en_clip(p, video, id)).value();
+        EXPECT_EQ(p.clip(voz.clip)->contenido.medio()->medio, id);
+        EXPECT_EQ(p.clip(voz.clip)->inicio, 2);
+        EXPECT_EQ(p.clip(video)->volumen_db, -96);
+        return voz;
+    };
+
+    const auto primera = procesar("a.voz.wav");
+    EXPECT_NE(primera.pista, "a1");
+    EXPECT_EQ(procesar("a.voz.wav").clip, primera.clip);
+    EXPECT_EQ(procesar("otra.wav").clip, primera.clip);
+    EXPECT_EQ(p.clip(primera.clip)->volumen_db, -3);
+
+    p.pista(primera.pista)->clips.clear();
+    const auto nueva = procesar("a.voz.wav");
+    EXPECT_EQ(p.clip(nueva.clip)->volumen_db, 0);
+    EXPECT_EQ(p.clip(fondo)->contenido.medio()->medio, musica);
+}
+
+}  // namespace
+}  // namespace tovel::voz

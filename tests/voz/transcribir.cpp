@@ -1,0 +1,103 @@
+#include "voz/transcribir.hpp"
+
+#include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
+#include "apoyo/whisper.hpp"
+#include "voz/analisis.hpp"
+#include "voz/tokens.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using apoyo::bien;
+using apoyo::error_de;
+using proyecto::Palabra;
+using proyecto::Transcripcion;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST(Tokens, PunctuationJoinsItsWordAndGivesItNoTime) {
+    const Token tokens[] = {{",", 0, 1, 1},  {" Ho", 1, 2, 1}, {"la", 2, 3, 0.5f},
+                            {" .", 3, 4, 0}, {" ¿", 4, 5, 0},  {" no", 0.5, 0.7, 1},
+                            {"?", 6, 7, 0},  {" «", 7, 8, 0}};
+    EXPECT_THAT(palabras_de_tokens(tokens),
+                ElementsAre(Palabra{1, 3, ",Hola.", 0.75f}, Palabra{1, 1, "¿no?", 1}));
+}
+
+TEST(Tokens, ACharacterSplitBetweenTokensSurvives) {
+    const Token tokens[] = {{" a\xC3", 0, 1, 1}, {"\xB1o", 1, 2, 0.5f}, {" ", 2, 2, 0},
+                            {"\xE6", 2, 3, 1},   {"\x97", 3, 4, 1},     {"\xA5", 4, 5, 1},
+                            {" y\xFF", 5, 6, 1}};
+    EXPECT_THAT(palabras_de_tokens(tokens),
+                ElementsAre(Palabra{0, 2, "año", 0.75f}, Palabra{2, 5, "日", 1},
+                            Palabra{5, 6, "y\uFFFD", 1}));
+}
+
+TEST(Transcribir, TheWorkerRunsARealModel) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    const auto hecha = bien(
+        transcribir(modelo, apoyo::seno(300, 2, 0.3f, 16000, 1), {.hilos = 1, .idioma = "es"}));
+
+    EXPECT_EQ(hecha.idioma, "es");
+    ASSERT_FALSE(hecha.palabras.empty());
+    uint64_t contadas = 0;
+    for (const auto& segmento : hecha.segmentos) {
+        EXPECT_EQ(segmento.primera, std::exchange(contadas, contadas + segmento.cuantas));
+    }
+    EXPECT_EQ(contadas, hecha.palabras.size());
+    EXPECT_THAT(hecha.palabras[0].texto, StartsWith("voz"));
+    EXPECT_THAT(hecha.segmentos[0].texto, StartsWith(hecha.palabras[0].texto));
+    EXPECT_GT(hecha.palabras[0].confianza, 0);
+}
+
+TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    const auto muestras = apoyo::seno(300, 2, 0.3f, 16000, 1);
+    std::string bytes = apoyo::leer(modelo);
+    bytes[16] = 0;  // No attention heads: whisper.cpp divides by them.
+    for (const Ruta& mala : {Ruta("no-existe.bin"), apoyo::escribir("basura.bin", "basura"),
+                             apoyo::escribir("rota.bin", bytes)}) {
+        EXPECT_THAT(error_de(transcribir(mala, muestras, {.hilos = 1})), StartsWith("whisper: "))
+            << mala;
+    }
+
+    std::stop_source fuente;
+    int avisos = 0;
+    const auto parar_cuando_trabaje = [&](float) {
+        if (++avisos == 2) fuente.request_stop();
+    };
+    EXPECT_EQ(error_de(transcribir(modelo, muestras, {.hilos = 1}, parar_cuando_trabaje,
+                                   fuente.get_token())),
+              "cancelado");
+}
+
+TEST(Transcribir, ASavedTranscriptServesUntilTheAudioOrTheModelAsksForMore) {
+    const auto audio = apoyo::crear_tono("toma.wav");
+    Transcripcion guardada{.modelo = "ggml-base", .huella = proyecto::Huella::de_archivo(audio)};
+    const auto sirve = [&](const char* modelo) {
+        bien(guardada.guardar("toma.wav.transcripcion.json"));
+        return transcripcion_guardada(audio, modelo).has_value();
+    };
+    EXPECT_TRUE(sirve("base"));
+    EXPECT_FALSE(sirve("small"));
+    guardada.modelo = "ggml-small";
+    EXPECT_TRUE(sirve("base") && sirve("small"));
+    guardada.huella->modificado -= 5;
+    EXPECT_FALSE(sirve("base"));
+}
+
+TEST(Transcribir, ALinkedTranscriptIsPassedOverOnlyWhenItsAudioHasAnotherSize) {
+    const auto audio = apoyo::crear_tono("toma.wav");
+    Transcripcion enlazada{.huella = proyecto::Huella::de_archivo(audio),
+                           .palabras = {{0.2, 0.5, "eh"}}};
+    const OpcionesAnalisis sin_transcribir{.transcripcion = std::nullopt};
+
+    enlazada.huella->modificado -= 5;
+    EXPECT_EQ(bien(analizar_toma(audio, enlazada, sin_transcribir)).propuestas.size(), 1);
+    enlazada.huella->bytes += 1;
+    const auto resultado = bien(analizar_toma(audio, enlazada, sin_transcribir));
+    EXPECT_TRUE(resultado.propuestas.empty() && resultado.falta_transcripcion);
+}
+
+}  // namespace
+}  // namespace tovel::voz

@@ -26,7 +26,7 @@ espeak-ng -v es -s 150 -m -w habla.wav '<speak>
     Vamos a limpiar la voz, cortar los silencios y ponerle un título. <break time="1500ms"/>
     Y ya está.</speak>'
 ffmpeg -nostdin -v error -i habla.wav -filter_complex '
-    anoisesrc=color=pink:amplitude=0.04:seed=1 [ruido];
+    anoisesrc=color=pink:amplitude=0.02:seed=1 [ruido];
     [0] aresample=48000, volume=0.5 [voz];
     [voz][ruido] amix=duration=first:normalize=0, asplit [sonido][copia];
     [copia] showwaves=size=1280x360:rate=30:mode=cline:scale=sqrt:draw=full:colors=0x5aa9ff [onda];
@@ -48,7 +48,8 @@ rm -f habla.wav habla.voz.wav
 tovel voz procesar --proyecto demo.tovel --clip c1 "${opciones[@]}"
 
 paso "Cutting the silences"
-tovel voz limpiar --proyecto demo.tovel --sin-muletillas --sin-repeticiones --aplicar
+# Found in the original sound, whose steady noise marks them best, and cut from every track.
+tovel voz limpiar --proyecto demo.tovel --clip c1 --sin-muletillas --sin-repeticiones --aplicar
 
 paso "Adding a title"
 tovel texto demo.tovel "Hola, tovel" --en 0 --duracion 4 --tamano 96 --y=-0.25

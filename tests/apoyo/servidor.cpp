@@ -160,13 +160,11 @@ void ServidorHttp::responder(std::string ruta, RespuestaHttp respuesta, int vece
 }
 
 std::vector<PeticionHttp> ServidorHttp::peticiones() const {
-    const std::lock_guard cierre(motor_->mutex);
-    return motor_->peticiones;
+    return a_solas([&] { return motor_->peticiones; });
 }
 
-void ServidorHttp::a_solas(const std::function<void()>& funcion) const {
-    const std::lock_guard cierre(motor_->mutex);
-    funcion();
+std::mutex& ServidorHttp::mutex() const {
+    return motor_->mutex;
 }
 
 }  // namespace tovel::apoyo

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,10 +66,16 @@ public:
     std::vector<PeticionHttp> peticiones() const;
 
     /// Runs `funcion` while no request is being handled.
-    void a_solas(const std::function<void()>& funcion) const;
+    template <class Funcion>
+    auto a_solas(Funcion&& funcion) const {
+        const std::lock_guard cierre(mutex());
+        return funcion();
+    }
 
 private:
     class Motor;
+    std::mutex& mutex() const;
+
     std::unique_ptr<Motor> motor_;
 };
 

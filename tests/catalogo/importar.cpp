@@ -1,0 +1,169 @@
+#include "catalogo/estilos/importar.hpp"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "apoyo/apoyo.hpp"
+#include "base/texto.hpp"
+#include "catalogo/nombres.hpp"
+
+namespace tovel::catalogo {
+namespace {
+
+namespace fs = std::filesystem;
+using apoyo::bien;
+using apoyo::error_de;
+using apoyo::escribir;
+using apoyo::nombres_en;
+using testing::ElementsAre;
+using testing::StartsWith;
+using Entradas = std::vector<std::pair<std::string, std::string>>;
+
+const std::string documento = R"({"formato": "tovel-estilo", "id": "mio", "extra": [1]})";
+
+/// Stored, so that a test can find an entry's bytes in the archive.
+Ruta comprimir(const Ruta& ruta, const Entradas& entradas) {
+    zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [nombre, bytes] : entradas) {
+        const auto indice = zip_file_add(zip, nombre.c_str(),
+                                         zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_STORE, 0);
+    }
+    EXPECT_EQ(zip_close(zip), 0);
+    return ruta;
+}
+
+std::vector<std::string> archivos_bajo(const Ruta& carpeta) {
+    std::set<std::string> archivos;
+    for (const auto& entrada : fs::recursive_directory_iterator(carpeta)) {
+        if (!entrada.is_directory()) archivos.insert(entrada.path().lexically_relative(carpeta));
+    }
+    return {archivos.begin(), archivos.end()};
+}
+
+TEST(Importar, EachImportGetsAFreeNameAndThatId) {
+    const Ruta zip = comprimir(
+        "a.zip", {{"Mio/estilo.json", documento}, {"Mio/b/c.txt", "c"}, {"__MACOSX/x", ""}});
+    for (const char* id : {"mio", "mio-2", "mio-3"})
+        EXPECT_EQ(bien(importar_estilo(zip, "d")).id, id);
+    EXPECT_THAT(archivos_bajo("d/mio"), ElementsAre("b/c.txt", "estilo.json"));
+    EXPECT_EQ(apoyo::leer("d/mio/estilo.json"), documento);
+    EXPECT_EQ(
+        apoyo::leer("d/mio-2/estilo.json"),
+        "{\n  \"extra\": [\n    1\n  ],\n  \"formato\": \"tovel-estilo\",\n  \"id\": \"mio-2\"\n}");
+
+    const Entradas sin_id = {{"estilo.json", R"(["quendril-estilo"])"}};
+    EXPECT_EQ(bien(importar_estilo(comprimir("★★★.zip", sin_id), "d")).id, "estilo");
+    EXPECT_EQ(bien(importar_estilo(comprimir("Paleta Otoño.zip", sin_id), "d")).id, "paleta-otono");
+    EXPECT_EQ(bien(json::leer<Estilo>(apoyo::leer("d/paleta-otono/estilo.json"))).id,
+              "paleta-otono");
+    EXPECT_EQ(identificador("  Café Ñandú — 2024!"), "cafe-nandu-2024");
+}
+
+TEST(Importar, NoEntryIsWrittenOutsideTheStyle) {
+    comprimir("a.zip", {{"estilo.json", R"({"formato": "tovel-estilo", "id": "../../x"})"},
+                        {"../fuera", ""},
+                        {"a/../../fuera", ""},
+                        {"..\\..\\fuera", ""},
+                        {"a/..", ""},
+                        {"/raiz", ""},
+                        {"C:\\unidad", ""},
+                        {"a/./c/../b", ""},
+                        {"a/.DS_Store", ""},
+                        {"a\xA4o", ""}});
+    bien(importar_estilo("a.zip", "lib/estilos"));
+    EXPECT_THAT(archivos_bajo("."), ElementsAre("a.zip", "lib/estilos/x/a/b", "lib/estilos/x/año",
+                                                "lib/estilos/x/estilo.json", "lib/estilos/x/raiz",
+                                                "lib/estilos/x/unidad"));
+}
+
+TEST(Importar, AFolderGivesOnlyItsOwnRegularFiles) {
+    escribir("secreto/clave", "s");
+    escribir("origen/estilo.json", documento);
+    escribir("origen/escenas/a.html", "a");
+    escribir("origen/escenas/Thumbs.db", "");
+    fs::create_symlink("../secreto/clave", "origen/enlace");
+    fs::create_directory_symlink("../secreto", "origen/carpeta");
+    fs::create_directory_symlink("..", "origen/escenas/ciclo");
+    ASSERT_EQ(mkfifo("origen/tubo", 0600), 0);
+
+    EXPECT_THAT(archivos_bajo(bien(importar_estilo("origen/", "d")).carpeta),
+                ElementsAre("escenas/a.html", "estilo.json"));
+    EXPECT_THAT(error_de(importar_estilo("origen/tubo", "d")), StartsWith("origen/tubo: "));
+}
+
+TEST(Importar, ARefusedPackageLeavesNothing) {
+    const std::pair<Entradas, std::string> casos[] = {
+        {{{"a/estilo.json", documento}, {"otro.txt", ""}}, "no es un estilo: "},
+        {{{"estilo.json", "{}"}}, "estilo.json: missing field `formato`"},
+        {{{"estilo.json", R"(["otro"])"}}, "estilo.json no es un estilo de tovel (formato «otro»)"},
+        {{{"estilo.json", R"(["tovel-estilo", 2])"}}, "estilo.json: versión 2 del formato"},
+        {{{"estilo.json", documento}, {"x", ""}, {"x/y", ""}}, "d/.importando-mio/x: "},
+    };
+    fs::create_directory("d");
+    for (const auto& [entradas, error] : casos) {
+        EXPECT_THAT(error_de(importar_estilo(comprimir("a.zip", entradas), "d")),
+                    StartsWith(error));
+    }
+    EXPECT_THAT(error_de(importar_estilo(escribir("b.zip", "hola"), "d")),
+                testing::HasSubstr("b.zip: no es un zip ("));
+
+    const std::string sano =
+        apoyo::leer(comprimir("a.zip", {{"estilo.json", documento}, {"x", "12345"}}));
+    EXPECT_THAT(
+        error_de(importar_estilo(escribir("a.zip", base::reemplazar(sano, "12345", "54321")), "d")),
+        StartsWith("x: "));
+    EXPECT_THAT(nombres_en("d"), ElementsAre());
+}
+
+TEST(Importar, LimitsAreCheckedBeforeReading) {
+    escribir("grande/estilo.json", documento);
+    fs::resize_file(escribir("grande/hueco", ""), uint64_t{1} << 31);
+    EXPECT_EQ(error_de(importar_estilo("grande", "d")), "grande: el paquete es demasiado grande");
+
+    std::string zip = apoyo::leer(comprimir("a.zip", {{"x", "12345"}}));
+    const size_t tamano_declarado = zip.find("PK\x01\x02") + 24;
+    escribir("a.zip", zip.replace(tamano_declarado, 4, "\x01\x01\x01\x80"));
+    EXPECT_EQ(error_de(importar_estilo("a.zip", "d")), "a.zip: el paquete pasa de 2 GB");
+
+    Entradas muchas;
+    for (int i = 0; i <= 20'000; ++i) muchas.emplace_back(fmt::format("{}/", i), "");
+    EXPECT_EQ(error_de(importar_estilo(comprimir("a.zip", muchas), "d")),
+              "a.zip: demasiados archivos (20001)");
+}
+
+TEST(Importar, AStopWhileWritingLeavesNothing) {
+    std::stop_source fuente;
+    const auto avance = [&](double parte) {
+        if (parte > 0.5) fuente.request_stop();
+    };
+    const Ruta zip = comprimir("a.zip", {{"estilo.json", documento}, {"x", ""}});
+    EXPECT_EQ(error_de(importar_estilo(zip, "d", avance, fuente.get_token())), "cancelado");
+    EXPECT_THAT(nombres_en("d"), ElementsAre());
+}
+
+TEST(Instalar, ReplacesTheStyleOnlyWithOneThatReads) {
+    bien(instalar_paquete(comprimir("a.zip", {{"estilo.json", documento}, {"antiguo", ""}}),
+                          "d/mio"));
+    const std::pair<Entradas, std::string> casos[] = {
+        {{{"estilo.json", R"(["tovel-estilo", 2])"}}, "estilo.json: versión 2 del formato"},
+        {{{"estilo.json", "{"}}, "estilo.json no se puede leer"},
+        {{{"tokens.json", "{}"}}, "el paquete no trae estilo.json"},
+    };
+    for (const auto& [entradas, error] : casos) {
+        EXPECT_THAT(error_de(instalar_paquete(comprimir("a.zip", entradas), "d/mio")),
+                    StartsWith(error));
+        EXPECT_THAT(archivos_bajo("d"), ElementsAre("mio/antiguo", "mio/estilo.json"));
+    }
+
+    escribir("d/.mio-nuevo/resto", "");
+    escribir("d/.mio-viejo/resto", "");
+    EXPECT_TRUE(
+        bien(instalar_paquete(comprimir("a.zip", {{"estilo.json", documento}, {"ESTILO.md", ""}}),
+                              "d/mio"))
+            .reglas);
+    EXPECT_THAT(archivos_bajo("d"), ElementsAre("mio/ESTILO.md", "mio/estilo.json"));
+}
+
+}  // namespace
+}  // namespace tovel::catalogo

@@ -1,0 +1,115 @@
+#include "terminal.hpp"
+
+namespace tovel::e2e {
+namespace {
+
+using apoyo::escribir;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Catalogo : testing::Test {
+    Catalogo() {
+        escribir(apoyo::carpeta_datos() / "config.json",
+                 json::a_texto(json::Objeto{{"bibliotecas", json::Lista{biblioteca}}}));
+        texto({"nuevo", "p.tovel"});
+    }
+
+    const Ruta biblioteca = apoyo::carpeta() / "lib";
+};
+
+TEST_F(Catalogo, ListsWhatAProjectCanUseAndWhatIsBroken) {
+    escribir("transiciones/golpe/v.webm", "");
+    escribir("transiciones/golpe/transicion.json", R"({"video": "v.webm", "duracion": 1.2})");
+    escribir(
+        "lib/plantillas/mia/plantilla.json",
+        R"({"id": "mía", "nombre": "Mía", "duracion": 2.5, "elementos": [], "campos": [{"id": "a", "ayuda": "?"}]})");
+    const Ruta rota = escribir("lib/plantillas/rota/plantilla.json", "{}");
+
+    const std::string listado = texto({"catalogo", "--proyecto", "p.tovel"});
+    EXPECT_THAT(
+        listado,
+        HasSubstr("\n  golpe                golpe · stinger · 1,20 s  [proyecto]\n\nPlantillas ("));
+    EXPECT_THAT(listado, HasSubstr("\n  mencion              Mención · Mención · 4 s\n      nombre "
+                                   "       * texto   «Nombre»\n"));
+    EXPECT_THAT(listado, EndsWith(fmt::format(
+                             "\n  mía                  Mía · Otra · 2,5 s  [Library]\n      a      "
+                             "         texto   «»\n"
+                             "\nNo se pudo leer:\n  {}: missing field `id` at line 1 column 2",
+                             rota)));
+
+    const json::Valor valor = en_json({"catalogo"});
+    EXPECT_EQ(valor["transiciones"].elementos().size(), 12U);
+    EXPECT_EQ(json::a_texto(valor["plantillas"][0]["origen"]), R"({"tipo":"incluida"})");
+    EXPECT_EQ(json::a_texto(valor["plantillas"][28]["campos"]),
+              R"([{"ayuda":"?","defecto":"","id":"a","nombre":"","tipo":"texto"}])");
+}
+
+TEST_F(Catalogo, PlacesAndEditsTemplatesAndTransitions) {
+    EXPECT_THAT(error({"plantilla", "falta.tovel", "x", "--en", "0"}),
+                StartsWith("no hay una plantilla «x»; hay: mencion, "));
+    EXPECT_EQ(texto({"plantilla", "p.tovel", "mencion", "--en", "1", "--campo", "nombre=Ana"}),
+              "Mención c1 en s1: 0:01,000–0:05,000");
+    EXPECT_THAT(texto({"plantilla", "p.tovel", "titulo", "--en", "2", "--duracion", "0,3"}),
+                HasSubstr("c2 en s2 (pista nueva): "));
+
+    EXPECT_EQ(texto({"campos", "p.tovel", "c1", "--campo", "usuario=a=b"}),
+              "c1: nombre=Ana, usuario=a=b");
+    EXPECT_EQ(error({"campos", "p.tovel", "c1", "--campo", "nombre= "}),
+              "el campo «nombre» de «mencion» no puede quedar vacío");
+    EXPECT_EQ(error({"campos", "p.tovel", "c9", "--campo", "a=b"}), "no hay un clip «c9»");
+
+    EXPECT_EQ(texto({"transicion", "p.tovel", "c2", "cruzado"}), "c2: cruzado de 0,30 s");
+    EXPECT_THAT(error({"transicion", "p.tovel", "c2", "zoom", "--duracion", "2"}),
+                EndsWith("0.30 s"));
+    EXPECT_THAT(apoyo::leer("p.tovel"), HasSubstr("cruzado"));
+    EXPECT_EQ(json::a_texto(en_json({"transicion", "p.tovel", "c2"})),
+              R"({"clip":"c2","transicion":null})");
+}
+
+TEST_F(Catalogo, ImportsAStyleAndPutsItOnAProject) {
+    EXPECT_THAT(texto({"estilos"}), StartsWith("No hay estilos instalados. Se buscan en: "));
+    EXPECT_EQ(error({"estilo", "p.tovel", "acme"}), "No hay un estilo «acme». Hay: nada");
+    escribir("origen/manifest.json", R"({"name": "acme"})");
+    escribir("origen/README.md", "En 9:16.");
+    escribir("origen/components/Boton/preview.html", "<p>");
+
+    const Ruta carpeta = biblioteca / "estilos/acme";
+    EXPECT_EQ(
+        texto({"estilo-importar", "origen", "--sin-vistas"}),
+        fmt::format(
+            "Estilo «Acme» (acme) importado en {}\n1 escenas · 0 tramos de estructura · demo: nada",
+            carpeta));
+    EXPECT_EQ(en_json({"estilo", "p.tovel", " acme "})["estilo"]["reglas"],
+              json::Valor(carpeta / "ESTILO.md"));
+    EXPECT_EQ(texto({"estilos", "--proyecto", "p.tovel"}),
+              fmt::format(
+                  "acme                 Acme · 9:16  ← en uso\n    {0}\n    reglas: {0}/ESTILO.md",
+                  carpeta));
+    EXPECT_EQ(en_json({"estilo", "p.tovel", "--quitar"})["antes"], json::Valor("acme"));
+
+    apoyo::poner_variable("PATH", "/ninguna");
+    EXPECT_THAT(texto({"estilo-importar", "origen", "--destino", "estilos"}),
+                HasSubstr("\n  ⚠ no hay Edge, Chrome ni Chromium"));
+}
+
+TEST_F(Catalogo, TagsAndListsMusic) {
+    const Ruta tema = escribir("lib/Tema.mp3", "");
+    escribir("lib/otra.wav", "");
+    EXPECT_EQ(error({"etiquetar-musica", "falta.mp3"}), "no existe falta.mp3");
+    EXPECT_THAT(error({"etiquetar-musica", "p.tovel", "--favorita"}), HasSubstr("no es música"));
+    EXPECT_THAT(error({"etiquetar-musica", "lib/Tema.mp3"}), StartsWith("indica qué cambiar"));
+
+    EXPECT_EQ(texto({"etiquetar-musica", "lib/Tema.mp3", "--etiquetas", "Calma; piano"}),
+              "Tema.mp3: ficha guardada (calma, piano)");
+    texto({"etiquetar-musica", "lib/Tema.mp3", "--favorita", "--descripcion", " Para abrir "});
+    EXPECT_EQ(texto({"musica", "--favoritas"}),
+              fmt::format("★ Tema  [calma, piano]\n    Para abrir\n    {}\n\nEtiquetas en uso: "
+                          "calma (1), piano (1)",
+                          tema));
+    EXPECT_EQ(en_json({"musica"})["canciones"][0]["nombre"], json::Valor("otra"));
+    EXPECT_THAT(texto({"musica", "--buscar", "rock"}), StartsWith("No hay música que coincida"));
+}
+
+}  // namespace
+}  // namespace tovel::e2e

@@ -16,8 +16,13 @@ constexpr std::array extensiones_de_imagen{"png", "jpg", "jpeg", "webp", "gif",
                                            "bmp", "tif", "tiff", "svg"};
 constexpr std::array extensiones_de_audio{"mp3", "wav",  "flac", "ogg", "m4a",
                                           "aac", "opus", "wma",  "aiff"};
-/// A GIF no longer than this is a single frame.
-constexpr double segundos_de_un_cuadro = 0.05;
+
+/// A GIF of one frame also has a length: that frame's, a tenth of a second unless it says
+/// otherwise.
+bool se_mueve(const medios::InfoMedio& info) {
+    const double fps = info.pista_video->fps;
+    return info.duracion > 0.05 && (fps <= 0 || info.duracion * fps > 1.5);
+}
 
 std::optional<double> si_positivo(double valor) {
     return valor > 0 ? std::optional(valor) : std::nullopt;
@@ -48,7 +53,7 @@ Resultado<Medio> tipo_de_medio(const Ruta& ruta) {
     const auto info = medios::leer_info(ruta);
     const bool hay_video = info && info->pista_video;
 
-    if (extension == "gif" && hay_video && info->duracion > segundos_de_un_cuadro) {
+    if (extension == "gif" && hay_video && se_mueve(*info)) {
         return con_video(ruta, *info);
     }
     if (base::contiene(extensiones_de_imagen, extension)) {

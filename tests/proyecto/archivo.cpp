@@ -1,0 +1,178 @@
+#include "proyecto/archivo.hpp"
+
+#include <thread>
+
+#include "muestras.hpp"
+#include "proyecto/rutas.hpp"
+
+namespace tovel::proyecto {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string reescrito(std::string_view bytes) {
+    return json::a_texto(bien(de_bytes(bytes, "p")));
+}
+
+std::string con_clip(std::string_view clip) {
+    return fmt::format(R"({{"pistas":[{{"id":"v1","tipo":"video","clips":[{}]}}]}})", clip);
+}
+
+TEST(Archivo, EveryFieldSurvivesByteForByte) {
+    const Ruta muestra = apoyo::en_fuentes("fuzz/casos/proyecto/de-todo.tovel");
+    const auto [proyecto, bytes] = bien(cargar_con_bytes(muestra));
+    EXPECT_EQ(bien(guardar_con_bytes(proyecto, "copia.tovel")), bytes);
+    EXPECT_EQ(apoyo::leer("copia.tovel"), apoyo::leer(muestra));
+}
+
+TEST(Archivo, LooseFormsAreWrittenBackPlain) {
+    EXPECT_EQ(reescrito(R"( {"render":null,"z":1,"z":2} )"),
+              R"({"formato":"tovel-proyecto","version":1,"nombre":"","ajustes":{"ancho":1920,)"
+              R"("alto":1080,"fps":{"num":30,"den":1},"frecuencia":48000},"medios":{},)"
+              R"("pistas":[],"z":2})");
+    const std::string llano = con_clip(
+        R"({"id":"c","inicio":5.0,"duracion":1.0,"contenido":{"tipo":"color","color":"x"}})");
+    for (const char* clip :
+         {R"(["c",5,1,["color","x"]])",
+          R"({"id":"c","inicio":5,"duracion":1,"contenido":{"color":"x","texto":1,"tipo":"color"},)"
+          R"("grupo":null,"transform":{"x":-0.0,"ajuste":{"encajar":null}},"eq":{},"otra":[]})"}) {
+        EXPECT_EQ(reescrito(con_clip(clip)), reescrito(llano));
+    }
+}
+
+TEST(Archivo, BadFilesNameThePathAndTheFault) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"", "p: EOF"},
+        {"{} x", "p: trailing characters at line 1 column 4"},
+        {"[]", "p: invalid type: sequence, expected struct Proyecto"},
+        {"{\"nombre\":\"\xFF\"}", "p: stream did not contain valid UTF-8"},
+        {R"({"formato":"Tovel-proyecto","version":2})",
+         "p: no es un proyecto de tovel (formato «Tovel-proyecto»)"},
+        {R"({"formato":"lusmarit-proyecto","version":2})",
+         "p: versión 2 del formato; esta app entiende hasta la 1"},
+        {R"({"nombre":"a","nombre":"b"})", "p: duplicate field `nombre`"},
+        {R"({"ajustes":{}})", "p: missing field `ancho`"},
+        {con_clip(R"(["c",0,1,["medio"]])"),
+         "p: invalid length 0, expected struct variant Contenido::Medio with 3 elements"},
+        {con_clip(R"(["c",0,1,{"tipo":"Medio"}])"), "p: unknown variant `Medio`"},
+        {con_clip(R"({"transform":{"ajuste":{"llenar":{}}}})"), "p: invalid type: map"},
+        {con_clip(R"({"volumen_db":1e39})"), "p: "},
+    };
+    for (const auto& [bytes, error] : casos) {
+        EXPECT_THAT(error_de(de_bytes(bytes, "p")), StartsWith(error)) << bytes;
+    }
+    EXPECT_THAT(error_de(Proyecto::cargar("falta.tovel")), StartsWith("falta.tovel: "));
+}
+
+TEST(Archivo, SavingHarmsNoOtherFileAndNeverStoresWhatWouldNotLoad) {
+    apoyo::escribir("Demo.tmp", "mío");
+    Proyecto p = con_medios();
+    const std::string bytes = bien(guardar_con_bytes(p, "Demo.tovel"));
+    poner(p, "v1", 0, 1).fade_in = no_numero;
+    EXPECT_FALSE(p.guardar("Demo.tovel"));
+    EXPECT_EQ(apoyo::leer("Demo.tovel"), bytes);
+    EXPECT_EQ(apoyo::leer("Demo.tmp"), "mío");
+    EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("Demo.tmp", "Demo.tovel"));
+}
+
+TEST(Archivo, Names) {
+    const std::tuple<const char*, bool, const char*> casos[] = {
+        {"/p/Mi Video.TOVEL.json", true, "Mi Video"},
+        {"a.quendril", true, "a"},
+        {"a.Quendril.JSON", true, "a"},
+        {"a.json", false, "a"},
+        {"a.tovel.bak", false, "a.tovel.bak"},
+        {"a.tovel/..", false, ""}};
+    for (const auto& [ruta, es_proyecto, nombre] : casos) {
+        EXPECT_EQ(es_archivo_proyecto(ruta), es_proyecto) << ruta;
+        EXPECT_EQ(nombre_desde_archivo(ruta), nombre);
+    }
+}
+
+TEST(Cerrojo, WritersLoseNoEditAndLeaveNoFile) {
+    bien(Proyecto::nuevo("p").guardar("p.tovel"));
+    std::vector<std::jthread> hilos;
+    for (int i = 0; i < 8; ++i) {
+        hilos.emplace_back([] {
+            for (int vez = 0; vez < 4; ++vez) {
+                const auto cerrojo = bien(Cerrojo::tomar("p.tovel"));
+                Proyecto p = bien(Proyecto::cargar("p.tovel"));
+                bien(edicion::anadir_marcador(p, {}));
+                bien(p.guardar("p.tovel"));
+            }
+        });
+    }
+    hilos.clear();
+    EXPECT_EQ(bien(Proyecto::cargar("p.tovel")).marcadores.size(), 32u);
+    EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("p.tovel"));
+}
+
+TEST(Cerrojo, HoldsAcrossSavesAndLinksAndGivesUpInTime) {
+    fs::create_directory("real");
+    const auto cerrojo = bien(Cerrojo::tomar("real/p.tovel"));
+    bien(Proyecto::nuevo("p").guardar("real/p.tovel"));
+    fs::create_symlink("real/p.tovel", "enlace.tovel");
+    EXPECT_EQ(error_de(Cerrojo::tomar("enlace.tovel", std::chrono::milliseconds(5))),
+              "enlace.tovel: otro programa está cambiando el proyecto");
+}
+
+TEST(Modelo, NewIdsFollowTheLargestNumberAnywhere) {
+    Proyecto p = Proyecto::nuevo("p");
+    for (const char* id : {"c2", "c+9", "c007", "cx", "c", "c-40", "c99999999999999999999"}) {
+        p.pistas[0].clips.push_back({.id = id});
+    }
+    EXPECT_EQ(p.id_nuevo("c"), "c10");
+    p.pistas[0].clips[0].grupo = "c12";
+    p.marcadores.push_back({"mk3"});
+    EXPECT_EQ(p.id_nuevo("c"), "c13");
+    EXPECT_EQ(p.id_nuevo("m"), "m1");
+}
+
+TEST(Modelo, MediaAreSharedByPathAndRecognisedByIdentity) {
+    Proyecto p;
+    EXPECT_EQ(p.anadir_medio({"medios/a.mp4"}), "m1");
+    EXPECT_EQ(p.anadir_medio({"/otro/A.mp4"}), "m2");
+    EXPECT_EQ(p.anadir_medio({"medios/a.mp4", TipoMedio::Audio}), "m1");
+    EXPECT_EQ(p.medio("m1")->tipo, TipoMedio::Video);
+    EXPECT_EQ(p.ruta_medio("/p", "m1"), "/p/medios/a.mp4");
+    EXPECT_EQ(p.ruta_medio("/p", "m2"), "/otro/A.mp4");
+
+    fs::create_hard_link(apoyo::escribir("medios/a.mp4", "x"), "duro.mp4");
+    EXPECT_TRUE(p.usa_archivo(".", "duro.mp4"));
+    EXPECT_TRUE(p.usa_archivo(".", "/otro/x/../A.mp4"));
+    EXPECT_FALSE(p.usa_archivo(".", "medios/A.mp4"));
+}
+
+TEST(Rutas, AreTidiedByNameAlone) {
+    const std::pair<const char*, const char*> casos[] = {{"/V/./clips/../t.mp4", "/V/t.mp4"},
+                                                         {"/a//b/", "/a/b"},
+                                                         {"a/../../x", "../x"},
+                                                         {"./a", "a"},
+                                                         {"", ""},
+                                                         {"/", "/"}};
+    for (const auto& [ruta, normal] : casos)
+        EXPECT_EQ(reunir::normalizar_ruta(ruta).string(), normal);
+    EXPECT_EQ(ruta_relativa("/p/Demo/a/b.mp4", "/p/Demo"), "a/b.mp4");
+    EXPECT_EQ(ruta_relativa("/p/Demo2/b.mp4", "/p/Demo"), "/p/Demo2/b.mp4");
+    EXPECT_EQ(ruta_relativa("a/b.mp4", ""), "a/b.mp4");
+}
+
+TEST(Rutas, ADestinationIsFreeOnlyWhenNothingIsThere) {
+    using enum reunir::Coincidencia;
+    const std::string datos(200'000, 'a');
+    apoyo::escribir("origen", datos + '1');
+    apoyo::escribir("igual", datos + '1');
+    apoyo::escribir("casi", datos + '2');
+    fs::create_symlink("nada", "colgado");
+    fs::create_symlink("igual", "enlace");
+    const std::pair<const char*, reunir::Coincidencia> casos[] = {
+        {"nada", Libre}, {"igual", Igual},      {"casi", Distinto},
+        {".", Distinto}, {"colgado", Distinto}, {"enlace", Distinto}};
+    for (const auto& [destino, esperada] : casos) {
+        EXPECT_EQ(reunir::mismo_contenido("origen", destino), esperada) << destino;
+    }
+    EXPECT_EQ(reunir::mismo_contenido("nada", "igual"), Distinto);
+}
+
+}  // namespace
+}  // namespace tovel::proyecto

@@ -1,0 +1,101 @@
+#include "proyecto/consultas.hpp"
+
+#include "muestras.hpp"
+
+namespace tovel::proyecto {
+namespace {
+
+class Consultas : public testing::Test {
+protected:
+    Ids vistos(double t) const {
+        Ids ids;
+        for (const auto& capa : p.capas_en_tiempo(t)) ids.push_back(capa.clip->id);
+        return ids;
+    }
+
+    Proyecto p = con_medios();
+};
+
+TEST_F(Consultas, AClipCoversItsStartAndNotItsEnd) {
+    poner(p, "v1", 10, 14);
+    poner(p, "v1", 14, 16, "voz");
+    poner(p, "s1", 12, 15, "foto");
+    poner(p, "a1", 0, 20);
+    EXPECT_THAT(vistos(10), ElementsAre("c1"));
+    EXPECT_THAT(vistos(13), ElementsAre("c1", "c3"));
+    EXPECT_THAT(vistos(14), ElementsAre("c3"));
+    p.pista("s1")->oculta = true;
+    for (const double t : {9.99, 14.0, no_numero}) EXPECT_THAT(vistos(t), IsEmpty()) << t;
+}
+
+TEST_F(Consultas, ATransitionComesFromTheAbuttingClipRunOn) {
+    Clip& primero = poner(p, "v1", 0, 9.995);
+    primero.contenido = ContenidoMedio{"video", 5, 2};
+    primero.bucle = 4;
+    poner(p, "v1", 10, 14).transicion = Transicion{"cruzado", 1};
+
+    const auto transicion = p.capas_en_tiempo(10.25).at(0).transicion.value();
+    EXPECT_EQ(transicion.progreso, 0.25f);
+    ASSERT_TRUE(transicion.desde);
+    EXPECT_EQ(transicion.desde->tiempo_medio, 1.5);
+    EXPECT_FALSE(p.capas_en_tiempo(11).at(0).transicion);
+    p.clip("c1")->duracion = 9.99;
+    EXPECT_FALSE(p.capas_en_tiempo(10.25).at(0).transicion.value().desde);
+}
+
+TEST_F(Consultas, OnlyUnmutedSoundInsideTheWindowIsHeard) {
+    poner(p, "v1", 0, 5);
+    poner(p, "v1", 5, 6, "mudo");
+    poner(p, "v1", 6, 7).silenciado = true;
+    poner(p, "v1", 8, 9);
+    poner(p, "s1", 0, 9);
+    poner(p, "a1", 0, 9, "voz");
+    p.pista("a1")->volumen_db = -6;
+    const auto audibles = p.clips_audibles(5, 8);
+    ASSERT_EQ(audibles.size(), 1u);
+    EXPECT_EQ(audibles[0].medio, "voz");
+    EXPECT_NEAR(audibles[0].ganancia, 0.501, 1e-3);
+    p.pista("a1")->silenciada = true;
+    EXPECT_EQ(p.clips_audibles(-infinito, infinito).size(), 2u);
+}
+
+TEST_F(Consultas, MediaStretchesLandWhereTheirClipsPlayThem) {
+    poner(p, "v1", 100, 105).contenido = ContenidoMedio{"video", 10, 2};
+    poner(p, "a1", 0, 6);
+    const Tramo tramos[] = {{12, 14}, {5, 12}, {20, 25}};
+    EXPECT_THAT(
+        p.tramos_en_linea("video", tramos),
+        ElementsAre(TramoEnLinea{"c2", "a1", 1, 5, 6}, TramoEnLinea{"c1", "v1", 1, 100, 101},
+                    TramoEnLinea{"c1", "v1", 0, 101, 102}));
+    EXPECT_EQ(p.tramos_en_linea("video", tramos, "c2").size(), 1u);
+}
+
+TEST_F(Consultas, ChaptersStartAtZeroAndWarn) {
+    p.marcadores = {{.t = 0.5, .nombre = " Uno "}, {.t = 9, .nombre = " "}};
+    Clip& clip = poner(p, "v1", 0, 3599);
+    EXPECT_THAT(
+        p.capitulos("Intro").avisos,
+        ElementsAre(AvisoCapitulo(MenosDeTres{2}), AvisoCapitulo(CapituloCorto{"Intro", 0.5})));
+    p.marcadores = {{.t = 0.3, .nombre = "Uno"}, {.t = 3000.7, .nombre = "Dos"}};
+    EXPECT_EQ(p.capitulos("Intro").texto, "0:00 Uno\n50:00 Dos");
+    clip.duracion = 3600;
+    EXPECT_EQ(p.capitulos("Intro").texto, "0:00:00 Uno\n0:50:00 Dos");
+}
+
+TEST_F(Consultas, ValidationListsEveryProblemInOrder) {
+    poner(p, "v1", 0, 2.004);
+    poner(p, "v1", 2, 3);
+    EXPECT_THAT(p.validar(), IsEmpty());
+    p.clip("c1")->duracion = 2.005;
+    p.clip("c2")->duracion = 0.004;
+    p.clip("c2")->contenido = ContenidoMedio{"m9"};
+    p.marcadores = {{"mk1", 0, infinito}};
+    p.render = AjustesRender{.calidad = "x"};
+    EXPECT_THAT(p.validar(),
+                ElementsAre(StartsWith("render: calidad"), "marcador «mk1»: duración inf inválida",
+                            "pista «v1»: «c1» y «c2» se solapan", "clip «c2»: dura 0.004 s",
+                            "clip «c2»: no hay un medio «m9»"));
+}
+
+}  // namespace
+}  // namespace tovel::proyecto

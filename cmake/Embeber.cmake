@@ -26,6 +26,8 @@ function(tovel_embeber biblioteca grupo)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/recursos.cpp.in ${generado}.cpp @ONLY)
     target_sources(${biblioteca} PRIVATE ${generado}.cpp)
     target_include_directories(${biblioteca} PUBLIC ${CMAKE_BINARY_DIR}/generado)
+    # The compiler cache cannot see the files that the assembler includes, and would serve old
+    # contents. No version of it caches a compilation that keeps its temporaries.
     set_source_files_properties(${generado}.cpp PROPERTIES OBJECT_DEPENDS "${archivos}"
-                                SKIP_PRECOMPILE_HEADERS ON)
+                                SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -save-temps=obj)
 endfunction()

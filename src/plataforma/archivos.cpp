@@ -124,8 +124,9 @@ bool es_carpeta(const Ruta& ruta) {
 
 bool mismo_archivo(const Ruta& a, const Ruta& b) {
     std::error_code codigo;
-    const bool mismo = fs::equivalent(a, b, codigo);
-    return codigo ? resuelta(a) == resuelta(b) : mismo;
+    // "nueva/../a" leads nowhere yet, but is "a" as soon as that folder is made.
+    if (!existe(a) || !existe(b)) return resuelta(a) == resuelta(b);
+    return fs::equivalent(a, b, codigo);
 }
 
 CarpetaTemporal::~CarpetaTemporal() {

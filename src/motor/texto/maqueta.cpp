@@ -64,13 +64,18 @@ void recorrer_tramos(const PangoLayoutLine* linea, Visitar&& visitar) {
     }
 }
 
-// Where the cluster that starts at `inicio` ends, both counted from the start of its run.
-int fin_de_grupo(const PangoGlyphItem& tramo, int inicio) {
-    int fin = tramo.item->length;
-    for (const int otro : std::span(tramo.glyphs->log_clusters, tramo.glyphs->num_glyphs)) {
-        if (otro > inicio) fin = std::min(fin, otro);
+// For each glyph of a run, the byte of the text where its cluster starts. A combining mark belongs
+// with the character before it, even when another font draws it.
+std::vector<size_t> inicios_de(const PangoGlyphItem& tramo, const char* texto) {
+    std::vector<size_t> inicios;
+    for (const int byte : std::span(tramo.glyphs->log_clusters, tramo.glyphs->num_glyphs)) {
+        const char* caracter = texto + tramo.item->offset + byte;
+        while (caracter > texto && g_unichar_ismark(g_utf8_get_char(caracter))) {
+            caracter = g_utf8_prev_char(caracter);
+        }
+        inicios.push_back(caracter - texto);
     }
-    return fin;
+    return inicios;
 }
 
 bool es_de_color(PangoFont* fuente) {
@@ -135,14 +140,15 @@ std::vector<CajaTexto> Maqueta::cajas() const {
     std::vector<CajaTexto> cajas;
     for (size_t n = 0; n < lineas_.size(); ++n) {
         recorrer_tramos(lineas_[n].linea, [&](const PangoGlyphItem& tramo, int x) {
-            const int* grupos = tramo.glyphs->log_clusters;
-            const size_t origen = tramo.item->offset;
-            for (int i = 0; i < tramo.glyphs->num_glyphs; ++i) {
-                if (i == 0 || grupos[i] != grupos[i - 1]) {
-                    cajas.push_back({origen + grupos[i], origen + fin_de_grupo(tramo, grupos[i]), n,
-                                     lineas_[n].x + x * por_unidad_, n * alto_de_linea_, 0,
-                                     alto_de_linea_});
+            const auto inicios = inicios_de(tramo, pango_layout_get_text(disposicion_.get()));
+            std::set<size_t> limites(inicios.begin(), inicios.end());
+            limites.insert(tramo.item->offset + tramo.item->length);
+            for (size_t i = 0; i < inicios.size(); ++i) {
+                if (cajas.empty() || cajas.back().linea != n || cajas.back().inicio != inicios[i]) {
+                    cajas.push_back({inicios[i], 0, n, lineas_[n].x + x * por_unidad_,
+                                     n * alto_de_linea_, 0, alto_de_linea_});
                 }
+                cajas.back().fin = std::max(cajas.back().fin, *limites.upper_bound(inicios[i]));
                 const int avance = tramo.glyphs->glyphs[i].geometry.width;
                 cajas.back().ancho += avance * por_unidad_;
                 x += avance;

@@ -1,0 +1,105 @@
+#include "apoyo/medios.hpp"
+#include "cli/render/tarea.hpp"
+#include "terminal.hpp"
+
+namespace tovel::e2e {
+namespace {
+
+using testing::HasSubstr;
+
+class Render : public testing::Test {
+protected:
+    Render() {
+        apoyo::crear_video("video.mp4", {.tono = 440});
+        auto nuevo = proyecto::Proyecto::nuevo("video");
+        nuevo.ajustes = {.ancho = 64, .alto = 48};
+        apoyo::bien(nuevo.guardar("video.tovel"));
+        texto({"clip", "video.tovel", "video.mp4", "--duracion", "1"});
+    }
+
+    static Palabras render(Palabras opciones) {
+        opciones.insert(opciones.begin(), {"render", "video.tovel"});
+        return opciones;
+    }
+
+    static std::vector<proyecto::RenderHecho> registro() {
+        return proyecto::renders::leer_de_proyecto(apoyo::carpeta_datos(), {}, 10);
+    }
+};
+
+TEST_F(Render, WritesAVideoShowsProgressAndLogsIt) {
+    const auto fin = correr(render({"--salida", "nueva/fin.mp4", "--desde", "0,2"}));
+    EXPECT_THAT(fin.salida,
+                testing::StartsWith("Exportado nueva/fin.mp4 (24 cuadros, 0,8 s de video"));
+    EXPECT_THAT(fin.errores, HasSubstr("\r 62,5 % · "));
+    EXPECT_EQ(apoyo::ffprobe("nueva/fin.mp4", "stream=codec_name"), "h264\naac");
+    EXPECT_EQ(apoyo::fotogramas_de("nueva/fin.mp4").front().numero(), 6);
+    const proyecto::RenderHecho hecho = registro().at(0);
+    EXPECT_EQ(std::tie(hecho.tipo, hecho.resultado, hecho.por),
+              std::tuple("render", "hecho", "tovel"));
+    EXPECT_EQ(hecho.salida, apoyo::carpeta() / "nueva/fin.mp4");
+    EXPECT_TRUE(proyecto::estado::leer_estados(apoyo::carpeta_datos()).empty());
+}
+
+TEST_F(Render, NeverOverwritesTheProjectOrItsMedia) {
+    std::filesystem::create_symlink("video.mp4", "enlace.mp4");
+    std::filesystem::create_hard_link("video.mp4", "duro.wav");
+    const std::string toma = apoyo::leer("video.mp4");
+    EXPECT_THAT(error(render({})), HasSubstr("video.mp4 es un archivo que usa el proyecto"));
+    for (const char* salida : {"./video.tovel", "enlace.mp4", "duro.wav", "nueva/../video.mp4"}) {
+        EXPECT_THAT(error(render({"--salida", salida})), HasSubstr("lo pisaría")) << salida;
+    }
+    EXPECT_EQ(apoyo::leer("video.mp4"), toma);
+    EXPECT_TRUE(registro().empty());
+}
+
+TEST_F(Render, ChoosesTheOutputFromOptionsAndSavedSettings) {
+    texto({"ajustes-render", "video.tovel", "--carpeta", "salidas", "--nombre", "final"});
+    struct Caso {
+        Palabras opciones;
+        Ruta salida;
+        std::string codec;
+    };
+    for (const auto& [opciones, salida, codec] : std::vector<Caso>{
+             {{}, "salidas/final.mp4", "h264\naac"},
+             {{"--solo-audio", "--calidad", "da igual"}, "video.wav", "pcm_s24le"},
+             {{"--formato", "AAC"}, "video.m4a", "aac"},
+             {{"--salida", "a.FLAC"}, "a.FLAC", "flac"},
+             {{"--salida", "b.wav", "--formato", "flac"}, "b.wav", "flac"},
+         }) {
+        const json::Valor hecho = en_json(render(opciones));
+        EXPECT_TRUE(std::filesystem::equivalent(hecho["salida"].texto_o(), salida));
+        EXPECT_EQ(hecho["duracion"].real(), 1);
+        EXPECT_NE(hecho.tiene("cuadros"), hecho.tiene("formato"));
+        EXPECT_EQ(apoyo::ffprobe(salida, "stream=codec_name"), codec);
+    }
+    EXPECT_THAT(error(render({"--formato", "mp4"})), HasSubstr("usa wav, m4a o flac"));
+    EXPECT_THAT(error(render({"--calidad", "Alta"})), HasSubstr("calidad «Alta»"));
+    EXPECT_THAT(error(render({"--hasta", "inf"})), HasSubstr("inf"));
+    texto({"nuevo", "voz.tovel", "--solo-audio"});
+    EXPECT_THAT(error({"render", "voz.tovel", "--salida", "voz.mp4"}), HasSubstr("de solo audio"));
+}
+
+TEST_F(Render, TheJobRecordIsThrottledAndEndsByItsOutcome) {
+    using namespace std::chrono_literals;
+    const auto publicada = [] {
+        return proyecto::estado::leer_estados(apoyo::carpeta_datos()).at(0).tareas.at(0);
+    };
+    {
+        const base::Instante antes = base::Reloj::now();
+        cli::TareaEnCurso tarea(true, "video.tovel", "fin.wav");
+        tarea.avance(0.5, 1, antes + 900ms);
+        EXPECT_EQ(publicada().fraccion, 0);
+        tarea.avance(0.66666, 2.449, base::Reloj::now() + 1s);
+        EXPECT_EQ(std::pair(publicada().fraccion, *publicada().velocidad), std::pair(0.667, 2.4));
+    }
+    EXPECT_EQ(registro().at(0).detalle, "se interrumpió antes de terminar");
+    for (const bool cancelado : {false, true}) {
+        cli::TareaEnCurso(false, "video.tovel", "fin.mp4")
+            .terminar(fallo(render::ErrorExport{"no se pudo abrir cancelado.mp4", cancelado}));
+        EXPECT_EQ(registro().at(0).resultado, cancelado ? "cancelado" : "error");
+    }
+}
+
+}  // namespace
+}  // namespace tovel::e2e

@@ -1,0 +1,192 @@
+#include "render/exportar.hpp"
+
+#include "montaje.hpp"
+
+namespace tovel::render {
+namespace {
+
+using apoyo::bien;
+using apoyo::crear_video;
+using apoyo::error_de;
+using apoyo::es_color;
+using medios::FormatoAudio;
+using proyecto::TipoMedio;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Exportar : public ConProyecto {
+protected:
+    ResultadoExport video(std::optional<proyecto::Tramo> rango = {},
+                          const AlAvanzar& al_avanzar = {}) {
+        return exportar_video(proyecto, {"p.tovel", "fin.mp4", rango, medios::Calidad::alta},
+                              al_avanzar, parar.get_token());
+    }
+
+    ResultadoExport audio(std::optional<proyecto::Tramo> rango = {},
+                          const AlAvanzar& al_avanzar = {}) {
+        return exportar_audio(proyecto, {"p.tovel", "fin.wav", rango}, FormatoAudio::Wav,
+                              al_avanzar, parar.get_token());
+    }
+
+    std::stop_source parar;
+};
+
+constexpr double cuadro_ntsc = 1001.0 / 30000;
+
+// The take's sound is a tone in the frames whose number has this bit, and silence in the others.
+constexpr int bit_sonoro = 4;
+
+TEST_F(Exportar, HundredsOfCutsKeepEveryFrameAndItsSound) {
+    std::vector<float> sonido = apoyo::seno(3000, 600 * cuadro_ntsc, 0.5f, 48000, 1);
+    for (size_t i = 0; i < sonido.size(); ++i) {
+        if (!(static_cast<int>(i / 48000.0 / cuadro_ntsc) & bit_sonoro)) sonido[i] = 0;
+    }
+    apoyo::crear_audio("toma.wav", sonido, 48000, 1);
+    crear_video("muda.mp4", {.segundos = 600 * cuadro_ntsc,
+                             .fps = "30000/1001",
+                             .opciones = "-c:v libx264 -preset veryfast -g 24 -bf 2 -crf 12"});
+    const Ruta toma = apoyo::ffmpeg("-i muda.mp4 -i toma.wav -c:v copy -c:a aac", "toma.mp4");
+    proyecto.ajustes.fps = {30000, 1001};
+    const std::string id = medio(toma, TipoMedio::Video, true);
+
+    std::vector<int> esperados;
+    for (int corte = 0; corte < 300; ++corte) {
+        // Mostly onwards, as an edit goes, and now and then far back or ahead.
+        const int entrada = corte % 7 == 0 ? corte * 37 % 590 : corte * 5 % 590;
+        const int cuadros = 2 + corte % 3;
+        auto& clip = cortar(id, entrada * cuadro_ntsc, cuadros * cuadro_ntsc);
+        if (corte % 10 == 0) clip.transform.escala = 1.01f;  // Through the GPU.
+        for (int i = 0; i < cuadros; ++i) esperados.push_back(entrada + i);
+    }
+    EXPECT_EQ(bien(video()).cuadros, esperados.size());
+
+    std::vector<int> vistos;
+    for (const auto& fotograma : apoyo::fotogramas_de("fin.mp4"))
+        vistos.push_back(fotograma.numero());
+    EXPECT_EQ(vistos, esperados);
+    const std::vector<float> oido = apoyo::muestras_de("fin.mp4", 48000, 1);
+    EXPECT_NEAR(oido.size(), esperados.size() * cuadro_ntsc * 48000, 1024);
+    for (size_t n = 0; n < esperados.size(); ++n) {
+        const auto centro = std::span(oido).subspan((n + 0.3) * cuadro_ntsc * 48000, 640);
+        ASSERT_EQ(apoyo::rms(centro) > 0.1, (esperados[n] & bit_sonoro) != 0) << "frame " << n;
+    }
+}
+
+TEST_F(Exportar, JoinsDoNotClickAndASplitIsNotHeard) {
+    const std::string tono = medio(apoyo::crear_tono("tono.wav", 2, 100), TipoMedio::Audio, true);
+    cortar(tono, 0, 0.2025, a1);
+    cortar(tono, 0.2025, 0.2, a1);
+    for (int i = 0; i < 40; ++i) cortar(tono, 0.0025 + i * 0.0337, 0.0313, a1);
+    std::vector<uint64_t> avisos;
+    const Exportado hecho = bien(audio({}, [&](auto avance) { avisos.push_back(avance.hechos); }));
+    EXPECT_EQ(hecho.codificador, "pcm_s24le");
+    EXPECT_THAT(avisos, ElementsAre(48000, 79416));
+
+    const std::vector<float> oido = apoyo::muestras_de("fin.wav");
+    float salto = 0;
+    for (size_t i = 2; i < oido.size(); ++i)
+        salto = std::max(salto, std::abs(oido[i] - oido[i - 2]));
+    EXPECT_LT(salto, 0.04);  // Without ramps these cuts jump by up to 1.
+    const std::vector<float> original = apoyo::seno(100, 0.3);
+    EXPECT_LT(
+        apoyo::diferencia(std::span(oido).subspan(9600, 19200), std::span(original).subspan(9600)),
+        1e-4);
+}
+
+TEST_F(Exportar, ColoursSurviveEveryRoad) {
+    const std::string directo = medio(crear_video("709.mp4", {.color = "0xc86432"}));
+    apoyo::crear_imagen("foto.png", "0xc86432");
+    apoyo::ffmpeg(
+        "-loop 1 -i foto.png -t 0.2 -sws_flags accurate_rnd -pix_fmt yuvj420p "
+        "-colorspace smpte170m -crf 5",
+        "601.mp4");
+    cortar(directo, 0, 0.1);
+    cortar(directo, 0, 0.1).transform.escala = 2;
+    cortar(medio("601.mp4"), 0, 0.1);
+    cortar(medio("foto.png", TipoMedio::Imagen), 0, 0.1);
+    poner(v1, proyecto::ContenidoColor{"#c86432"}, 0.1);
+    bien(video());
+    EXPECT_EQ(apoyo::ffprobe("fin.mp4", "stream=codec_name"), "h264");
+    const auto fotogramas = apoyo::fotogramas_de("fin.mp4");
+    ASSERT_EQ(fotogramas.size(), 15u);
+    for (size_t n = 0; n < fotogramas.size(); ++n) {
+        EXPECT_THAT(fotogramas[n].pixel(30, 20), es_color(200, 100, 50, 255, 3)) << "frame " << n;
+    }
+}
+
+TEST_F(Exportar, AnythingDoneToAClipReachesTheFile) {
+    const std::string rojo = medio(crear_video("rojo.mp4", {.color = "red"}));
+    cortar(rojo, 0, 0.1).opacidad = 0.5;
+    cortar(rojo, 0, 0.1).transform.recorte.izquierda = 0.5;
+    cortar(rojo, 0, 0.1).transicion = {"negro", 2.0 / 30};
+    cortar(rojo, 0, 0.1);
+    poner(s1, proyecto::ContenidoColor{"#0000ff"}, 0.1).inicio = 0.3;
+    bien(video());
+    const auto fotogramas = apoyo::fotogramas_de("fin.mp4");
+    EXPECT_THAT(fotogramas.at(1).pixel(9, 9), es_color(128, 0, 0, 255, 5));
+    EXPECT_THAT(fotogramas.at(4).pixel(9, 9), es_color(0, 0, 0, 255, 5));
+    EXPECT_THAT(fotogramas.at(7).pixel(9, 9), es_color(0, 0, 0, 255, 5));
+    EXPECT_THAT(fotogramas.at(10).pixel(9, 9), es_color(0, 0, 255, 255, 5));
+}
+
+TEST_F(Exportar, ARangeIsWholeFramesAndNeverNoneOrEndless) {
+    EXPECT_EQ(error_de(video()), "no hay nada que exportar: el proyecto está vacío");
+    proyecto.ajustes.fps = {25, 1};
+    cortar(medio(crear_video("toma.mp4", {.segundos = 2, .fps = "25"})), 0, 2);
+    constexpr double sin_fin = std::numeric_limits<double>::infinity();
+    for (const proyecto::Tramo rango :
+         {proyecto::Tramo{1, 1}, {1, 1.01}, {0, sin_fin}, {0, 1e15}, {0, NAN}}) {
+        EXPECT_THAT(error_de(video(rango)), HasSubstr("no hay nada que exportar")) << rango.hasta;
+    }
+    EXPECT_EQ(error_de(audio()), "no hay audio que exportar: ningún clip suena");
+    EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("toma.mp4"));
+
+    std::vector<uint64_t> avisos;
+    EXPECT_EQ(
+        bien(video({{1.2, 2.2}}, [&](auto avance) { avisos.push_back(avance.hechos); })).duracion,
+        2.2 - 1.2);
+    EXPECT_THAT(avisos, ElementsAre(15, 25));
+    const auto fotogramas = apoyo::fotogramas_de("fin.mp4");
+    EXPECT_EQ(fotogramas.front().numero(), 30);
+    EXPECT_THAT(fotogramas.at(24).pixel(0, 0), es_color(0, 0, 0));
+}
+
+TEST_F(Exportar, AMediumThatCannotBeReadFailsOnlyTheRangesThatNeedIt) {
+    cortar(medio(crear_video("toma.mp4", {.tono = 440}), TipoMedio::Video, true), 0, 1);
+    cortar(medio("falta.mp4"), 0, 1);
+    cortar(medio(apoyo::escribir("roto.mp4", "no es un video")), 0, 1);
+    cortar(medio(apoyo::escribir("rota.png", "no es una imagen"), TipoMedio::Imagen), 0, 1);
+    cortar(medio("falta.wav", TipoMedio::Audio, true), 0, 1, a1).inicio = 4;
+    bien(video({{0, 1}}));
+    bien(audio({{0, 4}}));
+    const std::string anterior = apoyo::leer("fin.mp4");
+    const auto archivos = apoyo::nombres_en(".");
+
+    EXPECT_THAT(error_de(video({{0, 2}})), HasSubstr("falta.mp4"));
+    EXPECT_THAT(error_de(video({{2, 3}})), HasSubstr("roto.mp4"));
+    EXPECT_THAT(error_de(video({{3, 4}})), HasSubstr("rota.png"));
+    EXPECT_THAT(error_de(video({{4, 5}})), HasSubstr("falta.wav"));
+    EXPECT_THAT(error_de(audio()), HasSubstr("falta.wav"));
+    EXPECT_EQ(apoyo::leer("fin.mp4"), anterior);
+    EXPECT_EQ(apoyo::nombres_en("."), archivos);
+}
+
+TEST_F(Exportar, ACancelIsNoFailureAndLeavesTheEarlierFile) {
+    cortar(medio(crear_video("toma.mp4", {.segundos = 3, .tono = 440}), TipoMedio::Video, true), 0,
+           3);
+    apoyo::escribir("fin.mp4", "anterior");
+    int avisos = 0;
+    const auto cancelar = [&](const ProgresoExport&) {
+        ++avisos;
+        parar.request_stop();
+    };
+    EXPECT_TRUE(video({}, cancelar).error().cancelado);
+    parar = {};
+    EXPECT_TRUE(audio({}, cancelar).error().cancelado);
+    EXPECT_EQ(avisos, 2);
+    EXPECT_EQ(apoyo::leer("fin.mp4"), "anterior");
+    EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("fin.mp4", "toma.mp4"));
+}
+
+}  // namespace
+}  // namespace tovel::render

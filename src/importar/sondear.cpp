@@ -2,6 +2,7 @@
 
 #include "base/utiles.hpp"
 #include "medios/info.hpp"
+#include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/rutas.hpp"
 
@@ -71,8 +72,13 @@ Resultado<Medio> tipo_de_medio(const Ruta& ruta) {
     return fallo("«{}» no tiene video ni audio", ruta);
 }
 
+Ruta ruta_de_medio(const Ruta& ruta) {
+    const Ruta por_nombre = plataforma::absoluta(ruta);
+    return plataforma::mismo_archivo(por_nombre, ruta) ? por_nombre : plataforma::resuelta(ruta);
+}
+
 Resultado<Medio> medio_para_proyecto(const Ruta& ruta, const Ruta& carpeta) {
-    const Ruta absoluta = plataforma::absoluta(ruta);
+    const Ruta absoluta = ruta_de_medio(ruta);
     Medio medio = INTENTAR(tipo_de_medio(absoluta));
     medio.ruta = proyecto::ruta_relativa(absoluta, plataforma::absoluta(carpeta));
     return medio;

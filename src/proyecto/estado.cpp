@@ -1,5 +1,6 @@
 #include "proyecto/estado.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "base/hash.hpp"

@@ -38,6 +38,15 @@ TEST(Reunir, EachOutsideFileIsCopiedOnceUnderAFreeName) {
     EXPECT_EQ(apoyo::nombres_en("p/assets").size(), 6u);
 }
 
+TEST(Reunir, AStepUpFromALinkedFolderCopiesTheFileThatReallyPlays) {
+    std::filesystem::create_directories("disco/p");
+    std::filesystem::create_directory_symlink("disco/p", "p");
+    apoyo::escribir("disco/voz.wav", "buena");
+    apoyo::escribir("voz.wav", "otra");
+    copiar_medios(plan_de({"../voz.wav"}).copias);
+    EXPECT_EQ(apoyo::leer("p/assets/voz.wav"), "buena");
+}
+
 TEST(Reunir, AStopKeepsFinishedCopiesAndNoHalfOne) {
     constexpr uint64_t mega = 1 << 20;
     const auto plan =

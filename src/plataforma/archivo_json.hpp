@@ -17,14 +17,15 @@ Resultado<T> leer_archivo_json(const Ruta& ruta) {
     return valor;
 }
 
-/// Indented and with a final line feed, atomically, creating its folder.
+/// Indented and followed by `final`, atomically, creating its folder.
 template <class T>
 Resultado<> guardar_archivo_json(const Ruta& ruta, const T& valor,
-                                 std::optional<unsigned> permisos = {}) {
+                                 std::optional<unsigned> permisos = {},
+                                 std::string_view final = "\n") {
     const auto texto = json::a_texto_fiel(valor);
     if (!texto) return fallo("{}: {}", ruta, texto.error());
     INTENTAR(crear_carpetas(ruta.parent_path()));
-    INTENTAR(escribir_atomico(ruta, *texto + '\n', permisos));
+    INTENTAR(escribir_atomico(ruta, *texto + std::string(final), permisos));
     return {};
 }
 
@@ -33,7 +34,8 @@ Resultado<> guardar_archivo_json(const Ruta& ruta, const T& valor,
 /// unreadable one, after it has been copied aside. Gives what was written.
 template <class T, class Cambio>
 Resultado<T> actualizar_archivo_json(const Ruta& ruta, Cambio&& cambiar,
-                                     std::optional<unsigned> permisos = {}) {
+                                     std::optional<unsigned> permisos = {},
+                                     std::string_view final = "\n") {
     INTENTAR(crear_carpetas(ruta.parent_path()));
     const auto bloqueo = INTENTAR(Bloqueo::tomar(carpeta_de(ruta)));
     auto valor = leer_archivo_json<T>(ruta);
@@ -42,7 +44,7 @@ Resultado<T> actualizar_archivo_json(const Ruta& ruta, Cambio&& cambiar,
         valor = T{};
     }
     cambiar(*valor);
-    INTENTAR(guardar_archivo_json(ruta, *valor, permisos));
+    INTENTAR(guardar_archivo_json(ruta, *valor, permisos, final));
     return valor;
 }
 

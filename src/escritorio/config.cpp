@@ -1,0 +1,86 @@
+#include "escritorio/config.hpp"
+
+#include "base/json/esquema.hpp"
+#include "base/texto.hpp"
+#include "catalogo/carpetas.hpp"
+#include "plataforma/archivo_json.hpp"
+
+namespace tovel::escritorio {
+
+// clang-format off
+JSON_DEFINIR(CanalActualizaciones, json::enumeracion("estable", "beta"))
+JSON_DEFINIR(PanelEditor, json::enumeracion("medios", "library", "efectos", "titulos", "estilos"))
+
+JSON_DEFINIR(Actualizaciones, json::registro("Actualizaciones",
+    json::campo("automaticas", &Actualizaciones::automaticas),
+    json::campo("canal", &Actualizaciones::canal),
+    json::campo("saltar", &Actualizaciones::saltar),
+    json::campo("informes_errores", &Actualizaciones::informes_errores)))
+
+JSON_DEFINIR(Avisos, json::registro("Avisos",
+    json::campo("notificar", &Avisos::notificar),
+    json::campo("sonido", &Avisos::sonido)))
+
+JSON_DEFINIR(MicrofonoPreferido, json::registro("MicrofonoPreferido",
+    json::obligatorio("id", &MicrofonoPreferido::id),
+    json::obligatorio("nombre", &MicrofonoPreferido::nombre)))
+
+JSON_DEFINIR(Config, json::registro("Config",
+    json::campo("bibliotecas", &Config::bibliotecas),
+    json::campo("reanudar_al_encolar", &Config::reanudar_al_encolar),
+    json::campo("capturar_fotograma", &Config::capturar_fotograma),
+    json::campo("carpeta_proyectos", &Config::carpeta_proyectos),
+    json::campo("esperar_visto_bueno", &Config::esperar_visto_bueno),
+    json::campo("microfono", &Config::microfono),
+    json::campo("microfono_preferido", &Config::microfono_preferido),
+    json::campo("salida_audio", &Config::salida_audio),
+    json::campo("grabar_conteo", &Config::grabar_conteo),
+    json::campo("grabar_modo", &Config::grabar_modo),
+    json::campo("modo_ia", &Config::modo_ia),
+    json::campo("bandeja_mover", &Config::bandeja_mover),
+    json::campo("idioma", &Config::idioma),
+    json::campo("actualizaciones", &Config::actualizaciones),
+    json::campo("avisos", &Config::avisos),
+    json::campo("version_vista", &Config::version_vista),
+    json::campo("medios_lista", &Config::medios_lista),
+    json::campo("proyectos_lista", &Config::proyectos_lista),
+    json::campo("panel_editor", &Config::panel_editor),
+    json::campo("plegar_izquierda", &Config::plegar_izquierda),
+    json::campo("plegar_derecha", &Config::plegar_derecha),
+    json::campo("guiones_cerrados", &Config::guiones_cerrados),
+    json::campo("nube_url", &Config::nube_url),
+    json::campo("shuttle", &Config::shuttle)))
+
+// clang-format on
+
+Config::Config()
+    : bibliotecas{catalogo::biblioteca_por_defecto()},
+      carpeta_proyectos(plataforma::carpeta_videos_o_personal() / "proyectos"),
+      nube_url(TOVEL_NUBE) {}
+
+Ruta Config::ruta() {
+    return catalogo::carpeta_datos() / "config.json";
+}
+
+Config Config::cargar() {
+    Config config = plataforma::leer_archivo_json<Config>(ruta()).value_or(Config());
+    // The editor runs just as well on settings that it cannot store.
+    if (!plataforma::existe(ruta())) (void)config.guardar();
+    if (base::recortar(config.nube_url).empty()) config.nube_url = TOVEL_NUBE;
+    return config;
+}
+
+Resultado<> Config::guardar() const {
+    const auto reemplazar = [&](Config& guardada) { guardada = *this; };
+    INTENTAR(plataforma::actualizar_archivo_json<Config>(ruta(), reemplazar, {}, ""));
+    return {};
+}
+
+bool Config::estrenar_version(std::string_view version) {
+    if (version_vista == version) return false;
+    const bool habia_otra = std::exchange(version_vista, std::string(version)).has_value();
+    (void)guardar();
+    return habia_otra;
+}
+
+}  // namespace tovel::escritorio

@@ -1,0 +1,106 @@
+#include "apoyo/apoyo.hpp"
+#include "escritorio/config.hpp"
+#include "escritorio/estado_vivo.hpp"
+#include "escritorio/recientes.hpp"
+#include "plataforma/archivo_json.hpp"
+
+namespace tovel::escritorio {
+namespace {
+
+using apoyo::bien;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+TEST(Settings, AFirstRunWritesTheDefaultsUnderTheHomeFolder) {
+    Config config = Config::cargar();
+    EXPECT_EQ(config.carpeta_proyectos, *plataforma::carpeta_personal() / "proyectos");
+    EXPECT_THAT(config.bibliotecas, ElementsAre(*plataforma::carpeta_personal() / "Library"));
+    EXPECT_THAT(apoyo::leer(Config::ruta()), testing::EndsWith("    8.0,\n    16.0\n  ]\n}"));
+
+    EXPECT_FALSE(config.estrenar_version("1.0.0"));
+    EXPECT_FALSE(Config::cargar().estrenar_version("1.0.0"));
+    EXPECT_TRUE(Config::cargar().estrenar_version("1.1.0"));
+}
+
+TEST(Settings, MissingKeysTakeTheirDefaults) {
+    apoyo::escribir(Config::ruta(), R"({"otra": [1], "avisos": {"sonido": false}, "nube_url": " ",
+        "panel_editor": "titulos", "bibliotecas": [], "microfono_preferido": ["a", "b"]})");
+    Config esperada;
+    esperada.avisos.sonido = false;
+    esperada.panel_editor = PanelEditor::titulos;
+    esperada.bibliotecas.clear();
+    esperada.microfono_preferido = {"a", "b"};
+    EXPECT_EQ(Config::cargar(), esperada);
+}
+
+TEST(Settings, AnUnreadableFileIsKeptAndAnUnwritableValueLeavesTheFile) {
+    const std::string roto = R"({"idioma": "en", "panel_editor": "Estilos"})";
+    apoyo::escribir(Config::ruta(), roto);
+    Config config = Config::cargar();
+    EXPECT_EQ(config, Config());
+    bien(config.guardar());
+    EXPECT_EQ(apoyo::leer(Config::ruta().string() + ".ilegible"), roto);
+
+    config.carpeta_proyectos = "/\xFF";
+    EXPECT_FALSE(config.guardar());
+    EXPECT_EQ(Config::cargar(), Config());
+}
+
+void poner_candidatas(const Ruta& carpeta, std::vector<std::string> archivos) {
+    bien(plataforma::actualizar_archivo_json<Registro>(
+        Registro::ruta(), [&](Registro& registro) { registro.candidatas[carpeta] = archivos; }));
+}
+
+TEST(RecentProjects, ListsOnlyFoldersOutsideTheProjectsFolderAndOnce) {
+    apoyo::escribir(Registro::ruta(), R"({"recientes": {"/a": {"posicion": 1}}})");
+    Recientes recientes;
+    for (const char* carpeta : {"/p/dentro", "/p2/Charla", "/p2/charla", "/p2/Charla/", "/otra"}) {
+        bien(recientes.anadir_extra(carpeta, "/p"));
+    }
+    bien(recientes.anotar_abierto("/otra"));
+    bien(recientes.quitar_extra("/otra"));
+
+    const Registro guardado = Registro::cargar();
+    EXPECT_THAT(guardado.extra, ElementsAre("/p2/Charla", "/p2/charla"));
+    EXPECT_EQ(guardado.ultimo, "/otra");
+    EXPECT_THAT(guardado.recientes.at("/otra").abierto, testing::EndsWith("Z"));
+    EXPECT_TRUE(plataforma::existe(Registro::ruta().string() + ".ilegible"));
+}
+
+TEST(RecentProjects, KeepsWhatOthersWriteMeanwhileButNotWhatItForgets) {
+    const Ruta cancion = apoyo::escribir("viva/a.mp3", ""), viva = cancion.parent_path();
+    const Ruta borrada = apoyo::carpeta() / "borrada", desconectada = "/sin-montar/disco/p";
+    poner_candidatas(borrada, {});
+    Recientes recientes;
+    poner_candidatas(viva, {"/no/existe.mp3", cancion});
+    for (const Ruta& carpeta : {viva, desconectada, borrada})
+        bien(recientes.anotar_abierto(carpeta));
+
+    bien(recientes.podar());
+    EXPECT_THAT(candidatas_de(viva), ElementsAre(cancion));
+    EXPECT_THAT(Registro::cargar().candidatas, ElementsAre(Key(viva.string())));
+    EXPECT_EQ(Registro::cargar().ultimo, std::nullopt);
+
+    bien(recientes.olvidar(viva));
+    EXPECT_THAT(Registro::cargar().candidatas, IsEmpty());
+    EXPECT_THAT(Registro::cargar().recientes, ElementsAre(Key(desconectada.string())));
+}
+
+TEST(LiveState, OthersSeeChangesAndTheFileGoesWithTheEditor) {
+    const Ruta raiz = apoyo::carpeta_datos();
+    {
+        EstadoVivo vivo(raiz);
+        for (const Ruta abierto : {"/a.tovel", "/b.tovel"}) {
+            vivo.cambiar([&](proyecto::EstadoPrograma& estado) { estado.proyecto = abierto; });
+            EXPECT_TRUE(apoyo::esperar([&] {
+                const auto estados = proyecto::estado::leer_estados(raiz);
+                return estados.size() == 1 && estados[0].proyecto == abierto;
+            }));
+        }
+    }
+    EXPECT_THAT(apoyo::nombres_en(raiz / "estado"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tovel::escritorio

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
@@ -20,7 +21,8 @@ std::vector<TrozoDeTexto> trocear(std::string_view texto, std::span<const motor:
     // Right-to-left runs come in the order they are seen, so either box may be first in the text.
     const auto continua = [&](const motor::CajaTexto& grupo, const motor::CajaTexto& caja) {
         if (unidad == UnidadTexto::Letra || grupo.linea != caja.linea) return false;
-        const auto hueco = entre(std::min(grupo.fin, caja.fin), std::max(grupo.inicio, caja.inicio));
+        const auto hueco =
+            entre(std::min(grupo.fin, caja.fin), std::max(grupo.inicio, caja.inicio));
         return unidad == UnidadTexto::Linea ||
                std::ranges::none_of(base::a_caracteres(hueco), base::es_espacio);
     };
@@ -56,7 +58,8 @@ std::vector<Segmento> con_flecha(const Segmento& linea, std::optional<float> fle
     const float atras =
         std::atan2(punta.y - linea.desde.y, punta.x - linea.desde.x) + std::numbers::pi_v<float>;
     for (const float angulo : {atras - apertura, atras + apertura}) {
-        const motor::Punto fin{punta.x + *flecha * std::cos(angulo), punta.y + *flecha * std::sin(angulo)};
+        const motor::Punto fin{punta.x + *flecha * std::cos(angulo),
+                               punta.y + *flecha * std::sin(angulo)};
         segmentos.push_back({punta, fin, linea.ancho, linea.color});
     }
     return segmentos;
@@ -110,24 +113,29 @@ public:
         auto imagen = medidor_.imagen_de_campo(base::recortar(*valor), plantilla_.carpeta);
         if (!imagen) return std::nullopt;
         imagen->alto = std::max(imagen->alto, 1U);
-        const float ancho = elemento.ancho.value_or(elemento.alto * static_cast<float>(imagen->ancho) /
-                                                    static_cast<float>(imagen->alto));
-        return ElementoDibujado{*imagen, {.ancho = ancho * escala_, .alto = elemento.alto * escala_}};
+        const float ancho = elemento.ancho.value_or(
+            elemento.alto * static_cast<float>(imagen->ancho) / static_cast<float>(imagen->alto));
+        return ElementoDibujado{*imagen,
+                                {.ancho = ancho * escala_, .alto = elemento.alto * escala_}};
     }
 
     Maquetado operator()(const Trazos& elemento) const {
         std::vector<Segmento> segmentos;
         for (const Trazo& trazo : elemento.trazos) anadir_trazo(segmentos, trazo);
-        return ElementoDibujado{std::move(segmentos),
-                                {.ancho = elemento.ancho * escala_, .alto = elemento.alto * escala_}};
+        return ElementoDibujado{
+            std::move(segmentos),
+            {.ancho = elemento.ancho * escala_, .alto = elemento.alto * escala_}};
     }
 
-    Maquetado operator()(const Recuadro& recuadro) const { return apilar(recuadro, recuadro.elementos); }
+    Maquetado operator()(const Recuadro& recuadro) const {
+        return apilar(recuadro, recuadro.elementos);
+    }
 
     Maquetado apilar(const Recuadro& recuadro, const std::vector<Elemento>& elementos) const {
         RecuadroMaquetado maquetado{.recuadro = &recuadro};
         for (const Elemento& elemento : elementos) {
-            if (auto hijo = std::visit(*this, elemento)) maquetado.hijos.push_back(std::move(*hijo));
+            if (auto hijo = std::visit(*this, elemento))
+                maquetado.hijos.push_back(std::move(*hijo));
         }
         if (maquetado.hijos.empty() && !elementos.empty()) return std::nullopt;
         if (recuadro.color) maquetado.relleno = color_de(*recuadro.color, valores_);
@@ -142,8 +150,8 @@ private:
     }
 
     motor::EstiloTextoCapa estilo_de(const EstiloTextoPlantilla& estilo) const {
-        constexpr std::array alineaciones = {motor::Alineacion::izquierda, motor::Alineacion::centro,
-                                             motor::Alineacion::derecha};
+        constexpr std::array alineaciones = {motor::Alineacion::izquierda,
+                                             motor::Alineacion::centro, motor::Alineacion::derecha};
         motor::EstiloTextoCapa capa{
             .fuente = estilo.fuente,
             .tamano = estilo.tamano * escala_,
@@ -158,7 +166,8 @@ private:
         }
         if (const auto& sombra = estilo.sombra) {
             if (const auto color = color_de(sombra->color, valores_)) {
-                capa.sombra = {*color, sombra->x * escala_, sombra->y * escala_, sombra->desenfoque * escala_};
+                capa.sombra = {*color, sombra->x * escala_, sombra->y * escala_,
+                               sombra->desenfoque * escala_};
             }
         }
         return capa;
@@ -196,7 +205,9 @@ private:
         const bool columna = recuadro.direccion == DireccionRecuadro::Vertical;
         const Eje& a_lo_largo = columna ? eje_y : eje_x;
         const Eje& de_traves = columna ? eje_x : eje_y;
-        const auto relleno = [&](const Eje& eje) { return recuadro.relleno.*eje.relleno * escala_; };
+        const auto relleno = [&](const Eje& eje) {
+            return recuadro.relleno.*eje.relleno * escala_;
+        };
 
         float largo = 0;
         float grosor = 0;

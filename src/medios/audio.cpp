@@ -77,7 +77,9 @@ private:
             cubierto_desde_ = cuadro;
             atascado_ = false;
             while (!ventana_.inicio() && puede_seguir()) INTENTAR(decodificar());
-            if (al_principio || ventana_.inicio().value_or(cuadro) <= cuadro) break;
+            // Sound without a timestamp, as on an Ogg file's last page, cannot be placed.
+            if (al_principio || !ventana_.inicio() || (con_marca_ && ventana_.inicio() <= cuadro))
+                break;
         }
         return {};
     }
@@ -88,13 +90,15 @@ private:
         const Marco marco = INTENTAR(flujo_.decodificar());
         if (!marco) return ventana_.vaciar();
         const int64_t marca = marco->best_effort_timestamp;
-        return ventana_.anadir(
-            *marco, marca == AV_NOPTS_VALUE ? std::nullopt : std::optional(flujo_.segundos(marca)));
+        con_marca_ = marca != AV_NOPTS_VALUE;
+        return ventana_.anadir(*marco,
+                               con_marca_ ? std::optional(flujo_.segundos(marca)) : std::nullopt);
     }
 
     Flujo flujo_;
     VentanaAudio ventana_;
     int64_t cubierto_desde_ = 0;  // From here to the window's end, what it lacks is silence.
+    bool con_marca_ = false;      // Whether the last frame had a timestamp.
     bool atascado_ = false;       // An error stopped decoding until the next seek.
 };
 

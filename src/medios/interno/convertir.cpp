@@ -193,9 +193,11 @@ ResultadoMedios<Marco> Conversor::escalar(const AVFrame& marco, const Disposicio
                                           const Disposicion& destino) {
     Marco salida = INTENTAR(reservar_marco(destino));
     if (!escalador_ || clave_escalador_ != std::pair(origen, destino)) {
-        // Without these, RGBA comes out a few levels off and with its colour at half the width.
+        // Without these, RGB is a few levels off, and wrong in the last column of an odd width.
         constexpr int exacto = SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
-        const int modo = SWS_BILINEAR | (destino.formato == AV_PIX_FMT_RGBA ? exacto : 0);
+        const bool con_rgb = destino.formato == AV_PIX_FMT_RGBA ||
+                             formato_tiene(origen.formato, AV_PIX_FMT_FLAG_RGB);
+        const int modo = SWS_BILINEAR | (con_rgb ? exacto : 0);
         escalador_.reset(sws_getContext(marco.width, marco.height, origen.formato, salida->width,
                                         salida->height, destino.formato, modo, nullptr, nullptr,
                                         nullptr));

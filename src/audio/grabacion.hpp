@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio/calidad.hpp"
+#include "audio/niveles.hpp"
+#include "base/resultado.hpp"
+#include "base/ruta.hpp"
+
+namespace tovel::audio {
+
+struct Microfono {
+    std::string id;  ///< The same from one run to the next.
+    std::string nombre;
+    std::vector<uint32_t> frecuencias;  ///< Those that the device reports.
+    std::vector<uint16_t> canales;
+    bool predeterminado = false;
+
+    bool operator==(const Microfono&) const = default;
+};
+
+/// Asks the sound server, which takes some milliseconds. Empty when there is none.
+std::vector<Microfono> listar_microfonos();
+
+struct TomaGrabada {
+    std::optional<MedidaCalidad> calidad;  ///< None under 2.5 s of voice.
+    Ruta ruta;
+    std::string dispositivo;
+    std::optional<std::string> dispositivo_id;
+    double duracion = 0;
+    uint32_t frecuencia = 0;
+    float pico_db = -200;
+    uint16_t canales = 0;
+};
+
+struct OpcionesGrabacion {
+    std::optional<std::string> microfono;  ///< An id; none for the system's default.
+    std::optional<uint32_t> frecuencia;    ///< None: the device's own.
+    std::optional<uint16_t> canales;
+};
+
+/// An open microphone and at most one take from it. The meters are live from the start. The take
+/// is a float WAV, saved every two seconds, so that a crash costs no more than that. Dropping this
+/// finishes the take and keeps its file. For one thread; a program that calls `SDL_Quit` drops it
+/// first.
+class Grabacion {
+public:
+    /// Nothing is created at `ruta` until `empezar`.
+    static Resultado<Grabacion> abrir(Ruta ruta, const OpcionesGrabacion& opciones = {});
+    Grabacion(Grabacion&&) noexcept;
+    Grabacion& operator=(Grabacion&&) noexcept;
+    ~Grabacion();
+
+    /// Starts the take, or resumes it. It never replaces a file; after a failure it may be retried.
+    Resultado<> empezar();
+    /// Pauses or resumes a take that has started.
+    void fijar_captura(bool activa);
+    /// These two close the microphone. `cancelar` also deletes the take.
+    Resultado<TomaGrabada> terminar();
+    void cancelar();
+
+    bool grabando() const;    ///< A take has started, paused or not.
+    bool capturando() const;  ///< And sound is going into it.
+    /// The first trouble with the microphone or the file. The take keeps what came before it.
+    std::optional<std::string> error() const;
+    /// Of the last 2.5 to 10 seconds of voice.
+    std::optional<MedidaCalidad> calidad() const;
+
+    Niveles niveles() const;  ///< Of the last 50 ms.
+    bool saturo() const;      ///< The take has clipped at some point.
+    /// The peak of each 10 ms, oldest first: the newest `cuantos`, and at most 4096.
+    std::vector<float> picos_recientes(size_t cuantos) const;
+    double segundos_capturados() const;
+    /// What was dropped because the disk fell behind.
+    double segundos_perdidos() const;
+
+    const Ruta& ruta() const;
+    const std::string& dispositivo() const;
+    const std::string& dispositivo_id() const;
+    uint32_t frecuencia() const;
+    uint16_t canales() const;
+
+private:
+    struct Estado;
+    explicit Grabacion(std::unique_ptr<Estado> estado);
+    std::unique_ptr<Estado> estado_;
+};
+
+}  // namespace tovel::audio

@@ -1,0 +1,167 @@
+#include "audio/interno/dispositivos.hpp"
+
+#include <array>
+#include <map>
+#include <mutex>
+
+#include <SDL3/SDL_audio.h>
+#include <SDL3/SDL_hints.h>
+#include <SDL3/SDL_init.h>
+
+#include "base/numeros.hpp"
+#include "base/utiles.hpp"
+
+namespace tovel::audio {
+namespace {
+
+/// SDL counts the users of its subsystems without a lock.
+std::mutex mutex_de_arranque;
+
+SDL_AudioDeviceID instancia_predeterminada(Sentido sentido) {
+    return sentido == Sentido::Salida ? SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK
+                                      : SDL_AUDIO_DEVICE_DEFAULT_RECORDING;
+}
+
+std::vector<SDL_AudioDeviceID> instancias(Sentido sentido) {
+    int cuantas = 0;
+    const base::Dueno<SDL_AudioDeviceID, SDL_free> lista(
+        sentido == Sentido::Salida ? SDL_GetAudioPlaybackDevices(&cuantas)
+                                   : SDL_GetAudioRecordingDevices(&cuantas));
+    return {lista.get(), lista.get() + cuantas};
+}
+
+std::string nombre_de(SDL_AudioDeviceID instancia) {
+    const char* nombre = SDL_GetAudioDeviceName(instancia);
+    return nombre ? nombre : "";
+}
+
+}  // namespace
+
+Resultado<std::shared_ptr<SistemaDeSonido>> SistemaDeSonido::conectar() {
+    const std::lock_guard cierre(mutex_de_arranque);
+    // Without a window nobody reads SDL's events, and it would turn Ctrl+C into one.
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
+    }
+    if (!SDL_InitSubSystem(SDL_INIT_AUDIO)) return fallo(std::string(SDL_GetError()));
+    return std::shared_ptr<SistemaDeSonido>(new SistemaDeSonido);
+}
+
+SistemaDeSonido::~SistemaDeSonido() {
+    const std::lock_guard cierre(mutex_de_arranque);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::vector<Dispositivo> SistemaDeSonido::listar(Sentido sentido) const {
+    auto todas = instancias(sentido);
+    std::ranges::sort(todas);  // The order in which they appeared.
+    std::vector<Dispositivo> dispositivos;
+    std::map<std::string, int> veces;
+    for (const SDL_AudioDeviceID instancia : todas) {
+        const std::string nombre = nombre_de(instancia);
+        const int vez = ++veces[nombre];
+        SDL_AudioSpec formato{};
+        SDL_GetAudioDeviceFormat(instancia, &formato, nullptr);
+        dispositivos.push_back(
+            {sentido,
+             instancia,
+             vez == 1 ? nombre : fmt::format("{} #{}", nombre, vez),
+             nombre,
+             {base::saturar<uint32_t>(formato.freq), base::saturar<uint16_t>(formato.channels)}});
+    }
+    return dispositivos;
+}
+
+std::optional<Dispositivo> SistemaDeSonido::predeterminado(Sentido sentido) const {
+    const auto dispositivos = listar(sentido);
+    if (dispositivos.empty()) return std::nullopt;
+    if (dispositivos.size() == 1) return dispositivos.front();
+    std::string nombre = nombre_de(instancia_predeterminada(sentido));
+    if (nombre.empty()) {
+        // Early versions of SDL 3 tell which device is the default only once it is open.
+        const SDL_AudioDeviceID abierto =
+            SDL_OpenAudioDevice(instancia_predeterminada(sentido), nullptr);
+        nombre = nombre_de(abierto);
+        SDL_CloseAudioDevice(abierto);
+    }
+    const Dispositivo* hallado = base::buscar(dispositivos, nombre, &Dispositivo::nombre);
+    return hallado ? *hallado : dispositivos.front();
+}
+
+bool SistemaDeSonido::conectado(const Dispositivo& dispositivo) const {
+    return base::contiene(instancias(dispositivo.sentido), dispositivo.instancia);
+}
+
+struct FlujoDeSonido::Estado {
+    /// SDL asks for, or has just queued, `bytes` of our format.
+    static void atender(void* puntero, SDL_AudioStream* flujo, int bytes, int) {
+        auto& estado = *static_cast<Estado*>(puntero);
+        if (estado.dispositivo.sentido == Sentido::Salida) {
+            estado.dar(flujo, bytes);
+        } else {
+            estado.tomar(flujo);
+        }
+    }
+
+    void dar(SDL_AudioStream* flujo, int bytes) {
+        const size_t por_cuadro = formato.canales * sizeof(float);
+        const size_t pedidos = (std::max(bytes, 0) + por_cuadro - 1) / por_cuadro;
+        for (size_t hechos = 0; hechos < pedidos;) {
+            const size_t cuadros = std::min(pedidos - hechos, trozo.size() / formato.canales);
+            funcion(std::span(trozo).first(cuadros * formato.canales),
+                    latencia + static_cast<double>(hechos) / formato.frecuencia);
+            SDL_PutAudioStreamData(flujo, trozo.data(), static_cast<int>(cuadros * por_cuadro));
+            hechos += cuadros;
+        }
+    }
+
+    void tomar(SDL_AudioStream* flujo) {
+        const auto caben = static_cast<int>(trozo.size() / formato.canales * formato.canales);
+        int bytes = 0;
+        while ((bytes = SDL_GetAudioStreamData(flujo, trozo.data(), caben * sizeof(float))) > 0) {
+            funcion(std::span(trozo).first(bytes / sizeof(float)), 0);
+        }
+    }
+
+    std::shared_ptr<SistemaDeSonido> sistema;
+    Dispositivo dispositivo;
+    FormatoFlujo formato;
+    Funcion funcion;
+    double latencia = 0;
+    std::array<float, 8192> trozo{};
+    base::Dueno<SDL_AudioStream, SDL_DestroyAudioStream> flujo;  // Last, so that it stops first.
+};
+
+FlujoDeSonido::FlujoDeSonido(std::unique_ptr<Estado> estado) : estado_(std::move(estado)) {}
+FlujoDeSonido::~FlujoDeSonido() = default;
+
+Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(
+    std::shared_ptr<SistemaDeSonido> sistema, Dispositivo dispositivo, bool seguir_al_sistema,
+    FormatoFlujo formato, Funcion funcion) {
+    const SDL_AudioDeviceID instancia =
+        seguir_al_sistema ? instancia_predeterminada(dispositivo.sentido) : dispositivo.instancia;
+    auto estado = std::make_unique<Estado>(std::move(sistema), std::move(dispositivo), formato,
+                                           std::move(funcion));
+    const SDL_AudioSpec nuestro{SDL_AUDIO_F32, formato.canales,
+                                base::saturar<int>(formato.frecuencia)};
+    estado->flujo.reset(
+        SDL_OpenAudioDeviceStream(instancia, &nuestro, Estado::atender, estado.get()));
+    SDL_AudioStream* flujo = estado->flujo.get();
+    if (!flujo) return fallo(std::string(SDL_GetError()));
+
+    // SDL reports no latency; it asks the server to keep one of its buffers queued.
+    SDL_AudioSpec suyo{};
+    int cuadros = 0;
+    if (SDL_GetAudioDeviceFormat(SDL_GetAudioStreamDevice(flujo), &suyo, &cuadros) &&
+        suyo.freq > 0) {
+        estado->latencia = static_cast<double>(cuadros) / suyo.freq;
+    }
+    if (!SDL_ResumeAudioStreamDevice(flujo)) return fallo(std::string(SDL_GetError()));
+    return std::unique_ptr<FlujoDeSonido>(new FlujoDeSonido(std::move(estado)));
+}
+
+bool FlujoDeSonido::perdido() const {
+    return !estado_->sistema->conectado(estado_->dispositivo);
+}
+
+}  // namespace tovel::audio

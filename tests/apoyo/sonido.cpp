@@ -1,0 +1,94 @@
+#include "apoyo/sonido.hpp"
+
+#include <cstring>
+
+#include "apoyo/apoyo.hpp"
+#include "base/texto.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
+
+namespace tovel::apoyo {
+namespace {
+
+std::string correr(const plataforma::Comando& comando, std::string_view entrada = {}) {
+    const auto fin =
+        bien(plataforma::ejecutar(comando, {.entrada = entrada, .plazo = std::chrono::minutes(2)}));
+    if (!fin.bien()) throw std::runtime_error(fmt::format("{}: {}", comando.programa, fin.errores));
+    return std::string(base::recortar(fin.salida));
+}
+
+plataforma::Comando pacat(std::vector<std::string> argumentos) {
+    argumentos.insert(argumentos.begin(),
+                      {"--raw", "--format=float32le", "--rate=48000", "--channels=2"});
+    return {"pacat", std::move(argumentos)};
+}
+
+}  // namespace
+
+std::vector<float> Escucha::oido() const {
+    const std::string bytes = plataforma::leer_bytes(archivo_).value_or("");
+    std::vector<float> muestras(bytes.size() / (2 * sizeof(float)) * 2);
+    if (!muestras.empty())
+        std::memcpy(muestras.data(), bytes.data(), muestras.size() * sizeof(float));
+    return muestras;
+}
+
+ServidorDeSonido::ServidorDeSonido()
+    : carpeta_(plataforma::variable_de_entorno("XDG_RUNTIME_DIR").value()) {
+    const Ruta enchufe = carpeta_ / "sonido";
+    servidor_ = bien(plataforma::Proceso::lanzar(
+        {"pulseaudio",
+         {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+          "--log-target=file:" + (carpeta_ / "sonido.log").string(), "-L",
+          "module-native-protocol-unix auth-anonymous=1 socket=" + enchufe.string()}}));
+    poner_variable("PULSE_SERVER", "unix:" + enchufe.string());
+    poner_variable("SDL_AUDIO_DRIVER", "pulseaudio");
+    if (!esperar([] { return bien(plataforma::ejecutar({"pactl", {"info"}})).bien(); })) {
+        throw std::runtime_error("PulseAudio did not start");
+    }
+    anadir_salida("Altavoz");
+    anadir_microfono("Micro");
+    correr({"pactl", {"set-default-sink", "Altavoz"}});
+    correr({"pactl", {"set-default-source", "Micro"}});
+}
+
+ServidorDeSonido::~ServidorDeSonido() {
+    quitar_variable("PULSE_SERVER");
+}
+
+void ServidorDeSonido::anadir_salida(const std::string& nombre) {
+    // Without rewinds, its monitor hears exactly what it plays, and soon.
+    modulos_[nombre] = correr({"pactl",
+                               {"load-module", "module-null-sink", "sink_name=" + nombre,
+                                "sink_properties=device.description=" + nombre,
+                                "format=float32le rate=48000 channels=2 norewinds=1"}});
+}
+
+void ServidorDeSonido::anadir_microfono(const std::string& nombre) {
+    anadir_salida("Boca-" + nombre);
+    modulos_[nombre] = correr(
+        {"pactl",
+         {"load-module", "module-remap-source", "source_name=" + nombre,
+          "source_properties=device.description=" + nombre, "master=Boca-" + nombre + ".monitor"}});
+}
+
+void ServidorDeSonido::quitar(const std::string& nombre) {
+    correr({"pactl", {"unload-module", modulos_.at(nombre)}});
+}
+
+Escucha ServidorDeSonido::escuchar(const std::string& salida) {
+    const Ruta archivo = carpeta_ / fmt::format("escucha-{}", ++escuchas_);
+    Escucha escucha(archivo, bien(plataforma::Proceso::lanzar(
+                                 pacat({"--record", "--latency-msec=20",
+                                        "--device=" + salida + ".monitor", archivo.string()}))));
+    if (!esperar([&] { return !escucha.oido().empty(); }))
+        throw std::runtime_error("nothing is heard");
+    return escucha;
+}
+
+void ServidorDeSonido::hablar(std::span<const float> muestras, const std::string& microfono) {
+    correr(pacat({"--playback", "--device=Boca-" + microfono}),
+           {reinterpret_cast<const char*>(muestras.data()), muestras.size_bytes()});
+}
+
+}  // namespace tovel::apoyo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/ruta.hpp"
+#include "plataforma/procesos.hpp"
+
+namespace tovel::apoyo {
+
+/// Records what an output plays, from the moment it is made.
+class Escucha {
+public:
+    /// All that has been heard so far, silence included: stereo at 48 kHz.
+    std::vector<float> oido() const;
+
+private:
+    friend class ServidorDeSonido;
+    Escucha(Ruta archivo, plataforma::Proceso proceso)
+        : archivo_(std::move(archivo)), proceso_(std::move(proceso)) {}
+
+    Ruta archivo_;
+    plataforma::Proceso proceso_;
+};
+
+/// A private PulseAudio server, which this process and its children use while it lives. It starts
+/// with one output, "Altavoz", and one microphone, "Micro". All its devices are stereo floats at
+/// 48 kHz and change no sample. Behind each microphone is an output named "Boca-<its name>".
+/// Everything throws on failure.
+class ServidorDeSonido {
+public:
+    ServidorDeSonido();
+    ServidorDeSonido(const ServidorDeSonido&) = delete;
+    ~ServidorDeSonido();
+
+    /// Names are single words.
+    void anadir_salida(const std::string& nombre);
+    void anadir_microfono(const std::string& nombre);
+    /// Unplugs an output or a microphone.
+    void quitar(const std::string& nombre);
+
+    Escucha escuchar(const std::string& salida = "Altavoz");
+    /// Plays interleaved stereo into a microphone, in real time, and returns at its end.
+    void hablar(std::span<const float> muestras, const std::string& microfono = "Micro");
+
+private:
+    Ruta carpeta_;
+    std::optional<plataforma::Proceso> servidor_;
+    std::map<std::string, std::string> modulos_;  // By the name of their device.
+    int escuchas_ = 0;
+};
+
+}  // namespace tovel::apoyo

@@ -1,0 +1,50 @@
+#include "medios/info.hpp"
+
+#include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
+#include "medios/audio.hpp"
+#include "medios/video.hpp"
+
+namespace tovel::medios {
+namespace {
+
+using namespace apoyo;
+
+TEST(Info, DescribesBothStreams) {
+    const auto info = bien(leer_info(crear_video("a.mp4", {.fps = "30000/1001", .tono = 440})));
+    EXPECT_EQ(info.pista_video, (InfoVideo{"h264", 30000.0 / 1001, 64, 48, 0}));
+    EXPECT_EQ(info.pista_audio, (InfoAudio{"aac", 48000, 2}));
+    EXPECT_NEAR(info.duracion, 1, 0.05);
+}
+
+TEST(Info, ACoverIsNotVideo) {
+    crear_imagen("portada.png", "red");
+    crear_tono("tono.wav", 0.2);
+    ffmpeg("-i tono.wav -i portada.png -map 0 -map 1 -c:v copy -disposition:v attached_pic",
+           "a.mp3");
+    EXPECT_FALSE(bien(leer_info("a.mp3")).pista_video);
+    EXPECT_EQ(error_de(LectorVideo::abrir("a.mp3")), "el archivo no tiene video");
+    EXPECT_EQ(error_de(LectorAudio::abrir("portada.png", 48000)), "el archivo no tiene audio");
+}
+
+TEST(Info, SaysWhyAFileDoesNotOpen) {
+    EXPECT_EQ(error_de(leer_info("nada.mp4")), "no se pudo abrir nada.mp4: no existe");
+    escribir("./notas.mp4", "esto no es un video");
+    EXPECT_EQ(error_de(leer_info("notas.mp4")),
+              "no se pudo abrir notas.mp4: Invalid data found when processing input");
+}
+
+TEST(Info, ANameIsNeverAProtocolOrAPattern) {
+    crear_tono("otro.wav", 1);
+    const Ruta corto = crear_tono("corto.wav", 0.25);
+    for (const char* nombre : {"toma:1.wav", "concat:otro.wav"}) {
+        std::filesystem::copy_file(corto, nombre);
+        EXPECT_DOUBLE_EQ(bien(leer_info(nombre)).duracion, 0.25) << nombre;
+    }
+    crear_imagen("foto1.png", "red", 8, 8);
+    std::filesystem::rename(crear_imagen("grande.png", "red", 32, 32), "foto%d.png");
+    EXPECT_EQ(bien(leer_info("foto%d.png")).pista_video->ancho, 32u);
+}
+
+}  // namespace
+}  // namespace tovel::medios

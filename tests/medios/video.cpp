@@ -1,0 +1,164 @@
+#include "medios/video.hpp"
+
+#include <cmath>
+#include <numeric>
+#include <random>
+
+#include "medios/interno/decodificador_video.hpp"
+#include "medios/precarga.hpp"
+#include "ver.hpp"
+
+namespace tovel::medios {
+namespace {
+
+using namespace apoyo;
+
+const std::string con_b =
+    "-c:v libx264 -preset veryfast -crf 12 -bf 3 -b_strategy 0 -sc_threshold 0";
+
+int numero_en(LectorVideo& lector, double t) {
+    return ver(bien(lector.cuadro_en(t))).numero();
+}
+
+struct Caso {
+    const char* nombre;
+    const char* archivo;
+    std::string opciones;
+};
+
+class Busqueda : public testing::TestWithParam<Caso> {};
+
+TEST_P(Busqueda, IsFrameExactInAnyOrder) {
+    constexpr int cuadros = 240;
+    constexpr double fps = 30000.0 / 1001;
+    auto lector = bien(LectorVideo::abrir(
+        crear_video(GetParam().archivo,
+                    {.segundos = 8, .fps = "30000/1001", .opciones = GetParam().opciones})));
+    const double primero = bien(lector.cuadro_en(0)).tiempo;
+    EXPECT_NEAR(primero, 0, 0.05);
+
+    std::vector<int> orden(cuadros);
+    std::iota(orden.begin(), orden.end(), 0);
+    std::ranges::shuffle(orden, std::mt19937(7));
+    for (const int n : orden) {
+        const double dentro = n % 2 == 0 ? 0 : 0.9;  // Both ends of a frame's time on show.
+        ASSERT_EQ(numero_en(lector, primero + (n + dentro) / fps), n);
+    }
+    EXPECT_EQ(numero_en(lector, 1e9), cuadros - 1);
+    EXPECT_EQ(numero_en(lector, std::nan("")), 0);
+
+    ASSERT_EQ(numero_en(lector, primero + 200 / fps), 200);
+    for (int n = 201; n < cuadros; ++n)
+        ASSERT_EQ(ver(bien(lector.siguiente()).value()).numero(), n);
+    EXPECT_FALSE(bien(lector.siguiente()));
+    EXPECT_EQ(numero_en(lector, -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Video, Busqueda,
+    testing::Values(Caso{"LongGop", "a.mp4", con_b + " -g 100"},
+                    Caso{"OpenGop", "a.mp4", con_b + " -g 30 -x264-params open-gop=1"},
+                    Caso{"Matroska", "a.mkv", con_b + " -g 50"},
+                    Caso{"LateTransportStream", "a.ts", con_b + " -g 70 -output_ts_offset 600"},
+                    Caso{"Mpeg2TransportStream", "a.ts", "-c:v mpeg2video -q:v 2 -bf 2 -g 18"}),
+    [](const auto& caso) { return caso.param.nombre; });
+
+TEST(Video, AtAVariableRateAFrameStaysOnShowUntilTheNext) {
+    // Bursts of seven frames, each followed by a still of 23 frames.
+    crear_video("fijo.mp4", {.segundos = 8});
+    ffmpeg("-i fijo.mp4 -vf select='lt(mod(n,30),7)' -fps_mode vfr -g 20 " + con_b, "a.mp4");
+    auto lector = bien(LectorVideo::abrir("a.mp4"));
+    for (int n = 200; n >= 0; n -= 3) {
+        ASSERT_EQ(numero_en(lector, n / 30.0), n / 30 * 30 + std::min(n % 30, 6)) << n;
+    }
+}
+
+TEST(Video, TheSamePictureIsSharedAndOutlivesItsReader) {
+    std::optional lector = bien(LectorVideo::abrir(crear_video("a.mp4"), {.hardware = true}));
+    const Cuadro cuadro = bien(lector->cuadro_en(0.1));
+    EXPECT_EQ(bien(lector->cuadro_en(0.11)).serie, cuadro.serie);
+    EXPECT_NE(bien(lector->cuadro_en(0.9)).serie, cuadro.serie);
+    lector.reset();
+    EXPECT_EQ(ver(cuadro).numero(), 3);
+}
+
+TEST(Video, ColoursComeThroughEveryLayout) {
+    crear_imagen("color.png", "0xd04020");
+    for (const std::string_view opciones :
+         {"-c:v png", "-c:v mjpeg -q:v 1 -pix_fmt yuvj420p", "-c:v ffv1 -pix_fmt yuv422p10le",
+          "-c:v ffv1 -vf scale=out_color_matrix=bt709 -pix_fmt yuv420p -colorspace bt709"}) {
+        ffmpeg(fmt::format("-i color.png {}", opciones), "a.mkv");
+        for (const auto formato :
+             {FormatoCuadro::Rgba8, FormatoCuadro::Yuv420p, FormatoCuadro::Nv12}) {
+            auto lector = bien(LectorVideo::abrir("a.mkv", {Tamano{33, 100}, false, formato}));
+            const Cuadro cuadro = bien(lector.cuadro_en(0));
+            EXPECT_EQ(cuadro.formato, formato);
+            EXPECT_EQ(cuadro.ancho, formato == FormatoCuadro::Rgba8 ? 33u : 32u);
+            EXPECT_THAT(ver(cuadro).pixel(16, 12), color(0xd0, 0x40, 0x20)) << opciones;
+        }
+    }
+}
+
+TEST(Video, Vp9KeepsItsAlpha) {
+    crear_imagen("velo.png", "red@0.5");
+    ffmpeg("-i velo.png -c:v libvpx-vp9 -pix_fmt yuva420p -lossless 1", "a.webm");
+    EXPECT_EQ(error_de(LectorVideo::abrir_con("a.webm", {}, true)),
+              "ffmpeg: un video con alfa se decodifica por software");
+    const Cuadro cuadro = bien(bien(LectorVideo::abrir("a.webm", {.hardware = true})).cuadro_en(0));
+    EXPECT_EQ(cuadro.formato, FormatoCuadro::Rgba8);
+    EXPECT_THAT(ver(cuadro).pixel(5, 5), color(255, 0, 0, 127));
+}
+
+TEST(Video, AFileCutShortOrDamagedPlaysAsFarAsItGoes) {
+    std::string bytes = leer(
+        crear_video("a.mp4", {.segundos = 8, .opciones = con_b + " -g 30 -movflags +faststart"}));
+    bytes.resize(bytes.size() * 4 / 5);
+    bytes.replace(bytes.size() * 3 / 4, 60, 60, '\xFF');
+    auto lector = bien(LectorVideo::abrir(escribir("./roto.mp4", bytes)));
+    double ultimo = 0;
+    while (const auto cuadro = bien(lector.siguiente())) ultimo = cuadro->tiempo;
+    EXPECT_GT(ultimo, 4);
+    EXPECT_EQ(numero_en(lector, 0.5), 15);
+    EXPECT_EQ(bien(lector.cuadro_en(7.9)).tiempo, ultimo);
+}
+
+TEST(Video, TheHardwareFormatIsTakenWhereverItIsOffered) {
+    const Contexto contexto = nuevo_contexto(nullptr);
+    contexto->opaque = reinterpret_cast<void*>(intptr_t{AV_PIX_FMT_VAAPI});
+    const AVPixelFormat con[]{AV_PIX_FMT_NV12, AV_PIX_FMT_VAAPI, AV_PIX_FMT_NONE};
+    const AVPixelFormat sin[]{AV_PIX_FMT_CUDA, AV_PIX_FMT_NV12, AV_PIX_FMT_NONE};
+    EXPECT_EQ(elegir_formato_hw(contexto.get(), con), AV_PIX_FMT_VAAPI);
+    EXPECT_EQ(elegir_formato_hw(contexto.get(), sin), AV_PIX_FMT_NV12);
+}
+
+int numero_al_llegar(Precarga& precarga, double t) {
+    std::optional<Cuadro> cuadro;
+    EXPECT_TRUE(
+        esperar([&] { return (cuadro = precarga.cuadro_con_espera(t)) && precarga.al_dia(); }));
+    return ver(cuadro.value()).numero();
+}
+
+TEST(Precarga, FollowsPlaybackJumpsAndScrubbing) {
+    const Ruta ruta = crear_video("a.mp4", {.segundos = 8, .opciones = con_b + " -g 40"});
+    for (const size_t capacidad : {1, 8}) {
+        auto precarga = bien(Precarga::iniciar(bien(LectorVideo::abrir(ruta)), capacidad));
+        for (const int n : {0, 1, 2, 3, 10, 180, 181, 179, 20, 239}) {
+            ASSERT_EQ(numero_al_llegar(precarga, n / 30.0), n);
+        }
+        EXPECT_EQ(numero_al_llegar(precarga, 100), 239);
+        for (int n = 200; n > 50; --n) precarga.reiniciar(n / 30.0);
+        EXPECT_EQ(numero_al_llegar(precarga, 51 / 30.0), 51);
+        EXPECT_FALSE(precarga.error());
+    }  // Dropped with its worker waiting on a full channel.
+}
+
+TEST(Precarga, ALongStillIsNotAJump) {
+    crear_video("fijo.mp4", {.segundos = 8});
+    ffmpeg("-i fijo.mp4 -vf select='not(between(n,3,200))' -fps_mode vfr " + con_b, "a.mp4");
+    auto precarga = bien(Precarga::iniciar(bien(LectorVideo::abrir("a.mp4")), 1));
+    EXPECT_EQ(numero_al_llegar(precarga, 4), 2);
+    EXPECT_EQ(numero_al_llegar(precarga, 7), 210);
+}
+
+}  // namespace
+}  // namespace tovel::medios

@@ -39,3 +39,4 @@ publicar-navegador-listo = Done: tovel can now upload to this account. Close thi
 publicar-navegador-error = The account was not connected. Close this tab and go back to the app.
 publicar-short = It is vertical and up to 3 minutes long: YouTube will take it as a Short.
 publicar-ya-subido = This very file was already uploaded to this account ({ $fecha }): { $enlace }
+editor-capitulos-intro = Introduction

@@ -39,3 +39,4 @@ publicar-navegador-listo = Listo: tovel ya puede subir a esta cuenta. Cierra est
 publicar-navegador-error = No se conectó la cuenta. Cierra esta pestaña y vuelve a la app.
 publicar-short = Es vertical y dura hasta 3 minutos: YouTube lo tomará como Short.
 publicar-ya-subido = Este mismo archivo ya se subió a esta cuenta ({ $fecha }): { $enlace }
+editor-capitulos-intro = Introducción

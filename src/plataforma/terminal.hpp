@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "base/resultado.hpp"
+
+namespace tovel::plataforma {
+
+/// Whether standard input is an interactive terminal, rather than a pipe or a file.
+bool entrada_es_terminal();
+
+/// Waits for a line of standard input, and gives its bytes without the line feed; at the end of
+/// the input, those that are left.
+Resultado<std::string> leer_linea_de_entrada();
+
+}  // namespace tovel::plataforma

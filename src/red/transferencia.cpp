@@ -145,13 +145,10 @@ Resultado<void, Error> Transferencia::preparar_cuerpo() {
         curl, CURLOPT_READFUNCTION, +[](char* destino, size_t, size_t cabe, void* yo) {
             return propia(yo).dar_cuerpo(destino, cabe);
         });
-    // Called to send the body again, after a redirection or on a connection that had gone stale.
     curl_easy_setopt(curl, CURLOPT_SEEKDATA, this);
-    curl_easy_setopt(
-        curl, CURLOPT_SEEKFUNCTION, +[](void* yo, curl_off_t desde, int) -> int {
-            propia(yo).enviado_ = static_cast<uint64_t>(desde);
-            return CURL_SEEKFUNC_OK;
-        });
+    curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, +[](void* yo, curl_off_t desde, int) {
+        return propia(yo).rebobinar(static_cast<uint64_t>(desde));
+    });
     return {};
 }
 
@@ -170,6 +167,17 @@ size_t Transferencia::dar_cuerpo(char* destino, size_t cabe) {
     enviado_ += largo;
     entrar(enviado_ < por_enviar_ ? Fase::Enviando : Fase::Esperando);
     return largo;
+}
+
+int Transferencia::rebobinar(uint64_t desde) {
+    // libcurl would silently repeat a request whose reused connection died without an answer, though
+    // the server may have acted on it. Only a redirection may have the body again.
+    if (estado_ == 0) {
+        error_ = {.detalle = "the connection was lost"};
+        return CURL_SEEKFUNC_FAIL;
+    }
+    enviado_ = desde;
+    return CURL_SEEKFUNC_OK;
 }
 
 void Transferencia::tomar_cabecera(std::string_view linea) {

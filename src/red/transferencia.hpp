@@ -46,6 +46,7 @@ private:
     void entrar(Fase fase);
 
     size_t dar_cuerpo(char* destino, size_t cabe);
+    int rebobinar(uint64_t desde);
     void tomar_cabecera(std::string_view linea);
 
     std::shared_ptr<Conexiones> conexiones_;

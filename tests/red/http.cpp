@@ -97,6 +97,16 @@ TEST(Http, EachSilenceHasItsOwnLimit) {
                 HasSubstr("stalled"));
 }
 
+TEST(Http, ABodyIsNeverSentTwiceBehindTheCallersBack) {
+    auto servidor = siempre({});
+    Cliente cliente;
+    const Peticion peticion{"POST", servidor.url("/pago"), {}, "uno"};
+    bien(bien(cliente.enviar(peticion)).texto());
+    servidor.responder("/pago", {.final = Final::Cortada});
+    EXPECT_FALSE(cliente.enviar(peticion));
+    EXPECT_EQ(servidor.peticiones().size(), 2);
+}
+
 TEST(Http, AStopEndsTheWait) {
     std::stop_source parar;
     const ServidorHttp servidor([&](const PeticionHttp&) {

@@ -2,7 +2,7 @@
 #include "base/texto.hpp"
 #include "cli/publicar/comun.hpp"
 #include "i18n/i18n.hpp"
-#include "plataforma/navegador.hpp"
+#include "plataforma/escritorio.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -41,7 +41,7 @@ Respuesta hacer(const accion_cuentas::Conectar& accion, Subidas& subidas) {
     auto pendiente = INTENTAR(traducido(subidas.cuentas().empezar_conexion(servicio, accion.completo)));
     decir(fmt::format("{}\n{}\n\n", t("cli-cuentas-abre", {{"servicio", nombre_de(servicio)}}), pendiente.url()));
     // Without a browser, the person still has the link.
-    std::ignore = plataforma::abrir_url(pendiente.url());
+    std::ignore = plataforma::abrir_con_el_sistema(pendiente.url());
     decir(t("cli-cuentas-esperando") + '\n');
     const auto cuenta = INTENTAR(traducido(subidas.cuentas().terminar_conexion(std::move(pendiente))));
     return SalidaOrden{

@@ -12,7 +12,9 @@ using namespace std::chrono_literals;
 constexpr std::string_view archivo_de_cliente = "cliente.json";
 constexpr std::string_view clave_de_cliente = "cliente";
 
-std::string clave_de_cuenta(std::string_view id) { return fmt::format("cuenta:{}", id); }
+std::string clave_de_cuenta(std::string_view id) {
+    return fmt::format("cuenta:{}", id);
+}
 
 bool es_usable(const std::optional<Cliente>& cliente) {
     return cliente && !base::recortar(cliente->id).empty();
@@ -33,7 +35,8 @@ bool revocar(const Extremos& extremos, const std::string& refresco, std::stop_to
 
 }  // namespace
 
-std::optional<Cliente> cargar_cliente(const Ruta& carpeta, plataforma::AlmacenCredenciales& almacen) {
+std::optional<Cliente> cargar_cliente(const Ruta& carpeta,
+                                      plataforma::AlmacenCredenciales& almacen) {
     auto cliente = plataforma::leer_archivo_json<Cliente>(carpeta / archivo_de_cliente);
     if (!cliente) return std::nullopt;
     if (!cliente->secreto) cliente->secreto = almacen.leer(clave_de_cliente).value_or(std::nullopt);
@@ -44,7 +47,8 @@ std::shared_ptr<Cuentas> Cuentas::abrir(const Ruta& raiz_de_datos, plataforma::A
                                         Extremos extremos) {
     const Ruta carpeta = raiz_de_datos / "publicar";
     auto cliente = cargar_cliente(carpeta, *almacen);
-    return std::make_shared<Cuentas>(carpeta, std::move(almacen), std::move(extremos), std::move(cliente));
+    return std::make_shared<Cuentas>(carpeta, std::move(almacen), std::move(extremos),
+                                     std::move(cliente));
 }
 
 Cuentas::Cuentas(Ruta carpeta, plataforma::Almacen almacen, Extremos extremos,
@@ -57,9 +61,13 @@ Cuentas::Cuentas(Ruta carpeta, plataforma::Almacen almacen, Extremos extremos,
 
 Cuentas::~Cuentas() = default;
 
-std::vector<Cuenta> Cuentas::listar() const { return cuentas_->copia(); }
+std::vector<Cuenta> Cuentas::listar() const {
+    return cuentas_->copia();
+}
 
-std::optional<Cuenta> Cuentas::buscar(std::string_view id) const { return cuentas_->buscar(id); }
+std::optional<Cuenta> Cuentas::buscar(std::string_view id) const {
+    return cuentas_->buscar(id);
+}
 
 Intento<> Cuentas::poner_cliente(std::optional<Cliente> cliente) {
     if (es_usable(cliente)) {
@@ -99,8 +107,8 @@ Intento<Cuenta> Cuentas::terminar_conexion(AutorizacionPendiente pendiente, std:
 
 Intento<Cuenta> Cuentas::guardar_conectada(CuentaConectada conectada) {
     const auto& [cuenta, tokens] = conectada;
-    INTENTAR(como(Error::Almacen,
-                  almacen_->guardar(clave_de_cuenta(cuenta.id), tokens.refresh_token.value_or(""))));
+    INTENTAR(como(Error::Almacen, almacen_->guardar(clave_de_cuenta(cuenta.id),
+                                                    tokens.refresh_token.value_or(""))));
     recordar(cuenta.id, tokens);
     INTENTAR(cuentas_->poner(cuenta));
     return cuenta;
@@ -126,6 +134,8 @@ Intento<std::string> Cuentas::token_acceso(const std::string& id, std::stop_toke
 }
 
 Intento<std::string> Cuentas::refrescar(const std::string& id, std::stop_token parar) {
+    // Another program may have connected it, and left an upload of it in the shared registry.
+    if (!buscar(id)) cuentas_->releer();
     if (!buscar(id)) return fallar(Error::SinCuenta, id);
     const auto refresco = INTENTAR(como(Error::Almacen, almacen_->leer(clave_de_cuenta(id))));
     if (!refresco) return fallar(Error::SinCuenta, id);
@@ -135,7 +145,8 @@ Intento<std::string> Cuentas::refrescar(const std::string& id, std::stop_token p
     Api api(parar);
     const auto tokens = INTENTAR(tokens_por_refresco(api, extremos_, *actual, *refresco));
     // An empty one is no token: it must not take the place of the one that works.
-    if (const auto nuevo = tokens.refresh_token.value_or(""); !nuevo.empty() && nuevo != *refresco) {
+    if (const auto nuevo = tokens.refresh_token.value_or("");
+        !nuevo.empty() && nuevo != *refresco) {
         INTENTAR(como(Error::Almacen, almacen_->guardar(clave_de_cuenta(id), nuevo)));
     }
     recordar(id, tokens);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -20,14 +21,14 @@ public:
 
     /// Ends a frame. Beyond `maximo` entries, it keeps only those that this frame used: an animated
     /// size asks for a new one in every frame.
-    void podar(size_t maximo) {
+    void podar(std::size_t maximo) {
         const uint64_t plazo = entradas_.size() > maximo ? 0 : 300;
         std::erase_if(entradas_,
                       [&](const auto& par) { return par.second.ultimo_uso + plazo < cuadro_; });
         ++cuadro_;
     }
 
-    size_t cuantos() const { return entradas_.size(); }
+    std::size_t cuantos() const { return entradas_.size(); }
 
 private:
     struct Entrada {

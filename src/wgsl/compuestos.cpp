@@ -1,5 +1,7 @@
 // Putting values together, and taking them apart.
 
+#include <algorithm>
+
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "wgsl/operaciones.hpp"

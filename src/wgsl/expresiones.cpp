@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "base/numeros.hpp"
 #include "base/utiles.hpp"
 #include "wgsl/ambito.hpp"

@@ -1,5 +1,7 @@
 #include "wgsl/lexico.hpp"
 
+#include <algorithm>
+
 #include "base/texto.hpp"
 
 namespace tovel::wgsl {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/texto.hpp"
 #include "wgsl/ambito.hpp"
 #include "wgsl/nivel.hpp"

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "base/utiles.hpp"
 #include "wgsl/analizador.hpp"
 #include "wgsl/nivel.hpp"

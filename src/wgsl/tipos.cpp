@@ -1,5 +1,7 @@
 #include "wgsl/tipos.hpp"
 
+#include <map>
+
 namespace tovel::wgsl {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "wgsl/valor.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/texto.hpp"

@@ -1,5 +1,7 @@
 #include "catalogo/musica.hpp"
 
+#include <thread>
+
 #include <sys/stat.h>
 
 #include "apoyo/apoyo.hpp"

@@ -1,5 +1,7 @@
 #include "catalogo/estilos/vistas.hpp"
 
+#include <thread>
+
 #include <unistd.h>
 
 #include "apoyo/apoyo.hpp"

@@ -2,6 +2,7 @@
 
 #include "tema/tema.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tema/paleta.hpp"

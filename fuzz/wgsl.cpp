@@ -1,5 +1,6 @@
 // usa: wgsl
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "wgsl/traductor.hpp"

@@ -1,5 +1,9 @@
 #include "escritorio/archivos.hpp"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"

@@ -1,5 +1,9 @@
 #include "escritorio/miniatura.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "base/hash.hpp"
 #include "base/numeros.hpp"
 #include "medios/imagen.hpp"

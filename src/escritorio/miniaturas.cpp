@@ -1,5 +1,7 @@
 #include "escritorio/miniaturas.hpp"
 
+#include <algorithm>
+
 #include "plataforma/hilos.hpp"
 
 namespace tovel::escritorio {

@@ -1,5 +1,7 @@
 #include "escritorio/recientes.hpp"
 
+#include <algorithm>
+
 #include "base/json/esquema.hpp"
 #include "base/sellos.hpp"
 #include "catalogo/carpetas.hpp"

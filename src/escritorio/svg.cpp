@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include <librsvg/rsvg.h>
 
 #include "base/numeros.hpp"

@@ -1,5 +1,8 @@
 #include "tema/atajos.hpp"
 
+#include <algorithm>
+#include <ranges>
+
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"

@@ -1,5 +1,7 @@
 #include "tema/paleta.hpp"
 
+#include <algorithm>
+
 #include "base/numeros.hpp"
 
 namespace tovel::tema {

@@ -1,5 +1,7 @@
 #include "tema/teclas.hpp"
 
+#include <map>
+
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"

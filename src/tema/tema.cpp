@@ -1,5 +1,8 @@
 #include "tema/tema.hpp"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #include "base/numeros.hpp"

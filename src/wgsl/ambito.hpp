@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <span>
+
 #include "wgsl/modulo.hpp"
 
 namespace tovel::wgsl {

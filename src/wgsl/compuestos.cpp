@@ -1,6 +1,7 @@
 // Putting values together, and taking them apart.
 
 #include <algorithm>
+#include <span>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"

@@ -1,5 +1,7 @@
 #include "wgsl/emisor.hpp"
 
+#include <span>
+
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "wgsl/recursos_sombreadores.hpp"

@@ -1,5 +1,8 @@
 #include "wgsl/modulo.hpp"
 
+#include <set>
+#include <span>
+
 #include "base/utiles.hpp"
 #include "wgsl/ambito.hpp"
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "base/utiles.hpp"
 #include "wgsl/operaciones.hpp"
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <span>
 
 #include "base/texto.hpp"
 #include "wgsl/ambito.hpp"

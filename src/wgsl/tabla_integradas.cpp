@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "wgsl/integradas.hpp"
 

@@ -1,5 +1,6 @@
 #include "wgsl/tipos.hpp"
 
+#include <algorithm>
 #include <map>
 
 namespace tovel::wgsl {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gio/gio.h>
 
 #include "apoyo/apoyo.hpp"

@@ -1,5 +1,7 @@
 #include "escritorio/instancia.hpp"
 
+#include <atomic>
+
 #include "apoyo/apoyo.hpp"
 #include "plataforma/archivo_json.hpp"
 

@@ -1,5 +1,7 @@
 #include "escritorio/miniaturas.hpp"
 
+#include <atomic>
+
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "escritorio/adjuntos.hpp"
@@ -41,6 +43,15 @@ TEST(Thumbnail, FitsPicturesDrawingsAndVideos) {
 
     apoyo::escribir("roto", "no");
     for (const auto clase : {Imagen, Svg, Video}) EXPECT_EQ(miniatura("roto", clase, 100).ancho, 0);
+}
+
+TEST(Thumbnail, TheInstalledFfmpegIsAskedForVideosThatWeCannotRead) {
+    // Like a clip under a second long, it only has a picture at the start.
+    const std::string guion = fmt::format("#!/bin/sh\n[ $4 = 0 ] && /bin/cat '{}'",
+                                          apoyo::crear_imagen("a.png", "red", 24, 12));
+    apoyo::bien(plataforma::escribir_atomico("ffmpeg", guion, 0700));
+    apoyo::poner_variable("PATH", apoyo::carpeta());
+    EXPECT_EQ(tamano_de(miniatura(apoyo::escribir("raro.mp4", "?"), Video, 24)), std::pair(24, 12));
 }
 
 TEST(Thumbnail, IsKeptOnDiskAndADamagedCopyIsMadeAgain) {

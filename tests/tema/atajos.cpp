@@ -1,5 +1,7 @@
 #include "tema/atajos.hpp"
 
+#include <algorithm>
+
 #include "apoyo/apoyo.hpp"
 #include "base/texto.hpp"
 #include "tema/tema.hpp"

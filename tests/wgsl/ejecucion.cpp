@@ -1,5 +1,7 @@
 // Runs translated shaders on a real OpenGL device.
 
+#include <ranges>
+
 #include "apoyo/apoyo.hpp"
 #include "base/texto.hpp"
 #include "motor/gl/dispositivo.hpp"

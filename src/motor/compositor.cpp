@@ -1,18 +1,46 @@
 #include "motor/compositor.hpp"
 
+#include <cmath>
+
+#include "base/numeros.hpp"
+
 namespace tovel::motor {
 namespace {
 
 constexpr size_t temporales_guardados = 8;
 
+// The even pixels [first, second) of a side that enclose a stretch, given in fractions of it.
+std::pair<uint32_t, uint32_t> pixeles_de(double centro, double medio, uint32_t lado) {
+    if (!std::isfinite(centro + medio)) return {0, lado};
+    const auto dentro = [&](double pixel) {
+        return std::min(base::saturar<uint32_t>(pixel), lado);
+    };
+    return {dentro(2 * std::floor((centro - medio) * lado / 2)),
+            dentro(2 * std::ceil((centro + medio) * lado / 2))};
+}
+
+Zona zona_de(const CajaCapa& caja, Tamano lienzo, const Textura& salida) {
+    const auto [izquierda, derecha] =
+        pixeles_de(caja.centro.x / lienzo.ancho, caja.medio.x / lienzo.ancho, salida.ancho());
+    const auto [arriba, abajo] =
+        pixeles_de(caja.centro.y / lienzo.alto, caja.medio.y / lienzo.alto, salida.alto());
+    return {izquierda, arriba, derecha - izquierda, abajo - arriba};
+}
+
 }  // namespace
 
-void Compositor::componer(const Escena& escena, const Destino& salida) {
+Zona Compositor::componer(const Escena& escena, const Destino& salida) {
+    alcanzado_.clear();
     salida.limpiar(premultiplicar(escena.fondo));
     const Sitio sitio{&salida, lienzo_de(escena.ancho, escena.alto)};
     for (const CapaEscena& capa : escena.capas) dibujar(capa, sitio);
     pintor_.terminar_cuadro();
     temporales_.podar(temporales_guardados);
+    return zona_de(envolver(alcanzado_).value_or(CajaCapa{}), sitio.lienzo, salida.textura());
+}
+
+void Compositor::anotar(const CajaCapa& caja) {
+    std::ranges::copy(esquinas(caja), std::back_inserter(alcanzado_));
 }
 
 void Compositor::dibujar(const CapaEscena& capa, const Sitio& sitio) {
@@ -28,8 +56,10 @@ void Compositor::dibujar(const CapaEscena& capa, const Sitio& sitio) {
 void Compositor::dibujar_contenido(const CapaEscena& capa, const Sitio& sitio) {
     const auto* grupo = std::get_if<Grupo>(&capa.contenido);
     if (!grupo) {
-        return pintor_.pintar(transformar(capa, sitio.colocacion, sitio.opacidad, sitio.lienzo),
-                              sitio.lienzo, *sitio.destino);
+        const CapaEscena colocada =
+            transformar(capa, sitio.colocacion, sitio.opacidad, sitio.lienzo);
+        if (const auto caja = pintor_.pintar(colocada, sitio.lienzo, *sitio.destino)) anotar(*caja);
+        return;
     }
     Sitio dentro = sitio;
     dentro.colocacion = sitio.colocacion.dentro_de(capa, grupo->pivote, sitio.lienzo);
@@ -57,6 +87,8 @@ void Compositor::dibujar_transicion(const CapaEscena& capa, const Sitio& sitio) 
     }
     transiciones_.dibujar(transicion, sitio.lienzo, lados.desde.textura(), lados.hacia.textura(),
                           *sitio.destino);
+    const Punto mitad{sitio.lienzo.ancho / 2, sitio.lienzo.alto / 2};
+    anotar({mitad, mitad});
 }
 
 }  // namespace tovel::motor

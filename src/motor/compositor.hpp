@@ -13,7 +13,8 @@ public:
     Compositor(Pintor& pintor, Transiciones& transiciones)
         : pintor_(pintor), transiciones_(transiciones) {}
 
-    void componer(const Escena& escena, const Destino& salida);
+    /// Gives the zone that the layers reached.
+    Zona componer(const Escena& escena, const Destino& salida);
 
     size_t temporales() const { return temporales_.cuantos(); }
 
@@ -35,10 +36,12 @@ private:
     void dibujar(const CapaEscena& capa, const Sitio& sitio);
     void dibujar_contenido(const CapaEscena& capa, const Sitio& sitio);
     void dibujar_transicion(const CapaEscena& capa, const Sitio& sitio);
+    void anotar(const CajaCapa& caja);
 
     Pintor& pintor_;
     Transiciones& transiciones_;
     Almacen<std::tuple<uint32_t, uint32_t, int>, Lados> temporales_;
+    std::vector<Punto> alcanzado_;  // The corners of all that this frame has drawn.
 };
 
 }  // namespace tovel::motor

@@ -10,6 +10,14 @@ enum class FormatoCuadro : uint8_t { Rgba8, Yuv420p, Nv12 };
 
 enum class Matriz : uint8_t { Bt709, Bt601, Bt2020 };
 
+/// A rectangle of whole pixels, from the top-left corner.
+struct Zona {
+    uint32_t x = 0;
+    uint32_t y = 0;
+    uint32_t ancho = 0;
+    uint32_t alto = 0;
+};
+
 struct Plano {
     std::span<const uint8_t> datos;  ///< The last row needs no padding.
     size_t paso = 0;                 ///< Bytes from one row to the next.

@@ -142,15 +142,20 @@ ResultadoMotor<> Motor::registrar_transicion(std::string_view nombre, std::strin
     return estado_->transiciones.registrar(nombre, cuerpo);
 }
 
-void Motor::componer(const Escena& escena, Salida& salida) {
+Zona Motor::componer(const Escena& escena, Salida& salida) {
     const Dispositivo::Turno turno(*estado_->dispositivo);
-    estado_->compositor.componer(escena, *salida.destino_);
+    const Zona pintada = estado_->compositor.componer(escena, *salida.destino_);
     estado_->soltar_fuentes_sin_dueno();
+    return pintada;
 }
 
 ResultadoMotor<> Motor::leer_salida(const Salida& salida, std::vector<uint8_t>& destino) {
+    return leer_zona(salida, {0, 0, salida.ancho(), salida.alto()}, destino);
+}
+
+ResultadoMotor<> Motor::leer_zona(const Salida& salida, Zona zona, std::vector<uint8_t>& destino) {
     const Dispositivo::Turno turno(*estado_->dispositivo);
-    const auto leido = salida.destino_->leer(destino);
+    const auto leido = salida.destino_->leer(zona, destino);
     if (!leido) return fallo(ErrorMotor{ErrorMotor::Lectura, leido.error()});
     return {};
 }

@@ -70,10 +70,13 @@ public:
     ResultadoMotor<> registrar_transicion(std::string_view nombre, std::string_view cuerpo);
 
     /// Draws the scene stretched over the whole output. Layers that cannot be drawn are left out.
-    void componer(const Escena& escena, Salida& salida);
+    /// Gives a zone outside which the output is plain background; its edges are at even pixels,
+    /// where the output's size allows.
+    Zona componer(const Escena& escena, Salida& salida);
 
     /// Waits for the output's pixels: tightly packed RGBA rows, the top one first.
     ResultadoMotor<> leer_salida(const Salida& salida, std::vector<uint8_t>& destino);
+    ResultadoMotor<> leer_zona(const Salida& salida, Zona zona, std::vector<uint8_t>& destino);
     ResultadoMotor<std::vector<uint8_t>> leer_cuadro(const Salida& salida);
 
     /// The box of a top-level layer on a canvas of that size; a group's encloses what it shows.

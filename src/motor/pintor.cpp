@@ -6,7 +6,6 @@
 
 #include "base/numeros.hpp"
 #include "base/utiles.hpp"
-#include "motor/geometria.hpp"
 #include "motor/recursos_sombreadores.hpp"
 #include "motor/texto/raster.hpp"
 
@@ -41,12 +40,13 @@ Pintor::Pintor(const Fuentes& fuentes, SistemaTexto& texto)
     blanca_.escribir({pixel, pixel.size()});
 }
 
-void Pintor::pintar(const CapaEscena& capa, Tamano lienzo, const Destino& destino) {
+std::optional<CajaCapa> Pintor::pintar(const CapaEscena& capa, Tamano lienzo,
+                                       const Destino& destino) {
     const float opacidad = acotar_a_uno(capa.opacidad);
-    if (opacidad == 0 || !es_positivo(std::abs(capa.escala))) return;
+    if (opacidad == 0 || !es_positivo(std::abs(capa.escala))) return std::nullopt;
     const float relacion = static_cast<float>(destino.textura().alto()) / lienzo.alto;
     const auto relleno = preparar_capa(capa, lienzo, relacion);
-    if (!relleno) return;
+    if (!relleno) return std::nullopt;
 
     // A software renderer pays for every instruction, so plain layers skip edges and blending.
     const bool con_bordes = relleno->radio > 0 || capa.recorte != std::array<float, 4>{};
@@ -57,6 +57,8 @@ void Pintor::pintar(const CapaEscena& capa, Tamano lienzo, const Destino& destin
     const Programa& programa =
         empezar(con_bordes ? Efecto::capa_con_bordes : Efecto::capa, relleno->imagen);
     const Punto centro = centro_de(capa, lienzo);
+    const Punto medio{capa.escala * relleno->tamano.ancho / 2,
+                      capa.escala * relleno->tamano.alto / 2};
     const Punto giro = girar({1, 0}, capa.rotacion);
     programa.poner("centro", {centro.x, centro.y});
     programa.poner(
@@ -68,6 +70,7 @@ void Pintor::pintar(const CapaEscena& capa, Tamano lienzo, const Destino& destin
     programa.poner("suavizado", {std::max(1 / relacion, 0.0001f)});
     programa.poner("recorte", capa.recorte);
     programa.dibujar(destino, 6, opaca ? Mezclado::reemplazar : Mezclado::encima);
+    return CajaCapa{centro, {std::abs(medio.x), std::abs(medio.y)}, capa.rotacion};
 }
 
 void Pintor::terminar_cuadro() {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "motor/almacen.hpp"
+#include "motor/geometria.hpp"
 #include "motor/imagen.hpp"
 #include "motor/texto/sistema.hpp"
 
@@ -21,8 +22,9 @@ class Pintor {
 public:
     Pintor(const Fuentes& fuentes, SistemaTexto& texto);
 
-    /// Lays the layer over the target, which shows the whole `lienzo`.
-    void pintar(const CapaEscena& capa, Tamano lienzo, const Destino& destino);
+    /// Lays the layer over the target, which shows the whole `lienzo`. Gives the box that it
+    /// filled.
+    std::optional<CajaCapa> pintar(const CapaEscena& capa, Tamano lienzo, const Destino& destino);
     void terminar_cuadro();
 
     size_t textos() const { return textos_.cuantos(); }

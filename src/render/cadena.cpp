@@ -3,22 +3,36 @@
 #include "base/utiles.hpp"
 #include "plataforma/hilos.hpp"
 #include "render/escena.hpp"
+#include "render/superponer.hpp"
 
 namespace tovel::render {
 namespace {
 
-// The picture that is the whole frame as it stands, when the top layer is one.
-const medios::Cuadro* cuadro_intacto(const escena::Plan& plan,
+// The picture of a layer that fills the frame with it, untouched and in the output's colours.
+const medios::Cuadro* cuadro_intacto(const escena::Plan& plan, const escena::Plan::Entrada& entrada,
                                      const medios::OpcionesCodificador& formato) {
-    if (plan.entradas.empty() || plan.entradas.back().stinger) return nullptr;
-    const proyecto::CapaVisible& capa = plan.entradas.back().capa;
+    const proyecto::CapaVisible& capa = entrada.capa;
     const escena::Plan::Imagen* imagen = base::buscar(plan.imagenes, capa.clip->id);
     // At the canvas's own size every fit is the same.
     const proyecto::Transform sin_tocar{.ajuste = capa.transform.ajuste};
-    const bool intacto = imagen && !capa.transicion && capa.opacidad >= 1 &&
+    const bool intacto = imagen && !entrada.stinger && capa.opacidad >= 1 &&
                          capa.transform == sin_tocar && imagen->fotograma.rotacion == 0 &&
                          medios::Codificador::admite(formato, imagen->fotograma.cuadro);
     return intacto ? &imagen->fotograma.cuadro : nullptr;
+}
+
+// Takes the topmost such layer out of the plan, with all that it hides. A transition in it or above
+// it may need its pixels on the GPU, so then nothing is taken.
+const medios::Cuadro* separar_fondo(escena::Plan& plan,
+                                    const medios::OpcionesCodificador& formato) {
+    auto& entradas = plan.entradas;
+    for (auto una = entradas.rbegin(); una != entradas.rend() && !una->capa.transicion; ++una) {
+        if (const medios::Cuadro* fondo = cuadro_intacto(plan, *una, formato)) {
+            entradas.erase(entradas.begin(), una.base());
+            return fondo;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -57,19 +71,28 @@ Resultado<> CadenaDeCuadros::decodificar(uint64_t primero, uint64_t fin, std::st
 Resultado<> CadenaDeCuadros::componer(std::stop_token parar) {
     motor::Salida salida = motor_.crear_salida(formato_.ancho, formato_.alto);
     while (auto plan = planes_.recibir(parar)) {
-        if (plan->fallo) return fallo(*plan->fallo);
-        Imagen imagen;
-        if (const medios::Cuadro* intacto = cuadro_intacto(*plan, formato_)) {
-            imagen = *intacto;
-        } else {
-            motor_.componer(escena::montar(*plan, motor_), salida);
-            if (plan->fallo) return fallo(*plan->fallo);
-            auto& pixeles = imagen.emplace<Pixeles>(usados_.probar().value_or(Pixeles{}));
-            INTENTAR(motor_.leer_salida(salida, pixeles));
-        }
-        if (!imagenes_.enviar(std::move(imagen), parar) || parar.stop_requested()) break;
+        imagenes_.enviar(INTENTAR(imagen_de(*plan, salida)), parar);
+        if (parar.stop_requested()) break;
     }
     return {};
+}
+
+Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan,
+                                                              motor::Salida& salida) {
+    const medios::Cuadro* fondo = separar_fondo(plan, formato_);
+    motor::Escena escena = escena::montar(plan, motor_);
+    if (plan.fallo) return fallo(*plan.fallo);
+    if (!fondo) {
+        motor_.componer(escena, salida);
+        Pixeles pixeles = usados_.probar().value_or(Pixeles{});
+        INTENTAR(motor_.leer_salida(salida, pixeles));
+        return pixeles;
+    }
+    if (escena.capas.empty()) return *fondo;
+    escena.fondo = motor::transparente;
+    const motor::Zona zona = motor_.componer(escena, salida);
+    INTENTAR(motor_.leer_zona(salida, zona, encima_));
+    return superponer(*fondo, encima_, zona);
 }
 
 // However a stage fails, the encoder hears of it in place of a picture.

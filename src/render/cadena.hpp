@@ -11,7 +11,7 @@
 namespace tovel::render {
 
 /// Makes the pictures of an export in order, ahead of the encoder: one thread decodes and another
-/// composes. A frame that is one untouched video skips the GPU.
+/// composes. An untouched video never goes to the GPU: only what lies over it is composed there.
 class CadenaDeCuadros {
 public:
     /// The project, the cache and the engine are the chain's until it is destroyed.
@@ -30,6 +30,7 @@ private:
 
     Resultado<> decodificar(uint64_t primero, uint64_t fin, std::stop_token parar);
     Resultado<> componer(std::stop_token parar);
+    Resultado<Imagen> imagen_de(escena::Plan& plan, motor::Salida& salida);
     Resultado<std::jthread> lanzar(std::string nombre,
                                    std::function<Resultado<>(std::stop_token)> etapa);
 
@@ -40,6 +41,7 @@ private:
     base::Canal<escena::Plan> planes_{6};
     base::Canal<Resultado<Imagen>> imagenes_{3};
     base::Canal<Pixeles> usados_;  // Read-back buffers on their way to being filled again.
+    Pixeles encima_;
     std::jthread decodificador_;
     std::jthread compositor_;
 };

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "apoyo/medios.hpp"
 #include "cli/render/tarea.hpp"
 #include "terminal.hpp"
@@ -78,6 +80,17 @@ TEST_F(Render, ChoosesTheOutputFromOptionsAndSavedSettings) {
     EXPECT_THAT(error(render({"--hasta", "inf"})), HasSubstr("inf"));
     texto({"nuevo", "voz.tovel", "--solo-audio"});
     EXPECT_THAT(error({"render", "voz.tovel", "--salida", "voz.mp4"}), HasSubstr("de solo audio"));
+}
+
+TEST_F(Render, AnInterruptedRenderLeavesNothingBehind) {
+    const auto antes = apoyo::nombres_en(".");
+    auto proceso = apoyo::bien(
+        plataforma::Proceso::lanzar(comando(render({"--salida", "fin.mp4", "--hasta", "80000"}))));
+    ASSERT_TRUE(apoyo::esperar([&] { return apoyo::nombres_en(".") != antes; }));
+    kill(proceso.id(), SIGTERM);
+    EXPECT_EQ(proceso.esperar().codigo, 128 + SIGTERM);
+    EXPECT_EQ(apoyo::nombres_en("."), antes);
+    EXPECT_EQ(registro().at(0).resultado, "cancelado");
 }
 
 TEST_F(Render, TheJobRecordIsThrottledAndEndsByItsOutcome) {

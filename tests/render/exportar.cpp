@@ -1,6 +1,7 @@
 #include "render/exportar.hpp"
 
 #include "montaje.hpp"
+#include "render/escena.hpp"
 
 namespace tovel::render {
 namespace {
@@ -127,6 +128,28 @@ TEST_F(Exportar, AnythingDoneToAClipReachesTheFile) {
     EXPECT_THAT(fotogramas.at(4).pixel(9, 9), es_color(0, 0, 0, 255, 5));
     EXPECT_THAT(fotogramas.at(7).pixel(9, 9), es_color(0, 0, 0, 255, 5));
     EXPECT_THAT(fotogramas.at(10).pixel(9, 9), es_color(0, 0, 255, 255, 5));
+}
+
+TEST_F(Exportar, LayersOverAnUntouchedVideoLookAsThePreviewDrawsThem) {
+    proyecto.ajustes = {.ancho = 320, .alto = 240};
+    cortar(medio(crear_video("toma.mp4", {.ancho = 320, .alto = 240, .color = "0x336699"})), 0,
+           0.2);
+    auto& tarjeta = poner(s1, proyecto::ContenidoColor{"#e0a02080"}, 0.1);
+    tarjeta.transform = {.x = 0.3f, .y = -0.1f, .escala = 0.5f, .rotacion = 30};
+    poner(s1, proyecto::ContenidoColor{"#ffffff"}, 0.1).transform.x = 5;
+    bien(video());
+
+    auto motor = bien(motor::Motor::nuevo());
+    const auto fotogramas = apoyo::fotogramas_de("fin.mp4");
+    for (const int n : {0, 4}) {
+        const auto cuadro = bien(escena::capturar_cuadro(proyecto, ".", n / 30.0, motor));
+        const apoyo::Fotograma vista{320, 240, cuadro.rgba()};
+        for (const auto& [x, y] :
+             {std::pair{20, 20}, {256, 96}, {316, 120}, {218, 16}, {175, 104}, {170, 180}}) {
+            const auto [r, g, b, a] = vista.pixel(x, y);
+            EXPECT_THAT(fotogramas.at(n).pixel(x, y), es_color(r, g, b, a, 3)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(Exportar, ARangeIsWholeFramesAndNeverNoneOrEndless) {

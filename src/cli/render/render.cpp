@@ -5,6 +5,7 @@
 #include "cli/valores.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
+#include "plataforma/interrupcion.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
 
@@ -78,17 +79,22 @@ Resultado<Encargo> preparar(const orden::Render& orden, const Proyecto& proyecto
 
 render::ResultadoExport exportar(const Proyecto& proyecto, const Encargo& encargo) {
     const render::OpcionesExportar& opciones = encargo.opciones;
+    // Dying on the spot would leave the unfinished file behind, large and hidden.
+    const plataforma::InterrupcionAplazada interrupcion;
+    std::stop_source parar;
     TareaEnCurso tarea(encargo.audio.has_value(), opciones.archivo_proyecto, opciones.salida);
     LineaDeProgreso linea;
     const auto al_avanzar = [&](const render::ProgresoExport& progreso) {
+        if (interrupcion.pedida()) parar.request_stop();
         tarea.avance(progreso.fraccion(), progreso.velocidad);
         linea.mostrar(
             i18n::t("cli-render-progreso", {{"pct", texto_porcentaje(progreso.fraccion())},
                                             {"velocidad", i18n::decimal(progreso.velocidad, 1)}}));
     };
-    auto resultado = encargo.audio
-                         ? render::exportar_audio(proyecto, opciones, *encargo.audio, al_avanzar)
-                         : render::exportar_video(proyecto, opciones, al_avanzar);
+    auto resultado =
+        encargo.audio ? render::exportar_audio(proyecto, opciones, *encargo.audio, al_avanzar,
+                                               parar.get_token())
+                      : render::exportar_video(proyecto, opciones, al_avanzar, parar.get_token());
     tarea.terminar(resultado);
     return resultado;
 }

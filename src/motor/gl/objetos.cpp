@@ -100,11 +100,10 @@ void Destino::copiar_a(const Destino& otro) const {
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, textura_.ancho(), textura_.alto());
 }
 
-Resultado<> Destino::leer(std::vector<uint8_t>& pixeles) const {
-    pixeles.resize(size_t{textura_.ancho()} * textura_.alto() * 4);
+Resultado<> Destino::leer(Zona zona, std::vector<uint8_t>& pixeles) const {
+    pixeles.resize(size_t{zona.ancho} * zona.alto * 4);
     elegir();
-    glReadPixels(0, 0, textura_.ancho(), textura_.alto(), GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixeles.data());
+    glReadPixels(zona.x, zona.y, zona.ancho, zona.alto, GL_RGBA, GL_UNSIGNED_BYTE, pixeles.data());
     // An error stays raised, so this also tells of a texture that did not fit while composing.
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         pixeles.clear();

@@ -65,7 +65,7 @@ public:
     void elegir() const;
     void limpiar(const Rgba& premultiplicado) const;
     void copiar_a(const Destino& otro) const;
-    Resultado<> leer(std::vector<uint8_t>& pixeles) const;
+    Resultado<> leer(Zona zona, std::vector<uint8_t>& pixeles) const;
 
 private:
     Textura textura_;

@@ -4,10 +4,12 @@ if [ ! -d "$deps/sdl" ] && ! pkg-config --atleast-version=3.2 sdl3; then
     decir "building SDL3"
     empezar
     traer_fuente trixie libsdl3
+    # HIDAPI itself must stay on: without it SDL 3.2 does not link.
     cmake -S fuente -B obra -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PWD/salida" \
         -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DSDL_SHARED=OFF \
         -DSDL_STATIC=ON -DSDL_TEST_LIBRARY=OFF -DSDL_CAMERA=OFF -DSDL_GPU=OFF -DSDL_HAPTIC=OFF \
-        -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_VULKAN=OFF -DSDL_KMSDRM=OFF >registro 2>&1 &&
+        -DSDL_HIDAPI_JOYSTICK=OFF -DSDL_HIDAPI_LIBUSB=OFF -DSDL_SENSOR=OFF -DSDL_VULKAN=OFF \
+        -DSDL_KMSDRM=OFF >registro 2>&1 &&
         cmake --build obra --target install >>registro 2>&1 || { tail -n 40 registro >&2; false; }
     terminar sdl
 fi

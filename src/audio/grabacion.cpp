@@ -50,7 +50,8 @@ struct Grabacion::Estado {
 
     /// Notices a lost microphone, whose silence does not belong in the take. From any thread.
     void vigilar() {
-        if (!sistema || sistema->conectado(dispositivo)) return;
+        const std::lock_guard cierre(mutex_de_flujo);
+        if (!flujo || !flujo->perdido()) return;
         captura.capturando = false;
         captura.anotar_error(
             fmt::format("Se perdió el micrófono ({}). Lo grabado hasta ahora se guarda al detener.",
@@ -67,15 +68,17 @@ struct Grabacion::Estado {
     /// The stream closes first, so that the writer finds in the ring all there will ever be.
     void detener() {
         captura.capturando = false;
-        flujo.reset();
+        {
+            const std::lock_guard cierre(mutex_de_flujo);
+            flujo.reset();
+        }
         escritor = {};
-        sistema.reset();
     }
 
     const Ruta ruta;
     const Dispositivo dispositivo;
     Captura captura;
-    std::shared_ptr<SistemaDeSonido> sistema;
+    std::mutex mutex_de_flujo;  // The writer looks at the stream while the owner may be closing it.
     std::unique_ptr<FlujoDeSonido> flujo;
     Resultado<TomaGrabada> resultado =
         fallo(std::string(hilo_caido));  // The writer's, until it ends.
@@ -106,7 +109,6 @@ Resultado<Grabacion> Grabacion::abrir(Ruta ruta, const OpcionesGrabacion& opcion
                                  captura.recibir(muestras);
                              });
     if (!flujo) return fallo("No se pudo abrir el micrófono: {}", flujo.error());
-    estado->sistema = *sistema;
     estado->flujo = std::move(*flujo);
     return Grabacion(std::move(estado));
 }

@@ -45,8 +45,8 @@ public:
     /// Of what the device was last given.
     Niveles niveles() const;
 
-    /// Whether to drop this player and make a new one: its output is gone or stalled, another was
-    /// chosen, or the one that was missing is back. Cheap enough for every frame.
+    /// Whether to drop this player and then make a new one: its output is gone or stalled, another
+    /// was chosen, or the one that was missing is back. Cheap enough for every frame.
     bool salida_caida();
     uint32_t frecuencia() const;
     /// The device in use, or else why there is none.

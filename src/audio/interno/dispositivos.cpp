@@ -1,14 +1,18 @@
 #include "audio/interno/dispositivos.hpp"
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include <SDL3/SDL_audio.h>
 #include <SDL3/SDL_hints.h>
 #include <SDL3/SDL_init.h>
 
+#include "base/canal.hpp"
 #include "base/numeros.hpp"
+#include "base/tiempo.hpp"
 #include "base/utiles.hpp"
 
 namespace tovel::audio {
@@ -16,6 +20,26 @@ namespace {
 
 /// SDL counts the users of its subsystems without a lock.
 std::mutex mutex_de_arranque;
+/// SDL goes on listing a lost device for as long as a stream is open on it.
+base::Protegido<std::set<SDL_AudioDeviceID>> perdidos;
+
+constexpr auto periodo_de_sondeo = std::chrono::milliseconds(50);
+
+bool consta_perdido(SDL_AudioDeviceID instancia) {
+    return perdidos.con([&](const auto& todos) { return todos.contains(instancia); });
+}
+
+/// SDL tells of a loss through its event loop, which may not be running; but it also refuses to
+/// open a lost device again. On one that is already open, trying costs next to nothing.
+bool responde(SDL_AudioDeviceID instancia) {
+    const SDL_AudioDeviceID sonda = SDL_OpenAudioDevice(instancia, nullptr);
+    if (sonda != 0) {
+        SDL_CloseAudioDevice(sonda);
+    } else {
+        perdidos.con([&](auto& todos) { todos.insert(instancia); });
+    }
+    return sonda != 0;
+}
 
 SDL_AudioDeviceID instancia_predeterminada(Sentido sentido) {
     return sentido == Sentido::Salida ? SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK
@@ -54,6 +78,7 @@ SistemaDeSonido::~SistemaDeSonido() {
 
 std::vector<Dispositivo> SistemaDeSonido::listar(Sentido sentido) const {
     auto todas = instancias(sentido);
+    std::erase_if(todas, consta_perdido);
     std::ranges::sort(todas);  // The order in which they appeared.
     std::vector<Dispositivo> dispositivos;
     std::map<std::string, int> veces;
@@ -86,10 +111,6 @@ std::optional<Dispositivo> SistemaDeSonido::predeterminado(Sentido sentido) cons
     }
     const Dispositivo* hallado = base::buscar(dispositivos, nombre, &Dispositivo::nombre);
     return hallado ? *hallado : dispositivos.front();
-}
-
-bool SistemaDeSonido::conectado(const Dispositivo& dispositivo) const {
-    return base::contiene(instancias(dispositivo.sentido), dispositivo.instancia);
 }
 
 struct FlujoDeSonido::Estado {
@@ -128,6 +149,8 @@ struct FlujoDeSonido::Estado {
     FormatoFlujo formato;
     Funcion funcion;
     double latencia = 0;
+    std::atomic<bool> perdido = false;
+    std::atomic<base::Instante> ultimo_sondeo = base::Reloj::now();
     std::array<float, 8192> trozo{};
     base::Dueno<SDL_AudioStream, SDL_DestroyAudioStream> flujo;  // Last, so that it stops first.
 };
@@ -161,7 +184,16 @@ Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(
 }
 
 bool FlujoDeSonido::perdido() const {
-    return !estado_->sistema->conectado(estado_->dispositivo);
+    Estado& estado = *estado_;
+    const auto ahora = base::Reloj::now();
+    if (!estado.perdido && ahora - estado.ultimo_sondeo.load() >= periodo_de_sondeo) {
+        estado.ultimo_sondeo = ahora;
+        const std::string actual = nombre_de(SDL_GetAudioStreamDevice(estado.flujo.get()));
+        if (actual != estado.dispositivo.nombre || !responde(estado.dispositivo.instancia)) {
+            estado.perdido = true;
+        }
+    }
+    return estado.perdido;
 }
 
 }  // namespace tovel::audio

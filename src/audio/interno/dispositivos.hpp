@@ -38,7 +38,6 @@ public:
 
     std::vector<Dispositivo> listar(Sentido sentido) const;
     std::optional<Dispositivo> predeterminado(Sentido sentido) const;
-    bool conectado(const Dispositivo& dispositivo) const;
 
 private:
     SistemaDeSonido() = default;
@@ -60,7 +59,8 @@ public:
                                                            FormatoFlujo formato, Funcion funcion);
     ~FlujoDeSonido();
 
-    /// From any thread. The function of a lost device goes on being called, with silence.
+    /// Whether the device is gone, or the stream has left it for a new default. From any thread,
+    /// and cheap. The function of a lost device goes on being called, with silence.
     bool perdido() const;
 
 private:

@@ -1,0 +1,177 @@
+#include "audio/grabacion.hpp"
+
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+
+#include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
+#include "apoyo/sonido.hpp"
+#include "audio/interno/toma.hpp"
+#include "regla.hpp"
+
+namespace tovel::audio {
+namespace {
+
+using namespace apoyo;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+/// The size of the sound according to the file's header.
+uint32_t bytes_declarados(const Ruta& ruta) {
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, leer(ruta).substr(64, 4).data(), 4);
+    return bytes;
+}
+
+/// Speaks, and waits until the microphone has heard it all.
+void decir(ServidorDeSonido& servidor, const Grabacion& grabacion, std::span<const float> muestras,
+           const std::string& microfono = "Micro") {
+    servidor.hablar(muestras, microfono);
+    ASSERT_TRUE(esperar([&] {
+        const auto picos = grabacion.picos_recientes(4096);
+        const auto mudos = std::ranges::count(picos, 0.0f);
+        return picos.size() - mudos >= muestras.size() / 960 && picos.back() == 0;
+    }));
+}
+
+TEST(Grabacion, TheTakeHoldsWhatTheMicrophoneHeardWhileItRan) {
+    ServidorDeSonido servidor;
+    servidor.anadir_microfono("Otro");
+    EXPECT_THAT(listar_microfonos(),
+                testing::UnorderedElementsAre(Microfono{"Micro", "Micro", {48000}, {2}, true},
+                                              Microfono{"Otro", "Otro", {48000}, {2}, false}));
+    auto grabacion = bien(Grabacion::abrir("tomas/1.wav", {.microfono = "Otro"}));
+    decir(servidor, grabacion, std::vector(9600, 1.0f), "Otro");
+    EXPECT_THAT(nombres_en("."), testing::IsEmpty());
+
+    bien(grabacion.empezar());
+    const auto voz = regla::sonido(1, 0.5);
+    decir(servidor, grabacion, voz, "Otro");
+    grabacion.fijar_captura(false);
+    decir(servidor, grabacion, std::vector(72000, 1.0f), "Otro");
+    bien(grabacion.empezar());
+    EXPECT_FALSE(grabacion.saturo());
+    const TomaGrabada toma = bien(grabacion.terminar());
+
+    const auto grabado = muestras_de(toma.ruta);
+    EXPECT_THAT(regla::tramos(grabado), ElementsAre(FieldsAre(48000, 24000)));
+    EXPECT_NEAR(toma.pico_db, -6.02, 0.01);
+    EXPECT_EQ(toma.duracion, grabado.size() / 96000.0);
+    EXPECT_EQ(toma.duracion, grabacion.segundos_capturados());
+    EXPECT_EQ(toma.dispositivo_id, "Otro");
+    EXPECT_EQ(ffprobe(toma.ruta, "stream=codec_name,channel_layout"), "pcm_f32le,stereo");
+}
+
+TEST(Grabacion, ItNeverTouchesAFileThatIsNotItsOwn) {
+    ServidorDeSonido servidor;
+    escribir("./1.wav", "la única toma");
+    auto grabacion = bien(Grabacion::abrir("1.wav"));
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(error_de(grabacion.empezar()), "No se pudo crear 1.wav: File exists");
+    }
+    bien(Grabacion::abrir("1.wav")).cancelar();
+    EXPECT_EQ(error_de(bien(Grabacion::abrir("1.wav")).terminar()), "No se grabó nada");
+    EXPECT_EQ(leer("1.wav"), "la única toma");
+
+    std::filesystem::rename("1.wav", "0.wav");
+    bien(grabacion.empezar());
+    EXPECT_TRUE(esperar([] { return leer("1.wav").size() > ArchivoToma::bytes_de_cabecera; }));
+    grabacion.cancelar();
+    EXPECT_THAT(nombres_en("."), ElementsAre("0.wav"));
+}
+
+TEST(Grabacion, ALostMicrophoneIsReportedAndItsTakeKept) {
+    poner_variable("SDL_AUDIO_DRIVER", "pulseaudio");
+    EXPECT_THAT(error_de(Grabacion::abrir("1.wav")),
+                testing::StartsWith("No hay ningún micrófono"));
+    ServidorDeSonido servidor;
+    servidor.anadir_microfono("Otro");
+    auto grabacion = bien(Grabacion::abrir("1.wav"));
+    bien(grabacion.empezar());
+    decir(servidor, grabacion, regla::sonido(1, 0.2));
+    servidor.quitar("Micro");
+    ASSERT_TRUE(esperar([&] { return !grabacion.capturando(); }));
+    EXPECT_THAT(grabacion.error().value(), testing::StartsWith("Se perdió el micrófono (Micro)"));
+    EXPECT_THAT(regla::tramos(muestras_de(bien(grabacion.terminar()).ruta)),
+                ElementsAre(FieldsAre(48000, 9600)));
+    EXPECT_EQ(error_de(Grabacion::abrir("2.wav", {.microfono = "Micro"})),
+              "No encuentro el micrófono «Micro». Conéctalo o elige otro.");
+}
+
+TEST(Grabacion, ARecorderThatIsKilledLeavesWhatItHadSaved) {
+    ServidorDeSonido servidor;
+    const auto grabar_y_morir = [&] {
+        auto grabacion = bien(Grabacion::abrir("1.wav"));
+        bien(grabacion.empezar());
+        decir(servidor, grabacion, regla::sonido(1, 0.5));
+        const double dicho = grabacion.segundos_capturados();
+        esperar([&] { return bytes_declarados("1.wav") >= dicho * 48000 * 8; });
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(grabar_y_morir(), testing::KilledBySignal(SIGKILL), "");
+    const auto grabado = muestras_de("1.wav");
+    EXPECT_GE(grabado.size() * sizeof(float), bytes_declarados("1.wav"));
+    ASSERT_GT(bytes_declarados("1.wav"), 0u);
+    EXPECT_THAT(regla::tramos(std::span(grabado).first(bytes_declarados("1.wav") / sizeof(float))),
+                ElementsAre(FieldsAre(48000, 24000)));
+}
+
+TEST(Captura, MetersEveryChannelAndCountsWhatItDrops) {
+    Captura captura({100, 3});
+    std::vector<float> segundo;
+    for (int i = 0; i < 100; ++i) segundo.insert(segundo.end(), {0.25f, -0.5f, i == 99 ? 1.0f : 0});
+    captura.recibir(segundo);
+    EXPECT_THAT(captura.niveles.leer(),
+                FieldsAre(ElementsAre(0.25f, 0.5f), ElementsAre(0.25f, 0.5f)));
+    EXPECT_THAT(captura.picos_recientes(2), ElementsAre(0.5f, 1));
+    EXPECT_FALSE(captura.saturo);
+
+    captura.capturando = true;
+    for (int i = 0; i < 5; ++i) captura.recibir(segundo);
+    EXPECT_TRUE(captura.saturo);
+    EXPECT_EQ(captura.anillo.disponibles(), 1200u);
+    EXPECT_EQ(captura.perdidos, 100u);
+}
+
+/// Writes a mono take of what a microphone has already heard.
+Resultado<TomaGrabada> escribir_lo_oido(Captura& captura, std::span<const float> voz,
+                                        uint32_t max_bytes = ArchivoToma::max_bytes_wav) {
+    captura.capturando = true;
+    captura.recibir(voz);
+    std::stop_source parar;
+    parar.request_stop();
+    return escribir_toma(captura, bien(ArchivoToma::crear("1.wav", captura.formato, max_bytes)),
+                         parar.get_token(), [] {});
+}
+
+TEST(Toma, ItClosesValidlyAtTheSizeLimitAndSaysSo) {
+    Captura captura({8000, 1});
+    const auto voz = seno(300, 4, 0.5f, 8000, 1);
+    const TomaGrabada toma = bien(escribir_lo_oido(captura, voz, 68 + 3 * 32000 + 3));
+    EXPECT_EQ(toma.duracion, 3);
+    EXPECT_TRUE(toma.calidad);
+    EXPECT_EQ(captura.calidad.copia(), toma.calidad);
+    EXPECT_THAT(captura.error.copia().value(), testing::HasSubstr("tamaño máximo"));
+    EXPECT_EQ(diferencia(muestras_de("1.wav", 8000, 1), std::span(voz).first(24000)), 0);
+}
+
+TEST(Toma, AFullDiskIsReportedAndLeavesAValidFile) {
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit escaso{1001, original.rlim_max};
+    const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &escaso);
+    Captura captura({8000, 1});
+    const auto toma = escribir_lo_oido(captura, std::vector(8000, 0.5f));
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, anterior);
+
+    EXPECT_EQ(error_de(toma), "No se pudo escribir en 1.wav: File too large");
+    EXPECT_EQ(captura.error.copia(), error_de(toma));
+    EXPECT_EQ(leer("1.wav").size(), 68 + bytes_declarados("1.wav"));
+}
+
+}  // namespace
+}  // namespace tovel::audio

@@ -1,0 +1,138 @@
+#include "audio/reproductor.hpp"
+
+#include <latch>
+
+#include "apoyo/apoyo.hpp"
+#include "apoyo/sonido.hpp"
+#include "audio/salida.hpp"
+#include "regla.hpp"
+
+namespace tovel::audio {
+namespace {
+
+using namespace apoyo;
+
+class Reproduccion : public testing::Test {
+    void SetUp() override { poner_variable("SDL_AUDIO_DRIVER", "pulseaudio"); }
+    void TearDown() override { elegir_salida(std::nullopt); }
+};
+
+bool pasa_de(Reproductor& reproductor, double segundos) {
+    return esperar([&] { return reproductor.posicion() > segundos; });
+}
+
+bool se_cae(Reproductor& reproductor) {
+    return esperar([&] { return reproductor.salida_caida(); });
+}
+
+TEST_F(Reproduccion, WhatIsPlayedIsTheMixAndASeekLandsWhereAsked) {
+    ServidorDeSonido servidor;
+    const Escucha escucha = servidor.escuchar();
+    Reproductor reproductor;
+    ASSERT_EQ(reproductor.nombre_salida(), "Altavoz");
+    ASSERT_EQ(reproductor.frecuencia(), 48000u);
+    const auto se_oyen = [&](size_t cuantos) {
+        return esperar([&] {
+            const auto tramos = regla::tramos(escucha.oido());
+            return tramos.size() >= cuantos && tramos.back().cuadros > 14400;
+        });
+    };
+    auto clips = regla::clips();
+    clips[0].ganancia = 0.5f;
+    reproductor.fijar_clips(clips);
+    reproductor.buscar(2);
+    reproductor.reproducir();
+    ASSERT_TRUE(se_oyen(1));
+    EXPECT_GT(reproductor.posicion(), 2.2);
+    EXPECT_TRUE(esperar([&] { return reproductor.niveles().pico[1] == 0.25f; }));
+    reproductor.buscar(0.5);
+    ASSERT_TRUE(se_oyen(2));
+    reproductor.pausar();
+    const double pausa = reproductor.posicion();
+    EXPECT_TRUE(esperar([&] { return reproductor.niveles().pico[1] == 0; }));
+    EXPECT_EQ(reproductor.posicion(), pausa);
+
+    const auto oido = escucha.oido();
+    const auto tramos = regla::tramos(oido);
+    ASSERT_EQ(tramos.size(), 2u);
+    EXPECT_EQ(tramos[0].primero, 96000);
+    EXPECT_EQ(tramos[1].primero, 24000);
+    EXPECT_EQ(std::ranges::max(oido), 0.25f);
+}
+
+TEST_F(Reproduccion, ALostOutputIsSurvivedAndItsReturnNoticed) {
+    ServidorDeSonido servidor;
+    servidor.anadir_salida("Cascos");
+    EXPECT_THAT(listar_salidas(), testing::IsSupersetOf({"Altavoz", "Cascos"}));
+    EXPECT_EQ(salida_predeterminada(), "Altavoz");
+    elegir_salida("Cascos");
+    Reproductor reproductor;
+    ASSERT_EQ(reproductor.nombre_salida(), "Cascos");
+    reproductor.reproducir();
+    ASSERT_TRUE(pasa_de(reproductor, 0.1));
+
+    servidor.quitar("Cascos");
+    ASSERT_TRUE(se_cae(reproductor));
+    EXPECT_TRUE(pasa_de(reproductor, reproductor.posicion() + 0.2));
+
+    reproductor = Reproductor();
+    EXPECT_EQ(reproductor.nombre_salida(), "Altavoz");
+    EXPECT_FALSE(reproductor.error_salida());
+    servidor.anadir_salida("Cascos");
+    ASSERT_TRUE(se_cae(reproductor));
+    EXPECT_EQ(Reproductor().nombre_salida(), "Cascos");
+}
+
+TEST_F(Reproduccion, AServerThatDiesIsSurvivedAndItsSuccessorFound) {
+    std::optional<ServidorDeSonido> servidor(std::in_place);
+    std::optional<Reproductor> reproductor(std::in_place);
+    reproductor->reproducir();
+    ASSERT_TRUE(pasa_de(*reproductor, 0.1));
+    servidor.reset();
+    ASSERT_TRUE(se_cae(*reproductor));
+    EXPECT_TRUE(pasa_de(*reproductor, reproductor->posicion() + 0.1));
+    reproductor.reset();
+    servidor.emplace();
+    EXPECT_EQ(Reproductor().nombre_salida(), "Altavoz");
+}
+
+TEST_F(Reproduccion, WithoutADeviceTheClockStillRuns) {
+    Reproductor reproductor;
+    EXPECT_EQ(reproductor.error_salida(), "no hay ninguna salida de audio");
+    reproductor.buscar(std::nan(""));
+    EXPECT_EQ(reproductor.posicion(), 0);
+    reproductor.buscar(10);
+    reproductor.reproducir();
+    ASSERT_TRUE(pasa_de(reproductor, 10.05));
+    reproductor.fijar_velocidad(-200);
+    EXPECT_TRUE(esperar([&] { return reproductor.posicion() == 0; }));
+
+    elegir_salida("  ");
+    EXPECT_FALSE(reproductor.salida_caida());
+    elegir_salida("Cascos");
+    EXPECT_TRUE(reproductor.salida_caida());
+}
+
+TEST_F(Reproduccion, AStuckSourceIsReportedAndNeverHoldsUpItsOwner) {
+    struct Atascada : FuenteAudio {
+        size_t leer(double, std::span<float>) override {
+            suelta.wait();
+            return 0;
+        }
+        std::latch suelta{1};
+    };
+    ServidorDeSonido servidor;
+    const auto fuente = std::make_shared<Atascada>();
+    {
+        Reproductor reproductor;
+        reproductor.fijar_clips({{.fuente = fuente, .duracion = 9}});
+        reproductor.reproducir();
+        EXPECT_TRUE(pasa_de(reproductor, 0.6));
+        EXPECT_TRUE(se_cae(reproductor));
+    }
+    fuente->suelta.count_down();
+    EXPECT_TRUE(esperar([&] { return fuente.use_count() == 1; }));
+}
+
+}  // namespace
+}  // namespace tovel::audio

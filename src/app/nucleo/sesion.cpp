@@ -1,0 +1,186 @@
+#include "app/nucleo/sesion.hpp"
+
+#include "base/json/json.hpp"
+#include "i18n/i18n.hpp"
+#include "plataforma/rutas.hpp"
+#include "proyecto/archivo.hpp"
+
+namespace tovel::app {
+namespace {
+
+/// Other programs hold the lock for milliseconds; the window must not hang on one that is stuck.
+constexpr std::chrono::seconds espera_del_cerrojo{5};
+
+std::string texto_de_recarga_fallida(std::string_view bytes, const Ruta& ruta, std::string error) {
+    const auto leido = json::leer<proyecto::Proyecto>(bytes);
+    if (leido && !proyecto::es_formato_proyecto(leido->formato)) return i18n::t("editor-ya-no-es-proyecto");
+    if (const std::string prefijo = ruta.string() + ": "; error.starts_with(prefijo)) error.erase(0, prefijo.size());
+    return i18n::t("editor-error-recargar", {{"error", error}});
+}
+
+}  // namespace
+
+Sesion::Sesion(Mensajes& mensajes, std::function<void()> despertar)
+    : mensajes_(mensajes), despertar_(std::move(despertar)) {}
+
+Resultado<> Sesion::abrir(const Ruta& archivo) {
+    const Ruta ruta = plataforma::absoluta(archivo);
+    auto leido = proyecto::cargar_con_bytes(ruta);
+    if (leido) {
+        const bool el_mismo = es(ruta);
+        mensajes_.poner({});
+        despedir();
+        // Leaving may have saved something into this very file, such as a take.
+        if (el_mismo) leido = proyecto::cargar_con_bytes(ruta);
+    }
+    if (!leido) {
+        mensajes_.error(leido.error());
+        return fallo(leido.error());
+    }
+    empezar(Abierto{ruta, std::move(leido->proyecto), std::move(leido->bytes), proyecto::Historial()});
+    return {};
+}
+
+void Sesion::cerrar() {
+    despedir();
+    empezar({});
+}
+
+void Sesion::despedir() {
+    if (!abierto_) return;
+    confirmar_pendientes();
+    antes_de_cerrar();
+    if (abierto_->sin_guardar) transaccion([] { return Resultado<>(); });
+}
+
+void Sesion::empezar(std::optional<Abierto> nuevo) {
+    vigilante_.reset();
+    abierto_ = std::move(nuevo);
+    borradores_ = {};
+    seleccion.clear();
+    medio_elegido.reset();
+    ++revision_;
+    if (abierto_) {
+        // Saves replace the file that a link leads to, so that is the one to watch.
+        const Ruta real = plataforma::resuelta(ruta());
+        auto vigilante = plataforma::Vigilante::crear(
+            real.parent_path(), plataforma::Vigilante::Alcance::Carpeta, [this, real](const Ruta& cambiada) {
+                if (cambiada != real && cambiada != real.parent_path()) return;
+                tocado_ = true;
+                if (despertar_) despertar_();
+            });
+        if (vigilante) vigilante_ = std::move(*vigilante);
+        tocado_ = true;  // In case it was written between its loading and now.
+    }
+    al_cambiar_de_proyecto();
+}
+
+bool Sesion::es(const Ruta& archivo) const { return abierto_ && plataforma::mismo_archivo(ruta(), archivo); }
+
+std::optional<Ruta> Sesion::ruta_de_medio(std::string_view medio) const {
+    const auto archivo = proyecto().ruta_medio(carpeta(), medio);
+    return archivo ? std::optional(plataforma::absoluta(*archivo)) : std::nullopt;
+}
+
+std::optional<Ruta> Sesion::ruta_de_clip(std::string_view id) const {
+    const proyecto::Clip* clip = proyecto().clip(id);
+    return clip && clip->contenido.medio() ? ruta_de_medio(clip->contenido.medio()->medio) : std::nullopt;
+}
+
+Sesion::Disco Sesion::leer_disco() {
+    auto bytes = plataforma::leer_bytes(ruta());
+    if (!bytes || *bytes == abierto_->bytes) return Disco::Igual;
+    auto nuevo = proyecto::de_bytes(*bytes, ruta());
+    if (!nuevo) {
+        mensajes_.error(texto_de_recarga_fallida(*bytes, ruta(), nuevo.error()));
+        return Disco::Ilegible;
+    }
+    *abierto_ = {ruta(), std::move(*nuevo), std::move(*bytes), proyecto::Historial()};
+    borradores_ = {};
+    tras_cambiar();
+    mensajes_.informar(i18n::t("editor-recargado"));
+    return Disco::Recargado;
+}
+
+void Sesion::revisar() {
+    if (tocado_.exchange(false) && abierto_ && leer_disco() == Disco::Recargado) al_recargar();
+}
+
+Resultado<> Sesion::guardar(Disco disco) {
+    abierto_->sin_guardar = true;
+    // What another program left there, and we cannot read, may be somebody's only copy.
+    if (disco == Disco::Ilegible) INTENTAR(plataforma::apartar_copia(ruta()));
+    abierto_->bytes = INTENTAR(proyecto::guardar_con_bytes(proyecto(), ruta()));
+    abierto_->sin_guardar = false;
+    return {};
+}
+
+/// Changes the newest project and saves it, under the lock that every writer takes.
+bool Sesion::transaccion(const std::function<Resultado<>()>& cambio) {
+    if (!abierto_) return false;
+    const auto no_guardado = [](const std::string& error) {
+        return fallo(i18n::t("editor-error-guardar", {{"error", error}}));
+    };
+    Disco disco = Disco::Igual;
+    const auto hecho = [&]() -> Resultado<> {
+        const auto cerrojo = proyecto::Cerrojo::tomar(ruta(), espera_del_cerrojo);
+        if (!cerrojo) return no_guardado(cerrojo.error());
+        disco = leer_disco();
+        INTENTAR(cambio());
+        tras_cambiar();
+        if (const auto guardado = guardar(disco); !guardado) return no_guardado(guardado.error());
+        return {};
+    }();
+    if (disco == Disco::Recargado) al_recargar();
+    if (!hecho) mensajes_.error(hecho.error());
+    return hecho.has_value();
+}
+
+bool Sesion::editar(std::string etiqueta, const Cambio& cambio) {
+    return transaccion([&] { return abierto_->historial.aplicar(std::move(etiqueta), abierto_->proyecto, cambio); });
+}
+
+void Sesion::paso_de_historial(bool rehacer) {
+    if (!abierto_) return;
+    confirmar_pendientes();
+    if (!(rehacer ? historial().etiqueta_rehacer() : historial().etiqueta_deshacer())) return;
+    std::optional<std::string> paso;
+    const bool guardado = transaccion([&] {
+        proyecto::Historial& pasos = abierto_->historial;
+        paso = rehacer ? pasos.rehacer(abierto_->proyecto) : pasos.deshacer(abierto_->proyecto);
+        return Resultado<>();
+    });
+    if (guardado && paso) mensajes_.informar(i18n::t(rehacer ? "editor-rehecho" : "editor-deshecho", {{"que", *paso}}));
+}
+
+void Sesion::deshacer() { paso_de_historial(false); }
+
+void Sesion::rehacer() { paso_de_historial(true); }
+
+void Sesion::tras_cambiar() {
+    ++revision_;
+    std::erase_if(seleccion, [&](const std::string& id) { return !proyecto().clip(id); });
+    if (medio_elegido && !proyecto().medio(*medio_elegido)) medio_elegido.reset();
+    if (despertar_) despertar_();
+}
+
+void Sesion::poner_borrador(Borrador cual, std::optional<proyecto::Proyecto> copia) {
+    auto& puesto = borradores_[static_cast<size_t>(cual)];
+    if (!puesto && !copia) return;
+    puesto = std::move(copia);
+    ++revision_de_borradores_;
+}
+
+const proyecto::Proyecto* Sesion::borrador(Borrador cual) const {
+    const auto& puesto = borradores_[static_cast<size_t>(cual)];
+    return puesto ? &*puesto : nullptr;
+}
+
+const proyecto::Proyecto& Sesion::proyecto_visible() const {
+    for (const auto& copia : borradores_) {
+        if (copia) return *copia;
+    }
+    return proyecto();
+}
+
+}  // namespace tovel::app

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "apoyo/apoyo.hpp"
+#include "conductor/pantalla.hpp"
+#include "tema/teclas.hpp"
+#include "ui/anfitrion.hpp"
+
+namespace tovel::apoyo {
+
+/// Opens a real window and works it with the events that a person would cause. A control is named
+/// by its message key, the name given to it, or else its exact text; `cual` picks among several,
+/// in drawing order. Each action waits for its control, scrolls to it, and runs the frames in which
+/// its effect shows. One that cannot be done throws, with the list of what is on screen.
+class Conductor {
+public:
+    using Control = ui::Sonda::Control;
+
+    explicit Conductor(ui::Punto tamano = {1500, 900}, tema::Base tema = tema::Base::oscuro);
+    ~Conductor();
+
+    /// What each frame draws.
+    void mostrar(std::function<void()> dibujar);
+
+    void cuadros(int cuantos = 1);
+    /// Runs frames until the condition holds; false when it never does.
+    [[nodiscard]] bool esperar(const std::function<bool()>& condicion);
+
+    /// As it is now, without waiting.
+    std::optional<Control> buscar(std::string_view nombre, size_t cual = 0) const;
+    bool hay(std::string_view nombre) const { return buscar(nombre).has_value(); }
+    /// Whether some label or control contains that text now.
+    bool se_lee(std::string_view texto) const;
+    /// Waits for it and brings it into view.
+    Control control(std::string_view nombre, size_t cual = 0);
+    const std::vector<Control>& controles() const { return sonda_.controles; }
+
+    void clic(std::string_view nombre, size_t cual = 0);
+    void doble_clic(std::string_view nombre, size_t cual = 0);
+    void clic_secundario(std::string_view nombre, size_t cual = 0);
+    /// Replaces the text of a field or a number, and leaves the keyboard there.
+    void rellenar(std::string_view nombre, std::string_view texto, size_t cual = 0);
+
+    void mover(ui::Punto donde);
+    void pulsar();
+    void soltar();
+    void clic_en(ui::Punto donde);
+    void doble_clic_en(ui::Punto donde);
+    void clic_secundario_en(ui::Punto donde);
+    void arrastrar(ui::Punto desde, ui::Punto hasta);
+    void rueda(float muescas);  ///< Positive is away from the person.
+
+    /// Combinations as the theme file writes them: "Ctrl+Z", "Space", "Shift+Delete".
+    void tecla(std::string_view combinacion);
+    void bajar(std::string_view combinacion);
+    void subir(std::string_view combinacion);
+    /// Holds these for the pointer actions that follow, until it is called with none.
+    void modificadores(tema::Modificadores pulsados);
+    void teclear(std::string_view texto);
+
+    void soltar_archivos(const std::vector<Ruta>& rutas, ui::Punto donde);
+    /// The answer to the next file dialog.
+    void responder(std::vector<Ruta> rutas) { sonda_.respuestas.push_back(std::move(rutas)); }
+    void poner_en_portapapeles(const std::string& tipo, std::string datos);
+    void cerrar_ventana_aparte();
+
+    const ui::Pixeles& capturar();
+    /// Writes "<nombre>.png" into the folder that CAPTURAS names; without it, only rasterises.
+    void capturar(std::string_view nombre);
+
+    ui::Anfitrion& anfitrion() { return *anfitrion_; }
+
+private:
+    ui::Punto apuntar(std::string_view nombre, size_t cual);
+    void boton(int cual, bool abajo, int veces = 1);
+    void enviar_tecla(std::string_view combinacion, bool abajo);
+    uint32_t ventana() const { return en_aparte_ ? sonda_.ventana_aparte : sonda_.ventana; }
+
+    Pantalla pantalla_;
+    ui::Sonda sonda_;
+    std::unique_ptr<ui::Anfitrion> anfitrion_;
+    std::function<void()> dibujar_ = [] {};
+    tema::Modificadores modificadores_;
+    bool en_aparte_ = false;
+};
+
+}  // namespace tovel::apoyo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "plataforma/procesos.hpp"
+
+namespace tovel::apoyo {
+
+/// A private X server, named by DISPLAY for as long as the test runs.
+class Pantalla {
+public:
+    Pantalla(int ancho, int alto);
+    Pantalla(const Pantalla&) = delete;
+    ~Pantalla();
+
+private:
+    plataforma::Proceso servidor_;
+};
+
+}  // namespace tovel::apoyo

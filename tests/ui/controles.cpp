@@ -1,0 +1,173 @@
+#include "conductor/conductor.hpp"
+#include "ui/markdown.hpp"
+#include "ui/ui.hpp"
+
+namespace tovel::ui {
+namespace {
+
+using apoyo::Conductor;
+
+TEST(Ui, RowsWrapAlignAndShortenWithinTheirBox) {
+    Conductor conductor({700, 500});
+    bool marcada = true;
+    double valor = 30;
+    std::string texto = "texto";
+    conductor.mostrar([&] {
+        panel("lado", Lado::Izquierda, {.tamano = 260, .minimo = 100, .maximo = 400}, [&] {
+            fila_envuelta([&] {
+                for (const char* nombre : {"▶ Uno", "⚙", "🚀 Tres", "📜 Cuatro", "↶ Cinco", "último"}) boton(nombre);
+            });
+            extremos([&] { etiqueta({std::string(200, 'x'), "larga"}); }, [&] { boton("derecha", {.aspecto = Aspecto::Principal}); });
+            tarjeta("ficha", {}, [&] {
+                formulario([&] {
+                    propiedad("Corto", [&] { campo_texto("a", texto); });
+                    propiedad("Más largo", [&] { deslizador("b", valor, {.minimo = 0, .maximo = 100, .sufijo = " %", .ancho = todo}); });
+                });
+                casilla("Una casilla", marcada);
+                radio("Una opción", true);
+            });
+            barra_de_progreso(.4, "40 %");
+        });
+        panel_central([&] {
+            (void)markdown("# Título\nCon **negrita**, `código` y [un enlace](x).\n\n1. uno\n2. dos\n   - tres\n\n> cita\n\n|a|b|\n|-|-|\n|1|2|\n\n    código");
+        });
+    });
+    conductor.capturar("controles");
+    EXPECT_GT(conductor.control("último").rect.min.y, conductor.control("⚙").rect.max.y);
+    EXPECT_EQ(conductor.control("derecha").rect.max.x, 250);
+    EXPECT_LT(conductor.control("larga").rect.max.x, conductor.control("derecha").rect.min.x);
+    EXPECT_EQ(conductor.control("a").rect.min.x, conductor.control("b").rect.min.x);
+
+    conductor.arrastrar(conductor.control("lado").rect.centro(), {650, 100});
+    EXPECT_EQ(conductor.control("derecha").rect.max.x, 390) << "the panel stops at its maximum";
+}
+
+TEST(Ui, ATextAreaWrapsWithoutChangingItsText) {
+    Conductor conductor({300, 300});
+    std::string texto;
+    int enviados = 0;
+    conductor.mostrar([&] {
+        panel_central([&] { enviados += campo_texto("nota", texto, {.lineas = 6, .intro_confirma = true}).intro; });
+    });
+    const std::string frase = "una frase tan larga que no cabe en una sola línea del área, ni tampoco en dos de ellas";
+    conductor.rellenar("nota", frase);
+    conductor.tecla("Backspace");
+    conductor.tecla("Shift+Enter");
+    conductor.teclear("fin");
+    conductor.capturar("area");
+    const std::string esperado = frase.substr(0, frase.size() - 1) + "\nfin";
+    EXPECT_EQ(texto, esperado);
+
+    conductor.tecla("Ctrl+A");
+    conductor.tecla("Ctrl+C");
+    EXPECT_EQ(texto_del_portapapeles(), esperado);
+    conductor.tecla("Escape");
+    EXPECT_FALSE(escribiendo());
+    EXPECT_EQ(texto, esperado) << "Escape must not throw the draft away";
+
+    conductor.clic("nota");
+    conductor.tecla("Enter");
+    EXPECT_EQ(enviados, 1);
+    EXPECT_EQ(texto, esperado);
+}
+
+TEST(Ui, ANumberIsDraggedOrTypedAndConfirmsOnce) {
+    Conductor conductor({300, 100});
+    double valor = 500;
+    int confirmados = 0;
+    conductor.mostrar([&] { confirmados += numero("n", valor, {.minimo = 0, .maximo = 100, .decimales = 1}).confirmado; });
+    EXPECT_EQ(valor, 500) << "merely showing it changes nothing";
+
+    conductor.rellenar("n", "12,5");
+    conductor.tecla("Enter");
+    EXPECT_EQ(valor, 12.5);
+    conductor.rellenar("n", "7");
+    conductor.tecla("Escape");
+    EXPECT_EQ(valor, 12.5);
+    const Punto centro = conductor.control("n").rect.centro();
+    conductor.arrastrar(centro, centro + Punto{40, 0});
+    EXPECT_EQ(valor, 52.5);
+    EXPECT_EQ(confirmados, 3);
+}
+
+TEST(Ui, MenusAndModalsTakeTheInput) {
+    Conductor conductor({700, 400});
+    std::string hecho;
+    bool dialogo = false;
+    conductor.mostrar([&] {
+        if (tomar_tecla(Tecla::Espacio)) hecho += "espacio ";
+        if (boton("fondo").menu([&] {
+                if (opcion("inactiva", {.activa = false, .atajo = "Ctrl+I"})) hecho += "inactiva ";
+                separador();
+                submenu("más", [&] { dialogo |= opcion("abrir").clic; });
+            })) {
+            hecho += "fondo ";
+        }
+        if (dialogo) {
+            dialogo = modal("Diálogo", [&] {
+                desplegable("lista", "uno", 160, [&] { hecho += opcion("dos") ? "dos " : ""; });
+            });
+        }
+    });
+    conductor.clic_secundario("fondo");
+    conductor.clic_en(conductor.control("inactiva").rect.centro());
+    conductor.clic("más");
+    conductor.capturar("menu");
+    conductor.clic("abrir");
+    conductor.clic("fondo");
+    conductor.tecla("Space");
+    conductor.clic("lista");
+    conductor.capturar("modal");
+    conductor.tecla("Escape");
+    EXPECT_TRUE(dialogo) << "Escape only closed the list";
+    conductor.clic("lista");
+    conductor.clic("dos");
+    conductor.tecla("Escape");
+    conductor.clic("fondo");
+    conductor.tecla("Space");
+    EXPECT_EQ(hecho, "dos fondo espacio ");
+}
+
+TEST(Ui, AnItemOfALongListIsDraggedToAnotherPanel) {
+    Conductor conductor({600, 400});
+    size_t dibujados = 0;
+    std::vector<size_t> soltados;
+    conductor.mostrar([&] {
+        dibujados = 0;
+        panel("lista", Lado::Izquierda, {.tamano = 250}, [&] {
+            desplazable("celdas", [&] {
+                cuadricula(100'000, {100, 60}, 0, [&](size_t i) {
+                    ++dibujados;
+                    arrastrar(tarjeta("celda", {.alto = 60, .pulsable = true}, [&] { etiqueta(std::to_string(i)); }), i, "celda");
+                });
+            });
+        });
+        panel_central([&] {
+            if (const auto* cual = soltado<size_t>(disponible())) soltados.push_back(*cual);
+        });
+    });
+    EXPECT_LT(dibujados, 20);
+    conductor.arrastrar(conductor.control("3").rect.centro(), {400, 200});
+    EXPECT_EQ(soltados, std::vector<size_t>{3});
+}
+
+TEST(Ui, FloatingAndSeparateWindowsAreWorkedAndClosed) {
+    Conductor conductor({700, 400});
+    bool flotante = true;
+    bool aparte = true;
+    int clics = 0;
+    conductor.mostrar([&] {
+        if (flotante) flotante = ventana("Flotante", {}, [&] { clics += boton("aquí").clic; });
+        if (aparte) aparte = ventana_aparte("Aparte", {200, 100}, false, [&] { clics += boton("allí").clic; });
+    });
+    conductor.capturar("ventana");
+    conductor.clic("allí");
+    conductor.cerrar_ventana_aparte();
+    conductor.clic("aquí");
+    conductor.clic("Flotante_cerrar");
+    EXPECT_EQ(clics, 2);
+    EXPECT_FALSE(flotante || aparte);
+}
+
+}  // namespace
+}  // namespace tovel::ui

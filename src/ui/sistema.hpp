@@ -35,6 +35,7 @@ std::string imagen_del_portapapeles();
 std::vector<Ruta> archivos_del_portapapeles();
 
 void traer_al_frente();
+void pedir_atencion();
 void poner_pantalla_completa(bool completa);
 void cerrar_ventana();
 

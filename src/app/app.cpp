@@ -1,0 +1,85 @@
+#include "app/app.hpp"
+
+#include "app/marco/nube_ui.hpp"
+#include "base/sellos.hpp"
+#include "plataforma/rutas.hpp"
+#include "ui/ui.hpp"
+
+namespace tovel::app {
+namespace {
+
+void anotar_primer_cuadro(const Ruta& raiz, base::Instante inicio) {
+    if (!plataforma::variable_de_entorno("TOVEL_TIEMPOS")) return;
+    (void)plataforma::anadir_linea(raiz / "tiempos.txt", fmt::format("{} primer cuadro {:.0f} ms", base::fecha_hora_iso(),
+                                                                     base::segundos_desde(inicio) * 1000));
+}
+
+}  // namespace
+
+App::App(Arranque arranque)
+    : servicios_(std::move(arranque.config), std::move(arranque.tema)),
+      instancia_(std::move(arranque.instancia)),
+      estado_vivo_(servicios_.raiz),
+      editor_(servicios_),
+      sin_primer_cuadro_desde_(arranque.inicio) {
+    servicios_.peticiones.ir_a_pagina.conectar([this](Pagina pagina) { ir_a(pagina); });
+    servicios_.peticiones.abrir_proyecto.conectar([this](const Ruta& archivo) { abrir_proyecto(archivo); });
+    instancia_.al_recibir(ui::despertar);
+    if (arranque.abrir) abrir_peticion(*arranque.abrir);
+}
+
+void App::cuadro() {
+    logica();
+    if (const auto inicio = std::exchange(sin_primer_cuadro_desde_, {})) anotar_primer_cuadro(servicios_.raiz, *inicio);
+    if (!editor_.pantalla_completa()) {
+        ui::panel("barra", ui::Lado::Arriba, {.margen = ui::Punto{12, 6}, .relleno = ui::paleta().fondo}, [&] { barra_superior(); });
+    }
+    dibujar_pagina();
+    dibujar_ventanas();
+}
+
+void App::ir_a(Pagina pagina) {
+    if (pagina == Pagina::Editor && !servicios_.sesion.abierta()) return;
+    if (pagina_ == Pagina::Editor && pagina != Pagina::Editor) editor_.al_dejar();
+    pagina_ = pagina;
+    ui::repintar();
+}
+
+void App::dibujar_pagina() {
+    if (pagina_ == Pagina::Editor && !servicios_.sesion.abierta()) ir_a(Pagina::Proyectos);
+    switch (pagina_) {
+        case Pagina::Proyectos:
+            // @proyectos
+            break;
+        case Pagina::Biblioteca:
+            // @biblioteca
+            break;
+        case Pagina::Skills:
+            // @ia
+            break;
+        case Pagina::Editor: editor_.dibujar(); break;
+        case Pagina::Ajustes:
+            // @ajustes
+            break;
+        case Pagina::Ayuda:
+            // @actualizar: the help page
+            break;
+    }
+}
+
+void App::dibujar_ventanas() {
+    // @proyectos: new project, remote source, deletion
+
+    // @ia: connect an agent
+
+    if (nube_pendiente_ && !ventana_nube(*nube_pendiente_)) nube_pendiente_.reset();
+
+    // @actualizar: the notice, unless in full screen, and what's new
+}
+
+void App::al_salir() {
+    servicios_.sesion.cerrar();
+    // @actualizar: a prepared installation, after releasing the instance
+}
+
+}  // namespace tovel::app

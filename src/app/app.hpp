@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/arranque.hpp"
+#include "app/editor/pagina.hpp"
+#include "app/servicios.hpp"
+#include "escritorio/estado_vivo.hpp"
+
+namespace tovel::app {
+
+/// The editor: it puts the pages together, chooses the one to show, and routes what comes from
+/// outside. It needs an open window.
+class App {
+public:
+    explicit App(Arranque arranque);
+    App(const App&) = delete;
+
+    void cuadro();
+    /// Once, when the window closes: nothing unfinished is lost.
+    void al_salir();
+
+    Pagina pagina() const { return pagina_; }
+    Servicios& servicios() { return servicios_; }
+    PaginaEditor& editor() { return editor_; }
+
+private:
+    // marco/logica.cpp: before anything is drawn.
+    void logica();
+    void atender_instancia();
+    void publicar_estado();
+    void revisar_tema();
+    void atender_teclas();
+
+    // marco/entradas.cpp: what is opened or dropped.
+    void abrir_peticion(const std::string& texto);
+    void abrir_proyecto(const Ruta& archivo);
+    void soltar_archivos(const std::vector<Ruta>& rutas);
+
+    // app.cpp and marco/barra_ui.cpp
+    void ir_a(Pagina pagina);
+    void dibujar_pagina();
+    void dibujar_ventanas();
+    void barra_superior();
+    void pestanas();
+    void estado_de_la_barra();
+
+    Servicios servicios_;
+    escritorio::Instancia instancia_;
+    escritorio::EstadoVivo estado_vivo_;
+
+    // @biblioteca: the index and the page
+
+    // @ajustes: accounts and uploads, which the settings and the editor share
+
+    // @estilos: the store account, which the settings and the editor share
+
+    // @actualizar: the update state
+
+    // @proyectos: the page, and the remote uploads that the editor feeds
+
+    // @ia: the skills page and the connect-agent window
+
+    PaginaEditor editor_;
+
+    // @ajustes: the settings page
+
+    Pagina pagina_ = Pagina::Proyectos;
+    std::optional<std::string> nube_pendiente_;  ///< What a link named that is not on this machine.
+    std::optional<base::Instante> sin_primer_cuadro_desde_;
+    uint64_t segundo_tema_ = 0;
+};
+
+}  // namespace tovel::app

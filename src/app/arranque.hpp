@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/tiempo.hpp"
+#include "escritorio/config.hpp"
+#include "escritorio/instancia.hpp"
+#include "tema/tema_vivo.hpp"
+
+namespace tovel::app {
+
+/// What is settled before there is a window.
+struct Arranque {
+    /// Reads the settings and the theme, and chooses the language and the sound output.
+    static Arranque preparar();
+
+    escritorio::Config config;
+    tema::TemaVivo tema;
+    escritorio::Instancia instancia;
+    std::optional<std::string> abrir;  ///< A path or a link.
+    base::Instante inicio = base::Reloj::now();
+};
+
+}  // namespace tovel::app

@@ -1,0 +1,34 @@
+#include "app/comun/vistas.hpp"
+
+#include "escritorio/enlaces.hpp"
+#include "plataforma/rutas.hpp"
+#include "ui/markdown.hpp"
+
+namespace tovel::app {
+
+ui::Respuesta boton_con_ayuda(std::string_view clave, const ui::OpcionesDeBoton& opciones) {
+    const ui::Respuesta respuesta = ui::boton(ui::t(clave), opciones);
+    return respuesta.encima ? respuesta.ayuda(ui::t(std::string(clave) + "-ayuda")) : respuesta;
+}
+
+void ver_mensaje(const std::optional<Mensaje>& mensaje) {
+    if (mensaje) ui::etiqueta(mensaje->texto, {.color = mensaje->error ? ui::rojo() : ui::gris()});
+}
+
+void ver_vacio(const ui::Rotulo& texto) {
+    ui::espacio(std::min(ui::disponible().alto() * .3F, 160.F));
+    ui::columna({.centrada = true}, [&] { ui::etiqueta(texto, ui::letra::suave()); });
+}
+
+void ver_markdown(std::string_view texto, const Ruta& carpeta, Miniaturas* miniaturas) {
+    const auto imagen = [&](const std::string& direccion) -> std::shared_ptr<ui::Textura> {
+        const Ruta ruta = carpeta / direccion;
+        const auto sello = miniaturas ? plataforma::sello(ruta) : std::nullopt;
+        if (!sello) return nullptr;
+        using enum escritorio::ClaseMiniatura;
+        return miniaturas->pedir({ruta, plataforma::extension_minusculas(ruta) == "svg" ? Svg : Imagen, 512, *sello});
+    };
+    if (const auto destino = ui::markdown(texto, imagen)) escritorio::abrir_enlace(*destino, carpeta);
+}
+
+}  // namespace tovel::app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/comun/graficos.hpp"
+#include "app/nucleo/mensajes.hpp"
+#include "ui/ui.hpp"
+
+// Small views that several pages share.
+namespace tovel::app {
+
+/// The message of a key, and that of the key followed by "-ayuda" as its tooltip.
+ui::Respuesta boton_con_ayuda(std::string_view clave, const ui::OpcionesDeBoton& opciones = {});
+
+/// Red when it is an error; nothing when there is none.
+void ver_mensaje(const std::optional<Mensaje>& mensaje);
+
+/// A quiet text in the middle of an empty panel.
+void ver_vacio(const ui::Rotulo& texto);
+
+/// Its links open through the desktop's safe openers. Links and images without a scheme are files
+/// under `carpeta`; images are shown when there are thumbnails to make them with.
+void ver_markdown(std::string_view texto, const Ruta& carpeta = {}, Miniaturas* miniaturas = nullptr);
+
+}  // namespace tovel::app

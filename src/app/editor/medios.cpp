@@ -1,0 +1,47 @@
+#include "app/editor/medios.hpp"
+
+#include "base/texto.hpp"
+#include "i18n/i18n.hpp"
+#include "importar/sondear.hpp"
+#include "voz/toma.hpp"
+
+namespace tovel::app {
+namespace {
+
+bool suena_apagada(const proyecto::Medio& medio, const Ruta& archivo) {
+    const auto calidad = voz::toma::es_toma(medio.ruta) ? voz::toma::calidad(archivo) : std::nullopt;
+    return calidad && calidad->apagada;
+}
+
+}  // namespace
+
+std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes, std::span<const Ruta> rutas) {
+    if (!sesion.abierta()) {
+        mensajes.error(i18n::t("editor-sin-proyecto-importar"));
+        return std::nullopt;
+    }
+    std::vector<std::string> avisos;
+    std::optional<std::string> ultimo;
+    size_t importados = 0;
+    for (const Ruta& ruta : rutas) {
+        if (!plataforma::es_archivo(ruta)) continue;
+        const auto medio = importar::medio_para_proyecto(ruta, sesion.carpeta());
+        if (!medio) {
+            avisos.push_back(medio.error());
+            continue;
+        }
+        if (suena_apagada(*medio, ruta)) avisos.push_back(i18n::t("editor-importada-apagada", {{"ruta", medio->ruta}}));
+        const bool guardado = sesion.editar(i18n::t("editor-op-importar-medio"), [&](proyecto::Proyecto& proyecto) {
+            ultimo = proyecto.anadir_medio(*medio);
+            return Resultado<>();
+        });
+        if (!guardado) return std::nullopt;
+        sesion.medio_elegido = ultimo;
+        ++importados;
+    }
+    avisos.empty() ? mensajes.informar(i18n::t("editor-importados", {{"n", importados}}))
+                   : mensajes.error(base::unir(avisos, " · "));
+    return ultimo;
+}
+
+}  // namespace tovel::app

@@ -1,0 +1,106 @@
+#include "app/editor/pagina.hpp"
+
+#include "app/editor/medios.hpp"
+#include "ui/ui.hpp"
+
+namespace tovel::app {
+
+PaginaEditor::PaginaEditor(Servicios& servicios)
+    : servicios_(servicios),
+      // @linea
+
+      // @lienzo
+
+      // @biblioteca
+
+      // @estilos
+
+      // @grabar
+
+      // @ia
+
+      // @ajustes
+
+      pantalla_completa_(false) {
+    const auto mostrar_estilos = [&config = servicios.config](const auto&) {
+        config.panel_editor = escritorio::PanelEditor::estilos;
+        config.plegar_izquierda = false;
+        (void)config.guardar();
+    };
+    servicios.peticiones.mostrar_estilo.conectar(mostrar_estilos);
+    servicios.peticiones.importar_estilo.conectar(mostrar_estilos);
+}
+
+void PaginaEditor::logica() {
+    servicios_.transporte.avanzar();
+    if (servicios_.transporte.reproduciendo()) ui::repintar();
+
+    // @grabar: a take goes on, whatever page is shown
+}
+
+void PaginaEditor::dibujar() {
+    atender_teclas();
+    if (pantalla_completa_) {
+        ui::panel_central({.margen = ui::Punto{}, .relleno = ui::rgba(0, 0, 0)}, [&] { imagen(); });
+        return;
+    }
+    ui::panel("barra_editor", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}}, [&] { barra_superior(); });
+    lado_izquierdo();
+    ui::panel("inferior", ui::Lado::Abajo, {.tamano = 320, .minimo = 160, .maximo = 900, .margen = ui::Punto{}},
+              [&] { panel_inferior(); });
+    lado_derecho();
+    ventanas(ui::panel_central({.relleno = ui::paleta().fondo}, [&] { area_central(); }));
+}
+
+/// In the order in which they get to see a key.
+void PaginaEditor::atender_teclas() {
+    // @ia: note keys
+
+    // @biblioteca: the source monitor's marks
+
+    // @lienzo: replace-audio keys, canvas nudge
+
+    if (pantalla_completa_ && !ui::escribiendo() && ui::tomar_tecla(ui::Tecla::Escape)) alternar_pantalla_completa();
+
+    // @grabar: the record key
+}
+
+void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
+    // @lienzo: replace audio
+
+    // @grabar: recording, teleprompter, spectrogram, clean-up
+
+    // @ia: the note draft
+
+    // @ajustes: render settings, gather, publish, convert to video
+
+    // @estilos: style rules
+}
+
+void PaginaEditor::al_dejar() {
+    servicios_.sesion.confirmar_pendientes();
+    servicios_.transporte.parar();
+    // @biblioteca: stop the Library's listening preview
+}
+
+void PaginaEditor::soltar_archivos(const std::vector<Ruta>& rutas) {
+    // @ia: a note being written takes them as attachments
+
+    importar_medios(servicios_.sesion, servicios_.mensajes, rutas);
+}
+
+std::vector<proyecto::Tarea> PaginaEditor::tareas() const {
+    std::vector<proyecto::Tarea> en_curso;
+    // @ajustes: the export
+
+    // @grabar: the voice job
+
+    return en_curso;
+}
+
+void PaginaEditor::alternar_pantalla_completa() {
+    pantalla_completa_ = !pantalla_completa_;
+    ui::poner_pantalla_completa(pantalla_completa_);
+}
+
+}  // namespace tovel::app

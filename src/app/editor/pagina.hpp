@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "app/editor/vista.hpp"
+#include "app/servicios.hpp"
+#include "proyecto/estado.hpp"
+#include "ui/geometria.hpp"
+
+namespace tovel::app {
+
+/// The editor page. It owns the panels and says where each one goes; they do the work.
+class PaginaEditor {
+public:
+    explicit PaginaEditor(Servicios& servicios);
+    PaginaEditor(const PaginaEditor&) = delete;
+
+    /// In every frame, whatever page is shown.
+    void logica();
+    /// Needs an open project.
+    void dibujar();
+    /// Another page is about to be shown.
+    void al_dejar();
+    void soltar_archivos(const std::vector<Ruta>& rutas);
+    /// The running jobs, for the other programs to see.
+    std::vector<proyecto::Tarea> tareas() const;
+
+    bool pantalla_completa() const { return pantalla_completa_; }
+    void alternar_pantalla_completa();
+
+private:
+    // pagina.cpp
+    void atender_teclas();
+    void ventanas(const ui::Rect& centro);
+
+    // regiones_ui.cpp
+    void lado_izquierdo();
+    void panel_lateral();
+    void lado_derecho();
+    void panel_inferior();
+    void area_central();
+    void imagen();
+
+    // barras_ui.cpp
+    void barra_superior();
+    void barra_de_transporte();
+
+    Servicios& servicios_;
+    VistaEditor vista_;
+
+    // @linea: the timeline panel and the waveform peaks
+
+    // @lienzo: the preview, the inspector, replacing audio
+
+    // @biblioteca: the Media and Library tabs, the source monitor
+
+    // @estilos: the Effects, Titles and Styles tabs
+
+    // @grabar: recording, teleprompter, voice, clean-up, transcript
+
+    // @ia: notes and inbox
+
+    // @ajustes: export, gather, publish
+
+    bool pantalla_completa_ = false;
+    std::optional<size_t> paneles_derechos_;  ///< How many were open in the last frame.
+};
+
+}  // namespace tovel::app

@@ -1,0 +1,143 @@
+#include "app/comun/vistas.hpp"
+#include "app/editor/pagina.hpp"
+
+namespace tovel::app {
+namespace {
+
+using escritorio::PanelEditor;
+
+/// The strip on a window's edge that folds that side's panels away. True when it is clicked.
+bool riel(ui::Lado lado, bool plegado) {
+    const bool izquierda = lado == ui::Lado::Izquierda;
+    const char* nombre = izquierda ? "editor_riel_izquierda" : "editor_riel_derecha";
+    const char* ayuda = izquierda ? (plegado ? "editor-desplegar-izquierda" : "editor-plegar-izquierda")
+                                  : (plegado ? "editor-desplegar-derecha" : "editor-plegar-derecha");
+    bool pulsado = false;
+    ui::panel(nombre, lado, {.tamano = 18, .margen = ui::Punto{}}, [&] {
+        const ui::Respuesta area = ui::area(nombre, ui::disponible()).ayuda(ui::t(ayuda));
+        if (area.encima) {
+            ui::pintar::relleno(area.rect, ui::estilo().relleno_encima, 2);
+            ui::poner_cursor(ui::Cursor::Mano);
+        }
+        ui::pintar::texto(area.rect.lugar(ui::ancla::arriba) + ui::Punto{0, 20}, ui::ancla::centro,
+                          izquierda == plegado ? "▸" : "◂", area.encima ? ui::letra::normal() : ui::letra::suave());
+        pulsado = area.clic;
+    });
+    return pulsado;
+}
+
+void cambiar(escritorio::Config& config, auto& ajuste, auto valor) {
+    if (std::exchange(ajuste, valor) != valor) (void)config.guardar();
+}
+
+void pestanas_panel(escritorio::Config& config) {
+    struct Pestana {
+        PanelEditor panel;
+        const char* texto;
+        const char* ayuda;
+    };
+    constexpr Pestana pestanas[] = {
+        {PanelEditor::medios, "editor-medios", "editor-pestana-medios-ayuda"},
+        {PanelEditor::library, "editor-pestana-library", "editor-pestana-library-ayuda"},
+        {PanelEditor::efectos, "editor-pestana-efectos", "editor-pestana-efectos-ayuda"},
+        {PanelEditor::titulos, "editor-pestana-titulos", "editor-pestana-titulos-ayuda"},
+        {PanelEditor::estilos, "editor-pestana-estilos", "editor-pestana-estilos-ayuda"}};
+    ui::fila_envuelta({.separacion = 0}, [&] {
+        for (const auto& [panel, texto, ayuda] : pestanas) {
+            const ui::OpcionesDeBoton aspecto{.aspecto = ui::Aspecto::Plano, .elegido = config.panel_editor == panel,
+                                              .pequeno = true, .alto = ui::alto_de_control()};
+            if (ui::boton(ui::t(texto), aspecto).ayuda(ui::t(ayuda))) cambiar(config, config.panel_editor, panel);
+        }
+    });
+}
+
+}  // namespace
+
+void PaginaEditor::lado_izquierdo() {
+    escritorio::Config& config = servicios_.config;
+    if (riel(ui::Lado::Izquierda, config.plegar_izquierda)) cambiar(config, config.plegar_izquierda, !config.plegar_izquierda);
+    if (config.plegar_izquierda) return;
+    ui::panel("lateral", ui::Lado::Izquierda, {.tamano = 280, .minimo = 180, .maximo = 560}, [&] { panel_lateral(); });
+}
+
+void PaginaEditor::panel_lateral() {
+    pestanas_panel(servicios_.config);
+    ui::separador();
+    switch (servicios_.config.panel_editor) {
+        case PanelEditor::medios:
+            // @biblioteca
+            break;
+        case PanelEditor::library:
+            // @biblioteca
+            break;
+        case PanelEditor::efectos:
+            // @estilos
+            break;
+        case PanelEditor::titulos:
+            // @estilos
+            break;
+        case PanelEditor::estilos:
+            // @estilos
+            break;
+    }
+}
+
+void PaginaEditor::lado_derecho() {
+    escritorio::Config& config = servicios_.config;
+    const bool con_ia = servicios_.modo_ia.activo() && (vista_.notas || vista_.bandeja);
+    const size_t abiertos = size_t{vista_.transcripcion} + con_ia + vista_.inspector;
+    // Opening a panel shows it, but those that are open at the start leave a folded side folded.
+    if (abiertos > std::exchange(paneles_derechos_, abiertos).value_or(abiertos)) cambiar(config, config.plegar_derecha, false);
+    if (abiertos == 0) return;
+    if (riel(ui::Lado::Derecha, config.plegar_derecha)) {
+        servicios_.sesion.confirmar_pendientes();
+        cambiar(config, config.plegar_derecha, !config.plegar_derecha);
+    }
+    if (config.plegar_derecha) return;
+
+    if (vista_.transcripcion) {
+        ui::panel("transcripcion", ui::Lado::Derecha, {.tamano = 300, .minimo = 220, .maximo = 560}, [&] {
+            // @grabar
+        });
+    }
+    if (con_ia) {
+        ui::panel("ia", ui::Lado::Derecha, {.tamano = 320, .minimo = 240, .maximo = 600}, [&] {
+            // @ia
+        });
+    }
+    if (vista_.inspector) {
+        ui::panel("inspector", ui::Lado::Derecha, {.tamano = 260, .minimo = 220, .maximo = 420}, [&] {
+            // @lienzo
+        });
+    }
+}
+
+void PaginaEditor::panel_inferior() {
+    // @grabar: the docked recording panel, if it belongs here
+
+    ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}}, [&] { barra_de_transporte(); });
+    ui::panel_central({.margen = ui::Punto{}}, [&] {
+        // @linea
+    });
+}
+
+void PaginaEditor::area_central() {
+    ui::extremos(
+        [&] {
+            // @biblioteca: the source and timeline tabs
+        },
+        [&] {
+            if (boton_con_ayuda("editor-pantalla-completa", {.aspecto = ui::Aspecto::Plano})) alternar_pantalla_completa();
+        });
+    // @grabar: the teleprompter, when it takes the picture's place
+
+    imagen();
+}
+
+void PaginaEditor::imagen() {
+    // @biblioteca: the source monitor, when it is the active view
+
+    // @lienzo: the preview
+}
+
+}  // namespace tovel::app

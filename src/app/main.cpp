@@ -1,0 +1,52 @@
+#include "app/app.hpp"
+#include "catalogo/carpetas.hpp"
+#include "plataforma/hilos.hpp"
+#include "ui/anfitrion.hpp"
+
+namespace tovel::app {
+namespace {
+
+ui::Pixeles pixeles_del_icono() {
+    const auto icono = icono_ventana();
+    return icono ? ui::Pixeles{icono->ancho, icono->alto, icono->rgba()} : ui::Pixeles{};
+}
+
+Resultado<> correr(const std::optional<std::string>& abrir) {
+    const auto inicio = base::Reloj::now();
+    auto instancia = escritorio::Instancia::asegurar(catalogo::carpeta_datos(), abrir);
+    if (!instancia) return {};
+
+    Arranque arranque = Arranque::preparar();
+    arranque.instancia = std::move(*instancia);
+    arranque.abrir = abrir;
+    arranque.inicio = inicio;
+    const auto ventana = INTENTAR(ui::Anfitrion::abrir({.titulo = "tovel",
+                                                        .tamano = {1500, 900},
+                                                        .minimo = {900, 560},
+                                                        .maximizada = true,
+                                                        .icono = pixeles_del_icono(),
+                                                        .tema = arranque.tema.tema()}));
+    App app(std::move(arranque));
+    // Whatever goes wrong in a frame, a take or an edit in progress is still saved.
+    const auto fin = plataforma::sin_excepciones([&] {
+        while (!ventana->cierre_pedido()) {
+            ventana->cuadro([&] { app.cuadro(); });
+            ventana->esperar();
+        }
+    });
+    app.al_salir();
+    return fin;
+}
+
+}  // namespace
+}  // namespace tovel::app
+
+int main(int argc, char** argv) {
+    // @ia: the installer's hooks
+
+    // @actualizar: the panic hook
+
+    const auto fin = tovel::app::correr(argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt);
+    if (!fin) fmt::print(stderr, "Error: {}\n", fin.error());
+    return fin ? 0 : 1;
+}

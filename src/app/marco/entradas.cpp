@@ -1,0 +1,66 @@
+#include "app/app.hpp"
+#include "escritorio/archivos.hpp"
+#include "escritorio/enlaces.hpp"
+#include "plataforma/rutas.hpp"
+#include "proyecto/archivo.hpp"
+
+namespace tovel::app {
+namespace {
+
+const Ruta* primera(const std::vector<Ruta>& rutas, bool (*condicion)(const Ruta&)) {
+    const auto hallada = std::ranges::find_if(rutas, condicion);
+    return hallada == rutas.end() ? nullptr : &*hallada;
+}
+
+bool es_grabacion(const Ruta& ruta) { return escritorio::es_video(ruta) || escritorio::es_audio(ruta); }
+
+bool es_paquete(const Ruta& ruta) { return plataforma::extension_minusculas(ruta) == "zip"; }
+
+}  // namespace
+
+void App::abrir_peticion(const std::string& texto) {
+    const escritorio::Enlace enlace = escritorio::ruta_de_enlace(texto);
+    if (const auto* inservible = std::get_if<escritorio::ProyectoInservible>(&enlace)) {
+        nube_pendiente_ = inservible->texto;
+        return;
+    }
+    const Ruta ruta = plataforma::absoluta(std::holds_alternative<Ruta>(enlace) ? std::get<Ruta>(enlace) : Ruta(texto));
+    if (plataforma::es_carpeta(ruta)) {
+        ir_a(Pagina::Proyectos);
+        // @proyectos: open the folder
+    } else if (proyecto::es_archivo_proyecto(ruta)) {
+        abrir_proyecto(ruta);
+    } else {
+        // @proyectos: a loose file
+    }
+}
+
+void App::abrir_proyecto(const Ruta& archivo) {
+    if (const auto abierto = servicios_.sesion.abrir(archivo); abierto || servicios_.sesion.abierta()) {
+        ir_a(Pagina::Editor);
+    } else {
+        ir_a(Pagina::Proyectos);
+        // @proyectos: show abierto.error() on the page
+    }
+}
+
+void App::soltar_archivos(const std::vector<Ruta>& rutas) {
+    // @proyectos: the new-project dialog takes them while it is open
+
+    // @ia: the attachments zone under the pointer takes them
+
+    if (const Ruta* archivo = primera(rutas, proyecto::es_archivo_proyecto)) return abrir_proyecto(*archivo);
+    if (pagina_ == Pagina::Editor) {
+        if (const Ruta* paquete = primera(rutas, es_paquete)) return servicios_.peticiones.importar_estilo(*paquete);
+        return editor_.soltar_archivos(rutas);
+    }
+    if (const Ruta* carpeta = primera(rutas, plataforma::es_carpeta)) {
+        (void)servicios_.recientes.anadir_extra(*carpeta, servicios_.config.carpeta_proyectos);
+        ir_a(Pagina::Proyectos);
+        // @proyectos: select the folder and scan again
+    } else if (const Ruta* grabacion = primera(rutas, es_grabacion)) {
+        abrir_peticion(*grabacion);
+    }
+}
+
+}  // namespace tovel::app

@@ -1,0 +1,20 @@
+#include "app/servicios.hpp"
+
+#include "catalogo/carpetas.hpp"
+#include "cola/archivo.hpp"
+#include "ui/entrada.hpp"
+
+namespace tovel::app {
+
+Servicios::Servicios(escritorio::Config ajustes, tema::TemaVivo tema_inicial)
+    : raiz(catalogo::carpeta_datos()),
+      config(std::move(ajustes)),
+      tema(std::move(tema_inicial)),
+      trabajos(ui::despertar),
+      sesion(mensajes, ui::despertar),
+      transporte(sesion, mensajes),
+      cola(cola::ruta_cola(raiz), ui::despertar),
+      // @ia: detect the installed agents
+      modo_ia(config, [] { return false; }) {}
+
+}  // namespace tovel::app

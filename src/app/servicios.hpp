@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/comun/graficos.hpp"
+#include "app/nucleo/mensajes.hpp"
+#include "app/nucleo/modo_ia.hpp"
+#include "app/nucleo/peticiones.hpp"
+#include "app/nucleo/sesion.hpp"
+#include "app/nucleo/trabajos.hpp"
+#include "app/nucleo/transporte.hpp"
+#include "cola/cola.hpp"
+#include "escritorio/config.hpp"
+#include "escritorio/recientes.hpp"
+#include "tema/tema_vivo.hpp"
+
+namespace tovel::app {
+
+/// What the pages share, and what outlives them all. Only the code that puts panels together
+/// takes this whole; a panel is handed just the members that it uses.
+struct Servicios {
+    Servicios(escritorio::Config ajustes, tema::TemaVivo tema_inicial);
+
+    const Ruta raiz;  ///< The data root.
+    escritorio::Config config;
+    tema::TemaVivo tema;
+    Trabajos trabajos;
+    Mensajes mensajes;
+    Peticiones peticiones;
+    Sesion sesion;
+    Transporte transporte;
+    Graficos graficos;
+    cola::Cola cola;
+    escritorio::Recientes recientes;
+    ModoIa modo_ia;
+};
+
+}  // namespace tovel::app

@@ -1,0 +1,43 @@
+## The open project
+
+editor-recargado = Reloaded: the file changed from outside
+editor-ya-no-es-proyecto = The file is no longer a tovel project
+editor-error-recargar = Could not reload: { $error }
+editor-error-guardar = Could not save: { $error }
+editor-deshecho = Undone: { $que }
+editor-rehecho = Redone: { $que }
+editor-sin-proyecto-importar = Open or create a project before importing
+editor-op-importar-medio = Import media
+editor-op-anadir-clip = Add clip
+editor-importados = { $n ->
+    [one] { $n } media file imported
+   *[other] { $n } media files imported
+}
+editor-importada-apagada = { $ruta } sounds dull: it lacks treble (a webcam microphone?)
+editor-cancelar = Cancel
+
+## The page's regions
+
+editor-plegar-izquierda = Fold the left panel (Media, Library, Effects…): more room for the preview
+editor-desplegar-izquierda = Show the left panel (Media, Library, Effects…)
+editor-plegar-derecha = Fold the right panels (Inspector, Transcript, AI): more room for the preview
+editor-desplegar-derecha = Show the right panels (Inspector, Transcript, AI)
+editor-medios = Media
+editor-pestana-medios-ayuda = The project's media
+editor-pestana-library = Library
+editor-pestana-library-ayuda = The Library's files: they are used without being copied
+editor-pestana-efectos = Effects
+editor-pestana-efectos-ayuda = Transitions and templates to drag onto the timeline
+editor-pestana-titulos = Titles
+editor-pestana-titulos-ayuda = Animated titles, lower thirds and captions
+editor-pestana-estilos = Styles
+editor-pestana-estilos-ayuda = The visual styles that the project can follow
+editor-pantalla-completa = Full screen
+editor-pantalla-completa-ayuda = Only the video, on the whole screen (F11). Esc to leave. Ctrl + wheel zooms the picture.
+
+## Playback
+
+editor-grabando-sin-sonido = The project stays silent while you record, so that the microphone does not pick it up
+editor-audio-reiniciado = The sound had stalled: it was opened again and goes on from where it was.
+editor-audio-salida = Sound now plays through { $nombre }.
+editor-audio-sin-salida = There is no sound output: connect headphones or speakers and it will play by itself.

@@ -1,0 +1,40 @@
+## The open project
+
+editor-recargado = Recargado: el archivo cambió desde fuera
+editor-ya-no-es-proyecto = El archivo ya no es un proyecto de tovel
+editor-error-recargar = No se pudo recargar: { $error }
+editor-error-guardar = No se pudo guardar: { $error }
+editor-deshecho = Deshecho: { $que }
+editor-rehecho = Rehecho: { $que }
+editor-sin-proyecto-importar = Abre o crea un proyecto antes de importar
+editor-op-importar-medio = Importar medio
+editor-op-anadir-clip = Añadir clip
+editor-importados = { $n } medio(s) importado(s)
+editor-importada-apagada = { $ruta } suena apagada: le faltan los agudos (¿micrófono de webcam?)
+editor-cancelar = Cancelar
+
+## The page's regions
+
+editor-plegar-izquierda = Plegar el panel izquierdo (Medios, Library, Efectos…): más sitio para la vista previa
+editor-desplegar-izquierda = Mostrar el panel izquierdo (Medios, Library, Efectos…)
+editor-plegar-derecha = Plegar los paneles de la derecha (Inspector, Transcripción, IA): más sitio para la vista previa
+editor-desplegar-derecha = Mostrar los paneles de la derecha (Inspector, Transcripción, IA)
+editor-medios = Medios
+editor-pestana-medios-ayuda = Los medios del proyecto
+editor-pestana-library = Library
+editor-pestana-library-ayuda = Los archivos de la Library: se usan sin copiarlos
+editor-pestana-efectos = Efectos
+editor-pestana-efectos-ayuda = Transiciones y plantillas para arrastrar a la línea de tiempo
+editor-pestana-titulos = Títulos
+editor-pestana-titulos-ayuda = Títulos animados, rótulos y subtítulos
+editor-pestana-estilos = Estilos
+editor-pestana-estilos-ayuda = Los estilos visuales que puede seguir el proyecto
+editor-pantalla-completa = Pantalla completa
+editor-pantalla-completa-ayuda = Solo el video, a toda la pantalla (F11). Esc para salir. Ctrl + rueda hace zoom sobre la imagen.
+
+## Playback
+
+editor-grabando-sin-sonido = Mientras grabas el proyecto no suena, para que el micrófono no lo recoja
+editor-audio-reiniciado = El audio se había trabado: se abrió de nuevo y sigue desde donde iba.
+editor-audio-salida = El audio suena ahora por { $nombre }.
+editor-audio-sin-salida = No hay ninguna salida de audio: conecta unos auriculares o altavoces y sonará sola.

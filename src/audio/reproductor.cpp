@@ -191,6 +191,11 @@ bool Reproductor::salida_caida() {
            estado_->generacion != salida_elegida().generacion;
 }
 
+bool Reproductor::salida_cambiada() const {
+    return (estado_->salida && estado_->salida->flujo->perdido()) || estado_->aparecio ||
+           estado_->generacion != salida_elegida().generacion;
+}
+
 uint32_t Reproductor::frecuencia() const {
     return estado_->compartido->frecuencia;
 }

@@ -48,6 +48,8 @@ public:
     /// Whether to drop this player and then make a new one: its output is gone or stalled, another
     /// was chosen, or the one that was missing is back. Cheap enough for every frame.
     bool salida_caida();
+    /// Whether that is because the devices changed, and not because one stalled.
+    bool salida_cambiada() const;
     uint32_t frecuencia() const;
     /// The device in use, or else why there is none.
     const std::optional<std::string>& nombre_salida() const;

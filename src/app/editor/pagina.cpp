@@ -7,6 +7,7 @@ namespace tovel::app {
 
 PaginaEditor::PaginaEditor(Servicios& servicios)
     : servicios_(servicios),
+      mandos_(servicios.transporte, servicios.config, servicios.tema),
       // @linea
 
       // @lienzo
@@ -61,6 +62,8 @@ void PaginaEditor::atender_teclas() {
     // @lienzo: replace-audio keys, canvas nudge
 
     if (pantalla_completa_ && !ui::escribiendo() && ui::tomar_tecla(ui::Tecla::Escape)) alternar_pantalla_completa();
+
+    mandos_.atender_teclas();
 
     // @grabar: the record key
 }

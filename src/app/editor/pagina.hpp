@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/editor/mandos.hpp"
 #include "app/editor/vista.hpp"
 #include "app/servicios.hpp"
 #include "proyecto/estado.hpp"
@@ -47,6 +48,7 @@ private:
 
     Servicios& servicios_;
     VistaEditor vista_;
+    Mandos mandos_;
 
     // @linea: the timeline panel and the waveform peaks
 

@@ -41,3 +41,31 @@ editor-grabando-sin-sonido = The project stays silent while you record, so that 
 editor-audio-reiniciado = The sound had stalled: it was opened again and goes on from where it was.
 editor-audio-salida = Sound now plays through { $nombre }.
 editor-audio-sin-salida = There is no sound output: connect headphones or speakers and it will play by itself.
+editor-al-principio = Go to the start
+editor-reproducir-ayuda = Play or pause ({ $atajo })
+editor-shuttle-adelante = ▶▶ { $velocidad }×
+editor-shuttle-atras = ◀◀ { $velocidad }×
+editor-shuttle-lento-adelante = ▶ ½×
+editor-shuttle-lento-atras = ◀ ½×
+editor-shuttle-ayuda = { $atras } goes backwards, { $parar } stops and { $adelante } goes forwards; each press speeds up. There is sound up to { $maxima }×.
+editor-shuttle-silencio = Above { $maxima }× there is no sound.
+onda-medidor = Peak { $pico } · RMS { $rms }
+onda-medidor-ayuda = The level of what is playing, from −60 to 0 dB: the bar is the peak and the line is the RMS
+onda-satura = CLIPPING
+onda-satura-ayuda = The mix reached 0 dB and distorts: turn a clip or a track down
+
+## The page's top bar
+
+editor-abrir = Open…
+editor-nuevo = + New…
+editor-dialogo-abrir = Open project
+editor-filtro-proyecto = tovel project
+editor-deshacer = ↶ Undo
+editor-deshacer-ayuda = Undo: { $que } ({ $atajo })
+editor-rehacer = ↷ Redo
+editor-rehacer-ayuda = Redo: { $que } ({ $atajo })
+editor-inspector = Inspector
+editor-inspector-ayuda = Show or hide the settings of the selected clip
+notas-modo-ia = ✦ AI mode
+notas-modo-ia-ayuda-activo = AI mode is on: leave notes for your agent and receive its files. Click to turn it off.
+notas-modo-ia-ayuda-inactivo = Click to show the notes for the agent and the inbox

@@ -38,3 +38,31 @@ editor-grabando-sin-sonido = Mientras grabas el proyecto no suena, para que el m
 editor-audio-reiniciado = El audio se había trabado: se abrió de nuevo y sigue desde donde iba.
 editor-audio-salida = El audio suena ahora por { $nombre }.
 editor-audio-sin-salida = No hay ninguna salida de audio: conecta unos auriculares o altavoces y sonará sola.
+editor-al-principio = Ir al principio
+editor-reproducir-ayuda = Reproducir o pausar ({ $atajo })
+editor-shuttle-adelante = ▶▶ { $velocidad }×
+editor-shuttle-atras = ◀◀ { $velocidad }×
+editor-shuttle-lento-adelante = ▶ ½×
+editor-shuttle-lento-atras = ◀ ½×
+editor-shuttle-ayuda = { $atras } va hacia atrás, { $parar } para y { $adelante } va hacia adelante; cada pulsación acelera. Se oye hasta { $maxima }×.
+editor-shuttle-silencio = A más de { $maxima }× no hay sonido.
+onda-medidor = Pico { $pico } · RMS { $rms }
+onda-medidor-ayuda = El nivel de lo que suena, de −60 a 0 dB: la barra es el pico y la raya, el RMS
+onda-satura = SATURA
+onda-satura-ayuda = La mezcla llegó a 0 dB y distorsiona: baja el volumen de algún clip o pista
+
+## The page's top bar
+
+editor-abrir = Abrir…
+editor-nuevo = + Nuevo…
+editor-dialogo-abrir = Abrir proyecto
+editor-filtro-proyecto = Proyecto de tovel
+editor-deshacer = ↶ Deshacer
+editor-deshacer-ayuda = Deshacer: { $que } ({ $atajo })
+editor-rehacer = ↷ Rehacer
+editor-rehacer-ayuda = Rehacer: { $que } ({ $atajo })
+editor-inspector = Inspector
+editor-inspector-ayuda = Muestra u oculta los ajustes del clip elegido
+notas-modo-ia = ✦ Modo IA
+notas-modo-ia-ayuda-activo = Modo IA activo: deja notas para tu agente y recibe sus archivos. Clic para apagarlo.
+notas-modo-ia-ayuda-inactivo = Clic para mostrar las notas para el agente y la bandeja

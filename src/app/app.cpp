@@ -10,8 +10,9 @@ namespace {
 
 void anotar_primer_cuadro(const Ruta& raiz, base::Instante inicio) {
     if (!plataforma::variable_de_entorno("TOVEL_TIEMPOS")) return;
-    (void)plataforma::anadir_linea(raiz / "tiempos.txt", fmt::format("{} primer cuadro {:.0f} ms", base::fecha_hora_iso(),
-                                                                     base::segundos_desde(inicio) * 1000));
+    (void)plataforma::anadir_linea(raiz / "tiempos.txt",
+                                   fmt::format("{} primer cuadro {:.0f} ms", base::fecha_hora_iso(),
+                                               base::segundos_desde(inicio) * 1000));
 }
 
 }  // namespace
@@ -23,16 +24,20 @@ App::App(Arranque arranque)
       editor_(servicios_),
       sin_primer_cuadro_desde_(arranque.inicio) {
     servicios_.peticiones.ir_a_pagina.conectar([this](Pagina pagina) { ir_a(pagina); });
-    servicios_.peticiones.abrir_proyecto.conectar([this](const Ruta& archivo) { abrir_proyecto(archivo); });
+    servicios_.peticiones.abrir_proyecto.conectar(
+        [this](const Ruta& archivo) { abrir_proyecto(archivo); });
     instancia_.al_recibir(ui::despertar);
     if (arranque.abrir) abrir_peticion(*arranque.abrir);
 }
 
 void App::cuadro() {
     logica();
-    if (const auto inicio = std::exchange(sin_primer_cuadro_desde_, {})) anotar_primer_cuadro(servicios_.raiz, *inicio);
+    if (const auto inicio = std::exchange(sin_primer_cuadro_desde_, {}))
+        anotar_primer_cuadro(servicios_.raiz, *inicio);
     if (!editor_.pantalla_completa()) {
-        ui::panel("barra", ui::Lado::Arriba, {.margen = ui::Punto{12, 6}, .relleno = ui::paleta().fondo}, [&] { barra_superior(); });
+        ui::panel("barra", ui::Lado::Arriba,
+                  {.margen = ui::Punto{12, 6}, .relleno = ui::paleta().fondo},
+                  [&] { barra_superior(); });
     }
     dibujar_pagina();
     dibujar_ventanas();

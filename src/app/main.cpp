@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
 
     // @actualizar: the panic hook
 
-    const auto fin = tovel::app::correr(argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt);
+    const auto fin =
+        tovel::app::correr(argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt);
     if (!fin) fmt::print(stderr, "Error: {}\n", fin.error());
     return fin ? 0 : 1;
 }

@@ -32,8 +32,6 @@ void poner_icono(SDL_Window* ventana, Pixeles& icono) {
 }
 
 void pedir_opengl() {
-    // The render engine shares this context, and works on EGL.
-    SDL_SetHint(SDL_HINT_VIDEO_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -47,6 +45,8 @@ Resultado<std::unique_ptr<Anfitrion>> Anfitrion::abrir(Opciones opciones) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The render engine shares this context, and works on EGL.
+    SDL_SetHint(SDL_HINT_VIDEO_FORCE_EGL, "1");
     // Left to itself, SDL would fall back to a window that nobody can see.
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_DRIVER, "wayland,x11", SDL_HINT_DEFAULT);
     if (!SDL_InitSubSystem(SDL_INIT_VIDEO))

@@ -55,7 +55,8 @@ private:
     void titulo(const Bloque& uno) {
         constexpr float escalas[] = {1.5F, 1.25F, 1.1F};
         espacio(4);
-        contenido(uno, letra::fuerte().de(estilo().letra * (uno.nivel <= 3 ? escalas[uno.nivel - 1] : 1)));
+        contenido(uno, letra::fuerte().de(estilo().letra *
+                                          (uno.nivel <= 3 ? escalas[uno.nivel - 1] : 1)));
     }
 
     void cita(const Bloque& uno) {
@@ -74,25 +75,30 @@ private:
         fila({.separacion = 0}, [&] {
             interno::caja().alto_de_linea = 0;
             const Rect hueco = reservar({24, medir_texto({}).y + 3});
-            pintar::texto(hueco.lugar(ancla::derecha) - Punto{6, 0}, ancla::derecha, uno.marca, letra::suave());
+            pintar::texto(hueco.lugar(ancla::derecha) - Punto{6, 0}, ancla::derecha, uno.marca,
+                          letra::suave());
             columna([&] { contenido(uno, {}); });
         });
     }
 
     void fila_de_tabla(const Bloque& uno) {
-        const float ancho = disponible().ancho() / static_cast<float>(std::max<size_t>(uno.hijos.size(), 1));
+        const float ancho =
+            disponible().ancho() / static_cast<float>(std::max<size_t>(uno.hijos.size(), 1));
         fila([&] {
             interno::caja().alto_de_linea = 0;
             for (const Bloque& celda : uno.hijos) {
-                columna({.ancho = std::max(ancho - estilo().separacion.x, 1.F)}, [&] { bloque(celda); });
+                columna({.ancho = std::max(ancho - estilo().separacion.x, 1.F)},
+                        [&] { bloque(celda); });
             }
         });
         separador();
     }
 
     void tramo(const Tramo& uno, Letra letra) {
-        if (const auto textura = !uno.imagen.empty() && imagen_de_ ? imagen_de_(uno.imagen) : nullptr) {
-            imagen(*textura, textura->tamano() * std::min(interno::ancho_maximo() / textura->tamano().x, 1.F));
+        if (const auto textura =
+                !uno.imagen.empty() && imagen_de_ ? imagen_de_(uno.imagen) : nullptr) {
+            imagen(*textura, textura->tamano() *
+                                 std::min(interno::ancho_maximo() / textura->tamano().x, 1.F));
             return;
         }
         if (uno.texto == "\n") return espacio(disponible().ancho());
@@ -108,11 +114,13 @@ private:
     }
 
     void palabra(const Tramo& uno, std::string_view texto, const Letra& letra) {
-        const Respuesta respuesta = uno.enlace.empty() ? etiqueta(texto, letra) : enlace(texto, letra).ayuda(uno.enlace);
+        const Respuesta respuesta =
+            uno.enlace.empty() ? etiqueta(texto, letra) : enlace(texto, letra).ayuda(uno.enlace);
         if (respuesta.clic) pulsado = uno.enlace;
         if (uno.codigo) pintar::relleno(respuesta.rect, atenuado(paleta().texto, .08F));
         if (uno.tachado) {
-            pintar::linea(respuesta.rect.lugar(ancla::izquierda), respuesta.rect.lugar(ancla::derecha), paleta().texto);
+            pintar::linea(respuesta.rect.lugar(ancla::izquierda),
+                          respuesta.rect.lugar(ancla::derecha), paleta().texto);
         }
     }
 

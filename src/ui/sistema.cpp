@@ -134,7 +134,9 @@ void traer_al_frente() {
     SDL_RaiseWindow(ventana_principal());
 }
 
-void pedir_atencion() { SDL_FlashWindow(ventana_principal(), SDL_FLASH_UNTIL_FOCUSED); }
+void pedir_atencion() {
+    SDL_FlashWindow(ventana_principal(), SDL_FLASH_UNTIL_FOCUSED);
+}
 
 void poner_pantalla_completa(bool completa) {
     SDL_SetWindowFullscreen(ventana_principal(), completa);

@@ -15,29 +15,38 @@ namespace {
 constexpr int cuadros_de_reposo = 3;
 
 SDL_Keymod bits_de(tema::Modificadores pulsados) {
-    return static_cast<SDL_Keymod>((pulsados.ctrl ? SDL_KMOD_LCTRL : 0) | (pulsados.alt ? SDL_KMOD_LALT : 0) |
+    return static_cast<SDL_Keymod>((pulsados.ctrl ? SDL_KMOD_LCTRL : 0) |
+                                   (pulsados.alt ? SDL_KMOD_LALT : 0) |
                                    (pulsados.mayus ? SDL_KMOD_LSHIFT : 0));
 }
 
 SDL_Keycode codigo_de(std::string_view combinacion) {
-    std::string nombre = base::reemplazar(combinacion.substr(combinacion.rfind('+') + 1), "Arrow", "");
+    std::string nombre =
+        base::reemplazar(combinacion.substr(combinacion.rfind('+') + 1), "Arrow", "");
     const SDL_Keycode codigo = SDL_GetKeyFromName(nombre == "Enter" ? "Return" : nombre.c_str());
     if (codigo == SDLK_UNKNOWN) throw std::runtime_error("no such key: " + nombre);
     return codigo;
 }
 
-void enviar(SDL_Event evento) { SDL_PushEvent(&evento); }
+void enviar(SDL_Event evento) {
+    SDL_PushEvent(&evento);
+}
 
 }  // namespace
 
-Conductor::Conductor(ui::Punto tamano, tema::Base tema) : pantalla_(static_cast<int>(tamano.x), static_cast<int>(tamano.y)) {
+Conductor::Conductor(ui::Punto tamano, tema::Base tema)
+    : pantalla_(static_cast<int>(tamano.x), static_cast<int>(tamano.y)) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    anfitrion_ = bien(ui::Anfitrion::abrir({.titulo = "tovel", .tamano = tamano, .tema = tema::Tema::incluido(tema), .sonda = &sonda_}));
+    anfitrion_ = bien(ui::Anfitrion::abrir({.titulo = "tovel",
+                                            .tamano = tamano,
+                                            .tema = tema::Tema::incluido(tema),
+                                            .sonda = &sonda_}));
     // The server's own pointer, which rests on the window, must not disturb ours.
     SDL_SetEventFilter(
         [](void*, SDL_Event* evento) {
             return evento->type != SDL_EVENT_WINDOW_MOUSE_LEAVE &&
-                   (evento->type != SDL_EVENT_MOUSE_MOTION || evento->motion.which == SDL_PEN_MOUSEID);
+                   (evento->type != SDL_EVENT_MOUSE_MOTION ||
+                    evento->motion.which == SDL_PEN_MOUSEID);
         },
         nullptr);
 }
@@ -70,7 +79,8 @@ std::optional<Conductor::Control> Conductor::buscar(std::string_view nombre, siz
 }
 
 bool Conductor::se_lee(std::string_view texto) const {
-    return std::ranges::any_of(sonda_.controles, [&](const Control& uno) { return uno.texto.contains(texto); });
+    return std::ranges::any_of(sonda_.controles,
+                               [&](const Control& uno) { return uno.texto.contains(texto); });
 }
 
 Conductor::Control Conductor::control(std::string_view nombre, size_t cual) {
@@ -80,15 +90,18 @@ Conductor::Control Conductor::control(std::string_view nombre, size_t cual) {
         const auto antes = std::exchange(hallado, buscar(nombre, cual));
         sonda_.mostrar.reset();
         if (!hallado || !antes || antes->rect != hallado->rect) return false;
-        if (hallado->visible.contiene(hallado->rect.centro()) && !hallado->visible.vacio()) return true;
-        sonda_.mostrar = base::buscar(sonda_.controles, hallado->rect, &Control::rect) - sonda_.controles.data();
+        if (hallado->visible.contiene(hallado->rect.centro()) && !hallado->visible.vacio())
+            return true;
+        sonda_.mostrar =
+            base::buscar(sonda_.controles, hallado->rect, &Control::rect) - sonda_.controles.data();
         return false;
     };
     if (apoyo::esperar(quieto_y_a_la_vista, std::chrono::seconds(30))) return *hallado;
 
     std::string lista;
     for (const Control& uno : sonda_.controles) lista += fmt::format(" [{}]", uno.nombre);
-    throw std::runtime_error(fmt::format("{} is {}; there is:{}", nombre, hallado ? "out of sight" : "missing", lista));
+    throw std::runtime_error(
+        fmt::format("{} is {}; there is:{}", nombre, hallado ? "out of sight" : "missing", lista));
 }
 
 ui::Punto Conductor::apuntar(std::string_view nombre, size_t cual) {
@@ -103,11 +116,17 @@ ui::Punto Conductor::apuntar(std::string_view nombre, size_t cual) {
     return uno.visible.centro();
 }
 
-void Conductor::clic(std::string_view nombre, size_t cual) { clic_en(apuntar(nombre, cual)); }
+void Conductor::clic(std::string_view nombre, size_t cual) {
+    clic_en(apuntar(nombre, cual));
+}
 
-void Conductor::doble_clic(std::string_view nombre, size_t cual) { doble_clic_en(apuntar(nombre, cual)); }
+void Conductor::doble_clic(std::string_view nombre, size_t cual) {
+    doble_clic_en(apuntar(nombre, cual));
+}
 
-void Conductor::clic_secundario(std::string_view nombre, size_t cual) { clic_secundario_en(apuntar(nombre, cual)); }
+void Conductor::clic_secundario(std::string_view nombre, size_t cual) {
+    clic_secundario_en(apuntar(nombre, cual));
+}
 
 void Conductor::rellenar(std::string_view nombre, std::string_view texto, size_t cual) {
     clic(nombre, cual);
@@ -118,7 +137,11 @@ void Conductor::rellenar(std::string_view nombre, std::string_view texto, size_t
 
 void Conductor::mover(ui::Punto donde) {
     if (!base::buscar(sonda_.controles, true, &Control::aparte)) en_aparte_ = false;
-    enviar({.motion = {.type = SDL_EVENT_MOUSE_MOTION, .windowID = ventana(), .which = SDL_PEN_MOUSEID, .x = donde.x, .y = donde.y}});
+    enviar({.motion = {.type = SDL_EVENT_MOUSE_MOTION,
+                       .windowID = ventana(),
+                       .which = SDL_PEN_MOUSEID,
+                       .x = donde.x,
+                       .y = donde.y}});
     cuadros(2);
 }
 
@@ -131,9 +154,13 @@ void Conductor::boton(int cual, bool abajo, int veces) {
     cuadros(abajo ? 2 : cuadros_de_reposo);
 }
 
-void Conductor::pulsar() { boton(SDL_BUTTON_LEFT, true); }
+void Conductor::pulsar() {
+    boton(SDL_BUTTON_LEFT, true);
+}
 
-void Conductor::soltar() { boton(SDL_BUTTON_LEFT, false); }
+void Conductor::soltar() {
+    boton(SDL_BUTTON_LEFT, false);
+}
 
 void Conductor::clic_en(ui::Punto donde) {
     mover(donde);
@@ -174,9 +201,13 @@ void Conductor::enviar_tecla(std::string_view combinacion, bool abajo) {
     cuadros(2);
 }
 
-void Conductor::bajar(std::string_view combinacion) { enviar_tecla(combinacion, true); }
+void Conductor::bajar(std::string_view combinacion) {
+    enviar_tecla(combinacion, true);
+}
 
-void Conductor::subir(std::string_view combinacion) { enviar_tecla(combinacion, false); }
+void Conductor::subir(std::string_view combinacion) {
+    enviar_tecla(combinacion, false);
+}
 
 void Conductor::tecla(std::string_view combinacion) {
     bajar(combinacion);
@@ -197,7 +228,11 @@ void Conductor::teclear(std::string_view texto) {
 
 void Conductor::soltar_archivos(const std::vector<Ruta>& rutas, ui::Punto donde) {
     const auto paso = [&](SDL_EventType tipo, const char* ruta) {
-        enviar({.drop = {.type = tipo, .windowID = sonda_.ventana, .x = donde.x, .y = donde.y, .data = ruta}});
+        enviar({.drop = {.type = tipo,
+                         .windowID = sonda_.ventana,
+                         .x = donde.x,
+                         .y = donde.y,
+                         .data = ruta}});
     };
     paso(SDL_EVENT_DROP_POSITION, nullptr);
     cuadros(2);
@@ -212,12 +247,14 @@ void Conductor::poner_en_portapapeles(const std::string& tipo, std::string datos
         *largo = static_cast<std::string*>(guardados)->size();
         return static_cast<std::string*>(guardados)->data();
     };
-    SDL_SetClipboardData(dar, [](void* guardados) { delete static_cast<std::string*>(guardados); },
-                         new std::string(std::move(datos)), tipos, 1);
+    SDL_SetClipboardData(
+        dar, [](void* guardados) { delete static_cast<std::string*>(guardados); },
+        new std::string(std::move(datos)), tipos, 1);
 }
 
 void Conductor::cerrar_ventana_aparte() {
-    enviar({.window = {.type = SDL_EVENT_WINDOW_CLOSE_REQUESTED, .windowID = sonda_.ventana_aparte}});
+    enviar(
+        {.window = {.type = SDL_EVENT_WINDOW_CLOSE_REQUESTED, .windowID = sonda_.ventana_aparte}});
     en_aparte_ = false;
     cuadros(cuadros_de_reposo);
 }
@@ -233,7 +270,8 @@ const ui::Pixeles& Conductor::capturar() {
 void Conductor::capturar(std::string_view nombre) {
     const auto& [ancho, alto, rgba] = capturar();
     if (const auto destino = plataforma::variable_de_entorno("CAPTURAS")) {
-        escribir(Ruta(*destino) / fmt::format("{}.png", nombre), bien(medios::codificar_png(medios::Cuadro::de_rgba(rgba, ancho, alto))));
+        escribir(Ruta(*destino) / fmt::format("{}.png", nombre),
+                 bien(medios::codificar_png(medios::Cuadro::de_rgba(rgba, ancho, alto))));
     }
 }
 

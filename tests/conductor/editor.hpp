@@ -20,7 +20,9 @@ public:
         std::function<void(escritorio::Config&)> ajustar;
     };
 
-    explicit Editor(const Opciones& opciones) : Conductor(opciones.tamano, opciones.tema) { arrancar(opciones); }
+    explicit Editor(const Opciones& opciones) : Conductor(opciones.tamano, opciones.tema) {
+        arrancar(opciones);
+    }
     Editor() : Editor(Opciones{}) {}
     ~Editor() { salir(); }
 
@@ -36,7 +38,8 @@ public:
         config.idioma = opciones.idioma;
         if (opciones.ajustar) opciones.ajustar(config);
         bien(config.guardar());
-        if (opciones.tema != tema::Base::oscuro) escribir(carpeta_datos() / "tema.toml", tema::texto_incluido(opciones.tema));
+        if (opciones.tema != tema::Base::oscuro)
+            escribir(carpeta_datos() / "tema.toml", tema::texto_incluido(opciones.tema));
         auto arranque = app::Arranque::preparar();
         arranque.abrir = opciones.abrir;
         app_.emplace(std::move(arranque));

@@ -8,12 +8,15 @@ namespace tovel::apoyo {
 
 Pantalla::Pantalla(int ancho, int alto)
     // setpriv ends it with us, even when a test crashes.
-    : servidor_(bien(plataforma::Proceso::lanzar(
-          {"setpriv",
-           {"--pdeathsig", "TERM", "Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", ancho, alto),
-            "-nolisten", "tcp", "-noreset", "-extension", "GLX"}}))) {
+    : servidor_(bien(
+          plataforma::Proceso::lanzar({"setpriv",
+                                       {"--pdeathsig", "TERM", "Xvfb", "-displayfd", "1", "-screen",
+                                        "0", fmt::format("{}x{}x24", ancho, alto), "-nolisten",
+                                        "tcp", "-noreset", "-extension", "GLX"}}))) {
     const auto numero = servidor_.leer_linea(std::chrono::seconds(60));
-    if (!numero) throw std::runtime_error("Xvfb did not start: " + servidor_.esperar({.plazo = std::chrono::seconds(1)}).errores);
+    if (!numero)
+        throw std::runtime_error("Xvfb did not start: " +
+                                 servidor_.esperar({.plazo = std::chrono::seconds(1)}).errores);
     poner_variable("DISPLAY", ':' + *numero);
 }
 

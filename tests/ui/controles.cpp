@@ -15,13 +15,21 @@ TEST(Ui, RowsWrapAlignAndShortenWithinTheirBox) {
     conductor.mostrar([&] {
         panel("lado", Lado::Izquierda, {.tamano = 260, .minimo = 100, .maximo = 400}, [&] {
             fila_envuelta([&] {
-                for (const char* nombre : {"▶ Uno", "⚙", "🚀 Tres", "📜 Cuatro", "↶ Cinco", "último"}) boton(nombre);
+                for (const char* nombre : {"▶ Uno", "⚙", "🚀 Tres", "📜 Cuatro", "↶ Cinco", "último"})
+                    boton(nombre);
             });
-            extremos([&] { etiqueta({std::string(200, 'x'), "larga"}); }, [&] { boton("derecha", {.aspecto = Aspecto::Principal}); });
+            extremos(
+                [&] {
+                    etiqueta({std::string(200, 'x'), "larga"});
+                },
+                [&] { boton("derecha", {.aspecto = Aspecto::Principal}); });
             tarjeta("ficha", {}, [&] {
                 formulario([&] {
                     propiedad("Corto", [&] { campo_texto("a", texto); });
-                    propiedad("Más largo", [&] { deslizador("b", valor, {.minimo = 0, .maximo = 100, .sufijo = " %", .ancho = todo}); });
+                    propiedad("Más largo", [&] {
+                        deslizador("b", valor,
+                                   {.minimo = 0, .maximo = 100, .sufijo = " %", .ancho = todo});
+                    });
                 });
                 casilla("Una casilla", marcada);
                 radio("Una opción", true);
@@ -29,7 +37,9 @@ TEST(Ui, RowsWrapAlignAndShortenWithinTheirBox) {
             barra_de_progreso(.4, "40 %");
         });
         panel_central([&] {
-            (void)markdown("# Título\nCon **negrita**, `código` y [un enlace](x).\n\n1. uno\n2. dos\n   - tres\n\n> cita\n\n|a|b|\n|-|-|\n|1|2|\n\n    código");
+            (void)markdown(
+                "# Título\nCon **negrita**, `código` y [un enlace](x).\n\n1. uno\n2. dos\n   - "
+                "tres\n\n> cita\n\n|a|b|\n|---|---|\n|1|2|\n\n    código");
         });
     });
     conductor.capturar("controles");
@@ -47,9 +57,12 @@ TEST(Ui, ATextAreaWrapsWithoutChangingItsText) {
     std::string texto;
     int enviados = 0;
     conductor.mostrar([&] {
-        panel_central([&] { enviados += campo_texto("nota", texto, {.lineas = 6, .intro_confirma = true}).intro; });
+        panel_central([&] {
+            enviados += campo_texto("nota", texto, {.lineas = 6, .intro_confirma = true}).intro;
+        });
     });
-    const std::string frase = "una frase tan larga que no cabe en una sola línea del área, ni tampoco en dos de ellas";
+    const std::string frase =
+        "una frase tan larga que no cabe en una sola línea del área, ni tampoco en dos de ellas";
     conductor.rellenar("nota", frase);
     conductor.tecla("Backspace");
     conductor.tecla("Shift+Enter");
@@ -75,7 +88,9 @@ TEST(Ui, ANumberIsDraggedOrTypedAndConfirmsOnce) {
     Conductor conductor({300, 100});
     double valor = 500;
     int confirmados = 0;
-    conductor.mostrar([&] { confirmados += numero("n", valor, {.minimo = 0, .maximo = 100, .decimales = 1}).confirmado; });
+    conductor.mostrar([&] {
+        confirmados += numero("n", valor, {.minimo = 0, .maximo = 100, .decimales = 1}).confirmado;
+    });
     EXPECT_EQ(valor, 500) << "merely showing it changes nothing";
 
     conductor.rellenar("n", "12,5");
@@ -138,7 +153,9 @@ TEST(Ui, AnItemOfALongListIsDraggedToAnotherPanel) {
             desplazable("celdas", [&] {
                 cuadricula(100'000, {100, 60}, 0, [&](size_t i) {
                     ++dibujados;
-                    arrastrar(tarjeta("celda", {.alto = 60, .pulsable = true}, [&] { etiqueta(std::to_string(i)); }), i, "celda");
+                    arrastrar(tarjeta("celda", {.alto = 60, .pulsable = true},
+                                      [&] { etiqueta(std::to_string(i)); }),
+                              i, "celda");
                 });
             });
         });
@@ -158,7 +175,9 @@ TEST(Ui, FloatingAndSeparateWindowsAreWorkedAndClosed) {
     int clics = 0;
     conductor.mostrar([&] {
         if (flotante) flotante = ventana("Flotante", {}, [&] { clics += boton("aquí").clic; });
-        if (aparte) aparte = ventana_aparte("Aparte", {200, 100}, false, [&] { clics += boton("allí").clic; });
+        if (aparte)
+            aparte =
+                ventana_aparte("Aparte", {200, 100}, false, [&] { clics += boton("allí").clic; });
     });
     conductor.capturar("ventana");
     conductor.clic("allí");

@@ -17,7 +17,8 @@ using Miniaturas = escritorio::Miniaturas<ui::Textura>;
 std::shared_ptr<ui::Textura> textura_de(const medios::Cuadro& cuadro);
 
 inline ui::Imagen imagen_de(const motor::Salida& salida) {
-    return {salida.textura(), {static_cast<float>(salida.ancho()), static_cast<float>(salida.alto())}};
+    return {salida.textura(),
+            {static_cast<float>(salida.ancho()), static_cast<float>(salida.alto())}};
 }
 
 /// The program's icon, 128 pixels square; none if it cannot be drawn.

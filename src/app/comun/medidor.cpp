@@ -13,7 +13,9 @@ std::string texto_decibelios(float db) {
     return base::reemplazar(i18n::decimal(db, 1), "-", "−") + " dB";
 }
 
-float a_decibelios(float lineal) { return 20 * std::log10(std::max(lineal, 1e-10F)); }
+float a_decibelios(float lineal) {
+    return 20 * std::log10(std::max(lineal, 1e-10F));
+}
 
 void Medidor::medir(const Canales& pico, const Canales& rms, double ahora) {
     const auto caida = static_cast<float>(std::pow(10, -std::clamp(ahora - instante_, 0.0, 1.0)));

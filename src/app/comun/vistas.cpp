@@ -26,9 +26,11 @@ void ver_markdown(std::string_view texto, const Ruta& carpeta, Miniaturas* minia
         const auto sello = miniaturas ? plataforma::sello(ruta) : std::nullopt;
         if (!sello) return nullptr;
         using enum escritorio::ClaseMiniatura;
-        return miniaturas->pedir({ruta, plataforma::extension_minusculas(ruta) == "svg" ? Svg : Imagen, 512, *sello});
+        return miniaturas->pedir(
+            {ruta, plataforma::extension_minusculas(ruta) == "svg" ? Svg : Imagen, 512, *sello});
     };
-    if (const auto destino = ui::markdown(texto, imagen)) escritorio::abrir_enlace(*destino, carpeta);
+    if (const auto destino = ui::markdown(texto, imagen))
+        escritorio::abrir_enlace(*destino, carpeta);
 }
 
 }  // namespace tovel::app

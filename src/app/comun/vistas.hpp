@@ -21,6 +21,7 @@ void ver_vacio(const ui::Rotulo& texto);
 
 /// Its links open through the desktop's safe openers. Links and images without a scheme are files
 /// under `carpeta`; images are shown when there are thumbnails to make them with.
-void ver_markdown(std::string_view texto, const Ruta& carpeta = {}, Miniaturas* miniaturas = nullptr);
+void ver_markdown(std::string_view texto, const Ruta& carpeta = {},
+                  Miniaturas* miniaturas = nullptr);
 
 }  // namespace tovel::app

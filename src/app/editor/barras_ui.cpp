@@ -7,21 +7,28 @@ namespace {
 
 void abrir_y_nuevo(const Sesion& sesion, const Peticiones& peticiones) {
     if (ui::boton(ui::t("editor-abrir"))) {
-        const auto elegido = ui::elegir_archivo({.titulo = i18n::t("editor-dialogo-abrir"),
-            .filtros = {{i18n::t("editor-filtro-proyecto"), {"tovel", "quendril", "json"}}}, .carpeta = sesion.carpeta()});
+        const auto elegido = ui::elegir_archivo(
+            {.titulo = i18n::t("editor-dialogo-abrir"),
+             .filtros = {{i18n::t("editor-filtro-proyecto"), {"tovel", "quendril", "json"}}},
+             .carpeta = sesion.carpeta()});
         if (elegido) peticiones.abrir_proyecto(*elegido);
     }
     if (ui::boton(ui::t("editor-nuevo"))) peticiones.nuevo_proyecto();
 }
 
 void deshacer_y_rehacer(Sesion& sesion, const tema::Atajos& atajos) {
-    const auto boton = [&](const std::string& clave, const std::optional<std::string>& paso, tema::Accion accion) {
+    const auto boton = [&](const std::string& clave, const std::optional<std::string>& paso,
+                           tema::Accion accion) {
         const ui::Respuesta respuesta = ui::boton(ui::t(clave), {.activo = paso.has_value()});
-        if (paso) respuesta.ayuda(ui::t(clave + "-ayuda", {{"que", *paso}, {"atajo", atajos.texto_primero(accion)}}));
+        if (paso)
+            respuesta.ayuda(
+                ui::t(clave + "-ayuda", {{"que", *paso}, {"atajo", atajos.texto_primero(accion)}}));
         return respuesta.clic;
     };
-    if (boton("editor-deshacer", sesion.historial().etiqueta_deshacer(), tema::Accion::deshacer)) sesion.deshacer();
-    if (boton("editor-rehacer", sesion.historial().etiqueta_rehacer(), tema::Accion::rehacer)) sesion.rehacer();
+    if (boton("editor-deshacer", sesion.historial().etiqueta_deshacer(), tema::Accion::deshacer))
+        sesion.deshacer();
+    if (boton("editor-rehacer", sesion.historial().etiqueta_rehacer(), tema::Accion::rehacer))
+        sesion.rehacer();
 }
 
 void conmutador_de_ia(ModoIa& modo) {
@@ -40,18 +47,20 @@ void PaginaEditor::barra_superior() {
             // @proyectos: import from the engine
 
             ui::separador();
-const Ruta& ruta = servicios_.sesion.ruta();
-ui::etiqueta(base::acortar(ruta.filename().string(), 32), ui::letra::fuerte()).ayuda(ruta.string());
+            const Ruta& ruta = servicios_.sesion.ruta();
+            ui::etiqueta(base::acortar(ruta.filename().string(), 32), ui::letra::fuerte())
+                .ayuda(ruta.string());
 
             // @estilos: the project's style
 
             ui::separador();
-deshacer_y_rehacer(servicios_.sesion, servicios_.tema.atajos());
-ui::separador();
-if (ui::conmutador(ui::t("editor-inspector"), vista_.inspector).ayuda(ui::t("editor-inspector-ayuda"))) {
-servicios_.sesion.confirmar_pendientes();
-}
-conmutador_de_ia(servicios_.modo_ia);
+            deshacer_y_rehacer(servicios_.sesion, servicios_.tema.atajos());
+            ui::separador();
+            if (ui::conmutador(ui::t("editor-inspector"), vista_.inspector)
+                    .ayuda(ui::t("editor-inspector-ayuda"))) {
+                servicios_.sesion.confirmar_pendientes();
+            }
+            conmutador_de_ia(servicios_.modo_ia);
 
             // @ia: note, notes, inbox
 

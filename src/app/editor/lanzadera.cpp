@@ -24,12 +24,14 @@ double siguiente_escalon(double actual, std::span<const double> escalones) {
 
 double acelerar(double velocidad, int direccion, std::span<const double> escalones) {
     if (velocidad * direccion < 0) return 0;
-    return direccion * (std::abs(velocidad) < 1 ? 1 : siguiente_escalon(std::abs(velocidad), escalones));
+    return direccion *
+           (std::abs(velocidad) < 1 ? 1 : siguiente_escalon(std::abs(velocidad), escalones));
 }
 
 }  // namespace
 
-Lanzadera::Orden Lanzadera::decidir(const Teclas& teclas, double velocidad, std::span<const double> escalones) {
+Lanzadera::Orden Lanzadera::decidir(const Teclas& teclas, double velocidad,
+                                    std::span<const double> escalones) {
     Orden orden{velocidad};
     if (teclas.parar.pulsada) {
         orden.velocidad = 0;
@@ -49,7 +51,8 @@ Lanzadera::Orden Lanzadera::decidir(const Teclas& teclas, double velocidad, std:
         }
     }
     if (!toque_) return orden;
-    if (!teclas.parar.mantenida || !(toque_->direccion > 0 ? teclas.adelante : teclas.atras).mantenida) {
+    if (!teclas.parar.mantenida ||
+        !(toque_->direccion > 0 ? teclas.adelante : teclas.atras).mantenida) {
         orden.velocidad = 0;
         toque_.reset();
     } else if (teclas.ahora - toque_->desde >= segundos_de_toque) {

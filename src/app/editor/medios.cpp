@@ -9,13 +9,15 @@ namespace tovel::app {
 namespace {
 
 bool suena_apagada(const proyecto::Medio& medio, const Ruta& archivo) {
-    const auto calidad = voz::toma::es_toma(medio.ruta) ? voz::toma::calidad(archivo) : std::nullopt;
+    const auto calidad =
+        voz::toma::es_toma(medio.ruta) ? voz::toma::calidad(archivo) : std::nullopt;
     return calidad && calidad->apagada;
 }
 
 }  // namespace
 
-std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes, std::span<const Ruta> rutas) {
+std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes,
+                                           std::span<const Ruta> rutas) {
     if (!sesion.abierta()) {
         mensajes.error(i18n::t("editor-sin-proyecto-importar"));
         return std::nullopt;
@@ -30,11 +32,13 @@ std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes, s
             avisos.push_back(medio.error());
             continue;
         }
-        if (suena_apagada(*medio, ruta)) avisos.push_back(i18n::t("editor-importada-apagada", {{"ruta", medio->ruta}}));
-        const bool guardado = sesion.editar(i18n::t("editor-op-importar-medio"), [&](proyecto::Proyecto& proyecto) {
-            ultimo = proyecto.anadir_medio(*medio);
-            return Resultado<>();
-        });
+        if (suena_apagada(*medio, ruta))
+            avisos.push_back(i18n::t("editor-importada-apagada", {{"ruta", medio->ruta}}));
+        const bool guardado =
+            sesion.editar(i18n::t("editor-op-importar-medio"), [&](proyecto::Proyecto& proyecto) {
+                ultimo = proyecto.anadir_medio(*medio);
+                return Resultado<>();
+            });
         if (!guardado) return std::nullopt;
         sesion.medio_elegido = ultimo;
         ++importados;

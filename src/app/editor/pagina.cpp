@@ -45,9 +45,11 @@ void PaginaEditor::dibujar() {
         ui::panel_central({.margen = ui::Punto{}, .relleno = ui::rgba(0, 0, 0)}, [&] { imagen(); });
         return;
     }
-    ui::panel("barra_editor", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}}, [&] { barra_superior(); });
+    ui::panel("barra_editor", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
+              [&] { barra_superior(); });
     lado_izquierdo();
-    ui::panel("inferior", ui::Lado::Abajo, {.tamano = 320, .minimo = 160, .maximo = 900, .margen = ui::Punto{}},
+    ui::panel("inferior", ui::Lado::Abajo,
+              {.tamano = 320, .minimo = 160, .maximo = 900, .margen = ui::Punto{}},
               [&] { panel_inferior(); });
     lado_derecho();
     ventanas(ui::panel_central({.relleno = ui::paleta().fondo}, [&] { area_central(); }));
@@ -61,7 +63,8 @@ void PaginaEditor::atender_teclas() {
 
     // @lienzo: replace-audio keys, canvas nudge
 
-    if (pantalla_completa_ && !ui::escribiendo() && ui::tomar_tecla(ui::Tecla::Escape)) alternar_pantalla_completa();
+    if (pantalla_completa_ && !ui::escribiendo() && ui::tomar_tecla(ui::Tecla::Escape))
+        alternar_pantalla_completa();
 
     mandos_.atender_teclas();
 

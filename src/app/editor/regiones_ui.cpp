@@ -10,8 +10,9 @@ using escritorio::PanelEditor;
 bool riel(ui::Lado lado, bool plegado) {
     const bool izquierda = lado == ui::Lado::Izquierda;
     const char* nombre = izquierda ? "editor_riel_izquierda" : "editor_riel_derecha";
-    const char* ayuda = izquierda ? (plegado ? "editor-desplegar-izquierda" : "editor-plegar-izquierda")
-                                  : (plegado ? "editor-desplegar-derecha" : "editor-plegar-derecha");
+    const char* ayuda = izquierda
+                            ? (plegado ? "editor-desplegar-izquierda" : "editor-plegar-izquierda")
+                            : (plegado ? "editor-desplegar-derecha" : "editor-plegar-derecha");
     bool pulsado = false;
     ui::panel(nombre, lado, {.tamano = 18, .margen = ui::Punto{}}, [&] {
         const ui::Respuesta area = ui::area(nombre, ui::disponible()).ayuda(ui::t(ayuda));
@@ -20,7 +21,8 @@ bool riel(ui::Lado lado, bool plegado) {
             ui::poner_cursor(ui::Cursor::Mano);
         }
         ui::pintar::texto(area.rect.lugar(ui::ancla::arriba) + ui::Punto{0, 20}, ui::ancla::centro,
-                          izquierda == plegado ? "▸" : "◂", area.encima ? ui::letra::normal() : ui::letra::suave());
+                          izquierda == plegado ? "▸" : "◂",
+                          area.encima ? ui::letra::normal() : ui::letra::suave());
         pulsado = area.clic;
     });
     return pulsado;
@@ -44,9 +46,12 @@ void pestanas_panel(escritorio::Config& config) {
         {PanelEditor::estilos, "editor-pestana-estilos", "editor-pestana-estilos-ayuda"}};
     ui::fila_envuelta({.separacion = 0}, [&] {
         for (const auto& [panel, texto, ayuda] : pestanas) {
-            const ui::OpcionesDeBoton aspecto{.aspecto = ui::Aspecto::Plano, .elegido = config.panel_editor == panel,
-                                              .pequeno = true, .alto = ui::alto_de_control()};
-            if (ui::boton(ui::t(texto), aspecto).ayuda(ui::t(ayuda))) cambiar(config, config.panel_editor, panel);
+            const ui::OpcionesDeBoton aspecto{.aspecto = ui::Aspecto::Plano,
+                                              .elegido = config.panel_editor == panel,
+                                              .pequeno = true,
+                                              .alto = ui::alto_de_control()};
+            if (ui::boton(ui::t(texto), aspecto).ayuda(ui::t(ayuda)))
+                cambiar(config, config.panel_editor, panel);
         }
     });
 }
@@ -55,9 +60,11 @@ void pestanas_panel(escritorio::Config& config) {
 
 void PaginaEditor::lado_izquierdo() {
     escritorio::Config& config = servicios_.config;
-    if (riel(ui::Lado::Izquierda, config.plegar_izquierda)) cambiar(config, config.plegar_izquierda, !config.plegar_izquierda);
+    if (riel(ui::Lado::Izquierda, config.plegar_izquierda))
+        cambiar(config, config.plegar_izquierda, !config.plegar_izquierda);
     if (config.plegar_izquierda) return;
-    ui::panel("lateral", ui::Lado::Izquierda, {.tamano = 280, .minimo = 180, .maximo = 560}, [&] { panel_lateral(); });
+    ui::panel("lateral", ui::Lado::Izquierda, {.tamano = 280, .minimo = 180, .maximo = 560},
+              [&] { panel_lateral(); });
 }
 
 void PaginaEditor::panel_lateral() {
@@ -87,7 +94,8 @@ void PaginaEditor::lado_derecho() {
     const bool con_ia = servicios_.modo_ia.activo() && (vista_.notas || vista_.bandeja);
     const size_t abiertos = size_t{vista_.transcripcion} + con_ia + vista_.inspector;
     // Opening a panel shows it, but those that are open at the start leave a folded side folded.
-    if (abiertos > std::exchange(paneles_derechos_, abiertos).value_or(abiertos)) cambiar(config, config.plegar_derecha, false);
+    if (abiertos > std::exchange(paneles_derechos_, abiertos).value_or(abiertos))
+        cambiar(config, config.plegar_derecha, false);
     if (abiertos == 0) return;
     if (riel(ui::Lado::Derecha, config.plegar_derecha)) {
         servicios_.sesion.confirmar_pendientes();
@@ -96,9 +104,10 @@ void PaginaEditor::lado_derecho() {
     if (config.plegar_derecha) return;
 
     if (vista_.transcripcion) {
-        ui::panel("transcripcion", ui::Lado::Derecha, {.tamano = 300, .minimo = 220, .maximo = 560}, [&] {
-            // @grabar
-        });
+        ui::panel("transcripcion", ui::Lado::Derecha, {.tamano = 300, .minimo = 220, .maximo = 560},
+                  [&] {
+                      // @grabar
+                  });
     }
     if (con_ia) {
         ui::panel("ia", ui::Lado::Derecha, {.tamano = 320, .minimo = 240, .maximo = 600}, [&] {
@@ -106,16 +115,18 @@ void PaginaEditor::lado_derecho() {
         });
     }
     if (vista_.inspector) {
-        ui::panel("inspector", ui::Lado::Derecha, {.tamano = 260, .minimo = 220, .maximo = 420}, [&] {
-            // @lienzo
-        });
+        ui::panel("inspector", ui::Lado::Derecha, {.tamano = 260, .minimo = 220, .maximo = 420},
+                  [&] {
+                      // @lienzo
+                  });
     }
 }
 
 void PaginaEditor::panel_inferior() {
     // @grabar: the docked recording panel, if it belongs here
 
-    ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}}, [&] { barra_de_transporte(); });
+    ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
+              [&] { barra_de_transporte(); });
     ui::panel_central({.margen = ui::Punto{}}, [&] {
         // @linea
     });
@@ -127,7 +138,8 @@ void PaginaEditor::area_central() {
             // @biblioteca: the source and timeline tabs
         },
         [&] {
-            if (boton_con_ayuda("editor-pantalla-completa", {.aspecto = ui::Aspecto::Plano})) alternar_pantalla_completa();
+            if (boton_con_ayuda("editor-pantalla-completa", {.aspecto = ui::Aspecto::Plano}))
+                alternar_pantalla_completa();
         });
     // @grabar: the teleprompter, when it takes the picture's place
 

@@ -10,9 +10,11 @@ namespace {
 
 void cuenta_de_la_cola(const cola::Cola& cola) {
     const auto n = std::ranges::count_if(cola.notas(), [](const cola::NotaCola& nota) {
-        return nota.estado == cola::EstadoNota::Pendiente || nota.estado == cola::EstadoNota::EnCurso;
+        return nota.estado == cola::EstadoNota::Pendiente ||
+               nota.estado == cola::EstadoNota::EnCurso;
     });
-    if (ui::enlace(ui::t("app-cola-pendientes", {{"n", n}}), {.color = n == 0 ? ui::verde() : ui::ambar()})
+    if (ui::enlace(ui::t("app-cola-pendientes", {{"n", n}}),
+                   {.color = n == 0 ? ui::verde() : ui::ambar()})
             .ayuda(ui::t("app-cola-ayuda", {{"ruta", cola.ruta()}}))) {
         escritorio::mostrar_en_carpeta(cola.ruta());
     }
@@ -23,15 +25,18 @@ void cuenta_de_la_cola(const cola::Cola& cola) {
 void App::barra_superior() {
     ui::fila([&] {
         ui::imagen(servicios_.graficos.logo(), {22, 22});
-        ui::etiqueta("tovel", ui::letra::fuerte().en(ui::estilo().oscuro ? ui::rgba(255, 138, 61) : ui::paleta().acento));
-        if (ui::enlace({fmt::format("v{}", base::version()), "version"}, ui::letra::pequena().en(ui::gris()))) {
+        ui::etiqueta("tovel", ui::letra::fuerte().en(ui::estilo().oscuro ? ui::rgba(255, 138, 61)
+                                                                         : ui::paleta().acento));
+        if (ui::enlace({fmt::format("v{}", base::version()), "version"},
+                       ui::letra::pequena().en(ui::gris()))) {
             // @actualizar: what's new, and the tooltip novedades-ayuda
         }
         ui::separador();
         ui::fila({.separacion = 2}, [&] { pestanas(); });
         ui::separador();
         if (boton_con_ayuda("app-nuevo")) servicios_.peticiones.nuevo_proyecto();
-        if ((pagina_ != Pagina::Editor || servicios_.modo_ia.activo()) && boton_con_ayuda("app-conectar-agente")) {
+        if ((pagina_ != Pagina::Editor || servicios_.modo_ia.activo()) &&
+            boton_con_ayuda("app-conectar-agente")) {
             servicios_.peticiones.conectar_agente();
         }
         ui::a_la_derecha([&] { estado_de_la_barra(); });
@@ -45,7 +50,8 @@ void App::pestanas() {
     pestana(Pagina::Proyectos, ui::t("app-pestana-proyectos"));
     if (const Sesion& sesion = servicios_.sesion; sesion.abierta()) {
         const std::string nombre = base::acortar(proyecto::nombre_desde_archivo(sesion.ruta()), 28);
-        pestana(Pagina::Editor, ui::t("app-pestana-editor-de", {{"nombre", nombre}}), sesion.ruta().string());
+        pestana(Pagina::Editor, ui::t("app-pestana-editor-de", {{"nombre", nombre}}),
+                sesion.ruta().string());
     }
     pestana(Pagina::Biblioteca, ui::t("app-pestana-biblioteca"));
     pestana(Pagina::Skills, ui::t("app-pestana-skills"));
@@ -61,9 +67,12 @@ void App::estado_de_la_barra() {
     }
     if (ui::entrada().arrastrando_archivos) {
         // @ia: app-suelta-adjuntar over the attachments zone
-        ui::etiqueta(ui::t(pagina_ == Pagina::Editor ? "app-suelta-importar" : "app-suelta-proyecto"), {.color = ui::azul()});
+        ui::etiqueta(
+            ui::t(pagina_ == Pagina::Editor ? "app-suelta-importar" : "app-suelta-proyecto"),
+            {.color = ui::azul()});
     }
-    if (const auto& error = servicios_.tema.mensaje() ? servicios_.tema.mensaje() : servicios_.cola.error()) {
+    if (const auto& error =
+            servicios_.tema.mensaje() ? servicios_.tema.mensaje() : servicios_.cola.error()) {
         ui::etiqueta(*error, {.color = ui::rojo()});
     }
 }

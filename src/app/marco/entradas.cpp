@@ -12,9 +12,13 @@ const Ruta* primera(const std::vector<Ruta>& rutas, bool (*condicion)(const Ruta
     return hallada == rutas.end() ? nullptr : &*hallada;
 }
 
-bool es_grabacion(const Ruta& ruta) { return escritorio::es_video(ruta) || escritorio::es_audio(ruta); }
+bool es_grabacion(const Ruta& ruta) {
+    return escritorio::es_video(ruta) || escritorio::es_audio(ruta);
+}
 
-bool es_paquete(const Ruta& ruta) { return plataforma::extension_minusculas(ruta) == "zip"; }
+bool es_paquete(const Ruta& ruta) {
+    return plataforma::extension_minusculas(ruta) == "zip";
+}
 
 }  // namespace
 
@@ -24,7 +28,8 @@ void App::abrir_peticion(const std::string& texto) {
         nube_pendiente_ = inservible->texto;
         return;
     }
-    const Ruta ruta = plataforma::absoluta(std::holds_alternative<Ruta>(enlace) ? std::get<Ruta>(enlace) : Ruta(texto));
+    const Ruta ruta = plataforma::absoluta(
+        std::holds_alternative<Ruta>(enlace) ? std::get<Ruta>(enlace) : Ruta(texto));
     if (plataforma::es_carpeta(ruta)) {
         ir_a(Pagina::Proyectos);
         // @proyectos: open the folder
@@ -36,7 +41,8 @@ void App::abrir_peticion(const std::string& texto) {
 }
 
 void App::abrir_proyecto(const Ruta& archivo) {
-    if (const auto abierto = servicios_.sesion.abrir(archivo); abierto || servicios_.sesion.abierta()) {
+    if (const auto abierto = servicios_.sesion.abrir(archivo);
+        abierto || servicios_.sesion.abierta()) {
         ir_a(Pagina::Editor);
     } else {
         ir_a(Pagina::Proyectos);
@@ -49,9 +55,11 @@ void App::soltar_archivos(const std::vector<Ruta>& rutas) {
 
     // @ia: the attachments zone under the pointer takes them
 
-    if (const Ruta* archivo = primera(rutas, proyecto::es_archivo_proyecto)) return abrir_proyecto(*archivo);
+    if (const Ruta* archivo = primera(rutas, proyecto::es_archivo_proyecto))
+        return abrir_proyecto(*archivo);
     if (pagina_ == Pagina::Editor) {
-        if (const Ruta* paquete = primera(rutas, es_paquete)) return servicios_.peticiones.importar_estilo(*paquete);
+        if (const Ruta* paquete = primera(rutas, es_paquete))
+            return servicios_.peticiones.importar_estilo(*paquete);
         return editor_.soltar_archivos(rutas);
     }
     if (const Ruta* carpeta = primera(rutas, plataforma::es_carpeta)) {

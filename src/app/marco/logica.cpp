@@ -70,11 +70,13 @@ void App::revisar_tema() {
 }
 
 void App::atender_teclas() {
-    if (base::buscar(ui::teclas(), ui::Tecla::F11, &tema::EventoTecla::tecla)) editor_.alternar_pantalla_completa();
+    if (base::buscar(ui::teclas(), ui::Tecla::F11, &tema::EventoTecla::tecla))
+        editor_.alternar_pantalla_completa();
 
     using enum tema::Accion;
     const auto pulsadas = servicios_.tema.atajos().acciones_pulsadas(
-        ui::teclas(), {ir_proyectos, ir_biblioteca, ir_skills, ir_editor, ir_ajustes, ir_ayuda}, true);
+        ui::teclas(), {ir_proyectos, ir_biblioteca, ir_skills, ir_editor, ir_ajustes, ir_ayuda},
+        true);
     for (const auto& [accion, pagina] : {std::pair(ir_proyectos, Pagina::Proyectos),
                                          {ir_biblioteca, Pagina::Biblioteca},
                                          {ir_skills, Pagina::Skills},

@@ -32,7 +32,9 @@ public:
     }
 
     /// Empty when there is none.
-    std::string breve() const { return base::segundos_desde(breve_desde_) < segundos_de_breve ? breve_ : ""; }
+    std::string breve() const {
+        return base::segundos_desde(breve_desde_) < segundos_de_breve ? breve_ : "";
+    }
 
 private:
     std::optional<Mensaje> estado_;

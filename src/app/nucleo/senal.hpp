@@ -10,7 +10,9 @@ namespace tovel::app {
 template <class... Argumentos>
 class Senal {
 public:
-    void conectar(std::function<void(const Argumentos&...)> oyente) { oyentes_.push_back(std::move(oyente)); }
+    void conectar(std::function<void(const Argumentos&...)> oyente) {
+        oyentes_.push_back(std::move(oyente));
+    }
 
     void operator()(const Argumentos&... argumentos) const {
         for (const auto& oyente : oyentes_) oyente(argumentos...);

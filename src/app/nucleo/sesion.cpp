@@ -13,8 +13,10 @@ constexpr std::chrono::seconds espera_del_cerrojo{5};
 
 std::string texto_de_recarga_fallida(std::string_view bytes, const Ruta& ruta, std::string error) {
     const auto leido = json::leer<proyecto::Proyecto>(bytes);
-    if (leido && !proyecto::es_formato_proyecto(leido->formato)) return i18n::t("editor-ya-no-es-proyecto");
-    if (const std::string prefijo = ruta.string() + ": "; error.starts_with(prefijo)) error.erase(0, prefijo.size());
+    if (leido && !proyecto::es_formato_proyecto(leido->formato))
+        return i18n::t("editor-ya-no-es-proyecto");
+    if (const std::string prefijo = ruta.string() + ": "; error.starts_with(prefijo))
+        error.erase(0, prefijo.size());
     return i18n::t("editor-error-recargar", {{"error", error}});
 }
 
@@ -37,7 +39,8 @@ Resultado<> Sesion::abrir(const Ruta& archivo) {
         mensajes_.error(leido.error());
         return fallo(leido.error());
     }
-    empezar(Abierto{ruta, std::move(leido->proyecto), std::move(leido->bytes), proyecto::Historial()});
+    empezar(
+        Abierto{ruta, std::move(leido->proyecto), std::move(leido->bytes), proyecto::Historial()});
     return {};
 }
 
@@ -64,7 +67,8 @@ void Sesion::empezar(std::optional<Abierto> nuevo) {
         // Saves replace the file that a link leads to, so that is the one to watch.
         const Ruta real = plataforma::resuelta(ruta());
         auto vigilante = plataforma::Vigilante::crear(
-            real.parent_path(), plataforma::Vigilante::Alcance::Carpeta, [this, real](const Ruta& cambiada) {
+            real.parent_path(), plataforma::Vigilante::Alcance::Carpeta,
+            [this, real](const Ruta& cambiada) {
                 if (cambiada != real && cambiada != real.parent_path()) return;
                 tocado_ = true;
                 if (despertar_) despertar_();
@@ -75,7 +79,9 @@ void Sesion::empezar(std::optional<Abierto> nuevo) {
     al_cambiar_de_proyecto();
 }
 
-bool Sesion::es(const Ruta& archivo) const { return abierto_ && plataforma::mismo_archivo(ruta(), archivo); }
+bool Sesion::es(const Ruta& archivo) const {
+    return abierto_ && plataforma::mismo_archivo(ruta(), archivo);
+}
 
 std::optional<Ruta> Sesion::ruta_de_medio(std::string_view medio) const {
     const auto archivo = proyecto().ruta_medio(carpeta(), medio);
@@ -84,7 +90,8 @@ std::optional<Ruta> Sesion::ruta_de_medio(std::string_view medio) const {
 
 std::optional<Ruta> Sesion::ruta_de_clip(std::string_view id) const {
     const proyecto::Clip* clip = proyecto().clip(id);
-    return clip && clip->contenido.medio() ? ruta_de_medio(clip->contenido.medio()->medio) : std::nullopt;
+    return clip && clip->contenido.medio() ? ruta_de_medio(clip->contenido.medio()->medio)
+                                           : std::nullopt;
 }
 
 Sesion::Disco Sesion::leer_disco() {
@@ -137,7 +144,9 @@ bool Sesion::transaccion(const std::function<Resultado<>()>& cambio) {
 }
 
 bool Sesion::editar(std::string etiqueta, const Cambio& cambio) {
-    return transaccion([&] { return abierto_->historial.aplicar(std::move(etiqueta), abierto_->proyecto, cambio); });
+    return transaccion([&] {
+        return abierto_->historial.aplicar(std::move(etiqueta), abierto_->proyecto, cambio);
+    });
 }
 
 void Sesion::paso_de_historial(bool rehacer) {
@@ -150,12 +159,18 @@ void Sesion::paso_de_historial(bool rehacer) {
         paso = rehacer ? pasos.rehacer(abierto_->proyecto) : pasos.deshacer(abierto_->proyecto);
         return Resultado<>();
     });
-    if (guardado && paso) mensajes_.informar(i18n::t(rehacer ? "editor-rehecho" : "editor-deshecho", {{"que", *paso}}));
+    if (guardado && paso)
+        mensajes_.informar(
+            i18n::t(rehacer ? "editor-rehecho" : "editor-deshecho", {{"que", *paso}}));
 }
 
-void Sesion::deshacer() { paso_de_historial(false); }
+void Sesion::deshacer() {
+    paso_de_historial(false);
+}
 
-void Sesion::rehacer() { paso_de_historial(true); }
+void Sesion::rehacer() {
+    paso_de_historial(true);
+}
 
 void Sesion::tras_cambiar() {
     ++revision_;

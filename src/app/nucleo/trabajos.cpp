@@ -46,7 +46,8 @@ Trabajo Trabajos::empezar(std::string nombre, std::move_only_function<void(Encar
         });
     };
     auto hilo = plataforma::lanzar_hilo(
-        nombre, [avisar, encargo = trabajo.encargo_, cuerpo = std::move(cuerpo)](std::stop_token) mutable {
+        nombre,
+        [avisar, encargo = trabajo.encargo_, cuerpo = std::move(cuerpo)](std::stop_token) mutable {
             avisar(plataforma::sin_excepciones([&] { std::exchange(cuerpo, {})(*encargo); }));
         });
     if (hilo) {

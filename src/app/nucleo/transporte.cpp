@@ -13,7 +13,9 @@ namespace {
 /// This close to an end counts as being there.
 constexpr double margen = 0.001;
 
-double no_negativo(double t) { return t > 0 ? t : 0; }
+double no_negativo(double t) {
+    return t > 0 ? t : 0;
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ double Transporte::fin() const {
 
 double Transporte::fps() const {
     if (en_origen_) return origen_->fps;
-    const proyecto::Fps fps = sesion_.abierta() ? sesion_.proyecto().ajustes.fps : proyecto::Ajustes().fps;
+    const proyecto::Fps fps =
+        sesion_.abierta() ? sesion_.proyecto().ajustes.fps : proyecto::Ajustes().fps;
     return static_cast<double>(fps.num) / std::max(fps.den, 1U);
 }
 
@@ -99,7 +102,8 @@ void Transporte::poner_velocidad(double velocidad) {
 
 void Transporte::alternar() {
     if (reproduciendo()) return parar();
-    if (toma.en_curso && !toma.con_sonido) return mensajes_.informar(i18n::t("editor-grabando-sin-sonido"));
+    if (toma.en_curso && !toma.con_sonido)
+        return mensajes_.informar(i18n::t("editor-grabando-sin-sonido"));
     reproducir();
 }
 
@@ -125,9 +129,13 @@ void Transporte::poner_origen(std::optional<Origen> origen) {
     mostrar_origen();
 }
 
-void Transporte::mostrar_origen() { cambiar_de_vista(origen_.has_value()); }
+void Transporte::mostrar_origen() {
+    cambiar_de_vista(origen_.has_value());
+}
 
-void Transporte::volver_a_linea() { cambiar_de_vista(false); }
+void Transporte::volver_a_linea() {
+    cambiar_de_vista(false);
+}
 
 void Transporte::sustituir(std::optional<Sustitucion> sustitucion) {
     sustitucion_ = std::move(sustitucion);
@@ -149,14 +157,18 @@ void Transporte::crear_reproductor() {
 void Transporte::preparar_audio() {
     const uint64_t revision = en_origen_ ? 0 : sesion_.revision_visible();
     if (std::exchange(revision_mezclada_, revision) == revision) return;
-    if (!cache_) cache_ = std::make_unique<render::CacheEscena>(en_origen_ ? origen_->carpeta : sesion_.carpeta());
+    if (!cache_)
+        cache_ = std::make_unique<render::CacheEscena>(en_origen_ ? origen_->carpeta
+                                                                  : sesion_.carpeta());
     cache_->fijar_frecuencia(reproductor_->frecuencia());
 
     render::Sustitutos sustitutos;
     if (sustitucion_ && !en_origen_) sustitutos[sustitucion_->procesado] = sustitucion_->original;
-    reproductor_->fijar_clips(render::mezcla_del_proyecto(en_origen_ ? origen_->proyecto : sesion_.proyecto_visible(), *cache_, sustitutos));
+    reproductor_->fijar_clips(render::mezcla_del_proyecto(
+        en_origen_ ? origen_->proyecto : sesion_.proyecto_visible(), *cache_, sustitutos));
     // A seek makes the new mix heard at once, but would stutter under a control that is dragged.
-    const bool arrastrando = sesion_.borrador(Borrador::Inspector) || sesion_.borrador(Borrador::Lienzo);
+    const bool arrastrando =
+        sesion_.borrador(Borrador::Inspector) || sesion_.borrador(Borrador::Lienzo);
     if (reproduciendo() && !arrastrando) reproductor_->buscar(reproductor_->posicion());
 }
 

@@ -15,11 +15,14 @@ using Tipo = Bloque::Tipo;
 
 constexpr size_t profundidad_maxima = 24;
 
-std::string texto_de(const MD_ATTRIBUTE& atributo) { return {atributo.text, atributo.text + atributo.size}; }
+std::string texto_de(const MD_ATTRIBUTE& atributo) {
+    return {atributo.text, atributo.text + atributo.size};
+}
 
 std::string entidad(std::string_view escrita) {
     static const std::map<std::string_view, char32_t> conocidas = {
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"nbsp", U'\u00A0'}, {"mdash", U'—'}};
+        {"amp", '&'},  {"lt", '<'},         {"gt", '>'},
+        {"quot", '"'}, {"nbsp", U'\u00A0'}, {"mdash", U'—'}};
     const std::string_view nombre = base::recortar(escrita, "&;");
     std::optional<uint32_t> caracter;
     if (const char32_t* conocida = base::buscar(conocidas, nombre)) caracter = *conocida;
@@ -40,9 +43,16 @@ struct Constructor {
         }
         Bloque nuevo;
         switch (tipo) {
-            case MD_BLOCK_H: nuevo = {Tipo::Titulo, static_cast<const MD_BLOCK_H_DETAIL*>(detalle)->level}; break;
-            case MD_BLOCK_OL: nuevo.nivel = std::max(static_cast<const MD_BLOCK_OL_DETAIL*>(detalle)->start, 1U); break;
-            case MD_BLOCK_LI: nuevo = {Tipo::Elemento, 0, marca(*static_cast<const MD_BLOCK_LI_DETAIL*>(detalle))}; break;
+            case MD_BLOCK_H:
+                nuevo = {Tipo::Titulo, static_cast<const MD_BLOCK_H_DETAIL*>(detalle)->level};
+                break;
+            case MD_BLOCK_OL:
+                nuevo.nivel = std::max(static_cast<const MD_BLOCK_OL_DETAIL*>(detalle)->start, 1U);
+                break;
+            case MD_BLOCK_LI:
+                nuevo = {Tipo::Elemento, 0,
+                         marca(*static_cast<const MD_BLOCK_LI_DETAIL*>(detalle))};
+                break;
             case MD_BLOCK_HR: nuevo.tipo = Tipo::Regla; break;
             case MD_BLOCK_QUOTE: nuevo.tipo = Tipo::Cita; break;
             case MD_BLOCK_CODE: nuevo.tipo = Tipo::Codigo; break;
@@ -75,7 +85,8 @@ struct Constructor {
         estilo.cursiva |= tipo == MD_SPAN_EM;
         estilo.codigo |= tipo == MD_SPAN_CODE;
         estilo.tachado |= tipo == MD_SPAN_DEL;
-        if (tipo == MD_SPAN_A) estilo.enlace = texto_de(static_cast<const MD_SPAN_A_DETAIL*>(detalle)->href);
+        if (tipo == MD_SPAN_A)
+            estilo.enlace = texto_de(static_cast<const MD_SPAN_A_DETAIL*>(detalle)->href);
         if (tipo == MD_SPAN_IMG) {
             estilo.imagen = texto_de(static_cast<const MD_SPAN_IMG_DETAIL*>(detalle)->src);
             abiertos.back().tramos.push_back(estilo);
@@ -86,22 +97,33 @@ struct Constructor {
     void texto(MD_TEXTTYPE tipo, std::string_view escrito) {
         auto& tramos = abiertos.back().tramos;
         if (estilos.back().imagen.empty() || tramos.empty()) tramos.push_back(estilos.back());
-        tramos.back().texto += tipo == MD_TEXT_SOFTBR ? " " : tipo == MD_TEXT_ENTITY ? entidad(escrito) : std::string(escrito);
+        tramos.back().texto += tipo == MD_TEXT_SOFTBR   ? " "
+                               : tipo == MD_TEXT_ENTITY ? entidad(escrito)
+                                                        : std::string(escrito);
     }
 };
 
-Constructor& de(void* datos) { return *static_cast<Constructor*>(datos); }
+Constructor& de(void* datos) {
+    return *static_cast<Constructor*>(datos);
+}
 
 }  // namespace
 
 Bloque leer_markdown(std::string_view texto) {
     const MD_PARSER lector{
         .flags = MD_DIALECT_GITHUB | MD_FLAG_NOHTML,
-        .enter_block = [](MD_BLOCKTYPE tipo, void* detalle, void* datos) { return de(datos).abrir_bloque(tipo, detalle), 0; },
-        .leave_block = [](MD_BLOCKTYPE, void*, void* datos) { return de(datos).cerrar_bloque(), 0; },
-        .enter_span = [](MD_SPANTYPE tipo, void* detalle, void* datos) { return de(datos).abrir_tramo(tipo, detalle), 0; },
-        .leave_span = [](MD_SPANTYPE, void*, void* datos) { return de(datos).estilos.pop_back(), 0; },
-        .text = [](MD_TEXTTYPE tipo, const MD_CHAR* inicio, MD_SIZE largo, void* datos) { return de(datos).texto(tipo, {inicio, largo}), 0; }};
+        .enter_block = [](MD_BLOCKTYPE tipo, void* detalle,
+                          void* datos) { return de(datos).abrir_bloque(tipo, detalle), 0; },
+        .leave_block = [](MD_BLOCKTYPE, void*,
+                          void* datos) { return de(datos).cerrar_bloque(), 0; },
+        .enter_span = [](MD_SPANTYPE tipo, void* detalle,
+                         void* datos) { return de(datos).abrir_tramo(tipo, detalle), 0; },
+        .leave_span = [](MD_SPANTYPE, void*,
+                         void* datos) { return de(datos).estilos.pop_back(), 0; },
+        .text =
+            [](MD_TEXTTYPE tipo, const MD_CHAR* inicio, MD_SIZE largo, void* datos) {
+                return de(datos).texto(tipo, {inicio, largo}), 0;
+            }};
     Constructor constructor;
     md_parse(texto.data(), static_cast<MD_SIZE>(texto.size()), &lector, &constructor);
     return std::move(constructor.abiertos.front());

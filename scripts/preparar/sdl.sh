@@ -11,5 +11,7 @@ if [ ! -d "$deps/sdl" ] && ! pkg-config --atleast-version=3.2 sdl3; then
         -DSDL_HIDAPI_JOYSTICK=OFF -DSDL_HIDAPI_LIBUSB=OFF -DSDL_SENSOR=OFF -DSDL_VULKAN=OFF \
         -DSDL_KMSDRM=OFF >registro 2>&1 &&
         cmake --build obra --target install >>registro 2>&1 || { tail -n 40 registro >&2; false; }
+    # Its tray code has global variables named like GLib's functions, which would replace them.
+    objcopy --wildcard -L 'g_*' salida/lib/libSDL3.a
     terminar sdl
 fi

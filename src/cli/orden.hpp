@@ -357,7 +357,8 @@ struct SalidaOrden {
 };
 
 /// Runs one command on the calling thread. It keeps no state, never ends the process and prints
-/// only progress, on standard error. An exception becomes the failure.
+/// only progress, on standard error (but for `cola vigilar`, whose answer is a stream of lines on
+/// standard output). An exception becomes the failure.
 Resultado<SalidaOrden> ejecutar(const Orden& orden);
 
 }  // namespace tovel::cli

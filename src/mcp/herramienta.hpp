@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/orden.hpp"
+
+// The tools that an agent is offered. A command without one cannot be run from the server.
+namespace tovel::mcp {
+
+struct Argumento {
+    std::string_view nombre;
+    json::Valor tipo;  ///< As a JSON Schema.
+    bool requerido = false;
+    /// The key of its description. When empty, the tool's key followed by the argument's name.
+    std::string_view descripcion;
+};
+
+struct Herramienta {
+    std::string_view nombre;
+    std::vector<Argumento> argumentos;
+    std::function<bool(json::Lector&, cli::Orden&)> leer;
+
+    /// Its entry in the tool list, in the current language.
+    json::Valor describir() const;
+
+    /// The command that a call stands for. Unknown keys are skipped. The error, which is never
+    /// translated, is about the first bad value in key order, else the first missing argument.
+    Resultado<cli::Orden> decodificar(const json::Valor& objeto) const;
+};
+
+/// In the order in which they are listed.
+const std::vector<Herramienta>& herramientas();
+
+}  // namespace tovel::mcp

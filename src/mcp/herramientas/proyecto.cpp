@@ -1,0 +1,108 @@
+#include "mcp/herramientas/declarar.hpp"
+
+namespace tovel::mcp {
+
+using namespace cli::orden;
+
+// clang-format off
+std::vector<Herramienta> herramientas_de_proyecto() {
+    return {
+        herramienta<Deshacer>("deshacer", el_proyecto<Deshacer>()),
+        herramienta<Pista>("pista", el_proyecto<Pista>(),
+            requerido("tipo", &Pista::tipo)),
+        herramienta<QuitarPista>("quitar_pista", el_proyecto<QuitarPista>(),
+            requerido("pista", &QuitarPista::pista)),
+        herramienta<QuitarPistasVacias>("quitar_pistas_vacias", el_proyecto<QuitarPistasVacias>()),
+        herramienta<Lienzo>("lienzo", el_proyecto<Lienzo>(),
+            requerido("lienzo", &Lienzo::lienzo),
+            opcional("fps", &Lienzo::fps)),
+        herramienta<Agrupar>("agrupar", el_proyecto<Agrupar>(),
+            requerido("clips", &Agrupar::clips)),
+        herramienta<Desagrupar>("desagrupar", el_proyecto<Desagrupar>(),
+            requerido("clip", &Desagrupar::clip)),
+        herramienta<Reemplazar>("reemplazar", el_proyecto<Reemplazar>(), el_clip<Reemplazar>(),
+            requerido<TextoDeRuta>("medio", &Reemplazar::medio)),
+        herramienta<Reunir>("reunir", el_proyecto<Reunir>()),
+        herramienta<Marcador>("marcador", el_proyecto<Marcador>(),
+            requerido<Tiempo>("en", &Marcador::en),
+            opcional<Tiempo>("fin", &Marcador::fin),
+            opcional("nombre", &Marcador::nombre),
+            opcional("nota", &Marcador::nota),
+            opcional("color", &Marcador::color)),
+        herramienta<Marcadores>("marcadores", el_proyecto<Marcadores>(),
+            opcional("capitulos", &Marcadores::capitulos),
+            opcional("salida", &Marcadores::salida)),
+        herramienta<QuitarMarcador>("quitar_marcador", el_proyecto<QuitarMarcador>(),
+            requerido("marcador", &QuitarMarcador::marcador, "mcp-quitar-marcador-id")),
+        herramienta<Musica>("musica",
+            opcional("favoritas", &Musica::favoritas),
+            opcional("etiqueta", &Musica::etiqueta),
+            opcional("buscar", &Musica::buscar)),
+        herramienta<EtiquetarMusica>("etiquetar_musica",
+            requerido("archivo", &EtiquetarMusica::archivo, "mcp-musica-archivo"),
+            opcional("favorita", &EtiquetarMusica::favorita, "mcp-musica-favorita"),
+            opcional("no_favorita", &EtiquetarMusica::no_favorita, "mcp-musica-no-favorita"),
+            opcional("etiquetas", &EtiquetarMusica::etiquetas, "mcp-musica-etiquetas"),
+            opcional("descripcion", &EtiquetarMusica::descripcion, "mcp-musica-descripcion")),
+        herramienta<Estilos>("estilos",
+            opcional("proyecto", &Estilos::proyecto)),
+        herramienta<Estilo>("estilo", el_proyecto<Estilo>(),
+            opcional("id", &Estilo::id),
+            opcional("quitar", &Estilo::quitar)),
+        herramienta<Importar>("importar",
+            requerido("entrada", &Importar::entrada),
+            opcional("salida", &Importar::salida),
+            opcional("reemplazar", &Importar::reemplazar)),
+    };
+}
+
+std::vector<Herramienta> herramientas_de_trabajo() {
+    namespace accion_cola = cli::accion_cola;
+    return {
+        herramienta<accion_cola::Pendientes>("cola_pendientes",
+            opcional("todo", &accion_cola::Pendientes::todo),
+            opcional<TextoDeRuta>("proyecto", &accion_cola::Pendientes::proyecto)),
+        herramienta<accion_cola::Ver>("cola_ver",
+            requerido("id", &accion_cola::Ver::id)),
+        herramienta<accion_cola::Estado>("cola_estado",
+            requerido("id", &accion_cola::Estado::id, "mcp-cola-ver-id"),
+            requerido("estado", &accion_cola::Estado::estado),
+            opcional("detalle", &accion_cola::Estado::detalle),
+            opcional("por", &accion_cola::Estado::por)),
+        herramienta<Actividad>("actividad", el_proyecto<Actividad>(),
+            requerido("estado", &Actividad::estado),
+            opcional("detalle", &Actividad::detalle),
+            opcional("por", &Actividad::por, "mcp-cola-estado-por")),
+        herramienta<accion_cola::Avisar>("cola_avisar",
+            requerido("texto", &accion_cola::Avisar::texto),
+            opcional<TextoDeRuta>("proyecto", &accion_cola::Avisar::proyecto),
+            opcional("por", &accion_cola::Avisar::por, "mcp-cola-estado-por")),
+        herramienta<Proyectos>("proyectos"),
+        herramienta<Estado>("estado",
+            opcional("proyecto", &Estado::proyecto)),
+        herramienta<AjustesRender>("ajustes_render", el_proyecto<AjustesRender>(),
+            opcional("formato", &AjustesRender::formato,
+                     "cli-arg-ajustes-render-formato"),
+            opcional("calidad", &AjustesRender::calidad,
+                     "cli-arg-ajustes-render-calidad"),
+            opcional<TextoDeRuta>("carpeta", &AjustesRender::carpeta,
+                     "cli-arg-ajustes-render-carpeta"),
+            opcional<TextoDeRuta>("nombre", &AjustesRender::nombre,
+                     "cli-arg-ajustes-render-nombre"),
+            opcional("sin_hardware", &AjustesRender::sin_hardware,
+                     "cli-arg-ajustes-render-sin-hardware"),
+            opcional("quitar", &AjustesRender::quitar,
+                     "cli-arg-ajustes-render-quitar")),
+        herramienta<Render>("render", el_proyecto<Render>(),
+            opcional("salida", &Render::salida),
+            opcional("solo_audio", &Render::solo_audio),
+            opcional("formato", &Render::formato),
+            oculto("calidad", &Render::calidad),
+            oculto("sin_hardware", &Render::sin_hardware),
+            oculto<Tiempo>("desde", &Render::desde),
+            oculto<Tiempo>("hasta", &Render::hasta)),
+    };
+}
+// clang-format on
+
+}  // namespace tovel::mcp

@@ -1,0 +1,43 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "catalogo/carpetas.hpp"
+#include "cli/valores.hpp"
+#include "i18n/i18n.hpp"
+#include "mcp/protocolo.hpp"
+#include "plataforma/flujos.hpp"
+#include "plataforma/hilos.hpp"
+#include "plataforma/procesos.hpp"
+
+namespace tovel::mcp {
+namespace {
+
+void avisar(const std::string& texto) {
+    std::fputs(("tovel-mcp: " + texto + '\n').c_str(), stderr);
+}
+
+/// Answers line by line, until the input ends or cannot be read.
+Resultado<> servir() {
+    plataforma::FlujosReservados flujos;
+    const std::string idioma = cli::idioma_del_entorno().value_or("auto");
+    for (const auto& aviso : i18n::iniciar(idioma, catalogo::carpeta_datos())) avisar(aviso);
+
+    while (const auto linea = INTENTAR(flujos.leer_linea())) {
+        // An agent that no longer listens still gets what it asked for done.
+        if (const auto respuesta = responder(*linea)) (void)flujos.escribir_linea(*respuesta);
+    }
+    return {};
+}
+
+}  // namespace
+}  // namespace tovel::mcp
+
+int main() {
+    using namespace tovel;
+    plataforma::tolerar_tuberias_cerradas();
+    Resultado<> servido;
+    const auto corrida = plataforma::sin_excepciones([&] { servido = mcp::servir(); });
+    if (corrida && servido) return EXIT_SUCCESS;
+    mcp::avisar(corrida ? servido.error() : corrida.error());
+    return EXIT_FAILURE;
+}

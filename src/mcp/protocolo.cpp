@@ -1,0 +1,102 @@
+#include "mcp/protocolo.hpp"
+
+#include "base/json/json.hpp"
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
+#include "base/version.hpp"
+#include "i18n/i18n.hpp"
+#include "mcp/herramienta.hpp"
+#include "plataforma/hilos.hpp"
+
+namespace tovel::mcp {
+
+using json::Objeto;
+using json::Valor;
+
+namespace {
+
+constexpr std::string_view version_del_protocolo = "2025-06-18";
+constexpr int no_es_json = -32700;
+constexpr int metodo_desconocido = -32601;
+
+Valor con_resultado(const Valor& id, Valor resultado) {
+    Valor respuesta = Objeto{{"jsonrpc", "2.0"}, {"id", id}};
+    respuesta.poner("result", std::move(resultado));
+    return respuesta;
+}
+
+Valor con_error(const Valor& id, int codigo, const std::string& mensaje) {
+    const Objeto error{{"code", codigo}, {"message", mensaje}};
+    return Objeto{{"jsonrpc", "2.0"}, {"id", id}, {"error", error}};
+}
+
+Valor presentarse(const Valor& parametros) {
+    return Objeto{{"protocolVersion", parametros["protocolVersion"].texto_o(version_del_protocolo)},
+                  {"capabilities", Objeto{{"tools", Objeto()}}},
+                  {"serverInfo", Objeto{{"name", "tovel"}, {"version", base::version()}}},
+                  {"instructions", i18n::t("mcp-instrucciones")}};
+}
+
+Valor listar_herramientas() {
+    json::Lista lista;
+    for (const Herramienta& herramienta : herramientas()) lista.push_back(herramienta.describir());
+    return Objeto{{"tools", std::move(lista)}};
+}
+
+Resultado<cli::SalidaOrden> correr_herramienta(const Valor& parametros, const Ejecutor& ejecutar) {
+    const Valor argumentos = parametros.tiene("arguments") ? parametros["arguments"] : Objeto();
+    if (!argumentos.objeto()) return fallo(i18n::t("mcp-error-argumentos-objeto"));
+
+    const std::string nombre = parametros["name"].texto_o();
+    const Herramienta* herramienta = base::buscar(herramientas(), nombre, &Herramienta::nombre);
+    if (!herramienta) return fallo(i18n::t("mcp-error-sin-herramienta", {{"nombre", nombre}}));
+
+    const auto orden = herramienta->decodificar(argumentos);
+    if (orden) return ejecutar(*orden);
+    return fallo(i18n::t("mcp-error-argumentos", {{"nombre", nombre}, {"error", orden.error()}}));
+}
+
+Valor resultado_de_llamada(const std::string& texto, bool es_error) {
+    const Valor contenido = Objeto{{"type", "text"}, {"text", texto}};
+    return Objeto{{"content", json::Lista(1, contenido)}, {"isError", es_error}};
+}
+
+Valor resultado_error(const std::string& texto) {
+    return resultado_de_llamada(base::sanear_utf8(texto), true);
+}
+
+Valor llamar(const Valor& parametros, const Ejecutor& ejecutar) {
+    Resultado<cli::SalidaOrden> salida;
+    const auto corrida =
+        plataforma::sin_excepciones([&] { salida = correr_herramienta(parametros, ejecutar); });
+    if (!corrida) return resultado_error(corrida.error());
+    if (!salida) return resultado_error(salida.error());
+
+    // The protocol allows only an object here.
+    if (!salida->json.objeto()) salida->json = Objeto{{"resultado", salida->json}};
+    Valor resultado = resultado_de_llamada(salida->texto, false);
+    resultado.poner("structuredContent", std::move(salida->json));
+    return resultado;
+}
+
+Valor atender(const Valor& peticion, const Ejecutor& ejecutar) {
+    const Valor& id = peticion["id"];
+    const std::string metodo = peticion["method"].texto_o();
+    if (metodo == "ping") return con_resultado(id, Objeto());
+    if (metodo == "initialize") return con_resultado(id, presentarse(peticion["params"]));
+    if (metodo == "tools/list") return con_resultado(id, listar_herramientas());
+    if (metodo == "tools/call") return con_resultado(id, llamar(peticion["params"], ejecutar));
+    return con_error(id, metodo_desconocido, i18n::t("mcp-error-metodo", {{"metodo", metodo}}));
+}
+
+}  // namespace
+
+std::optional<std::string> responder(std::string_view linea, const Ejecutor& ejecutar) {
+    if (base::recortar(linea).empty()) return std::nullopt;
+    const auto mensaje = json::leer(linea);
+    if (!mensaje) return json::a_texto(con_error(nullptr, no_es_json, mensaje.error()));
+    if (!mensaje->tiene("id")) return std::nullopt;
+    return json::a_texto(atender(*mensaje, ejecutar));
+}
+
+}  // namespace tovel::mcp

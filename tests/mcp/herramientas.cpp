@@ -1,0 +1,157 @@
+#include <set>
+
+#include "apoyo/apoyo.hpp"
+#include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
+#include "mcp/herramienta.hpp"
+
+namespace tovel::mcp {
+namespace {
+
+using json::Valor;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+namespace orden = cli::orden;
+
+Resultado<cli::Orden> decodificar(std::string_view nombre, std::string_view argumentos) {
+    const auto* herramienta = base::buscar(herramientas(), nombre, &Herramienta::nombre);
+    if (!herramienta) return fallo("no such tool");
+    return herramienta->decodificar(apoyo::bien(json::leer(argumentos)));
+}
+
+template <class Registro>
+Registro como(std::string_view nombre, std::string_view argumentos) {
+    return std::get<Registro>(apoyo::bien(decodificar(nombre, argumentos)));
+}
+
+/// A value that a property's schema allows.
+Valor ejemplo(const Valor& esquema) {
+    const Valor& tipo = esquema["type"];
+    if (tipo == "string") return "texto";
+    if (tipo == "boolean") return true;
+    if (tipo == "integer") return 2;
+    if (tipo == "array") return json::Lista(1, ejemplo(esquema["items"]));
+    if (tipo == "object") return json::Objeto{{"a", ejemplo(esquema["additionalProperties"])}};
+    return 1.5;
+}
+
+std::pair<size_t, size_t> orden_y_accion(const cli::Orden& una) {
+    if (const auto* cola = std::get_if<orden::Cola>(&una))
+        return {una.index(), cola->accion.index()};
+    if (const auto* voz = std::get_if<orden::Voz>(&una)) return {una.index(), voz->accion.index()};
+    return {una.index(), 0};
+}
+
+TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
+    std::set<std::pair<size_t, size_t>> ordenes;
+    size_t argumentos = 0;
+    size_t requeridos = 0;
+    for (const auto& herramienta : herramientas()) {
+        SCOPED_TRACE(herramienta.nombre);
+        const Valor esquema = herramienta.describir()["inputSchema"];
+        json::Objeto completa;
+        for (const auto& [nombre, propiedad] : *esquema["properties"].objeto()) {
+            completa[nombre] = ejemplo(propiedad);
+        }
+        ordenes.insert(orden_y_accion(apoyo::bien(herramienta.decodificar(completa))));
+        argumentos += completa.size();
+        requeridos += esquema["required"].elementos().size();
+
+        for (const auto& [nombre, valor] : completa) {
+            auto sin = completa;
+            sin.erase(nombre);
+            const bool exigido = base::contiene(esquema["required"].elementos(), Valor(nombre)) &&
+                                 nombre != "rutas" && nombre != "campos";
+            EXPECT_EQ(herramienta.decodificar(sin).has_value(), !exigido) << nombre;
+        }
+    }
+    EXPECT_EQ(ordenes.size(), 57u);
+    EXPECT_EQ(argumentos, 215u);
+    EXPECT_EQ(requeridos, 88u);
+}
+
+TEST(Herramientas, AllAreDescribedInBothLanguagesAndInTheGuide) {
+    const std::string guia = apoyo::leer(apoyo::en_fuentes("docs/agentes.md"));
+    for (const char* idioma : {"es", "en"}) {
+        i18n::cambiar_idioma(idioma);
+        for (const auto& herramienta : herramientas()) {
+            // A missing message shows as its key.
+            EXPECT_THAT(json::a_texto(herramienta.describir()),
+                        Not(testing::ContainsRegex("\"(mcp|cli)-")));
+            EXPECT_THAT(guia, HasSubstr(fmt::format("`{}`", herramienta.nombre)));
+        }
+    }
+}
+
+TEST(Decodificar, FillsDefaultsAndTurnsSecondsIntoText) {
+    const auto clip = como<orden::Clip>(
+        "clip", R"({"proyecto":"p","medio":"m1","en":12,"duracion":1e-7,"otra":[{}]})");
+    EXPECT_EQ(std::tuple(clip.pista, clip.desde, clip.en, clip.duracion),
+              std::tuple("v1", "0", "12", "0.0000001"));
+    EXPECT_EQ(como<orden::Clip>("clip", R"({"proyecto":"p","medio":"m","en":null})").en,
+              std::nullopt);
+    EXPECT_EQ(como<orden::En>("en", R"({"proyecto":"p","tiempo":"1:23.5"})").tiempo, "1:23.5");
+
+    const auto render = como<orden::Render>(
+        "render", R"({"proyecto":"p","desde":83.5,"calidad":"alta","sin-hardware":true})");
+    EXPECT_EQ(std::tuple(render.desde, render.calidad, render.sin_hardware),
+              std::tuple("83.5", "alta", false));
+}
+
+TEST(Decodificar, ReadsSettingsBesideTheActionThatTheToolNames) {
+    const auto voz = como<orden::Voz>(
+        "voz_limpiar",
+        R"({"proyecto":"p","solo":[3,1],"minimo":0.3,"accion":"presets","orden":"render"})");
+    const auto& limpiar = std::get<cli::accion_voz::Limpiar>(voz.accion);
+    EXPECT_THAT(limpiar.solo.value(), ElementsAre(3, 1));
+    EXPECT_EQ(limpiar.ajustes.minimo, 0.3);
+    EXPECT_EQ(limpiar.ajustes.sobre_ruido, std::nullopt);
+}
+
+TEST(Decodificar, TakesTemplateFieldsAsAnObjectOrAList) {
+    const auto campos = [](const std::string& valor) {
+        return como<orden::Campos>("campos",
+                                   R"({"proyecto":"p","clip":"c","campos":)" + valor + "}")
+            .campos;
+    };
+    EXPECT_THAT(campos(R"({"t":"Hola","n":3,"x":[null,"a"]})"),
+                ElementsAre("n=3", "t=Hola", R"(x=[null,"a"])"));
+    EXPECT_THAT(campos(R"(["b=2","sin igual"])"), ElementsAre("b=2", "sin igual"));
+}
+
+TEST(Decodificar, ReportsTheFirstFault) {
+    const char* nul = "invalid value: NUL character, expected path string";
+    const char* campos = "data did not match any variant of untagged enum Campos";
+    const std::array<const char*, 3> casos[] = {
+        // Bad values in key order, then missing arguments in declared order, then settings.
+        {"dividir", R"({"proyecto":7,"clip":5})", "invalid type: integer `5`, expected a string"},
+        {"cola_estado", R"({"estado":5.0})",
+         "invalid type: floating point `5.0`, expected a string"},
+        {"cola_estado", "{}", "missing field `id`"},
+        {"voz_limpiar", R"({"minimo":"x"})", "missing field `proyecto`"},
+        {"voz_procesar", R"({"graves_ganancia":"x","mono":1})",
+         "invalid type: integer `1`, expected a boolean"},
+        {"voz_silencios", R"({"minimo":"x"})", R"(invalid type: string "x", expected f64)"},
+
+        {"info", R"({"proyecto":null})", "invalid type: null, expected path string"},
+        {"nuevo", R"({"fps":null})", "invalid type: null, expected u32"},
+        {"nuevo", R"({"ancho":4294967296})", "invalid value: integer `4294967296`, expected u32"},
+        {"voz_limpiar", R"({"solo":[-1]})", "invalid value: integer `-1`, expected u64"},
+        {"transicion", R"({"duracion":"1"})", R"(invalid type: string "1", expected f64)"},
+        {"en", R"({"tiempo":true})", "invalid type: boolean `true`, expected a string"},
+        {"cola_avisar", R"({"proyecto":[]})", "invalid type: sequence, expected a string"},
+        {"volumen", R"({"db":1e39})", "invalid value: floating point `1e39`, expected f32"},
+        {"campos", R"({"campos":["a=1",2]})", campos},
+        {"plantilla", R"({"campos":null})", campos},
+        {"medio", R"({"rutas":["a\u0000b"]})", nul},
+        {"clip", R"({"medio":"a\u0000b"})", nul},
+        {"ajustes_render", R"({"carpeta":"a\u0000b"})", nul},
+    };
+    for (const auto& [nombre, argumentos, error] : casos) {
+        EXPECT_EQ(apoyo::error_de(decodificar(nombre, argumentos)), error) << argumentos;
+    }
+}
+
+}  // namespace
+}  // namespace tovel::mcp

@@ -1,0 +1,81 @@
+#include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
+#include "base/texto.hpp"
+#include "cola/archivo.hpp"
+#include "cola/cola.hpp"
+#include "plataforma/procesos.hpp"
+
+namespace tovel::mcp {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Runs the server through a shell, which applies the redirections.
+plataforma::FinDeProceso servir(std::string_view entrada, const std::string& redirecciones = {}) {
+    return apoyo::bien(plataforma::ejecutar(
+        {.programa = "sh",
+         .argumentos = {"-c", "exec \"$0\" " + redirecciones, apoyo::programa("tovel-mcp")}},
+        {.entrada = entrada}));
+}
+
+TEST(Servidor, GoesOnAfterAnyLine) {
+    const std::string larga(100'000, 'x');
+    const auto fin = servir(
+        "{\"id\":1,\"method\":\"ping\"}\r\n\n"
+        "{\"id\":2,\"method\":\"\xff\"}\n\xc3\n"
+        "{\"method\":\"ping\",\"id\":\"" +
+        larga + "\"}");
+    EXPECT_EQ(fin.codigo, 0);
+    EXPECT_TRUE(base::es_utf8(fin.salida));
+    const auto no_es_json = StartsWith(R"({"error":{"code":-32700,)");
+    EXPECT_THAT(base::lineas(fin.salida),
+                ElementsAre(StartsWith(R"({"id":1,)"), no_es_json, no_es_json, HasSubstr(larga)));
+}
+
+TEST(Servidor, ReportsAnInputThatCannotBeRead) {
+    const auto fin = servir("", "< .");
+    EXPECT_EQ(fin.codigo, 1);
+    EXPECT_THAT(fin.errores, StartsWith("tovel-mcp: stdin: "));
+}
+
+TEST(Servidor, WorksToTheEndWhenNobodyListens) {
+    const auto fin = servir(
+        R"({"id":1,"method":"ping"})"
+        "\n"
+        R"({"id":2,"method":"tools/call","params":{"name":"nuevo","arguments":{"proyecto":"a.tovel"}}})",
+        "> /dev/full");
+    EXPECT_EQ(fin.codigo, 0);
+    EXPECT_TRUE(plataforma::es_archivo("a.tovel"));
+}
+
+TEST(Servidor, TheOfficialClientBuildsRendersAndWorksTheQueue) {
+    apoyo::crear_video("toma.mp4", {.segundos = 2});
+    cola::Cola del_editor(cola::ruta_cola(apoyo::carpeta_datos()));
+    auto nota = cola::Linea::del_editor("nota", "n1");
+    nota.proyecto = apoyo::carpeta() / "clase.tovel";
+    nota.poner_texto("Quita el principio");
+    apoyo::bien(del_editor.anadir_linea(nota));
+
+    const auto fin = apoyo::bien(plataforma::ejecutar(
+        {.programa = "node",
+         .argumentos = {apoyo::en_fuentes("tests/mcp/cliente.mjs"), apoyo::en_dependencias("node"),
+                        apoyo::programa("tovel-mcp")}}));
+    ASSERT_TRUE(fin.bien()) << fin.errores;
+
+    const auto fotogramas = apoyo::fotogramas_de("clase.mp4");
+    ASSERT_EQ(fotogramas.size(), 30u);
+    EXPECT_EQ(fotogramas.front().numero(), 30);
+
+    // The editor sees what the agent said.
+    ASSERT_TRUE(apoyo::esperar([&] {
+        del_editor.releer();
+        return !del_editor.tomar_avisos().empty();
+    }));
+    EXPECT_EQ(del_editor.notas().at(0).estado, cola::EstadoNota::Hecha);
+    EXPECT_EQ(del_editor.notas().at(0).detalle, "quitado el primer segundo");
+}
+
+}  // namespace
+}  // namespace tovel::mcp

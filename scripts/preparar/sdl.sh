@@ -4,6 +4,13 @@ if [ ! -d "$deps/sdl" ] && ! pkg-config --atleast-version=3.2 sdl3; then
     decir "building SDL3"
     empezar
     traer_fuente trixie libsdl3
+    # PulseAudio numbers sinks and sources apart and SDL 3.2 confuses the two, so that unplugging
+    # a microphone can go unnoticed, or disconnect a speaker.
+    pulse=fuente/src/audio/pulseaudio/SDL_pulseaudio.c
+    if [ "$(grep -c -e '(handle->device_index == idx)' -e 'ByIndex, (void \*)(uintptr_t)idx' $pulse)" = 2 ]; then
+        sed -i -e 's/(handle->device_index == idx)/(handle->device_index * 2 + device->recording == idx)/' \
+            -e 's/\(ByIndex, (void \*)(uintptr_t)\)idx/\1(idx * 2 + source)/' $pulse
+    fi
     # HIDAPI itself must stay on: without it SDL 3.2 does not link.
     cmake -S fuente -B obra -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PWD/salida" \
         -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DSDL_SHARED=OFF \

@@ -66,7 +66,10 @@ private:
     ResultadoMedios<> buscar(int64_t cuadro) {
         const double t = static_cast<double>(cuadro) / frecuencia;
         const double meta = duracion() > 0 ? std::min(t, duracion()) : t;
-        for (const double retroceso : retrocesos) {
+        // Landing on the last page of an Ogg Vorbis file gives wrong times; a page lasts about 1 s.
+        const bool cauto =
+            flujo_.contexto().codec_id == AV_CODEC_ID_VORBIS && meta > duracion() - 2;
+        for (const double retroceso : std::span(retrocesos).subspan(cauto ? 1 : 0)) {
             const bool al_principio = meta <= retroceso;
             if (al_principio) {
                 INTENTAR(flujo_.rebobinar());
@@ -77,7 +80,7 @@ private:
             cubierto_desde_ = cuadro;
             atascado_ = false;
             while (!ventana_.inicio() && puede_seguir()) INTENTAR(decodificar());
-            // Sound without a timestamp, as on an Ogg file's last page, cannot be placed.
+            // Away from the start, sound without a timestamp cannot be placed.
             if (al_principio || !ventana_.inicio() || (con_marca_ && ventana_.inicio() <= cuadro))
                 break;
         }

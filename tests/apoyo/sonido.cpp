@@ -33,6 +33,14 @@ std::vector<float> Escucha::oido() const {
     return muestras;
 }
 
+std::array<float, 2> Escucha::ultimo_cuadro() const {
+    std::array<float, 2> cuadro{};
+    auto archivo = bien(plataforma::Archivo::abrir(archivo_, plataforma::Archivo::Modo::Leer));
+    bien(archivo.ir_a((bien(archivo.tamano()) / sizeof cuadro - 1) * sizeof cuadro));
+    bien(archivo.leer({reinterpret_cast<char*>(cuadro.data()), sizeof cuadro}));
+    return cuadro;
+}
+
 ServidorDeSonido::ServidorDeSonido()
     : carpeta_(plataforma::variable_de_entorno("XDG_RUNTIME_DIR").value()) {
     const Ruta enchufe = carpeta_ / "sonido";
@@ -79,7 +87,7 @@ void ServidorDeSonido::quitar(const std::string& nombre) {
 Escucha ServidorDeSonido::escuchar(const std::string& salida) {
     const Ruta archivo = carpeta_ / fmt::format("escucha-{}", ++escuchas_);
     Escucha escucha(archivo, bien(plataforma::Proceso::lanzar(
-                                 pacat({"--record", "--latency-msec=20",
+                                 pacat({"--record", "--latency-msec=10",
                                         "--device=" + salida + ".monitor", archivo.string()}))));
     if (!esperar([&] { return !escucha.oido().empty(); }))
         throw std::runtime_error("nothing is heard");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <span>
@@ -16,6 +17,8 @@ class Escucha {
 public:
     /// All that has been heard so far, silence included: stereo at 48 kHz.
     std::vector<float> oido() const;
+    /// The newest frame alone, at no cost however long it has listened.
+    std::array<float, 2> ultimo_cuadro() const;
 
 private:
     friend class ServidorDeSonido;

@@ -87,7 +87,7 @@ TEST(Grabacion, ALostMicrophoneIsReportedAndItsTakeKept) {
     EXPECT_THAT(error_de(Grabacion::abrir("1.wav")),
                 testing::StartsWith("No hay ningún micrófono"));
     ServidorDeSonido servidor;
-    servidor.anadir_microfono("Otro");
+    servidor.anadir_microfono("Otro");  // The server moves the stream to this one.
     auto grabacion = bien(Grabacion::abrir("1.wav"));
     bien(grabacion.empezar());
     decir(servidor, grabacion, regla::sonido(1, 0.2));

@@ -13,10 +13,11 @@ using Composicion = ConMotor;
 
 /// 40 by 20: red, green above; blue, white below.
 std::vector<uint8_t> cuadrantes() {
+    constexpr std::array colores{rojo, verde, azul, blanco};
     std::vector<uint8_t> pixeles;
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 40; ++x) {
-            for (const float canal : std::array{rojo, verde, azul, blanco}[y / 10 * 2 + x / 20]) {
+            for (const float canal : colores[y / 10 * 2 + x / 20]) {
                 pixeles.push_back(static_cast<uint8_t>(canal * 255));
             }
         }

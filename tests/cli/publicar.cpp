@@ -35,12 +35,15 @@ protected:
         dup2(entrada_, STDIN_FILENO);
         for (const int descriptor : {entrada_, teclado_, terminal_}) close(descriptor);
         apoyo::escribir("salidas.txt", salidas_);
-        EXPECT_THAT(servicios::archivos_con_secretos(apoyo::carpeta().parent_path(), google.secretos()), IsEmpty());
+        EXPECT_THAT(
+            servicios::archivos_con_secretos(apoyo::carpeta().parent_path(), google.secretos()),
+            IsEmpty());
     }
 
     publicar::Subidas abrir() {
-        return publicar::Subidas(publicar::Cuentas::abrir(apoyo::carpeta_datos(), almacen_, google.extremos()),
-                                 {.espera = std::chrono::milliseconds(1), .trozo = servicios::Google::grano});
+        return publicar::Subidas(
+            publicar::Cuentas::abrir(apoyo::carpeta_datos(), almacen_, google.extremos()),
+            {.espera = std::chrono::milliseconds(1), .trozo = servicios::Google::grano});
     }
 
     void conectar(Servicio servicio) { google.conectar(abrir().cuentas(), servicio); }
@@ -51,18 +54,22 @@ protected:
         const auto palabras = base::palabras(linea);
         Cli cli;
         const std::vector<std::string> argumentos(palabras.begin(), palabras.end());
-        if (const auto parada = analizar(tabla_de_ordenes(cli), argumentos)) return fallo(parada->texto);
+        if (const auto parada = analizar(tabla_de_ordenes(cli), argumentos))
+            return fallo(parada->texto);
 
         auto subidas = abrir();
         const auto ejecutar_aqui = [&](const Orden& orden) {
-            if (const auto* una = std::get_if<orden::Cuentas>(&orden)) return orden_cuentas(*una, subidas);
-            if (const auto* una = std::get_if<orden::Subidas>(&orden)) return orden_subidas(*una, subidas);
+            if (const auto* una = std::get_if<orden::Cuentas>(&orden))
+                return orden_cuentas(*una, subidas);
+            if (const auto* una = std::get_if<orden::Subidas>(&orden))
+                return orden_subidas(*una, subidas);
             return orden_publicar(std::get<orden::Publicar>(orden), subidas);
         };
         testing::internal::CaptureStderr();
         const auto respuesta = ejecutar_aqui(cli.orden);
         dicho = testing::internal::GetCapturedStderr();
-        salidas_ += dicho + (respuesta ? respuesta->texto + json::a_texto(respuesta->json) : respuesta.error());
+        salidas_ += dicho + (respuesta ? respuesta->texto + json::a_texto(respuesta->json)
+                                       : respuesta.error());
         return respuesta;
     }
 
@@ -79,13 +86,16 @@ private:
 };
 
 TEST_F(Persona, SetsAClientConnectsInTheBrowserAndDisconnects) {
-    EXPECT_THAT(error_de(tovel("cuentas conectar youtube")), StartsWith("Falta el cliente de Google"));
+    EXPECT_THAT(error_de(tovel("cuentas conectar youtube")),
+                StartsWith("Falta el cliente de Google"));
     EXPECT_THAT(error_de(tovel("cuentas cliente --secreto s")), StartsWith("Falta --id"));
     bien(tovel("cuentas cliente --id cliente-1 --secreto secreto-del-cliente"));
 
-    const Ruta abridor = apoyo::escribir("bin/xdg-open", "#!/bin/sh\ncd \"${0%/*}\"; printf %s \"$1\" >u; mv u url\n");
+    const Ruta abridor = apoyo::escribir(
+        "bin/xdg-open", "#!/bin/sh\ncd \"${0%/*}\"; printf %s \"$1\" >u; mv u url\n");
     std::filesystem::permissions(abridor, std::filesystem::perms::owner_all);
-    apoyo::poner_variable("PATH", abridor.parent_path().string() + ':' + *plataforma::variable_de_entorno("PATH"));
+    apoyo::poner_variable(
+        "PATH", abridor.parent_path().string() + ':' + *plataforma::variable_de_entorno("PATH"));
     google.poner_canal("");
     const auto navegador = std::async(std::launch::async, [&] {
         ASSERT_TRUE(apoyo::esperar([] { return plataforma::existe("bin/url"); }));
@@ -93,7 +103,8 @@ TEST_F(Persona, SetsAClientConnectsInTheBrowserAndDisconnects) {
     });
     EXPECT_EQ(bien(tovel("cuentas conectar YouTube")).texto,
               "Conectada: Ana Ruiz (youtube:108) (sin canal: no puede subir)");
-    EXPECT_THAT(dicho, HasSubstr("para conectar YouTube:\n" + apoyo::leer("bin/url") + "\n\nEsperando"));
+    EXPECT_THAT(dicho,
+                HasSubstr("para conectar YouTube:\n" + apoyo::leer("bin/url") + "\n\nEsperando"));
 
     conectar(Servicio::Drive);
     EXPECT_EQ(bien(tovel("cuentas")).texto,
@@ -102,7 +113,8 @@ TEST_F(Persona, SetsAClientConnectsInTheBrowserAndDisconnects) {
     EXPECT_EQ(bien(tovel("cuentas listas youtube:108")).texto, "PL1  Clases\nPL2  ");
     EXPECT_EQ(bien(tovel("cuentas quitar youtube:108")).texto, "Desconectada: youtube:108");
     google.servidor().responder("/revoke", {500});
-    EXPECT_EQ(json::a_texto(bien(tovel("cuentas quitar drive:108")).json), R"({"cuenta":"drive:108","revocada":false})");
+    EXPECT_EQ(json::a_texto(bien(tovel("cuentas quitar drive:108")).json),
+              R"({"cuenta":"drive:108","revocada":false})");
     bien(tovel("cuentas cliente --quitar --id otro"));
     EXPECT_EQ(json::a_texto(bien(tovel("cuentas")).json), R"({"cliente":"ninguno","cuentas":[]})");
 }
@@ -116,20 +128,24 @@ TEST_F(Persona, PublishesAProjectsVideoOnlyAfterAYes) {
     p.marcadores.push_back({.id = "k1", .t = 30, .nombre = "Final"});
     bien(p.guardar("p.tovel"));
     apoyo::escribir("m.txt", "no es una imagen");
-    const auto linea = "publicar clase.mp4 --en youtube --proyecto p.tovel --descripcion Hola --etiquetas a,b,, "
-                       "--visibilidad unlisted --miniatura m.txt --lista PL1";
+    const auto linea =
+        "publicar clase.mp4 --en youtube --proyecto p.tovel --descripcion Hola --etiqueta a,b,, "
+        "--visibilidad unlisted --miniatura m.txt --lista PL1";
 
     for (const char* no : {"n\n", "\n", "sí, claro\n", "\x04"}) {
         EXPECT_EQ(json::a_texto(bien(tovel(linea, no)).json), R"({"subida":null})") << no;
     }
-    EXPECT_EQ(dicho, "Subir clase.mp4 (0,5 MB) a YouTube (Canal de Ana) como «clase» · No listado.\n"
-                     "⚠ Es vertical y dura hasta 3 minutos: YouTube lo tomará como Short.\n¿Subirlo? [s/N] ");
+    EXPECT_EQ(
+        dicho,
+        "Subir clase.mp4 (0,5 MB) a YouTube (Canal de Ana) como «clase» · No listado.\n"
+        "⚠ Es vertical y dura hasta 3 minutos: YouTube lo tomará como Short.\n¿Subirlo? [s/N] ");
     EXPECT_EQ(bien(tovel("subidas")).texto, "No hay subidas todavía.");
 
     const auto hecha = bien(tovel(linea, " SÍ \n"));
     EXPECT_EQ(hecha.texto, "Subido: https://youtu.be/r1");
     EXPECT_EQ(hecha.json["avisos"], 1);
-    EXPECT_THAT(dicho, testing::ContainsRegex("\rSubiendo… 100 % · .* MB/s   \n⚠ Miniatura: Google respondió 400"));
+    EXPECT_THAT(dicho, testing::ContainsRegex(
+                           "\rSubiendo… 100 % · .* MB/s   \n⚠ Miniatura: Google respondió 400"));
     const auto subido = google.subidos().at(0);
     EXPECT_EQ(subido.metadatos["snippet"]["description"], "Hola\n\n0:00 Introducción\n0:30 Final");
     EXPECT_EQ(json::a_texto(subido.metadatos["snippet"]["tags"]), R"(["a","b"])");
@@ -147,10 +163,13 @@ TEST_F(Persona, IsToldWhatIsWrongBeforeBeingAsked) {
     const std::pair<std::string, std::string> casos[] = {
         {"clase.mp4 --en vimeo", "No conozco «vimeo»: usa youtube o drive."},
         {". --en drive", "No existe .."},
-        {"clase.mp4 --en drive", "No hay ninguna cuenta de Google Drive. Conéctala con «tovel cuentas conectar drive»."},
+        {"clase.mp4 --en drive",
+         "No hay ninguna cuenta de Google Drive. Conéctala con «tovel cuentas conectar drive»."},
         {"clase.mp4 --en drive --cuenta youtube:UC1", "No hay ninguna cuenta youtube:UC1."},
-        {"clase.mp4 --en youtube", "Hay varias cuentas de YouTube: elige una con --cuenta (youtube:UC1, youtube:UC2)."},
-        {"clase.mp4 --en youtube --cuenta youtube:UC2 --visibilidad Publico", "Visibilidad «Publico»"},
+        {"clase.mp4 --en youtube",
+         "Hay varias cuentas de YouTube: elige una con --cuenta (youtube:UC1, youtube:UC2)."},
+        {"clase.mp4 --en youtube --cuenta youtube:UC2 --visibilidad Publico",
+         "Visibilidad «Publico»"},
         {"clase.mp4 --en youtube --cuenta youtube:UC2 --titulo <a> --programar hoy",
          "YouTube no acepta < ni > en el título ni en la descripción.\nLa fecha «hoy» no vale."},
     };
@@ -169,11 +188,13 @@ TEST_F(Persona, ContinuesAnUploadThatFailedAndForgetsIt) {
 
     const auto lista = bien(tovel("subidas"));
     const auto id = lista.json[0]["id"].texto_o();
-    EXPECT_THAT(fallida, testing::EndsWith(fmt::format("Síguela con «tovel subidas --seguir {}».", id)));
+    EXPECT_THAT(fallida,
+                testing::EndsWith(fmt::format("Síguela con «tovel subidas --seguir {}».", id)));
     EXPECT_EQ(lista.texto, fmt::format("{}  {}  a medias  Google Drive  «clase.mp4»  50 %", id,
                                        lista.json[0]["creada"].texto_o()));
     EXPECT_EQ(bien(tovel("subidas --seguir " + id)).json["recurso"], "r1");
-    EXPECT_EQ(bien(tovel("subidas --seguir otra --olvidar " + id)).texto, "Quitada del historial: " + id);
+    EXPECT_EQ(bien(tovel("subidas --seguir otra --olvidar " + id)).texto,
+              "Quitada del historial: " + id);
     EXPECT_THAT(error_de(tovel("subidas --seguir " + id)), StartsWith("No hay ninguna subida"));
 }
 

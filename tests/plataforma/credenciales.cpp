@@ -26,20 +26,22 @@ TEST(Credenciales, KeepsReplacesAndForgetsASecret) {
 /// Each case runs in a new process, since libsecret remembers the service that it first met.
 TEST(Credenciales, AMissingOrLockedServiceIsAnErrorAndNotAMissingEntry) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto salir_con_los_exitos = [] {
+    const auto contar_exitos = [] {
         const auto almacen = almacen_del_sistema();
-        std::exit(almacen->leer("a").has_value() + almacen->borrar("a").has_value() +
-                  almacen->guardar("a", "nuevo").has_value());
+        fmt::print(stderr, "successes: {}\n",
+                   almacen->leer("a").has_value() + almacen->borrar("a").has_value() +
+                       almacen->guardar("a", "nuevo").has_value());
+        std::exit(1);
     };
-    EXPECT_EXIT(salir_con_los_exitos(), testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
+    EXPECT_DEATH(contar_exitos(), "successes: 0");
+    EXPECT_DEATH(
         {
             apoyo::usar_llavero();
             bien(almacen_del_sistema()->guardar("a", "secreto"));
             apoyo::bloquear_llavero();
-            salir_con_los_exitos();
+            contar_exitos();
         },
-        testing::ExitedWithCode(0), "");
+        "successes: 0");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
 #include "base/texto.hpp"
@@ -33,18 +34,27 @@ Resultado<std::string> como_texto(std::string_view bytes) {
 }
 
 /// Whether there is an entry, asking the person to unlock it if need be. libsecret's plain calls
-/// treat an entry that stays locked as missing, and so a refusal as a success.
+/// treat an entry that stays locked as missing, and so a refusal as a success. This goes by D-Bus
+/// paths because its search for items leaks with each one that it finds.
 Resultado<bool> existe(const std::string& clave) {
     GError* error = nullptr;
-    GList* halladas =
-        secret_password_search_sync(&esquema, SECRET_SEARCH_UNLOCK, nullptr, &error, "service",
-                                    servicio, "username", clave.c_str(), nullptr);
-    const base::AlSalir liberar([&] { g_list_free_full(halladas, g_object_unref); });
+    const base::Dueno<SecretService, g_object_unref> secretos(
+        secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error));
     INTENTAR(comprobar(error));
-    if (!halladas) return false;
-    if (SECRET_IS_ITEM(halladas->data) && secret_item_get_locked(SECRET_ITEM(halladas->data))) {
-        return fallo("{}: the keyring is locked", sin_acceso);
-    }
+    const base::Dueno<GHashTable, g_hash_table_unref> atributos(
+        secret_attributes_build(&esquema, "service", servicio, "username", clave.c_str(), nullptr));
+    gchar** abiertas = nullptr;
+    gchar** cerradas = nullptr;
+    const base::AlSalir liberar([&] { g_strfreev(abiertas), g_strfreev(cerradas); });
+    secret_service_search_for_dbus_paths_sync(secretos.get(), &esquema, atributos.get(), nullptr,
+                                              &abiertas, &cerradas, &error);
+    INTENTAR(comprobar(error));
+    if (!cerradas || !*cerradas) return abiertas && *abiertas;
+
+    const int desbloqueadas = secret_service_unlock_dbus_paths_sync(
+        secretos.get(), const_cast<const gchar**>(cerradas), nullptr, nullptr, &error);
+    INTENTAR(comprobar(error));
+    if (desbloqueadas <= 0) return fallo("{}: the keyring is locked", sin_acceso);
     return true;
 }
 

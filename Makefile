@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOURCES = git ls-files -z --cached --others --exclude-standard '*.cpp' '*.hpp'
 
-.PHONY: all setup configure demo test test-asan bench fuzz format format-check clean
+.PHONY: all setup configure demo test test-asan test-tsan bench fuzz format format-check clean
 
 all: configure ## The optimised programs, in build/bin
 	cmake --build build -j $(JOBS) --target programas
@@ -27,6 +27,11 @@ test-asan: setup ## Every test, under ASan and UBSan
 	@cmake --preset asan --log-level=WARNING >/dev/null
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --no-tests=error
+
+test-tsan: setup ## Playback and recording, under ThreadSanitizer
+	@cmake --preset tsan --log-level=WARNING >/dev/null
+	cmake --build build-tsan -j $(JOBS) --target pruebas_audio
+	ctest --test-dir build-tsan/tests/audio -j $(JOBS) --output-on-failure --no-tests=error
 
 bench: configure ## Every measured figure, beside its goal
 	cmake --build build -j $(JOBS) --target programas mediciones

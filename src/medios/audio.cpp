@@ -91,7 +91,10 @@ private:
 
     ResultadoMedios<> decodificar() {
         const Marco marco = INTENTAR(flujo_.decodificar());
-        if (!marco) return ventana_.vaciar();
+        if (!marco) {
+            INTENTAR(flujo_.comprobar_legible());
+            return ventana_.vaciar();
+        }
         const int64_t marca = marco->best_effort_timestamp;
         con_marca_ = marca != AV_NOPTS_VALUE;
         return ventana_.anadir(*marco,

@@ -66,7 +66,7 @@ TEST(Grabacion, TheTakeHoldsWhatTheMicrophoneHeardWhileItRan) {
 
 TEST(Grabacion, ItNeverTouchesAFileThatIsNotItsOwn) {
     ServidorDeSonido servidor;
-    escribir("./1.wav", "la única toma");
+    escribir("1.wav", "la única toma");
     auto grabacion = bien(Grabacion::abrir("1.wav"));
     for (int vez = 0; vez < 2; ++vez) {
         EXPECT_EQ(error_de(grabacion.empezar()), "No se pudo crear 1.wav: File exists");

@@ -95,24 +95,33 @@ TEST(Audio, DamageIsSkippedAndACutFileEnds) {
     std::string bytes = leer(ffmpeg(barrido + " -movflags +faststart", "a.m4a"));
     bytes.resize(bytes.size() * 3 / 4);
     for (size_t i = 0; i < 1500; ++i) bytes[bytes.size() / 3 + i] = static_cast<char>(i * 73);
-    auto lector = bien(LectorAudio::abrir(escribir("./roto.m4a", bytes), 48000));
+    auto lector = bien(LectorAudio::abrir(escribir("roto.m4a", bytes), 48000));
     const auto muestras = todo(lector);
     ASSERT_GT(muestras.size(), 2.7 * 96000);
     EXPECT_NEAR(rms(tramo(muestras, 2, 0.5)), 0.354, 0.02);
 }
 
-TEST(Audio, SoundThatCannotBeDecodedIsAnErrorAndAStopIsACancel) {
-    std::string bytes =
-        leer(ffmpeg("-f lavfi -i sine=d=30:r=8000 -c:a flac -frame_size 64", "a.mka"));
-    auto sano = bien(LectorAudio::abrir("a.mka", 8000));
-    std::stop_source parar;
-    EXPECT_EQ(error_de(sano.recorrer([&](auto) { parar.request_stop(); }, parar.get_token())),
-              "cancelado");
+TEST(Audio, SoundThatCannotBeDecodedIsAnError) {
+    // A long file that goes bad part of the way through, and a short one that is bad all through.
+    for (const auto& [segundos, sano] : {std::pair(30, 0.25), {1, 0}}) {
+        std::string bytes = leer(
+            ffmpeg(fmt::format("-f lavfi -i sine=d={}:r=8000 -c:a flac -frame_size 64", segundos),
+                   "a.mka"));
+        for (size_t i = sano * bytes.size();
+             (i = bytes.find("\x80\xFF\xF8", i)) != std::string::npos;) {
+            bytes[++i] = 0;
+        }
+        auto roto = bien(LectorAudio::abrir(escribir("roto.mka", bytes), 8000));
+        EXPECT_THAT(error_de(roto.recorrer([](auto) {})), testing::StartsWith("ffmpeg: "))
+            << segundos;
+    }
+}
 
-    for (size_t i = bytes.size() / 4; (i = bytes.find("\xFF\xF8", i)) != std::string::npos;)
-        bytes[i] = 0;
-    auto roto = bien(LectorAudio::abrir(escribir("./roto.mka", bytes), 8000));
-    EXPECT_THAT(error_de(roto.recorrer([](auto) {})), testing::StartsWith("ffmpeg: "));
+TEST(Audio, AStopCancelsAWalkThroughTheFile) {
+    auto lector = bien(LectorAudio::abrir(crear_tono("a.wav"), 8000));
+    std::stop_source parar;
+    EXPECT_EQ(error_de(lector.recorrer([&](auto) { parar.request_stop(); }, parar.get_token())),
+              "cancelado");
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST(Codificador, TakesYuvPicturesAsTheyAre) {
 }
 
 TEST(Codificador, AnUnfinishedFileLeavesThePreviousOne) {
-    escribir("./a.mp4", "anterior");
-    escribir("./a.wav", "anterior");
+    escribir("a.mp4", "anterior");
+    escribir("a.wav", "anterior");
     {
         auto video = bien(Codificador::abrir("a.mp4", pequeno));
         EXPECT_EQ(error_de(video.escribir_cuadro(std::vector<uint8_t>(5))),

@@ -60,7 +60,7 @@ TEST(Imagen, APhotographFollowsItsExifOrientation) {
         "Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0"sv;
     const std::string bytes = leer(crear_bandera("a.jpg")).insert(2, girada_90);
     for (const Cuadro& cuadro :
-         {bien(decodificar_imagen(bytes)), bien(leer_imagen(escribir("./b.jpg", bytes)))}) {
+         {bien(decodificar_imagen(bytes)), bien(leer_imagen(escribir("b.jpg", bytes)))}) {
         ASSERT_EQ(cuadro.alto, 40u);
         EXPECT_THAT(ver(cuadro).pixel(10, 2), color(255, 0, 0, 255, 8));
     }
@@ -70,10 +70,9 @@ TEST(Imagen, EncodesPngExactlyAndJpegClosely) {
     std::vector<uint8_t> pixeles;
     for (int i = 0; i < 33 * 17; ++i) pixeles.insert(pixeles.end(), {200, 90, 30, uint8_t(i)});
     const Cuadro cuadro = Cuadro::de_rgba(pixeles, 33, 17);
-    EXPECT_EQ(fotogramas_de(escribir("./a.png", bien(codificar_png(cuadro)))).at(0).rgba, pixeles);
-    EXPECT_THAT(
-        fotogramas_de(escribir("./a.jpg", bien(codificar_jpeg(cuadro)))).at(0).pixel(32, 16),
-        color(200, 90, 30));
+    EXPECT_EQ(fotogramas_de(escribir("a.png", bien(codificar_png(cuadro)))).at(0).rgba, pixeles);
+    EXPECT_THAT(fotogramas_de(escribir("a.jpg", bien(codificar_jpeg(cuadro)))).at(0).pixel(32, 16),
+                color(200, 90, 30));
 
     const Cuadro detalle =
         bien(leer_imagen(ffmpeg("-f lavfi -i testsrc2=s=64x64 -frames:v 1", "b.png")));

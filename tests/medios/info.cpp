@@ -29,7 +29,7 @@ TEST(Info, ACoverIsNotVideo) {
 
 TEST(Info, SaysWhyAFileDoesNotOpen) {
     EXPECT_EQ(error_de(leer_info("nada.mp4")), "no se pudo abrir nada.mp4: no existe");
-    escribir("./notas.mp4", "esto no es un video");
+    escribir("notas.mp4", "esto no es un video");
     EXPECT_EQ(error_de(leer_info("notas.mp4")),
               "no se pudo abrir notas.mp4: Invalid data found when processing input");
 }

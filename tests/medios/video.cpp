@@ -114,7 +114,7 @@ TEST(Video, AFileCutShortOrDamagedPlaysAsFarAsItGoes) {
         crear_video("a.mp4", {.segundos = 8, .opciones = con_b + " -g 30 -movflags +faststart"}));
     bytes.resize(bytes.size() * 4 / 5);
     bytes.replace(bytes.size() * 3 / 4, 60, 60, '\xFF');
-    auto lector = bien(LectorVideo::abrir(escribir("./roto.mp4", bytes)));
+    auto lector = bien(LectorVideo::abrir(escribir("roto.mp4", bytes)));
     double ultimo = 0;
     while (const auto cuadro = bien(lector.siguiente())) ultimo = cuadro->tiempo;
     EXPECT_GT(ultimo, 4);
@@ -150,6 +150,21 @@ TEST(Precarga, FollowsPlaybackJumpsAndScrubbing) {
         EXPECT_EQ(numero_al_llegar(precarga, 51 / 30.0), 51);
         EXPECT_FALSE(precarga.error());
     }  // Dropped with its worker waiting on a full channel.
+}
+
+TEST(Precarga, AJumpGetsPastAFailure) {
+    std::string bytes = leer(
+        crear_video("a.mov", {.segundos = 40, .ancho = 16, .alto = 16, .opciones = "-c:v png"}));
+    for (size_t n = 0, i = 0; (i = bytes.find("\x89PNG", i + 1)) != std::string::npos; ++n) {
+        if (n >= 5 && n < 1100) bytes[i] = 0;
+    }
+    const Silencio silencio;
+    auto precarga = bien(Precarga::iniciar(bien(LectorVideo::abrir(escribir("roto.mov", bytes)))));
+    EXPECT_EQ(numero_al_llegar(precarga, 0), 0);
+    EXPECT_EQ(numero_al_llegar(precarga, 0.5), 4);
+    EXPECT_TRUE(precarga.error());
+    EXPECT_EQ(numero_al_llegar(precarga, 39), 1170);
+    EXPECT_FALSE(precarga.error());
 }
 
 TEST(Precarga, ALongStillIsNotAJump) {

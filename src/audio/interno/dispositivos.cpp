@@ -9,6 +9,7 @@
 #include <SDL3/SDL_audio.h>
 #include <SDL3/SDL_hints.h>
 #include <SDL3/SDL_init.h>
+#include <SDL3/SDL_thread.h>
 
 #include "base/canal.hpp"
 #include "base/numeros.hpp"
@@ -24,6 +25,11 @@ std::mutex mutex_de_arranque;
 base::Protegido<std::set<SDL_AudioDeviceID>> perdidos;
 
 constexpr auto periodo_de_sondeo = std::chrono::milliseconds(50);
+
+/// SDL keeps texts for each thread that calls it, and frees them only for its own threads.
+void limpiar_al_acabar_el_hilo() {
+    thread_local const base::AlSalir limpieza(SDL_CleanupTLS);
+}
 
 bool consta_perdido(SDL_AudioDeviceID instancia) {
     return perdidos.con([&](const auto& todos) { return todos.contains(instancia); });
@@ -62,6 +68,7 @@ std::string nombre_de(SDL_AudioDeviceID instancia) {
 }  // namespace
 
 Resultado<std::shared_ptr<SistemaDeSonido>> SistemaDeSonido::conectar() {
+    limpiar_al_acabar_el_hilo();
     const std::lock_guard cierre(mutex_de_arranque);
     // Without a window nobody reads SDL's events, and it would turn Ctrl+C into one.
     if (!SDL_WasInit(SDL_INIT_EVENTS)) {
@@ -184,6 +191,7 @@ Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(
 }
 
 bool FlujoDeSonido::perdido() const {
+    limpiar_al_acabar_el_hilo();
     Estado& estado = *estado_;
     const auto ahora = base::Reloj::now();
     if (!estado.perdido && ahora - estado.ultimo_sondeo.load() >= periodo_de_sondeo) {

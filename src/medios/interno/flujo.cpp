@@ -51,13 +51,18 @@ ResultadoMedios<Marco> Flujo::decodificar(const Filtro& filtro) {
     int danados = 0;
     while (!terminado_) {
         int codigo = avcodec_receive_frame(contexto_.get(), marco.get());
-        if (codigo >= 0) return marco;
+        if (codigo >= 0) {
+            dio_algo_ = true;
+            return marco;
+        }
         if (codigo == AVERROR(EAGAIN) && !vaciando_) codigo = alimentar(filtro);
         if (codigo == AVERROR_EOF || codigo == AVERROR(EAGAIN)) {
             terminado_ = true;
             INTENTAR(comprobar(error_de_lectura_));
-        } else if (codigo < 0 && (!es_dano(codigo) || ++danados > max_danados)) {
-            return fallo(ErrorMedios::de_ffmpeg(codigo));
+        } else if (codigo < 0) {
+            if (!es_dano(codigo) || ++danados > max_danados)
+                return fallo(ErrorMedios::de_ffmpeg(codigo));
+            if (primer_dano_ == 0) primer_dano_ = codigo;
         }
     }
     return Marco();

@@ -33,6 +33,8 @@ public:
     AVCodecContext& contexto() const { return *contexto_; }
     double duracion() const { return duracion_de(*entrada_); }
     bool terminado() const { return terminado_; }
+    /// Fails when every packet so far has been damaged.
+    ResultadoMedios<> comprobar_legible() const { return comprobar(dio_algo_ ? 0 : primer_dano_); }
 
 private:
     Flujo(Entrada entrada, AVStream& pista);
@@ -50,6 +52,8 @@ private:
     double inicio_;
     std::optional<int64_t> primera_marca_;  // Of the stream's first packet, in decoding order.
     int error_de_lectura_ = 0;              // Reported once the decoder has given all it holds.
+    int primer_dano_ = 0;
+    bool dio_algo_ = false;
     bool vaciando_ = false;
     bool terminado_ = false;
 };

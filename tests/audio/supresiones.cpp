@@ -1,0 +1,7 @@
+// ThreadSanitizer cannot see the atomics with which libpulse publishes its mutexes and recycles its
+// buffers, and SDL takes libpulse's lock and a device's in both orders. None of it is our data.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:pa_mutex_lock\n"
+           "race:SDL_ReadFromAudioQueue\n"
+           "deadlock:pa_mutex_lock\n";
+}

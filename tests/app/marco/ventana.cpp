@@ -1,4 +1,6 @@
 #include "conductor/editor.hpp"
+#include "plataforma/procesos.hpp"
+#include "ui/estilo.hpp"
 
 namespace tovel::app {
 namespace {
@@ -24,6 +26,92 @@ TEST(Marco, TabsAndKeysChangeThePageButTheEditorNeedsAProject) {
     editor.capturar("editor-vacio");
     editor.tecla("F1");
     EXPECT_EQ(editor.app().pagina(), Pagina::Ayuda);
+}
+
+void tovel(std::vector<std::string> argumentos) {
+    const auto fin =
+        apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel"), std::move(argumentos)}));
+    if (!fin.bien()) throw std::runtime_error(fin.errores);
+}
+
+TEST(Marco, PlaysToTheEndAndAnOutsideEditKeepsThePlayhead) {
+    const Ruta ruta = proyecto_nuevo("Demo");
+    tovel({"texto", ruta, "Hola", "--en", "0", "--duracion", "0.5"});
+    Editor editor({.abrir = ruta});
+    const Transporte& transporte = editor.servicios().transporte;
+    editor.tecla("Space");
+    ASSERT_TRUE(editor.esperar([&] { return !transporte.reproduciendo(); }));
+    EXPECT_EQ(transporte.cursor(), .5);
+    editor.bajar("K");
+    editor.tecla("J");
+    editor.subir("K");
+    const double cursor = transporte.cursor();
+    EXPECT_LE(cursor, 14.0 / 30);
+
+    tovel({"marcador", ruta, "--en", "0.2"});
+    ASSERT_TRUE(
+        editor.esperar([&] { return editor.se_lee("Recargado: el archivo cambió desde fuera"); }));
+    EXPECT_EQ(editor.sesion().proyecto().marcadores.size(), 1);
+    EXPECT_EQ(transporte.cursor(), cursor);
+}
+
+TEST(Marco, FoldedSidesStayFoldedUntilAPanelIsOpened) {
+    const Editor::Opciones opciones{.abrir = proyecto_nuevo("Demo")};
+    Editor editor(opciones);
+    editor.clic("editor_riel_derecha");
+    editor.salir();
+    editor.arrancar(opciones);
+    EXPECT_TRUE(editor.servicios().config.plegar_derecha);
+    editor.clic("editor-inspector");
+    editor.clic("editor-inspector");
+    EXPECT_FALSE(escritorio::Config::cargar().plegar_derecha);
+}
+
+TEST(Marco, TheThemeFollowsItsFileAndAMendedErrorGoesAway) {
+    Editor editor;
+    const Ruta archivo = apoyo::carpeta_datos() / "tema.toml";
+    apoyo::escribir(archivo, "[colores]\nacento = \"nada\"\n");
+    ASSERT_TRUE(editor.esperar([&] { return editor.se_lee("tema.toml: "); }));
+    apoyo::escribir(archivo, "base = \"claro\"\n");
+    ASSERT_TRUE(editor.esperar([&] { return !ui::estilo().oscuro; }));
+    EXPECT_FALSE(editor.se_lee("tema.toml: "));
+}
+
+TEST(Marco, ALinkToAnythingButAProjectOpensNothing) {
+    Editor editor({.abrir = "tovel:abrir?proyecto=/bin/sh"});
+    EXPECT_TRUE(editor.se_lee("/bin/sh"));
+    editor.clic("app-cerrar");
+    EXPECT_FALSE(editor.hay("app-nube-titulo"));
+}
+
+TEST(Programa, ASecondStartHandsItsProjectToTheFirstWhichTakesRealKeys) {
+    const apoyo::Pantalla pantalla(1280, 720);
+    const Ruta ruta = proyecto_nuevo("Demo");
+    tovel({"texto", ruta, "Hola", "--en", "0", "--duracion", "600"});
+    auto primera = apoyo::bien(plataforma::Proceso::lanzar({apoyo::programa("tovel-app")}));
+    const auto estado = [] {
+        const auto todos = proyecto::estado::leer_estados(apoyo::carpeta_datos());
+        return todos.empty() ? proyecto::EstadoPrograma{} : todos.front();
+    };
+    ASSERT_TRUE(apoyo::esperar([&] { return estado().programa == "app"; }));
+    EXPECT_TRUE(apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel-app"), {ruta}})).bien());
+    ASSERT_TRUE(apoyo::esperar([&] { return estado().proyecto == ruta; }));
+
+    apoyo::bien(plataforma::ejecutar(
+        {"xdotool", {"search", "--name", "^tovel$", "windowfocus", "--sync", "key", "space"}}));
+    EXPECT_TRUE(apoyo::esperar(
+        [&] { return estado().editor.value_or(proyecto::EstadoEditor{}).tiempo > 0; }));
+
+    apoyo::bien(plataforma::ejecutar({"kill", {std::to_string(primera.id())}}));
+    const auto fin = primera.esperar();
+    EXPECT_TRUE(fin.bien()) << fin.errores;
+    EXPECT_EQ(estado().programa, "");
+}
+
+TEST(Programa, WithoutADisplayItSaysSoAndFails) {
+    const auto fin = apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel-app")}));
+    EXPECT_EQ(fin.codigo, 1);
+    EXPECT_THAT(fin.errores, testing::HasSubstr("Error: no se pudo abrir la ventana"));
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include <cmath>
+#include <thread>
+
+#include "apoyo/apoyo.hpp"
+#include "base/canal.hpp"
+#include "base/codificacion.hpp"
+#include "base/hash.hpp"
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "base/tiempo.hpp"
+
+namespace tovel::base {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Numeros, FloatsAreWrittenShortest) {
+    const std::tuple<double, const char*, const char*> casos[] = {
+        {3, "3", "3.0"},
+        {-0.0, "-0", "-0.0"},
+        {0.1, "0.1", "0.1"},
+        {1e-5, "0.00001", "0.00001"},
+        {1.5e-7, "0.00000015", "1.5e-7"},
+        {1e16, "10000000000000000", "1e16"},
+        {-HUGE_VAL, "-inf", "-inf"}};
+    for (const auto& [valor, corto, real] : casos) {
+        EXPECT_EQ(texto_corto(valor), corto);
+        EXPECT_EQ(texto_real(valor), real);
+    }
+    EXPECT_EQ(texto_real(0.1F), "0.1");
+}
+
+TEST(Numeros, ParsingTakesTheWholeTextAndConversionSaturates) {
+    for (const char* malo : {"", " 1", "1 ", "1,5", "+-1", "0x10", "nan(1)", "."})
+        EXPECT_FALSE(leer_real(malo)) << malo;
+    EXPECT_EQ(leer_real("+.5e1"), 5);
+    EXPECT_EQ(leer_real("-1e999"), -HUGE_VAL);
+    EXPECT_EQ(leer_real("1e-999"), 0);
+    EXPECT_FALSE(leer_entero<uint8_t>("256"));
+    EXPECT_THAT((std::vector{saturar<int>(NAN), saturar<int>(1e300), saturar<int>(-1.9)}),
+                ElementsAre(0, INT_MAX, -1));
+    EXPECT_EQ(saturar<uint64_t>(-5), 0);
+    EXPECT_EQ(modulo(-1, 3), 2);
+    EXPECT_EQ(modulo(-1e-20, 3), 0);
+}
+
+TEST(Tiempo, RoundingComesBeforeTheMinutes) {
+    EXPECT_EQ(texto_minutos(59.9996, 3), "1:00.000");
+    EXPECT_EQ(texto_minutos(NAN, 1), "0:00.0");
+    EXPECT_EQ(texto_reloj(3725.9), "1:02:05");
+    EXPECT_EQ(texto_fecha_utc(1'709'164'800), "2024-02-29T00:00:00Z");
+}
+
+TEST(Texto, WorksOnCharactersAndSurvivesInvalidBytes) {
+    EXPECT_EQ(recortar("\u00A0 año\u3000\n"), "año");
+    EXPECT_EQ(recortar(" \x80"), "\x80");
+    EXPECT_EQ(minusculas("ÁRBOL") + mayusculas("straße"), "árbolSTRASSE");
+    EXPECT_EQ(sanear_utf8("a\xE2\x82z\xFF"), "a\uFFFDz\uFFFD");
+    EXPECT_EQ(primeros_caracteres("ñ🎬x", 2), "ñ🎬");
+    EXPECT_THAT(lineas("a\r\n\nb\n"), ElementsAre("a", "", "b"));
+    EXPECT_THAT(palabras(" uno\u2003dos "), ElementsAre("uno", "dos"));
+}
+
+TEST(Codificacion, MatchesThePublishedVectors) {
+    EXPECT_EQ(a_hex(sha256("abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Fnv1a().bytes("a").valor(), 0xaf63dc4c8601ec8c);
+    EXPECT_EQ(a_base64("\xFB\xFF") + a_base64_url("\xFB\xFF"), "+/8=-_8");
+    EXPECT_EQ(de_base64("+/8="), "\xFB\xFF");
+    EXPECT_EQ(codificar_porcentajes("a/ñ ~"), "a%2F%C3%B1%20~");
+    EXPECT_EQ(decodificar_porcentajes("a%2f%zz100%"), "a/%zz100%");
+}
+
+TEST(Canal, ABoundedChannelKeepsOrderAndDrainsAfterClosing) {
+    Canal<int> canal(2);
+    const std::jthread emisor([&] {
+        for (int i = 0; i < 1000; ++i) canal.enviar(i);
+        canal.cerrar();
+    });
+    int esperado = 0;
+    while (const auto recibido = canal.recibir()) ASSERT_EQ(*recibido, esperado++);
+    EXPECT_EQ(esperado, 1000);
+    EXPECT_FALSE(canal.enviar(1));
+}
+
+}  // namespace
+}  // namespace tovel::base

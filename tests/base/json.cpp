@@ -1,0 +1,117 @@
+#include <cmath>
+
+#include "apoyo/apoyo.hpp"
+#include "base/json/esquema.hpp"
+
+namespace tovel {
+namespace {
+
+using apoyo::bien;
+using apoyo::error_de;
+
+enum class Tono { Claro, Oscuro };
+
+struct Punto {
+    uint32_t x = 0;
+    float y = 0.1F;
+    std::optional<Tono> tono;
+
+    bool operator==(const Punto&) const = default;
+};
+
+struct Rotulo {
+    std::string texto;
+    Punto donde;
+};
+
+struct Forma : std::variant<Punto, Rotulo> {
+    using variant::variant;
+};
+
+struct Dibujo {
+    std::vector<Forma> formas;
+    json::Objeto otros;
+};
+
+using Medida = std::variant<double, Punto>;
+
+JSON_DEFINIR(Tono, json::enumeracion("claro", "oscuro"))
+JSON_DEFINIR(Punto,
+             json::registro("Punto", json::obligatorio("x", &Punto::x), json::campo("y", &Punto::y),
+                            json::omitible("tono", &Punto::tono)))
+JSON_DEFINIR(Rotulo, json::registro("Rotulo", json::obligatorio("texto", &Rotulo::texto),
+                                    json::incrustado(&Rotulo::donde)))
+JSON_DEFINIR(Forma, json::etiquetado("Forma", "tipo", "punto", "rotulo"))
+JSON_DEFINIR(Dibujo, json::registro("Dibujo", json::campo("formas", &Dibujo::formas),
+                                    json::resto(&Dibujo::otros)))
+JSON_DEFINIR(Medida, json::sin_etiqueta("Medida"))
+
+TEST(Json, SyntaxErrorsSayWhatAndWhere) {
+    const std::pair<std::string, const char*> casos[] = {
+        {"x", "expected value at line 1 column 1"},
+        {"{", "EOF while parsing an object at line 1 column 1"},
+        {"{} x", "trailing characters at line 1 column 4"},
+        {"[1,\n 2,]", "trailing comma at line 2 column 4"},
+        {"[1 2]", "expected `,` or `]` at line 1 column 4"},
+        {"{1:2}", "key must be a string at line 1 column 2"},
+        {"01", "invalid number at line 1 column 2"},
+        {"1e999", "number out of range at line 1 column 5"},
+        {R"("\ud800x")", "unexpected end of hex escape at line 1 column 8"},
+        {"\"\xFF\"", "invalid unicode code point at line 1 column 3"},
+        {"\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
+        {std::string(128, '['), "recursion limit exceeded at line 1 column 128"},
+        {std::string(127, '[') + std::string(127, ']'), "(no error)"},
+    };
+    for (const auto& [texto, error] : casos) EXPECT_EQ(error_de(json::leer(texto)), error) << texto;
+}
+
+TEST(Json, TypedErrorsNameTheFault) {
+    const std::pair<const char*, const char*> casos[] = {
+        {R"({"y":1})", "missing field `x` at line 1 column 7"},
+        {R"({"x":1,"x":2})", "duplicate field `x` at line 1 column 10"},
+        {R"({"x":1.0})", "invalid type: floating point `1.0`, expected u32 at line 1 column 8"},
+        {R"({"x":-1})", "invalid value: integer `-1`, expected u32 at line 1 column 7"},
+        {R"({"x":null})", "invalid type: null, expected u32 at line 1 column 9"},
+        {R"({"x":1,"y":1e39})",
+         "invalid value: floating point `1e39`, expected f32 at line 1 column 15"},
+        {R"({"tono":"Claro"})",
+         "unknown variant `Claro`, expected `claro` or `oscuro` at line 1 column 15"},
+        {"[]", "invalid length 0, expected struct Punto with 3 elements at line 1 column 2"},
+        {"[1,2,null,4]", "trailing characters at line 1 column 10"},
+        {R"("a")", "invalid type: string \"a\", expected struct Punto at line 1 column 3"},
+    };
+    for (const auto& [texto, error] : casos)
+        EXPECT_EQ(error_de(json::leer<Punto>(texto)), error) << texto;
+    EXPECT_EQ(error_de(json::de_valor<Medida>("a")),
+              "data did not match any variant of untagged enum Medida");
+    EXPECT_EQ(error_de(json::de_valor<Forma>(json::Objeto{{"tipo", "rotulo"}, {"x", "mal"}})),
+              "missing field `texto`")
+        << "a record's own fields are judged before the embedded one's";
+}
+
+TEST(Json, OneTableReadsEveryFormAndWritesOne) {
+    const auto dibujo = bien(json::leer<Dibujo>(
+        R"({"z":{"b":-0,"a":18446744073709551615},
+            "formas":[["punto",1,2,{"oscuro":null}],{"x":3,"texto":"\u00f1\n\u0001","tipo":"rotulo","ajena":[]}]})"));
+    EXPECT_EQ(
+        json::a_texto(dibujo),
+        R"({"formas":[{"tipo":"punto","x":1,"y":2.0,"tono":"oscuro"},)"
+        R"({"tipo":"rotulo","texto":"ñ\n\u0001","x":3,"y":0.1}],"z":{"a":18446744073709551615,"b":-0.0}})");
+    EXPECT_EQ(json::a_texto(json::a_valor(dibujo.formas[1])),
+              R"({"texto":"ñ\n\u0001","tipo":"rotulo","x":3,"y":0.10000000149011612})");
+    EXPECT_EQ(
+        json::a_texto(Dibujo{{}, {{"a", json::Lista{1, json::Objeto{}}}}}, json::Formato::Legible),
+        "{\n  \"formas\": [],\n  \"a\": [\n    1,\n    {}\n  ]\n}");
+    EXPECT_EQ(json::a_texto(bien(json::leer<Medida>("[7]"))), R"({"x":7,"y":0.1})");
+}
+
+TEST(Json, WhatCannotBeStoredIsRefusedForFilesAndMendedForPrinting) {
+    EXPECT_EQ(json::a_texto(Ruta("toma\xFF.wav")), "\"toma\uFFFD.wav\"");
+    EXPECT_FALSE(json::a_texto_fiel(Ruta("toma\xFF.wav")));
+    EXPECT_EQ(json::a_texto(NAN), "null");
+    EXPECT_FALSE(json::a_texto_fiel(Punto{1, INFINITY}));
+    EXPECT_FALSE(json::leer<Ruta>(R"("a\u0000b")"));
+}
+
+}  // namespace
+}  // namespace tovel

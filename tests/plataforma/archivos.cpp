@@ -1,0 +1,100 @@
+#include <thread>
+
+#include <sys/stat.h>
+
+#include "apoyo/apoyo.hpp"
+#include "base/canal.hpp"
+#include "base/texto.hpp"
+#include "plataforma/archivo_json.hpp"
+#include "plataforma/vigilante.hpp"
+
+namespace tovel::plataforma {
+namespace {
+
+using apoyo::bien;
+using testing::ElementsAre;
+namespace fs = std::filesystem;
+
+void en_paralelo(int hilos, const std::function<void(int)>& cuerpo) {
+    std::vector<std::jthread> todos;
+    for (int i = 0; i < hilos; ++i) todos.emplace_back(cuerpo, i);
+}
+
+TEST(EscrituraAtomica, KeepsTheOldFileUntilConfirmedAndThenItsModeAndLink) {
+    apoyo::escribir("real", "antes");
+    fs::permissions("real", fs::perms(0640));
+    fs::create_symlink("real", "enlace");
+    {
+        auto abandonada = bien(EscrituraAtomica::empezar("enlace"));
+        bien(abandonada.escribir("a medias"));
+        EXPECT_TRUE(es_temporal(abandonada.temporal()));
+        EXPECT_TRUE(abandonada.confirmar_sin_reemplazar().error().ya_existe());
+    }
+    EXPECT_EQ(apoyo::leer("real"), "antes");
+
+    bien(escribir_atomico("enlace", "después"));
+    EXPECT_EQ(apoyo::leer("real"), "después");
+    EXPECT_EQ(bien(metadatos("real")).permisos, 0640);
+    EXPECT_TRUE(fs::is_symlink("enlace"));
+    EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("enlace", "real"));
+    bien(escribir_atomico(std::string(255, 'x'), ""));
+}
+
+TEST(Archivos, APipeIsNeitherWaitedForNorReplaced) {
+    mkfifo("tubo", 0600);
+    EXPECT_FALSE(leer_bytes("tubo"));
+    EXPECT_FALSE(escribir_atomico("tubo", "x"));
+    EXPECT_TRUE(fs::is_fifo("tubo"));
+    EXPECT_EQ(apoyo::error_de(escribir_atomico("no/hay", "")), "no/hay: No such file or directory");
+}
+
+TEST(Archivos, AppendedLinesNeverMixAndATornOneStaysAlone) {
+    apoyo::escribir("registro", "rota");
+    en_paralelo(8, [](int i) {
+        for (int veces = 0; veces < 10; ++veces)
+            bien(anadir_linea("registro", std::string(5000, static_cast<char>('a' + i))));
+    });
+    const std::string texto = apoyo::leer("registro");
+    const auto lineas = base::lineas(texto);
+    ASSERT_EQ(lineas.size(), 81);
+    EXPECT_EQ(lineas[0], "rota");
+    for (const auto linea : std::span(lineas).subspan(1))
+        EXPECT_EQ(linea, std::string(5000, linea[0]));
+}
+
+TEST(ArchivoJson, ConcurrentChangesAllLandAndAnUnreadableFileIsKept) {
+    apoyo::escribir("lista.json", "[1, 2, roto");
+    en_paralelo(8, [](int i) {
+        bien(actualizar_archivo_json<std::set<int>>("lista.json",
+                                                    [&](auto& lista) { lista.insert(i); }));
+    });
+    EXPECT_EQ(bien(leer_archivo_json<std::set<int>>("lista.json")).size(), 8);
+    EXPECT_EQ(apoyo::leer("lista.json.ilegible"), "[1, 2, roto");
+    EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("lista.json", "lista.json.ilegible"));
+}
+
+TEST(Rutas, SameFileIsIdentityAndInsideIsByComponents) {
+    apoyo::escribir("a/toma", "");
+    fs::create_hard_link("a/toma", "otra");
+    fs::create_directory_symlink("a", "b");
+    EXPECT_TRUE(mismo_archivo("otra", "b/toma"));
+    EXPECT_TRUE(mismo_archivo("a/nueva", "b/nueva"));
+    EXPECT_FALSE(mismo_archivo("a/toma", "a/Toma"));
+    EXPECT_TRUE(esta_dentro("/a/b", "/a/"));
+    EXPECT_FALSE(esta_dentro("/ab/c", "/a") || esta_dentro("/a", "/a"));
+}
+
+TEST(Vigilante, FollowsNewFoldersAndIgnoresReads) {
+    apoyo::escribir("leido", "x");
+    base::Canal<Ruta> cambios;
+    const auto vigilante = bien(Vigilante::crear(apoyo::carpeta(), Vigilante::Alcance::Arbol,
+                                                 [&](const Ruta& ruta) { cambios.enviar(ruta); }));
+    apoyo::leer("leido");
+    bien(crear_carpetas("nueva"));
+    EXPECT_EQ(cambios.recibir(), apoyo::carpeta() / "nueva");
+    const Ruta dentro = apoyo::escribir("nueva/dentro", "x");
+    EXPECT_TRUE(apoyo::esperar([&] { return cambios.probar() == dentro; }));
+}
+
+}  // namespace
+}  // namespace tovel::plataforma

@@ -100,7 +100,8 @@ TEST(Grabacion, ALostMicrophoneIsReportedAndItsTakeKept) {
               "No encuentro el micrófono «Micro». Conéctalo o elige otro.");
 }
 
-TEST(Grabacion, ARecorderThatIsKilledLeavesWhatItHadSaved) {
+// The name makes it run first: libpulse refuses to work in the fork of a process that has used it.
+TEST(GrabacionDeathTest, ARecorderThatIsKilledLeavesWhatItHadSaved) {
     ServidorDeSonido servidor;
     const auto grabar_y_morir = [&] {
         auto grabacion = bien(Grabacion::abrir("1.wav"));

@@ -5,3 +5,8 @@ extern "C" const char* __tsan_default_suppressions() {
            "race:SDL_ReadFromAudioQueue\n"
            "deadlock:pa_mutex_lock\n";
 }
+
+// When an output is unplugged, SDL leaves an error text on libpulse's thread and never frees it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:SDL_realloc_REAL\n";
+}

@@ -61,6 +61,15 @@ struct DisposicionLinea {
     std::optional<Punto> punto(std::string_view pista, double t) const;
 };
 
+/// The visible part of a media clip's waveform strip. Its pointers last for the call.
+struct PeticionOnda {
+    const proyecto::Pista* pista = nullptr;
+    const proyecto::Clip* clip = nullptr;
+    const proyecto::Medio* medio = nullptr;
+    Rect rect;
+    proyecto::Tramo tramo;  ///< In the medium's time; that of a loop runs on past its end.
+};
+
 /// The fixed regions of a timeline that fills `total`, with no rows yet.
 DisposicionLinea regiones_de(const Rect& total);
 float alto_de_filas(const proyecto::Proyecto& proyecto);

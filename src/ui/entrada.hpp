@@ -23,6 +23,7 @@ struct EstadoBoton {
 struct Entrada {
     double tiempo = 0;  ///< Seconds since the window opened.
     Rect pantalla;
+    float pixeles_por_punto = 1;
     std::optional<Punto> puntero;
     Punto movimiento;
     Punto origen;  ///< Where the primary button last went down.

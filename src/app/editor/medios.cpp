@@ -16,6 +16,19 @@ bool suena_apagada(const proyecto::Medio& medio, const Ruta& archivo) {
 
 }  // namespace
 
+bool anadir_clip_de_medio(Sesion& sesion, const linea::Fuente& medio,
+                          const linea::Colocacion& donde) {
+    const linea::Operacion anadir = linea::AnadirMedio{medio, donde};
+    proyecto::Ids nuevos;
+    const auto aplicar = [&](proyecto::Proyecto& proyecto) -> Resultado<> {
+        nuevos = INTENTAR(linea::aplicar_operacion(proyecto, anadir));
+        return {};
+    };
+    if (!sesion.editar(i18n::t("editor-op-anadir-clip"), aplicar)) return false;
+    sesion.seleccion = std::move(nuevos);
+    return true;
+}
+
 std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes,
                                            std::span<const Ruta> rutas) {
     if (!sesion.abierta()) {

@@ -29,6 +29,8 @@ struct Peticiones {
     Senal<Ruta> importar_estilo;
 
     Senal<double> mostrar_en_linea;  ///< Scrolls the timeline so that this time is in view.
+    Senal<> copiar_capitulos;
+    Senal<> plantilla_insertada;  ///< Its clip is the selection.
 };
 
 }  // namespace tovel::app

@@ -62,6 +62,7 @@ void Sesion::empezar(std::optional<Abierto> nuevo) {
     borradores_ = {};
     seleccion.clear();
     medio_elegido.reset();
+    transicion_elegida.reset();
     ++revision_;
     if (abierto_) {
         // Saves replace the file that a link leads to, so that is the one to watch.

@@ -69,6 +69,7 @@ public:
 
     proyecto::Ids seleccion;  ///< Of clips, the leading one first. Never names one that is gone.
     std::optional<std::string> medio_elegido;
+    std::optional<std::string> transicion_elegida;  ///< The clip whose transition is selected.
 
     /// Whoever holds an unfinished edit commits it now: before an undo, a close, or on request.
     Senal<> confirmar_pendientes;

@@ -3,6 +3,7 @@
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"
 #include "importar/sondear.hpp"
+#include "proyecto/edicion.hpp"
 #include "voz/toma.hpp"
 
 namespace tovel::app {
@@ -59,6 +60,31 @@ std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes,
     avisos.empty() ? mensajes.informar(i18n::t("editor-importados", {{"n", importados}}))
                    : mensajes.error(base::unir(avisos, " · "));
     return ultimo;
+}
+
+Resultado<proyecto::Medio> medio_del_proyecto(const Sesion& sesion, const Ruta& ruta) {
+    const Ruta buscada = importar::ruta_de_medio(ruta);
+    for (const auto& [id, medio] : sesion.proyecto().medios) {
+        if (sesion.ruta_de_medio(id) == buscada) return medio;
+    }
+    return importar::medio_para_proyecto(ruta, sesion.carpeta());
+}
+
+bool reemplazar_clip(Sesion& sesion, Mensajes& mensajes, const std::string& clip,
+                     const Ruta& ruta) {
+    const auto medio = medio_del_proyecto(sesion, ruta);
+    if (!medio) {
+        mensajes.error(medio.error());
+        return false;
+    }
+    const std::string etiqueta = i18n::t("editor-op-reemplazar-clip");
+    const bool guardado = sesion.editar(etiqueta, [&](proyecto::Proyecto& proyecto) {
+        return proyecto::edicion::reemplazar_medio(proyecto, clip, proyecto.anadir_medio(*medio));
+    });
+    if (!guardado) return false;
+    sesion.seleccion = {clip};
+    mensajes.informar(etiqueta);
+    return true;
 }
 
 }  // namespace tovel::app

@@ -19,4 +19,12 @@ bool anadir_clip_de_medio(Sesion& sesion, const linea::Fuente& medio,
 std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes,
                                            std::span<const Ruta> rutas);
 
+/// The open project's item for that file, or else a new one, probed. Either way,
+/// `Proyecto::anadir_medio` gives its id.
+Resultado<proyecto::Medio> medio_del_proyecto(const Sesion& sesion, const Ruta& ruta);
+
+/// Makes a clip show that file, as one undo step, and selects it. The status line tells how it
+/// went.
+bool reemplazar_clip(Sesion& sesion, Mensajes& mensajes, const std::string& clip, const Ruta& ruta);
+
 }  // namespace tovel::app

@@ -10,7 +10,10 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
       mandos_(servicios.transporte, servicios.config, servicios.tema),
       // @linea
 
-      // @lienzo
+      subtitulos_(servicios.sesion),
+      gestos_(servicios.sesion, servicios.mensajes),
+      lienzo_(servicios.sesion, servicios.transporte, servicios.graficos, servicios.peticiones,
+              vista_, gestos_, subtitulos_),
 
       // @biblioteca
 
@@ -33,6 +36,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
 }
 
 void PaginaEditor::logica() {
+    lienzo_.logica();
     servicios_.transporte.avanzar();
     if (servicios_.transporte.reproduciendo()) ui::repintar();
 
@@ -61,7 +65,7 @@ void PaginaEditor::atender_teclas() {
 
     // @biblioteca: the source monitor's marks
 
-    // @lienzo: replace-audio keys, canvas nudge
+    lienzo_.atender_teclas();
 
     if (pantalla_completa_ && !ui::escribiendo() && ui::tomar_tecla(ui::Tecla::Escape))
         alternar_pantalla_completa();

@@ -4,6 +4,7 @@
 
 #include "app/editor/mandos.hpp"
 #include "app/editor/vista.hpp"
+#include "app/lienzo/lienzo.hpp"
 #include "app/servicios.hpp"
 #include "proyecto/estado.hpp"
 #include "ui/geometria.hpp"
@@ -25,6 +26,8 @@ public:
     void soltar_archivos(const std::vector<Ruta>& rutas);
     /// The running jobs, for the other programs to see.
     std::vector<proyecto::Tarea> tareas() const;
+
+    const Visor& visor() const { return lienzo_.visor(); }
 
     bool pantalla_completa() const { return pantalla_completa_; }
     void alternar_pantalla_completa();
@@ -52,7 +55,9 @@ private:
 
     // @linea: the timeline panel and the waveform peaks
 
-    // @lienzo: the preview, the inspector, replacing audio
+    SubtitulosEnLinea subtitulos_;
+    Gestos gestos_;
+    Lienzo lienzo_;
 
     // @biblioteca: the Media and Library tabs, the source monitor
 

@@ -149,7 +149,7 @@ void PaginaEditor::area_central() {
 void PaginaEditor::imagen() {
     // @biblioteca: the source monitor, when it is the active view
 
-    // @lienzo: the preview
+    lienzo_.dibujar();
 }
 
 }  // namespace tovel::app

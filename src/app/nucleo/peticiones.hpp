@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/nucleo/senal.hpp"
 #include "base/ruta.hpp"
@@ -8,6 +10,12 @@
 namespace tovel::app {
 
 enum class Pagina { Proyectos, Biblioteca, Skills, Editor, Ajustes, Ayuda };
+
+struct AudioDeBiblioteca {
+    Ruta ruta;
+    std::string nombre;
+    std::string clave;  ///< What a search is matched against, in lower case.
+};
 
 /// What one part of the editor may ask of another without knowing it. Each is answered by the part
 /// that it concerns, at once.
@@ -23,7 +31,16 @@ struct Peticiones {
     Senal<> abrir_grabacion;
 
     Senal<std::string> cambiar_audio;  ///< Of a clip.
+    std::function<std::vector<AudioDeBiblioteca>()> audios_de_biblioteca = [] {
+        return std::vector<AudioDeBiblioteca>();
+    };
     Senal<> convertir_a_video;
+
+    /// Of a clip, and whether such a job is running already.
+    Senal<std::string> procesar_voz;
+    Senal<std::string> limpiar_voz;
+    std::function<bool()> procesando_voz = [] { return false; };
+    std::function<bool()> analizando_voz = [] { return false; };
 
     Senal<std::string> mostrar_estilo;
     Senal<Ruta> importar_estilo;

@@ -192,6 +192,12 @@ const proyecto::Proyecto* Sesion::borrador(Borrador cual) const {
     return puesto ? &*puesto : nullptr;
 }
 
+proyecto::Clip* Sesion::clip_de_borrador(Borrador cual, std::string_view clip) {
+    auto& puesto = borradores_[static_cast<size_t>(cual)];
+    ++revision_de_borradores_;
+    return puesto ? puesto->clip(clip) : nullptr;
+}
+
 const proyecto::Proyecto& Sesion::proyecto_visible() const {
     for (const auto& copia : borradores_) {
         if (copia) return *copia;

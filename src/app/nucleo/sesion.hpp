@@ -60,6 +60,8 @@ public:
 
     void poner_borrador(Borrador cual, std::optional<proyecto::Proyecto> copia);
     const proyecto::Proyecto* borrador(Borrador cual) const;
+    /// To change in place, at once. Null when there is no such draft, or no such clip in it.
+    proyecto::Clip* clip_de_borrador(Borrador cual, std::string_view clip);
     /// What the preview shows and the player plays.
     const proyecto::Proyecto& proyecto_visible() const;
 

@@ -34,6 +34,7 @@ void empezar_cuadro(Superficie& ventana) {
         std::max(static_cast<float>(estado->ultimo_cuadro - ventana.entrada.tiempo), 1e-4F);
     ventana.entrada.tiempo = estado->ultimo_cuadro;
     ventana.entrada.pantalla = {{}, de_imgui(io.DisplaySize)};
+    ventana.entrada.pixeles_por_punto = escala;
 
     ventana.escribia = ImGui::GetInputTextState(ImGui::GetActiveID()) != nullptr;
     ventana.habia_modal = std::exchange(ventana.hay_modal, false);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "app/biblioteca/indice.hpp"
+#include "base/canal.hpp"
+
+namespace tovel::app {
+
+/// Keeps the index of the library folders current: a thread of its own watches and scans them.
+class Biblioteca {
+public:
+    /// `carpetas` is the setting itself, and is followed when it changes. `despertar` asks, from
+    /// any thread, for a call to `recibir`.
+    explicit Biblioteca(const std::vector<Ruta>& carpetas, std::function<void()> despertar = {});
+
+    /// Once a frame: takes the newest scan.
+    void recibir();
+    void reescanear();
+
+    /// Empty until the first scan. References into it last until `revision` changes.
+    const IndiceBiblioteca& indice() const { return indice_; }
+    uint64_t revision() const { return revision_; }
+    /// At the start and after `reescanear`; the scans that changes on disk cause go unannounced.
+    bool escaneando() const { return escaneando_; }
+
+private:
+    void trabajar(const std::stop_token& parar);
+
+    const std::vector<Ruta>& ajuste_;
+    std::function<void()> despertar_;
+    IndiceBiblioteca indice_;
+    uint64_t revision_ = 0;
+    bool escaneando_ = true;
+
+    base::Protegido<std::vector<Ruta>> carpetas_;
+    base::Canal<bool> pedidos_;
+    base::Canal<IndiceBiblioteca> resultados_;
+    std::jthread hilo_;
+};
+
+}  // namespace tovel::app

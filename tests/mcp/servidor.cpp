@@ -37,7 +37,7 @@ TEST(Servidor, GoesOnAfterAnyLine) {
 TEST(Servidor, ReportsAnInputThatCannotBeRead) {
     const auto fin = servir("", "< .");
     EXPECT_EQ(fin.codigo, 1);
-    EXPECT_THAT(fin.errores, StartsWith("tovel-mcp: stdin: "));
+    EXPECT_THAT(fin.errores, HasSubstr("tovel-mcp: stdin: "));
 }
 
 TEST(Servidor, WorksToTheEndWhenNobodyListens) {

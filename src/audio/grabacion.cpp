@@ -75,7 +75,7 @@ struct Grabacion::Estado {
         escritor = {};
     }
 
-    const Ruta ruta;
+    Ruta ruta;
     const Dispositivo dispositivo;
     Captura captura;
     std::mutex mutex_de_flujo;  // The writer looks at the stream while the owner may be closing it.
@@ -128,6 +128,11 @@ Resultado<> Grabacion::empezar() {
     }
     fijar_captura(true);
     return {};
+}
+
+Resultado<> Grabacion::empezar_en(Ruta ruta) {
+    if (!grabando()) estado_->ruta = std::move(ruta);
+    return empezar();
 }
 
 void Grabacion::fijar_captura(bool activa) {

@@ -57,6 +57,8 @@ public:
 
     /// Starts the take, or resumes it. It never replaces a file; after a failure it may be retried.
     Resultado<> empezar();
+    /// The same, but a take that has not started goes to `ruta` instead.
+    Resultado<> empezar_en(Ruta ruta);
     /// Pauses or resumes a take that has started.
     void fijar_captura(bool activa);
     /// These two close the microphone. `cancelar` also deletes the take.

@@ -110,7 +110,7 @@ linea-op-ocultar-pista = Hide track
 linea-op-mostrar-pista = Show track
 linea-op-silenciar-pista = Mute track
 linea-op-activar-sonido = Unmute track
-editor-op-anadir-clip = Add clip
+editor-op-reemplazar-clip = Replace clip
 catalogo-op-insertar = Insert template
 catalogo-op-transicion = Transition
 

@@ -110,7 +110,7 @@ linea-op-ocultar-pista = Ocultar pista
 linea-op-mostrar-pista = Mostrar pista
 linea-op-silenciar-pista = Silenciar pista
 linea-op-activar-sonido = Activar sonido de pista
-editor-op-anadir-clip = Añadir clip
+editor-op-reemplazar-clip = Reemplazar clip
 catalogo-op-insertar = Insertar plantilla
 catalogo-op-transicion = Transición
 

@@ -23,14 +23,6 @@ double ahora() {
     return base::segundos_desde(estado->inicio);
 }
 
-void poner_icono(SDL_Window* ventana, Pixeles& icono) {
-    if (icono.rgba.empty()) return;
-    const auto ancho = static_cast<int>(icono.ancho);
-    const base::Dueno<SDL_Surface, SDL_DestroySurface> imagen(SDL_CreateSurfaceFrom(
-        ancho, static_cast<int>(icono.alto), SDL_PIXELFORMAT_RGBA32, icono.rgba.data(), ancho * 4));
-    SDL_SetWindowIcon(ventana, imagen.get());
-}
-
 void pedir_opengl() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -57,16 +49,14 @@ Resultado<std::unique_ptr<Anfitrion>> Anfitrion::abrir(Opciones opciones) {
     estado.emplace();
     estado->tipografia = opciones.tema.tipografia;
     estado->estilo = tema::estilo_de(opciones.tema);
+    estado->icono = std::move(opciones.icono);
     estado->sonda = opciones.sonda;
-    estado->principal = INTENTAR(interno::crear_superficie(
-        opciones.titulo, opciones.tamano, opciones.maximizada ? SDL_WINDOW_MAXIMIZED : 0));
+    estado->principal =
+        INTENTAR(interno::crear_superficie(opciones.titulo, opciones.tamano, opciones.minimo,
+                                           opciones.maximizada ? SDL_WINDOW_MAXIMIZED : 0));
     estado->actual = estado->principal.get();
 
     SDL_Window* ventana = estado->principal->ventana.get();
-    const Punto minimo =
-        opciones.minimo * (SDL_GetWindowDisplayScale(ventana) / SDL_GetWindowPixelDensity(ventana));
-    SDL_SetWindowMinimumSize(ventana, static_cast<int>(minimo.x), static_cast<int>(minimo.y));
-    poner_icono(ventana, opciones.icono);
     if (opciones.sonda) opciones.sonda->ventana = SDL_GetWindowID(ventana);
     abierta = true;
     return anfitrion;

@@ -113,10 +113,11 @@ bool modal(const Rotulo& titulo, float ancho, Cuerpo cuerpo) {
     return !cerrar;
 }
 
-bool ventana_aparte(const Rotulo& titulo, Punto tamano, bool siempre_encima, Cuerpo cuerpo) {
+bool ventana_aparte(const Rotulo& titulo, Punto tamano, Punto minimo, bool siempre_encima,
+                    Cuerpo cuerpo) {
     if (!estado->aparte) {
-        auto nueva =
-            crear_superficie(titulo.texto, tamano, siempre_encima ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
+        auto nueva = crear_superficie(titulo.texto, tamano, minimo,
+                                      siempre_encima ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
         if (!nueva) return false;
         estado->aparte = std::move(*nueva);
         if (estado->sonda)

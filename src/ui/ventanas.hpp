@@ -24,8 +24,8 @@ struct OpcionesDeVentana {
 [[nodiscard]] bool modal(const Rotulo& titulo, Cuerpo cuerpo);
 [[nodiscard]] bool modal(const Rotulo& titulo, float ancho, Cuerpo cuerpo);
 /// A second window of the system, with its own keys and pointer. One at a time.
-[[nodiscard]] bool ventana_aparte(const Rotulo& titulo, Punto tamano, bool siempre_encima,
-                                  Cuerpo cuerpo);
+[[nodiscard]] bool ventana_aparte(const Rotulo& titulo, Punto tamano, Punto minimo,
+                                  bool siempre_encima, Cuerpo cuerpo);
 
 /// A menu at the pointer: open it once, and draw it in every frame from the same place in the code.
 /// Gives whether it is open.

@@ -176,8 +176,8 @@ TEST(Ui, FloatingAndSeparateWindowsAreWorkedAndClosed) {
     conductor.mostrar([&] {
         if (flotante) flotante = ventana("Flotante", {}, [&] { clics += boton("aquí").clic; });
         if (aparte)
-            aparte =
-                ventana_aparte("Aparte", {200, 100}, false, [&] { clics += boton("allí").clic; });
+            aparte = ventana_aparte("Aparte", {200, 100}, {100, 50}, false,
+                                    [&] { clics += boton("allí").clic; });
     });
     conductor.capturar("ventana");
     conductor.clic("allí");

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/geometria.hpp"
+
 namespace tovel::app {
 
 /// One decimal and a true minus sign; "−∞ dB" below −90 dB.
@@ -38,6 +40,9 @@ private:
     float pico_db_ = 0;
     float rms_db_ = 0;
 };
+
+/// One channel's bar, from linear levels.
+void pintar_nivel(const ui::Rect& barra, float pico, float rms, float retenido);
 
 /// The bars, the readout and the clipping warning, in the current row.
 void ver_medidor(Medidor& medidor, const Medidor::Canales& pico, const Medidor::Canales& rms);

@@ -6,7 +6,14 @@ namespace {
 
 constexpr float fondo_db = -60;
 
-void pintar_canal(const ui::Rect& barra, float pico, float rms, float retenido) {
+ui::Rotulo lectura(float pico_db, float rms_db) {
+    return ui::t("onda-medidor",
+                 {{"pico", texto_decibelios(pico_db)}, {"rms", texto_decibelios(rms_db)}});
+}
+
+}  // namespace
+
+void pintar_nivel(const ui::Rect& barra, float pico, float rms, float retenido) {
     const tema::Paleta& paleta = ui::paleta();
     const auto lugar = [&](float db, float y) {
         return barra.lugar({1 - std::min(db, 0.F) / fondo_db, y});
@@ -27,19 +34,12 @@ void pintar_canal(const ui::Rect& barra, float pico, float rms, float retenido) 
     marca(retenido, retenido >= Medidor::plena_escala ? paleta.peligro : paleta.texto, 1.5F);
 }
 
-ui::Rotulo lectura(float pico_db, float rms_db) {
-    return ui::t("onda-medidor",
-                 {{"pico", texto_decibelios(pico_db)}, {"rms", texto_decibelios(rms_db)}});
-}
-
-}  // namespace
-
 void ver_medidor(Medidor& medidor, const Medidor::Canales& pico, const Medidor::Canales& rms) {
     medidor.medir(pico, rms, ui::entrada().tiempo);
     const ui::Rect rect = ui::zona(ui::reservar({120, 16})).ayuda(ui::t("onda-medidor-ayuda")).rect;
     for (size_t canal = 0; canal < pico.size(); ++canal) {
         const ui::Punto esquina = rect.min + ui::Punto{0, 1 + 8 * static_cast<float>(canal)};
-        pintar_canal(ui::Rect::en(esquina, {rect.ancho(), 6}), pico[canal], rms[canal],
+        pintar_nivel(ui::Rect::en(esquina, {rect.ancho(), 6}), pico[canal], rms[canal],
                      medidor.retenido()[canal]);
     }
     // As wide as the widest readout, so that the controls after it keep still.

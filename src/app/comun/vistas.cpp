@@ -11,6 +11,12 @@ ui::Respuesta boton_con_ayuda(std::string_view clave, const ui::OpcionesDeBoton&
     return respuesta.encima ? respuesta.ayuda(ui::t(std::string(clave) + "-ayuda")) : respuesta;
 }
 
+ui::Respuesta boton_de_cerrar(std::string_view clave, bool activo) {
+    return ui::boton({"✕", clave},
+                     {.aspecto = ui::Aspecto::Plano, .activo = activo, .pequeno = true})
+        .ayuda(ui::t(clave));
+}
+
 void ver_mensaje(const std::optional<Mensaje>& mensaje) {
     if (mensaje) ui::etiqueta(mensaje->texto, {.color = mensaje->error ? ui::rojo() : ui::gris()});
 }

@@ -75,7 +75,7 @@ void PaginaEditor::barra_de_transporte() {
     ui::fila_envuelta([&] {
         mandos_.dibujar();
 
-        // @grabar: A/B, record, teleprompter, voice, clean-up, transcript, captions
+        voz_.controles();
 
         // @ajustes: the export menu
     });

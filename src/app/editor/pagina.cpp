@@ -19,7 +19,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
 
       // @estilos
 
-      // @grabar
+      voz_(servicios, vista_, subtitulos_),
 
       // @ia
 
@@ -40,7 +40,7 @@ void PaginaEditor::logica() {
     servicios_.transporte.avanzar();
     if (servicios_.transporte.reproduciendo()) ui::repintar();
 
-    // @grabar: a take goes on, whatever page is shown
+    voz_.logica();
 }
 
 void PaginaEditor::dibujar() {
@@ -52,6 +52,7 @@ void PaginaEditor::dibujar() {
     ui::panel("barra_editor", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
               [&] { barra_superior(); });
     lado_izquierdo();
+    voz_.grabacion_acoplada();
     ui::panel("inferior", ui::Lado::Abajo,
               {.tamano = 320, .minimo = 160, .maximo = 900, .margen = ui::Punto{}},
               [&] { panel_inferior(); });
@@ -72,13 +73,13 @@ void PaginaEditor::atender_teclas() {
 
     mandos_.atender_teclas();
 
-    // @grabar: the record key
+    voz_.atender_teclas();
 }
 
 void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
     // @lienzo: replace audio
 
-    // @grabar: recording, teleprompter, spectrogram, clean-up
+    voz_.ventanas(centro, {0, 1e9});
 
     // @ia: the note draft
 
@@ -103,7 +104,7 @@ std::vector<proyecto::Tarea> PaginaEditor::tareas() const {
     std::vector<proyecto::Tarea> en_curso;
     // @ajustes: the export
 
-    // @grabar: the voice job
+    if (const auto tarea = voz_.tarea()) en_curso.push_back(*tarea);
 
     return en_curso;
 }

@@ -6,6 +6,7 @@
 #include "app/editor/vista.hpp"
 #include "app/lienzo/lienzo.hpp"
 #include "app/servicios.hpp"
+#include "app/voz/paneles.hpp"
 #include "proyecto/estado.hpp"
 #include "ui/geometria.hpp"
 
@@ -63,7 +64,7 @@ private:
 
     // @estilos: the Effects, Titles and Styles tabs
 
-    // @grabar: recording, teleprompter, voice, clean-up, transcript
+    PanelesDeVoz voz_;
 
     // @ia: notes and inbox
 

@@ -105,9 +105,7 @@ void PaginaEditor::lado_derecho() {
 
     if (vista_.transcripcion) {
         ui::panel("transcripcion", ui::Lado::Derecha, {.tamano = 300, .minimo = 220, .maximo = 560},
-                  [&] {
-                      // @grabar
-                  });
+                  [&] { voz_.transcripcion(); });
     }
     if (con_ia) {
         ui::panel("ia", ui::Lado::Derecha, {.tamano = 320, .minimo = 240, .maximo = 600}, [&] {
@@ -123,8 +121,6 @@ void PaginaEditor::lado_derecho() {
 }
 
 void PaginaEditor::panel_inferior() {
-    // @grabar: the docked recording panel, if it belongs here
-
     ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
               [&] { barra_de_transporte(); });
     ui::panel_central({.margen = ui::Punto{}}, [&] {
@@ -141,9 +137,7 @@ void PaginaEditor::area_central() {
             if (boton_con_ayuda("editor-pantalla-completa", {.aspecto = ui::Aspecto::Plano}))
                 alternar_pantalla_completa();
         });
-    // @grabar: the teleprompter, when it takes the picture's place
-
-    imagen();
+    if (!voz_.teleprompter_acoplado()) imagen();
 }
 
 void PaginaEditor::imagen() {

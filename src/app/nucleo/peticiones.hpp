@@ -6,6 +6,7 @@
 
 #include "app/nucleo/senal.hpp"
 #include "base/ruta.hpp"
+#include "proyecto/modelo.hpp"
 
 namespace tovel::app {
 
@@ -15,6 +16,13 @@ struct AudioDeBiblioteca {
     Ruta ruta;
     std::string nombre;
     std::string clave;  ///< What a search is matched against, in lower case.
+};
+
+/// A take of a project that was made for a remote piece.
+struct TomaParaSubir {
+    Ruta archivo;
+    proyecto::Remoto remoto;
+    std::string titulo;
 };
 
 /// What one part of the editor may ask of another without knowing it. Each is answered by the part
@@ -29,6 +37,9 @@ struct Peticiones {
 
     Senal<Ruta> abrir_en_origen;
     Senal<> abrir_grabacion;
+    /// The same, and the agent is asked to edit each take after that style.
+    Senal<std::string> grabar_con_referencia;
+    Senal<TomaParaSubir> subir_toma;
 
     Senal<std::string> cambiar_audio;  ///< Of a clip.
     std::function<std::vector<AudioDeBiblioteca>()> audios_de_biblioteca = [] {

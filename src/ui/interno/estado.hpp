@@ -119,6 +119,7 @@ struct Superficie {
 struct Estado {
     tema::Tipografia tipografia;
     tema::Estilo estilo;
+    Pixeles icono;
     Sonda* sonda = nullptr;
     base::Instante inicio = base::Reloj::now();
     double ultimo_cuadro = 0;
@@ -141,7 +142,7 @@ inline Caja& caja() {
 
 // superficie.cpp
 Resultado<std::unique_ptr<Superficie>> crear_superficie(const std::string& titulo, Punto tamano,
-                                                        SDL_WindowFlags banderas);
+                                                        Punto minimo, SDL_WindowFlags banderas);
 void dibujar_superficie(Superficie& superficie, Cuerpo dibujar);
 
 // eventos.cpp

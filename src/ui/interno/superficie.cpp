@@ -6,6 +6,14 @@
 namespace tovel::ui::interno {
 namespace {
 
+void poner_icono(SDL_Window* ventana, Pixeles& icono) {
+    if (icono.rgba.empty()) return;
+    const auto ancho = static_cast<int>(icono.ancho);
+    const base::Dueno<SDL_Surface, SDL_DestroySurface> imagen(SDL_CreateSurfaceFrom(
+        ancho, static_cast<int>(icono.alto), SDL_PIXELFORMAT_RGBA32, icono.rgba.data(), ancho * 4));
+    SDL_SetWindowIcon(ventana, imagen.get());
+}
+
 void conectar_portapapeles() {
     ImGuiPlatformIO& plataforma = ImGui::GetPlatformIO();
     plataforma.Platform_GetClipboardTextFn = [](ImGuiContext*) {
@@ -161,7 +169,7 @@ void entrar(Superficie& ventana) {
 }  // namespace
 
 Resultado<std::unique_ptr<Superficie>> crear_superficie(const std::string& titulo, Punto tamano,
-                                                        SDL_WindowFlags banderas) {
+                                                        Punto minimo, SDL_WindowFlags banderas) {
     auto nueva = std::make_unique<Superficie>();
     tamano = tamano * std::max(SDL_GetDisplayContentScale(SDL_GetPrimaryDisplay()), 1.F);
     nueva->ventana.reset(SDL_CreateWindow(
@@ -170,6 +178,11 @@ Resultado<std::unique_ptr<Superficie>> crear_superficie(const std::string& titul
     if (nueva->ventana && !estado->gl) estado->gl = SDL_GL_CreateContext(nueva->ventana.get());
     if (!nueva->ventana || !estado->gl)
         return fallo("no se pudo abrir la ventana: {}", SDL_GetError());
+
+    SDL_Window* nativa = nueva->ventana.get();
+    minimo = minimo * (SDL_GetWindowDisplayScale(nativa) / SDL_GetWindowPixelDensity(nativa));
+    SDL_SetWindowMinimumSize(nativa, static_cast<int>(minimo.x), static_cast<int>(minimo.y));
+    poner_icono(nativa, estado->icono);
 
     ImGuiContext* anterior = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(nueva->contexto = ImGui::CreateContext());

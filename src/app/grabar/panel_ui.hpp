@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/comun/medidor.hpp"
+#include "app/grabar/grabadora.hpp"
+#include "app/teleprompter/teleprompter.hpp"
+#include "tema/tema_vivo.hpp"
+#include "ui/geometria.hpp"
+
+namespace tovel::app {
+
+/// The recording panel, wherever the person keeps it. Each of its three places is called in every
+/// frame, and only the chosen one draws.
+class PanelGrabacion {
+public:
+    PanelGrabacion(Grabadora& grabadora, Teleprompter& teleprompter, escritorio::Config& config,
+                   const tema::TemaVivo& tema)
+        : grabadora_(grabadora), teleprompter_(teleprompter), config_(config), tema_(tema) {}
+
+    /// The transport row's button, and the key that does the same.
+    void boton();
+    void atender_tecla();
+
+    /// At first in the top right corner of `centro`.
+    void flotante(const ui::Rect& centro);
+    /// Takes the right edge of the current box.
+    void acoplado();
+    /// In a window of the system, which does not depend on the page that is shown.
+    void aparte();
+
+private:
+    enum class Modo { Flotante, Acoplado, Aparte };
+
+    Modo modo() const;
+    bool se_ve(Modo lugar) const { return grabadora_.abierta() && modo() == lugar; }
+    void poner_modo(Modo nuevo);
+    void contenido();
+    void cabecera();
+    void estado();
+    void controles();
+    void controles_de_toma();
+    void interruptores();
+    void avisos();
+    void teclas_de_toma();
+
+    Grabadora& grabadora_;
+    Teleprompter& teleprompter_;
+    escritorio::Config& config_;
+    const tema::TemaVivo& tema_;
+    Medidor medidor_;
+};
+
+// microfono_ui.cpp
+void ver_microfono(Grabadora& grabadora, const escritorio::Config& config);
+void ver_pregunta_de_microfono(Grabadora& grabadora);
+
+// nivel_ui.cpp
+void ver_nivel_de_entrada(const Grabadora& grabadora, Medidor& medidor);
+
+}  // namespace tovel::app

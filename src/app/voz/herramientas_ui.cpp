@@ -1,0 +1,41 @@
+#include "app/voz/herramientas_ui.hpp"
+
+#include "ui/ui.hpp"
+
+namespace tovel::app {
+namespace {
+
+void ver_avance(const Avance& avance, std::string_view nombre) {
+    ui::barra_de_progreso(avance.fraccion, {avance.texto, nombre}, 160).ayuda(avance.texto);
+}
+
+}  // namespace
+
+void ver_control_de_voz(ProcesoDeVoz& proceso) {
+    if (proceso.activo()) return ver_avance(proceso.avance(), "avance_de_voz");
+    ui::fila([&] {
+        ui::desplegable("preset_de_voz", proceso.presets[proceso.preset].nombre, 130, [&] {
+            for (size_t i = 0; i < proceso.presets.size(); ++i) {
+                if (ui::opcion(proceso.presets[i].nombre, {.marcada = i == proceso.preset}))
+                    proceso.preset = i;
+            }
+        });
+        const proyecto::Clip* clip = proceso.clip_elegible();
+        if (ui::boton(ui::t("editor-procesar-voz"), {.activo = clip != nullptr})
+                .ayuda(ui::t(clip ? "editor-voz-ayuda" : "editor-voz-ayuda-sin-clip"))) {
+            proceso.procesar(clip->id);
+        }
+    });
+}
+
+void ver_control_de_limpieza(Limpieza& limpieza) {
+    if (limpieza.analizando()) return ver_avance(limpieza.avance(), "avance_de_limpieza");
+    const bool elegible = limpieza.clip_elegible() != nullptr;
+    const bool abierta = limpieza.revision() != nullptr;
+    if (ui::boton(ui::t("limpiar-boton"), {.activo = elegible || abierta, .elegido = abierta})
+            .ayuda(ui::t(elegible ? "limpiar-ayuda" : "limpiar-ayuda-sin-clip"))) {
+        limpieza.alternar();
+    }
+}
+
+}  // namespace tovel::app

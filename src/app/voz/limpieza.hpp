@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/nucleo/trabajos.hpp"
+#include "app/nucleo/transporte.hpp"
+#include "voz/analisis.hpp"
+
+namespace tovel::app {
+
+/// "1,5 s".
+std::string texto_segundos(double segundos);
+
+/// The cuts proposed for one clip, as the person has judged them so far.
+struct RevisionLimpieza {
+    struct Entrada {
+        voz::Propuesta propuesta;
+        bool aceptada = true;
+        std::optional<proyecto::Tramo> en_linea;  ///< None when the clip does not show it.
+    };
+
+    std::string clip;
+    std::string medio;
+    std::vector<Entrada> entradas;
+    std::optional<Ruta> transcripcion;  ///< To be linked to the medium with the cuts.
+    std::optional<size_t> escuchando;   ///< The entry last heard or visited.
+
+    /// Finds where the clip now shows each proposal. Other clips of the same file do not count.
+    void situar(const proyecto::Proyecto& proyecto);
+    /// The accepted ones that are on the timeline, and the seconds that they cover.
+    std::vector<proyecto::Tramo> cortes() const;
+    double total() const;
+};
+
+/// Looks for silences, fillers and repeats in a clip, lets each cut be heard, and applies the
+/// accepted ones. Leaving the project ends all of it.
+class Limpieza {
+public:
+    Limpieza(Sesion& sesion, Trabajos& trabajos, Transporte& transporte, Mensajes& mensajes);
+
+    /// Once a frame, after the transport's: follows edits, and jumps over the cut being heard.
+    void avanzar();
+
+    /// The selected clip if it has sound; else null.
+    const proyecto::Clip* clip_elegible() const;
+    /// What its button does: analyses the selected clip, unless that one is under review.
+    void alternar();
+    void analizar(const std::string& clip);
+    bool analizando() const { return trabajo_.activo(); }
+    Avance avance() const;
+
+    RevisionLimpieza* revision() { return revision_ ? &*revision_ : nullptr; }
+    const RevisionLimpieza* revision() const { return revision_ ? &*revision_ : nullptr; }
+    void cerrar();
+
+    // These need a review, and an entry that is on the timeline.
+    void ir_a(size_t entrada);
+    /// Plays up to the cut and on from its end, without changing anything.
+    void escuchar(size_t entrada);
+    /// Cuts every track as one undo step, and closes the review.
+    void aplicar();
+
+private:
+    struct EscuchaCorte {
+        proyecto::Tramo corte;
+        bool saltado = false;
+    };
+
+    void recibir(RevisionLimpieza revision, const Resultado<voz::ResultadoLimpieza>& resultado);
+    void vigilar_escucha();
+
+    Sesion& sesion_;
+    Trabajos& trabajos_;
+    Transporte& transporte_;
+    Mensajes& mensajes_;
+    std::optional<RevisionLimpieza> revision_;
+    uint64_t situada_ = 0;  ///< The project's revision that the review's places are of.
+    std::optional<EscuchaCorte> escucha_;
+    Trabajo trabajo_;
+};
+
+}  // namespace tovel::app

@@ -1,0 +1,133 @@
+#include "app/comun/vistas.hpp"
+#include "app/voz/herramientas_ui.hpp"
+#include "linea/tiempo.hpp"
+
+namespace tovel::app {
+namespace {
+
+using Entrada = RevisionLimpieza::Entrada;
+
+ui::Color color_de(voz::TipoPropuesta tipo) {
+    switch (tipo) {
+        case voz::TipoPropuesta::Silencio: return ui::paleta().texto_suave;
+        case voz::TipoPropuesta::Muletilla: return ui::paleta().aviso;
+        case voz::TipoPropuesta::Repeticion: return ui::paleta().peligro;
+    }
+    std::unreachable();
+}
+
+std::string descripcion(const Entrada& entrada, double fps) {
+    const voz::Propuesta& propuesta = entrada.propuesta;
+    std::string texto = entrada.en_linea
+                            ? linea::formatear_tiempo(entrada.en_linea->desde, fps, true)
+                            : i18n::t("limpiar-fuera-de-la-linea");
+    texto += "  " + texto_segundos(propuesta.t1 - propuesta.t0);
+    return propuesta.texto.empty() ? texto : fmt::format("{}  «{}»", texto, propuesta.texto);
+}
+
+void ver_entrada(Limpieza& limpieza, size_t indice, double fps) {
+    RevisionLimpieza& revision = *limpieza.revision();
+    Entrada& entrada = revision.entradas[indice];
+    const voz::Propuesta& propuesta = entrada.propuesta;
+    ui::columna({.separacion = 1}, [&] {
+        float sangria = 0;
+        ui::habilitado(entrada.en_linea.has_value(), [&] {
+            ui::fila([&] {
+                const float izquierda =
+                    ui::casilla({"", "aceptar_corte"}, entrada.aceptada).rect.min.x;
+                if (ui::boton({"▶", "escuchar_corte"}).ayuda(ui::t("limpiar-escuchar-ayuda")))
+                    limpieza.escuchar(indice);
+                sangria = ui::fila({.ancho = 96, .separacion = 5},
+                                   [&] {
+                                       ui::etiqueta("●", {.color = color_de(propuesta.tipo)});
+                                       ui::etiqueta(voz::etiqueta(propuesta.tipo));
+                                   })
+                              .min.x -
+                          izquierda;
+                if (ui::renglon({descripcion(entrada, fps), "ir_al_corte"},
+                                revision.escuchando == indice)
+                        .ayuda(propuesta.motivo))
+                    limpieza.ir_a(indice);
+            });
+        });
+        ui::fila({.separacion = 0}, [&] {
+            ui::espacio(sangria);
+            ui::etiqueta(propuesta.motivo, ui::letra::nota());
+        });
+    });
+}
+
+void ver_lista(Limpieza& limpieza, double fps) {
+    const size_t cuantas = limpieza.revision()->entradas.size();
+    if (cuantas == 0)
+        return void(ui::etiqueta(ui::t("limpiar-nada-en-este-clip"), ui::letra::suave()));
+    const float alto = ui::alto_de_control() + ui::medir_texto("0", ui::letra::nota()).y + 10;
+    ui::desplazable("propuestas", {.alto_maximo = 340}, [&] {
+        ui::lista_virtual(cuantas, alto,
+                          [&](size_t indice) { ver_entrada(limpieza, indice, fps); });
+    });
+}
+
+/// Whether the person asked for the cuts.
+bool ver_revision(Limpieza& limpieza, double fps) {
+    RevisionLimpieza& revision = *limpieza.revision();
+    const size_t aceptadas = revision.cortes().size();
+    const std::string total = texto_segundos(revision.total());
+    ui::etiqueta(ui::t("limpiar-resumen", {{"clip", revision.clip},
+                                           {"propuestas", revision.entradas.size()},
+                                           {"aceptadas", aceptadas},
+                                           {"total", total}}));
+    ui::fila([&] {
+        for (const bool aceptar : {true, false}) {
+            if (!ui::boton(ui::t(aceptar ? "limpiar-aceptar-todas" : "limpiar-rechazar-todas"),
+                           {.pequeno = true}))
+                continue;
+            for (Entrada& entrada : revision.entradas) entrada.aceptada = aceptar;
+        }
+    });
+    ui::separador();
+    ver_lista(limpieza, fps);
+    ui::separador();
+    bool aplicar = false;
+    ui::a_la_derecha([&] {
+        aplicar = ui::boton(ui::t("limpiar-quitar", {{"n", aceptadas}, {"total", total}}),
+                            {.aspecto = ui::Aspecto::Principal, .activo = aceptadas > 0})
+                      .ayuda(ui::t("limpiar-quitar-ayuda"))
+                      .clic;
+    });
+    return aplicar;
+}
+
+}  // namespace
+
+void ventana_de_limpieza(Limpieza& limpieza, double fps, const ui::Rect& centro) {
+    if (!limpieza.revision()) return;
+    bool aplicar = false;
+    const ui::OpcionesDeVentana opciones{
+        .ancho = 460,
+        .posicion = centro.lugar(ui::ancla::arriba) + ui::Punto{0, 12},
+        .ancla = ui::ancla::arriba};
+    if (!ui::ventana(ui::t("limpiar-titulo"), opciones,
+                     [&] { aplicar = ver_revision(limpieza, fps); }))
+        return limpieza.cerrar();
+    if (aplicar) limpieza.aplicar();
+}
+
+void pintar_propuestas(const RevisionLimpieza& revision, const ui::Rect& rect,
+                       const proyecto::Tramo& fuente) {
+    if (!(fuente.duracion() > 0)) return;
+    const auto x_de = [&](double t) {
+        return static_cast<float>(std::clamp((t - fuente.desde) / fuente.duracion(), 0.0, 1.0));
+    };
+    for (size_t i = 0; i < revision.entradas.size(); ++i) {
+        const Entrada& entrada = revision.entradas[i];
+        const ui::Rect marca{rect.lugar({x_de(entrada.propuesta.t0), 0}),
+                             rect.lugar({x_de(entrada.propuesta.t1), 1})};
+        if (marca.vacio()) continue;
+        const ui::Color color = color_de(entrada.propuesta.tipo);
+        if (entrada.aceptada) ui::pintar::relleno(marca, ui::atenuado(color, .45F), 2);
+        ui::pintar::borde(marca, color, 2, revision.escuchando == i ? 2 : 1);
+    }
+}
+
+}  // namespace tovel::app

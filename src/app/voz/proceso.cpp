@@ -1,0 +1,99 @@
+#include "app/voz/proceso.hpp"
+
+#include <cmath>
+
+#include "i18n/i18n.hpp"
+#include "importar/sondear.hpp"
+#include "proyecto/edicion.hpp"
+
+namespace tovel::app {
+namespace {
+
+/// As other programs read them in the editor's state.
+constexpr std::array<const char*, voz::pasos_de_voz> nombres_de_pasos{
+    "Leer", "ReducirRuido", "Ecualizar", "Dinamica", "Normalizar", "Guardar"};
+
+std::string texto_sonoridad(std::optional<double> lufs) {
+    return lufs ? i18n::decimal(*lufs, 1) : "—";
+}
+
+}  // namespace
+
+const proyecto::Clip* clip_unico(const Sesion& sesion) {
+    return sesion.abierta() && sesion.seleccion.size() == 1
+               ? sesion.proyecto().clip(sesion.seleccion.front())
+               : nullptr;
+}
+
+const proyecto::Clip* ProcesoDeVoz::clip_elegible() const {
+    const proyecto::Clip* clip = clip_unico(sesion_);
+    const proyecto::Medio* medio = clip ? sesion_.proyecto().medio_de(*clip) : nullptr;
+    if (!medio) return nullptr;
+    return medio->tipo == proyecto::TipoMedio::Audio ||
+                   sesion_.proyecto().pista_de(clip->id)->es_audio()
+               ? clip
+               : nullptr;
+}
+
+void ProcesoDeVoz::procesar(const std::string& clip) {
+    const auto entrada = sesion_.abierta() && !activo() ? sesion_.ruta_de_clip(clip) : std::nullopt;
+    if (!entrada) return;
+    const Ruta salida = voz::salida_por_defecto(*entrada);
+    const auto avisar = [this](const std::string& error) {
+        mensajes_.error(i18n::t("editor-error-voz", {{"error", error}}));
+    };
+    if (const auto libre =
+            voz::comprobar_salida(*entrada, salida, sesion_.proyecto(), sesion_.ruta());
+        !libre)
+        return avisar(libre.error());
+
+    tarea_ = {
+        .tipo = "voz", .proyecto = sesion_.ruta(), .salida = salida, .inicio_ms = base::ahora_ms()};
+    trabajo_ = trabajos_.lanzar(
+        "tovel-voz",
+        [entrada = *entrada, salida, parametros = presets[preset].parametros](Encargo& encargo) {
+            const auto informar = [&](voz::PasoVoz paso, float fraccion) {
+                encargo.informar(fraccion, nombres_de_pasos[std::to_underlying(paso)]);
+            };
+            return voz::procesar_archivo(entrada, salida, parametros, informar, encargo.parar());
+        },
+        [this, avisar, clip, medio = sesion_.proyecto().clip(clip)->contenido.medio()->medio](
+            const Resultado<voz::ResultadoProcesar>& hecho) {
+            if (!hecho) return avisar(hecho.error());
+            if (sesion_.es(*tarea_.proyecto)) aplicar(clip, medio, *hecho);
+        });
+}
+
+void ProcesoDeVoz::aplicar(const std::string& clip, const std::string& medio,
+                           const voz::ResultadoProcesar& hecho) {
+    const bool guardado = sesion_.editar(
+        i18n::t("editor-op-procesar-voz"), [&](proyecto::Proyecto& proyecto) -> Resultado<> {
+            const auto* contenido =
+                INTENTAR(proyecto::edicion::clip_mut(proyecto, clip))->contenido.medio();
+            if (!contenido || contenido->medio != medio)
+                return fallo(i18n::t("editor-error-no-es-medio"));
+            const std::string procesado = proyecto.anadir_medio(
+                INTENTAR(importar::medio_para_proyecto(hecho.salida, sesion_.carpeta())));
+            return sin_valor(voz::poner_voz_en_clip(proyecto, clip, procesado));
+        });
+    if (!guardado) return;
+    mensajes_.informar(
+        i18n::t("editor-voz-procesada", {{"antes", texto_sonoridad(hecho.lufs_antes)},
+                                         {"despues", texto_sonoridad(hecho.lufs_despues)}}));
+}
+
+Avance ProcesoDeVoz::avance() const {
+    const Avance avance = trabajo_.avance();
+    return avance.fraccion ? avance : Avance{0, i18n::t("editor-preparando")};
+}
+
+std::optional<proyecto::Tarea> ProcesoDeVoz::tarea() const {
+    if (!activo()) return std::nullopt;
+    proyecto::Tarea tarea = tarea_;
+    const Avance ahora = avance();
+    tarea.fraccion = std::round(*ahora.fraccion * 1000) / 1000;
+    tarea.paso = ahora.texto;
+    return tarea;
+}
+
+}  // namespace tovel::app

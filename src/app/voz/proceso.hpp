@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/nucleo/sesion.hpp"
+#include "app/nucleo/trabajos.hpp"
+#include "proyecto/estado.hpp"
+#include "voz/procesar.hpp"
+
+namespace tovel::app {
+
+/// The selected clip, when it is the only one; else null.
+const proyecto::Clip* clip_unico(const Sesion& sesion);
+
+/// Processes the voice of one clip at a time into a file beside its own, and then makes the clip
+/// play that file, as an undo step of the project that asked for it.
+class ProcesoDeVoz {
+public:
+    ProcesoDeVoz(Sesion& sesion, Trabajos& trabajos, Mensajes& mensajes)
+        : sesion_(sesion), trabajos_(trabajos), mensajes_(mensajes) {}
+
+    /// The selected clip if it is a sound file, or any file on an audio track; else null.
+    const proyecto::Clip* clip_elegible() const;
+    void procesar(const std::string& clip);
+
+    bool activo() const { return trabajo_.activo(); }
+    Avance avance() const;
+    /// The running job, for the other programs to see.
+    std::optional<proyecto::Tarea> tarea() const;
+
+    const std::vector<voz::Preset> presets = voz::parametros::presets();
+    size_t preset = 0;
+
+private:
+    void aplicar(const std::string& clip, const std::string& medio,
+                 const voz::ResultadoProcesar& hecho);
+
+    Sesion& sesion_;
+    Trabajos& trabajos_;
+    Mensajes& mensajes_;
+    proyecto::Tarea tarea_;
+    Trabajo trabajo_;
+};
+
+}  // namespace tovel::app

@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOURCES = git ls-files -z --cached --others --exclude-standard '*.cpp' '*.hpp'
 
-.PHONY: all setup configure demo test test-asan test-tsan bench fuzz format format-check clean
+.PHONY: all setup configure demo test test-asan test-tsan bench fuzz tidy format format-check clean
 
 all: configure ## The optimised programs, in build/bin
 	cmake --build build -j $(JOBS) --target programas
@@ -42,6 +42,11 @@ fuzz: ## Each fuzz target for FUZZ_SECONDS
 	@cmake --preset fuzz --log-level=WARNING >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
+
+tidy: ## clang-tidy, with the checks of .clang-tidy
+	@scripts/preparar.sh clang-19 libclang-rt-19-dev clang-tidy-19
+	@cmake --preset fuzz --log-level=WARNING >/dev/null
+	run-clang-tidy-19 -p build-fuzz -j $(JOBS) -quiet '^$(CURDIR)/src/'
 
 format: setup ## Format the sources
 	@$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format -i

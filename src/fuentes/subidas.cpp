@@ -50,6 +50,7 @@ void anotar(Subida& subida, const Intento<>& resultado, uint64_t ahora) {
         subida.terminada = ahora;
         return;
     }
+    if (subida.estado == Fallida) return;  // Abandoned while it was being sent.
     const uint64_t segundos = std::min<uint64_t>(uint64_t{5} << std::min(subida.intentos++, 16u), 600);
     subida.error = base::sanear_utf8(resultado.error().texto());
     subida.estado = resultado.error().es_pasajero() ? Pendiente : Fallida;
@@ -105,6 +106,16 @@ void SubidasFuentes::reintentar(std::string_view id) {
 void SubidasFuentes::quitar(std::string_view id) {
     const std::lock_guard cierre(mutex_);
     std::erase_if(subidas_, [&](const Subida& subida) { return subida.id == id && subida.estado != Subiendo; });
+    guardar();
+}
+
+void SubidasFuentes::abandonar_fuente(std::string_view fuente) {
+    const std::lock_guard cierre(mutex_);
+    for (auto& subida : subidas_) {
+        if (subida.fuente != fuente || subida.estado == Hecha) continue;
+        subida.estado = Fallida;
+        subida.error = "se quitó la fuente";
+    }
     guardar();
 }
 

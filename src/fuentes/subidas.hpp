@@ -48,6 +48,9 @@ public:
     void reintentar(std::string_view id);
     /// Unless it is being sent. The take stays where it is.
     void quitar(std::string_view id);
+    /// The source was removed. Its unfinished entries fail, so that none goes out by itself with the
+    /// token of a later source that gets the same id.
+    void abandonar_fuente(std::string_view fuente);
 
     /// Tell it of each list that is fetched: see `Entrega::anotar_lista`.
     void anotar_lista(const Fuente& fuente, const std::vector<Pieza>& piezas) {

@@ -37,6 +37,9 @@ Ruta carpeta_videos_o_personal();
 std::optional<Ruta> carpeta_datos_locales();
 std::optional<Ruta> carpeta_configuracion();
 Ruta carpeta_temporal();
+/// The person's own folders (home, desktop, documents, settings…), the system's and this program's.
+/// They need not exist.
+std::vector<Ruta> carpetas_del_sistema();
 
 /// The running program's own file.
 Ruta ruta_del_programa();

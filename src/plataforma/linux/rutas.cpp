@@ -18,12 +18,12 @@ std::optional<Ruta> carpeta_xdg(const char* variable, const char* bajo_personal)
 }
 
 /// user-dirs.dirs has lines such as XDG_VIDEOS_DIR="$HOME/Vídeos".
-std::optional<Ruta> videos_configurada(const Ruta& personal) {
+std::optional<Ruta> carpeta_configurada(std::string_view clave, const Ruta& personal) {
     const auto texto = leer_texto(carpeta_configuracion().value_or(personal) / "user-dirs.dirs");
     if (!texto) return std::nullopt;
     for (const std::string_view linea : base::lineas(*texto)) {
         const auto par = base::partir_en_dos(base::recortar(linea), "=");
-        if (!par || par->first != "XDG_VIDEOS_DIR") continue;
+        if (!par || par->first != clave) continue;
         const std::string_view valor = base::recortar(par->second, "\"");
         if (valor.starts_with("$HOME"))
             return absoluta(personal / base::recortar(valor.substr(5), "/"));
@@ -50,7 +50,7 @@ std::optional<Ruta> carpeta_personal() {
 Ruta carpeta_videos_o_personal() {
     const auto personal = carpeta_personal();
     if (!personal) return ".";
-    const Ruta videos = videos_configurada(*personal).value_or(*personal / "Videos");
+    const Ruta videos = carpeta_configurada("XDG_VIDEOS_DIR", *personal).value_or(*personal / "Videos");
     return es_carpeta(videos) ? videos : *personal;
 }
 
@@ -65,6 +65,27 @@ std::optional<Ruta> carpeta_configuracion() {
 Ruta carpeta_temporal() {
     const auto valor = variable_de_entorno("TMPDIR");
     return valor && !valor->empty() ? *valor : "/tmp";
+}
+
+std::vector<Ruta> carpetas_del_sistema() {
+    std::vector<Ruta> carpetas{"/bin", "/boot", "/etc", "/lib", "/opt", "/usr", "/var"};
+    carpetas.push_back(ruta_del_programa().parent_path());
+    for (const auto& carpeta : {carpeta_datos_locales(), carpeta_configuracion()}) {
+        if (carpeta) carpetas.push_back(*carpeta);
+    }
+    const auto personal = carpeta_personal();
+    if (!personal) return carpetas;
+    carpetas.push_back(*personal);
+    for (const auto& [clave, habitual] : {std::pair("XDG_DESKTOP_DIR", "Desktop"),
+                                          {"XDG_DOCUMENTS_DIR", "Documents"},
+                                          {"XDG_VIDEOS_DIR", "Videos"},
+                                          {"XDG_DOWNLOAD_DIR", "Downloads"},
+                                          {"XDG_PICTURES_DIR", "Pictures"},
+                                          {"XDG_MUSIC_DIR", "Music"},
+                                          {"XDG_PUBLICSHARE_DIR", "Public"}}) {
+        carpetas.push_back(carpeta_configurada(clave, *personal).value_or(*personal / habitual));
+    }
+    return carpetas;
 }
 
 Ruta ruta_del_programa() {

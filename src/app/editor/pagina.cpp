@@ -14,6 +14,10 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
       gestos_(servicios.sesion, servicios.mensajes),
       lienzo_(servicios.sesion, servicios.transporte, servicios.graficos, servicios.peticiones,
               vista_, gestos_, subtitulos_),
+      inspector_(servicios.sesion, servicios.mensajes, servicios.trabajos, servicios.peticiones,
+                 servicios.tema, gestos_),
+      cambiar_audio_(servicios.sesion, servicios.mensajes, servicios.transporte,
+                     servicios.peticiones),
 
       // @biblioteca
 
@@ -37,6 +41,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
 
 void PaginaEditor::logica() {
     lienzo_.logica();
+    inspector_.logica();
     servicios_.transporte.avanzar();
     if (servicios_.transporte.reproduciendo()) ui::repintar();
 
@@ -66,6 +71,7 @@ void PaginaEditor::atender_teclas() {
 
     // @biblioteca: the source monitor's marks
 
+    teclas_de_cambiar_audio(cambiar_audio_, servicios_.tema.atajos());
     lienzo_.atender_teclas();
 
     if (pantalla_completa_ && !ui::escribiendo() && ui::tomar_tecla(ui::Tecla::Escape))
@@ -77,7 +83,7 @@ void PaginaEditor::atender_teclas() {
 }
 
 void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
-    // @lienzo: replace audio
+    ventana_de_cambiar_audio(cambiar_audio_, servicios_.sesion, servicios_.tema.atajos());
 
     voz_.ventanas(centro, {0, 1e9});
 

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "app/cambiar_audio/cambiar_audio.hpp"
 #include "app/editor/mandos.hpp"
 #include "app/editor/vista.hpp"
+#include "app/inspector/inspector.hpp"
 #include "app/lienzo/lienzo.hpp"
 #include "app/servicios.hpp"
 #include "app/voz/paneles.hpp"
@@ -59,6 +61,8 @@ private:
     SubtitulosEnLinea subtitulos_;
     Gestos gestos_;
     Lienzo lienzo_;
+    Inspector inspector_;
+    CambiarAudio cambiar_audio_;
 
     // @biblioteca: the Media and Library tabs, the source monitor
 

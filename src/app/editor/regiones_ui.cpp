@@ -114,9 +114,7 @@ void PaginaEditor::lado_derecho() {
     }
     if (vista_.inspector) {
         ui::panel("inspector", ui::Lado::Derecha, {.tamano = 260, .minimo = 220, .maximo = 420},
-                  [&] {
-                      // @lienzo
-                  });
+                  [&] { inspector_.dibujar(); });
     }
 }
 

@@ -58,15 +58,16 @@ bool se_oye(const proyecto::Proyecto& proyecto, std::string_view id) {
     return medio && medio->suena();
 }
 
-proyecto::Ids acompanantes(const proyecto::Proyecto& proyecto, proyecto::Ids seleccion,
-                           const std::string& clip,
-                           bool (*admite)(const proyecto::Proyecto&, std::string_view)) {
+proyecto::Ids con_acompanantes(const proyecto::Proyecto& proyecto, proyecto::Ids seleccion,
+                               const std::string& clip,
+                               bool (*admite)(const proyecto::Proyecto&, std::string_view)) {
     std::erase(seleccion, clip);
     seleccion.insert(seleccion.begin(), clip);
     proyecto::Ids ids = proyecto.ampliar_con_grupos(seleccion);
     std::erase_if(ids, [&](const std::string& id) {
         return id == clip || !admite(proyecto, id) || proyecto.pista_de(id)->bloqueada;
     });
+    ids.insert(ids.begin(), clip);
     return ids;
 }
 

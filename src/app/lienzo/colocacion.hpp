@@ -30,10 +30,10 @@ Colocacion copiar_cambios(const Colocacion& antes, const Colocacion& despues, Co
 bool se_ve(const proyecto::Proyecto& proyecto, std::string_view clip);
 bool se_oye(const proyecto::Proyecto& proyecto, std::string_view clip);
 
-/// The other clips that an edit of `clip` reaches: those of the selection and of the groups
-/// involved that are on an unlocked track and that `admite` accepts.
-proyecto::Ids acompanantes(const proyecto::Proyecto& proyecto, proyecto::Ids seleccion,
-                           const std::string& clip,
-                           bool (*admite)(const proyecto::Proyecto&, std::string_view));
+/// The clip, and then the others that an edit of it reaches: those of the selection and of the
+/// groups involved that are on an unlocked track and that `admite` accepts.
+proyecto::Ids con_acompanantes(const proyecto::Proyecto& proyecto, proyecto::Ids seleccion,
+                               const std::string& clip,
+                               bool (*admite)(const proyecto::Proyecto&, std::string_view));
 
 }  // namespace tovel::app

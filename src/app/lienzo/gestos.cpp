@@ -35,10 +35,8 @@ bool Gestos::iniciar_gesto(const std::string& clip, TipoGesto tipo) {
     aplicar_transformacion();
     if (!comprobar_editable(sesion_, mensajes_, clip)) return false;
     const proyecto::Proyecto& proyecto = sesion_.proyecto();
-    proyecto::Ids ids = acompanantes(proyecto, sesion_.seleccion, clip, se_ve);
-    ids.insert(ids.begin(), clip);
     gesto_ = GestoTransform{tipo, {}};
-    for (const std::string& id : ids) {
+    for (const std::string& id : con_acompanantes(proyecto, sesion_.seleccion, clip, se_ve)) {
         const Colocacion colocacion = Colocacion::de(*proyecto.clip(id));
         gesto_->clips.push_back({id, colocacion, colocacion});
     }

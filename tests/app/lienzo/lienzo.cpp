@@ -1,0 +1,183 @@
+#include "muestra.hpp"
+#include "render/exportar.hpp"
+
+namespace tovel::app {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct LienzoTest : ConProyecto {
+    /// The window's pixels where the canvas is, scaled to the project's size.
+    apoyo::Fotograma en_la_ventana() {
+        EXPECT_TRUE(editor->esperar([&] { return visor().al_dia(); }));
+        const ui::Pixeles& ventana = editor->capturar();
+        apoyo::Fotograma visto{640, 360};
+        for (int i = 0; i < visto.ancho * visto.alto; ++i) {
+            const ui::Punto punto =
+                en_pantalla(static_cast<float>(i % 640) + .5F, static_cast<float>(i / 640) + .5F);
+            const auto* pixel = &ventana.rgba[4 * (static_cast<size_t>(punto.y) * ventana.ancho +
+                                                   static_cast<size_t>(punto.x))];
+            visto.rgba.insert(visto.rgba.end(), pixel, pixel + 4);
+        }
+        return visto;
+    }
+
+    void ir_a(double t) {
+        transporte().ir_a(t);
+        editor->cuadros();
+    }
+};
+
+double diferencia_media(const apoyo::Fotograma& uno, const apoyo::Fotograma& otro) {
+    double suma = 0;
+    for (size_t i = 0; i < uno.rgba.size(); ++i) suma += std::abs(uno.rgba[i] - otro.rgba.at(i));
+    return suma / static_cast<double>(uno.rgba.size());
+}
+
+TEST_F(LienzoTest, TheWindowShowsTheFrameThatIsExported) {
+    const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 2, .ancho = 640, .alto = 360});
+    poner("v1", "antes", medio(toma), 0, .4);
+    poner("v1", "despues", medio(toma, 1.2), .4, .4);
+    poner("s1", "titulo", proyecto::ContenidoTexto{"Hola"}, .5, .1).transform = {.y = -.3F,
+                                                                                 .rotacion = 10};
+    Clip& tarjeta = poner("s1", "tarjeta", proyecto::ContenidoColor{"#ff4000"}, .6, .2);
+    tarjeta.transform = {
+        .x = .2F, .y = -.2F, .escala = .4F, .rotacion = 30, .recorte = {.izquierda = .3F}};
+    tarjeta.opacidad = .6F;
+    bien(render::exportar_video(inicial, {ruta, "salida.mp4", {}, medios::Calidad::alta}));
+    const auto exportados = apoyo::fotogramas_de("salida.mp4");
+
+    abrir();
+    for (const size_t cuadro : {21, 0, 11, 12, 16, 3}) {
+        SCOPED_TRACE(cuadro);
+        ir_a(static_cast<double>(cuadro) / 30);
+        const auto visto = en_la_ventana();
+        if (cuadro < 15) {
+            EXPECT_EQ(visto.numero(), exportados[cuadro].numero());
+        }
+        EXPECT_LT(diferencia_media(visto, exportados[cuadro]), 1.5);
+        EXPECT_GT(diferencia_media(visto, exportados[cuadro + 1]), 5);
+    }
+    const uint64_t compuestas = visor().composiciones();
+    editor->cuadros(5);
+    EXPECT_EQ(visor().composiciones(), compuestas);
+}
+
+TEST_F(LienzoTest, ADragTakesTheTopClipWithItsGroupAndIsOneUndoStep) {
+    poner_tarjeta("v1", "abajo");
+    poner_tarjeta("s1", "arriba").grupo = "g";
+    poner_tarjeta(proyecto::edicion::anadir_pista(inicial, proyecto::TipoPista::Superposicion),
+                  "socia")
+        .grupo = "g";
+    inicial.clip("socia")->transform.x = -.6F;
+    poner("v1", "lejana", proyecto::ContenidoColor{"#000000"}, 2).grupo = "g";
+    inicial.pista("v1")->bloqueada = true;
+    abrir();
+
+    editor->arrastrar(en_pantalla(320, 180), en_pantalla(384, 216));
+    EXPECT_EQ(sesion().seleccion.front(), "arriba");
+    EXPECT_NEAR(guardado("arriba").transform.x, .1, .005);
+    EXPECT_NEAR(guardado("socia").transform.x, -.5, .005);
+    EXPECT_EQ(guardado("lejana").transform.x, 0);
+
+    editor->arrastrar(en_pantalla(544, 306), en_pantalla(464, 261));
+    EXPECT_NEAR(guardado("arriba").transform.escala, .25, .01);
+    editor->modificadores({.alt = true});
+    editor->arrastrar(en_pantalla(310, 216), en_pantalla(350, 216));
+    editor->modificadores({});
+    EXPECT_NEAR(guardado("arriba").transform.recorte.izquierda, .25, .02);
+    editor->capturar("asas");
+
+    editor->arrastrar(en_pantalla(280, 110), en_pantalla(200, 110));
+    EXPECT_EQ(editor->mensaje(), i18n::t("editor-lienzo-bloqueada", {{"pista", "v1"}}));
+    EXPECT_THAT(deshacer_todo(),
+                ElementsAre("Mover en el lienzo", "Escalar en el lienzo", "Recortar en el lienzo"));
+}
+
+TEST_F(LienzoTest, EscapeEndsADragWithTheFileUntouched) {
+    poner_tarjeta("s1", "c");
+    abrir({"c"});
+    const auto sello = plataforma::sello(ruta);
+    const auto centro = [&] { return visor().capas().at(0).caja.centro.x; };
+    editor->mover(en_pantalla(320, 180));
+    editor->pulsar();
+    editor->mover(en_pantalla(420, 180));
+    EXPECT_NEAR(centro(), 420, 2);
+    editor->tecla("Escape");
+    editor->mover(en_pantalla(440, 180));
+    EXPECT_EQ(centro(), 320);
+    editor->soltar();
+    EXPECT_EQ(plataforma::sello(ruta), sello);
+    EXPECT_THAT(deshacer_todo(), IsEmpty());
+}
+
+TEST_F(LienzoTest, ArrowsNudgeOnlyOverTheCanvasAndAHeldKeyIsOneStep) {
+    poner_tarjeta("s1", "c");
+    abrir({"c"});
+    editor->mover({2, 2});
+    editor->tecla("Down");
+    editor->mover(en_pantalla(20, 20));
+    editor->bajar("Right");
+    editor->tecla("Shift+Down");
+    EXPECT_EQ(guardado("c").transform.x, 0);
+    editor->subir("Right");
+    EXPECT_FLOAT_EQ(guardado("c").transform.x * 640, 1);
+    EXPECT_FLOAT_EQ(guardado("c").transform.y * 360, 10);
+    EXPECT_THAT(deshacer_todo(), ElementsAre("Mover en el lienzo"));
+}
+
+TEST_F(LienzoTest, CtrlWheelZoomsAndItsButtonFitsAgainWithoutSelecting) {
+    poner("v1", "c", proyecto::ContenidoColor{"#336699"});
+    abrir();
+    editor->mover(en_pantalla(100, 100));
+    editor->modificadores({.ctrl = true});
+    editor->rueda(4);
+    editor->modificadores({});
+    EXPECT_TRUE(visor().encuadre().ampliado());
+    editor->capturar("zoom");
+    editor->clic("editor-zoom-encajar");
+    EXPECT_FALSE(editor->hay("editor-zoom-encajar"));
+    EXPECT_THAT(sesion().seleccion, IsEmpty());
+}
+
+TEST_F(LienzoTest, AnAudioOnlyProjectComposesNothingAndNamesWhatSounds) {
+    inicial.ajustes.solo_audio = true;
+    poner("a1", "voz", medio(apoyo::crear_tono("voz.wav"))).nombre = "La entrevista";
+    poner_tarjeta("s1", "oculta");
+    abrir({"voz"});
+    EXPECT_TRUE(editor->se_lee("La entrevista"));
+    EXPECT_TRUE(editor->hay("editor-audio-ocultos"));
+    editor->capturar("solo-audio");
+    ir_a(5);
+    EXPECT_TRUE(editor->se_lee("Silencio"));
+    bool pedido = false;
+    editor->servicios().peticiones.convertir_a_video.conectar([&] { pedido = true; });
+    editor->clic("editor-convertir-video");
+    EXPECT_TRUE(pedido);
+    EXPECT_EQ(visor().composiciones(), 0);
+}
+
+TEST_F(LienzoTest, CaptionsNoticeANewTranscriptAndFollowEdits) {
+    poner("a1", "voz", medio(apoyo::crear_tono("voz.wav", 2), 1), 10);
+    bien(inicial.guardar(ruta));
+    Mensajes mensajes;
+    Sesion sola(mensajes);
+    SubtitulosEnLinea subtitulos(sola);
+    bien(sola.abrir(ruta));
+    EXPECT_EQ(subtitulos.al_dia().palabras, 0);
+
+    const proyecto::Transcripcion dicho{
+        .palabras = {{.1, .4, "Fuera."}, {1, 1.25, "Hola"}, {1.25, 1.5, "mundo"}}};
+    bien(dicho.guardar("voz.wav.transcripcion.json"));
+    ASSERT_TRUE(apoyo::esperar([&] { return subtitulos.frase_en(10) != nullptr; }));
+    EXPECT_EQ(subtitulos.frase_en(10.4)->texto, "Hola mundo");
+    EXPECT_FALSE(subtitulos.frase_en(9.9) || subtitulos.frase_en(10.5));
+    sola.editar("mover", [](Proyecto& proyecto) {
+        return proyecto::edicion::mover_clips(proyecto, {{"voz", "a1", 0}});
+    });
+    EXPECT_TRUE(subtitulos.frase_en(0));
+}
+
+}  // namespace
+}  // namespace tovel::app

@@ -113,7 +113,7 @@ void PaginaEditor::lado_derecho() {
         });
     }
     if (vista_.inspector) {
-        ui::panel("inspector", ui::Lado::Derecha, {.tamano = 260, .minimo = 220, .maximo = 420},
+        ui::panel("inspector", ui::Lado::Derecha, {.tamano = 280, .minimo = 220, .maximo = 420},
                   [&] { inspector_.dibujar(); });
     }
 }

@@ -88,8 +88,9 @@ void Lienzo::dibujar() {
     ui::pintar::recortado(panel, [&] {
         if (!con_motor) return pintar_sin_motor();
         if (vista_.subtitulos) pintar_subtitulo();
-        pintar_asas();
     });
+    // With room for the handles of a clip that fills the canvas.
+    ui::pintar::recortado(panel.ampliado(4), [&] { pintar_asas(); });
     visor_.boton_de_zoom();
 }
 

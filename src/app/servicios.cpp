@@ -13,6 +13,7 @@ Servicios::Servicios(escritorio::Config ajustes, tema::TemaVivo tema_inicial)
       trabajos(ui::despertar),
       sesion(mensajes, ui::despertar),
       transporte(sesion, mensajes),
+      biblioteca(config.bibliotecas, ui::despertar),
       cola(cola::ruta_cola(raiz), ui::despertar),
       // @ia: detect the installed agents
       modo_ia(config, [] { return false; }) {}

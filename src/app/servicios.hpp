@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/biblioteca/biblioteca.hpp"
 #include "app/comun/graficos.hpp"
 #include "app/nucleo/mensajes.hpp"
 #include "app/nucleo/modo_ia.hpp"
@@ -28,6 +29,7 @@ struct Servicios {
     Sesion sesion;
     Transporte transporte;
     Graficos graficos;
+    Biblioteca biblioteca;
     cola::Cola cola;
     escritorio::Recientes recientes;
     ModoIa modo_ia;

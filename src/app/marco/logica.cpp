@@ -31,7 +31,7 @@ void App::logica() {
     if (!ui::entrada().archivos_soltados.empty()) soltar_archivos(ui::entrada().archivos_soltados);
     atender_teclas();
 
-    // @biblioteca: the index's results
+    servicios_.biblioteca.recibir();
 
     // @proyectos: the remote uploads' results
 

@@ -31,6 +31,8 @@ struct Peticiones {
     Senal<Pagina> ir_a_pagina;
     Senal<Ruta> abrir_proyecto;  ///< A project file; shows the editor page when it loads.
     Senal<> nuevo_proyecto;
+    Senal<Ruta> abrir_archivo_suelto;  ///< A video or a sound starts a new project.
+    Senal<Ruta> adjuntar_a_pedido;     ///< To the request being written on the projects page.
 
     Senal<> conectar_agente;
     Senal<std::string> nota_para_clip;

@@ -6,10 +6,12 @@
 namespace tovel::app {
 
 void VistaTranscripcion::botones() {
-    ui::conmutador(ui::t("transcripcion-boton"), vista_.transcripcion)
-        .ayuda(ui::t("transcripcion-boton-ayuda"));
-    ui::conmutador(ui::t("transcripcion-cc"), vista_.subtitulos)
-        .ayuda(ui::t("transcripcion-cc-ayuda"));
+    ui::fila([&] {
+        ui::conmutador(ui::t("transcripcion-boton"), vista_.transcripcion)
+            .ayuda(ui::t("transcripcion-boton-ayuda"));
+        ui::conmutador(ui::t("transcripcion-cc"), vista_.subtitulos)
+            .ayuda(ui::t("transcripcion-cc-ayuda"));
+    });
 }
 
 void VistaTranscripcion::dibujar() {
@@ -79,6 +81,7 @@ void VistaTranscripcion::fila_frase(const PanelTranscripcion::Frase& frase) {
         "frase", {.alto = ui::alto_de_control(), .margen = 0, .pulsable = true, .plana = true},
         [&] {
             ui::fila({.alto = ui::alto_de_control()}, [&] {
+                ui::espacio(4);
                 ui::etiqueta(linea::formatear_tiempo(frase.desde, 1, false),
                              ui::letra::mono().en(ui::paleta().texto_suave));
                 ui::etiqueta(frase.texto,

@@ -25,6 +25,10 @@ std::string descripcion(const Entrada& entrada, double fps) {
     return propuesta.texto.empty() ? texto : fmt::format("{}  «{}»", texto, propuesta.texto);
 }
 
+float alto_del_motivo() {
+    return ui::medir_texto("0", ui::letra::nota()).y;
+}
+
 void ver_entrada(Limpieza& limpieza, size_t indice, double fps) {
     RevisionLimpieza& revision = *limpieza.revision();
     Entrada& entrada = revision.entradas[indice];
@@ -50,7 +54,7 @@ void ver_entrada(Limpieza& limpieza, size_t indice, double fps) {
                     limpieza.ir_a(indice);
             });
         });
-        ui::fila({.separacion = 0}, [&] {
+        ui::fila({.alto = alto_del_motivo(), .separacion = 0}, [&] {
             ui::espacio(sangria);
             ui::etiqueta(propuesta.motivo, ui::letra::nota());
         });
@@ -61,7 +65,7 @@ void ver_lista(Limpieza& limpieza, double fps) {
     const size_t cuantas = limpieza.revision()->entradas.size();
     if (cuantas == 0)
         return void(ui::etiqueta(ui::t("limpiar-nada-en-este-clip"), ui::letra::suave()));
-    const float alto = ui::alto_de_control() + ui::medir_texto("0", ui::letra::nota()).y + 10;
+    const float alto = ui::alto_de_control() + alto_del_motivo() + 10;
     ui::desplazable("propuestas", {.alto_maximo = 340}, [&] {
         ui::lista_virtual(cuantas, alto,
                           [&](size_t indice) { ver_entrada(limpieza, indice, fps); });

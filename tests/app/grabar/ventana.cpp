@@ -1,0 +1,198 @@
+#include "apoyo/medios.hpp"
+#include "apoyo/sonido.hpp"
+#include "app/voz/limpieza.hpp"
+#include "comun.hpp"
+#include "conductor/editor.hpp"
+
+namespace tovel::app {
+namespace {
+
+using apoyo::Editor;
+
+constexpr const char* guion =
+    "# Cómo grabar bien\n\nHola, hoy vamos a ver **tres cosas** que mejoran tu voz.\n\n"
+    "- Acércate al micrófono.\n- Habla despacio.\n- Deja un silencio cuando te equivoques.";
+
+/// Stereo speech, and then a second of silence.
+std::vector<float> dicho(const std::string& texto) {
+    EXPECT_TRUE(bien(plataforma::ejecutar(
+                         {"espeak-ng", {"-v", "es", "-a", "60", "-w", "dicho.wav", texto}}))
+                    .bien());
+    auto muestras = apoyo::muestras_de("dicho.wav");
+    muestras.resize(muestras.size() + 96000);
+    return muestras;
+}
+
+Editor::Opciones con_microfono(const Ruta& proyecto, std::string modo, bool cuenta_atras = false) {
+    return {.abrir = proyecto, .ajustar = [=](escritorio::Config& config) {
+                config.microfono_preferido = {"", "Micro"};
+                config.grabar_modo = modo;
+                config.grabar_conteo = cuenta_atras;
+            }};
+}
+
+void esperar_un_segundo_de_toma(Editor& editor) {
+    ASSERT_TRUE(editor.esperar([&] {
+        const auto reloj = editor.buscar("reloj_de_toma");
+        return reloj && reloj->texto != "00:00";
+    }));
+}
+
+TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
+    apoyo::ServidorDeSonido sonido;
+    Editor editor({.abrir = crear_proyecto("charla")});
+    Sesion& sesion = editor.sesion();
+    editor.tecla("R");
+    editor.clic("grabar-grabar");
+    editor.control("grabar-confirmar-elegir-otro");
+    editor.capturar("pregunta");
+    editor.clic("grabar-confirmar-marcar-y-grabar");
+    EXPECT_EQ(escritorio::Config::cargar().microfono_preferido.value().nombre, "Micro");
+    sonido.hablar(dicho("Hola a todos"));
+    editor.capturar("grabando");
+
+    editor.clic("grabar-pausar");
+    auto portazo = apoyo::seno(100, .2, .99F);
+    portazo.resize(96000);
+    sonido.hablar(portazo);
+    editor.clic("grabar-reanudar");
+    sonido.hablar(dicho("Empezamos ya"));
+    editor.clic("grabar-detener");
+    editor.clic("editor-grabar");
+
+    ASSERT_EQ(clips_de_audio(editor.guardado()).size(), 1);
+    const std::string clip = sesion.seleccion.at(0);
+    const Ruta toma = *sesion.ruta_de_clip(clip);
+    const float pico = std::ranges::max(apoyo::muestras_de(toma));
+    EXPECT_GT(pico, .1);
+    EXPECT_LT(pico, .9) << "what sounded during the pause is in the take";
+
+    const std::string bytes_de_la_toma = apoyo::leer(toma);
+    editor.clic("editor-procesar-voz");
+    editor.clic("onda-ab-procesada");
+    EXPECT_THAT(editor.mensaje(), StartsWith("Voz procesada"));
+    EXPECT_TRUE(apoyo::leer(toma) == bytes_de_la_toma);
+    editor.clic("onda-espectrograma");
+    EXPECT_EQ(editor.control("onda-suena").texto, "A · Original (suena)");
+    editor.capturar("espectrograma");
+    editor.clic("onda-ab-original");
+    EXPECT_EQ(editor.control("onda-suena").texto, "B · Procesada (suena)");
+    editor.clic("onda-espectrograma");
+
+    const Proyecto procesado = editor.guardado();
+    transcribir(*sesion.ruta_de_clip(clip), "Hola a todos.", .2);
+    editor.clic("limpiar-boton");
+    const std::string con_todas = editor.control("limpiar-quitar").texto;
+    editor.clic("aceptar_corte", 0);
+    const std::string sin_una = editor.control("limpiar-quitar").texto;
+    EXPECT_NE(sin_una, con_todas);
+    editor.capturar("limpieza");
+    editor.clic("limpiar-quitar");
+    EXPECT_THAT(editor.mensaje(), StartsWith("Limpieza: "));
+    const double quitado = procesado.duracion() - editor.guardado().duracion();
+    EXPECT_GT(quitado, .5);
+    EXPECT_THAT(sin_una, HasSubstr(texto_segundos(quitado)));
+
+    editor.clic("editor-deshacer");
+    EXPECT_TRUE(editor.guardado() == procesado);
+}
+
+TEST(Grabar, ATakeGoesOnThroughEveryModeAndPageAndSurvivesClosingTheWindow) {
+    apoyo::ServidorDeSonido sonido;
+    const Ruta proyecto = crear_proyecto("charla", guion);
+    Editor editor(con_microfono(proyecto, "ventana"));
+    editor.clic("editor-grabar");
+    editor.clic("grabar-grabar");
+    const float arriba = editor.buscar("texto_del_guion").value().rect.min.y;
+    ASSERT_TRUE(
+        editor.esperar([&] { return editor.buscar("texto_del_guion")->rect.min.y < arriba - 10; }));
+    editor.capturar("flotante");
+
+    editor.clic("teleprompter-acoplar");
+    editor.clic("grabar-modo-acoplado");
+    EXPECT_FALSE(editor.control("grabar-cerrar").activo);
+    editor.tecla("R");
+    editor.clic("grabar-descartar");
+    editor.capturar("acoplado");
+    editor.clic("grabar-seguir");
+
+    editor.clic("grabar-modo-aparte");
+    editor.clic("app-pestana-ajustes");
+    EXPECT_TRUE(editor.control("grabar-pausar").aparte);
+    esperar_un_segundo_de_toma(editor);
+    editor.cerrar_ventana_aparte();
+    EXPECT_EQ(escritorio::Config::cargar().grabar_modo, "flotante");
+    EXPECT_TRUE(editor.servicios().transporte.toma.en_curso);
+
+    editor.salir();
+    EXPECT_GE(bien(Proyecto::cargar(proyecto)).duracion(), 1);
+}
+
+TEST(Grabar, TheSeparateWindowsKeysDriveTheTake) {
+    apoyo::ServidorDeSonido sonido;
+    Editor editor(con_microfono(crear_proyecto("charla"), "aparte", true));
+    editor.clic("editor-grabar");
+    editor.clic("grabar-lista");
+    editor.tecla("R");
+    EXPECT_TRUE(editor.hay("grabar-empieza-en"));
+    esperar_un_segundo_de_toma(editor);
+    editor.tecla("Space");
+    EXPECT_TRUE(editor.hay("grabar-reanudar"));
+    editor.tecla("R");
+    EXPECT_EQ(clips_de_audio(editor.guardado()).size(), 1);
+}
+
+TEST(Grabar, WithoutAMicrophoneThePanelSaysSoAndTheScriptCanStillBeWritten) {
+    Editor editor({.abrir = crear_proyecto("talk"),
+                   .idioma = "en",
+                   .tema = tema::Base::claro,
+                   .tamano = {1280, 720}});
+    editor.clic("teleprompter-boton");
+    editor.servicios().peticiones.abrir_grabacion();
+    editor.control("grabar-reintentar");
+    EXPECT_FALSE(editor.control("grabar-grabar").activo);
+    editor.capturar("sin-microfono");
+    editor.clic("grabar-titulo_cerrar");
+
+    editor.clic("teleprompter-editar");
+    editor.rellenar("guion", "# Read this aloud");
+    editor.clic("teleprompter-editar");
+    EXPECT_EQ(editor.control("texto_del_guion").texto, "Read this aloud");
+    EXPECT_EQ(editor.guardado().guion, "# Read this aloud");
+}
+
+TEST(Transcripcion, PhrasesAreSearchedVisitedExportedAndMadeIntoSubtitles) {
+    Editor editor({.abrir = crear_proyecto("talk.final"),
+                   .idioma = "en",
+                   .tema = tema::Base::claro,
+                   .tamano = {1280, 720}});
+    editor.clic("transcripcion-boton");
+    editor.control("transcripcion-vacia");
+    const Ruta toma = apoyo::crear_tono(editor.sesion().carpeta() / "toma.wav", 4);
+    transcribir(toma, "Hello everyone. Today we record at home. Hello again!", .4);
+    poner_clip(editor.sesion(), toma, 65);
+    EXPECT_EQ(editor.control("transcripcion-resumen").texto, "3 phrases · 9 words");
+    editor.clic("frase", 1);
+    editor.capturar("transcripcion");
+
+    editor.rellenar("buscar_frase", " AGAIN ");
+    editor.clic("frase");
+    EXPECT_NEAR(editor.servicios().transporte.cursor(), 67.8, 1e-6);
+    EXPECT_TRUE(editor.hay("01:07"));
+    EXPECT_FALSE(editor.buscar("frase", 1));
+
+    editor.responder({apoyo::carpeta() / "dicho.srt"});
+    editor.clic("transcripcion-exportar");
+    EXPECT_THAT(apoyo::leer("dicho.srt"),
+                StartsWith("1\n00:01:05,000 --> 00:01:05,760\nHello everyone.\n\n2\n"));
+    editor.responder({apoyo::carpeta() / "no/existe.srt"});
+    editor.clic("transcripcion-exportar");
+    EXPECT_THAT(editor.mensaje(), StartsWith("Could not save the .srt"));
+
+    editor.clic("transcripcion-crear");
+    EXPECT_EQ(editor.mensaje(), "3 subtitles on track s2");
+    EXPECT_EQ(editor.guardado().pista("s2")->clips.size(), 3);
+}
+
+}  // namespace
+}  // namespace tovel::app

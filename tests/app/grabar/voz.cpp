@@ -1,0 +1,188 @@
+#include "apoyo/medios.hpp"
+#include "app/voz/espectrograma.hpp"
+#include "app/voz/limpieza.hpp"
+#include "app/voz/proceso.hpp"
+#include "comun.hpp"
+#include "proyecto/edicion.hpp"
+
+namespace tovel::app {
+namespace {
+
+using proyecto::Tramo;
+
+struct VozTest : ConProyecto {
+    Ruta tono(const std::string& nombre, double hercios = 440) {
+        return apoyo::crear_tono(sesion.carpeta() / nombre, 1, hercios);
+    }
+
+    ProcesoDeVoz proceso{sesion, trabajos, mensajes};
+    ComparacionAB comparacion{sesion, transporte};
+};
+
+TEST_F(VozTest, TheResultGoesOnlyToTheProjectAndTheClipThatAskedForIt) {
+    const Ruta toma = tono("toma.wav");
+    const std::string clip = poner_clip(sesion, toma);
+    proceso.procesar(clip);
+    bien(sesion.abrir(crear_proyecto("dos")));
+    ASSERT_EQ(poner_clip(sesion, toma), clip);
+    EXPECT_EQ(proceso.tarea().value().proyecto, ruta);
+    acabar_trabajos();
+    EXPECT_EQ(sesion.ruta_de_clip(clip), toma);
+    EXPECT_EQ(proceso.tarea(), std::nullopt);
+
+    proceso.procesar(clip);
+    editar(sesion, [&](Proyecto& proyecto) {
+        proyecto.clip(clip)->contenido.medio()->medio =
+            proyecto.anadir_medio({.ruta = "tercera.wav"});
+    });
+    const Proyecto antes = sesion.proyecto();
+    acabar_trabajos();
+    EXPECT_TRUE(mensajes.estado()->error);
+    EXPECT_TRUE(sesion.proyecto() == antes);
+}
+
+TEST_F(VozTest, TheOriginalIsHeardUntilItIsSwitchedBackOrLeavesTheProject) {
+    editar(sesion, [](Proyecto& proyecto) {
+        proyecto.anadir_medio({.ruta = "toma.png", .tipo = proyecto::TipoMedio::Imagen});
+    });
+    const std::string clip = poner_clip(sesion, tono("toma.voz.wav"));
+    comparacion.avanzar();
+    EXPECT_EQ(comparacion.par(), std::nullopt);
+
+    editar(sesion, [](Proyecto& proyecto) { proyecto.anadir_medio({.ruta = "./toma.mp4"}); });
+    comparacion.avanzar();
+    const ParAB par{"m2", "m3", clip};
+    EXPECT_EQ(comparacion.par(), par);
+    comparacion.alternar();
+    sesion.seleccion.clear();
+    comparacion.avanzar();
+    EXPECT_EQ(comparacion.par(), par);
+    EXPECT_EQ(transporte.sustitucion().value().original, "m3");
+
+    sesion.deshacer();
+    comparacion.avanzar();
+    EXPECT_FALSE(comparacion.suena_original());
+}
+
+TEST(Espectros, TheStretchFollowsSpeedAndALoopThatWrapsIsTakenWhole) {
+    auto clip = proyecto::Clip::de_medio("m1", 1, 10);
+    clip.inicio = 5;
+    clip.contenido.medio()->velocidad = 2;
+    EXPECT_EQ(tramo_a_la_vista(clip, {0, 7}), (Tramo{1, 5}));
+    EXPECT_EQ(tramo_a_la_vista(clip, {15, 20}), std::nullopt);
+    clip.bucle = 4;
+    EXPECT_EQ(tramo_a_la_vista(clip, {7, 8}), (Tramo{1, 3}));
+    EXPECT_EQ(tramo_a_la_vista(clip, {6, 7}), (Tramo{0, 4}));
+    EXPECT_EQ(tramo_a_la_vista(clip, {5, 10}), (Tramo{0, 4}));
+}
+
+TEST(Espectros, BothPicturesShareOneScaleWithTheLowsAtTheBottom) {
+    const tema::Paleta paleta{.fondo = {1, 2, 3, 255},
+                              .texto = {250, 251, 252, 255},
+                              .pista_superposicion = {90, 91, 92, 255}};
+    const auto columna = [](float graves, float agudos) {
+        return medios::Espectro{.valores = {graves, agudos}, .columnas = 1, .bandas = 2};
+    };
+    const auto [a, b] = pintar_espectros({columna(-12, -200), columna(-64, NAN)}, paleta);
+    EXPECT_THAT(a, ElementsAre(1, 2, 3, 255, 250, 251, 252, 255));
+    EXPECT_THAT(b, ElementsAre(1, 2, 3, 255, 90, 91, 92, 255));
+}
+
+TEST_F(VozTest, SpectraAreComputedOnceForEachStretchAndFile) {
+    Espectrograma espectrograma(sesion, trabajos);
+    poner_clip(sesion, tono("toma.wav", 200), 5);
+    const std::string clip = poner_clip(sesion, tono("toma.voz.wav", 4000));
+    espectrograma.par = {"m2", "m1", clip};
+    EXPECT_THAT(apoyo::error_de(espectrograma.consultar({2, 9}, 700)),
+                HasSubstr("no está a la vista"));
+    EXPECT_TRUE(bien(espectrograma.consultar({0, 9}, 700)).calculando);
+    acabar_trabajos();
+
+    const auto vista = bien(espectrograma.consultar({0, 3}, 690));
+    ASSERT_FALSE(vista.calculando);
+    const auto [a, b] = bien(vista.calculo->espectros);
+    EXPECT_EQ(a.columnas, 672);
+    EXPECT_GT(a.nivel(300, 5), b.nivel(300, 5) + 30);
+    EXPECT_GT(b.nivel(300, 48), a.nivel(300, 48) + 30);
+
+    apoyo::escribir(sesion.carpeta() / "toma.voz.wav", "roto");
+    ASSERT_TRUE(apoyo::esperar([&] {
+        trabajos.entregar();
+        return !bien(espectrograma.consultar({0, 3}, 690)).calculo->espectros;
+    }));
+}
+
+/// A take with one pause, from 2 s to 4 s, that is on the timeline twice.
+struct LimpiezaTest : ConProyecto {
+    LimpiezaTest() {
+        auto muestras = apoyo::seno(300, 6);
+        std::fill(muestras.begin() + 2 * 96000, muestras.begin() + 4 * 96000, 0);
+        const Ruta toma = apoyo::crear_audio(sesion.carpeta() / "toma.wav", muestras);
+        transcribir(toma, "Hola.");
+        poner_clip(sesion, toma, 10);
+        clip = poner_clip(sesion, toma);
+        limpieza.alternar();
+    }
+
+    std::string clip;
+    Limpieza limpieza{sesion, trabajos, transporte, mensajes};
+};
+
+TEST_F(LimpiezaTest, OnlyTheAnalysedClipIsCutAndOneUndoTakesItAllBack) {
+    acabar_trabajos();
+    ASSERT_EQ(limpieza.revision()->entradas.size(), 1);
+    const Proyecto antes = sesion.proyecto();
+    limpieza.aplicar();
+    EXPECT_EQ(mensaje(), "Limpieza: 1 corte(s), 1,7 s menos. Ctrl+Z lo devuelve");
+    ASSERT_EQ(clips().size(), 3);
+    EXPECT_NEAR(clips()[2].inicio, 8.3, .05);
+    EXPECT_EQ(clips()[2].duracion, 6);
+    EXPECT_EQ(sesion.proyecto().medio("m1")->transcripcion, "toma.wav.transcripcion.json");
+    sesion.deshacer();
+    EXPECT_TRUE(sesion.proyecto() == antes);
+}
+
+TEST_F(LimpiezaTest, TheReviewFollowsEditsAndRefusesALockedVoice) {
+    acabar_trabajos();
+    editar(sesion,
+           [&](Proyecto& proyecto) { bien(proyecto::edicion::recortar_fin(proyecto, clip, 1)); });
+    limpieza.avanzar();
+    EXPECT_TRUE(limpieza.revision()->cortes().empty());
+
+    sesion.deshacer();
+    editar(sesion, [](Proyecto& proyecto) { proyecto.pista("a1")->bloqueada = true; });
+    const Proyecto antes = sesion.proyecto();
+    limpieza.aplicar();
+    EXPECT_THAT(mensaje(), StartsWith("No se pudo limpiar"));
+    EXPECT_TRUE(sesion.proyecto() == antes);
+}
+
+TEST_F(LimpiezaTest, AnAnalysisDoesNotReachAnotherProject) {
+    bien(sesion.abrir(crear_proyecto("dos")));
+    acabar_trabajos();
+    EXPECT_EQ(limpieza.revision(), nullptr);
+}
+
+TEST_F(LimpiezaTest, ListeningJumpsOverTheCutAndStopsAfterIt) {
+    acabar_trabajos();
+    const Tramo corte = limpieza.revision()->cortes().at(0);
+    const auto llegar_a = [&](double t) {
+        transporte.ir_a(t);
+        limpieza.avanzar();
+    };
+    limpieza.escuchar(0);
+    EXPECT_EQ(transporte.cursor(), corte.desde - 1.5);
+    llegar_a(corte.desde + .01);
+    EXPECT_EQ(transporte.cursor(), corte.hasta);
+    EXPECT_TRUE(transporte.reproduciendo());
+    llegar_a(corte.hasta + 1.51);
+    EXPECT_FALSE(transporte.reproduciendo());
+
+    limpieza.escuchar(0);
+    llegar_a(0);
+    llegar_a(corte.desde + .01);
+    EXPECT_EQ(transporte.cursor(), corte.desde + .01);
+}
+
+}  // namespace
+}  // namespace tovel::app

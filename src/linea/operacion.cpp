@@ -81,8 +81,7 @@ Tramos tramos(const Proyecto& p, const MoverClips& op) {
 }
 
 Tramos tramos(const Proyecto& p, const AnadirMedio& op) {
-    const Medio* medio = std::get_if<Medio>(&op.fuente);
-    if (!medio) medio = p.medio(std::get<std::string>(op.fuente));
+    const Medio* medio = medio_de_fuente(p, op.fuente);
     const double inicio = op.donde.inicio.value_or(0);
     return {{op.donde.pista, inicio,
              inicio + largo_de_medio(medio ? *medio : Medio{}, op.donde.trozo)}};
@@ -109,6 +108,11 @@ Resultado<const Clip*> clip_editable(const Proyecto& proyecto, std::string_view 
     const Pista& pista = proyecto.pistas[posicion->pista];
     if (pista.bloqueada) return bloqueada(pista);
     return &pista.clips[posicion->clip];
+}
+
+const Medio* medio_de_fuente(const Proyecto& proyecto, const Fuente& fuente) {
+    const auto* id = std::get_if<std::string>(&fuente);
+    return id ? proyecto.medio(*id) : &std::get<Medio>(fuente);
 }
 
 std::string_view etiqueta_de_operacion(const Operacion& operacion) {

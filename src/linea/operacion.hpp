@@ -48,6 +48,9 @@ struct CambiarFundido {
 /// The id of one of the project's media, or a file that is to join them.
 using Fuente = std::variant<std::string, proyecto::Medio>;
 
+/// Null for an id that the project does not have.
+const proyecto::Medio* medio_de_fuente(const proyecto::Proyecto& proyecto, const Fuente& fuente);
+
 struct AnadirMedio {
     Fuente fuente;
     Colocacion donde;

@@ -1,5 +1,6 @@
 #include "app/editor/mandos.hpp"
 #include "base/utiles.hpp"
+#include "linea/tiempo.hpp"
 #include "ui/ui.hpp"
 
 namespace tovel::app {
@@ -42,11 +43,12 @@ void Mandos::dibujar() {
                          {{"atajo", tema_.atajos().texto_primero(Accion::reproducir)}}))) {
         transporte_.alternar();
     }
-    // @linea: formatear_tiempo, with frames for the position and without for the end
-    ui::etiqueta({fmt::format("{} / {}", base::texto_reloj(transporte_.posicion()),
-                              base::texto_reloj(transporte_.fin())),
-                  "tiempo"},
-                 ui::letra::mono());
+    ui::etiqueta(
+        {fmt::format("{} / {}",
+                     linea::formatear_tiempo(transporte_.posicion(), transporte_.fps(), true),
+                     linea::formatear_tiempo(transporte_.fin(), transporte_.fps(), false)),
+         "tiempo"},
+        ui::letra::mono());
     indicador_de_lanzadera();
     ui::separador();
     const auto [pico, rms] = transporte_.niveles();

@@ -8,7 +8,9 @@ namespace tovel::app {
 PaginaEditor::PaginaEditor(Servicios& servicios)
     : servicios_(servicios),
       mandos_(servicios.transporte, servicios.config, servicios.tema),
-      // @linea
+      picos_(servicios.trabajos),
+      linea_(servicios.sesion, servicios.mensajes, servicios.transporte, servicios.peticiones,
+             servicios.tema, picos_),
 
       subtitulos_(servicios.sesion),
       gestos_(servicios.sesion, servicios.mensajes),

@@ -7,6 +7,7 @@
 #include "app/editor/vista.hpp"
 #include "app/inspector/inspector.hpp"
 #include "app/lienzo/lienzo.hpp"
+#include "app/linea/panel.hpp"
 #include "app/servicios.hpp"
 #include "app/voz/paneles.hpp"
 #include "proyecto/estado.hpp"
@@ -32,6 +33,8 @@ public:
 
     const Visor& visor() const { return lienzo_.visor(); }
 
+    PanelLinea& linea() { return linea_; }
+
     bool pantalla_completa() const { return pantalla_completa_; }
     void alternar_pantalla_completa();
 
@@ -56,7 +59,8 @@ private:
     VistaEditor vista_;
     Mandos mandos_;
 
-    // @linea: the timeline panel and the waveform peaks
+    CachePicos picos_;
+    PanelLinea linea_;
 
     SubtitulosEnLinea subtitulos_;
     Gestos gestos_;

@@ -121,9 +121,7 @@ void PaginaEditor::lado_derecho() {
 void PaginaEditor::panel_inferior() {
     ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
               [&] { barra_de_transporte(); });
-    ui::panel_central({.margen = ui::Punto{}}, [&] {
-        // @linea
-    });
+    ui::panel_central({.margen = ui::Punto{}}, [&] { linea_.dibujar(); });
 }
 
 void PaginaEditor::area_central() {

@@ -8,7 +8,7 @@ namespace {
 
 /// What the clip's fades leave of its sound, `u` seconds into it.
 float envolvente(const proyecto::Clip& clip, double u) {
-    if (clip.silenciado || u < 0 || u > clip.duracion) return 0;
+    if (u < 0 || u > clip.duracion) return 0;
     double parte = 1;
     if (u < clip.fade_in) parte *= u / clip.fade_in;
     if (clip.duracion - u < clip.fade_out) parte *= (clip.duracion - u) / clip.fade_out;
@@ -22,8 +22,11 @@ void sombrear(const ui::Rect& rect, proyecto::Tramo tramo,
         return rect.min.x + static_cast<float>(parte) * rect.ancho();
     };
     const ui::Color color = ui::paleta().texto_suave.al(.45F);
-    for (const auto& [desde, hasta] : marcados)
-        ui::pintar::relleno({{x_de(desde), rect.min.y}, {x_de(hasta), rect.max.y}}, color);
+    auto uno =
+        std::ranges::lower_bound(marcados, tramo.desde, {}, &std::pair<double, double>::second);
+    for (; uno != marcados.end() && uno->first < tramo.hasta; ++uno)
+        ui::pintar::relleno({{x_de(uno->first), rect.min.y}, {x_de(uno->second), rect.max.y}},
+                            color);
 }
 
 }  // namespace
@@ -34,6 +37,7 @@ void dibujar_onda(const ui::Rect& rect, const medios::Picos& picos, proyecto::Tr
     const auto* fuente = clip ? clip->contenido.medio() : nullptr;
     if ((clip && !fuente) || rect.vacio() || !(tramo.duracion() > 0)) return;
     sombrear(rect, tramo, opciones.marcados);
+    if (clip && clip->silenciado) return;
 
     const float pixel = 1 / ui::entrada().pixeles_por_punto;
     const int columnas = static_cast<int>(std::ceil(rect.ancho() / pixel));

@@ -14,7 +14,7 @@ struct OpcionesDeOnda {
     /// With a media clip, the bars follow its volume and fades.
     const proyecto::Clip* clip = nullptr;
     float ganancia = 1;                                   ///< Linear, on top of the clip's.
-    std::span<const std::pair<double, double>> marcados;  ///< Shaded stretches of the file.
+    std::span<const std::pair<double, double>> marcados;  ///< Stretches to shade, in order.
     ui::Color color{179, 179, 179, 179};
 };
 

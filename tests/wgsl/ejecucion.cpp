@@ -33,7 +33,7 @@ protected:
         programa.poner_textura("t_desde", 0, desde);
         programa.dibujar(destino, 3, motor::Mezclado::reemplazar);
         std::vector<uint8_t> resultado;
-        bien(destino.leer(resultado));
+        bien(destino.leer({0, 0, 1, 1}, resultado));
         return resultado.at(0);
     }
 

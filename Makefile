@@ -3,9 +3,10 @@
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+PREFIX ?= $(HOME)/.local
 SOURCES = git ls-files -z --cached --others --exclude-standard '*.cpp' '*.hpp'
 
-.PHONY: all setup configure demo test test-asan test-tsan bench fuzz tidy format format-check clean
+.PHONY: all setup configure install uninstall demo test test-asan test-tsan bench fuzz tidy format format-check clean
 
 all: configure ## The optimised programs, in build/bin
 	cmake --build build -j $(JOBS) --target programas
@@ -15,6 +16,12 @@ setup: ## Install the dependencies
 
 configure: setup
 	@cmake --preset release $(CMAKE_FLAGS) --log-level=WARNING >/dev/null
+
+install: all ## Put the programs, icon and desktop entry under PREFIX, and connect Claude Code
+	@scripts/instalar.sh poner "$(PREFIX)" build/bin
+
+uninstall: ## Undo that; projects and settings stay
+	@scripts/instalar.sh quitar "$(PREFIX)"
 
 demo: all ## Make, edit and render a short spoken video
 	@scripts/demo.sh

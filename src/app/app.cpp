@@ -60,7 +60,7 @@ void App::dibujar_pagina() {
             // @biblioteca
             break;
         case Pagina::Skills:
-            // @ia
+            skills_.dibujar();
             break;
         case Pagina::Editor: editor_.dibujar(); break;
         case Pagina::Ajustes:
@@ -75,7 +75,7 @@ void App::dibujar_pagina() {
 void App::dibujar_ventanas() {
     // @proyectos: new project, remote source, deletion
 
-    // @ia: connect an agent
+    ia::ventana_de_agente(panel_agente_);
 
     if (nube_pendiente_ && !ventana_nube(*nube_pendiente_)) nube_pendiente_.reset();
 

@@ -6,6 +6,8 @@
 
 #include "app/arranque.hpp"
 #include "app/editor/pagina.hpp"
+#include "app/ia/agente/conexion.hpp"
+#include "app/ia/skills/pagina.hpp"
 #include "app/servicios.hpp"
 #include "escritorio/estado_vivo.hpp"
 
@@ -61,7 +63,8 @@ private:
 
     // @proyectos: the page, and the remote uploads that the editor feeds
 
-    // @ia: the skills page and the connect-agent window
+    ia::PaginaSkills skills_;
+    ia::PanelAgente panel_agente_{servicios_.trabajos, servicios_.peticiones, servicios_.raiz};
 
     PaginaEditor editor_;
 

@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "app/ia/ganchos.hpp"
 #include "catalogo/carpetas.hpp"
 #include "plataforma/hilos.hpp"
 #include "ui/anfitrion.hpp"
@@ -42,7 +43,7 @@ Resultado<> correr(const std::optional<std::string>& abrir) {
 }  // namespace tovel::app
 
 int main(int argc, char** argv) {
-    // @ia: the installer's hooks
+    if (const auto codigo = tovel::app::ia::atender_gancho({argv, argv + argc})) return *codigo;
 
     // @actualizar: the panic hook
 

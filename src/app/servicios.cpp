@@ -1,5 +1,6 @@
 #include "app/servicios.hpp"
 
+#include "agentes/agente.hpp"
 #include "catalogo/carpetas.hpp"
 #include "cola/archivo.hpp"
 #include "ui/entrada.hpp"
@@ -15,7 +16,6 @@ Servicios::Servicios(escritorio::Config ajustes, tema::TemaVivo tema_inicial)
       transporte(sesion, mensajes),
       biblioteca(config.bibliotecas, ui::despertar),
       cola(cola::ruta_cola(raiz), ui::despertar),
-      // @ia: detect the installed agents
-      modo_ia(config, [] { return false; }) {}
+      modo_ia(config, agentes::hay_agente_instalado) {}
 
 }  // namespace tovel::app

@@ -2,6 +2,7 @@
 
 #include "app/biblioteca/biblioteca.hpp"
 #include "app/comun/graficos.hpp"
+#include "app/ia/adjuntos/adjuntos.hpp"
 #include "app/nucleo/mensajes.hpp"
 #include "app/nucleo/modo_ia.hpp"
 #include "app/nucleo/peticiones.hpp"
@@ -33,6 +34,7 @@ struct Servicios {
     cola::Cola cola;
     escritorio::Recientes recientes;
     ModoIa modo_ia;
+    ia::Adjuntos adjuntos{trabajos};
 };
 
 }  // namespace tovel::app

@@ -30,8 +30,12 @@ Resultado<medios::Cuadro> vista_previa_de_adjunto(const Ruta& ruta) {
     return leer_imagen_a_lado(ruta, lado_de_vista_previa);
 }
 
+Ruta carpeta_adjuntos() {
+    return catalogo::carpeta_datos() / "adjuntos";
+}
+
 Ruta ruta_de_adjunto_nuevo() {
-    return catalogo::carpeta_datos() / "adjuntos" / (base::nuevo_id() + ".png");
+    return carpeta_adjuntos() / (base::nuevo_id() + ".png");
 }
 
 Resultado<medios::Cuadro> guardar_imagen_pegada(const Ruta& destino, std::vector<uint8_t> rgba,

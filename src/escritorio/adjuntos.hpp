@@ -10,6 +10,8 @@ namespace tovel::escritorio {
 /// Its longer side is 256 pixels. An error only means that the file has no preview.
 Resultado<medios::Cuadro> vista_previa_de_adjunto(const Ruta& ruta);
 
+/// Where pasted pictures are kept; not created here.
+Ruta carpeta_adjuntos();
 /// Where the next pasted picture goes.
 Ruta ruta_de_adjunto_nuevo();
 

@@ -101,12 +101,13 @@ ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro) {
     return codificar(AV_CODEC_ID_PNG, *marco_de(rgba));
 }
 
-ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad) {
+ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad, Croma croma) {
     const Tamano tamano{cuadro.ancho, cuadro.alto};
+    const auto formato = croma == Croma::Completo ? AV_PIX_FMT_YUVJ444P : AV_PIX_FMT_YUVJ420P;
     const Marco rgba = marco_de(INTENTAR(escalar(cuadro, tamano)));
     const Marco yuv =
         INTENTAR(Conversor().escalar(*rgba, {AV_PIX_FMT_RGBA, tamano, MatrizColor::Bt601, true},
-                                     {AV_PIX_FMT_YUVJ420P, tamano, MatrizColor::Bt601, true}));
+                                     {formato, tamano, MatrizColor::Bt601, true}));
     // The usual scale of JPEG quality, where 50 is the standard tables: FFmpeg's quantiser 8.
     calidad = std::clamp(calidad, 1, 100);
     const double escala = calidad < 50 ? 50.0 / calidad : 2 - calidad / 50.0;

@@ -26,7 +26,11 @@ ResultadoMedios<Cuadro> reducir(const Cuadro& cuadro, Tamano maximo);
 
 /// The bytes of a PNG file, with alpha.
 ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro);
+
+/// Colour at half the resolution, or at all of it, which keeps coloured text sharp.
+enum class Croma { Mitad, Completo };
+
 /// The bytes of a JPEG file; `calidad` goes from 1 to 100. Alpha is dropped.
-ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad = 85);
+ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad = 85, Croma croma = Croma::Mitad);
 
 }  // namespace tovel::medios

@@ -3,8 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include <toml++/toml.h>
-
+#include "tema/empalme.hpp"
 #include "tema/tema.hpp"
 
 // What the reader and the editor of theme texts share.
@@ -29,8 +28,5 @@ void por_cada_color(auto& colores, auto&& visitar) {
     visitar("pistas.superposicion", colores.pistas.superposicion);
     visitar("pistas.audio", colores.pistas.audio);
 }
-
-/// A syntax error says where it is.
-Resultado<toml::table> leer_toml(std::string_view texto);
 
 }  // namespace tovel::tema

@@ -62,7 +62,7 @@ void PaginaEditor::barra_superior() {
             }
             conmutador_de_ia(servicios_.modo_ia);
 
-            // @ia: note, notes, inbox
+            ia_.botones();
 
             ver_mensaje(servicios_.mensajes.estado());
         },

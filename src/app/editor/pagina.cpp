@@ -27,7 +27,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
 
       voz_(servicios, vista_, subtitulos_),
 
-      // @ia
+      ia_(servicios, vista_),
 
       // @ajustes
 
@@ -69,7 +69,7 @@ void PaginaEditor::dibujar() {
 
 /// In the order in which they get to see a key.
 void PaginaEditor::atender_teclas() {
-    // @ia: note keys
+    ia_.empezar_cuadro();
 
     // @biblioteca: the source monitor's marks
 
@@ -89,7 +89,7 @@ void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
 
     voz_.ventanas(centro, {0, 1e9});
 
-    // @ia: the note draft
+    ia_.ventana(centro);
 
     // @ajustes: render settings, gather, publish, convert to video
 
@@ -103,8 +103,7 @@ void PaginaEditor::al_dejar() {
 }
 
 void PaginaEditor::soltar_archivos(const std::vector<Ruta>& rutas) {
-    // @ia: a note being written takes them as attachments
-
+    if (ia_.soltar_archivos(rutas)) return;
     importar_medios(servicios_.sesion, servicios_.mensajes, rutas);
 }
 

@@ -8,6 +8,7 @@
 #include "app/inspector/inspector.hpp"
 #include "app/lienzo/lienzo.hpp"
 #include "app/linea/panel.hpp"
+#include "app/ia/paneles.hpp"
 #include "app/servicios.hpp"
 #include "app/voz/paneles.hpp"
 #include "proyecto/estado.hpp"
@@ -74,7 +75,7 @@ private:
 
     PanelesDeVoz voz_;
 
-    // @ia: notes and inbox
+    ia::Paneles ia_;
 
     // @ajustes: export, gather, publish
 

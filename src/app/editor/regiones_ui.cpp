@@ -109,7 +109,7 @@ void PaginaEditor::lado_derecho() {
     }
     if (con_ia) {
         ui::panel("ia", ui::Lado::Derecha, {.tamano = 320, .minimo = 240, .maximo = 600}, [&] {
-            // @ia
+            ia_.columna();
         });
     }
     if (vista_.inspector) {

@@ -66,10 +66,10 @@ void App::estado_de_la_barra() {
         ui::repintar_en(.5);
     }
     if (ui::entrada().arrastrando_archivos) {
-        // @ia: app-suelta-adjuntar over the attachments zone
-        ui::etiqueta(
-            ui::t(pagina_ == Pagina::Editor ? "app-suelta-importar" : "app-suelta-proyecto"),
-            {.color = ui::azul()});
+        ui::etiqueta(ui::t(servicios_.adjuntos.caja_con_foco() ? "app-suelta-adjuntar"
+                           : pagina_ == Pagina::Editor         ? "app-suelta-importar"
+                                                               : "app-suelta-proyecto"),
+                     {.color = ui::azul()});
     }
     if (const auto& error =
             servicios_.tema.mensaje() ? servicios_.tema.mensaje() : servicios_.cola.error()) {

@@ -53,7 +53,7 @@ void App::abrir_proyecto(const Ruta& archivo) {
 void App::soltar_archivos(const std::vector<Ruta>& rutas) {
     // @proyectos: the new-project dialog takes them while it is open
 
-    // @ia: the attachments zone under the pointer takes them
+    if (servicios_.adjuntos.recibir_soltados(rutas)) return;
 
     if (const Ruta* archivo = primera(rutas, proyecto::es_archivo_proyecto))
         return abrir_proyecto(*archivo);

@@ -28,6 +28,7 @@ void App::logica() {
     editor_.logica();
     publicar_estado();
     revisar_tema();
+    servicios_.adjuntos.empezar_cuadro();
     if (!ui::entrada().archivos_soltados.empty()) soltar_archivos(ui::entrada().archivos_soltados);
     atender_teclas();
 

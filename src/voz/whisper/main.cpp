@@ -89,7 +89,9 @@ int transcribir(const char* modelo, const whisper_full_params& parametros) {
     whisper_log_set(anotar, nullptr);
     ggml_log_set(anotar, nullptr);
 #ifdef TOVEL_MOTORES_GGML
-    ggml_backend_load_all_from_path(TOVEL_MOTORES_GGML);
+    // An installation has its own copy of them.
+    const char* motores = std::getenv("TOVEL_MOTORES_GGML");
+    ggml_backend_load_all_from_path(motores ? motores : TOVEL_MOTORES_GGML);
 #else
     ggml_backend_load_all();
 #endif

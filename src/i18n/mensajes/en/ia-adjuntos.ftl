@@ -1,0 +1,12 @@
+adjuntos-adjuntar = 📎 Attach…
+adjuntos-adjuntar-ayuda = Reference pictures or files for the agent
+adjuntos-adjuntar-titulo = Attach files
+adjuntos-ayuda = Ctrl+V pastes pictures, files or links · you can also drag them in
+adjuntos-quitar = Remove the attachment
+adjuntos-abrir = Open
+adjuntos-mostrar-en-carpeta = Show in folder
+adjuntos-imagen-pegada = Pasted picture
+adjuntos-abrir-enlace = Open { $url } in the browser
+adjuntos-copiar-enlace = Copy the link
+adjuntos-responder = Reply
+adjuntos-responder-pista = Reply to the agent… (Enter · Shift+Enter: new line)

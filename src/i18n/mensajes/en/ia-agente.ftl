@@ -1,0 +1,60 @@
+agente-titulo = Connect an agent
+agente-explicacion = Connect tovel's MCP server to your coding agent, so that it can edit the project that you have open and take the notes in the queue.
+agente-servidor-mcp = MCP server
+agente-sin-mcp = tovel-mcp was not found beside the app. Install it with make install.
+agente-volver-a-buscar = Look again
+
+agente-estado-conectado = ● Connected
+agente-estado-otra-ruta = ● Connected to another program: { $programa }
+agente-estado-ilegible = ● Its settings could not be read
+agente-estado-sin-conectar = ● Not connected
+agente-estado-no-instalado = Not installed
+agente-programa = Program: { $ruta }
+agente-sin-programa-con-config = No “{ $programa }” on the PATH, but it has settings
+agente-sin-programa = “{ $programa }” is neither on the PATH nor in the usual folders
+agente-en-la-terminal = In a terminal:
+agente-en-archivo = In { $ruta }:
+agente-copiar = Copy
+agente-conectar = Connect…
+agente-actualizar = Update…
+agente-conectar-ayuda = Shows you the exact change before making it
+agente-conectando = Connecting…
+agente-mostrar-archivo = Show the file
+
+agente-conectar-a = Connect { $agente }
+agente-se-ejecuta = This runs { $programa }:
+agente-se-quita-el-anterior = There was already a tovel server with another program: it is removed first.
+agente-se-cambia = This changes { $ruta } (a copy stays in { $ruta }.tovel.bak):
+agente-se-crea = This creates { $ruta }:
+agente-lo-demas-igual = The rest of the file stays the same.
+agente-aplicar = Apply the change
+agente-cancelar = Cancel
+agente-conectado-reinicia = { $agente } is connected. Restart it so that it loads the MCP server.
+agente-conectado-sesion-nueva = { $agente } is connected. Start a new session so that it loads the MCP server.
+
+agente-sin-claude = The “claude” program was not found
+agente-no-se-puede-cambiar = { $ruta } cannot be changed safely: { $error }. Add the block by hand.
+agente-error-no-es-tabla = “{ $clave }” is not a table
+agente-error-json-invalido = it is not valid JSON ({ $error })
+agente-error-no-es-objeto-json = it is not a JSON object
+agente-error-no-es-objeto = “{ $clave }” is not an object
+agente-error-cambio-mientras-tanto = { $ruta } changed in the meantime: press “Connect” again
+agente-error-copia = copy of { $ruta }: { $error }
+agente-error-ejecutar = could not run { $programa }: { $error }
+
+agente-cola-titulo = The note queue
+agente-cola-explicacion = Once it is connected, tell the agent to “take the tovel queue”. For it to see new notes and your replies at once, leave this running:
+agente-cola-vigilar-ayuda = It prints NUEVA <id> … for each note and RESPUESTA <id> :: … for each reply.
+agente-agents-md = AGENTS.md tells any agent how to take the queue, which tools it has and the project's format.
+agente-abrir = Open
+agente-pedido = Read { $ruta } and take the tovel queue.
+agente-copiar-pedido = Copy the request
+agente-agents-md-falta = It is not in the data folder yet: the installer copies it.
+agente-skill = Claude Code also has the tovel-cola skill, which does the same.
+
+skills-titulo = Skills
+skills-buscar = Search…
+skills-ninguna = There are no skills in ~/.claude/skills
+skills-abrir-carpeta = Open folder
+skills-copiar = Copy /{ $nombre }
+skills-archivos = Files ({ $n })

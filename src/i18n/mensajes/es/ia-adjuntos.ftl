@@ -1,0 +1,12 @@
+adjuntos-adjuntar = 📎 Adjuntar…
+adjuntos-adjuntar-ayuda = Imágenes o archivos de referencia para el agente
+adjuntos-adjuntar-titulo = Adjuntar archivos
+adjuntos-ayuda = Ctrl+V pega imágenes, archivos o enlaces · también puedes arrastrarlos
+adjuntos-quitar = Quitar el adjunto
+adjuntos-abrir = Abrir
+adjuntos-mostrar-en-carpeta = Mostrar en la carpeta
+adjuntos-imagen-pegada = Imagen pegada
+adjuntos-abrir-enlace = Abrir { $url } en el navegador
+adjuntos-copiar-enlace = Copiar el enlace
+adjuntos-responder = Responder
+adjuntos-responder-pista = Responder al agente… (Enter · Mayús+Enter: salto de línea)

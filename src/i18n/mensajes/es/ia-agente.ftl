@@ -1,0 +1,60 @@
+agente-titulo = Conectar agente
+agente-explicacion = Conecta el MCP de tovel a tu agente de programación: así puede editar el mismo proyecto que tienes abierto y tomar las notas de la cola.
+agente-servidor-mcp = Servidor MCP
+agente-sin-mcp = No se encontró tovel-mcp junto a la app. Instálalo con make install.
+agente-volver-a-buscar = Volver a buscar
+
+agente-estado-conectado = ● Conectado
+agente-estado-otra-ruta = ● Conectado a otro programa: { $programa }
+agente-estado-ilegible = ● No se pudo leer su configuración
+agente-estado-sin-conectar = ● Sin conectar
+agente-estado-no-instalado = No está instalado
+agente-programa = Programa: { $ruta }
+agente-sin-programa-con-config = Sin «{ $programa }» en el PATH, pero hay configuración
+agente-sin-programa = No se encontró «{ $programa }» en el PATH ni en las carpetas habituales
+agente-en-la-terminal = En la terminal:
+agente-en-archivo = En { $ruta }:
+agente-copiar = Copiar
+agente-conectar = Conectar…
+agente-actualizar = Actualizar…
+agente-conectar-ayuda = Antes de cambiar nada te muestra el cambio exacto
+agente-conectando = Conectando…
+agente-mostrar-archivo = Mostrar el archivo
+
+agente-conectar-a = Conectar { $agente }
+agente-se-ejecuta = Se ejecuta { $programa }:
+agente-se-quita-el-anterior = Ya había un servidor tovel con otro programa: primero se quita.
+agente-se-cambia = Se cambia { $ruta } (queda una copia en { $ruta }.tovel.bak):
+agente-se-crea = Se crea { $ruta }:
+agente-lo-demas-igual = Lo demás del archivo queda igual.
+agente-aplicar = Aplicar el cambio
+agente-cancelar = Cancelar
+agente-conectado-reinicia = { $agente } conectado. Reinícialo para que cargue el MCP.
+agente-conectado-sesion-nueva = { $agente } conectado. Abre una sesión nueva para que cargue el MCP.
+
+agente-sin-claude = No se encontró el programa «claude»
+agente-no-se-puede-cambiar = No se puede cambiar { $ruta } sin riesgo: { $error }. Añade el bloque a mano.
+agente-error-no-es-tabla = «{ $clave }» no es una tabla
+agente-error-json-invalido = no es JSON válido ({ $error })
+agente-error-no-es-objeto-json = no es un objeto JSON
+agente-error-no-es-objeto = «{ $clave }» no es un objeto
+agente-error-cambio-mientras-tanto = { $ruta } cambió mientras tanto: vuelve a pulsar «Conectar»
+agente-error-copia = copia de { $ruta }: { $error }
+agente-error-ejecutar = no se pudo ejecutar { $programa }: { $error }
+
+agente-cola-titulo = La cola de notas
+agente-cola-explicacion = Con el MCP conectado, pídele al agente «toma la cola de tovel». Para que vea al momento las notas nuevas y tus respuestas, deja corriendo:
+agente-cola-vigilar-ayuda = Imprime NUEVA <id> … por cada nota y RESPUESTA <id> :: … por cada respuesta.
+agente-agents-md = AGENTS.md explica a cualquier agente cómo tomar la cola, qué herramientas tiene y el formato del proyecto.
+agente-abrir = Abrir
+agente-pedido = Lee { $ruta } y toma la cola de tovel.
+agente-copiar-pedido = Copiar el pedido
+agente-agents-md-falta = Todavía no está en la carpeta de datos: lo copia el instalador.
+agente-skill = En Claude Code también está el skill tovel-cola, que hace lo mismo.
+
+skills-titulo = Skills
+skills-buscar = Buscar…
+skills-ninguna = No hay skills en ~/.claude/skills
+skills-abrir-carpeta = Abrir carpeta
+skills-copiar = Copiar /{ $nombre }
+skills-archivos = Archivos ({ $n })

@@ -39,6 +39,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
     };
     servicios.peticiones.mostrar_estilo.conectar(mostrar_estilos);
     servicios.peticiones.importar_estilo.conectar(mostrar_estilos);
+    linea_.sobre_onda.conectar([this](const auto& tira) { voz_.pintar_sobre(tira); });
 }
 
 void PaginaEditor::logica() {
@@ -81,13 +82,14 @@ void PaginaEditor::atender_teclas() {
 
     mandos_.atender_teclas();
 
-    voz_.atender_teclas();
+    if (!pantalla_completa_) voz_.atender_teclas();
 }
 
 void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
     ventana_de_cambiar_audio(cambiar_audio_, servicios_.sesion, servicios_.tema.atajos());
 
-    voz_.ventanas(centro, {0, 1e9});
+    const linea::DisposicionLinea& linea = linea_.disposicion();
+    voz_.ventanas(centro, {linea.desplazamiento, linea.desplazamiento + linea.duracion_visible()});
 
     ia_.ventana(centro);
 

@@ -93,7 +93,7 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
     EXPECT_GT(quitado, .5);
     EXPECT_THAT(sin_una, HasSubstr(texto_segundos(quitado)));
 
-    editor.clic("editor-deshacer");
+    editor.tecla("Ctrl+Z");
     EXPECT_TRUE(editor.guardado() == procesado);
 }
 

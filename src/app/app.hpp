@@ -9,6 +9,7 @@
 #include "app/ia/agente/conexion.hpp"
 #include "app/ia/skills/pagina.hpp"
 #include "app/servicios.hpp"
+#include "app/tienda/cuenta.hpp"
 #include "escritorio/estado_vivo.hpp"
 
 namespace tovel::app {
@@ -57,7 +58,7 @@ private:
 
     // @ajustes: accounts and uploads, which the settings and the editor share
 
-    // @estilos: the store account, which the settings and the editor share
+    CuentaTienda cuenta_tienda_{servicios_.config, servicios_.trabajos};
 
     // @actualizar: the update state
 

@@ -4,6 +4,7 @@
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
 #include "red/http.hpp"
+#include "red/url.hpp"
 
 namespace tovel::tienda {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::string_view clave_del_token = "nube-token";
+constexpr std::string_view clave_del_origen = "nube-origen";  ///< The server that gave the token.
 const red::Campos::value_type acepta_json = {"Accept", "application/json"};
 
 struct Contestacion {
@@ -55,6 +57,16 @@ ErrorNube error_de_respuesta(uint16_t estado, std::string_view cuerpo) {
     return {ErrorNube::Respuesta, mensaje_error(cuerpo), estado};
 }
 
+std::string origen_de(std::string_view direccion) {
+    const auto url = red::Url::leer(base::recortar(direccion));
+    return url ? url->origen() : "";
+}
+
+Intento<> olvidar_sesion(plataforma::AlmacenCredenciales& almacen) {
+    INTENTAR(del_almacen(almacen.borrar(clave_del_token)));
+    return del_almacen(almacen.borrar(clave_del_origen));
+}
+
 ClienteNube ClienteNube::con_token(std::string_view direccion, std::optional<std::string> token) {
     direccion = base::recortar(direccion);
     while (direccion.ends_with('/')) direccion.remove_suffix(1);
@@ -64,14 +76,18 @@ ClienteNube ClienteNube::con_token(std::string_view direccion, std::optional<std
     return cliente;
 }
 
-ClienteNube ClienteNube::nuevo(std::string_view direccion, plataforma::AlmacenCredenciales& almacen) {
+ClienteNube ClienteNube::nuevo(std::string_view direccion,
+                               plataforma::AlmacenCredenciales& almacen) {
+    const auto origen = almacen.leer(clave_del_origen);
+    if (!origen || (*origen && **origen != origen_de(direccion))) return con_token(direccion, {});
     return con_token(direccion, almacen.leer(clave_del_token).value_or(std::nullopt));
 }
 
 Intento<Usuario> ClienteNube::iniciar_sesion(plataforma::AlmacenCredenciales& almacen,
                                              std::string_view email, std::string_view clave,
                                              std::stop_token parar) {
-    const json::Valor credenciales = json::Objeto{{"email", base::recortar(email)}, {"clave", clave}};
+    const json::Valor credenciales =
+        json::Objeto{{"email", base::recortar(email)}, {"clave", clave}};
     red::Peticion peticion{"POST",
                            api_ + "/cuentas/login",
                            {acepta_json, {"Content-Type", "application/json; charset=utf-8"}},
@@ -83,17 +99,24 @@ Intento<Usuario> ClienteNube::iniciar_sesion(plataforma::AlmacenCredenciales& al
                                contestacion.estado});
     }
     auto sesion = INTENTAR(leer<SesionCreada>(contestacion.cuerpo));
+    if (const auto origen = origen_de(api_);
+        almacen.leer(clave_del_origen).value_or("") != origen) {
+        // In this order no failure leaves one server's token under another's name.
+        INTENTAR(del_almacen(almacen.borrar(clave_del_token)));
+        INTENTAR(del_almacen(almacen.guardar(clave_del_origen, origen)));
+    }
     INTENTAR(del_almacen(almacen.guardar(clave_del_token, sesion.token)));
     token_ = std::move(sesion.token);
     return std::move(sesion.usuario);
 }
 
-Intento<> ClienteNube::cerrar_sesion(plataforma::AlmacenCredenciales& almacen, std::stop_token parar) {
+Intento<> ClienteNube::cerrar_sesion(plataforma::AlmacenCredenciales& almacen,
+                                     std::stop_token parar) {
     if (const auto token = std::exchange(token_, std::nullopt)) {
         std::ignore = preguntar({"POST", api_ + "/cuentas/logout", {red::portador(*token)}},
                                 {.cabeceras = 15s, .inactividad = 15s}, 0, parar);
     }
-    return del_almacen(almacen.borrar(clave_del_token));
+    return olvidar_sesion(almacen);
 }
 
 template <class T>
@@ -102,7 +125,8 @@ Intento<T> ClienteNube::obtener(std::string_view ruta, std::stop_token parar) co
     if (token_) peticion.cabeceras.push_back(red::portador(*token_));
     const auto contestacion =
         INTENTAR(preguntar(std::move(peticion), {.redirecciones = true}, 32 << 20, parar));
-    if (!contestacion.exito()) return fallo(error_de_respuesta(contestacion.estado, contestacion.cuerpo));
+    if (!contestacion.exito())
+        return fallo(error_de_respuesta(contestacion.estado, contestacion.cuerpo));
     return leer<T>(contestacion.cuerpo);
 }
 
@@ -117,7 +141,8 @@ Intento<Catalogo> ClienteNube::catalogo(std::stop_token parar) const {
 
 Intento<Descarga> ClienteNube::pedir_descarga(std::string_view id, std::stop_token parar) const {
     if (!token_) return fallo(ErrorNube{ErrorNube::SesionNecesaria});
-    return obtener<Descarga>(fmt::format("/estilos/{}/descarga", base::codificar_porcentajes(id)), parar);
+    return obtener<Descarga>(fmt::format("/estilos/{}/descarga", base::codificar_porcentajes(id)),
+                             parar);
 }
 
 }  // namespace tovel::tienda

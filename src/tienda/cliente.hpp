@@ -20,14 +20,15 @@ class ClienteNube {
 public:
     /// A blank token is none.
     static ClienteNube con_token(std::string_view direccion, std::optional<std::string> token);
-    /// With the saved token; one that cannot be read is none.
+    /// With the saved token; one that cannot be read, or that another server gave, is none.
     static ClienteNube nuevo(std::string_view direccion, plataforma::AlmacenCredenciales& almacen);
 
     bool tiene_sesion() const { return token_.has_value(); }
 
-    /// Saves the new token. A failure changes nothing.
-    Intento<Usuario> iniciar_sesion(plataforma::AlmacenCredenciales& almacen, std::string_view email,
-                                    std::string_view clave, std::stop_token parar = {});
+    /// Saves the new token. A failure keeps an earlier session with this server.
+    Intento<Usuario> iniciar_sesion(plataforma::AlmacenCredenciales& almacen,
+                                    std::string_view email, std::string_view clave,
+                                    std::stop_token parar = {});
     /// Forgets the token, whether or not the store can be told.
     Intento<> cerrar_sesion(plataforma::AlmacenCredenciales& almacen, std::stop_token parar = {});
 
@@ -37,7 +38,8 @@ public:
 
     /// Downloads a style, checks its digest and installs it. After a failure an earlier
     /// installation is as it was. Not to be run twice at once for one style.
-    Intento<catalogo::EstiloInstalado> instalar(std::string_view id, const AvanceDescarga& avance = {},
+    Intento<catalogo::EstiloInstalado> instalar(std::string_view id,
+                                                const AvanceDescarga& avance = {},
                                                 std::stop_token parar = {}) const;
 
 private:
@@ -47,6 +49,12 @@ private:
     std::string api_;
     std::optional<std::string> token_;
 };
+
+/// Equal for addresses that reach the same server; empty for a text that is no address.
+std::string origen_de(std::string_view direccion);
+
+/// Deletes the saved token without a word to any server.
+Intento<> olvidar_sesion(plataforma::AlmacenCredenciales& almacen);
 
 /// The "error" of a JSON answer, or else the start of the body.
 std::string mensaje_error(std::string_view cuerpo);

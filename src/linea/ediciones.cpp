@@ -4,7 +4,6 @@
 #include "base/utiles.hpp"
 #include "catalogo/catalogo.hpp"
 #include "i18n/i18n.hpp"
-#include "proyecto/reglas.hpp"
 
 namespace tovel::linea {
 
@@ -12,8 +11,9 @@ using namespace proyecto;
 
 namespace {
 
+/// Whether a cut at `t` leaves two pieces that the project accepts.
 bool cruza(const Clip& clip, double t) {
-    return reglas::cae_dentro({clip.inicio, clip.fin()}, t);
+    return std::min(t - clip.inicio, clip.fin() - t) > tolerancia;
 }
 
 /// Fails when cutting the clip's group at `t` would cut a clip of a locked track.

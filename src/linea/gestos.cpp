@@ -187,8 +187,10 @@ void Linea::seguir_lazo(Lazo& lazo) {
 void Linea::seguir_arrastre(const Agarre& agarre) {
     const auto propuesta = operacion_de_arrastre(agarre, documento_.seleccion, proyecto(),
                                                  disposicion_, *entrada_.puntero, iman(true));
-    if (propuesta)
-        entrada_.pistas.sujeto ? ensayar(*propuesta) : ediciones.ejecutar(propuesta->operacion);
+    if (!propuesta) return;
+    if (entrada_.pistas.sujeto) ensayar(*propuesta);
+    // A release that we did not see, as when another page was shown, makes no edit.
+    if (entrada_.pistas.termina_arrastre) ediciones.ejecutar(propuesta->operacion);
 }
 
 void Linea::abrir_menu(Punto donde) {

@@ -121,6 +121,8 @@ private:
             }
             if (aparte) pintar::relleno(caja, color_de_clip(*pista_, true));
             pintar_sonido(*clip, caja);
+            if (clip != racha.clips.front())
+                vertical(caja.min.x, caja.min.y + 15, caja.max.y, sombra(120));
             pintar_tiradores(*clip, caja);
             if (aparte) pintar::borde(caja, blanco, 0, 2);
         }

@@ -26,7 +26,7 @@ void escala(const DisposicionLinea& d, double fps) {
         const bool mayor = k % divisiones == 0;
         vertical(x, d.regla.max.y - (mayor ? 10 : 5), d.regla.max.y, gris(110));
         if (mayor) {
-            pintar::texto({x + 3, d.regla.min.y + 2}, ancla::arriba_izquierda,
+            pintar::texto({x + 7, d.regla.min.y + 2}, ancla::arriba_izquierda,
                           formatear_tiempo(t, fps, en_fotogramas), {10, gris(170)});
         }
     }

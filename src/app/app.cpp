@@ -56,9 +56,7 @@ void App::dibujar_pagina() {
         case Pagina::Proyectos:
             // @proyectos
             break;
-        case Pagina::Biblioteca:
-            // @biblioteca
-            break;
+        case Pagina::Biblioteca: biblioteca_.dibujar(); break;
         case Pagina::Skills:
             skills_.dibujar();
             break;

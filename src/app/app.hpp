@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/arranque.hpp"
+#include "app/biblioteca/pagina.hpp"
 #include "app/editor/pagina.hpp"
 #include "app/ia/agente/conexion.hpp"
 #include "app/ia/skills/pagina.hpp"
@@ -54,7 +55,8 @@ private:
     escritorio::Instancia instancia_;
     escritorio::EstadoVivo estado_vivo_;
 
-    // @biblioteca: the index and the page
+    PaginaBiblioteca biblioteca_{servicios_.biblioteca, servicios_.graficos.miniaturas,
+                                 servicios_.mensajes, servicios_.peticiones};
 
     // @ajustes: accounts and uploads, which the settings and the editor share
 

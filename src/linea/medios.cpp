@@ -41,6 +41,11 @@ Resultado<Clip> clip_nuevo(const Proyecto& proyecto, const std::string& id, doub
 
 }  // namespace
 
+std::string nombre_de_medio(const Medio& medio) {
+    // Projects travel between systems, so both separators count.
+    return medio.ruta.substr(medio.ruta.find_last_of("/\\") + 1);
+}
+
 std::string nombre_de_clip(const Proyecto& proyecto, const Clip& clip) {
     if (!clip.nombre.empty()) return clip.nombre;
     if (const auto* texto = clip.contenido.texto()) {
@@ -51,8 +56,7 @@ std::string nombre_de_clip(const Proyecto& proyecto, const Clip& clip) {
     if (const auto* color = clip.contenido.color()) return color->color;
     const Medio* medio = proyecto.medio_de(clip);
     if (!medio) return clip.contenido.medio()->medio;
-    // Projects travel between systems, so both separators count.
-    return medio->ruta.substr(medio->ruta.find_last_of("/\\") + 1);
+    return nombre_de_medio(*medio);
 }
 
 double largo_de_medio(const Medio& medio, const std::optional<TrozoMedio>& trozo) {

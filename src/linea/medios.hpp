@@ -17,6 +17,9 @@ struct TrozoMedio {
     bool operator==(const TrozoMedio&) const = default;
 };
 
+/// Its file's name.
+std::string nombre_de_medio(const proyecto::Medio& medio);
+
 /// The clip's own name, or else its file's name, first line, template or colour.
 std::string nombre_de_clip(const proyecto::Proyecto& proyecto, const proyecto::Clip& clip);
 

@@ -21,7 +21,13 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
       cambiar_audio_(servicios.sesion, servicios.mensajes, servicios.transporte,
                      servicios.peticiones),
 
-      // @biblioteca
+      pestana_medios_(servicios.sesion, servicios.mensajes, servicios.peticiones, servicios.config,
+                      servicios.graficos.miniaturas),
+      pestana_library_(servicios.biblioteca, servicios.sesion, servicios.transporte,
+                       servicios.trabajos, servicios.mensajes, servicios.peticiones,
+                       servicios.graficos.miniaturas),
+      monitor_(servicios.sesion, servicios.transporte, servicios.mensajes, servicios.peticiones),
+      origen_(monitor_, servicios.transporte, servicios.graficos, picos_, servicios.tema),
 
       // @estilos
 
@@ -47,6 +53,7 @@ void PaginaEditor::logica() {
     inspector_.logica();
     servicios_.transporte.avanzar();
     if (servicios_.transporte.reproduciendo()) ui::repintar();
+    pestana_library_.logica();
 
     voz_.logica();
 }
@@ -72,14 +79,13 @@ void PaginaEditor::dibujar() {
 void PaginaEditor::atender_teclas() {
     ia_.empezar_cuadro();
 
-    // @biblioteca: the source monitor's marks
-
     teclas_de_cambiar_audio(cambiar_audio_, servicios_.tema.atajos());
     lienzo_.atender_teclas();
 
     if (pantalla_completa_ && !ui::escribiendo() && ui::tomar_tecla(ui::Tecla::Escape))
         alternar_pantalla_completa();
 
+    origen_.atender_teclas();
     mandos_.atender_teclas();
 
     if (!pantalla_completa_) voz_.atender_teclas();
@@ -101,7 +107,7 @@ void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
 void PaginaEditor::al_dejar() {
     servicios_.sesion.confirmar_pendientes();
     servicios_.transporte.parar();
-    // @biblioteca: stop the Library's listening preview
+    pestana_library_.dejar_de_escuchar();
 }
 
 void PaginaEditor::soltar_archivos(const std::vector<Ruta>& rutas) {

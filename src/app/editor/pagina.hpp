@@ -9,6 +9,9 @@
 #include "app/lienzo/lienzo.hpp"
 #include "app/linea/panel.hpp"
 #include "app/ia/paneles.hpp"
+#include "app/medios/pestana_library.hpp"
+#include "app/medios/pestana_medios.hpp"
+#include "app/origen/panel.hpp"
 #include "app/servicios.hpp"
 #include "app/voz/paneles.hpp"
 #include "proyecto/estado.hpp"
@@ -69,7 +72,10 @@ private:
     Inspector inspector_;
     CambiarAudio cambiar_audio_;
 
-    // @biblioteca: the Media and Library tabs, the source monitor
+    PestanaMedios pestana_medios_;
+    PestanaLibrary pestana_library_;
+    MonitorOrigen monitor_;
+    PanelOrigen origen_;
 
     // @estilos: the Effects, Titles and Styles tabs
 

@@ -72,11 +72,11 @@ void PaginaEditor::panel_lateral() {
     ui::separador();
     switch (servicios_.config.panel_editor) {
         case PanelEditor::medios:
-            // @biblioteca
+            pestana_medios_.dibujar([&] {
+                // @ajustes: the gather button
+            });
             break;
-        case PanelEditor::library:
-            // @biblioteca
-            break;
+        case PanelEditor::library: pestana_library_.dibujar(); break;
         case PanelEditor::efectos:
             // @estilos
             break;
@@ -126,9 +126,7 @@ void PaginaEditor::panel_inferior() {
 
 void PaginaEditor::area_central() {
     ui::extremos(
-        [&] {
-            // @biblioteca: the source and timeline tabs
-        },
+        [&] { origen_.pestanas(); },
         [&] {
             if (boton_con_ayuda("editor-pantalla-completa", {.aspecto = ui::Aspecto::Plano}))
                 alternar_pantalla_completa();
@@ -137,9 +135,7 @@ void PaginaEditor::area_central() {
 }
 
 void PaginaEditor::imagen() {
-    // @biblioteca: the source monitor, when it is the active view
-
-    lienzo_.dibujar();
+    monitor_.a_la_vista() ? origen_.dibujar() : lienzo_.dibujar();
 }
 
 }  // namespace tovel::app

@@ -102,6 +102,29 @@ TEST_F(EnVentana, AMarkedRangeLandsOnTheTimelineAsOneUndoStep) {
     EXPECT_FALSE(editor.sesion().historial().etiqueta_deshacer());
 }
 
+TEST_F(EnVentana, ACardAPieceAndATileCanBeDraggedOntoTheTimeline) {
+    apoyo::crear_video("Library/toma.mp4", {.segundos = 2});
+    Editor editor(con_proyecto());
+    const auto llevar = [&](const char* control, double t) {
+        editor.arrastrar(editor.control(control).rect.centro(),
+                         editor.app().editor().linea().disposicion().punto("v1", t));
+    };
+    llevar("toma.mp4", 0.5);
+    editor.doble_clic("toma.mp4");
+    editor.clic("barra_de_origen");
+    editor.clic("origen-entrada");
+    llevar("imagen_de_origen", 4);
+    editor.clic("editor-medios");
+    llevar("toma.mp4", 7);
+
+    const proyecto::Proyecto guardado = editor.guardado();
+    EXPECT_EQ(guardado.medios.size(), 1);
+    const auto de = [](double segundos) {
+        return testing::Field(&proyecto::Clip::duracion, testing::DoubleNear(segundos, .02));
+    };
+    EXPECT_THAT(guardado.pista("v1")->clips, testing::ElementsAre(de(2), de(1), de(2)));
+}
+
 TEST_F(EnVentana, EscapeLeavesTheMonitorOnlyWhenItIsMeantForIt) {
     apoyo::crear_tono("Library/tono.wav");
     Editor editor(con_proyecto());

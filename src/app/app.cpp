@@ -21,6 +21,8 @@ App::App(Arranque arranque)
     : servicios_(std::move(arranque.config), std::move(arranque.tema)),
       instancia_(std::move(arranque.instancia)),
       estado_vivo_(servicios_.raiz),
+      publicar_(servicios_.raiz, arranque.almacen, arranque.publicar, servicios_.trabajos),
+      cuentas_(publicar_, servicios_.trabajos),
       editor_(servicios_),
       sin_primer_cuadro_desde_(arranque.inicio) {
     servicios_.peticiones.ir_a_pagina.conectar([this](Pagina pagina) { ir_a(pagina); });

@@ -9,6 +9,7 @@
 #include "app/editor/pagina.hpp"
 #include "app/ia/agente/conexion.hpp"
 #include "app/ia/skills/pagina.hpp"
+#include "app/publicar/cuentas.hpp"
 #include "app/servicios.hpp"
 #include "app/tienda/cuenta.hpp"
 #include "escritorio/estado_vivo.hpp"
@@ -58,7 +59,8 @@ private:
     PaginaBiblioteca biblioteca_{servicios_.biblioteca, servicios_.graficos.miniaturas,
                                  servicios_.mensajes, servicios_.peticiones};
 
-    // @ajustes: accounts and uploads, which the settings and the editor share
+    ServicioPublicar publicar_;
+    SeccionCuentas cuentas_;
 
     CuentaTienda cuenta_tienda_{servicios_.config, servicios_.trabajos};
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/publicar/servicio.hpp"
 #include "base/tiempo.hpp"
 #include "escritorio/config.hpp"
 #include "escritorio/instancia.hpp"
@@ -20,6 +21,8 @@ struct Arranque {
     escritorio::Instancia instancia;
     std::optional<std::string> abrir;  ///< A path or a link.
     base::Instante inicio = base::Reloj::now();
+    plataforma::Almacen almacen = plataforma::almacen_del_sistema();
+    DestinoDePublicar publicar;
 };
 
 }  // namespace tovel::app

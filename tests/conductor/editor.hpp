@@ -18,6 +18,7 @@ public:
         tema::Base tema = tema::Base::oscuro;
         ui::Punto tamano{1500, 900};
         std::function<void(escritorio::Config&)> ajustar;
+        std::function<void(app::Arranque&)> preparar;  ///< To put stand-in services in place.
     };
 
     explicit Editor(const Opciones& opciones) : Conductor(opciones.tamano, opciones.tema) {
@@ -42,6 +43,7 @@ public:
             escribir(carpeta_datos() / "tema.toml", tema::texto_incluido(opciones.tema));
         auto arranque = app::Arranque::preparar();
         arranque.abrir = opciones.abrir;
+        if (opciones.preparar) opciones.preparar(arranque);
         app_.emplace(std::move(arranque));
         mostrar([this] { app_->cuadro(); });
     }

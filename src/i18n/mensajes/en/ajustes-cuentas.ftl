@@ -1,0 +1,32 @@
+ajustes-cuentas = Accounts
+ajustes-cuentas-ayuda = Connect YouTube or Google Drive to upload your videos from the editor. You sign in with your browser: tovel never sees your password.
+ajustes-cuentas-ninguna = No accounts are connected.
+ajustes-cuentas-sin-canal = No channel: create one on YouTube and connect it again.
+ajustes-cuentas-con-listas = with playlists and captions
+ajustes-cuentas-desconectar = Disconnect
+ajustes-cuentas-desconectar-ayuda = Removes the account and revokes tovel's access. What you have uploaded stays.
+ajustes-cuentas-desconectada = Account disconnected.
+ajustes-cuentas-desconectada-sin-revocar = { $id } was removed, but it could not be revoked at Google (offline?): remove its access at https://myaccount.google.com/permissions.
+
+ajustes-cuentas-conectar-youtube = ▶ Connect YouTube
+ajustes-cuentas-conectar-drive = ☁ Connect Google Drive
+ajustes-cuentas-completo = Also ask for permission for playlists and captions
+ajustes-cuentas-completo-ayuda = YouTube only. It is needed to add the video to a playlist and upload its captions; it is a broader permission than uploading.
+ajustes-cuentas-esperando = Finish connecting { $servicio } in your browser…
+ajustes-cuentas-abrir-de-nuevo = Open again
+ajustes-cuentas-copiar-enlace = Copy link
+ajustes-cuentas-copiar-enlace-ayuda = If the browser did not open, paste the link into one on this same computer.
+ajustes-cuentas-conectada = Connected: { $nombre } ({ $servicio }).
+ajustes-cuentas-cancelada = Connection cancelled.
+
+ajustes-cuentas-cliente-titulo = Google client
+ajustes-cuentas-cliente-propio = Your own Google client is in use.
+ajustes-cuentas-cliente-incluido = The client included with tovel is in use.
+ajustes-cuentas-cliente-ninguno = There is no client yet: enter yours to be able to connect accounts.
+ajustes-cuentas-cliente-ayuda = In Google Cloud, enable the YouTube and Drive APIs, create an OAuth client of the “Desktop app” type and paste its details here. The secret is kept in the system's keyring.
+ajustes-cuentas-cliente-id = Client ID
+ajustes-cuentas-cliente-secreto = Secret
+ajustes-cuentas-cliente-guardar = Save client
+ajustes-cuentas-cliente-guardado = Client saved. Connect again any accounts that you had.
+ajustes-cuentas-cliente-quitar = Remove
+ajustes-cuentas-cliente-quitado = Client removed.

@@ -1,0 +1,32 @@
+ajustes-cuentas = Cuentas
+ajustes-cuentas-ayuda = Conecta YouTube o Google Drive para subir tus videos desde el editor. Entras en tu navegador: tovel nunca ve tu contraseña.
+ajustes-cuentas-ninguna = No hay cuentas conectadas.
+ajustes-cuentas-sin-canal = Sin canal: crea uno en YouTube y conéctala de nuevo.
+ajustes-cuentas-con-listas = con listas y subtítulos
+ajustes-cuentas-desconectar = Desconectar
+ajustes-cuentas-desconectar-ayuda = Quita la cuenta y revoca el acceso de tovel. Lo que ya subiste se queda.
+ajustes-cuentas-desconectada = Cuenta desconectada.
+ajustes-cuentas-desconectada-sin-revocar = Se quitó { $id }, pero no se pudo revocar en Google (¿sin internet?): quítale el acceso en https://myaccount.google.com/permissions.
+
+ajustes-cuentas-conectar-youtube = ▶ Conectar YouTube
+ajustes-cuentas-conectar-drive = ☁ Conectar Google Drive
+ajustes-cuentas-completo = Pedir también permiso para listas y subtítulos
+ajustes-cuentas-completo-ayuda = Solo en YouTube. Hace falta para añadir el video a una lista y subir sus subtítulos; es un permiso más amplio que el de subir.
+ajustes-cuentas-esperando = Termina de conectar { $servicio } en el navegador…
+ajustes-cuentas-abrir-de-nuevo = Abrir de nuevo
+ajustes-cuentas-copiar-enlace = Copiar enlace
+ajustes-cuentas-copiar-enlace-ayuda = Si el navegador no se abrió, pega el enlace en uno de este mismo equipo.
+ajustes-cuentas-conectada = Conectada: { $nombre } ({ $servicio }).
+ajustes-cuentas-cancelada = Conexión cancelada.
+
+ajustes-cuentas-cliente-titulo = Cliente de Google
+ajustes-cuentas-cliente-propio = Se usa tu cliente de Google.
+ajustes-cuentas-cliente-incluido = Se usa el cliente incluido en tovel.
+ajustes-cuentas-cliente-ninguno = Aún no hay cliente: pon el tuyo para poder conectar cuentas.
+ajustes-cuentas-cliente-ayuda = En Google Cloud, activa las API de YouTube y de Drive, crea un cliente OAuth de tipo «App de escritorio» y pega aquí sus datos. El secreto se guarda en el llavero del sistema.
+ajustes-cuentas-cliente-id = ID de cliente
+ajustes-cuentas-cliente-secreto = Secreto
+ajustes-cuentas-cliente-guardar = Guardar cliente
+ajustes-cuentas-cliente-guardado = Cliente guardado. Conecta de nuevo las cuentas que tuvieras.
+ajustes-cuentas-cliente-quitar = Quitar
+ajustes-cuentas-cliente-quitado = Cliente quitado.

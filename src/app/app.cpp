@@ -23,7 +23,7 @@ App::App(Arranque arranque)
       estado_vivo_(servicios_.raiz),
       publicar_(servicios_.raiz, arranque.almacen, arranque.publicar, servicios_.trabajos),
       cuentas_(publicar_, servicios_.trabajos),
-      editor_(servicios_),
+      editor_(servicios_, publicar_),
       sin_primer_cuadro_desde_(arranque.inicio) {
     servicios_.peticiones.ir_a_pagina.conectar([this](Pagina pagina) { ir_a(pagina); });
     servicios_.peticiones.abrir_proyecto.conectar(
@@ -59,9 +59,7 @@ void App::dibujar_pagina() {
             // @proyectos
             break;
         case Pagina::Biblioteca: biblioteca_.dibujar(); break;
-        case Pagina::Skills:
-            skills_.dibujar();
-            break;
+        case Pagina::Skills: skills_.dibujar(); break;
         case Pagina::Editor: editor_.dibujar(); break;
         case Pagina::Ajustes:
             // @ajustes

@@ -45,7 +45,7 @@ std::optional<Cliente> cargar_cliente(const Ruta& carpeta,
 
 std::shared_ptr<Cuentas> Cuentas::abrir(const Ruta& raiz_de_datos, plataforma::Almacen almacen,
                                         Extremos extremos) {
-    const Ruta carpeta = raiz_de_datos / "publicar";
+    const Ruta carpeta = carpeta_de_publicar(raiz_de_datos);
     auto cliente = cargar_cliente(carpeta, *almacen);
     return std::make_shared<Cuentas>(carpeta, std::move(almacen), std::move(extremos),
                                      std::move(cliente));

@@ -13,17 +13,22 @@ namespace tovel::publicar {
 template <class T>
 class ListaEnDisco;
 
+inline Ruta carpeta_de_publicar(const Ruta& raiz_de_datos) {
+    return raiz_de_datos / "publicar";
+}
+
 /// The client of a publishing folder, with its secret when the store gives it.
-std::optional<Cliente> cargar_cliente(const Ruta& carpeta, plataforma::AlmacenCredenciales& almacen);
+std::optional<Cliente> cargar_cliente(const Ruta& carpeta,
+                                      plataforma::AlmacenCredenciales& almacen);
 
 /// The connected accounts and their tokens. Refresh tokens live only in the credential store, and
 /// access tokens only in memory. Any thread may use it; what takes a `parar` goes to the network.
 class Cuentas {
 public:
     /// The service of the folder "publicar" of a data root, with the client saved there.
-    static std::shared_ptr<Cuentas> abrir(const Ruta& raiz_de_datos,
-                                          plataforma::Almacen almacen = plataforma::almacen_del_sistema(),
-                                          Extremos extremos = Extremos::google());
+    static std::shared_ptr<Cuentas> abrir(
+        const Ruta& raiz_de_datos, plataforma::Almacen almacen = plataforma::almacen_del_sistema(),
+        Extremos extremos = Extremos::google());
 
     Cuentas(Ruta carpeta, plataforma::Almacen almacen, Extremos extremos,
             std::optional<Cliente> cliente);

@@ -9,6 +9,8 @@
 namespace tovel::publicar {
 namespace {
 
+constexpr std::string_view archivo_de_subidas = "subidas.json";
+
 /// Also pins its files down, since the upload may be continued from another folder.
 Intento<> preparar_video(DatosYouTube& video, const Cuenta& cuenta) {
     if (const auto problemas = validar(video); !problemas.empty()) {
@@ -30,16 +32,30 @@ Intento<Huella> huella_archivo(const Ruta& archivo) {
                   static_cast<uint64_t>(std::max<int64_t>(sello.modificado_ns / 1'000'000'000, 0))};
 }
 
-std::string clave_de_sesion(std::string_view id) { return fmt::format("subida:{}", id); }
+std::string clave_de_sesion(std::string_view id) {
+    return fmt::format("subida:{}", id);
+}
+
+std::vector<Registro> subidas_a_medias(const Ruta& raiz_de_datos) {
+    auto registros =
+        ListaEnDisco<Registro>(carpeta_de_publicar(raiz_de_datos) / archivo_de_subidas).copia();
+    std::erase_if(registros, [](const Registro& registro) {
+        return registro.estado != EstadoRegistro::AMedias;
+    });
+    return registros;
+}
 
 Subidas::Subidas(std::shared_ptr<Cuentas> cuentas, AjustesSubida ajustes)
     : cuentas_(std::move(cuentas)),
       ajustes_(ajustes),
-      registros_(std::make_unique<ListaEnDisco<Registro>>(cuentas_->carpeta() / "subidas.json")) {}
+      registros_(
+          std::make_unique<ListaEnDisco<Registro>>(cuentas_->carpeta() / archivo_de_subidas)) {}
 
 Subidas::~Subidas() = default;
 
-std::optional<Registro> Subidas::buscar(std::string_view id) const { return registros_->buscar(id); }
+std::optional<Registro> Subidas::buscar(std::string_view id) const {
+    return registros_->buscar(id);
+}
 
 std::vector<Registro> Subidas::pendientes() const {
     auto registros = registros_->copia();
@@ -71,10 +87,11 @@ Intento<Registro> Subidas::preparar(NuevaSubida nueva) {
     const auto cuenta = cuentas_->buscar(nueva.cuenta);
     if (!cuenta) return fallar(Error::SinCuenta, nueva.cuenta);
     if (cuenta->servicio != nueva.destino.servicio()) {
-        return fallar(Error::Formato,
-                      fmt::format("la cuenta {} es de {}", cuenta->id, nombre_de(cuenta->servicio)));
+        return fallar(Error::Formato, fmt::format("la cuenta {} es de {}", cuenta->id,
+                                                  nombre_de(cuenta->servicio)));
     }
-    if (auto* video = std::get_if<DatosYouTube>(&nueva.destino)) INTENTAR(preparar_video(*video, *cuenta));
+    if (auto* video = std::get_if<DatosYouTube>(&nueva.destino))
+        INTENTAR(preparar_video(*video, *cuenta));
     const auto huella = INTENTAR(huella_archivo(nueva.archivo));
     if (huella.bytes == 0) return fallar(Error::Formato, "archivo vacío");
 
@@ -112,10 +129,12 @@ Intento<std::vector<ListaReproduccion>> Subidas::listas_reproduccion(const std::
                                                                      std::stop_token parar) const {
     const auto token = INTENTAR(cuentas_->token_acceso(cuenta, parar));
     const auto pagina = INTENTAR(Api(parar).obtener_json(
-        cuentas_->extremos().api + "/youtube/v3/playlists?part=snippet&mine=true&maxResults=50", token));
+        cuentas_->extremos().api + "/youtube/v3/playlists?part=snippet&mine=true&maxResults=50",
+        token));
     std::vector<ListaReproduccion> listas;
     for (const auto& lista : pagina["items"].elementos()) {
-        if (const auto* id = lista["id"].texto()) listas.push_back({*id, lista["snippet"]["title"].texto_o()});
+        if (const auto* id = lista["id"].texto())
+            listas.push_back({*id, lista["snippet"]["title"].texto_o()});
     }
     return listas;
 }

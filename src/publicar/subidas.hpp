@@ -65,6 +65,10 @@ private:
     const std::unique_ptr<ListaEnDisco<Registro>> registros_;
 };
 
+/// The uploads of a data root that were left half way, oldest first. Unlike opening the registry,
+/// this never touches the credential store.
+std::vector<Registro> subidas_a_medias(const Ruta& raiz_de_datos);
+
 /// The size and the modification second by which an upload knows its file.
 struct Huella {
     uint64_t bytes = 0;

@@ -66,9 +66,7 @@ void PaginaEditor::barra_superior() {
 
             ver_mensaje(servicios_.mensajes.estado());
         },
-        [&] {
-            // @ajustes: the render area, from the right
-        });
+        [&] { salida_.area_de_render(); });
 }
 
 void PaginaEditor::barra_de_transporte() {
@@ -77,7 +75,7 @@ void PaginaEditor::barra_de_transporte() {
 
         voz_.controles();
 
-        // @ajustes: the export menu
+        salida_.menu_exportar();
     });
 }
 

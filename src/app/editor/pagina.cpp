@@ -5,7 +5,7 @@
 
 namespace tovel::app {
 
-PaginaEditor::PaginaEditor(Servicios& servicios)
+PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar)
     : servicios_(servicios),
       mandos_(servicios.transporte, servicios.config, servicios.tema),
       picos_(servicios.trabajos),
@@ -35,7 +35,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios)
 
       ia_(servicios, vista_),
 
-      // @ajustes
+      salida_(servicios, publicar),
 
       pantalla_completa_(false) {
     const auto mostrar_estilos = [&config = servicios.config](const auto&) {
@@ -99,7 +99,7 @@ void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
 
     ia_.ventana(centro);
 
-    // @ajustes: render settings, gather, publish, convert to video
+    salida_.ventanas();
 
     // @estilos: style rules
 }
@@ -117,7 +117,7 @@ void PaginaEditor::soltar_archivos(const std::vector<Ruta>& rutas) {
 
 std::vector<proyecto::Tarea> PaginaEditor::tareas() const {
     std::vector<proyecto::Tarea> en_curso;
-    // @ajustes: the export
+    if (const auto tarea = salida_.exportacion().tarea()) en_curso.push_back(*tarea);
 
     if (const auto tarea = voz_.tarea()) en_curso.push_back(*tarea);
 

@@ -5,10 +5,11 @@
 #include "app/cambiar_audio/cambiar_audio.hpp"
 #include "app/editor/mandos.hpp"
 #include "app/editor/vista.hpp"
+#include "app/exportar/paneles.hpp"
+#include "app/ia/paneles.hpp"
 #include "app/inspector/inspector.hpp"
 #include "app/lienzo/lienzo.hpp"
 #include "app/linea/panel.hpp"
-#include "app/ia/paneles.hpp"
 #include "app/medios/pestana_library.hpp"
 #include "app/medios/pestana_medios.hpp"
 #include "app/origen/panel.hpp"
@@ -22,7 +23,7 @@ namespace tovel::app {
 /// The editor page. It owns the panels and says where each one goes; they do the work.
 class PaginaEditor {
 public:
-    explicit PaginaEditor(Servicios& servicios);
+    PaginaEditor(Servicios& servicios, ServicioPublicar& publicar);
     PaginaEditor(const PaginaEditor&) = delete;
 
     /// In every frame, whatever page is shown.
@@ -83,7 +84,7 @@ private:
 
     ia::Paneles ia_;
 
-    // @ajustes: export, gather, publish
+    PanelesDeSalida salida_;
 
     bool pantalla_completa_ = false;
     std::optional<size_t> paneles_derechos_;  ///< How many were open in the last frame.

@@ -440,7 +440,7 @@ std::vector<Comando> comandos(Orden& o) {
         comando<orden::Subidas>(o, "subidas", "cli-orden-subidas"),
         comando<orden::Proyectos>(o, "proyectos", "cli-orden-proyectos"),
         comando<orden::Estado>(o, "estado", "cli-orden-estado"),
-        comando<orden::AjustesRender>(o, "ajustes-render",
+        comando<orden::AjustesRender>(o, "ajustes-render",          // not a message
                                       "cli-orden-ajustes-render"),  // not a message
         comando<orden::Actividad>(o, "actividad", "cli-orden-actividad"),
         comando<orden::Render>(o, "render", "cli-orden-render"),

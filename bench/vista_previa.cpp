@@ -36,6 +36,7 @@ Ruta crear_proyecto(const Ruta& toma, int trozos) {
 
 struct Pase {
     double perdidos = 0;  ///< Per cent.
+    double tardios = 0;   ///< Per cent: the window was drawn in time, but the picture had not come.
     double dibujos_por_segundo = 0;
 };
 
@@ -53,15 +54,19 @@ Pase reproducir(const Ruta& proyecto) {
     while (!visor.al_dia()) cuadro();
 
     app::Transporte& transporte = app.servicios().transporte;
+    std::set<int> dibujados{0};
     std::set<int> vistos{0};
     int dibujos = 0;
     transporte.reproducir();
     for (cuadro(); transporte.reproduciendo(); cuadro()) {
-        if (visor.al_dia()) vistos.insert(static_cast<int>(transporte.cursor() * fps));
+        const int turno = static_cast<int>(transporte.cursor() * fps);
+        dibujados.insert(turno);
+        if (visor.al_dia()) vistos.insert(turno);
         ++dibujos;
     }
     app.al_salir();
-    return {100 * (1 - static_cast<double>(vistos.size()) / (segundos * fps)),
+    const auto por_ciento = [](size_t cuadros) { return 100. * cuadros / (segundos * fps); };
+    return {100 - por_ciento(vistos.size()), por_ciento(dibujados.size() - vistos.size()),
             static_cast<double>(dibujos) / segundos};
 }
 
@@ -81,5 +86,7 @@ int main() {
     const Pase cortada = reproducir(crear_proyecto(toma, segundos / 2));
     medir::dato("preview of a whole 1080p30 take: frames dropped", entera.perdidos, "%");
     medir::como_mucho("preview with a cut every 2 s: frames dropped", cortada.perdidos, 1, "%");
+    medir::dato("preview with a cut every 2 s: dropped waiting for a decoder", cortada.tardios,
+                "%");
     medir::dato("preview with a cut every 2 s: window redraws", cortada.dibujos_por_segundo, "/s");
 }

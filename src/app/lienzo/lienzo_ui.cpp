@@ -27,6 +27,13 @@ ui::Punto tomar_flechas() {
     return suma;
 }
 
+/// Playback shows the frames that an export would, each composed once however fast the display is.
+double tiempo_mostrado(const Transporte& transporte) {
+    const double fps = transporte.fps();
+    return transporte.reproduciendo() && fps > 0 ? std::floor(transporte.cursor() * fps) / fps
+                                                 : transporte.cursor();
+}
+
 }  // namespace
 
 Lienzo::Lienzo(Sesion& sesion, const Transporte& transporte, Graficos& graficos,
@@ -84,7 +91,7 @@ void Lienzo::dibujar() {
     atender_puntero(area);
     const bool con_motor =
         visor_.dibujar(panel, {sesion_.proyecto_visible(), sesion_.carpeta(),
-                               sesion_.revision_visible(), transporte_.cursor()});
+                               sesion_.revision_visible(), tiempo_mostrado(transporte_)});
     ui::pintar::recortado(panel, [&] {
         if (!con_motor) return pintar_sin_motor();
         if (vista_.subtitulos) pintar_subtitulo();

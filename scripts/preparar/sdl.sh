@@ -11,6 +11,11 @@ if [ ! -d "$deps/sdl" ] && ! pkg-config --atleast-version=3.2 sdl3; then
         sed -i -e 's/(handle->device_index == idx)/(handle->device_index * 2 + device->recording == idx)/' \
             -e 's/\(ByIndex, (void \*)(uintptr_t)\)idx/\1(idx * 2 + source)/' $pulse
     fi
+    # It also waits for a further fragment of recorded sound before it reads one that is already
+    # there, so a microphone falls behind for good after each hiccup, and a take loses its end.
+    sed -i -e '/^static bool PULSEAUDIO_WaitRecordingDevice/,/^}/{' \
+        -e 's/PULSEAUDIO_pa_threaded_mainloop_wait/if (PULSEAUDIO_pa_stream_readable_size(h->stream) == 0) &/' \
+        -e '}' $pulse
     # HIDAPI itself must stay on: without it SDL 3.2 does not link.
     cmake -S fuente -B obra -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PWD/salida" \
         -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DSDL_SHARED=OFF \

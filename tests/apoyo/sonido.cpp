@@ -1,6 +1,8 @@
 #include "apoyo/sonido.hpp"
 
+#include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "apoyo/apoyo.hpp"
 #include "base/texto.hpp"
@@ -92,6 +94,13 @@ Escucha ServidorDeSonido::escuchar(const std::string& salida) {
     if (!esperar([&] { return !escucha.oido().empty(); }))
         throw std::runtime_error("nothing is heard");
     return escucha;
+}
+
+void ServidorDeSonido::atascar(std::chrono::milliseconds cuanto) {
+    const auto proceso = static_cast<pid_t>(servidor_->id());
+    kill(proceso, SIGSTOP);
+    std::this_thread::sleep_for(cuanto);
+    kill(proceso, SIGCONT);
 }
 
 void ServidorDeSonido::hablar(std::span<const float> muestras, const std::string& microfono) {

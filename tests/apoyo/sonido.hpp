@@ -45,6 +45,9 @@ public:
     /// Unplugs an output or a microphone.
     void quitar(const std::string& nombre);
 
+    /// Freezes the server for that long, as a busy machine would; its sound then comes in a burst.
+    void atascar(std::chrono::milliseconds cuanto);
+
     Escucha escuchar(const std::string& salida = "Altavoz");
     /// Plays interleaved stereo into a microphone, in real time, and returns at its end.
     void hablar(std::span<const float> muestras, const std::string& microfono = "Micro");

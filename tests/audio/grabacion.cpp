@@ -9,6 +9,7 @@
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
 #include "audio/interno/toma.hpp"
+#include "base/tiempo.hpp"
 #include "regla.hpp"
 
 namespace tovel::audio {
@@ -62,6 +63,19 @@ TEST(Grabacion, TheTakeHoldsWhatTheMicrophoneHeardWhileItRan) {
     EXPECT_EQ(toma.duracion, grabacion.segundos_capturados());
     EXPECT_EQ(toma.dispositivo_id, "Otro");
     EXPECT_EQ(ffprobe(toma.ruta, "stream=codec_name,channel_layout"), "pcm_f32le,stereo");
+}
+
+// Sound that is still queued when the take stops never reaches it.
+TEST(Grabacion, ItCatchesUpAfterTheSoundServerStalls) {
+    ServidorDeSonido servidor;
+    auto grabacion = bien(Grabacion::abrir("toma.wav"));
+    bien(grabacion.empezar());
+    ASSERT_TRUE(esperar([&] { return grabacion.segundos_capturados() > 0; }));
+    const auto inicio = base::Reloj::now();
+    servidor.atascar(std::chrono::seconds(2));
+    EXPECT_TRUE(
+        esperar([&] { return grabacion.segundos_capturados() > base::segundos_desde(inicio) - .3; },
+                std::chrono::seconds(15)));
 }
 
 TEST(Grabacion, ItNeverTouchesAFileThatIsNotItsOwn) {

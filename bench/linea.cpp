@@ -45,6 +45,12 @@ public:
         return *panel_.disposicion().punto(pista, t);
     }
 
+    void elegir_pista(std::string_view pista) {
+        sesion_.seleccion.clear();
+        for (const auto& clip : sesion_.proyecto().pista(pista)->clips)
+            sesion_.seleccion.push_back(clip.id);
+    }
+
     /// Zooms until the first minute fills the view, with its waveforms.
     void acercar() {
         ventana.mover(en("v1", 0));
@@ -68,9 +74,9 @@ public:
     }
 
     double arrastrar(ui::Punto desde, ui::Punto hasta) {
-        ventana.modificadores({.alt = true});  // Unsnapped, so that every move is a new edit.
         ventana.mover(desde);
         ventana.pulsar();
+        ventana.modificadores({.alt = true});  // Unsnapped, so that every move is a new edit.
         const double coste = recorrer(hasta);
         ventana.soltar();
         ventana.modificadores({});
@@ -117,5 +123,7 @@ int main() {
                       static_cast<double>(muchos.tiras) / static_cast<double>(tiras_con_pocos), 1.2,
                       "x");
     cuadro("dragging a clip", muchos.arrastrar(muchos.en("v1", 10), muchos.en("s1", 12)));
+    muchos.elegir_pista("a1");
+    cuadro("dragging 2,500 of them", muchos.arrastrar(muchos.en("a1", 10), muchos.en("a1", 12)));
     cuadro("drawing a rubber band", muchos.arrastrar(muchos.en("s1", 2), muchos.en("a1", 40)));
 }

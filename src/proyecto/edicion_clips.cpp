@@ -149,6 +149,36 @@ struct Traslado {
 /// Where each moving clip is. Indexed, since the whole timeline may be moving.
 using Moviles = std::unordered_map<std::string_view, std::optional<PosicionClip>>;
 
+/// Which moves overlap something, in one sweep of each track: thousands of clips may be dragged at
+/// once, and comparing every pair would take longer than a frame.
+std::vector<bool> los_que_chocan(const std::vector<Traslado>& traslados,
+                                 const std::vector<std::vector<const Clip*>>& quietos) {
+    struct Sitio {
+        Tramo tramo;
+        std::optional<size_t> traslado;
+    };
+    std::vector<std::vector<Sitio>> pistas(quietos.size());
+    for (size_t i = 0; i < traslados.size(); ++i)
+        pistas[traslados[i].destino].push_back({traslados[i].tramo, i});
+
+    std::vector<bool> chocan(traslados.size());
+    for (size_t i = 0; i < pistas.size(); ++i) {
+        auto& sitios = pistas[i];
+        if (sitios.empty()) continue;
+        for (const Clip* clip : quietos[i]) sitios.push_back({{clip->inicio, clip->fin()}});
+        std::ranges::stable_sort(sitios, {}, [](const Sitio& sitio) { return sitio.tramo.desde; });
+        const Sitio* mas_largo = nullptr;  // The one that reaches furthest so far.
+        for (const Sitio& sitio : sitios) {
+            if (mas_largo && se_solapan(mas_largo->tramo, sitio.tramo)) {
+                if (sitio.traslado) chocan[*sitio.traslado] = true;
+                if (mas_largo->traslado) chocan[*mas_largo->traslado] = true;
+            }
+            if (!mas_largo || sitio.tramo.hasta > mas_largo->tramo.hasta) mas_largo = &sitio;
+        }
+    }
+    return chocan;
+}
+
 Resultado<std::vector<Traslado>> comprobar_movimientos(const Proyecto& p,
                                                        const std::vector<Movimiento>& movimientos) {
     Moviles moviles;
@@ -176,15 +206,21 @@ Resultado<std::vector<Traslado>> comprobar_movimientos(const Proyecto& p,
         const Tramo tramo{desde_cero(inicio), desde_cero(inicio) + duracion};
         if (!finitos(tramo.hasta)) return tiempo_no_finito();
         INTENTAR(comprobar_desbloqueada(p.pistas[destino]));
+        traslados.push_back({*origen, destino, tramo});
+    }
+
+    const auto chocan = los_que_chocan(traslados, quietos);
+    for (size_t i = 0; i < traslados.size(); ++i) {
+        if (!chocan[i]) continue;
+        const auto& [origen, destino, tramo] = traslados[i];
         for (const Clip* otro : quietos[destino]) {
             INTENTAR(comprobar_libre(tramo, *otro, p.pistas[destino]));
         }
-        for (size_t i = 0; i < traslados.size(); ++i) {
-            if (traslados[i].destino != destino || !se_solapan(tramo, traslados[i].tramo)) continue;
-            return fallo("«{}» y «{}» se solaparían en la pista «{}»", id, movimientos[i].clip,
-                         pista);
+        for (size_t j = 0; j < i; ++j) {
+            if (traslados[j].destino != destino || !se_solapan(tramo, traslados[j].tramo)) continue;
+            return fallo("«{}» y «{}» se solaparían en la pista «{}»", movimientos[i].clip,
+                         movimientos[j].clip, movimientos[i].pista);
         }
-        traslados.push_back({*origen, destino, tramo});
     }
     return traslados;
 }

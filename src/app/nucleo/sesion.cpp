@@ -134,8 +134,9 @@ bool Sesion::transaccion(const std::function<Resultado<>()>& cambio) {
         const auto cerrojo = proyecto::Cerrojo::tomar(ruta(), espera_del_cerrojo);
         if (!cerrojo) return no_guardado(cerrojo.error());
         disco = leer_disco();
-        INTENTAR(cambio());
-        tras_cambiar();
+        const auto cambiado = cambio();
+        tras_cambiar();  // Also after a refusal, which puts a copy in the project's place.
+        INTENTAR(cambiado);
         if (const auto guardado = guardar(disco); !guardado) return no_guardado(guardado.error());
         return {};
     }();

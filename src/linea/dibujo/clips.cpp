@@ -142,7 +142,7 @@ private:
     void pintar_nombre(const Clip& clip, const Rect& caja) const {
         // On audio tracks it keeps clear of the fade handle.
         const float x = std::max(caja.min.x + (pista_->es_audio() ? 6 : 0), d_.borde()) + 5;
-        if (caja.max.x - x < 10) return;
+        if (caja.max.x - x < 22) return;
         pintar::recortado(caja.ampliado(-2, 0), [&] {
             pintar::texto({x, caja.min.y + 2}, ancla::arriba_izquierda,
                           nombre_de_clip(proyecto_, clip), {12, blanco});

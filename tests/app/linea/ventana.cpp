@@ -102,6 +102,14 @@ TEST_F(LineaEnVentana, DragTrimSplitAndUndoReachTheSavedFile) {
     EXPECT_EQ(guardado("c2").inicio, 8);
 }
 
+TEST_F(LineaEnVentana, ARefusedDragSaysWhyAndLeavesNothingPointingAtTheOldProject) {
+    const uint64_t revision = editor.sesion().revision();
+    editor.arrastrar(en("v1", 6), en("v1", 14));
+    EXPECT_THAT(editor.mensaje(), testing::HasSubstr("c3"));
+    EXPECT_EQ(guardado("c2").inicio, 4);
+    EXPECT_GT(editor.sesion().revision(), revision);
+}
+
 TEST_F(LineaEnVentana, LeavingThePageAbandonsADrag) {
     editor.mover(en("v1", 6));
     editor.pulsar();

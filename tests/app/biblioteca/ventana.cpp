@@ -107,7 +107,7 @@ TEST_F(EnVentana, ACardAPieceAndATileCanBeDraggedOntoTheTimeline) {
     Editor editor(con_proyecto());
     const auto llevar = [&](const char* control, double t) {
         editor.arrastrar(editor.control(control).rect.centro(),
-                         editor.app().editor().linea().disposicion().punto("v1", t));
+                         editor.app().editor().linea().disposicion().punto("v1", t).value());
     };
     llevar("toma.mp4", 0.5);
     editor.doble_clic("toma.mp4");

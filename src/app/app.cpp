@@ -23,7 +23,8 @@ App::App(Arranque arranque)
       estado_vivo_(servicios_.raiz),
       publicar_(servicios_.raiz, arranque.almacen, arranque.publicar, servicios_.trabajos),
       cuentas_(publicar_, servicios_.trabajos),
-      editor_(servicios_, publicar_),
+      cuenta_tienda_(servicios_.config, servicios_.trabajos, arranque.almacen),
+      editor_(servicios_, publicar_, cuenta_tienda_),
       sin_primer_cuadro_desde_(arranque.inicio) {
     servicios_.peticiones.ir_a_pagina.conectar([this](Pagina pagina) { ir_a(pagina); });
     servicios_.peticiones.abrir_proyecto.conectar(

@@ -30,6 +30,7 @@ public:
     Pagina pagina() const { return pagina_; }
     Servicios& servicios() { return servicios_; }
     PaginaEditor& editor() { return editor_; }
+    CuentaTienda& cuenta_tienda() { return cuenta_tienda_; }
 
 private:
     // marco/logica.cpp: before anything is drawn.
@@ -62,7 +63,7 @@ private:
     ServicioPublicar publicar_;
     SeccionCuentas cuentas_;
 
-    CuentaTienda cuenta_tienda_{servicios_.config, servicios_.trabajos};
+    CuentaTienda cuenta_tienda_;
 
     // @actualizar: the update state
 

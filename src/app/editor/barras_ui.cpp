@@ -51,7 +51,7 @@ void PaginaEditor::barra_superior() {
             ui::etiqueta(base::acortar(ruta.filename().string(), 32), ui::letra::fuerte())
                 .ayuda(ruta.string());
 
-            // @estilos: the project's style
+            estilos_.boton_del_proyecto();
 
             ui::separador();
             deshacer_y_rehacer(servicios_.sesion, servicios_.tema.atajos());

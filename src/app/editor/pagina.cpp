@@ -5,7 +5,7 @@
 
 namespace tovel::app {
 
-PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar)
+PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar, const CuentaTienda& cuenta_tienda)
     : servicios_(servicios),
       mandos_(servicios.transporte, servicios.config, servicios.tema),
       picos_(servicios.trabajos),
@@ -29,7 +29,10 @@ PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar)
       monitor_(servicios.sesion, servicios.transporte, servicios.mensajes, servicios.peticiones),
       origen_(monitor_, servicios.transporte, servicios.graficos, picos_, servicios.tema),
 
-      // @estilos
+      catalogo_(servicios.sesion, servicios.mensajes, servicios.peticiones, servicios.transporte,
+                servicios.graficos, servicios.trabajos),
+      estilos_(servicios.sesion, servicios.mensajes, servicios.peticiones, servicios.trabajos,
+               servicios.config, cuenta_tienda, servicios.graficos.miniaturas),
 
       voz_(servicios, vista_, subtitulos_),
 
@@ -101,7 +104,7 @@ void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
 
     salida_.ventanas();
 
-    // @estilos: style rules
+    estilos_.ventana_de_reglas();
 }
 
 void PaginaEditor::al_dejar() {

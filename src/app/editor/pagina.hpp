@@ -6,6 +6,8 @@
 #include "app/editor/mandos.hpp"
 #include "app/editor/vista.hpp"
 #include "app/exportar/paneles.hpp"
+#include "app/efectos/panel.hpp"
+#include "app/estilos/panel.hpp"
 #include "app/ia/paneles.hpp"
 #include "app/inspector/inspector.hpp"
 #include "app/lienzo/lienzo.hpp"
@@ -23,7 +25,7 @@ namespace tovel::app {
 /// The editor page. It owns the panels and says where each one goes; they do the work.
 class PaginaEditor {
 public:
-    PaginaEditor(Servicios& servicios, ServicioPublicar& publicar);
+    PaginaEditor(Servicios& servicios, ServicioPublicar& publicar, const CuentaTienda& cuenta_tienda);
     PaginaEditor(const PaginaEditor&) = delete;
 
     /// In every frame, whatever page is shown.
@@ -78,7 +80,8 @@ private:
     MonitorOrigen monitor_;
     PanelOrigen origen_;
 
-    // @estilos: the Effects, Titles and Styles tabs
+    PanelCatalogo catalogo_;
+    PanelEstilos estilos_;
 
     PanelesDeVoz voz_;
 

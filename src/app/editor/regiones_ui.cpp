@@ -77,15 +77,9 @@ void PaginaEditor::panel_lateral() {
             });
             break;
         case PanelEditor::library: pestana_library_.dibujar(); break;
-        case PanelEditor::efectos:
-            // @estilos
-            break;
-        case PanelEditor::titulos:
-            // @estilos
-            break;
-        case PanelEditor::estilos:
-            // @estilos
-            break;
+        case PanelEditor::efectos: catalogo_.dibujar_efectos(); break;
+        case PanelEditor::titulos: catalogo_.dibujar_titulos(); break;
+        case PanelEditor::estilos: estilos_.dibujar(); break;
     }
 }
 
@@ -108,9 +102,8 @@ void PaginaEditor::lado_derecho() {
                   [&] { voz_.transcripcion(); });
     }
     if (con_ia) {
-        ui::panel("ia", ui::Lado::Derecha, {.tamano = 320, .minimo = 240, .maximo = 600}, [&] {
-            ia_.columna();
-        });
+        ui::panel("ia", ui::Lado::Derecha, {.tamano = 320, .minimo = 240, .maximo = 600},
+                  [&] { ia_.columna(); });
     }
     if (vista_.inspector) {
         ui::panel("inspector", ui::Lado::Derecha, {.tamano = 280, .minimo = 220, .maximo = 420},

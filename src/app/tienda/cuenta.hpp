@@ -15,7 +15,7 @@ namespace tovel::app {
 class CuentaTienda {
 public:
     CuentaTienda(escritorio::Config& config, Trabajos& trabajos,
-                 plataforma::Almacen almacen = plataforma::almacen_del_sistema());
+                 plataforma::Almacen almacen);
     CuentaTienda(const CuentaTienda&) = delete;
 
     /// Its section of the settings page, heading included.

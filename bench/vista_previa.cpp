@@ -3,6 +3,7 @@
 // The whole editor, rasterised in software, plays a 1080p30 take: whole, and with half a second cut
 // out after every two. A frame is dropped unless the window showed it, final, during its own turn.
 
+#include <ctime>
 #include <set>
 
 #include "apoyo/medios.hpp"
@@ -38,6 +39,7 @@ struct Pase {
     double perdidos = 0;  ///< Per cent.
     double tardios = 0;   ///< Per cent: the window was drawn in time, but the picture had not come.
     double dibujos_por_segundo = 0;
+    double cpu_por_dibujo = 0;  ///< Milliseconds of all threads, which other load barely changes.
 };
 
 Pase reproducir(const Ruta& proyecto) {
@@ -57,6 +59,7 @@ Pase reproducir(const Ruta& proyecto) {
     std::set<int> dibujados{0};
     std::set<int> vistos{0};
     int dibujos = 0;
+    const std::clock_t inicio = std::clock();
     transporte.reproducir();
     for (cuadro(); transporte.reproduciendo(); cuadro()) {
         const int turno = static_cast<int>(transporte.cursor() * fps);
@@ -64,10 +67,11 @@ Pase reproducir(const Ruta& proyecto) {
         if (visor.al_dia()) vistos.insert(turno);
         ++dibujos;
     }
+    const double cpu = 1000. * static_cast<double>(std::clock() - inicio) / CLOCKS_PER_SEC;
     app.al_salir();
     const auto por_ciento = [](size_t cuadros) { return 100. * cuadros / (segundos * fps); };
     return {100 - por_ciento(vistos.size()), por_ciento(dibujados.size() - vistos.size()),
-            static_cast<double>(dibujos) / segundos};
+            static_cast<double>(dibujos) / segundos, cpu / dibujos};
 }
 
 }  // namespace
@@ -89,4 +93,5 @@ int main() {
     medir::dato("preview with a cut every 2 s: dropped waiting for a decoder", cortada.tardios,
                 "%");
     medir::dato("preview with a cut every 2 s: window redraws", cortada.dibujos_por_segundo, "/s");
+    medir::dato("preview with a cut every 2 s: CPU for each redraw", cortada.cpu_por_dibujo, "ms");
 }

@@ -153,7 +153,7 @@ TEST_F(LienzoTest, AnAudioOnlyProjectComposesNothingAndNamesWhatSounds) {
     EXPECT_TRUE(editor->se_lee("Silencio"));
     bool pedido = false;
     editor->servicios().peticiones.convertir_a_video.conectar([&] { pedido = true; });
-    editor->clic("editor-convertir-video");
+    editor->clic("editor-convertir-video", 1);  // The first is in the transport bar.
     EXPECT_TRUE(pedido);
     EXPECT_EQ(visor().composiciones(), 0);
 }

@@ -8,13 +8,14 @@ using namespace proyecto;
 
 Indice::Indice(const Proyecto& proyecto) : duracion_(proyecto.duracion()) {
     for (const Pista& pista : proyecto.pistas) {
-        auto& rachas = carriles_.emplace_back(Carril{pista.id}).rachas;
+        auto& [id, clips, rachas] = carriles_.emplace_back(Carril{pista.id, en_orden(pista)});
+        rachas.reserve(clips.size());
         double alcance = 0;
-        for (const Clip* clip : en_orden(pista)) {
+        for (const Clip* const& clip : clips) {
             if (rachas.empty() || !clip->grupo || clip->grupo != rachas.back().clips[0]->grupo)
-                rachas.push_back({.inicio = clip->inicio, .fin = clip->fin()});
+                rachas.push_back({{&clip, 1}, clip->inicio, clip->fin()});
             Racha& racha = rachas.back();
-            racha.clips.push_back(clip);
+            racha.clips = {racha.clips.data(), &clip + 1};
             racha.fin = std::max(racha.fin, clip->fin());
             racha.alcance = alcance = std::max(alcance, racha.fin);
         }

@@ -14,7 +14,7 @@ class Indice {
 public:
     /// What is drawn as one piece: a clip, or neighbours on a track that share a group.
     struct Racha {
-        std::vector<const proyecto::Clip*> clips;  ///< By start.
+        std::span<const proyecto::Clip* const> clips;  ///< By start.
         double inicio = 0;
         double fin = 0;
         double alcance = 0;  ///< The latest end among this and all before it.
@@ -22,6 +22,8 @@ public:
 
     Indice() = default;
     explicit Indice(const proyecto::Proyecto& proyecto);
+    Indice(Indice&&) = default;  ///< A copy would point into the original.
+    Indice& operator=(Indice&&) = default;
 
     double duracion() const { return duracion_; }
     /// Those of a track that may reach into a stretch of time, by start.
@@ -30,6 +32,7 @@ public:
 private:
     struct Carril {
         std::string_view pista;
+        std::vector<const proyecto::Clip*> clips;
         std::vector<Racha> rachas;
     };
 

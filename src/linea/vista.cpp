@@ -88,8 +88,9 @@ SalidaLinea mostrar_linea(Linea& linea, const Entorno& entorno) {
         ayudas(linea, entorno);
         forma_del_puntero(linea);
     });
-    const SalidaLinea salida = linea.terminar();
-    if (linea.senales().desplazando || linea.encuadre.pendiente() || salida.buscar ||
+    const bool cursor_movido = linea.cursor() != entorno.cursor;
+    SalidaLinea salida = linea.terminar();
+    if (linea.senales().desplazando || linea.encuadre.pendiente() || cursor_movido ||
         salida.noticias.error)
         ui::repintar();
     return salida;

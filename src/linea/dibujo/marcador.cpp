@@ -9,7 +9,7 @@ using proyecto::Marcador;
 
 namespace {
 
-constexpr float ancho = 340;
+constexpr float ancho = 370;
 
 enum class Decision { Seguir, Guardar, Quitar, Cerrar };
 

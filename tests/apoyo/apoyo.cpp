@@ -21,8 +21,8 @@ Entorno::Entorno() {
     raiz.emplace(bien(plataforma::CarpetaTemporal::crear("tovel-")));
 
     for (const std::string& variable : anterior_) {
-        for (const char* prefijo :
-             {"TOVEL_", "LUSMARIT_", "XDG_", "LC_", "LANG", "DISPLAY=", "WAYLAND_", "PULSE_"}) {
+        for (const char* prefijo : {"TOVEL_", "LUSMARIT_", "XDG_", "LC_", "LANG",
+                                    "DISPLAY=", "WAYLAND_", "PULSE_", "CODEX_"}) {
             if (variable.starts_with(prefijo))
                 quitar_variable(variable.substr(0, variable.find('=')).c_str());
         }

@@ -37,6 +37,8 @@ public:
     void arrancar(const Opciones& opciones) {
         auto config = escritorio::Config::cargar();
         config.idioma = opciones.idioma;
+        // Left unset, it would depend on the agents that this machine has.
+        config.modo_ia = config.modo_ia.value_or(false);
         if (opciones.ajustar) opciones.ajustar(config);
         bien(config.guardar());
         if (opciones.tema != tema::Base::oscuro)

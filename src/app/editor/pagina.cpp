@@ -49,6 +49,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar, con
     servicios.peticiones.mostrar_estilo.conectar(mostrar_estilos);
     servicios.peticiones.importar_estilo.conectar(mostrar_estilos);
     linea_.sobre_onda.conectar([this](const auto& tira) { voz_.pintar_sobre(tira); });
+    linea_.sobre_linea.conectar([this](const auto& disposicion) { ia_.marcas(disposicion); });
 }
 
 void PaginaEditor::logica() {

@@ -93,9 +93,14 @@ void recibir_pegado(Adjuntos& adjuntos, Borrador& borrador, std::string antes) {
         // File managers offer the paths as text too, which is not what the person meant.
         borrador.texto = std::move(antes);
         borrador.anadir_rutas(archivos);
-    } else if (ui::texto_del_portapapeles().empty()) {
-        if (std::string imagen = ui::imagen_del_portapapeles(); !imagen.empty())
-            adjuntos.pegar_imagen(borrador, std::move(imagen), ui::entrada().tiempo);
+        return;
+    }
+    // Some programs hand over a picture's bytes whatever they are asked for.
+    const std::string texto = ui::texto_del_portapapeles();
+    if (!texto.empty() && !texto.starts_with("\uFFFD")) return;
+    if (std::string imagen = ui::imagen_del_portapapeles(); !imagen.empty()) {
+        borrador.texto = std::move(antes);
+        adjuntos.pegar_imagen(borrador, std::move(imagen), ui::entrada().tiempo);
     }
 }
 
@@ -148,7 +153,8 @@ void ver_adjuntos(Adjuntos& adjuntos, const cola::NotaCola& nota) {
 }
 
 bool boton_de_icono(const char* icono, const ui::Rotulo& ayuda) {
-    return ui::boton({icono, ayuda.nombre}, {.aspecto = ui::Aspecto::Plano, .pequeno = true})
+    return ui::boton({icono, ayuda.nombre},
+                     {.aspecto = ui::Aspecto::Plano, .pequeno = true, .letra = {.tamano = 15}})
         .ayuda(ayuda)
         .clic;
 }

@@ -48,7 +48,7 @@ void ventana_de_borrador(Notas& notas, Adjuntos& adjuntos, const ui::Rect& centr
     BorradorNota& borrador = *notas.borrador;
     bool encolar = false, cancelar = false;
     const ui::OpcionesDeVentana opciones{
-        .ancho = 480,
+        .ancho = 440,
         .con_titulo = false,
         .cerrable = false,
         .posicion = centro.lugar(ui::ancla::abajo_izquierda) + ui::Punto{12, -12},
@@ -58,7 +58,7 @@ void ventana_de_borrador(Notas& notas, Adjuntos& adjuntos, const ui::Rect& centr
         encabezado(notas, borrador);
         const ui::Respuesta campo = campo_con_adjuntos(
             adjuntos, "texto_de_nota", borrador,
-            {.pista = i18n::t("notas-borrador-pista"), .lineas = 4, .intro_confirma = true});
+            {.pista = i18n::t("notas-borrador-pista"), .lineas = 3, .intro_confirma = true});
         encolar = campo.intro;
         cancelar = campo.confirmado && ui::tomar_tecla(ui::Tecla::Escape);
         ui::fila([&] {

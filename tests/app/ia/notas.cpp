@@ -83,9 +83,16 @@ TEST(Notas, TheWholeLoopWithTheAgentServer) {
     EXPECT_EQ(editor.control("notas-boton-notas").texto, "Notas");
 
     ir_a(editor, 3);
-    editor.clic("marca_de_nota");
+    editor.clic_en(*editor.app().editor().linea().disposicion().punto("a1", 1.5) + ui::Punto{4, 0});
     EXPECT_EQ(editor.servicios().transporte.cursor(), 1.5);
     EXPECT_EQ(editor.sesion().seleccion, proyecto::Ids{nota["clip"].texto_o()});
+    const auto en_s1 = [&](double t) {
+        return *editor.app().editor().linea().disposicion().punto("s1", t) + ui::Punto{2, 0};
+    };
+    editor.arrastrar(en_s1(1.5), en_s1(2.5));
+    EXPECT_GT(editor.guardado().pista("s1")->clips[0].inicio, 2) << "the edge under a mark";
+    editor.mover(en_s1(1.5));
+    esperar_texto(editor, "● hecha · 00:01");
     editor.capturar("hecha");
 }
 

@@ -7,6 +7,7 @@ namespace tovel::app::ia {
 namespace {
 
 constexpr float alcance = 6;  ///< Of a mark, to either side.
+constexpr float holgura_de_clic = 3;
 constexpr size_t caracteres_en_ayuda = 160;
 
 void ayuda_de_marca(const cola::NotaCola& nota) {
@@ -42,9 +43,12 @@ bool marca(const cola::NotaCola& nota, bool elegida, const linea::DisposicionLin
     ui::pintar::triangulo({x - radio, arriba}, {x + radio, arriba}, {x, arriba + 1.6F * radio},
                           color);
     ui::pintar::linea({x, arriba}, {x, area.max.y}, color, elegida ? 2 : 1);
-    return ui::area("marca_de_nota", {{x - alcance, area.min.y}, {x + alcance, area.max.y}})
-        .ayuda_con([&] { ayuda_de_marca(nota); })
-        .clic;
+    // A mark often lies on a clip's edge, which must still be draggable under it.
+    const ui::Rect cerca{{x - alcance, area.min.y}, {x + alcance, area.max.y}};
+    const ui::Entrada& entrada = ui::entrada();
+    return ui::zona(cerca).ayuda_con([&] { ayuda_de_marca(nota); }).encima &&
+           entrada.primario.soltado &&
+           (*entrada.puntero - entrada.origen).largo() < holgura_de_clic;
 }
 
 }  // namespace
@@ -53,10 +57,8 @@ void marcas_de_notas(Notas& notas, const linea::DisposicionLinea& disposicion) {
     const ui::Rect& area = disposicion.pistas;
     ui::pintar::recortado(area, [&] {
         for (const cola::NotaCola* nota : notas.notas_del_proyecto()) {
-            ui::con_id(nota->id, [&] {
-                if (nota->t && marca(*nota, nota->id == notas.nota_elegida, disposicion))
-                    notas.seleccionar_clip(*nota);
-            });
+            if (nota->t && marca(*nota, nota->id == notas.nota_elegida, disposicion))
+                notas.seleccionar_clip(*nota);
         }
         if (notas.marca_entrada) {
             const float x = disposicion.x_de_tiempo(*notas.marca_entrada);

@@ -12,7 +12,7 @@ set(TOVEL_DEPS ${deps} CACHE PATH "Where the set-up keeps what the system lacks"
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
-find_package(SDL3 3.2 REQUIRED CONFIG PATHS ${TOVEL_DEPS}/sdl)
+find_package(SDL3 3.2 REQUIRED CONFIG PATHS ${TOVEL_DEPS}/sdl NO_DEFAULT_PATH)
 
 # tovel_externa(<name> <pkg-config modules>...) defines externa::<name>.
 function(tovel_externa nombre)

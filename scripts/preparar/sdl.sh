@@ -1,6 +1,7 @@
-# SDL3: windows, audio devices, dialogs and the clipboard.
+# SDL3: windows, audio devices, dialogs and the clipboard. It is built here even where the system
+# has one, since recording relies on the mends below; and built again when this file changes.
 
-if [ ! -d "$deps/sdl" ] && ! pkg-config --atleast-version=3.2 sdl3; then
+if ! cmp -s "$raiz/scripts/preparar/sdl.sh" "$deps/sdl/receta"; then
     decir "building SDL3"
     empezar
     traer_fuente trixie libsdl3
@@ -25,5 +26,6 @@ if [ ! -d "$deps/sdl" ] && ! pkg-config --atleast-version=3.2 sdl3; then
         cmake --build obra --target install >>registro 2>&1 || { tail -n 40 registro >&2; false; }
     # Its tray code has global variables named like GLib's functions, which would replace them.
     objcopy --wildcard -L 'g_*' salida/lib/libSDL3.a
+    cp "$raiz/scripts/preparar/sdl.sh" salida/receta
     terminar sdl
 fi

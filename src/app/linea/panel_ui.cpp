@@ -22,6 +22,9 @@ void ver_espera(const ui::Rect& rect, const Onda& onda) {
 }  // namespace
 
 void PanelLinea::dibujar() {
+    // Working on the timeline brings its picture back from behind the source monitor.
+    if (ui::entrada().primario.pulsado && ui::puntero_en(ui::disponible()))
+        transporte_.volver_a_linea();
     const auto catalogo = catalogo::cargar_catalogo(sesion_.carpeta());
     atender(linea::mostrar_linea(*linea_, {.atajos = tema_.atajos(),
                                            .catalogo = catalogo.get(),

@@ -20,8 +20,7 @@ public:
           config_(config),
           miniaturas_(miniaturas) {}
 
-    /// `mas_botones` draws what goes beside the import button.
-    void dibujar(ui::Cuerpo mas_botones);
+    void dibujar();
 
 private:
     struct Elemento {
@@ -31,7 +30,7 @@ private:
     };
 
     std::vector<Elemento> listar() const;
-    void cabecera(ui::Cuerpo mas_botones);
+    void cabecera();
     void atender(const Elemento& elemento, const ui::Respuesta& control);
     void menu(const Elemento& elemento);
     void ver(const Elemento& elemento);

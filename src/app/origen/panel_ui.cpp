@@ -53,10 +53,7 @@ void PanelOrigen::pestanas() {
             ui::t("origen-pestana-con-nombre", {{"nombre", base::acortar(archivo().nombre, 48)}});
         if (ui::pestana(rotulo, en_origen).ayuda(ui::t("origen-pestana-ayuda")))
             transporte_.mostrar_origen();
-        if (ui::boton({"✕", "cerrar_origen"}, {.aspecto = ui::Aspecto::Plano, .pequeno = true})
-                .ayuda(ui::t("origen-cerrar-ayuda"))) {
-            monitor_.cerrar();
-        }
+        if (boton_de_cerrar("origen-cerrar-ayuda")) monitor_.cerrar();
     } else {
         ui::boton(ui::t("origen-pestana"), {.aspecto = ui::Aspecto::Plano, .activo = false})
             .ayuda(ui::t("origen-pestana-vacia-ayuda"));

@@ -140,7 +140,9 @@ TEST_F(EnVentana, EscapeLeavesTheMonitorOnlyWhenItIsMeantForIt) {
 
     editor.clic("origen-pestana-con-nombre");
     EXPECT_NEAR(transporte.posicion(), .5, .02);
-    editor.clic("cerrar_origen");
+    editor.clic_en(editor.app().editor().linea().disposicion().punto("v1", 1).value());
+    EXPECT_FALSE(transporte.en_origen());
+    editor.clic("origen-cerrar-ayuda");
     EXPECT_FALSE(transporte.origen());
 }
 

@@ -20,7 +20,8 @@ public:
           config_(config),
           miniaturas_(miniaturas) {}
 
-    void dibujar();
+    /// `mas_botones` draws what goes beside the import button.
+    void dibujar(ui::Cuerpo mas_botones);
 
 private:
     struct Elemento {
@@ -30,7 +31,7 @@ private:
     };
 
     std::vector<Elemento> listar() const;
-    void cabecera();
+    void cabecera(ui::Cuerpo mas_botones);
     void atender(const Elemento& elemento, const ui::Respuesta& control);
     void menu(const Elemento& elemento);
     void ver(const Elemento& elemento);

@@ -30,8 +30,8 @@ bool boton_de_vista(bool lista, bool elegido) {
 
 }  // namespace
 
-void PestanaMedios::dibujar() {
-    cabecera();
+void PestanaMedios::dibujar(ui::Cuerpo mas_botones) {
+    cabecera(mas_botones);
     ui::etiqueta(ui::t("editor-medios-ayuda"), ui::letra::nota());
     ui::separador();
 
@@ -51,15 +51,14 @@ void PestanaMedios::dibujar() {
     });
 }
 
-void PestanaMedios::cabecera() {
+void PestanaMedios::cabecera(ui::Cuerpo mas_botones) {
     ui::extremos(
         [&] {
             if (boton_con_ayuda("editor-importar")) {
                 const auto rutas = ui::elegir_archivos({i18n::t("editor-dialogo-importar")});
                 if (!rutas.empty()) importar_medios(sesion_, mensajes_, rutas);
             }
-            if (boton_con_ayuda("editor-reunir", {.activo = !peticiones_.reuniendo()}))
-                peticiones_.reunir_medios();
+            mas_botones();
         },
         [&] {
             for (const bool lista : {false, true}) {

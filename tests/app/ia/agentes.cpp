@@ -85,7 +85,7 @@ TEST(Instalacion, PutsWorkingProgramsUnderAPrefixAndTakesThemAway) {
     // The loader lists on standard error every library that it starts.
     const auto whisper = apoyo::bien(plataforma::ejecutar(
         {programas / "tovel-whisper", {"no-model", "1", "es", ""}, {}, {{"LD_DEBUG", "libs"}}}));
-    EXPECT_THAT(whisper.errores, HasSubstr("libwhisper"));
+    EXPECT_THAT(whisper.errores, HasSubstr("libggml-cpu"));
     EXPECT_FALSE(whisper.errores.contains(apoyo::en_dependencias("whisper").string()));
 
     instalar("quitar");

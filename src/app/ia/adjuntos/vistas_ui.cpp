@@ -50,7 +50,8 @@ bool fila_adjunto(Adjuntos& adjuntos, const std::string& ruta, bool quitable) {
     Adjuntos::Miniatura& miniatura = adjuntos.miniatura(ruta);
     bool quitar = false;
     const auto contenido = [&] {
-        const bool en_miniatura = ver_miniatura(miniatura, ruta);
+        bool en_miniatura = false;
+        ui::fila({.ancho = 32}, [&] { en_miniatura = ver_miniatura(miniatura, ruta); });
         const ui::Respuesta nombre = ui::enlace(nombre_de(ruta)).ayuda(ruta).menu([&] {
             if (ui::opcion(ui::t("adjuntos-abrir"))) escritorio::abrir_archivo(ruta);
             if (ui::opcion(ui::t("adjuntos-mostrar-en-carpeta")))

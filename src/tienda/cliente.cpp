@@ -1,5 +1,7 @@
 #include "tienda/cliente.hpp"
 
+#include <mutex>
+
 #include "base/codificacion.hpp"
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
@@ -14,6 +16,9 @@ using namespace std::chrono_literals;
 constexpr std::string_view clave_del_token = "nube-token";
 constexpr std::string_view clave_del_origen = "nube-origen";  ///< The server that gave the token.
 const red::Campos::value_type acepta_json = {"Accept", "application/json"};
+
+/// The token and its origin are two entries, which must be read and changed together.
+std::mutex mutex_de_sesion;
 
 struct Contestacion {
     uint16_t estado = 0;
@@ -63,6 +68,7 @@ std::string origen_de(std::string_view direccion) {
 }
 
 Intento<> olvidar_sesion(plataforma::AlmacenCredenciales& almacen) {
+    const std::lock_guard cierre(mutex_de_sesion);
     INTENTAR(del_almacen(almacen.borrar(clave_del_token)));
     return del_almacen(almacen.borrar(clave_del_origen));
 }
@@ -78,6 +84,7 @@ ClienteNube ClienteNube::con_token(std::string_view direccion, std::optional<std
 
 ClienteNube ClienteNube::nuevo(std::string_view direccion,
                                plataforma::AlmacenCredenciales& almacen) {
+    const std::lock_guard cierre(mutex_de_sesion);
     const auto origen = almacen.leer(clave_del_origen);
     if (!origen || (*origen && **origen != origen_de(direccion))) return con_token(direccion, {});
     return con_token(direccion, almacen.leer(clave_del_token).value_or(std::nullopt));
@@ -99,6 +106,7 @@ Intento<Usuario> ClienteNube::iniciar_sesion(plataforma::AlmacenCredenciales& al
                                contestacion.estado});
     }
     auto sesion = INTENTAR(leer<SesionCreada>(contestacion.cuerpo));
+    const std::lock_guard cierre(mutex_de_sesion);
     if (const auto origen = origen_de(api_);
         almacen.leer(clave_del_origen).value_or("") != origen) {
         // In this order no failure leaves one server's token under another's name.

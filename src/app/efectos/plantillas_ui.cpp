@@ -71,7 +71,8 @@ void PanelCatalogo::tarjeta_de_plantilla(const Plantilla& plantilla) {
          .elegida = efectos_.elegida == plantilla.id,
          .reserva = alto_de_insertar},
         [&](const ui::Rect& rect) {
-            galeria::pintar_imagen(rect, vistas_.plantilla(plantilla), ui::paleta().fondo);
+            galeria::pintar_imagen(rect, vistas_.plantilla(plantilla, rect.ancho()),
+                                   ui::paleta().fondo);
         });
     if (tarjeta.encima) tarjeta.ayuda(ayuda_de(plantilla));
     atender(plantilla, tarjeta);
@@ -113,7 +114,8 @@ void PanelCatalogo::lista_titulos() {
              .elegida = efectos_.elegida == titulo.id,
              .compacta = true},
             [&](const ui::Rect& rect) {
-                galeria::pintar_imagen(rect, vistas_.plantilla(titulo, t), ui::paleta().fondo);
+                galeria::pintar_imagen(rect, vistas_.plantilla(titulo, rect.ancho(), t),
+                                       ui::paleta().fondo);
             });
         atender(titulo, tarjeta.ayuda(titulo.descripcion));
     });

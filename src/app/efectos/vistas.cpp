@@ -44,15 +44,19 @@ bool subir_muestras(motor::Motor& motor, const tema::Estilo& estilo) {
     // Titles are made to be read over footage, so their ground is dark in a light theme too.
     const ui::Color claro = estilo.oscuro ? paleta.texto : paleta.fondo;
     const ui::Color oscuro = estilo.oscuro ? paleta.fondo : paleta.texto;
-    const ui::Color cielo = ui::mezcla(ui::rgba(0, 0, 0), paleta.pista_video, .45F);
+    const ui::Color cielo = ui::mezcla(ui::rgba(0, 0, 0), paleta.pista_video, .6F);
+    const auto con_luz = [&](ui::Color color, ui::Punto p) {
+        return ui::mezcla(color, oscuro, p.x / 128 * .12F + p.y / 72 * .26F);
+    };
     const auto disco = [&](ui::Punto p) {
         const float dentro = 18 - (p - ui::Punto{40, 36}).largo();
-        return ui::mezcla(paleta.pista_video, claro, std::clamp(dentro * 2, 0.F, 1.F));
+        return ui::mezcla(con_luz(paleta.pista_video, p), claro, std::clamp(dentro * 2, 0.F, 1.F));
     };
     const auto cuadrado = [&](ui::Punto p) {
-        return ui::Rect{{70, 18}, {105.5, 53.5}}.contiene(p) ? oscuro : paleta.acento;
+        return ui::Rect{{70, 18}, {105.5, 53.5}}.contiene(p) ? oscuro : con_luz(paleta.acento, p);
     };
-    const auto degradado = [&](ui::Punto p) { return ui::mezcla(cielo, oscuro, p.y / 72); };
+    // It stops short of black, against which a dark plate would not show.
+    const auto degradado = [&](ui::Punto p) { return ui::mezcla(cielo, oscuro, p.y / 120); };
     return subir(motor, Muestra::Antes, disco) && subir(motor, Muestra::Despues, cuadrado) &&
            subir(motor, Muestra::Fondo, degradado);
 }
@@ -107,10 +111,12 @@ void VistasPlantillas::olvidar() {
     archivos_.clear();
 }
 
-VistasPlantillas::Vista& VistasPlantillas::vista(const std::string& clave) {
-    if (Vista* hecha = base::buscar(vistas_, clave)) return *hecha;
-    Vista nueva{motor_->crear_salida(ancho_de_vista, alto_de_vista)};
-    return vistas_.emplace(clave, std::move(nueva)).first->second;
+VistasPlantillas::Vista& VistasPlantillas::vista(const std::string& clave, uint32_t aumento) {
+    const uint32_t ancho = ancho_de_vista * aumento;
+    if (Vista* hecha = base::buscar(vistas_, clave); hecha && hecha->salida.ancho() == ancho)
+        return *hecha;
+    Vista nueva{motor_->crear_salida(ancho, alto_de_vista * aumento)};
+    return vistas_.insert_or_assign(clave, std::move(nueva)).first->second;
 }
 
 ui::Imagen VistasPlantillas::transicion(const catalogo::TransicionCatalogo& transicion) {
@@ -134,7 +140,7 @@ ui::Imagen VistasPlantillas::transicion(const catalogo::TransicionCatalogo& tran
     return imagen_de(suya.salida);
 }
 
-ui::Imagen VistasPlantillas::plantilla(const catalogo::Plantilla& plantilla,
+ui::Imagen VistasPlantillas::plantilla(const catalogo::Plantilla& plantilla, float ancho,
                                        std::optional<double> t) {
     if (plantilla.miniatura && plantilla.carpeta) {
         const ui::Imagen propia = miniatura_archivo(*plantilla.carpeta / *plantilla.miniatura);
@@ -145,10 +151,11 @@ ui::Imagen VistasPlantillas::plantilla(const catalogo::Plantilla& plantilla,
     const std::string clave = "p:" + plantilla.id;
     const double momento = t.value_or(momento_fijo(plantilla));
     Vista* suya = base::buscar(vistas_, clave);
-    if (!suya || suya->mostrado != momento) {
+    const uint32_t aumento = ancho > ancho_de_vista * .7F ? 2 : 1;
+    if (!suya || suya->mostrado != momento || suya->salida.ancho() != ancho_de_vista * aumento) {
         if (t || segundos_gastados_ < segundos_para_fijas) {
             const base::Instante inicio = base::Reloj::now();
-            suya = &vista(clave);
+            suya = &vista(clave, aumento);
             dibujar(plantilla, momento, *suya);
             if (!t) segundos_gastados_ += base::segundos_desde(inicio);
         } else {
@@ -167,7 +174,7 @@ std::optional<motor::CapaEscena> VistasPlantillas::capa_de(const catalogo::Plant
 /// A lower third is a few pixels high on a card, so the view closes in on it. It never leaves the
 /// canvas, and so still tells in which corner the template goes.
 VistasPlantillas::Encuadre VistasPlantillas::encuadrar(const catalogo::Plantilla& plantilla) {
-    constexpr float ocupacion = .72F, aumento_maximo = 2.6F;
+    constexpr float ocupacion = .72F, aumento_maximo = 3.4F;
     const auto capa = capa_de(plantilla, momento_fijo(plantilla));
     const auto caja =
         capa ? motor_->caja_de_capa(*capa, ancho_de_lienzo, alto_de_lienzo) : std::nullopt;

@@ -31,8 +31,9 @@ public:
 
     /// In motion, except a stinger's.
     ui::Imagen transicion(const catalogo::TransicionCatalogo& transicion);
-    /// A still, or with `t` that moment of it.
-    ui::Imagen plantilla(const catalogo::Plantilla& plantilla, std::optional<double> t = {});
+    /// For a card `ancho` points wide: a still, or with `t` that moment of it.
+    ui::Imagen plantilla(const catalogo::Plantilla& plantilla, float ancho,
+                         std::optional<double> t = {});
 
 private:
     /// A scale about the canvas's centre, and then an offset in canvases.
@@ -50,7 +51,7 @@ private:
         Trabajo lectura;
     };
 
-    Vista& vista(const std::string& clave);
+    Vista& vista(const std::string& clave, uint32_t aumento = 1);
     void dibujar(const catalogo::Plantilla& plantilla, double t, Vista& vista);
     Encuadre encuadrar(const catalogo::Plantilla& plantilla);
     std::optional<motor::CapaEscena> capa_de(const catalogo::Plantilla& plantilla, double t);

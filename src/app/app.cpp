@@ -56,9 +56,7 @@ void App::ir_a(Pagina pagina) {
 void App::dibujar_pagina() {
     if (pagina_ == Pagina::Editor && !servicios_.sesion.abierta()) ir_a(Pagina::Proyectos);
     switch (pagina_) {
-        case Pagina::Proyectos:
-            // @proyectos
-            break;
+        case Pagina::Proyectos: proyectos_.dibujar(); break;
         case Pagina::Biblioteca: biblioteca_.dibujar(); break;
         case Pagina::Skills: skills_.dibujar(); break;
         case Pagina::Editor: editor_.dibujar(); break;
@@ -72,7 +70,7 @@ void App::dibujar_pagina() {
 }
 
 void App::dibujar_ventanas() {
-    // @proyectos: new project, remote source, deletion
+    proyectos_.ventanas();
 
     ia::ventana_de_agente(panel_agente_);
 

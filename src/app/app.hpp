@@ -10,6 +10,7 @@
 #include "app/ia/agente/conexion.hpp"
 #include "app/ia/skills/pagina.hpp"
 #include "app/publicar/cuentas.hpp"
+#include "app/proyectos/pagina.hpp"
 #include "app/servicios.hpp"
 #include "app/tienda/cuenta.hpp"
 #include "escritorio/estado_vivo.hpp"
@@ -67,7 +68,7 @@ private:
 
     // @actualizar: the update state
 
-    // @proyectos: the page, and the remote uploads that the editor feeds
+    PaginaProyectos proyectos_{servicios_};
 
     ia::PaginaSkills skills_;
     ia::PanelAgente panel_agente_{servicios_.trabajos, servicios_.peticiones, servicios_.raiz};

@@ -35,6 +35,7 @@ struct Entrada {
     std::bitset<256> teclas_abajo;
     bool arrastrando_archivos = false;
     std::vector<Ruta> archivos_soltados;
+    bool recobra_el_foco = false;  ///< The window has just come back to the front.
 
     bool abajo(Tecla tecla) const { return teclas_abajo[static_cast<size_t>(tecla)]; }
 };

@@ -118,6 +118,9 @@ Respuesta opcion(const Rotulo& texto, const OpcionesDeOpcion& opciones) {
     Respuesta respuesta;
     habilitado(opciones.activa, [&] {
         const bool elegida = entrada_nativa(texto, respuesta, [&](const char* rotulo) {
+            ImGui::PushStyleColor(ImGuiCol_Text,
+                                  opciones.color.value_or(paleta().texto).empaquetado());
+            const base::AlSalir restaurar([] { ImGui::PopStyleColor(); });
             return ImGui::MenuItem(rotulo, opciones.atajo.c_str(), opciones.marcada);
         });
         respuesta.clic = elegida;

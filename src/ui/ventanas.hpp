@@ -41,6 +41,7 @@ struct OpcionesDeOpcion {
     bool activa = true;
     bool marcada = false;
     std::string atajo;
+    std::optional<Color> color;  ///< Of its text.
 };
 
 /// An entry of a menu, which it closes. Menus may also hold any other control.

@@ -1,5 +1,6 @@
 #include "app/comun/vistas.hpp"
 
+#include "app/nucleo/peticiones.hpp"
 #include "escritorio/enlaces.hpp"
 #include "plataforma/rutas.hpp"
 #include "ui/markdown.hpp"
@@ -15,6 +16,14 @@ ui::Respuesta boton_de_cerrar(std::string_view clave, bool activo) {
     return ui::boton({"✕", clave},
                      {.aspecto = ui::Aspecto::Plano, .activo = activo, .pequeno = true})
         .ayuda(ui::t(clave));
+}
+
+void dialogo_abrir_proyecto(const Peticiones& peticiones, const Ruta& carpeta) {
+    const auto elegido = ui::elegir_archivo(
+        {.titulo = i18n::t("editor-dialogo-abrir"),
+         .filtros = {{i18n::t("editor-filtro-proyecto"), {"tovel", "quendril", "json"}}},
+         .carpeta = carpeta});
+    if (elegido) peticiones.abrir_proyecto(*elegido);
 }
 
 void ver_mensaje(const std::optional<Mensaje>& mensaje) {

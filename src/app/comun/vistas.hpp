@@ -10,11 +10,16 @@
 // Small views that several pages share.
 namespace tovel::app {
 
+struct Peticiones;
+
 /// The message of a key, and that of the key followed by "-ayuda" as its tooltip.
 ui::Respuesta boton_con_ayuda(std::string_view clave, const ui::OpcionesDeBoton& opciones = {});
 
 /// The "✕" of a panel; the key is that of its tooltip.
 ui::Respuesta boton_de_cerrar(std::string_view clave, bool activo = true);
+
+/// Asks for a project file, starting in `carpeta`, and opens it.
+void dialogo_abrir_proyecto(const Peticiones& peticiones, const Ruta& carpeta);
 
 /// Red when it is an error; nothing when there is none.
 void ver_mensaje(const std::optional<Mensaje>& mensaje);

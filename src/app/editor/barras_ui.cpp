@@ -6,14 +6,10 @@ namespace tovel::app {
 namespace {
 
 void abrir_y_nuevo(const Sesion& sesion, const Peticiones& peticiones) {
-    if (ui::boton(ui::t("editor-abrir"))) {
-        const auto elegido = ui::elegir_archivo(
-            {.titulo = i18n::t("editor-dialogo-abrir"),
-             .filtros = {{i18n::t("editor-filtro-proyecto"), {"tovel", "quendril", "json"}}},
-             .carpeta = sesion.carpeta()});
-        if (elegido) peticiones.abrir_proyecto(*elegido);
-    }
+    if (ui::boton(ui::t("editor-abrir"))) dialogo_abrir_proyecto(peticiones, sesion.carpeta());
     if (ui::boton(ui::t("editor-nuevo"))) peticiones.nuevo_proyecto();
+    if (boton_con_ayuda("editor-importar-motor", {.activo = !peticiones.importando_del_motor()}))
+        peticiones.importar_del_motor();
 }
 
 void deshacer_y_rehacer(Sesion& sesion, const tema::Atajos& atajos) {
@@ -43,8 +39,6 @@ void PaginaEditor::barra_superior() {
     ui::extremos(
         [&] {
             abrir_y_nuevo(servicios_.sesion, servicios_.peticiones);
-
-            // @proyectos: import from the engine
 
             ui::separador();
             const Ruta& ruta = servicios_.sesion.ruta();

@@ -32,11 +32,11 @@ void App::abrir_peticion(const std::string& texto) {
         std::holds_alternative<Ruta>(enlace) ? std::get<Ruta>(enlace) : Ruta(texto));
     if (plataforma::es_carpeta(ruta)) {
         ir_a(Pagina::Proyectos);
-        // @proyectos: open the folder
+        proyectos_.abrir_carpeta(ruta);
     } else if (proyecto::es_archivo_proyecto(ruta)) {
         abrir_proyecto(ruta);
     } else {
-        // @proyectos: a loose file
+        proyectos_.abrir_archivo_suelto(ruta);
     }
 }
 
@@ -46,12 +46,12 @@ void App::abrir_proyecto(const Ruta& archivo) {
         ir_a(Pagina::Editor);
     } else {
         ir_a(Pagina::Proyectos);
-        // @proyectos: show abierto.error() on the page
+        proyectos_.mostrar_error(abierto.error());
     }
 }
 
 void App::soltar_archivos(const std::vector<Ruta>& rutas) {
-    // @proyectos: the new-project dialog takes them while it is open
+    if (proyectos_.soltar_archivos(rutas)) return;
 
     if (servicios_.adjuntos.recibir_soltados(rutas)) return;
 
@@ -65,7 +65,7 @@ void App::soltar_archivos(const std::vector<Ruta>& rutas) {
     if (const Ruta* carpeta = primera(rutas, plataforma::es_carpeta)) {
         (void)servicios_.recientes.anadir_extra(*carpeta, servicios_.config.carpeta_proyectos);
         ir_a(Pagina::Proyectos);
-        // @proyectos: select the folder and scan again
+        proyectos_.mostrar_carpeta(*carpeta);
     } else if (const Ruta* grabacion = primera(rutas, es_grabacion)) {
         abrir_peticion(*grabacion);
     }

@@ -34,7 +34,7 @@ void App::logica() {
 
     servicios_.biblioteca.recibir();
 
-    // @proyectos: the remote uploads' results
+    proyectos_.logica(pagina_ == Pagina::Proyectos);
 
     // @actualizar: the automatic check
 }

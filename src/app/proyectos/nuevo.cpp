@@ -4,7 +4,6 @@
 #include "base/texto.hpp"
 #include "escritorio/archivos.hpp"
 #include "i18n/i18n.hpp"
-#include "linea/medios.hpp"
 #include "medios/info.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
@@ -179,11 +178,8 @@ void Creacion::encargar(const Ruta& archivo) {
 }
 
 void Creacion::poner_en_linea(const Ruta& archivo) {
-    const auto medio = importar_medios(sesion_, mensajes_, {&archivo, 1});
-    if (!medio) return;
-    sesion_.editar(i18n::t("editor-op-anadir-clip"), [&](proyecto::Proyecto& proyecto) {
-        return sin_valor(linea::poner_medio(proyecto, *medio));
-    });
+    if (const auto medio = importar_medios(sesion_, mensajes_, {&archivo, 1}))
+        anadir_clip_de_medio(sesion_, *medio);
 }
 
 }  // namespace tovel::app::proyectos

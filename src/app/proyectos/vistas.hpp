@@ -5,9 +5,6 @@
 // Small views that the projects page and its dialogs share.
 namespace tovel::app::proyectos {
 
-/// The colour of what waits for the person's answer.
-ui::Color violeta();
-
 /// A form's label, above its field.
 void rotulo_de_campo(std::string_view clave);
 

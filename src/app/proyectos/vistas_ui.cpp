@@ -2,10 +2,6 @@
 
 namespace tovel::app::proyectos {
 
-ui::Color violeta() {
-    return ui::estilo().oscuro ? ui::rgba(179, 134, 245) : ui::rgba(120, 66, 200);
-}
-
 void rotulo_de_campo(std::string_view clave) {
     ui::espacio(4);
     ui::etiqueta(ui::t(clave), ui::letra::suave());

@@ -167,6 +167,7 @@ void tomar(Superficie& ventana, const SDL_Event& evento) {
             if (entrada.primario.abajo) return;
             entrada.puntero.reset();
             return ImGui::GetIO().AddMousePosEvent(-FLT_MAX, -FLT_MAX);
+        case SDL_EVENT_WINDOW_FOCUS_GAINED: entrada.recobra_el_foco = true; return;
         case SDL_EVENT_WINDOW_CLOSE_REQUESTED: ventana.cierre_pedido = true; return;
         default: return;
     }
@@ -207,6 +208,7 @@ void tomar_eventos(Superficie& ventana) {
     entrada.movimiento = entrada.rueda = {};
     entrada.zoom = 1;
     entrada.archivos_soltados.clear();
+    entrada.recobra_el_foco = false;
     ventana.teclas.clear();
 
     // However slow the frames are, a click gets one of its own, after the one that sees the

@@ -54,9 +54,8 @@ TEST(Bandeja, WhatArrivesIsImportedDoubleClickedOrDragged) {
 
     editor.clic("bandeja-mover");
     dejar(apoyo::crear_video("plano.mp4"));
-    // Apart, or they might count as one run of four clicks.
-    for (const float x : {0.F, 30.F})
-        editor.doble_clic_en(sobre_el_nombre("plano.mp4") + ui::Punto{x, 0});
+    const ui::Punto fila = sobre_el_nombre("plano.mp4");  // Before Media has one of that name too.
+    for (int vez = 0; vez < 2; ++vez) editor.doble_clic_en(fila);
     EXPECT_TRUE(editor.hay("bandeja-en-el-proyecto"));
     EXPECT_EQ(editor.guardado().pista("v1")->clips.back().inicio, 5);
     EXPECT_THAT(rutas_de_medios(editor.guardado()),

@@ -39,7 +39,7 @@ struct Pase {
     double perdidos = 0;  ///< Per cent.
     double tardios = 0;   ///< Per cent: the window was drawn in time, but the picture had not come.
     double dibujos_por_segundo = 0;
-    double cpu_por_dibujo = 0;  ///< Milliseconds of all threads, which other load barely changes.
+    double cpu_por_dibujo = 0;  ///< Milliseconds, of all threads.
 };
 
 Pase reproducir(const Ruta& proyecto) {

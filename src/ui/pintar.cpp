@@ -20,6 +20,25 @@ std::vector<ImVec2> convertir(std::span<const Punto> puntos) {
     return convertidos;
 }
 
+struct Fondo {
+    Rect rect;
+    ImVec4 color;
+};
+
+/// A software renderer clears a rectangle far faster than it shades and blends one, and
+/// backgrounds are most of the window's pixels.
+void limpiar_fondo(const ImDrawList*, const ImDrawCmd* orden) {
+    const auto [rect, color] = *static_cast<const Fondo*>(orden->UserCallbackData);
+    const ImDrawData& datos = *ImGui::GetDrawData();
+    const auto pixel = [&](float puntos) {
+        return static_cast<GLint>(std::lround(puntos * datos.FramebufferScale.x));
+    };
+    glScissor(pixel(rect.min.x), pixel(datos.DisplaySize.y) - pixel(rect.max.y),
+              pixel(rect.max.x) - pixel(rect.min.x), pixel(rect.max.y) - pixel(rect.min.y));
+    glClearColor(color.x, color.y, color.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 std::shared_ptr<Textura> Textura::de_rgba(uint32_t ancho, uint32_t alto,
@@ -76,8 +95,18 @@ Rect visible() {
 namespace pintar {
 
 void relleno(const Rect& rect, Color color, float redondeo) {
-    if (!rect.vacio())
-        lienzo().AddRectFilled(a_imgui(rect.min), a_imgui(rect.max), a_imgui(color), redondeo);
+    constexpr float area_de_fondo = 20'000;
+    const Rect visto =
+        rect.cortado({de_imgui(lienzo().GetClipRectMin()), de_imgui(lienzo().GetClipRectMax())});
+    if (rect.vacio() || visto.vacio()) return;
+    const ImU32 tinta = a_imgui(color);
+    const bool opaco = redondeo == 0 && (tinta & IM_COL32_A_MASK) == IM_COL32_A_MASK;
+    if (opaco && visto.ancho() * visto.alto() >= area_de_fondo) {
+        Fondo fondo{visto, ImGui::ColorConvertU32ToFloat4(tinta)};
+        lienzo().AddCallback(limpiar_fondo, &fondo, sizeof fondo);
+    } else {
+        lienzo().AddRectFilled(a_imgui(rect.min), a_imgui(rect.max), tinta, redondeo);
+    }
 }
 
 void borde(const Rect& rect, Color color, float redondeo, float grosor) {

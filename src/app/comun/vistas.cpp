@@ -6,6 +6,28 @@
 #include "ui/markdown.hpp"
 
 namespace tovel::app {
+namespace {
+
+/// The icon button of the list view, or of the grid view.
+bool boton_de_vista(bool lista, bool elegido, std::string_view clave) {
+    const ui::Respuesta boton = ui::boton({"", clave}, {.aspecto = ui::Aspecto::Plano,
+                                                        .elegido = elegido,
+                                                        .pequeno = true,
+                                                        .ancho = 26,
+                                                        .alto = ui::alto_de_control()});
+    const ui::Color color = elegido ? ui::paleta().texto : ui::paleta().texto_suave;
+    const ui::Punto centro = boton.rect.centro();
+    if (lista) {
+        for (const float y : {-4.F, 0.F, 4.F})
+            ui::pintar::linea(centro + ui::Punto{-6, y}, centro + ui::Punto{6, y}, color, 1.5F);
+    } else {
+        for (const ui::Punto esquina : {ui::Punto{-6, -6}, {1, -6}, {-6, 1}, {1, 1}})
+            ui::pintar::relleno(ui::Rect::en(centro + esquina, {5, 5}), color, 1);
+    }
+    return boton.ayuda(ui::t(clave)).clic;
+}
+
+}  // namespace
 
 ui::Respuesta boton_con_ayuda(std::string_view clave, const ui::OpcionesDeBoton& opciones) {
     const ui::Respuesta respuesta = ui::boton(ui::t(clave), opciones);
@@ -16,6 +38,16 @@ ui::Respuesta boton_de_cerrar(std::string_view clave, bool activo) {
     return ui::boton({"✕", clave},
                      {.aspecto = ui::Aspecto::Plano, .activo = activo, .pequeno = true})
         .ayuda(ui::t(clave));
+}
+
+bool selector_de_vista(bool& como_lista, std::string_view clave_lista,
+                       std::string_view clave_cuadricula) {
+    const bool antes = como_lista;
+    ui::fila({.separacion = 2}, [&] {
+        if (boton_de_vista(true, antes, clave_lista)) como_lista = true;
+        if (boton_de_vista(false, antes, clave_cuadricula)) como_lista = false;
+    });
+    return como_lista != antes;
 }
 
 void dialogo_abrir_proyecto(const Peticiones& peticiones, const Ruta& carpeta) {

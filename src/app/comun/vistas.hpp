@@ -18,6 +18,10 @@ ui::Respuesta boton_con_ayuda(std::string_view clave, const ui::OpcionesDeBoton&
 /// The "✕" of a panel; the key is that of its tooltip.
 ui::Respuesta boton_de_cerrar(std::string_view clave, bool activo = true);
 
+/// The list and grid buttons, with those messages as tooltips. Whether the view changed.
+bool selector_de_vista(bool& como_lista, std::string_view clave_lista,
+                       std::string_view clave_cuadricula);
+
 /// Asks for a project file, starting in `carpeta`, and opens it.
 void dialogo_abrir_proyecto(const Peticiones& peticiones, const Ruta& carpeta);
 

@@ -6,29 +6,6 @@
 #include "linea/cargas.hpp"
 
 namespace tovel::app {
-namespace {
-
-/// The icon button of the list view, or of the grid view.
-bool boton_de_vista(bool lista, bool elegido) {
-    const char* clave = lista ? "editor-medios-lista" : "editor-medios-cuadricula";
-    const ui::Respuesta boton = ui::boton({"", clave}, {.aspecto = ui::Aspecto::Plano,
-                                                        .elegido = elegido,
-                                                        .pequeno = true,
-                                                        .ancho = 26,
-                                                        .alto = ui::alto_de_control()});
-    const ui::Color color = elegido ? ui::paleta().texto : ui::paleta().texto_suave;
-    const ui::Punto centro = boton.rect.centro();
-    if (lista) {
-        for (const float y : {-4.F, 0.F, 4.F})
-            ui::pintar::linea(centro + ui::Punto{-6, y}, centro + ui::Punto{6, y}, color, 1.5F);
-    } else {
-        for (const ui::Punto esquina : {ui::Punto{-6, -6}, {1, -6}, {-6, 1}, {1, 1}})
-            ui::pintar::relleno(ui::Rect::en(centro + esquina, {5, 5}), color, 1);
-    }
-    return boton.ayuda(ui::t(clave)).clic;
-}
-
-}  // namespace
 
 void PestanaMedios::dibujar(ui::Cuerpo mas_botones) {
     cabecera(mas_botones);
@@ -61,12 +38,9 @@ void PestanaMedios::cabecera(ui::Cuerpo mas_botones) {
             mas_botones();
         },
         [&] {
-            for (const bool lista : {false, true}) {
-                if (boton_de_vista(lista, config_.medios_lista == lista) &&
-                    std::exchange(config_.medios_lista, lista) != lista) {
-                    (void)config_.guardar();
-                }
-            }
+            if (selector_de_vista(config_.medios_lista, "editor-medios-lista",
+                                  "editor-medios-cuadricula"))
+                (void)config_.guardar();
         });
 }
 

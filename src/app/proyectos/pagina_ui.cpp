@@ -8,20 +8,6 @@
 namespace tovel::app {
 namespace {
 
-void selector_vista(escritorio::Config& config) {
-    const auto boton = [&](bool lista, const char* icono, const char* clave) {
-        const bool elegido = config.proyectos_lista == lista;
-        const ui::OpcionesDeBoton aspecto{.aspecto = ui::Aspecto::Plano, .elegido = elegido};
-        if (!ui::boton({icono, clave}, aspecto).ayuda(ui::t(clave)) || elegido) return;
-        config.proyectos_lista = lista;
-        (void)config.guardar();
-    };
-    ui::fila({.separacion = 2}, [&] {
-        boton(true, "☰", "proyectos-ver-lista");
-        boton(false, "▦", "proyectos-ver-tarjetas");
-    });
-}
-
 void boton_importar(const Peticiones& peticiones, ui::OpcionesDeBoton opciones) {
     opciones.activo = !peticiones.importando_del_motor();
     if (ui::boton(ui::t("editor-importar-motor"), opciones)
@@ -124,7 +110,11 @@ void PaginaProyectos::cabecera_lista() {
                                       {"carpeta", servicios_.config.carpeta_proyectos}}),
                          ui::letra::nota());
         },
-        [&] { selector_vista(servicios_.config); });
+        [&] {
+            if (selector_de_vista(servicios_.config.proyectos_lista, "proyectos-ver-lista",
+                                  "proyectos-ver-tarjetas"))
+                (void)servicios_.config.guardar();
+        });
 }
 
 void PaginaProyectos::avisos() {

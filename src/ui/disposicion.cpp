@@ -31,6 +31,9 @@ Punto esquina_para(const Caja& actual, Punto tamano) {
 }
 
 void ocupar(Caja& actual, const Rect& rect) {
+    if (const auto raya = std::exchange(actual.raya, {}); raya && rect.min.y < raya->max.y) {
+        pintar::relleno(*raya, paleta().borde);
+    }
     Rect ocupado = rect;
     switch (actual.flujo) {
         case Flujo::Columna: actual.cursor.y = rect.max.y + actual.separacion.y; break;
@@ -274,8 +277,7 @@ void espacio(float puntos) {
 
 void separador() {
     if (caja().flujo != Flujo::Columna) {
-        if (caja().flujo == Flujo::FilaEnvuelta && disponible().ancho() < 80) return;
-        pintar::relleno(colocar({1, alto_de_control() - 6}), paleta().borde);
+        if (disponible().ancho() >= 1) caja().raya = colocar({1, alto_de_control() - 6});
         return;
     }
     const Rect hueco = colocar({0, 5});
@@ -307,6 +309,17 @@ void con_id(std::string_view id, Cuerpo cuerpo) {
     ImGui::PushID(static_cast<int>(ImHashData(id.data(), id.size())));
     cuerpo();
     ImGui::PopID();
+}
+
+void compacto(Cuerpo cuerpo) {
+    const base::AlSalir restaurar([holgado = estilo()] { estado->estilo = holgado; });
+    tema::Estilo& apretado = estado->estilo;
+    apretado.letra *= .93F;
+    apretado.relleno_boton = {std::round(apretado.relleno_boton.x * .7F),
+                              std::round(apretado.relleno_boton.y * .75F)};
+    apretado.separacion = {std::round(apretado.separacion.x * .65F),
+                           std::round(apretado.separacion.y * .7F)};
+    cuerpo();
 }
 
 void habilitado(bool activo, Cuerpo cuerpo) {

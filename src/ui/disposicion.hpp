@@ -66,6 +66,8 @@ float alto_de_control();
 
 /// Keeps the controls of one item of a list apart from the others', whatever their order.
 void con_id(std::string_view id, Cuerpo cuerpo);
+/// Slightly smaller letters and gaps, for a bar with many controls.
+void compacto(Cuerpo cuerpo);
 /// When false, everything inside is dimmed and inert; tooltips still show.
 void habilitado(bool activo, Cuerpo cuerpo);
 

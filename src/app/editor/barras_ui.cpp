@@ -36,6 +36,8 @@ void conmutador_de_ia(ModoIa& modo) {
 }  // namespace
 
 void PaginaEditor::barra_superior() {
+    const auto& mensaje = servicios_.mensajes.estado();
+    bool mensaje_debajo = false;
     ui::extremos(
         [&] {
             abrir_y_nuevo(servicios_.sesion, servicios_.peticiones);
@@ -58,9 +60,13 @@ void PaginaEditor::barra_superior() {
 
             ia_.botones();
 
-            ver_mensaje(servicios_.mensajes.estado());
+            // An error is never cut short.
+            mensaje_debajo = mensaje && mensaje->error &&
+                             ui::medir_texto(mensaje->texto).x > ui::disponible().ancho();
+            if (!mensaje_debajo) ver_mensaje(mensaje);
         },
         [&] { salida_.area_de_render(); });
+    if (mensaje_debajo) ver_mensaje(mensaje);
 }
 
 void PaginaEditor::barra_de_transporte() {

@@ -5,7 +5,8 @@
 
 namespace tovel::app {
 
-PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar, const CuentaTienda& cuenta_tienda)
+PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar,
+                           const CuentaTienda& cuenta_tienda)
     : servicios_(servicios),
       mandos_(servicios.transporte, servicios.config, servicios.tema),
       picos_(servicios.trabajos),
@@ -69,7 +70,7 @@ void PaginaEditor::dibujar() {
         return;
     }
     ui::panel("barra_editor", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
-              [&] { barra_superior(); });
+              [&] { ui::compacto([&] { barra_superior(); }); });
     lado_izquierdo();
     voz_.grabacion_acoplada();
     ui::panel("inferior", ui::Lado::Abajo,

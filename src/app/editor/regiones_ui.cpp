@@ -113,7 +113,7 @@ void PaginaEditor::lado_derecho() {
 
 void PaginaEditor::panel_inferior() {
     ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
-              [&] { barra_de_transporte(); });
+              [&] { ui::compacto([&] { barra_de_transporte(); }); });
     ui::panel_central({.margen = ui::Punto{}}, [&] { linea_.dibujar(); });
 }
 

@@ -53,6 +53,7 @@ struct Caja {
     bool alto_libre = false;  ///< It grows with its content; `limites` only caps it.
     bool ancho_libre = false;
     std::optional<Rect> usado;
+    std::optional<Rect> raya;  ///< A separator, painted if an item follows it on its line.
     int hijas = 0;
 };
 

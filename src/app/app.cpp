@@ -24,6 +24,7 @@ App::App(Arranque arranque)
       publicar_(servicios_.raiz, arranque.almacen, arranque.publicar, servicios_.trabajos),
       cuentas_(publicar_, servicios_.trabajos),
       cuenta_tienda_(servicios_.config, servicios_.trabajos, arranque.almacen),
+      proyectos_(servicios_, arranque.almacen),
       editor_(servicios_, publicar_, cuenta_tienda_),
       sin_primer_cuadro_desde_(arranque.inicio) {
     servicios_.peticiones.ir_a_pagina.conectar([this](Pagina pagina) { ir_a(pagina); });

@@ -9,8 +9,8 @@
 #include "app/editor/pagina.hpp"
 #include "app/ia/agente/conexion.hpp"
 #include "app/ia/skills/pagina.hpp"
-#include "app/publicar/cuentas.hpp"
 #include "app/proyectos/pagina.hpp"
+#include "app/publicar/cuentas.hpp"
 #include "app/servicios.hpp"
 #include "app/tienda/cuenta.hpp"
 #include "escritorio/estado_vivo.hpp"
@@ -68,7 +68,7 @@ private:
 
     // @actualizar: the update state
 
-    PaginaProyectos proyectos_{servicios_};
+    PaginaProyectos proyectos_;
 
     ia::PaginaSkills skills_;
     ia::PanelAgente panel_agente_{servicios_.trabajos, servicios_.peticiones, servicios_.raiz};

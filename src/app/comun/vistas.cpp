@@ -45,7 +45,7 @@ bool selector_de_vista(bool& como_lista, std::string_view clave_lista,
     const bool antes = como_lista;
     ui::fila({.separacion = 2}, [&] {
         if (boton_de_vista(true, antes, clave_lista)) como_lista = true;
-        if (boton_de_vista(false, antes, clave_cuadricula)) como_lista = false;
+        if (boton_de_vista(false, !antes, clave_cuadricula)) como_lista = false;
     });
     return como_lista != antes;
 }

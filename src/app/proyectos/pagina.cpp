@@ -17,13 +17,13 @@ proyectos::Partes::Partes(Servicios& s, const plataforma::Almacen& almacen)
       editor_de_fuente(remotas, almacen, s.trabajos),
       locales{lista, eliminacion, s.cola, en_curso, s.graficos.miniaturas} {}
 
-PaginaProyectos::PaginaProyectos(Servicios& servicios)
-    : servicios_(servicios),
-      partes_(std::make_unique<proyectos::Partes>(servicios, plataforma::almacen_del_sistema())) {
+PaginaProyectos::PaginaProyectos(Servicios& servicios, const plataforma::Almacen& almacen)
+    : servicios_(servicios), partes_(std::make_unique<proyectos::Partes>(servicios, almacen)) {
     Peticiones& peticiones = servicios.peticiones;
     peticiones.nuevo_proyecto.conectar([this] { partes_->creacion.empezar(); });
-    peticiones.adjuntar_a_pedido.conectar(
-        [this](const Ruta& ruta) { partes_->pedidos.pedido.anadir_rutas({&ruta, 1}); });
+    peticiones.adjuntar_a_pedido.conectar([this](const Ruta& ruta) {
+        partes_->pedidos.pedido.anadir_rutas({&ruta, 1});
+    });
     peticiones.abrir_archivo_suelto.conectar(
         [this](const Ruta& ruta) { abrir_archivo_suelto(ruta); });
     peticiones.subir_toma.conectar([this](const TomaParaSubir& toma) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ruta.hpp"
+#include "plataforma/credenciales.hpp"
 
 namespace tovel::app {
 
@@ -18,7 +19,7 @@ struct Partes;
 /// answers the requests for a new project, for an import from the engine and to upload a take.
 class PaginaProyectos {
 public:
-    explicit PaginaProyectos(Servicios& servicios);
+    PaginaProyectos(Servicios& servicios, const plataforma::Almacen& almacen);
     ~PaginaProyectos();
 
     /// In every frame, whatever page is shown.

@@ -94,11 +94,12 @@ TEST(Pagina, WhatCannotBeOpenedOrImportedSaysWhy) {
 TEST(Pagina, ImportsFromTheEngineInTheEditorsTopBar) {
     escribir("v/video-src/data/timeline.json", R"([{"id": "a", "t0": 0, "t1": 1}])");
     apoyo::crear_video("v/final.mp4", {.tono = 440});
-    Editor editor({.abrir = crear_proyecto("Demo")});
+    Editor editor({.abrir = crear_proyecto("Demo"), .tamano = {1280, 720}, .ajustar = con_ia});
     editor.responder({apoyo::carpeta() / "v"});
     editor.clic("editor-importar-motor");
     ASSERT_TRUE(editor.esperar([&] { return editor.sesion().es("v/final.tovel"); }));
     EXPECT_THAT(editor.mensaje(), testing::StartsWith("Importado: 1 escenas"));
+    editor.capturar("importado");
 }
 
 /// Some projects, with an agent at work on them.
@@ -161,6 +162,7 @@ TEST(Pagina, AnswersTheAgentAsksItForMoreAndRemembersTheView) {
     editor.clic("proyectos-ver-lista");
     editor.capturar("filas");
     EXPECT_TRUE(escritorio::Config::cargar().proyectos_lista);
+    EXPECT_FALSE(editor.control("proyectos-ver-tarjetas").elegido);
     editor.rellenar("buscar_proyecto", "MARTA");
     EXPECT_FALSE(editor.hay("proyecto_Podcast 42"));
     EXPECT_THAT(editor.control("proyectos-cuantos").texto, testing::StartsWith("5 proyectos"));

@@ -57,7 +57,8 @@ void PaginaEditor::logica() {
     lienzo_.logica();
     inspector_.logica();
     servicios_.transporte.avanzar();
-    if (servicios_.transporte.reproduciendo()) ui::repintar();
+    if (servicios_.transporte.reproduciendo())
+        ui::repintar_en(servicios_.transporte.hasta_el_proximo_cuadro());
     pestana_library_.logica();
 
     voz_.logica();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/reproductor.hpp"
+#include "base/numeros.hpp"
 #include "i18n/i18n.hpp"
 #include "render/cache.hpp"
 #include "render/mezcla.hpp"
@@ -78,6 +79,13 @@ void Transporte::paso_de_cuadro(int cuadros) {
     if (!(fps() > 0)) return;
     const double ultimo = std::max(std::ceil(fin() * fps() - redondeo) - 1, 0.0);
     buscar(std::clamp(std::floor(posicion() * fps() + redondeo) + cuadros, 0.0, ultimo) / fps());
+}
+
+double Transporte::hasta_el_proximo_cuadro() const {
+    constexpr double espera_maxima = 1.0 / 24;  // The playhead and the meter keep moving.
+    const double pasado = base::modulo(posicion() * fps(), 1);
+    const double falta = (velocidad_ > 0 ? 1 - pasado : pasado) / (fps() * std::abs(velocidad_));
+    return std::fmin(falta + margen, espera_maxima);
 }
 
 void Transporte::poner_velocidad(double velocidad) {

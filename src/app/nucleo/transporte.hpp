@@ -55,6 +55,8 @@ public:
 
     bool reproduciendo() const { return velocidad_ != 0; }
     double velocidad() const { return velocidad_; }  ///< Negative is backwards.
+    /// Seconds, while playing. Redrawing then gives each picture its whole turn to be drawn in.
+    double hasta_el_proximo_cuadro() const;
     void poner_velocidad(double velocidad);
     void reproducir() { poner_velocidad(1); }
     void parar() { poner_velocidad(0); }

@@ -37,7 +37,6 @@ void empezar_cuadro(Superficie& ventana) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(ancho), static_cast<float>(alto)) / escala;
     io.DisplayFramebufferScale = {escala, escala};
-    ventana.entrada.pixeles_por_punto = escala;
     io.DeltaTime =
         std::max(static_cast<float>(estado->ultimo_cuadro - ventana.entrada.tiempo), 1e-4F);
     ventana.entrada.tiempo = estado->ultimo_cuadro;

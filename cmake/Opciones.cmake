@@ -29,6 +29,7 @@ if(TOVEL_SANEADORES)
     add_compile_options(-fsanitize=${TOVEL_SANEADORES} -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TOVEL_SANEADORES})
+    add_library(saneadores OBJECT cmake/saneadores.cpp)
 endif()
 
 set(TOVEL_AVISOS -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough

@@ -99,13 +99,3 @@ void Tipografias::preparar_fuentes() {
 }
 
 }  // namespace tovel::motor
-
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif

@@ -1,0 +1,30 @@
+// Linked into every program of a sanitised build: what the sanitizers must be told about the
+// libraries that we use. Nothing here hides a report about our own code.
+
+extern "C" {
+
+// A driver that is unloaded takes the only pointers to its lasting allocations with it, and they
+// would all look leaked.
+int dlclose(void*) {
+    return 0;
+}
+
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow. When an output is
+// unplugged, SDL leaves an error text on libpulse's thread and never frees it.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:SDL_realloc_REAL\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// ThreadSanitizer cannot see the atomics with which libpulse publishes its mutexes and recycles its
+// buffers, and SDL takes libpulse's lock and a device's in both orders.
+const char* __tsan_default_suppressions() {
+    return "race:pa_mutex_lock\n"
+           "race:SDL_ReadFromAudioQueue\n"
+           "deadlock:pa_mutex_lock\n";
+}
+}

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include "apoyo/apoyo.hpp"
+#include "apoyo/programa_falso.hpp"
 #include "apoyo/medios.hpp"
 #include "base/canal.hpp"
 #include "base/utiles.hpp"
@@ -17,35 +18,10 @@ namespace tovel::escritorio {
 namespace {
 
 using apoyo::bien;
+using apoyo::ProgramaFalso;
 using testing::HasSubstr;
 
 constexpr std::chrono::seconds plazo(60);
-
-/// Puts a program on the PATH that only notes its arguments.
-class ProgramaFalso {
-public:
-    explicit ProgramaFalso(std::string_view nombre)
-        : nota_(apoyo::carpeta() / fmt::format("{}.txt", nombre)) {
-        const Ruta carpeta = apoyo::carpeta() / "bin";
-        bien(plataforma::crear_carpetas(carpeta));
-        const auto guion =
-            fmt::format("#!/bin/sh\necho \"$*\" >'{0}.$$' && mv '{0}.$$' '{0}'\n", nota_);
-        bien(plataforma::escribir_atomico(carpeta / nombre, guion, 0700));
-        apoyo::poner_variable("PATH",
-                              carpeta.string() + ":" + *plataforma::variable_de_entorno("PATH"));
-    }
-
-    /// Waits for its next run.
-    std::string argumentos() const {
-        apoyo::esperar([&] { return plataforma::existe(nota_); });
-        const std::string linea = apoyo::leer(nota_);
-        bien(plataforma::borrar(nota_));
-        return linea.substr(0, linea.size() - 1);
-    }
-
-private:
-    Ruta nota_;
-};
 
 /// A real session bus, on which this answers as the notification service and the file manager.
 class BusDeSesion {

@@ -51,6 +51,7 @@ void PanelesDeSalida::boton_renderizar() {
 }
 
 void PanelesDeSalida::menu_exportar() {
+    ui::separador();
     if (exportacion_.en_curso()) return ver_linea_de_progreso(exportacion_);
 
     const bool video = !sesion_.proyecto().ajustes.solo_audio;

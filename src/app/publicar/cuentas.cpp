@@ -11,6 +11,7 @@ bool SeccionCuentas::preparar() {
     if (!servicio_.subidas()) return false;
     if (!std::exchange(cliente_leido_, true)) {
         const auto cliente = cuentas().cliente().value_or(publicar::Cliente{});
+        sin_cliente_al_empezar_ = cliente.id.empty();
         cliente_id_ = cliente.id;
         cliente_secreto_ = cliente.secreto.value_or("");
     }

@@ -43,6 +43,7 @@ private:
     std::string cliente_id_;
     std::string cliente_secreto_;
     bool cliente_leido_ = false;
+    bool sin_cliente_al_empezar_ = false;
     bool pedir_completo_ = false;
     std::optional<Conexion> conexion_;
     std::optional<std::string> desconexion_;  ///< The account's id.

@@ -23,7 +23,7 @@ void SeccionCuentas::dibujar() {
     }
     ver_mensaje(mensaje_);
     ui::espacio(10);
-    ui::plegable(ui::t("ajustes-cuentas-cliente-titulo"), !cuentas().cliente(),
+    ui::plegable(ui::t("ajustes-cuentas-cliente-titulo"), sin_cliente_al_empezar_,
                  [&] { cliente_propio(); });
 }
 

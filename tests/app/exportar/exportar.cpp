@@ -1,0 +1,199 @@
+#include "comun.hpp"
+
+namespace tovel::app {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Exportar : ConSalida {
+    void abrir(const apoyo::Editor::Opciones& opciones = {}) {
+        ConSalida::abrir({}, opciones);
+        editor->servicios().peticiones.informar_fallo_de_exportar.conectar(
+            [this](const std::string& error) { informes.push_back(error); });
+    }
+
+    proyecto::RenderHecho ultimo_render() {
+        return proyecto::renders::leer_de_proyecto(apoyo::carpeta_datos(), ruta, 1).at(0);
+    }
+
+    std::vector<std::string> informes;
+};
+
+TEST_F(Exportar, RenderAsksOnceAndThenUsesTheSavedSettings) {
+    poner("v1", "c1", medio(apoyo::crear_video("toma.mp4", {.segundos = .5, .tono = 440})), 0, .5);
+    abrir();
+    editor->clic("editor-renderizar");
+    EXPECT_FALSE(editor->hay("editor-render-guardar"));
+    for (const char* nombre : {"a:b", "toma"}) {
+        editor->rellenar("render_nombre", nombre);
+        EXPECT_FALSE(editor->control("editor-render-guardar-y-renderizar").activo) << nombre;
+    }
+    EXPECT_TRUE(editor->se_lee("el render lo pisaría"));
+    elegir("editor-render-elegir-carpeta", "renders");
+    editor->clic("borrador");
+    editor->clic("editor-render-guardar-y-renderizar");
+    ASSERT_TRUE(esperar_mensaje("Exportado "));
+
+    const Ruta salida = apoyo::carpeta() / "renders/toma.mp4";
+    EXPECT_EQ(apoyo::fotogramas_de(salida).size(), 15);
+    EXPECT_EQ(abridor.argumentos(), salida.parent_path());
+    EXPECT_EQ(editor->guardado().render,
+              (proyecto::AjustesRender{"mp4", "borrador", "renders", "toma"}));
+    EXPECT_EQ(ultimo_render().resultado, "hecho");
+    EXPECT_EQ(ultimo_render().por, "app");
+
+    editor->clic("ajustes_render");
+    EXPECT_TRUE(editor->hay("editor-render-existe"));
+    editor->capturar("ajustes-render");
+    editor->clic("alta");
+    editor->tecla("Escape");
+    bien(plataforma::borrar(salida));
+    editor->clic("editor-renderizar");
+    EXPECT_TRUE(editor->esperar([&] { return plataforma::existe(salida) && !exportando(); }));
+    EXPECT_EQ(editor->guardado().render->calidad, "borrador");
+
+    editor->clic("ajustes_render");
+    editor->clic("editor-render-olvidar");
+    EXPECT_EQ(editor->guardado().render, std::nullopt);
+    EXPECT_THAT(deshacer_todo(), ElementsAre("Ajustes de render", "Ajustes de render"));
+}
+
+TEST_F(Exportar, TheWindowKeepsWorkingDuringAnExportAndACancelLeavesTheEarlierFile) {
+    poner_tarjeta("v1", "c1").duracion = 36'000;
+    const Ruta salida = apoyo::escribir("salida/final.mp4", "el de ayer");
+    abrir();
+    elegir("editor-exportar", salida);
+    ASSERT_TRUE(editor->esperar([&] { return editor->hay("editor-exportando"); }));
+    editor->capturar("exportando");
+
+    editor->tecla("M");
+    EXPECT_EQ(editor->guardado().marcadores.size(), 1);
+    editor->tecla("Space");
+    EXPECT_TRUE(editor->esperar([&] { return transporte().cursor() > 0; }));
+    editor->clic("app-pestana-ayuda");
+    EXPECT_TRUE(editor->esperar([&] {
+        const auto programas = proyecto::estado::leer_estados(apoyo::carpeta_datos());
+        if (programas.empty() || programas[0].tareas.empty()) return false;
+        const proyecto::Tarea& tarea = programas[0].tareas[0];
+        return tarea.tipo == "render" && tarea.salida == salida && tarea.velocidad;
+    }));
+
+    editor->clic("app-pestana-editor-de");
+    editor->clic("cancelar_render");
+    ASSERT_TRUE(esperar_mensaje("No se pudo exportar"));
+    EXPECT_EQ(apoyo::leer(salida), "el de ayer");
+    EXPECT_THAT(apoyo::nombres_en("salida"), ElementsAre("final.mp4"));
+    EXPECT_EQ(ultimo_render().resultado, "cancelado");
+    EXPECT_EQ(ultimo_render().detalle, std::nullopt);
+    EXPECT_THAT(informes, IsEmpty());
+}
+
+TEST_F(Exportar, NoDialogOverwritesAMediumAndTheNameChoosesTheAudioFormat) {
+    const Ruta voz = apoyo::crear_tono("voz.wav", .2);
+    const std::string original = apoyo::leer(voz);
+    poner("a1", "c1", medio(voz), 0, .2);
+    abrir();
+    for (const auto& [boton, nombre] : {std::pair("editor-exportar", "voz.wav"),
+                                        {"editor-exportar-audio", "voz"},
+                                        {"editor-exportar", "p.tovel"}}) {
+        editor->servicios().mensajes.poner({});
+        elegir(boton, nombre);
+        EXPECT_THAT(editor->mensaje(), HasSubstr("el render lo pisaría")) << nombre;
+    }
+    EXPECT_EQ(apoyo::leer(voz), original);
+
+    for (const auto& [elegido, escrito, codec] : {std::tuple("a.mp3", "a.mp3.wav", "pcm_s24le"),
+                                                  {"a.flac", "a.flac", "flac"},
+                                                  {"a.AAC", "a.AAC", "aac"}}) {
+        elegir("editor-exportar-audio", elegido);
+        ASSERT_TRUE(editor->esperar([&] { return !exportando(); }));
+        EXPECT_THAT(editor->mensaje(), StartsWith("Audio exportado"));
+        EXPECT_THAT(apoyo::ffprobe(escrito, "stream=codec_name"), StartsWith(codec));
+    }
+    EXPECT_EQ(ultimo_render().tipo, "render-audio");
+}
+
+TEST_F(Exportar, AFailureIsLoggedAndReportedWhateverItsTextSays) {
+    const Ruta voz = apoyo::crear_tono("cancelado.wav", .2);
+    poner("a1", "c1", medio(voz), 0, .2);
+    bien(plataforma::borrar(voz));
+    abrir();
+    elegir("editor-exportar-audio", "a.wav");
+    ASSERT_TRUE(esperar_mensaje("No se pudo exportar"));
+    EXPECT_EQ(ultimo_render().resultado, "error");
+    EXPECT_THAT(informes, ElementsAre(HasSubstr("cancelado.wav")));
+}
+
+TEST_F(Exportar, ChaptersAreCopiedAndWrittenWithTheirWarnings) {
+    poner_tarjeta("v1", "c1").duracion = 35;
+    marcar("Cierre", 30);
+    marcar(" ", 12);
+    abrir();
+    editor->clic("editor-capitulos");
+    EXPECT_EQ(ui::texto_del_portapapeles(), "0:00 Introducción\n0:30 Cierre");
+    EXPECT_EQ(apoyo::leer("p.capitulos.txt"), "0:00 Introducción\n0:30 Cierre\n");
+    EXPECT_THAT(editor->mensaje(), HasSubstr("(hay 2). ⚠ «Cierre» dura 5,0 s"));
+    EXPECT_TRUE(editor->servicios().mensajes.estado()->error);
+}
+
+TEST_F(Exportar, AnAudioProjectBecomesAVideoInOneStep) {
+    inicial = Proyecto::nuevo_solo_audio("p");
+    inicial.ajustes.fps = {25, 1};
+    abrir();
+    EXPECT_FALSE(editor->hay("editor-exportar") || editor->hay("publicar-boton"));
+    EXPECT_FALSE(editor->control("editor-exportar-audio").activo);
+    editor->servicios().peticiones.convertir_a_video();
+    editor->control("editor-convertir-aplicar");
+    editor->tecla("Escape");
+    EXPECT_TRUE(editor->guardado() == inicial);
+
+    editor->clic("editor-convertir-video");
+    editor->clic("proyectos-formato-vertical");
+    editor->capturar("convertir");
+    editor->clic("editor-convertir-aplicar");
+    EXPECT_EQ(editor->guardado().ajustes, (proyecto::Ajustes{1080, 1920, {25, 1}}));
+    EXPECT_THAT(editor->mensaje(), HasSubstr("1080×1920 a 25 fps"));
+    EXPECT_THAT(deshacer_todo(), ElementsAre("Convertir en video"));
+}
+
+struct Reunir : ConSalida {
+    Reunir() {
+        const Ruta fuera = apoyo::carpeta_datos();
+        inicial.anadir_medio({apoyo::escribir(fuera / "voz.wav", "la voz")});
+        inicial.anadir_medio({apoyo::escribir(fuera / "fondo.wav", "el fondo")});
+        inicial.anadir_medio({fuera / "perdido.wav"});
+        apoyo::escribir("assets/fondo.wav", "el fondo");
+        abrir({}, {.ajustar = [](escritorio::Config& config) {
+                  config.panel_editor = escritorio::PanelEditor::medios;
+              }});
+        editor->clic("editor-reunir");
+        editor->control("editor-reunir-confirmar");
+    }
+};
+
+TEST_F(Reunir, AsksThenCopiesAndRepointsInOneStep) {
+    EXPECT_TRUE(editor->se_lee("Se copiará 1 archivo (6 B)"));
+    EXPECT_TRUE(editor->hay("editor-reunir-ya-estan") && editor->hay("editor-reunir-faltan"));
+    EXPECT_FALSE(editor->control("editor-reunir").activo);
+    editor->capturar("reunir");
+    editor->clic("editor-reunir-confirmar");
+    ASSERT_TRUE(esperar_mensaje("1 archivo copiado"));
+    EXPECT_EQ(apoyo::leer("assets/voz.wav"), "la voz");
+    EXPECT_EQ(editor->guardado().medios.at("m1").ruta, "assets/voz.wav");
+
+    editor->clic("editor-reunir");
+    EXPECT_TRUE(esperar_mensaje("No hay nada que copiar: falta 1"));
+    EXPECT_THAT(deshacer_todo(), ElementsAre("Reunir medios"));
+}
+
+TEST_F(Reunir, ChangesNeitherProjectWhenAnotherIsOpenByThen) {
+    abrir_otro();
+    editor->clic("editor-reunir-confirmar");
+    ASSERT_TRUE(editor->esperar([&] { return editor->se_lee("ya hay otro proyecto abierto"); }));
+    EXPECT_EQ(sesion().historial().etiqueta_deshacer(), std::nullopt);
+    EXPECT_TRUE(bien(Proyecto::cargar(ruta)) == inicial);
+}
+
+}  // namespace
+}  // namespace tovel::app

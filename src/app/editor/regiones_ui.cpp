@@ -72,9 +72,7 @@ void PaginaEditor::panel_lateral() {
     ui::separador();
     switch (servicios_.config.panel_editor) {
         case PanelEditor::medios:
-            pestana_medios_.dibujar([&] {
-                // @ajustes: the gather button
-            });
+            pestana_medios_.dibujar([&] { salida_.boton_reunir(); });
             break;
         case PanelEditor::library: pestana_library_.dibujar(); break;
         case PanelEditor::efectos: catalogo_.dibujar_efectos(); break;

@@ -18,6 +18,8 @@ public:
     void area_de_render();
     /// In the transport row.
     void menu_exportar();
+    /// In the Media tab.
+    void boton_reunir();
     void ventanas();
 
     const Exportacion& exportacion() const { return exportacion_; }

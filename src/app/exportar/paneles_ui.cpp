@@ -17,8 +17,6 @@ PanelesDeSalida::PanelesDeSalida(Servicios& servicios, ServicioPublicar& publica
       publicar_(publicar, exportacion_, sesion_, servicios.trabajos, servicios.mensajes) {
     Peticiones& peticiones = servicios.peticiones;
     peticiones.convertir_a_video.conectar([this] { convertir_.abrir(); });
-    peticiones.reunir_medios.conectar([this] { reunion_.planificar(); });
-    peticiones.reuniendo = [this] { return reunion_.ocupada(); };
     peticiones.copiar_capitulos.conectar([this, &mensajes = servicios.mensajes] {
         ui::copiar_texto(exportar_capitulos(sesion_, mensajes));
     });
@@ -65,6 +63,10 @@ void PanelesDeSalida::menu_exportar() {
                         {.activo = hay_marcadores_con_nombre(sesion_.proyecto())}))
         peticiones_.copiar_capitulos();
     if (video) publicar_.conmutador();
+}
+
+void PanelesDeSalida::boton_reunir() {
+    if (boton_con_ayuda("editor-reunir", {.activo = !reunion_.ocupada()})) reunion_.planificar();
 }
 
 void PanelesDeSalida::ventanas() {

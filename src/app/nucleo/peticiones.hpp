@@ -51,8 +51,6 @@ struct Peticiones {
     };
     Senal<> convertir_a_video;
 
-    Senal<> reunir_medios;
-    std::function<bool()> reuniendo = [] { return false; };
     Senal<std::string> informar_fallo_de_exportar;  ///< Its error, for an error report.
 
     /// Of a clip, and whether such a job is running already.

@@ -108,7 +108,8 @@ TEST_F(Exportar, NoDialogOverwritesAMediumAndTheNameChoosesTheAudioFormat) {
                                                   {"a.AAC", "a.AAC", "aac"}}) {
         elegir("editor-exportar-audio", elegido);
         ASSERT_TRUE(editor->esperar([&] { return !exportando(); }));
-        EXPECT_THAT(editor->mensaje(), StartsWith("Audio exportado"));
+        ASSERT_THAT(editor->mensaje(), StartsWith("Audio exportado"));
+        EXPECT_EQ(abridor.argumentos(), apoyo::carpeta());
         EXPECT_THAT(apoyo::ffprobe(escrito, "stream=codec_name"), StartsWith(codec));
     }
     EXPECT_EQ(ultimo_render().tipo, "render-audio");
@@ -185,6 +186,17 @@ TEST_F(Reunir, AsksThenCopiesAndRepointsInOneStep) {
     editor->clic("editor-reunir");
     EXPECT_TRUE(esperar_mensaje("No hay nada que copiar: falta 1"));
     EXPECT_THAT(deshacer_todo(), ElementsAre("Reunir medios"));
+}
+
+TEST_F(Reunir, LeavesAloneAMediumThatHasBecomeAnotherFileSinceThePlan) {
+    sesion().editar("cambio", [](Proyecto& proyecto) -> Resultado<> {
+        proyecto.medios.at("m1").ruta = "nueva.wav";
+        return {};
+    });
+    editor->clic("editor-reunir-confirmar");
+    ASSERT_TRUE(esperar_mensaje("1 archivo copiado"));
+    EXPECT_EQ(editor->guardado().medios.at("m1").ruta, "nueva.wav");
+    EXPECT_EQ(editor->guardado().medios.at("m2").ruta, "assets/fondo.wav");
 }
 
 TEST_F(Reunir, ChangesNeitherProjectWhenAnotherIsOpenByThen) {

@@ -43,7 +43,11 @@ Respuesta teclear(ImGuiID id, const Rect& rect, double& valor, const OpcionesDeN
     const double antes = valor;
     Respuesta respuesta = campo_en(id, rect, *edicion.tecleado, {.enfocar = edicion.enfocar});
     if (respuesta.editando) edicion.enfocar = false;
-    if (respuesta.cambiado) valor = valor_de(*edicion.tecleado, opciones).value_or(valor);
+    // What the field shows holds also when its owner has put another value back, as on a reload.
+    if (respuesta.cambiado || (respuesta.editando && edicion.recibido.value_or(antes) != antes)) {
+        edicion.recibido = antes;
+        valor = valor_de(*edicion.tecleado, opciones).value_or(valor);
+    }
     if (respuesta.confirmado && tomar_tecla(Tecla::Escape)) valor = edicion.inicial;
     respuesta.cambiado = valor != antes;
     respuesta.editando |= edicion.enfocar;

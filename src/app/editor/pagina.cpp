@@ -39,9 +39,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar,
 
       ia_(servicios, vista_),
 
-      salida_(servicios, publicar),
-
-      pantalla_completa_(false) {
+      salida_(servicios, publicar) {
     const auto mostrar_estilos = [&config = servicios.config](const auto&) {
         config.panel_editor = escritorio::PanelEditor::estilos;
         config.plegar_izquierda = false;
@@ -66,6 +64,8 @@ void PaginaEditor::logica() {
 
 void PaginaEditor::dibujar() {
     atender_teclas();
+    // Also in full screen, since it has taken its keys.
+    ventana_de_cambiar_audio(cambiar_audio_, servicios_.sesion, servicios_.tema.atajos());
     if (pantalla_completa_) {
         ui::panel_central({.margen = ui::Punto{}, .relleno = ui::rgba(0, 0, 0)}, [&] { imagen(); });
         return;
@@ -83,9 +83,8 @@ void PaginaEditor::dibujar() {
 
 /// In the order in which they get to see a key.
 void PaginaEditor::atender_teclas() {
-    ia_.empezar_cuadro();
-
     teclas_de_cambiar_audio(cambiar_audio_, servicios_.tema.atajos());
+    ia_.empezar_cuadro();
     lienzo_.atender_teclas();
 
     if (pantalla_completa_ && !ui::escribiendo() && ui::tomar_tecla(ui::Tecla::Escape))
@@ -97,9 +96,7 @@ void PaginaEditor::atender_teclas() {
     if (!pantalla_completa_) voz_.atender_teclas();
 }
 
-void PaginaEditor::ventanas([[maybe_unused]] const ui::Rect& centro) {
-    ventana_de_cambiar_audio(cambiar_audio_, servicios_.sesion, servicios_.tema.atajos());
-
+void PaginaEditor::ventanas(const ui::Rect& centro) {
     const linea::DisposicionLinea& linea = linea_.disposicion();
     voz_.ventanas(centro, {linea.desplazamiento, linea.desplazamiento + linea.duracion_visible()});
 

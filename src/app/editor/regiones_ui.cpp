@@ -95,18 +95,22 @@ void PaginaEditor::lado_derecho() {
     }
     if (config.plegar_derecha) return;
 
-    if (vista_.transcripcion) {
-        ui::panel("transcripcion", ui::Lado::Derecha, {.tamano = 300, .minimo = 220, .maximo = 560},
-                  [&] { voz_.transcripcion(); });
-    }
-    if (con_ia) {
-        ui::panel("ia", ui::Lado::Derecha, {.tamano = 320, .minimo = 240, .maximo = 600},
-                  [&] { ia_.columna(); });
-    }
-    if (vista_.inspector) {
-        ui::panel("inspector", ui::Lado::Derecha, {.tamano = 280, .minimo = 220, .maximo = 420},
-                  [&] { inspector_.dibujar(); });
-    }
+    // In a narrow window each one shrinks to leave room for the picture and the panels after it.
+    constexpr float centro_minimo = 340;
+    auto panel = [&, faltan = abiertos](const char* nombre, ui::OpcionesDePanel opciones,
+                                        ui::Cuerpo cuerpo) mutable {
+        const float sitio = ui::disponible().ancho() - centro_minimo -
+                            static_cast<float>(--faltan) * opciones.minimo;
+        opciones.maximo = std::clamp(sitio, opciones.minimo + 1, opciones.maximo);
+        ui::panel(nombre, ui::Lado::Derecha, opciones, cuerpo);
+    };
+    if (vista_.transcripcion)
+        panel("transcripcion", {.tamano = 300, .minimo = 220, .maximo = 560},
+              [&] { voz_.transcripcion(); });
+    if (con_ia) panel("ia", {.tamano = 320, .minimo = 240, .maximo = 600}, [&] { ia_.columna(); });
+    if (vista_.inspector)
+        panel("inspector", {.tamano = 280, .minimo = 220, .maximo = 420},
+              [&] { inspector_.dibujar(); });
 }
 
 void PaginaEditor::panel_inferior() {
@@ -116,12 +120,15 @@ void PaginaEditor::panel_inferior() {
 }
 
 void PaginaEditor::area_central() {
-    ui::extremos(
-        [&] { origen_.pestanas(); },
-        [&] {
-            if (boton_con_ayuda("editor-pantalla-completa", {.aspecto = ui::Aspecto::Plano}))
-                alternar_pantalla_completa();
-        });
+    constexpr float ancho_con_texto = 480;
+    ui::Rotulo completa = ui::t("editor-pantalla-completa");
+    if (ui::disponible().ancho() < ancho_con_texto) completa.texto = "⛶";
+    ui::extremos([&] { origen_.pestanas(); },
+                 [&] {
+                     if (ui::boton(completa, {.aspecto = ui::Aspecto::Plano})
+                             .ayuda(ui::t("editor-pantalla-completa-ayuda")))
+                         alternar_pantalla_completa();
+                 });
     if (!voz_.teleprompter_acoplado()) imagen();
 }
 

@@ -73,6 +73,12 @@ void EdicionAudio::cambiar(const std::string& clip, const Cambios& cambios) {
     if (!abierta_en(clip) && !abrir(clip)) return;
     Editado& principal = clips_.front();
     escribir_audio(cambios, principal.actual);
+    // A value that is put back must not come out rounded.
+    por_cada_valor(
+        [&](auto cual, auto, auto inicial, auto& actual) {
+            if (cambios.*cual == inicial) actual = inicial;
+        },
+        principal.inicial, principal.actual);
     for (Editado& otro : clips_ | std::views::drop(1)) {
         Cambios suyos = diferencia_audio(principal.inicial, principal.actual);
         if (suyos.volumen_db)

@@ -9,10 +9,8 @@
 namespace tovel::app {
 namespace {
 
-/// "01:05", or "1:00:00" from one hour on.
 std::string texto_de_duracion(const proyecto::Proyecto& proyecto) {
-    const std::string reloj = base::texto_reloj(proyecto.duracion() + 1e-6);
-    return reloj.size() < 5 ? "0" + reloj : reloj;
+    return linea::formatear_tiempo(proyecto.duracion(), proyecto.ajustes.fps.valor(), false);
 }
 
 std::string lo_que_suena(const proyecto::Proyecto& proyecto, double t) {

@@ -10,22 +10,18 @@ namespace {
 
 linea::Documento documento_de(Sesion& sesion, Mensajes& mensajes) {
     const auto editar = [&](std::string etiqueta, const linea::Cambio& cambio) -> Resultado<> {
+        // What is still being typed or dragged elsewhere came first, and may concern the same clip.
+        sesion.confirmar_pendientes();
         if (sesion.editar(std::move(etiqueta), cambio)) return {};
         return fallo(mensajes.estado().value_or(Mensaje{}).texto);
     };
-    const auto paso_de_historial = [&](bool rehacer) {
-        sesion.confirmar_pendientes();
-        const proyecto::Historial& historial = sesion.historial();
-        if (rehacer ? historial.etiqueta_rehacer() : historial.etiqueta_deshacer())
-            return rehacer ? sesion.rehacer() : sesion.deshacer();
-        mensajes.informar(i18n::t(rehacer ? "linea-nada-que-rehacer" : "linea-nada-que-deshacer"));
-    };
-    return {.proyecto = [&]() -> const proyecto::Proyecto& { return sesion.proyecto(); },
-            .revision = [&] { return sesion.revision(); },
-            .editar = editar,
-            .paso_de_historial = paso_de_historial,
-            .seleccion = sesion.seleccion,
-            .transicion_elegida = sesion.transicion_elegida};
+    return {
+        .proyecto = [&]() -> const proyecto::Proyecto& { return sesion.proyecto(); },
+        .revision = [&] { return sesion.revision(); },
+        .editar = editar,
+        .paso_de_historial = [&](bool rehacer) { rehacer ? sesion.rehacer() : sesion.deshacer(); },
+        .seleccion = sesion.seleccion,
+        .transicion_elegida = sesion.transicion_elegida};
 }
 
 /// The timeline knows a dropped file only by what its drag said of it; here it is probed.

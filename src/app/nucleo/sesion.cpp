@@ -154,7 +154,9 @@ bool Sesion::editar(std::string etiqueta, const Cambio& cambio) {
 void Sesion::paso_de_historial(bool rehacer) {
     if (!abierto_) return;
     confirmar_pendientes();
-    if (!(rehacer ? historial().etiqueta_rehacer() : historial().etiqueta_deshacer())) return;
+    if (!(rehacer ? historial().etiqueta_rehacer() : historial().etiqueta_deshacer()))
+        return mensajes_.informar(
+            i18n::t(rehacer ? "linea-nada-que-rehacer" : "linea-nada-que-deshacer"));
     std::optional<std::string> paso;
     const bool guardado = transaccion([&] {
         proyecto::Historial& pasos = abierto_->historial;

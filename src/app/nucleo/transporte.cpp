@@ -41,9 +41,7 @@ double Transporte::fin() const {
 
 double Transporte::fps() const {
     if (en_origen_) return origen_->fps;
-    const proyecto::Fps fps =
-        sesion_.abierta() ? sesion_.proyecto().ajustes.fps : proyecto::Ajustes().fps;
-    return static_cast<double>(fps.num) / std::max(fps.den, 1U);
+    return (sesion_.abierta() ? sesion_.proyecto().ajustes.fps : proyecto::Ajustes().fps).valor();
 }
 
 void Transporte::avanzar() {

@@ -48,9 +48,14 @@ void PanelOrigen::atender_teclas() {
 
 void PanelOrigen::pestanas() {
     const bool en_origen = monitor_.a_la_vista();
+    const ui::Rotulo linea = ui::t("origen-pestana-linea");
     if (monitor_.archivo()) {
-        const ui::Rotulo rotulo =
+        constexpr float cierre_y_margenes = 90;
+        ui::Rotulo rotulo =
             ui::t("origen-pestana-con-nombre", {{"nombre", base::acortar(archivo().nombre, 48)}});
+        rotulo.texto = ui::texto_que_cabe(
+            rotulo.texto, {},
+            ui::disponible().ancho() - ui::medir_texto(linea.texto).x - cierre_y_margenes);
         if (ui::pestana(rotulo, en_origen).ayuda(ui::t("origen-pestana-ayuda")))
             transporte_.mostrar_origen();
         if (boton_de_cerrar("origen-cerrar-ayuda")) monitor_.cerrar();
@@ -58,8 +63,7 @@ void PanelOrigen::pestanas() {
         ui::boton(ui::t("origen-pestana"), {.aspecto = ui::Aspecto::Plano, .activo = false})
             .ayuda(ui::t("origen-pestana-vacia-ayuda"));
     }
-    if (ui::pestana(ui::t("origen-pestana-linea"), !en_origen)
-            .ayuda(ui::t("origen-pestana-linea-ayuda")))
+    if (ui::pestana(linea, !en_origen).ayuda(ui::t("origen-pestana-linea-ayuda")))
         transporte_.volver_a_linea();
 }
 
@@ -119,8 +123,10 @@ void PanelOrigen::onda(const ui::Rect& rect, const ui::Rect& tira) {
         ui::pintar::texto(rect.centro(), ui::ancla::centro, texto, letra_sobre_negro());
     }
     pintar_marcas(tira);
-    ui::pintar::texto(rect.min + ui::Punto{12, 8}, ui::ancla::arriba_izquierda,
-                      "♪ " + archivo().nombre, letra_sobre_negro());
+    ui::pintar::texto(
+        rect.min + ui::Punto{12, 8}, ui::ancla::arriba_izquierda,
+        ui::texto_que_cabe("♪ " + archivo().nombre, letra_sobre_negro(), rect.ancho() - 24),
+        letra_sobre_negro());
 }
 
 void PanelOrigen::barra_de_tiempo() {

@@ -79,6 +79,8 @@ struct EdicionDeNumero {
     double inicial = 0;
     double acumulado = 0;
     std::optional<std::string> tecleado;
+    std::optional<double>
+        recibido;  ///< The owner's value in the last frame, once typing has begun.
     bool enfocar = false;
 };
 

@@ -54,17 +54,21 @@ void empezar_cuadro(Superficie& ventana) {
     ImGui::GetCurrentContext()->DimBgRatio = 1;  // No fade, which would keep the window awake.
 }
 
-/// Escape closes the open menu, or abandons the drag, and goes no further.
+/// Escape closes the open menu, or abandons the drag, and goes no further. A submenu takes its
+/// parents with it, since the pointer that rests on one would open it again.
 void atender_escape(Superficie& ventana) {
     const auto& abiertos = ImGui::GetCurrentContext()->OpenPopupStack;
-    const bool hay_menu = !abiertos.empty() && abiertos.back().Window &&
-                          !(abiertos.back().Window->Flags & ImGuiWindowFlags_Modal);
+    int quedan = abiertos.Size;
+    while (quedan > 0 && abiertos[quedan - 1].Window &&
+           !(abiertos[quedan - 1].Window->Flags & ImGuiWindowFlags_Modal))
+        --quedan;
+    const bool hay_menu = quedan < abiertos.Size;
     if (!hay_menu && !ventana.carga.has_value()) return;
     if (std::erase_if(ventana.teclas, [](const auto& una) { return una.tecla == Tecla::Escape; }) ==
         0)
         return;
     ventana.carga.reset();
-    if (hay_menu) ImGui::ClosePopupToLevel(abiertos.Size - 1, true);
+    if (hay_menu) ImGui::ClosePopupToLevel(quedan, true);
 }
 
 void dibujar_fondo(Superficie& ventana, Cuerpo dibujar) {

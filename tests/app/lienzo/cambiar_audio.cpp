@@ -62,6 +62,18 @@ TEST_F(CambiarAudioTest, EachCandidateIsHeardInPlaceAndOnlyTakingOneEditsTheProj
     EXPECT_THAT(deshacer_todo(), ElementsAre("Reemplazar clip"));
 }
 
+TEST_F(CambiarAudioTest, EnterTakesTheCandidateAndStartsNoNote) {
+    poner("a1", "musica", medio(apoyo::crear_tono("a.wav")));
+    medio(apoyo::crear_tono("b.wav"));
+    abrir({"musica"}, {.ajustar = [](auto& config) { config.modo_ia = true; }});
+    editor->clic("cambiar-audio-boton");
+    editor->clic("b.wav");  // The search field loses the keyboard.
+    editor->tecla("Enter");
+    EXPECT_EQ(archivo_del_clip(), "b.wav");
+    editor->tecla("M");  // A note would take it as text.
+    EXPECT_EQ(editor->guardado().marcadores.size(), 1);
+}
+
 TEST_F(CambiarAudioTest, TheShortcutsGoRoundTheProjectsSounds) {
     poner("a1", "musica", medio(apoyo::crear_tono("a.wav")));
     medio(apoyo::crear_tono("b.wav"));

@@ -76,6 +76,33 @@ TEST_F(InspectorTest, ATypedValueChangesNothingElseAndIsSavedHoweverItIsLeft) {
                 ElementsAre("Cambiar en el inspector", "Cambiar el audio del clip"));
 }
 
+TEST_F(InspectorTest, WhatIsBeingTypedOutlivesAnotherProgramsEditAndGoesIntoBothHalvesOfACut) {
+    poner_toma();
+    abrir({"toma"});
+    editor->rellenar("rotacion", "45");
+    inicial.clip("toma")->opacidad = .5F;
+    bien(inicial.guardar(ruta));
+    ASSERT_TRUE(editor->esperar([&] { return sesion().proyecto() == inicial; }));
+    editor->tecla("Enter");
+    EXPECT_EQ(guardado("toma").transform.rotacion, 45);
+    EXPECT_EQ(guardado("toma").opacidad, .5F);
+
+    editor->clic("linea-cuchilla");
+    editor->rellenar("rotacion", "90");
+    editor->clic_en(editor->app().editor().linea().disposicion().punto("v1", .5).value());
+    const auto mitades = editor->guardado().pista("v1")->clips;
+    ASSERT_EQ(mitades.size(), 2);
+    EXPECT_EQ(mitades[1].transform.rotacion, 90);
+}
+
+TEST_F(InspectorTest, EscapeLeavesAGainExactlyAsItWas) {
+    poner_toma().volumen_db = 3.14159F;
+    abrir({"toma"});
+    editor->rellenar("volumen_valor", "9");
+    editor->tecla("Escape");
+    EXPECT_THAT(deshacer_todo(), testing::IsEmpty());
+}
+
 TEST_F(InspectorTest, CentringCarriesTheGroupAlongAndAFitOrAResetGoesToEachClip) {
     poner_tarjeta("v1", "una").transform.x = .25F;
     poner_tarjeta("s1", "otra").transform.x = .75F;

@@ -85,6 +85,7 @@ constexpr std::string_view mandos[] = {"linea",
 class Mono {
 public:
     explicit Mono(unsigned semilla) : dados_(semilla) {
+        editor_.servicios().modo_ia.poner(semilla % 3 == 0);
         sesion().al_recargar.conectar([this] { sin_pasos_ = leido_; });
         sesion().al_cambiar_de_proyecto.conectar([this] {
             if (sesion().abierta()) sin_pasos_ = sesion().proyecto();

@@ -168,6 +168,10 @@ TEST_F(LineaEnVentana, TheClipMenuOffersWhatSuitsTheClip) {
     editor.clic_secundario_en(en("v1", 6));
     editor.clic("linea-menu-transicion");
     editor.capturar("menu");
+    editor.tecla("Escape");
+    EXPECT_FALSE(editor.hay("linea-menu-transicion"));
+    editor.clic_secundario_en(en("v1", 6));
+    editor.clic("linea-menu-transicion");
     editor.clic("cruzado");
     EXPECT_EQ(guardado("c2").transicion.value().tipo, "cruzado");
     editor.clic_secundario_en(en("v1", 4.25));

@@ -24,16 +24,34 @@ constexpr std::array<Calidad, 2> calidades{
     {{"borrador", "-preset veryfast -crf 26 -maxrate 6M -bufsize 8M"},
      {"normal", "-preset medium -crf 21 -maxrate 15M -bufsize 20M"}}};
 
+struct Caso {
+    const char* nombre;
+    const char* filtros_de_ffmpeg;
+    double meta;
+    bool con_rotulo = false;
+    proyecto::Transform transform;
+};
+
+const Caso solo_cortes{"cuts only", "", 1.15};
+const Caso rotulado{
+    "captioned", ",drawtext=text=Un_rótulo_en_cada_cuadro:fontsize=64:fontcolor=white:x=560:y=890",
+    2.2, true};
+const Caso ampliado{
+    "scaled", ",crop=1600:900,scale=1920:1080:flags=bilinear", 2.2, false, {.escala = 1.2f}};
+// The one case whose video goes whole through the GPU.
+const Caso girado{"turned", ",rotate=5*PI/180", 2.2, false, {.rotacion = 5}};
+
 /// Keeps `dejar` frames out of every `cada`, `cortes` times.
-void guardar_edicion(int cortes, int dejar, int cada, bool con_rotulo) {
+void guardar_edicion(int cortes, int dejar, int cada, const Caso& caso) {
     auto proyecto = proyecto::Proyecto::nuevo("medida");
     proyecto.medios["toma"] = {.ruta = "toma.mp4", .tiene_audio = true};
     for (int i = 0; i < cortes; ++i) {
         auto clip = proyecto::Clip::de_medio("toma", i * cada / 30.0, dejar / 30.0);
         clip.inicio = i * dejar / 30.0;
+        clip.transform = caso.transform;
         apoyo::bien(proyecto.anadir_clip("v1", clip));
     }
-    if (con_rotulo) {
+    if (caso.con_rotulo) {
         auto rotulo = proyecto::Clip::de_texto("Un rótulo en cada cuadro", proyecto.duracion());
         rotulo.transform.y = 0.35f;
         apoyo::bien(proyecto.anadir_clip("s1", rotulo));
@@ -57,22 +75,18 @@ double renderizar(const Calidad& calidad) {
     return kilobytes / 1024;
 }
 
-void comparar(const Calidad& calidad, bool con_rotulo, double meta) {
-    guardar_edicion(12, 45, 60, con_rotulo);
+void comparar(const Calidad& calidad, const Caso& caso) {
+    guardar_edicion(12, 45, 60, caso);
     const std::string argumentos = fmt::format(
         "-t 24 -i toma.mp4 -vf select='lt(mod(n,60),45)',setpts=N/30/TB{} "
-        "-af aselect='lt(mod(t,2),1.5)',asetpts=N/SR/TB -c:v libx264 {} -profile:v high -g 15 -bf "
-        "2 "
-        "-c:a aac -b:a 192k -movflags +faststart",
-        con_rotulo
-            ? ",drawtext=text=Un_rótulo_en_cada_cuadro:fontsize=64:fontcolor=white:x=560:y=890"
-            : "",
-        calidad.de_ffmpeg);
+        "-af aselect='lt(mod(t,2),1.5)',asetpts=N/SR/TB -c:v libx264 {} -profile:v high -g 15 "
+        "-bf 2 -c:a aac -b:a 192k -movflags +faststart",
+        caso.filtros_de_ffmpeg, calidad.de_ffmpeg);
     const double suyo = medir::segundos(2, [&] { apoyo::ffmpeg(argumentos, "ffmpeg.mp4"); });
     const double nuestro = medir::segundos(2, [&] { renderizar(calidad); });
-    const auto caso = fmt::format("{}, {}", con_rotulo ? "captioned" : "cuts only", calidad.nombre);
-    medir::dato(caso + ": ffmpeg", suyo, "s");
-    medir::como_mucho(caso + ": tovel over ffmpeg", nuestro / suyo, meta, "x");
+    const auto titulo = fmt::format("{}, {}", caso.nombre, calidad.nombre);
+    medir::dato(titulo + ": ffmpeg", suyo, "s");
+    medir::como_mucho(titulo + ": tovel over ffmpeg", nuestro / suyo, caso.meta, "x");
 }
 
 }  // namespace
@@ -85,13 +99,12 @@ int main() {
                     cuadros_de_la_toma / 30),
         "toma.mp4");
     for (const Calidad& calidad : calidades) {
-        comparar(calidad, false, 1.15);
-        comparar(calidad, true, 2.2);
+        for (const Caso& caso : {solo_cortes, rotulado, ampliado, girado}) comparar(calidad, caso);
     }
 
     // A thousand frames either way.
     const auto memoria = [](int cortes) {
-        guardar_edicion(cortes, 1000 / cortes, cuadros_de_la_toma / cortes, true);
+        guardar_edicion(cortes, 1000 / cortes, cuadros_de_la_toma / cortes, rotulado);
         return renderizar(calidades[0]);
     };
     const double con_diez = memoria(10);

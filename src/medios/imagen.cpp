@@ -58,7 +58,9 @@ ResultadoMedios<Cuadro> leer_imagen(const Ruta& ruta, std::optional<Tamano> maxi
 }
 
 ResultadoMedios<Cuadro> leer_fotograma(const Ruta& ruta, double t, std::optional<Tamano> maximo) {
-    auto lector = INTENTAR(LectorVideo::abrir(ruta));
+    // At full size, going by way of YUV 4:2:0 would blur the colours of a picture that has more.
+    const auto formato = maximo ? std::nullopt : std::optional(FormatoCuadro::Rgba8);
+    auto lector = INTENTAR(LectorVideo::abrir(ruta, {.formato = formato}));
     const Cuadro original = INTENTAR(lector.cuadro_en(t));
     Cuadro derecho = INTENTAR(enderezar(*marco_de(original), lector.rotacion(), maximo));
     derecho.tiempo = original.tiempo;

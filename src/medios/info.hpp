@@ -37,4 +37,8 @@ struct InfoMedio {
 /// What a file holds. A missing stream is an absent field, never an error.
 ResultadoMedios<InfoMedio> leer_info(const Ruta& ruta);
 
+/// The second at which a file was cut short, when it ends clearly before the end that its header
+/// or `duracion_conocida` gives. None for a whole file, which costs a look at its end.
+ResultadoMedios<std::optional<double>> buscar_corte(const Ruta& ruta, double duracion_conocida = 0);
+
 }  // namespace tovel::medios

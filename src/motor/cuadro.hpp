@@ -10,6 +10,20 @@ enum class FormatoCuadro : uint8_t { Rgba8, Yuv420p, Nv12 };
 
 enum class Matriz : uint8_t { Bt709, Bt601, Bt2020 };
 
+/// The share of each primary in the luma.
+struct PesosDeLuma {
+    float rojo;
+    float azul;
+
+    constexpr float verde() const { return 1 - rojo - azul; }
+};
+
+constexpr PesosDeLuma pesos_de(Matriz matriz) {
+    constexpr std::array<PesosDeLuma, 3> pesos{
+        {{0.2126f, 0.0722f}, {0.299f, 0.114f}, {0.2627f, 0.0593f}}};
+    return pesos[static_cast<size_t>(matriz)];
+}
+
 /// A rectangle of whole pixels, from the top-left corner.
 struct Zona {
     uint32_t x = 0;

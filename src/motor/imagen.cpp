@@ -24,9 +24,7 @@ std::vector<FormaDePlano> planos_de_cuadro(const CuadroMotor& cuadro) {
 
 // The columns of the matrix from (Y, U, V, 1) to RGB.
 std::array<float, 12> conversion_de(const CuadroMotor& cuadro) {
-    constexpr std::array<std::array<float, 2>, 3> pesos{
-        {{0.2126f, 0.0722f}, {0.299f, 0.114f}, {0.2627f, 0.0593f}}};
-    const auto [kr, kb] = pesos[static_cast<size_t>(cuadro.matriz)];
+    const auto [kr, kb] = pesos_de(cuadro.matriz);
     const float kg = 1 - kr - kb;
     const float luma = cuadro.rango_completo ? 1 : 255.0f / 219;
     const float croma = cuadro.rango_completo ? 1 : 255.0f / 224;

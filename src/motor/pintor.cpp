@@ -61,8 +61,7 @@ std::optional<CajaCapa> Pintor::pintar(const CapaEscena& capa, Tamano lienzo,
                       capa.escala * relleno->tamano.alto / 2};
     const Punto giro = girar({1, 0}, capa.rotacion);
     programa.poner("centro", {centro.x, centro.y});
-    programa.poner(
-        "medio", {capa.escala * relleno->tamano.ancho / 2, capa.escala * relleno->tamano.alto / 2});
+    programa.poner("medio", {medio.x, medio.y});
     programa.poner("lienzo", {lienzo.ancho, lienzo.alto});
     programa.poner("giro", {giro.x, giro.y});
     programa.poner("tinte", premultiplicar(relleno->color, opacidad));

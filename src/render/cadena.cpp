@@ -1,38 +1,77 @@
 #include "render/cadena.hpp"
 
+#include <cmath>
+
 #include "base/utiles.hpp"
 #include "plataforma/hilos.hpp"
 #include "render/escena.hpp"
+#include "render/remuestrear.hpp"
 #include "render/superponer.hpp"
 
 namespace tovel::render {
 namespace {
 
-// The picture of a layer that fills the frame with it, untouched and in the output's colours.
-const medios::Cuadro* cuadro_intacto(const escena::Plan& plan, const escena::Plan::Entrada& entrada,
-                                     const medios::OpcionesCodificador& formato) {
-    const proyecto::CapaVisible& capa = entrada.capa;
-    const escena::Plan::Imagen* imagen = base::buscar(plan.imagenes, capa.clip->id);
-    // At the canvas's own size every fit is the same.
-    const proyecto::Transform sin_tocar{.ajuste = capa.transform.ajuste};
-    const bool intacto = imagen && !entrada.stinger && capa.opacidad >= 1 &&
-                         capa.transform == sin_tocar && imagen->fotograma.rotacion == 0 &&
-                         medios::Codificador::admite(formato, imagen->fotograma.cuadro);
-    return intacto ? &imagen->fotograma.cuadro : nullptr;
+/// An opaque video that is at most moved and scaled.
+struct Fondo {
+    const Fotograma* fotograma;
+    motor::CajaCapa caja;
+
+    bool cubre(motor::Tamano lienzo) const {
+        const auto llega = [](float centro, float medio, float lado) {
+            return centro - medio <= 0.5f && centro + medio > lado - 0.5f;
+        };
+        return llega(caja.centro.x, caja.medio.x, lienzo.ancho) &&
+               llega(caja.centro.y, caja.medio.y, lienzo.alto);
+    }
+
+    medios::Cuadro en(const medios::OpcionesCodificador& formato) const {
+        const motor::Punto mitad{formato.ancho / 2.0f, formato.alto / 2.0f};
+        const bool intacto = caja.centro == mitad && caja.medio == mitad &&
+                             fotograma->rotacion == 0 &&
+                             medios::Codificador::admite(formato, fotograma->cuadro);
+        if (intacto) return fotograma->cuadro;
+        return remuestrear(fotograma->cuadro, fotograma->rotacion, caja,
+                           {formato.ancho, formato.alto});
+    }
+};
+
+std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::Entrada& entrada,
+                                motor::Tamano lienzo) {
+    const proyecto::Transform& transform = entrada.capa.transform;
+    const escena::Plan::Imagen* imagen = base::buscar(plan.imagenes, entrada.capa.clip->id);
+    const bool sencillo = imagen && !entrada.stinger && entrada.capa.opacidad >= 1 &&
+                          transform.rotacion == 0 && transform.desenfoque == 0 &&
+                          transform.recorte == proyecto::Recorte{} &&
+                          imagen->fotograma.cuadro.formato != medios::FormatoCuadro::Rgba8;
+    if (!sencillo) return std::nullopt;
+
+    const Fotograma& fotograma = imagen->fotograma;
+    motor::Tamano tamano = motor::lienzo_de(fotograma.cuadro.ancho, fotograma.cuadro.alto);
+    if (fotograma.rotacion % 180 != 0) std::swap(tamano.ancho, tamano.alto);
+    tamano = motor::ajustar(tamano, static_cast<motor::Ajuste>(transform.ajuste), lienzo);
+    const motor::Punto centro = motor::centro_de({.x = transform.x, .y = transform.y}, lienzo);
+    const motor::Punto medio{transform.escala * tamano.ancho / 2,
+                             transform.escala * tamano.alto / 2};
+    if (!(medio.x > 0) || !std::isfinite(centro.x + centro.y + medio.x + medio.y)) {
+        return std::nullopt;
+    }
+    return Fondo{&fotograma, {centro, medio}};
 }
 
-// Takes the topmost such layer out of the plan, with all that it hides. A transition in it or above
-// it may need its pixels on the GPU, so then nothing is taken.
-const medios::Cuadro* separar_fondo(escena::Plan& plan,
-                                    const medios::OpcionesCodificador& formato) {
+// Takes out of the plan the topmost such video through which nothing shows, with all that it hides.
+// A transition in it or above it may need its pixels on the GPU, so then nothing is taken.
+std::optional<medios::Cuadro> separar_fondo(escena::Plan& plan,
+                                            const medios::OpcionesCodificador& formato) {
+    const motor::Tamano lienzo = motor::lienzo_de(formato.ancho, formato.alto);
     auto& entradas = plan.entradas;
     for (auto una = entradas.rbegin(); una != entradas.rend() && !una->capa.transicion; ++una) {
-        if (const medios::Cuadro* fondo = cuadro_intacto(plan, *una, formato)) {
+        const auto fondo = como_fondo(plan, *una, lienzo);
+        if (fondo && (fondo->cubre(lienzo) || std::next(una) == entradas.rend())) {
             entradas.erase(entradas.begin(), una.base());
-            return fondo;
+            return fondo->en(formato);
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,7 +118,7 @@ Resultado<> CadenaDeCuadros::componer(std::stop_token parar) {
 
 Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan,
                                                               motor::Salida& salida) {
-    const medios::Cuadro* fondo = separar_fondo(plan, formato_);
+    const auto fondo = separar_fondo(plan, formato_);
     motor::Escena escena = escena::montar(plan, motor_);
     if (plan.fallo) return fallo(*plan.fallo);
     if (!fondo) {

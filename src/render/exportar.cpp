@@ -8,6 +8,7 @@
 #include "plataforma/rutas.hpp"
 #include "render/cadena.hpp"
 #include "render/mezcla.hpp"
+#include "render/necesarios.hpp"
 
 namespace tovel::render {
 namespace {
@@ -114,23 +115,6 @@ private:
     bool suena_ = false;
 };
 
-// A missing file is told now, not after an hour of encoding up to its clip.
-Resultado<> comprobar_imagenes(const Proyecto& proyecto, const Ruta& carpeta, Tramo cuadros) {
-    for (const proyecto::Pista& pista : proyecto.pistas) {
-        if (pista.oculta || pista.es_audio()) continue;
-        for (const proyecto::Clip& clip : pista.clips) {
-            const proyecto::Medio* medio = proyecto.medio_de(clip);
-            if (!medio || medio->tipo == proyecto::TipoMedio::Audio) continue;
-            if (clip.inicio > cuadros.hasta || clip.fin() <= cuadros.desde + proyecto::tolerancia) {
-                continue;
-            }
-            const auto ruta = proyecto.ruta_medio(carpeta, clip.contenido.medio()->medio);
-            if (ruta) INTENTAR(plataforma::metadatos(*ruta));
-        }
-    }
-    return {};
-}
-
 medios::OpcionesCodificador formato_de(const proyecto::Ajustes& ajustes,
                                        const OpcionesExportar& opciones) {
     return {.fps_num = std::max(ajustes.fps.num, 1u),
@@ -170,8 +154,8 @@ Desenlace escribir_video(const Proyecto& proyecto, const OpcionesExportar& opcio
     CacheEscena cache(plataforma::carpeta_de(plataforma::absoluta(opciones.archivo_proyecto)),
                       {.hardware = opciones.decodificar_en_hardware});
     BandaSonora banda = INTENTAR(BandaSonora::abrir(proyecto, tramo, cache));
-    INTENTAR(comprobar_imagenes(proyecto, cache.carpeta(),
-                                {cuadros.primero / fps, (cuadros.fin - 1) / fps}));
+    const Tramo imagenes{cuadros.primero / fps, (cuadros.fin - 1) / fps};
+    INTENTAR(comprobar_medios(proyecto, cache.carpeta(), {imagenes, tramo}));
     formato.con_audio = banda.suena();
     INTENTAR(medios::validar_opciones(formato));
     motor::Motor motor = INTENTAR(abrir_motor(proyecto.ajustes));
@@ -203,6 +187,7 @@ Desenlace escribir_audio(const Proyecto& proyecto, const OpcionesExportar& opcio
     CacheEscena cache(plataforma::carpeta_de(plataforma::absoluta(opciones.archivo_proyecto)));
     BandaSonora banda = INTENTAR(BandaSonora::abrir(proyecto, tramo, cache));
     if (!banda.suena()) return fallo("no hay audio que exportar: ningún clip suena");
+    INTENTAR(comprobar_medios(proyecto, cache.carpeta(), {.sonido = tramo}));
     const uint32_t frecuencia = proyecto.ajustes.frecuencia;
     auto codificador =
         INTENTAR(medios::CodificadorAudio::crear(opciones.salida, formato, frecuencia));

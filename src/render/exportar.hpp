@@ -48,7 +48,8 @@ struct ErrorExport {
 using ResultadoExport = Resultado<Exportado, ErrorExport>;
 
 /// An MP4 with H.264 and, when anything sounds, AAC. Reports every 15 frames and at the last.
-/// Fails, naming the file, when the range needs a medium that cannot be read.
+/// Fails, naming the file, when the range needs a medium that cannot be read, or a part that a
+/// file cut short has lost.
 ResultadoExport exportar_video(const proyecto::Proyecto& proyecto, const OpcionesExportar& opciones,
                                const AlAvanzar& al_avanzar = {}, std::stop_token parar = {});
 

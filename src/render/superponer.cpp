@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "render/muestras.hpp"
+
 namespace tovel::render {
 namespace {
 
@@ -18,8 +20,8 @@ struct Componente {
     }
 };
 
-constexpr float kr = 0.2126f;
-constexpr float kb = 0.0722f;
+constexpr float kr = motor::pesos_de(motor::Matriz::Bt709).rojo;
+constexpr float kb = motor::pesos_de(motor::Matriz::Bt709).azul;
 constexpr float kg = 1 - kr - kb;
 constexpr float escala_y = 219.0f / 255;
 constexpr float escala_u = 112.0f / 255 / (1 - kb);
@@ -28,32 +30,15 @@ constexpr Componente luma{{kr * escala_y, kg* escala_y, kb* escala_y}, 16};
 constexpr Componente croma_u{{-kr * escala_u, -kg* escala_u, (1 - kb) * escala_u}, 128};
 constexpr Componente croma_v{{(1 - kr) * escala_v, -kg* escala_v, -kb* escala_v}, 128};
 
-/// One component's samples in a picture that may be written.
-struct Muestras {
-    uint8_t* datos;
-    size_t paso;
-    size_t salto = 1;  ///< From one to the next in a row.
-
-    uint8_t& en(size_t x, size_t y) const { return datos[y * paso + x * salto]; }
-};
-
-// Gives the picture planes of its own, and returns their Y, U and V.
-std::array<Muestras, 3> copiar_planos(medios::Cuadro& cuadro) {
-    std::array<Muestras, 3> muestras{};
+void copiar_planos(medios::Cuadro& cuadro) {
     for (size_t i = 0; i < cuadro.planos.size(); ++i) {
         medios::Plano& plano = cuadro.planos[i];
         const size_t bytes = plano.paso * (i == 0 ? cuadro.alto : cuadro.alto / 2);
         const auto copia = std::make_shared_for_overwrite<uint8_t[]>(bytes);
         std::memcpy(copia.get(), plano.datos.get(), bytes);
         plano.datos = {copia, copia.get()};
-        muestras[i] = {copia.get(), plano.paso};
-    }
-    if (cuadro.formato == medios::FormatoCuadro::Nv12) {
-        muestras[1].salto = 2;
-        muestras[2] = {muestras[1].datos + 1, muestras[1].paso, 2};
     }
     cuadro.serie = medios::Cuadro::nueva_serie();
-    return muestras;
 }
 
 }  // namespace
@@ -61,7 +46,8 @@ std::array<Muestras, 3> copiar_planos(medios::Cuadro& cuadro) {
 medios::Cuadro superponer(const medios::Cuadro& fondo, std::span<const uint8_t> encima,
                           motor::Zona zona) {
     medios::Cuadro cuadro = fondo;
-    const auto [plano_y, plano_u, plano_v] = copiar_planos(cuadro);
+    copiar_planos(cuadro);
+    const auto [plano_y, plano_u, plano_v] = muestras_de<uint8_t>(cuadro);
     // Four pixels share a chroma sample.
     for (size_t y = 0; y < zona.alto; y += 2) {
         for (size_t x = 0; x < zona.ancho; x += 2) {

@@ -103,13 +103,14 @@ TEST_F(Exportar, ColoursSurviveEveryRoad) {
         "601.mp4");
     cortar(directo, 0, 0.1);
     cortar(directo, 0, 0.1).transform.escala = 2;
+    cortar(directo, 0, 0.1).transform.rotacion = 180;
     cortar(medio("601.mp4"), 0, 0.1);
     cortar(medio("foto.png", TipoMedio::Imagen), 0, 0.1);
     poner(v1, proyecto::ContenidoColor{"#c86432"}, 0.1);
     bien(video());
     EXPECT_EQ(apoyo::ffprobe("fin.mp4", "stream=codec_name"), "h264");
     const auto fotogramas = apoyo::fotogramas_de("fin.mp4");
-    ASSERT_EQ(fotogramas.size(), 15u);
+    ASSERT_EQ(fotogramas.size(), 18u);
     for (size_t n = 0; n < fotogramas.size(); ++n) {
         EXPECT_THAT(fotogramas[n].pixel(30, 20), es_color(200, 100, 50, 255, 3)) << "frame " << n;
     }
@@ -149,6 +150,43 @@ TEST_F(Exportar, LayersOverAnUntouchedVideoLookAsThePreviewDrawsThem) {
             const auto [r, g, b, a] = vista.pixel(x, y);
             EXPECT_THAT(fotogramas.at(n).pixel(x, y), es_color(r, g, b, a, 3)) << x << "," << y;
         }
+    }
+}
+
+TEST_F(Exportar, AMovedOrScaledVideoLooksAsThePreviewDrawsIt) {
+    proyecto.ajustes = {.ancho = 320, .alto = 240};
+    const auto degradado = [&](const char* nombre, const char* opciones) {
+        return medio(
+            apoyo::ffmpeg(fmt::format("-f lavfi -i color=s=200x120:d=0.1,format=rgb24,"
+                                      "geq=r=20+X:g=30+1.6*Y:b=150-X/2 -sws_flags accurate_rnd {}",
+                                      opciones),
+                          nombre));
+    };
+    const std::string normal = degradado("709.mp4", "-pix_fmt yuv420p -colorspace bt709 -crf 1");
+    apoyo::ffmpeg("-i 709.mp4 -c copy -metadata:s:v rotate=90", "movil.mp4");
+    using enum proyecto::Ajuste;
+    const std::pair<std::string, proyecto::Transform> casos[] = {
+        {normal, {}},
+        {normal, {.x = 0.1f, .y = -0.07f, .escala = 1.7f}},
+        {normal, {.x = -0.4f, .ajuste = Original}},
+        {normal, {.x = 3}},
+        {medio("movil.mp4"), {.ajuste = Llenar}},
+        {degradado("601.mp4", "-pix_fmt yuvj420p -crf 1"), {.escala = 0.7f}},
+        {degradado("nv12.nut", "-pix_fmt nv12 -c:v rawvideo"), {}}};
+    for (const auto& [id, transform] : casos) cortar(id, 0, 0.1).transform = transform;
+    // One that leaves part of the frame uncovered does not hide what lies below.
+    cortar(normal, 0, 0.1, s1).transform.escala = 0.3f;
+    bien(video());
+
+    auto motor = bien(motor::Motor::nuevo());
+    const auto fotogramas = apoyo::fotogramas_de("fin.mp4");
+    for (size_t n = 0; n < 3 * std::size(casos); n += 3) {
+        const auto vista = bien(escena::capturar_cuadro(proyecto, ".", n / 30.0, motor)).rgba();
+        double error = 0;
+        for (size_t i = 0; i < vista.size(); ++i) {
+            error += std::abs(vista[i] - fotogramas.at(n).rgba.at(i));
+        }
+        EXPECT_LT(error / vista.size(), 1.6) << "case " << n / 3;
     }
 }
 
@@ -192,6 +230,30 @@ TEST_F(Exportar, AMediumThatCannotBeReadFailsOnlyTheRangesThatNeedIt) {
     EXPECT_THAT(error_de(audio()), HasSubstr("falta.wav"));
     EXPECT_EQ(apoyo::leer("fin.mp4"), anterior);
     EXPECT_EQ(apoyo::nombres_en("."), archivos);
+}
+
+TEST_F(Exportar, AFileCutShortExportsAsFarAsItGoesAndNoFurther) {
+    crear_video("entera.mp4", {.segundos = 4, .tono = 440});
+    for (const auto& [nombre, opciones] : {std::pair{"toma.mp4", "-c copy -movflags +faststart"},
+                                           {"toma.mkv", "-c copy"},
+                                           {"toma.ts", "-c copy"},
+                                           {"toma.wav", "-vn"}}) {
+        SCOPED_TRACE(nombre);
+        const std::string bytes =
+            apoyo::leer(apoyo::ffmpeg(fmt::format("-i entera.mp4 {}", opciones), nombre));
+        const bool solo_sonido = std::string_view(nombre).ends_with("wav");
+        for (proyecto::Pista& pista : proyecto.pistas) pista.clips.clear();
+        cortar(medio(nombre, solo_sonido ? TipoMedio::Audio : TipoMedio::Video, true), 0, 5,
+               solo_sonido ? a1 : v1);
+        proyecto.medios[nombre].duracion = 4;
+        EXPECT_EQ(bien(audio()).duracion, 5) << "a clip may outlast a whole file";
+
+        apoyo::escribir(nombre, bytes.substr(0, bytes.size() * 6 / 10));
+        EXPECT_EQ(bien(video({{0, 1}})).cuadros, 30u);
+        EXPECT_THAT(error_de(video()),
+                    HasSubstr(fmt::format("{}»: el archivo está incompleto", nombre)));
+        EXPECT_THAT(error_de(audio({{3, 4}})), HasSubstr(nombre));
+    }
 }
 
 TEST_F(Exportar, ACancelIsNoFailureAndLeavesTheEarlierFile) {

@@ -42,6 +42,11 @@ AVStream* mejor_pista(AVFormatContext& entrada, AVMediaType tipo) {
     return primera == pistas.end() ? nullptr : *primera;
 }
 
+double inicio_de(const AVFormatContext& entrada) {
+    if (entrada.start_time == AV_NOPTS_VALUE) return 0;
+    return static_cast<double>(entrada.start_time) / AV_TIME_BASE;
+}
+
 double duracion_de(const AVFormatContext& entrada) {
     return entrada.duration > 0 ? static_cast<double>(entrada.duration) / AV_TIME_BASE : 0;
 }

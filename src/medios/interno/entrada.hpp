@@ -14,6 +14,9 @@ using Entrada = base::Dueno<AVFormatContext, avformat_close_input>;
 ResultadoMedios<Entrada> abrir_entrada(const Ruta& ruta);
 /// The stream of that kind to play, never a cover picture; null when there is none.
 AVStream* mejor_pista(AVFormatContext& entrada, AVMediaType tipo);
+/// The timestamp, in seconds, from which the file's times are counted.
+double inicio_de(const AVFormatContext& entrada);
+
 /// In seconds; 0 when the container gives none.
 double duracion_de(const AVFormatContext& entrada);
 InfoVideo info_video(const AVStream& pista);

@@ -19,11 +19,7 @@ bool es_dano(int codigo) {
 }  // namespace
 
 Flujo::Flujo(Entrada entrada, AVStream& pista)
-    : entrada_(std::move(entrada)),
-      pista_(&pista),
-      inicio_(entrada_->start_time == AV_NOPTS_VALUE
-                  ? 0
-                  : static_cast<double>(entrada_->start_time) / AV_TIME_BASE) {}
+    : entrada_(std::move(entrada)), pista_(&pista), inicio_(inicio_de(*entrada_)) {}
 
 ResultadoMedios<Flujo> Flujo::abrir(const Ruta& ruta, AVMediaType tipo) {
     Entrada entrada = INTENTAR(abrir_entrada(ruta));

@@ -56,8 +56,9 @@ private:
     Visor visor_;
     ArrastreDeCapa arrastre_;  ///< While `arrastrando`.
     Guias guias_;
-    bool pulsado_ = false;   ///< The last press was on it, so the arrow keys are its.
-    bool dibujado_ = false;  ///< Since the last `logica`.
+    bool pulsado_ = false;     ///< The last press was on it, so the arrow keys are its.
+    bool dibujado_ = false;    ///< Since the last `logica`.
+    bool a_la_vista_ = false;  ///< It was drawn in the last frame.
 };
 
 }  // namespace tovel::app

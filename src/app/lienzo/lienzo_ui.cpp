@@ -50,7 +50,8 @@ Lienzo::Lienzo(Sesion& sesion, const Transporte& transporte, Graficos& graficos,
 }
 
 void Lienzo::logica() {
-    if (!std::exchange(dibujado_, false) && arrastrando()) gestos_.aplicar_transformacion();
+    a_la_vista_ = std::exchange(dibujado_, false);
+    if (!a_la_vista_ && arrastrando()) gestos_.aplicar_transformacion();
 }
 
 void Lienzo::atender_teclas() {
@@ -61,8 +62,7 @@ void Lienzo::atender_teclas() {
             gestos_.abandonar();
         return;
     }
-    if (!transporte_.en_origen() && (pulsado_ || ui::puntero_en(visor_.encuadre().panel())))
-        empujar();
+    if (a_la_vista_ && (pulsado_ || ui::puntero_en(visor_.encuadre().panel()))) empujar();
     const bool mantenida = std::ranges::any_of(
         flechas, [](const Flecha& flecha) { return ui::entrada().abajo(flecha.tecla); });
     if (!mantenida && gestos_.tipo() == TipoGesto::Flechas) gestos_.aplicar_transformacion();

@@ -82,6 +82,12 @@ constexpr std::string_view mandos[] = {"linea",
                                        "editor-pestana-titulos",
                                        "editor-zoom"};
 
+bool es_mando(const apoyo::Conductor::Control& control) {
+    return control.pulsable && std::ranges::any_of(mandos, [&](std::string_view prefijo) {
+               return control.nombre.starts_with(prefijo);
+           });
+}
+
 class Mono {
 public:
     explicit Mono(unsigned semilla) : dados_(semilla) {
@@ -104,11 +110,11 @@ public:
             case 6:
                 editor_.clic_secundario_en(en_linea());
                 return editor_.clic_en(en_mando("linea-m"));
-            case 7:
-            case 8: return editor_.clic_en(en_mando());
-            case 9: return arrastrar(en_mando(), en_lienzo());
+            case 7: return editor_.clic_en(en_mando());
+            case 8: return editor_.clic_en(en_inspector());
+            case 9: return arrastrar(en_inspector(), en_lienzo());
             case 10:
-                editor_.clic_en(en_mando());
+                editor_.clic_en(en_inspector());
                 editor_.teclear(uno_de(std::array{"7", "-0,5", "1e30", "nan", "ñ"}));
                 return interrumpir();
             case 11:
@@ -165,8 +171,16 @@ private:
 
     Punto en_mando(std::string_view prefijo = {}) {
         return en_control([&](const auto& control) {
-            const auto empieza = [&](auto otro) { return control.nombre.starts_with(otro); };
-            return control.pulsable && empieza(prefijo) && std::ranges::any_of(mandos, empieza);
+            return es_mando(control) && control.nombre.starts_with(prefijo);
+        });
+    }
+
+    Punto en_inspector() {
+        if (sesion().seleccion.empty()) editor_.clic_en(en_linea());
+        const ui::Rect imagen = editor_.app().editor().visor().encuadre().panel();
+        return en_control([&](const auto& control) {
+            return es_mando(control) && control.rect.min.x > imagen.max.x &&
+                   control.rect.min.y < imagen.max.y;
         });
     }
 
@@ -199,9 +213,16 @@ private:
             case 0:
             case 1: return editar_desde_fuera();
             case 2: return cambiar_de_proyecto();
-            case 3: editor_.tecla("Ctrl+3"); return editor_.tecla("Ctrl+5");
+            case 3: return con_otra_vista("Ctrl+3", "Ctrl+5");
+            case 4: return con_otra_vista("F11", "F11");
             default: return editor_.tecla(uno_de(teclas));
         }
+    }
+
+    void con_otra_vista(const char* ida, const char* vuelta) {
+        editor_.tecla(ida);
+        editor_.tecla(uno_de(std::array{"Space", "Left", "Delete"}));
+        editor_.tecla(vuelta);
     }
 
     /// A refused edit is as good as any other.
@@ -218,7 +239,7 @@ private:
         }
         bien(p.guardar(sesion().ruta()));
         leido_ = editor_.guardado();
-        // Sometimes an edit finds the change before the watcher has told of it.
+        // Sometimes a live edit finds the change before the watcher has told of it.
         if (hasta(2)) sesion().confirmar_pendientes();
         ASSERT_TRUE(editor_.esperar([&] { return sesion().proyecto() == editor_.guardado(); }));
     }

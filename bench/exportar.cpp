@@ -39,7 +39,7 @@ const Caso rotulado{
 const Caso ampliado{
     "scaled", ",crop=1600:900,scale=1920:1080:flags=bilinear", 2.2, false, {.escala = 1.2f}};
 // The one case whose video goes whole through the GPU.
-const Caso girado{"turned", ",rotate=5*PI/180", 2.2, false, {.rotacion = 5}};
+const Caso girado{"turned", ",hflip,vflip", 2.2, false, {.rotacion = 180}};
 
 /// Keeps `dejar` frames out of every `cada`, `cortes` times.
 void guardar_edicion(int cortes, int dejar, int cada, const Caso& caso) {

@@ -11,29 +11,33 @@
 namespace tovel::render {
 namespace {
 
-/// An opaque video that is at most moved and scaled.
+/// An opaque video that is at most moved, scaled and cropped.
 struct Fondo {
     const Fotograma* fotograma;
-    motor::CajaCapa caja;
+    Encaje encaje;
 
-    bool cubre(motor::Tamano lienzo) const {
-        const auto llega = [](float centro, float medio, float lado) {
-            return centro - medio <= 0.5f && centro + medio > lado - 0.5f;
+    bool cubre(medios::Tamano tamano) const {
+        const auto llega = [](Extension visible, uint32_t lado) {
+            return visible.desde <= 0.5 && visible.hasta > lado - 0.5;
         };
-        return llega(caja.centro.x, caja.medio.x, lienzo.ancho) &&
-               llega(caja.centro.y, caja.medio.y, lienzo.alto);
+        return llega(encaje.x_visible, tamano.ancho) && llega(encaje.y_visible, tamano.alto);
     }
 
     medios::Cuadro en(const medios::OpcionesCodificador& formato) const {
-        const motor::Punto mitad{formato.ancho / 2.0f, formato.alto / 2.0f};
-        const bool intacto = caja.centro == mitad && caja.medio == mitad &&
+        const medios::Tamano tamano{formato.ancho, formato.alto};
+        const bool intacto = encaje.x == Extension{0, 1.0 * tamano.ancho} &&
+                             encaje.y == Extension{0, 1.0 * tamano.alto} && cubre(tamano) &&
                              fotograma->rotacion == 0 &&
                              medios::Codificador::admite(formato, fotograma->cuadro);
         if (intacto) return fotograma->cuadro;
-        return remuestrear(fotograma->cuadro, fotograma->rotacion, caja,
-                           {formato.ancho, formato.alto});
+        return remuestrear(fotograma->cuadro, fotograma->rotacion, encaje, tamano);
     }
 };
+
+Extension recortar(Extension entera, float antes, float despues) {
+    return {std::lerp(entera.desde, entera.hasta, motor::acotar_a_uno(antes)),
+            std::lerp(entera.hasta, entera.desde, motor::acotar_a_uno(despues))};
+}
 
 std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::Entrada& entrada,
                                 motor::Tamano lienzo) {
@@ -41,7 +45,6 @@ std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::En
     const escena::Plan::Imagen* imagen = base::buscar(plan.imagenes, entrada.capa.clip->id);
     const bool sencillo = imagen && !entrada.stinger && entrada.capa.opacidad >= 1 &&
                           transform.rotacion == 0 && transform.desenfoque == 0 &&
-                          transform.recorte == proyecto::Recorte{} &&
                           imagen->fotograma.cuadro.formato != medios::FormatoCuadro::Rgba8;
     if (!sencillo) return std::nullopt;
 
@@ -50,12 +53,18 @@ std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::En
     if (fotograma.rotacion % 180 != 0) std::swap(tamano.ancho, tamano.alto);
     tamano = motor::ajustar(tamano, static_cast<motor::Ajuste>(transform.ajuste), lienzo);
     const motor::Punto centro = motor::centro_de({.x = transform.x, .y = transform.y}, lienzo);
-    const motor::Punto medio{transform.escala * tamano.ancho / 2,
-                             transform.escala * tamano.alto / 2};
-    if (!(medio.x > 0) || !std::isfinite(centro.x + centro.y + medio.x + medio.y)) {
+    const auto extension = [&](double mitad, double lado) {
+        return Extension{mitad - transform.escala * lado / 2, mitad + transform.escala * lado / 2};
+    };
+    const Extension x = extension(centro.x, tamano.ancho);
+    const Extension y = extension(centro.y, tamano.alto);
+    if (!(x.desde < x.hasta && y.desde < y.hasta) || !std::isfinite(x.hasta + y.hasta)) {
         return std::nullopt;
     }
-    return Fondo{&fotograma, {centro, medio}};
+    const proyecto::Recorte& recorte = transform.recorte;
+    return Fondo{&fotograma,
+                 {x, y, recortar(x, recorte.izquierda, recorte.derecha),
+                  recortar(y, recorte.arriba, recorte.abajo)}};
 }
 
 // Takes out of the plan the topmost such video through which nothing shows, with all that it hides.
@@ -66,7 +75,8 @@ std::optional<medios::Cuadro> separar_fondo(escena::Plan& plan,
     auto& entradas = plan.entradas;
     for (auto una = entradas.rbegin(); una != entradas.rend() && !una->capa.transicion; ++una) {
         const auto fondo = como_fondo(plan, *una, lienzo);
-        if (fondo && (fondo->cubre(lienzo) || std::next(una) == entradas.rend())) {
+        if (fondo &&
+            (fondo->cubre({formato.ancho, formato.alto}) || std::next(una) == entradas.rend())) {
             entradas.erase(entradas.begin(), una.base());
             return fondo->en(formato);
         }

@@ -22,14 +22,15 @@ struct Eje {
         uint32_t peso;    ///< Of the sample after that one.
     };
 
-    /// The picture, of `origen` samples, reaches `medio` to each side of `centro`.
-    Eje(double centro, double medio, ptrdiff_t origen, ptrdiff_t destino) {
-        const auto borde = [&](double lugar) {
-            return static_cast<ptrdiff_t>(std::clamp<double>(std::ceil(lugar - 0.5), 0, destino));
+    /// The picture has `origen` samples, and the frame `destino`, each `grano` pixels long.
+    Eje(Extension entera, Extension visible, int grano, ptrdiff_t origen, ptrdiff_t destino) {
+        const auto borde = [&](double pixel) {
+            return static_cast<ptrdiff_t>(
+                std::clamp<double>(std::ceil(pixel / grano - 0.5), 0, destino));
         };
-        primera = borde(centro - medio);
-        for (ptrdiff_t i = primera; i < borde(centro + medio); ++i) {
-            const double parte = (i + 0.5 - centro + medio) / (2 * medio);
+        primera = borde(visible.desde);
+        for (ptrdiff_t i = primera; i < borde(visible.hasta); ++i) {
+            const double parte = ((i + 0.5) * grano - entera.desde) / (entera.hasta - entera.desde);
             const double lugar = std::clamp<double>(parte * origen - 0.5, 0, origen - 1);
             const auto indice = static_cast<uint32_t>(lugar);
             tomas.push_back(
@@ -128,8 +129,8 @@ medios::Plano plano_liso(size_t ancho, size_t alto, uint8_t valor) {
 
 }  // namespace
 
-medios::Cuadro remuestrear(const medios::Cuadro& cuadro, uint32_t rotacion,
-                           const motor::CajaCapa& caja, medios::Tamano tamano) {
+medios::Cuadro remuestrear(const medios::Cuadro& cuadro, uint32_t rotacion, const Encaje& encaje,
+                           medios::Tamano tamano) {
     const auto [ancho, alto] = tamano;
     medios::Cuadro salida{
         .planos = {plano_liso(ancho, alto, cuadro.rango_completo ? 0 : negro),
@@ -140,11 +141,10 @@ medios::Cuadro remuestrear(const medios::Cuadro& cuadro, uint32_t rotacion,
     const auto destinos = muestras_de<uint8_t>(salida);
     for (size_t i = 0; auto origen : muestras_de<const uint8_t>(cuadro)) {
         for (uint32_t grados = 0; grados < rotacion; grados += 90) origen = origen.giradas();
-        const double escala = i == 0 ? 1 : 0.5;
+        const int grano = i == 0 ? 1 : 2;
         const Muestras<uint8_t>& destino = destinos[i++];
-        estirar(
-            origen, {caja.centro.x * escala, caja.medio.x * escala, origen.ancho, destino.ancho},
-            {caja.centro.y * escala, caja.medio.y * escala, origen.alto, destino.alto}, destino);
+        estirar(origen, {encaje.x, encaje.x_visible, grano, origen.ancho, destino.ancho},
+                {encaje.y, encaje.y_visible, grano, origen.alto, destino.alto}, destino);
     }
     if (cuadro.rango_completo || cuadro.matriz != salida.matriz) {
         CambioDeColor(escena::cuadro_para_motor(cuadro)).aplicar(destinos);

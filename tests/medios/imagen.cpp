@@ -27,6 +27,16 @@ TEST(Imagen, DecodesEveryFormatFromAFileAndFromBytes) {
     }
 }
 
+TEST(Imagen, AStillKeepsAllTheColourThatItHas) {
+    const Ruta rayas = apoyo::ffmpeg(
+        "-f lavfi -i color=s=16x16,format=rgb24,geq=r='255*mod(X,2)':g=0:b='255-255*mod(X,2)' "
+        "-frames:v 1 -pix_fmt yuvj444p -q:v 1",
+        "rayas.jpg");
+    const auto pixeles = apoyo::bien(leer_imagen(rayas)).rgba();
+    EXPECT_LT(pixeles.at(4 * 6), 30);
+    EXPECT_GT(pixeles.at(4 * 7), 225);
+}
+
 TEST(Imagen, RefusesWhatIsNotAPictureOrClaimsToBeHuge) {
     std::string enorme = leer(crear_bandera("a.gif"));
     enorme.replace(6, 4, "\x80\x3E\x80\x3E");  // 16000 x 16000

@@ -170,6 +170,7 @@ TEST_F(Exportar, AMovedOrScaledVideoLooksAsThePreviewDrawsIt) {
         {normal, {.x = 0.1f, .y = -0.07f, .escala = 1.7f}},
         {normal, {.x = -0.4f, .ajuste = Original}},
         {normal, {.x = 3}},
+        {normal, {.recorte = {0.1f, 0.25f, 0.3f, 0}}},
         {medio("movil.mp4"), {.ajuste = Llenar}},
         {degradado("601.mp4", "-pix_fmt yuvj420p -crf 1"), {.escala = 0.7f}},
         {degradado("nv12.nut", "-pix_fmt nv12 -c:v rawvideo"), {}}};

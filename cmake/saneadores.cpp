@@ -10,9 +10,11 @@ int dlclose(void*) {
 }
 
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow. When an output is
-// unplugged, SDL leaves an error text on libpulse's thread and never frees it.
+// unplugged, SDL leaves an error text on libpulse's thread and never frees it. ALSA loses part of
+// its configuration when it finds no sound card.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
+           "leak:libasound\n"
            "leak:SDL_realloc_REAL\n";
 }
 

@@ -114,7 +114,8 @@ void Linea::pulsar() {
     }
 
     Lazo lazo{.t = disposicion_.tiempo_de_x(donde.x),
-              .altura = donde.y - techo_de_filas(disposicion_)};
+              .altura = donde.y - techo_de_filas(disposicion_),
+              .revision = documento_.revision()};
     if (amplia(entrada_.modificadores)) {
         lazo.conservados = seleccion;
     } else {
@@ -174,6 +175,8 @@ void Linea::seguir_lazo(Lazo& lazo) {
                        std::clamp(puntero.y, d.pistas.min.y, d.pistas.max.y)};
     senales_.lazo = Rect{ancla, ancla}.unido({dentro, dentro});
 
+    if (std::exchange(lazo.revision, documento_.revision()) != documento_.revision())
+        std::erase_if(lazo.conservados, [&](const auto& id) { return !proyecto().clip(id); });
     const Ids tocados = clips_en(proyecto(), d, *senales_.lazo);
     documento_.seleccion = lazo.conservados;
     anadir_nuevos(documento_.seleccion,

@@ -108,6 +108,7 @@ private:
         double t = 0;      ///< Where the press was, in terms that scrolling
         float altura = 0;  ///< does not change: from the top of the first row.
         bool movido = false;
+        uint64_t revision = 0;  ///< Of the project that has all of `conservados`.
     };
 
     // linea.cpp

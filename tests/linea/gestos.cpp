@@ -154,6 +154,15 @@ TEST_F(Gestos, AClipRemovedFromOutsideEndsItsDragQuietly) {
     EXPECT_FALSE(linea.en_gesto());
 }
 
+TEST_F(Gestos, ARubberBandThatAddsToTheSelectionDoesNotBringBackARemovedClip) {
+    seleccion = {"c1"};
+    e.modificadores.mayus = true;
+    pulsar(en("s1", 13));
+    apoyo::bien(proyecto::edicion::quitar_clip(p, "c1", false));
+    llevar(en("v1", 14));
+    EXPECT_EQ(seleccion, Ids{"c3"});
+}
+
 TEST_F(Gestos, TheRazorCutsTheGroupOrWithAltOneClip) {
     agrupar({"c1", "c4"});
     tecla(Accion::cuchilla);

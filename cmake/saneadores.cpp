@@ -9,11 +9,13 @@ int dlclose(void*) {
     return 0;
 }
 
-// Fontconfig links its patterns by offsets, which the leak checker cannot follow. When an output is
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow. ALSA loses part
+// of its configuration when there is no sound card. When an output is
 // unplugged, SDL leaves an error text on libpulse's thread and never frees it. ALSA loses part of
 // its configuration when it finds no sound card.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
+           "leak:libasound\n"
            "leak:libasound\n"
            "leak:SDL_realloc_REAL\n";
 }

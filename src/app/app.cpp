@@ -61,9 +61,7 @@ void App::dibujar_pagina() {
         case Pagina::Biblioteca: biblioteca_.dibujar(); break;
         case Pagina::Skills: skills_.dibujar(); break;
         case Pagina::Editor: editor_.dibujar(); break;
-        case Pagina::Ajustes:
-            // @ajustes
-            break;
+        case Pagina::Ajustes: ajustes_.dibujar(); break;
         case Pagina::Ayuda:
             // @actualizar: the help page
             break;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ajustes/pagina.hpp"
 #include "app/arranque.hpp"
 #include "app/biblioteca/pagina.hpp"
 #include "app/editor/pagina.hpp"
@@ -31,7 +32,6 @@ public:
     Pagina pagina() const { return pagina_; }
     Servicios& servicios() { return servicios_; }
     PaginaEditor& editor() { return editor_; }
-    CuentaTienda& cuenta_tienda() { return cuenta_tienda_; }
 
 private:
     // marco/logica.cpp: before anything is drawn.
@@ -75,7 +75,7 @@ private:
 
     PaginaEditor editor_;
 
-    // @ajustes: the settings page
+    PaginaAjustes ajustes_{servicios_, cuentas_, cuenta_tienda_};
 
     Pagina pagina_ = Pagina::Proyectos;
     std::optional<std::string> nube_pendiente_;  ///< What a link named that is not on this machine.

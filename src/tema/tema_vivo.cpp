@@ -16,9 +16,9 @@ Resultado<> escribir(const Ruta& ruta, std::string_view texto) {
 
 Resultado<> escribir_colores(const Ruta& ruta, Base base) {
     const auto actual = plataforma::leer_texto(ruta);
+    if (!actual && !actual.error().no_existe()) return fallo(actual.error().causa());
     const std::string nuevo =
         INTENTAR(con_colores_de(actual ? *actual : texto_incluido(Base::oscuro), base));
-    if (!actual && plataforma::existe(ruta)) INTENTAR(plataforma::apartar_copia(ruta));
     return escribir(ruta, nuevo);
 }
 

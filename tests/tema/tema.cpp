@@ -116,18 +116,19 @@ TEST(LiveTheme, FollowsItsFileAndClearsAMendedError) {
 }
 
 TEST(LiveTheme, SwitchingBaseNeverLosesTheFile) {
-    for (const std::string roto : {"nombre = \"", "colores = 3", "tipografia.tamano = 1"}) {
+    for (const std::string roto :
+         {"nombre = \"", "colores = 3", "tipografia.tamano = 1", "# se\xF1or"}) {
         TemaVivo vivo(apoyo::escribir("tema.toml", roto));
         vivo.cambiar_base(Base::negro);
         EXPECT_TRUE(vivo.mensaje());
         EXPECT_EQ(vivo.base(), Base::oscuro);
         EXPECT_EQ(apoyo::leer("tema.toml"), roto);
     }
-    TemaVivo vivo(apoyo::escribir("tema.toml", "# se\xF1or"));
+    TemaVivo vivo(apoyo::escribir("tema.toml", ""));
+    apoyo::bien(plataforma::borrar(vivo.ruta()));
     vivo.cambiar_base(Base::negro);
     EXPECT_TRUE(vivo.revisar());
     EXPECT_EQ(vivo.tema(), Tema::incluido(Base::negro));
-    EXPECT_EQ(apoyo::leer("tema.toml.ilegible"), "# se\xF1or");
 }
 
 }  // namespace

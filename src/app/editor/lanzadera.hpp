@@ -5,6 +5,9 @@
 
 namespace tovel::app {
 
+/// Faster than this, the player is silent.
+inline constexpr int velocidad_con_sonido = 4;
+
 /// The J/K/L shuttle of a tape deck: J and L step through the speeds, K stops, and with K held a
 /// tap moves one frame and a longer press plays in slow motion.
 class Lanzadera {

@@ -8,9 +8,6 @@ namespace {
 
 using tema::Accion;
 
-/// Faster than this, the player is silent.
-constexpr int velocidad_con_sonido = 4;
-
 }  // namespace
 
 void Mandos::atender_teclas() {

@@ -1,7 +1,7 @@
 #include "app/app.hpp"
+#include "app/comun/avisos.hpp"
 #include "base/numeros.hpp"
 #include "base/utiles.hpp"
-#include "escritorio/avisos.hpp"
 #include "ui/anfitrion.hpp"
 #include "ui/ui.hpp"
 
@@ -10,11 +10,8 @@ namespace {
 
 void avisar_de_la_cola(cola::Cola& cola, const escritorio::Avisos& ajustes, Mensajes& mensajes) {
     cola.releer();
-    for (const cola::AvisoCola& aviso : cola.tomar_avisos()) {
-        const auto en_ventana = escritorio::notificar({aviso.texto, aviso.proyecto}, ajustes);
-        mensajes.de_paso(en_ventana.mensaje_breve);
-        if (en_ventana.pedir_atencion) ui::pedir_atencion();
-    }
+    for (const cola::AvisoCola& aviso : cola.tomar_avisos())
+        avisar({aviso.texto, aviso.proyecto}, ajustes, mensajes);
 }
 
 }  // namespace

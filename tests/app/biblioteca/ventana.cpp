@@ -67,7 +67,7 @@ TEST_F(EnVentana, SearchFindsASidecarsPromptAndItsResultOpensOnlyAsAWebAddress) 
     EXPECT_EQ(ui::texto_del_portapapeles(), "Un faro al Atardecer");
 
     editor.clic("biblioteca-resultado-original");
-    editor.rellenar("buscar", "a.png");
+    editor.rellenar("buscar", "a.pn");
     editor.clic("a.png");
     editor.clic("biblioteca-resultado-original");
     const auto abiertos = [] {

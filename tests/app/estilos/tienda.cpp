@@ -36,17 +36,14 @@ TEST(Tienda, AStyleIsDownloadedAndAWrongDigestLeavesItIntact) {
     editor.clic("oferta:neon");
     EXPECT_TRUE(editor.hay("tienda-sin-sesion"));
 
-    editor.mostrar([&] {
-        editor.servicios().trabajos.entregar();
-        ui::panel_central([&] { editor.app().cuenta_tienda().dibujar(); });
-    });
+    editor.clic("app-pestana-ajustes");
     editor.rellenar("tienda_email", Nube::email);
     editor.rellenar("tienda_clave", Nube::clave);
     ASSERT_TRUE(editor.esperar([&] { return editor.control("ajustes-tienda-entrar").activo; }));
     editor.capturar("cuenta");
     editor.clic("ajustes-tienda-entrar");
     EXPECT_THAT(editor.control("ajustes-tienda-sesion").texto, HasSubstr(Nube::email));
-    editor.mostrar([&] { editor.app().cuadro(); });
+    editor.clic("app-pestana-editor-de");
 
     editor.control("tienda-descargar");
     editor.capturar("tienda-detalle");

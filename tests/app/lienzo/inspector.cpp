@@ -146,6 +146,7 @@ TEST_F(InspectorTest, CompanionsFollowAGainByItsDifferenceAndASwitchKeepsWhatWas
     editor->doble_clic("agudos");
     EXPECT_TRUE(guardado("baja").eq.plano());
     EXPECT_EQ(guardado("baja").volumen_db, -10);
+    editor->salir();  // While `edicion`, which listens to the session, is still there.
 }
 
 TEST_F(InspectorTest, NormalisingReachesTheMeasuredClipAndLeavesSilenceAlone) {

@@ -1,0 +1,62 @@
+#include "apoyo/sonido.hpp"
+#include "audio/salida.hpp"
+#include "conductor/editor.hpp"
+#include "ui/estilo.hpp"
+
+namespace tovel::app {
+namespace {
+
+using apoyo::Editor;
+using escritorio::Config;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Ajustes, ALanguageShowsAtOnceAndIsRemembered) {
+    Editor editor;
+    editor.clic("app-pestana-ajustes");
+    editor.capturar("ajustes");
+    editor.clic("idioma");
+    editor.clic("idioma:en");
+    EXPECT_EQ(editor.control("app-pestana-ajustes").texto, "Settings");
+    EXPECT_EQ(Config::cargar().idioma, "en");
+}
+
+TEST(Ajustes, AThemeChangeKeepsTheFilesCommentsAndShortcuts) {
+    const Ruta archivo = apoyo::escribir(
+        apoyo::carpeta_datos() / "tema.toml",
+        "# mío\nbase = \"oscuro\"\n\n[atajos]\ndividir = \"Ctrl+B\"  # a mi gusto\n");
+    Editor editor({.idioma = "en", .tamano = {1280, 720}});
+    editor.clic("app-pestana-ajustes");
+    editor.clic("ajustes-tema-claro");
+    EXPECT_FALSE(ui::estilo().oscuro);
+    EXPECT_THAT(
+        apoyo::leer(archivo),
+        testing::AllOf(HasSubstr("# mío\n"), HasSubstr("dividir = \"Ctrl+B\"  # a mi gusto")));
+    EXPECT_EQ(editor.control("atajo:dividir").texto, "Ctrl+B");
+    editor.clic("indice:ajustes-cuentas");
+    editor.capturar("ajustes-cuentas");
+
+    apoyo::escribir(archivo, "# se\xF1or");
+    editor.clic("ajustes-tema-negro");
+    EXPECT_EQ(apoyo::leer(archivo), "# se\xF1or") << "a file that cannot be read is not replaced";
+    EXPECT_TRUE(editor.se_lee("tema.toml"));
+}
+
+TEST(Ajustes, ShuttleSpeedsStayInOrderAndTheOutputIsChosen) {
+    const apoyo::ServidorDeSonido sonido;
+    Editor editor({.ajustar = [](Config& config) { config.shuttle = {1, 2, 4}; }});
+    editor.clic("app-pestana-ajustes");
+    editor.rellenar("velocidad", "6,5");
+    editor.tecla("Enter");
+    editor.clic("ajustes-shuttle-anadir");
+    editor.clic("quitar_velocidad");
+    EXPECT_THAT(Config::cargar().shuttle, ElementsAre(1, 6.5, 13));
+
+    editor.clic("salida_audio");
+    editor.clic("Altavoz");
+    EXPECT_EQ(Config::cargar().salida_audio, "Altavoz");
+    EXPECT_EQ(audio::salida_elegida().nombre, "Altavoz");
+}
+
+}  // namespace
+}  // namespace tovel::app

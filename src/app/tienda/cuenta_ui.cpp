@@ -9,6 +9,7 @@ void CuentaTienda::dibujar() {
     ui::etiqueta(ui::t("ajustes-tienda-ayuda"), ui::letra::nota());
     ui::espacio(4);
     ui::formulario([&] { formulario(); });
+    if (direccion().empty()) return;
     if (usuario_) {
         ui::fila_envuelta([&] {
             ui::etiqueta(ui::t("ajustes-tienda-sesion", {{"email", *usuario_}}));
@@ -38,7 +39,7 @@ void CuentaTienda::formulario() {
         }
     });
     comprobar();
-    if (usuario_) return;
+    if (usuario_ || direccion().empty()) return;
     ui::propiedad(ui::t("ajustes-tienda-email"),
                   [&] { ui::campo_texto("tienda_email", email, {.ancho = ancho}); });
     ui::propiedad(ui::t("ajustes-tienda-clave"), [&] {

@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include "app/actualizar/vistas.hpp"
 #include "app/marco/nube_ui.hpp"
 #include "base/sellos.hpp"
 #include "plataforma/rutas.hpp"
@@ -24,6 +25,8 @@ App::App(Arranque arranque)
       publicar_(servicios_.raiz, arranque.almacen, arranque.publicar, servicios_.trabajos),
       cuentas_(publicar_, servicios_.trabajos),
       cuenta_tienda_(servicios_.config, servicios_.trabajos, arranque.almacen),
+      actualizador_(std::move(arranque.actualizar), servicios_.raiz, arranque.inicio,
+                    servicios_.config, servicios_.trabajos, servicios_.peticiones),
       proyectos_(servicios_, arranque.almacen),
       editor_(servicios_, publicar_, cuenta_tienda_),
       sin_primer_cuadro_desde_(arranque.inicio) {
@@ -62,9 +65,7 @@ void App::dibujar_pagina() {
         case Pagina::Skills: skills_.dibujar(); break;
         case Pagina::Editor: editor_.dibujar(); break;
         case Pagina::Ajustes: ajustes_.dibujar(); break;
-        case Pagina::Ayuda:
-            // @actualizar: the help page
-            break;
+        case Pagina::Ayuda: ayuda_.dibujar(); break;
     }
 }
 
@@ -75,12 +76,14 @@ void App::dibujar_ventanas() {
 
     if (nube_pendiente_ && !ventana_nube(*nube_pendiente_)) nube_pendiente_.reset();
 
-    // @actualizar: the notice, unless in full screen, and what's new
+    if (!editor_.pantalla_completa()) actualizaciones::aviso(actualizador_, portada_);
+    actualizaciones::ventana_novedades(actualizador_, portada_);
 }
 
 void App::al_salir() {
     servicios_.sesion.cerrar();
-    // @actualizar: a prepared installation, after releasing the instance
+    instancia_ = {};
+    actualizador_.al_salir();
 }
 
 }  // namespace tovel::app

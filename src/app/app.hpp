@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/actualizar/portada.hpp"
 #include "app/ajustes/pagina.hpp"
 #include "app/arranque.hpp"
+#include "app/ayuda/pagina.hpp"
 #include "app/biblioteca/pagina.hpp"
 #include "app/editor/pagina.hpp"
 #include "app/ia/agente/conexion.hpp"
@@ -66,7 +68,9 @@ private:
 
     CuentaTienda cuenta_tienda_;
 
-    // @actualizar: the update state
+    Actualizador actualizador_;
+    actualizaciones::Portada portada_{servicios_.graficos};
+    PaginaAyuda ayuda_{servicios_.raiz, actualizador_, servicios_.graficos, servicios_.peticiones};
 
     PaginaProyectos proyectos_;
 
@@ -75,7 +79,7 @@ private:
 
     PaginaEditor editor_;
 
-    PaginaAjustes ajustes_{servicios_, cuentas_, cuenta_tienda_};
+    PaginaAjustes ajustes_{servicios_, cuentas_, cuenta_tienda_, actualizador_};
 
     Pagina pagina_ = Pagina::Proyectos;
     std::optional<std::string> nube_pendiente_;  ///< What a link named that is not on this machine.

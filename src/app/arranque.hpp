@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/actualizar/actualizador.hpp"
 #include "app/publicar/servicio.hpp"
 #include "base/tiempo.hpp"
 #include "escritorio/config.hpp"
@@ -23,6 +24,7 @@ struct Arranque {
     base::Instante inicio = base::Reloj::now();
     plataforma::Almacen almacen = plataforma::almacen_del_sistema();
     DestinoDePublicar publicar;
+    Actualizador::Entorno actualizar;
 };
 
 }  // namespace tovel::app

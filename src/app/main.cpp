@@ -12,15 +12,37 @@ ui::Pixeles pixeles_del_icono() {
     return icono ? ui::Pixeles{icono->ancho, icono->alto, icono->rgba()} : ui::Pixeles{};
 }
 
+/// Whether a managed installation has just been updated, and its new program started.
+bool ceder_a_la_version_nueva(const Ruta& carpeta, escritorio::Instancia& instancia,
+                              const std::optional<std::string>& abrir) {
+    auto nueva = actualizar::aplicar_pendiente(carpeta);
+    if (!nueva) fmt::print(stderr, "tovel: {}\n", nueva.error().texto());
+    if (!nueva || !*nueva) return false;
+    if (abrir) (*nueva)->reiniciar.argumentos = {*abrir};
+    instancia = {};
+    actualizar::lanzar_al_salir(**nueva, true);
+    return true;
+}
+
 Resultado<> correr(const std::optional<std::string>& abrir) {
     const auto inicio = base::Reloj::now();
+    const auto distribucion = actualizar::Distribucion::detectar();
+    const auto informes =
+        std::make_shared<actualizar::Informes>(catalogo::carpeta_datos(), distribucion);
+    const actualizar::GanchoDeFallos gancho(*informes);
+
     auto instancia = escritorio::Instancia::asegurar(catalogo::carpeta_datos(), abrir);
     if (!instancia) return {};
+    if (distribucion.gestionada &&
+        ceder_a_la_version_nueva(*distribucion.gestionada, *instancia, abrir)) {
+        return {};
+    }
 
     Arranque arranque = Arranque::preparar();
     arranque.instancia = std::move(*instancia);
     arranque.abrir = abrir;
     arranque.inicio = inicio;
+    arranque.actualizar = {distribucion, informes};
     const auto ventana = INTENTAR(ui::Anfitrion::abrir({.titulo = "tovel",
                                                         .tamano = {1500, 900},
                                                         .minimo = {900, 560},
@@ -35,6 +57,7 @@ Resultado<> correr(const std::optional<std::string>& abrir) {
             ventana->esperar();
         }
     });
+    if (!fin) informes->guardar_fallo(fin.error(), "main");
     app.al_salir();
     return fin;
 }
@@ -44,8 +67,6 @@ Resultado<> correr(const std::optional<std::string>& abrir) {
 
 int main(int argc, char** argv) {
     if (const auto codigo = tovel::app::ia::atender_gancho({argv, argv + argc})) return *codigo;
-
-    // @actualizar: the panic hook
 
     const auto fin =
         tovel::app::correr(argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt);

@@ -7,6 +7,7 @@
 
 namespace tovel::app {
 
+class Actualizador;
 class CuentaTienda;
 class SeccionCuentas;
 struct Servicios;
@@ -31,7 +32,8 @@ inline constexpr size_t total_secciones = static_cast<size_t>(SeccionAjustes::At
 /// each control applies and saves its setting at once.
 class PaginaAjustes {
 public:
-    PaginaAjustes(Servicios& servicios, SeccionCuentas& cuentas, CuentaTienda& cuenta_tienda);
+    PaginaAjustes(Servicios& servicios, SeccionCuentas& cuentas, CuentaTienda& cuenta_tienda,
+                  Actualizador& actualizador);
 
     void dibujar();
 
@@ -44,6 +46,7 @@ private:
     Servicios& servicios_;
     SeccionCuentas& cuentas_;
     CuentaTienda& cuenta_tienda_;
+    Actualizador& actualizador_;
     ajustes::Salidas salidas_;
 
     std::array<float, total_secciones> alturas_{};  ///< The offset that puts each one at the top.

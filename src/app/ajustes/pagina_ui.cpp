@@ -1,3 +1,4 @@
+#include "app/actualizar/vistas.hpp"
 #include "app/ajustes/pagina.hpp"
 #include "app/ajustes/secciones.hpp"
 #include "app/publicar/cuentas.hpp"
@@ -45,10 +46,11 @@ bool entrada_del_indice(const Encabezado& encabezado, bool elegida) {
 }  // namespace
 
 PaginaAjustes::PaginaAjustes(Servicios& servicios, SeccionCuentas& cuentas,
-                             CuentaTienda& cuenta_tienda)
+                             CuentaTienda& cuenta_tienda, Actualizador& actualizador)
     : servicios_(servicios),
       cuentas_(cuentas),
       cuenta_tienda_(cuenta_tienda),
+      actualizador_(actualizador),
       salidas_(servicios.config) {}
 
 void PaginaAjustes::dibujar() {
@@ -114,9 +116,7 @@ void PaginaAjustes::seccion(SeccionAjustes cual) {
         case Avisos: return ajustes::seccion_avisos(config, servicios_.mensajes);
         case Cuentas: return cuentas_.dibujar();
         case Tienda: return cuenta_tienda_.dibujar();
-        case Actualizaciones:
-            // @actualizar
-            return;
+        case Actualizaciones: actualizaciones::seccion_de_ajustes(actualizador_); return;
         case Atajos: return ajustes::seccion_atajos(servicios_.tema.atajos());
     }
 }

@@ -28,8 +28,9 @@ void App::barra_superior() {
         ui::etiqueta("tovel", ui::letra::fuerte().en(ui::estilo().oscuro ? ui::rgba(255, 138, 61)
                                                                          : ui::paleta().acento));
         if (ui::enlace({fmt::format("v{}", base::version()), "version"},
-                       ui::letra::pequena().en(ui::gris()))) {
-            // @actualizar: what's new, and the tooltip novedades-ayuda
+                       ui::letra::pequena().en(ui::gris()))
+                .ayuda(ui::t("novedades-ayuda"))) {
+            actualizador_.abrir_novedades();
         }
         ui::separador();
         ui::fila({.separacion = 2}, [&] { pestanas(); });

@@ -33,7 +33,7 @@ void App::logica() {
 
     proyectos_.logica(pagina_ == Pagina::Proyectos);
 
-    // @actualizar: the automatic check
+    actualizador_.revisar(ui::entrada().tiempo);
 }
 
 void App::atender_instancia() {

@@ -1,0 +1,43 @@
+#include "actualizar/informes.hpp"
+
+#include "apoyo/apoyo.hpp"
+#include "apoyo/servidor.hpp"
+#include "base/texto.hpp"
+#include "plataforma/archivo_json.hpp"
+
+namespace tovel::actualizar {
+namespace {
+
+using namespace apoyo;
+
+TEST(Informes, SoloSalenConPermisoYSinLaCarpetaPersonal) {
+    const ServidorHttp servidor([](const PeticionHttp&) { return RespuestaHttp{}; });
+    Informes informes(carpeta(), {.dsn = base::reemplazar(servidor.url("/a/7"), "://", "://k:s@")});
+    const auto enviar = [&] {
+        informes.asegurar_envio();
+        return esperar([&] { return !informes.enviando(); }) ? servidor.peticiones().size() : 99;
+    };
+    informes.guardar(Informe::nuevo(false, "export", *plataforma::carpeta_personal() / "ó.mp4"));
+    escribir("errores/roto.json", "roto");
+    EXPECT_EQ(enviar(), 0U);
+
+    informes.configurar(true, false);
+    ASSERT_EQ(enviar(), 1U);
+    const PeticionHttp peticion = servidor.peticiones()[0];
+    EXPECT_EQ(peticion.ruta, "/a/api/7/envelope/");
+    EXPECT_THAT(peticion.cuerpo, testing::HasSubstr(R"("value":"~/ó.mp4")"));
+    EXPECT_TRUE(nombres_en("errores").empty());
+}
+
+TEST(Informes, UnaExcepcionSinAtraparDejaElSuyo) {
+    Informes informes(carpeta(), {});
+    const GanchoDeFallos gancho(informes);
+    EXPECT_DEATH(std::thread([] { throw std::runtime_error("pum"); }).join(), "");
+    const Ruta archivo = bien(plataforma::listar("errores")).at(0);
+    const auto informe = bien(plataforma::leer_archivo_json<Informe>(archivo));
+    EXPECT_EQ(informe.mensaje, "pum (hilo «sin nombre»)");
+    EXPECT_NE(informe.detalle.value_or(""), "");
+}
+
+}  // namespace
+}  // namespace tovel::actualizar

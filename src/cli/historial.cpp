@@ -6,7 +6,6 @@
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
-#include "proyecto/modelo.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -48,13 +47,18 @@ std::string nombre_de_copia(uint64_t numero, std::string_view etiqueta) {
 
 }  // namespace
 
-Resultado<> copia_para_deshacer(const Ruta& ruta, std::string_view etiqueta,
-                                std::string_view bytes) {
+Resultado<> guardar_con_copia(const proyecto::Proyecto& proyecto, const Ruta& ruta,
+                              std::string_view etiqueta, std::string_view antes) {
     const Ruta carpeta = carpeta_del_historial(ruta);
     INTENTAR(plataforma::crear_carpetas(carpeta));
     const auto copias = listar_historial(carpeta);
     const uint64_t numero = copias.empty() ? 1 : copias.back().numero + 1;
-    INTENTAR(plataforma::escribir_atomico(carpeta / nombre_de_copia(numero, etiqueta), bytes));
+    const Ruta copia = carpeta / nombre_de_copia(numero, etiqueta);
+    INTENTAR(plataforma::escribir_atomico(copia, antes));
+    if (auto guardado = proyecto.guardar(ruta); !guardado) {
+        if (plataforma::leer_bytes(ruta).value_or("") == antes) (void)plataforma::borrar(copia);
+        return guardado;
+    }
     for (size_t i = 0; i + copias_conservadas <= copias.size(); ++i) {
         (void)plataforma::borrar(copias[i].ruta);
     }

@@ -20,8 +20,7 @@ Respuesta editar(const Ruta& ruta, std::string_view etiqueta, const Cambio& camb
     if (const auto valido = editado.exigir_valido(); !valido) {
         return fallo(i18n::t("cli-invalido", {{"problemas", valido.error()}}));
     }
-    INTENTAR(copia_para_deshacer(ruta, etiqueta, antes.bytes));
-    INTENTAR(editado.guardar(ruta));
+    INTENTAR(guardar_con_copia(editado, ruta, etiqueta, antes.bytes));
     if (!plataforma::esta_dentro(ruta, plataforma::carpeta_temporal())) {
         proyecto::actividad::marcar_edicion(catalogo::carpeta_datos(), ruta);
     }

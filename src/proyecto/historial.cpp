@@ -1,7 +1,5 @@
 #include "proyecto/historial.hpp"
 
-#include "proyecto/edicion.hpp"
-
 namespace tovel::proyecto {
 
 void Historial::registrar(std::string etiqueta, Proyecto antes) {
@@ -39,21 +37,4 @@ void Historial::limpiar() {
     rehacer_.clear();
 }
 
-namespace historial {
-
-Resultado<float> normalizar_volumen_clip(Historial& historial, std::string etiqueta,
-                                         Proyecto& proyecto, std::string_view id, double medido) {
-    return historial.aplicar(std::move(etiqueta), proyecto, [&](Proyecto& p) {
-        return edicion::normalizar_objetivo(p, id, medido);
-    });
-}
-
-size_t reemplazar_archivos_medio(Historial& historial, std::string etiqueta, Proyecto& proyecto,
-                                 std::span<const Reubicacion> cambios) {
-    return *historial.aplicar(std::move(etiqueta), proyecto, [&](Proyecto& p) {
-        return Resultado<size_t>(p.cambiar_rutas_medios(cambios));
-    });
-}
-
-}  // namespace historial
 }  // namespace tovel::proyecto

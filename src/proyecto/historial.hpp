@@ -56,14 +56,4 @@ private:
     size_t limite_;
 };
 
-namespace historial {
-
-/// As one step, sets the gain that takes a clip measured at `medido` LUFS to -14, and returns it.
-Resultado<float> normalizar_volumen_clip(Historial& historial, std::string etiqueta,
-                                         Proyecto& proyecto, std::string_view id, double medido);
-/// As one step, points media items at other files, and returns how many changed.
-size_t reemplazar_archivos_medio(Historial& historial, std::string etiqueta, Proyecto& proyecto,
-                                 std::span<const Reubicacion> cambios);
-
-}  // namespace historial
 }  // namespace tovel::proyecto

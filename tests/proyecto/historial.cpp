@@ -41,8 +41,12 @@ TEST(Historial, NormalisingAndRelinkingAreOneStepEach) {
     Proyecto p = con_medios();
     poner(p, "v1", 0, 1).volumen_db = 3;
     const Reubicacion cambios[] = {{{"voz", "m9", "foto"}, "foto.png"}};
-    EXPECT_EQ(historial::reemplazar_archivos_medio(pasos, "Reunir", p, cambios), 1u);
-    EXPECT_EQ(bien(historial::normalizar_volumen_clip(pasos, "Nivel", p, "c1", -20)), 6);
+    const auto reunir = [&](Proyecto& q) {
+        return Resultado<size_t>(q.cambiar_rutas_medios(cambios));
+    };
+    const auto nivelar = [](Proyecto& q) { return edicion::normalizar_objetivo(q, "c1", -20); };
+    EXPECT_EQ(bien(pasos.aplicar("Reunir", p, reunir)), 1u);
+    EXPECT_EQ(bien(pasos.aplicar("Nivel", p, nivelar)), 6);
     EXPECT_EQ(p.clip("c1")->volumen_db, 6);
     EXPECT_EQ(pasos.deshacer(p), "Nivel");
     EXPECT_EQ(pasos.etiqueta_deshacer(), "Reunir");

@@ -138,11 +138,6 @@ std::vector<Idioma> idiomas() {
     return lista;
 }
 
-std::string idioma_actual() {
-    const std::shared_lock cierre(textos().mutex);
-    return textos().lista[textos().actual].codigo();
-}
-
 std::string idioma_del_sistema() {
     const std::shared_lock cierre(textos().mutex);
     for (const std::string& etiqueta : plataforma::idiomas_preferidos()) {

@@ -59,7 +59,6 @@ struct Idioma {
 };
 
 std::vector<Idioma> idiomas();
-std::string idioma_actual();
 /// The code that "auto" stands for on this machine.
 std::string idioma_del_sistema();
 

@@ -99,17 +99,6 @@ bool menu(std::string_view nombre, Cuerpo opciones) {
     return dibujar_menu(ImHashData(nombre.data(), nombre.size()), opciones);
 }
 
-void cerrar_menu() {
-    ImGui::CloseCurrentPopup();
-}
-
-Respuesta boton_de_menu(const Rotulo& texto, Cuerpo opciones) {
-    // A text that ends in its own arrow loses it to ours.
-    const std::string_view flecha = " ▾";
-    const size_t largo = texto.texto.size() - (texto.texto.ends_with(flecha) ? flecha.size() : 0);
-    return con_menu_debajo(con_flecha({texto.texto.substr(0, largo), texto.id()}, 0), opciones);
-}
-
 Respuesta desplegable(std::string_view nombre, const Rotulo& actual, float ancho, Cuerpo opciones) {
     return con_menu_debajo(con_flecha({actual.texto, nombre}, ancho), opciones);
 }

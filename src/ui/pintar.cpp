@@ -188,18 +188,6 @@ void imagen(const Imagen& imagen, const Rect& rect, float redondeo, const Rect& 
                              a_imgui(atenuado({255, 255, 255, 255}, opacidad)), redondeo);
 }
 
-void ajedrez(const Rect& rect, float casilla) {
-    relleno(rect, paleta().panel_alto);
-    const Rect a_la_vista = rect.cortado(visible());
-    int fila = 0;
-    for (float y = a_la_vista.min.y; y < a_la_vista.max.y; y += casilla) {
-        for (float x = a_la_vista.min.x + (fila++ % 2 ? casilla : 0); x < a_la_vista.max.x;
-             x += 2 * casilla) {
-            relleno(Rect::en({x, y}, {casilla, casilla}).cortado(rect), estilo().relleno_encima);
-        }
-    }
-}
-
 void recortado(const Rect& rect, Cuerpo cuerpo) {
     ImGui::PushClipRect(a_imgui(rect.min), ImMax(a_imgui(rect.min), a_imgui(rect.max)), true);
     cuerpo();

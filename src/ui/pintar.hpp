@@ -65,8 +65,6 @@ Rect texto(Punto donde, Punto ancla, std::string_view texto, const Letra& letra 
 /// `uv` is the part of the picture to show, in fractions.
 void imagen(const Imagen& imagen, const Rect& rect, float redondeo = 0,
             const Rect& uv = {{0, 0}, {1, 1}}, float opacidad = 1);
-/// The chequered ground behind a picture with transparency.
-void ajedrez(const Rect& rect, float casilla = 8);
 
 /// Clips both painting and the pointer.
 void recortado(const Rect& rect, Cuerpo cuerpo);

@@ -31,10 +31,8 @@ struct OpcionesDeVentana {
 /// Gives whether it is open.
 void abrir_menu(std::string_view nombre);
 bool menu(std::string_view nombre, Cuerpo opciones);
-void cerrar_menu();
 
-/// A button, and a drop-down list showing `actual`, that open a menu under themselves.
-Respuesta boton_de_menu(const Rotulo& texto, Cuerpo opciones);
+/// A list that shows `actual` and opens a menu under itself.
 Respuesta desplegable(std::string_view nombre, const Rotulo& actual, float ancho, Cuerpo opciones);
 
 struct OpcionesDeOpcion {

@@ -24,7 +24,7 @@ Resultado<double> medir_tramo(const Ruta& archivo, proyecto::Tramo tramo, proyec
         bloque.assign(muestras.begin(), muestras.end());
         if (!eq.plano()) filtro.procesar(bloque);
         if (estado) estado = medidor.anadir(bloque);
-        medido += static_cast<double>(bloque.size() / 2) / frecuencia;
+        medido += static_cast<double>(bloque.size()) / 2 / frecuencia;
         informar(progreso, static_cast<float>(std::min(medido / tramo.duracion(), 1.0)));
     };
     if (tramo.duracion() > 0) INTENTAR(lector.recorrer(recibir, parar, tramo.desde, tramo.hasta));

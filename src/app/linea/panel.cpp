@@ -15,13 +15,15 @@ linea::Documento documento_de(Sesion& sesion, Mensajes& mensajes) {
         if (sesion.editar(std::move(etiqueta), cambio)) return {};
         return fallo(mensajes.estado().value_or(Mensaje{}).texto);
     };
-    return {
-        .proyecto = [&]() -> const proyecto::Proyecto& { return sesion.proyecto(); },
-        .revision = [&] { return sesion.revision(); },
-        .editar = editar,
-        .paso_de_historial = [&](bool rehacer) { rehacer ? sesion.rehacer() : sesion.deshacer(); },
-        .seleccion = sesion.seleccion,
-        .transicion_elegida = sesion.transicion_elegida};
+    return {.proyecto = [&]() -> const proyecto::Proyecto& { return sesion.proyecto(); },
+            .revision = [&] { return sesion.revision(); },
+            .editar = editar,
+            .paso_de_historial =
+                [&](bool rehacer) {
+                    rehacer ? sesion.rehacer("linea-rehecho") : sesion.deshacer("linea-deshecho");
+                },
+            .seleccion = sesion.seleccion,
+            .transicion_elegida = sesion.transicion_elegida};
 }
 
 /// The timeline knows a dropped file only by what its drag said of it; here it is probed.

@@ -151,7 +151,7 @@ bool Sesion::editar(std::string etiqueta, const Cambio& cambio) {
     });
 }
 
-void Sesion::paso_de_historial(bool rehacer) {
+void Sesion::paso_de_historial(bool rehacer, std::string_view aviso) {
     if (!abierto_) return;
     confirmar_pendientes();
     if (!(rehacer ? historial().etiqueta_rehacer() : historial().etiqueta_deshacer()))
@@ -163,17 +163,15 @@ void Sesion::paso_de_historial(bool rehacer) {
         paso = rehacer ? pasos.rehacer(abierto_->proyecto) : pasos.deshacer(abierto_->proyecto);
         return Resultado<>();
     });
-    if (guardado && paso)
-        mensajes_.informar(
-            i18n::t(rehacer ? "editor-rehecho" : "editor-deshecho", {{"que", *paso}}));
+    if (guardado && paso) mensajes_.informar(i18n::t(aviso, {{"que", *paso}}));
 }
 
-void Sesion::deshacer() {
-    paso_de_historial(false);
+void Sesion::deshacer(std::string_view aviso) {
+    paso_de_historial(false, aviso);
 }
 
-void Sesion::rehacer() {
-    paso_de_historial(true);
+void Sesion::rehacer(std::string_view aviso) {
+    paso_de_historial(true, aviso);
 }
 
 void Sesion::tras_cambiar() {

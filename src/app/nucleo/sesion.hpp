@@ -50,8 +50,9 @@ public:
     /// Another program may have written the file a moment ago, and then `cambio` gets that newer
     /// project. So it looks things up by id and sets only what it means to change.
     bool editar(std::string etiqueta, const Cambio& cambio);
-    void deshacer();
-    void rehacer();
+    /// `aviso` is the key of the message that names the step.
+    void deshacer(std::string_view aviso = "editor-deshecho");
+    void rehacer(std::string_view aviso = "editor-rehecho");
     /// The last save failed, so the project is ahead of its file.
     bool sin_guardar() const { return abierto_ && abierto_->sin_guardar; }
 
@@ -97,7 +98,7 @@ private:
     Disco leer_disco();
     bool transaccion(const std::function<Resultado<>()>& cambio);
     Resultado<> guardar(Disco disco);
-    void paso_de_historial(bool rehacer);
+    void paso_de_historial(bool rehacer, std::string_view aviso);
     void tras_cambiar();
 
     Mensajes& mensajes_;

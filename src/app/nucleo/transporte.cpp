@@ -49,7 +49,7 @@ void Transporte::avanzar() {
     revisar_salida_audio();
     preparar_audio();
     leer_reloj();
-    const double tope = std::min(fin(), parar_en_.value_or(fin()));
+    const double tope = fin();
     if (velocidad_ < 0 ? posicion() <= 0 : posicion() >= tope) {
         const double extremo = velocidad_ < 0 ? 0 : tope;
         parar();
@@ -62,7 +62,6 @@ void Transporte::leer_reloj() {
 }
 
 void Transporte::buscar(double t) {
-    parar_en_.reset();
     posicion_activa() = en_origen_ ? std::min(no_negativo(t), fin()) : no_negativo(t);
     if (reproduciendo()) reproductor_->buscar(posicion());
 }
@@ -89,7 +88,6 @@ double Transporte::hasta_el_proximo_cuadro() const {
 void Transporte::poner_velocidad(double velocidad) {
     if (velocidad == velocidad_) return;
     leer_reloj();
-    parar_en_.reset();
     if (velocidad == 0 || (velocidad < 0 && posicion() <= margen) || !sesion_.abierta()) {
         if (reproductor_) reproductor_->pausar();
         velocidad_ = 0;
@@ -111,13 +109,6 @@ void Transporte::alternar() {
     if (toma.en_curso && !toma.con_sonido)
         return mensajes_.informar(i18n::t("editor-grabando-sin-sonido"));
     reproducir();
-}
-
-void Transporte::reproducir_tramo(double desde, double hasta) {
-    parar();
-    ir_a(desde);
-    reproducir();
-    parar_en_ = hasta;
 }
 
 void Transporte::cambiar_de_vista(bool al_origen) {

@@ -62,8 +62,6 @@ public:
     void parar() { poner_velocidad(0); }
     /// What the play button does; it is refused during a take that is recorded in silence.
     void alternar();
-    /// Plays the timeline from `desde` and stops by itself at `hasta`.
-    void reproducir_tramo(double desde, double hasta);
 
     /// Stops, and makes this the active view, at 0; with none, closes the source.
     void poner_origen(std::optional<Origen> origen);
@@ -109,7 +107,6 @@ private:
     double cursor_ = 0;
     double posicion_origen_ = 0;
     double velocidad_ = 0;
-    std::optional<double> parar_en_;
 };
 
 }  // namespace tovel::app

@@ -135,7 +135,8 @@ plataforma::ResultadoArchivo<> ArchivoToma::cerrar() {
 }
 
 double ArchivoToma::duracion() const {
-    return static_cast<double>(bytes_de_datos_ / bytes_por_cuadro()) / formato_.frecuencia;
+    const auto cuadros = bytes_de_datos_ / bytes_por_cuadro();
+    return static_cast<double>(cuadros) / formato_.frecuencia;
 }
 
 Resultado<TomaGrabada> escribir_toma(Captura& captura, ArchivoToma archivo, std::stop_token parar,

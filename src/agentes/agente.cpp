@@ -1,5 +1,7 @@
 #include "agentes/agente.hpp"
 
+#include <algorithm>
+
 #include "plataforma/archivos.hpp"
 #include "plataforma/procesos.hpp"
 #include "plataforma/rutas.hpp"

@@ -1,5 +1,8 @@
 #include "agentes/diferencias.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 

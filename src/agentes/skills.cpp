@@ -1,5 +1,7 @@
 #include "agentes/skills.hpp"
 
+#include <algorithm>
+
 #include "base/texto.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"

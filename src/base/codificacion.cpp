@@ -37,10 +37,9 @@ std::string a_base64_url(std::string_view bytes) {
 std::optional<std::string> de_base64(std::string_view texto) {
     std::string bytes(texto.size(), '\0');
     size_t largo = 0;
-    if (!texto.empty() &&
-        sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(),
-                          texto.data(), texto.size(), nullptr, &largo, nullptr,
-                          sodium_base64_VARIANT_ORIGINAL) != 0) {
+    if (!texto.empty() && sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()),
+                                            bytes.size(), texto.data(), texto.size(), nullptr,
+                                            &largo, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
         return std::nullopt;
     }
     bytes.resize(largo);

@@ -6,7 +6,9 @@ namespace tovel::base {
 
 struct Sha256::Estado : crypto_hash_sha256_state {};
 
-Sha256::Sha256() : estado_(std::make_unique<Estado>()) { crypto_hash_sha256_init(estado_.get()); }
+Sha256::Sha256() : estado_(std::make_unique<Estado>()) {
+    crypto_hash_sha256_init(estado_.get());
+}
 
 Sha256::Sha256(Sha256&&) noexcept = default;
 Sha256& Sha256::operator=(Sha256&&) noexcept = default;

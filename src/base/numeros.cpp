@@ -31,7 +31,8 @@ struct Digitos {
     bool entero() const { return punto >= std::ssize(digitos); }
 
     std::string decimal() const {
-        if (punto <= 0) return signo + "0." + std::string(static_cast<size_t>(-punto), '0') + digitos;
+        if (punto <= 0)
+            return signo + "0." + std::string(static_cast<size_t>(-punto), '0') + digitos;
         const auto enteros = static_cast<size_t>(punto);
         if (entero()) return signo + digitos + std::string(enteros - digitos.size(), '0');
         return signo + digitos.substr(0, enteros) + '.' + digitos.substr(enteros);
@@ -70,13 +71,21 @@ double modulo(double valor, double divisor) {
     return positivo < std::abs(divisor) ? positivo : 0;
 }
 
-std::string texto_corto(double valor) { return corto(valor); }
+std::string texto_corto(double valor) {
+    return corto(valor);
+}
 
-std::string texto_corto(float valor) { return corto(valor); }
+std::string texto_corto(float valor) {
+    return corto(valor);
+}
 
-std::string texto_real(double valor) { return real(valor, -4, 16); }
+std::string texto_real(double valor) {
+    return real(valor, -4, 16);
+}
 
-std::string texto_real(float valor) { return real(valor, -5, 13); }
+std::string texto_real(float valor) {
+    return real(valor, -5, 13);
+}
 
 std::string texto_fijo(double valor, int decimales) {
     return std::isfinite(valor) ? fmt::format("{:.{}f}", valor, decimales) : texto_no_finito(valor);

@@ -58,9 +58,9 @@ T extraer(std::expected<T, E>& resultado) {
 /// The value of a `Resultado`; on an error, returns that error from the enclosing function.
 ///
 ///     auto texto = INTENTAR(plataforma::leer_texto(ruta));
-#define INTENTAR(...)                                                        \
-    ({                                                                       \
-        auto intento_ = (__VA_ARGS__);                                       \
-        if (!intento_) return std::unexpected(std::move(intento_).error());  \
-        ::tovel::detalle::extraer(intento_);                                 \
+#define INTENTAR(...)                                                       \
+    ({                                                                      \
+        auto intento_ = (__VA_ARGS__);                                      \
+        if (!intento_) return std::unexpected(std::move(intento_).error()); \
+        ::tovel::detalle::extraer(intento_);                                \
     })

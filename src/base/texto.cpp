@@ -25,9 +25,13 @@ bool es_ascii(std::string_view texto) {
     return std::ranges::all_of(texto, [](unsigned char byte) { return byte < 0x80; });
 }
 
-char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+char minuscula(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 
-char mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+char mayuscula(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+}
 
 template <class Cambio>
 std::string cambiar_caja(std::string_view texto, Cambio cambio) {
@@ -96,9 +100,13 @@ std::string sanear_utf8(std::string_view bytes) {
     return es_utf8(bytes) ? std::string(bytes) : de_caracteres(a_caracteres(bytes));
 }
 
-bool es_espacio(char32_t caracter) { return u_isUWhiteSpace(static_cast<UChar32>(caracter)); }
+bool es_espacio(char32_t caracter) {
+    return u_isUWhiteSpace(static_cast<UChar32>(caracter));
+}
 
-bool es_letra(char32_t caracter) { return u_isUAlphabetic(static_cast<UChar32>(caracter)); }
+bool es_letra(char32_t caracter) {
+    return u_isUAlphabetic(static_cast<UChar32>(caracter));
+}
 
 bool es_alfanumerico(char32_t caracter) {
     return es_letra(caracter) || (U_GET_GC_MASK(static_cast<UChar32>(caracter)) & U_GC_N_MASK) != 0;
@@ -126,7 +134,9 @@ std::string_view recortar_fin(std::string_view texto) {
     return texto;
 }
 
-std::string_view recortar(std::string_view texto) { return recortar_fin(recortar_inicio(texto)); }
+std::string_view recortar(std::string_view texto) {
+    return recortar_fin(recortar_inicio(texto));
+}
 
 std::string_view recortar(std::string_view texto, std::string_view sobran) {
     const size_t inicio = texto.find_first_not_of(sobran);

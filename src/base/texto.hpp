@@ -29,7 +29,9 @@ bool es_espacio(char32_t caracter);
 bool es_letra(char32_t caracter);
 bool es_alfanumerico(char32_t caracter);
 bool es_control(char32_t caracter);
-constexpr bool es_digito(char32_t caracter) { return caracter >= '0' && caracter <= '9'; }
+constexpr bool es_digito(char32_t caracter) {
+    return caracter >= '0' && caracter <= '9';
+}
 
 /// Without Unicode white space at the ends.
 std::string_view recortar(std::string_view texto);

@@ -2,6 +2,8 @@
 
 namespace tovel::base {
 
-std::string_view version() { return TOVEL_VERSION; }
+std::string_view version() {
+    return TOVEL_VERSION;
+}
 
 }  // namespace tovel::base

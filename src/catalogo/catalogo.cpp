@@ -48,7 +48,8 @@ Resultado<TransicionCatalogo> leer_shader(const Ruta& ruta, TipoOrigen origen,
                                           std::vector<std::string>& problemas) {
     std::string cuerpo = INTENTAR(plataforma::leer_texto(ruta));
     const Ruta ruta_de_ficha = Ruta(ruta).replace_extension("json");
-    const auto ficha = json::leer<FichaTransicion>(plataforma::leer_texto(ruta_de_ficha).value_or("{}"));
+    const auto ficha =
+        json::leer<FichaTransicion>(plataforma::leer_texto(ruta_de_ficha).value_or("{}"));
     if (!ficha) problemas.push_back(fmt::format("{}: {}", ruta_de_ficha, ficha.error()));
 
     auto transicion = transicion_de(sin_extension(ruta), ficha.value_or(FichaTransicion()),
@@ -65,7 +66,8 @@ Resultado<TransicionCatalogo> leer_stinger(const Ruta& carpeta, TipoOrigen orige
     const Ruta video = carpeta / nombre_del_video;
     if (!plataforma::es_archivo(video)) return fallo("{}: no existe {}", ruta, video);
 
-    auto transicion = transicion_de(ultimo_componente(carpeta), ficha, duracion_de_stinger, {origen, ruta});
+    auto transicion =
+        transicion_de(ultimo_componente(carpeta), ficha, duracion_de_stinger, {origen, ruta});
     transicion.stinger = {.video = video,
                           .miniatura = primer_archivo(carpeta, {ficha.miniatura.value_or("")}),
                           .corte = ficha.corte >= 0.0 ? ficha.corte : std::nullopt,
@@ -88,8 +90,10 @@ void listar_estilos_en_uso(CatalogoLocal& catalogo, const std::vector<Ruta>& bib
                            const Ruta& proyecto) {
     const std::vector<std::string> usados = estilos_usados(proyecto);
     if (usados.empty()) return;
-    for (const EstiloInstalado& estilo : listar_estilos(raices_de_estilos(bibliotecas), proyecto).estilos) {
-        if (base::contiene(usados, estilo.id)) listar_carpeta(catalogo, estilo.carpeta, TipoOrigen::CarpetaEstilo);
+    for (const EstiloInstalado& estilo :
+         listar_estilos(raices_de_estilos(bibliotecas), proyecto).estilos) {
+        if (base::contiene(usados, estilo.id))
+            listar_carpeta(catalogo, estilo.carpeta, TipoOrigen::CarpetaEstilo);
     }
 }
 
@@ -121,7 +125,8 @@ void CatalogoLocal::listar_plantillas(const Ruta& carpeta, TipoOrigen origen) {
 
 void CatalogoLocal::listar_transiciones(const Ruta& carpeta, TipoOrigen origen) {
     for (const Ruta& ruta : entradas_de(carpeta)) {
-        if (tiene_extension(ruta, {"wgsl"})) anadir(transiciones, leer_shader(ruta, origen, problemas), problemas);
+        if (tiene_extension(ruta, {"wgsl"}))
+            anadir(transiciones, leer_shader(ruta, origen, problemas), problemas);
     }
     for (const Ruta& una : carpetas_con(carpeta, archivo_de_stinger)) {
         anadir(transiciones, leer_stinger(una, origen), problemas);
@@ -137,13 +142,15 @@ void CatalogoLocal::listar_fuentes(const Ruta& carpeta) {
 CatalogoLocal cargar_sin_cache(const Ruta& proyecto) {
     CatalogoLocal catalogo = CatalogoLocal::integrado();
     const std::vector<Ruta> bibliotecas = carpetas_biblioteca();
-    for (const Ruta& biblioteca : bibliotecas) listar_carpeta(catalogo, biblioteca, TipoOrigen::Biblioteca);
+    for (const Ruta& biblioteca : bibliotecas)
+        listar_carpeta(catalogo, biblioteca, TipoOrigen::Biblioteca);
     if (!proyecto.empty()) {
         listar_estilos_en_uso(catalogo, bibliotecas, proyecto);
         listar_carpeta(catalogo, proyecto, TipoOrigen::CarpetaProyecto);
     }
     std::ranges::stable_sort(catalogo.plantillas, {}, [](const Plantilla& una) {
-        return std::tuple(una.categoria, una.origen.tipo != TipoOrigen::Integrada, std::string_view(una.nombre));
+        return std::tuple(una.categoria, una.origen.tipo != TipoOrigen::Integrada,
+                          std::string_view(una.nombre));
     });
     return catalogo;
 }
@@ -153,12 +160,15 @@ std::shared_ptr<const CatalogoLocal> cargar_catalogo(const Ruta& proyecto) {
     return cache().con([&](auto& cargados) {
         Cargado& cargado = cargados[proyecto.has_filename() ? proyecto : proyecto.parent_path()];
         if (!cargado.catalogo || base::segundos_desde(cargado.cuando) >= vigencia) {
-            cargado = {std::make_shared<CatalogoLocal>(cargar_sin_cache(proyecto)), base::Reloj::now()};
+            cargado = {std::make_shared<CatalogoLocal>(cargar_sin_cache(proyecto)),
+                       base::Reloj::now()};
         }
         return cargado.catalogo;
     });
 }
 
-void olvidar_catalogo() { cache().poner({}); }
+void olvidar_catalogo() {
+    cache().poner({});
+}
 
 }  // namespace tovel::catalogo

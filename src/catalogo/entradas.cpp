@@ -12,11 +12,13 @@ std::vector<Ruta> entradas_de(const Ruta& carpeta) {
 
 std::vector<Ruta> carpetas_con(const Ruta& carpeta, std::string_view archivo) {
     std::vector<Ruta> carpetas = entradas_de(carpeta);
-    std::erase_if(carpetas, [&](const Ruta& una) { return !plataforma::es_archivo(una / archivo); });
+    std::erase_if(carpetas,
+                  [&](const Ruta& una) { return !plataforma::es_archivo(una / archivo); });
     return carpetas;
 }
 
-std::optional<Ruta> primer_archivo(const Ruta& carpeta, std::initializer_list<std::string_view> nombres) {
+std::optional<Ruta> primer_archivo(const Ruta& carpeta,
+                                   std::initializer_list<std::string_view> nombres) {
     for (const std::string_view nombre : nombres) {
         if (plataforma::es_archivo(carpeta / nombre)) return carpeta / nombre;
     }
@@ -27,6 +29,8 @@ bool tiene_extension(const Ruta& ruta, std::initializer_list<std::string_view> e
     return base::contiene(extensiones, plataforma::extension_minusculas(ruta));
 }
 
-bool es_oculta(const Ruta& ruta) { return ruta.filename().string().starts_with('.'); }
+bool es_oculta(const Ruta& ruta) {
+    return ruta.filename().string().starts_with('.');
+}
 
 }  // namespace tovel::catalogo

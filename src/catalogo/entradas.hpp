@@ -16,7 +16,8 @@ std::vector<Ruta> entradas_de(const Ruta& carpeta);
 std::vector<Ruta> carpetas_con(const Ruta& carpeta, std::string_view archivo);
 
 /// The first of those names that is a regular file in `carpeta`.
-std::optional<Ruta> primer_archivo(const Ruta& carpeta, std::initializer_list<std::string_view> nombres);
+std::optional<Ruta> primer_archivo(const Ruta& carpeta,
+                                   std::initializer_list<std::string_view> nombres);
 
 bool tiene_extension(const Ruta& ruta, std::initializer_list<std::string_view> extensiones);
 

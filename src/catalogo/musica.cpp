@@ -12,9 +12,10 @@
 
 namespace tovel::catalogo {
 
-JSON_DEFINIR(DatosCancion, json::registro("Ficha", json::omitible("favorita", &DatosCancion::favorita),
-                                          json::omitible("etiquetas", &DatosCancion::etiquetas),
-                                          json::omitible("descripcion", &DatosCancion::descripcion)))
+JSON_DEFINIR(DatosCancion,
+             json::registro("Ficha", json::omitible("favorita", &DatosCancion::favorita),
+                            json::omitible("etiquetas", &DatosCancion::etiquetas),
+                            json::omitible("descripcion", &DatosCancion::descripcion)))
 
 JSON_DEFINIR(Musica, json::registro("Fichas", json::campo("canciones", &Musica::canciones)))
 
@@ -22,7 +23,8 @@ namespace {
 
 constexpr int profundidad_maxima = 8;
 
-void escanear(const Ruta& carpeta, int profundidad, const Musica& musica, std::vector<Cancion>& halladas) {
+void escanear(const Ruta& carpeta, int profundidad, const Musica& musica,
+              std::vector<Cancion>& halladas) {
     if (profundidad > profundidad_maxima) return;
     for (const Ruta& ruta : entradas_de(carpeta)) {
         const auto datos = plataforma::metadatos_sin_seguir(ruta);
@@ -37,7 +39,9 @@ void escanear(const Ruta& carpeta, int profundidad, const Musica& musica, std::v
 
 }  // namespace
 
-Ruta Musica::ruta() { return carpeta_datos() / "musica.json"; }
+Ruta Musica::ruta() {
+    return carpeta_datos() / "musica.json";
+}
 
 Musica Musica::cargar_de(const Ruta& archivo) {
     return plataforma::leer_archivo_json<Musica>(archivo).value_or(Musica());
@@ -52,7 +56,8 @@ Resultado<> Musica::guardar_en(const Ruta& archivo) const {
     return {};
 }
 
-Resultado<Musica> Musica::anotar(const Ruta& cancion, const std::function<void(DatosCancion&)>& cambiar) {
+Resultado<Musica> Musica::anotar(const Ruta& cancion,
+                                 const std::function<void(DatosCancion&)>& cambiar) {
     const Ruta carpeta = plataforma::carpeta_de(ruta());
     INTENTAR(plataforma::crear_carpetas(carpeta));
     const auto bloqueo = INTENTAR(plataforma::Bloqueo::tomar(carpeta));
@@ -89,14 +94,17 @@ std::vector<EtiquetaEnUso> Musica::todas_las_etiquetas() const {
     return en_uso;
 }
 
-std::string clave_cancion(const Ruta& ruta) { return base::sanear_utf8(plataforma::clave_de_ruta(ruta)); }
+std::string clave_cancion(const Ruta& ruta) {
+    return base::sanear_utf8(plataforma::clave_de_ruta(ruta));
+}
 
 std::vector<std::string> partir_etiquetas(std::string_view texto) {
     const std::string con_comas = base::minusculas(base::reemplazar(texto, ";", ","));
     std::vector<std::string> etiquetas;
     for (const std::string_view trozo : base::partir(con_comas, ',')) {
         const std::string_view etiqueta = base::recortar(trozo);
-        if (!etiqueta.empty() && !base::contiene(etiquetas, etiqueta)) etiquetas.emplace_back(etiqueta);
+        if (!etiqueta.empty() && !base::contiene(etiquetas, etiqueta))
+            etiquetas.emplace_back(etiqueta);
     }
     return etiquetas;
 }
@@ -108,16 +116,19 @@ bool es_audio(const Ruta& ruta) {
 std::vector<Cancion> canciones(const std::vector<Ruta>& bibliotecas, const Musica& musica) {
     std::vector<Cancion> halladas;
     for (const Ruta& biblioteca : bibliotecas) escanear(biblioteca, 0, musica, halladas);
-    std::ranges::stable_sort(halladas, {}, [](const Cancion& una) { return base::minusculas(una.nombre); });
+    std::ranges::stable_sort(halladas, {},
+                             [](const Cancion& una) { return base::minusculas(una.nombre); });
     return halladas;
 }
 
 bool FiltroMusica::coincide(const Cancion& cancion) const {
     const DatosCancion& datos = cancion.datos;
     if (favoritas && !datos.favorita) return false;
-    if (etiqueta && !base::contiene(datos.etiquetas, base::minusculas(base::recortar(*etiqueta)))) return false;
-    const std::string ficha = base::minusculas(fmt::format(
-        "{} {} {} {}", cancion.nombre, base::unir(datos.etiquetas, " "), datos.descripcion, cancion.ruta));
+    if (etiqueta && !base::contiene(datos.etiquetas, base::minusculas(base::recortar(*etiqueta))))
+        return false;
+    const std::string ficha = base::minusculas(fmt::format("{} {} {} {}", cancion.nombre,
+                                                           base::unir(datos.etiquetas, " "),
+                                                           datos.descripcion, cancion.ruta));
     const std::string buscado = base::minusculas(buscar);
     return std::ranges::all_of(base::palabras(buscado),
                                [&](std::string_view palabra) { return ficha.contains(palabra); });

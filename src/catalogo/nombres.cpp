@@ -32,6 +32,8 @@ std::string ultimo_componente(const Ruta& ruta) {
     return base::sanear_utf8((ruta.has_filename() ? ruta : ruta.parent_path()).filename().string());
 }
 
-std::string sin_extension(const Ruta& ruta) { return Ruta(ultimo_componente(ruta)).stem().string(); }
+std::string sin_extension(const Ruta& ruta) {
+    return Ruta(ultimo_componente(ruta)).stem().string();
+}
 
 }  // namespace tovel::catalogo

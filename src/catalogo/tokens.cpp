@@ -38,7 +38,9 @@ std::optional<Rgba> color_en_nivel(std::string_view texto, uint32_t nivel) {
 
 }  // namespace
 
-std::optional<Rgba> color_de_texto(std::string_view texto) { return color_en_nivel(texto, 1); }
+std::optional<Rgba> color_de_texto(std::string_view texto) {
+    return color_en_nivel(texto, 1);
+}
 
 std::optional<Rgba> resolver_color(std::string_view nombre, uint32_t nivel) {
     if (nivel > nivel_maximo) return std::nullopt;

@@ -14,13 +14,14 @@ JSON_DEFINIR(FichaTransicion,
 
 void escribir_json(json::Escritor& escritor, const TransicionCatalogo& transicion) {
     using T = TransicionCatalogo;
-    static constexpr auto comun =
-        json::registro("TransicionCatalogo", json::campo("id", &T::id),
-                       json::campo("nombre", &T::nombre), json::omitible("descripcion", &T::descripcion),
-                       json::campo("duracion", &T::duracion), json::campo("origen", &T::origen));
-    static constexpr auto video = json::registro(
-        "Stinger", json::campo("video", &Stinger::video), json::omitible("corte", &Stinger::corte),
-        json::omitible("duracion", &Stinger::duracion), json::omitible("miniatura", &Stinger::miniatura));
+    static constexpr auto comun = json::registro(
+        "TransicionCatalogo", json::campo("id", &T::id), json::campo("nombre", &T::nombre),
+        json::omitible("descripcion", &T::descripcion), json::campo("duracion", &T::duracion),
+        json::campo("origen", &T::origen));
+    static constexpr auto video = json::registro("Stinger", json::campo("video", &Stinger::video),
+                                                 json::omitible("corte", &Stinger::corte),
+                                                 json::omitible("duracion", &Stinger::duracion),
+                                                 json::omitible("miniatura", &Stinger::miniatura));
 
     escritor.objeto([&] {
         escritor.incrustar();

@@ -1,6 +1,7 @@
 #include "cli/historial.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"

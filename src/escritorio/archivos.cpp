@@ -45,7 +45,9 @@ std::string texto_tamano(uint64_t bytes) {
 std::string nombre_archivo_seguro(std::string_view texto) {
     std::string nombre(base::recortar(texto));
     std::ranges::replace_if(
-        nombre, [](char letra) { return letra == '\0' || std::string_view("\"*/:<>?\\|").contains(letra); }, '-');
+        nombre,
+        [](char letra) { return letra == '\0' || std::string_view("\"*/:<>?\\|").contains(letra); },
+        '-');
     while (nombre.ends_with('.')) nombre.pop_back();
     return nombre;
 }

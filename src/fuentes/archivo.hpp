@@ -18,7 +18,8 @@ Intento<> reemplazar_archivo(const Ruta& ruta, const T& valor) {
         }
         return plataforma::escribir_atomico(ruta, *texto);
     };
-    if (const auto escrito = escribir(); !escrito) return fallar(ErrorFuentes::Archivo, escrito.error().causa());
+    if (const auto escrito = escribir(); !escrito)
+        return fallar(ErrorFuentes::Archivo, escrito.error().causa());
     return {};
 }
 

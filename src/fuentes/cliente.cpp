@@ -38,14 +38,15 @@ Intento<red::Respuesta> enviar_con_token(red::Peticion peticion, std::string_vie
 
 std::string url_con_nombre(std::string_view url, std::string_view nombre) {
     url = url.substr(0, url.find('#'));
-    return fmt::format("{}{}name={}", url, url.contains('?') ? '&' : '?', red::codificar_campo(nombre));
+    return fmt::format("{}{}name={}", url, url.contains('?') ? '&' : '?',
+                       red::codificar_campo(nombre));
 }
 
 std::string tipo_de_contenido(std::string_view nombre) {
     constexpr std::pair<std::string_view, const char*> tipos[] = {
-        {".wav", "audio/wav"}, {".m4a", "audio/mp4"},  {".mp4", "audio/mp4"},
-        {".mp3", "audio/mpeg"}, {".ogg", "audio/ogg"},  {".opus", "audio/ogg"},
-        {".aac", "audio/aac"}, {".flac", "audio/flac"}, {".webm", "audio/webm"}};
+        {".wav", "audio/wav"},  {".m4a", "audio/mp4"},   {".mp4", "audio/mp4"},
+        {".mp3", "audio/mpeg"}, {".ogg", "audio/ogg"},   {".opus", "audio/ogg"},
+        {".aac", "audio/aac"},  {".flac", "audio/flac"}, {".webm", "audio/webm"}};
     for (const auto& [extension, tipo] : tipos) {
         if (base::minusculas_ascii(nombre).ends_with(extension)) return tipo;
     }
@@ -57,7 +58,9 @@ Ruta nombre_local(std::string_view nombre, std::set<Ruta>& usados) {
     constexpr std::u32string_view prohibidos = U"<>:\"|?*";
     auto letras = base::a_caracteres(nombre.substr(nombre.find_last_of("/\\") + 1));
     std::ranges::replace_if(
-        letras, [&](char32_t letra) { return base::es_control(letra) || prohibidos.contains(letra); }, U'_');
+        letras,
+        [&](char32_t letra) { return base::es_control(letra) || prohibidos.contains(letra); },
+        U'_');
     const bool solo_puntos = letras.find_first_not_of(U'.') == letras.npos;
     const Ruta limpio = solo_puntos ? "audio" : base::de_caracteres(letras);
 
@@ -72,14 +75,16 @@ Ruta nombre_local(std::string_view nombre, std::set<Ruta>& usados) {
 
 Intento<std::vector<Pieza>> pedir_lista(const std::string& lista, std::string_view token,
                                         std::stop_token parar) {
-    auto respuesta = INTENTAR(enviar_con_token({.url = lista, .cabeceras = {{"Accept", "application/json"}}},
-                                               token, {.redirecciones = true}, parar));
+    auto respuesta =
+        INTENTAR(enviar_con_token({.url = lista, .cabeceras = {{"Accept", "application/json"}}},
+                                  token, {.redirecciones = true}, parar));
     const auto cuerpo = INTENTAR(de_red(respuesta.texto(32 << 20)));
     if (!respuesta.exito()) return rechazo(respuesta.estado(), cuerpo);
     return leer_lista(cuerpo);
 }
 
-Intento<std::vector<Pieza>> pedir_lista(const Fuente& fuente, plataforma::AlmacenCredenciales& almacen,
+Intento<std::vector<Pieza>> pedir_lista(const Fuente& fuente,
+                                        plataforma::AlmacenCredenciales& almacen,
                                         std::stop_token parar) {
     return pedir_lista(fuente.lista, INTENTAR(exigir_token(almacen, fuente.id)), parar);
 }
@@ -127,8 +132,8 @@ Intento<std::string> subir_toma(std::string_view url, std::string_view token, co
                            {{"Content-Type", tipo_de_contenido(nombre)}},
                            red::TramoDeArchivo{archivo, 0, metadatos->sello.bytes}};
     // No redirections: one that turned the POST into a GET would pass for a take delivered.
-    auto respuesta = INTENTAR(
-        enviar_con_token(std::move(peticion), token, {.cabeceras = 600s, .inactividad = 120s}, parar));
+    auto respuesta = INTENTAR(enviar_con_token(std::move(peticion), token,
+                                               {.cabeceras = 600s, .inactividad = 120s}, parar));
     auto cuerpo = respuesta.texto().value_or("");
     if (!respuesta.exito()) return rechazo(respuesta.estado(), cuerpo);
     return cuerpo;

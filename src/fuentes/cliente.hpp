@@ -16,15 +16,16 @@ using AvanceDescarga = std::function<void(uint64_t recibido, uint64_t total)>;
 Intento<std::vector<Pieza>> pedir_lista(const std::string& lista, std::string_view token,
                                         std::stop_token parar = {});
 /// With the source's saved token.
-Intento<std::vector<Pieza>> pedir_lista(const Fuente& fuente, plataforma::AlmacenCredenciales& almacen,
+Intento<std::vector<Pieza>> pedir_lista(const Fuente& fuente,
+                                        plataforma::AlmacenCredenciales& almacen,
                                         std::stop_token parar = {});
 
 /// Sends no token, and gives the bytes written. Only a complete download replaces `destino`.
 Intento<uint64_t> descargar_audio(const std::string& url, const Ruta& destino,
                                   const AvanceDescarga& avance = {}, std::stop_token parar = {});
 
-/// Fetches the list anew and brings into `carpeta` those audio files of a piece that it lacks. Gives
-/// the paths of all of them, in the piece's order. The error is fit to show.
+/// Fetches the list anew and brings into `carpeta` those audio files of a piece that it lacks.
+/// Gives the paths of all of them, in the piece's order. The error is fit to show.
 Resultado<std::vector<Ruta>> descargar_pieza(const Fuente& fuente, std::string_view pieza,
                                              plataforma::AlmacenCredenciales& almacen,
                                              const Ruta& carpeta, const AvanceDescarga& avance = {},

@@ -16,7 +16,9 @@ std::string origen_seguro(std::string_view url) {
 }  // namespace
 
 Entrega::Entrega(Ruta raiz_de_datos, plataforma::Almacen almacen, ConvertidorAudio convertidor)
-    : raiz_(std::move(raiz_de_datos)), almacen_(std::move(almacen)), convertidor_(std::move(convertidor)) {}
+    : raiz_(std::move(raiz_de_datos)),
+      almacen_(std::move(almacen)),
+      convertidor_(std::move(convertidor)) {}
 
 Intento<> Entrega::enviar(std::string_view fuente, const Ruta& archivo, const std::string& url,
                           std::stop_token parar) {
@@ -65,12 +67,14 @@ Intento<> Entrega::comprobar_destino(std::string_view id, const std::string& tok
         return fallar(ErrorFuentes::Formato, "la dirección debe empezar por https://");
     }
     const auto nombrado = [&] {
-        return origenes_.con([&](auto& origenes) { return origenes[fuente->lista].contains(origen); });
+        return origenes_.con(
+            [&](auto& origenes) { return origenes[fuente->lista].contains(origen); });
     };
     if (origen == origen_seguro(fuente->lista) || nombrado()) return {};
     anotar_lista(*fuente, INTENTAR(pedir_lista(fuente->lista, token, parar)));
     if (nombrado()) return {};
-    return fallar(ErrorFuentes::Formato, fmt::format("la lista de la fuente no nombra a {}", origen));
+    return fallar(ErrorFuentes::Formato,
+                  fmt::format("la lista de la fuente no nombra a {}", origen));
 }
 
 }  // namespace tovel::fuentes

@@ -28,13 +28,13 @@ public:
     Intento<> enviar(std::string_view fuente, const Ruta& archivo, const std::string& url,
                      std::stop_token parar);
 
-    /// Remembers the servers that a list names, which spares fetching it again and still vouches for
-    /// a piece that has since left it. From any thread.
+    /// Remembers the servers that a list names, which spares fetching it again and still vouches
+    /// for a piece that has since left it. From any thread.
     void anotar_lista(const Fuente& fuente, const std::vector<Pieza>& piezas);
 
 private:
-    Intento<> comprobar_destino(std::string_view id, const std::string& token, const std::string& url,
-                                std::stop_token parar);
+    Intento<> comprobar_destino(std::string_view id, const std::string& token,
+                                const std::string& url, std::stop_token parar);
     Intento<> convertir(const Ruta& archivo, const Ruta& copia, std::stop_token parar) const;
 
     const Ruta raiz_;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view archivo_de_fuentes = "fuentes.json";
 
-std::string clave_de_token(std::string_view id) { return fmt::format("fuente:{}", id); }
+std::string clave_de_token(std::string_view id) {
+    return fmt::format("fuente:{}", id);
+}
 
 Intento<> del_almacen(const Resultado<>& resultado) {
     if (!resultado) return fallar(ErrorFuentes::Almacen, resultado.error());
@@ -26,7 +28,9 @@ JSON_DEFINIR(Fuente, json::registro("Fuente", json::obligatorio("id", &Fuente::i
 JSON_DEFINIR(Fuentes, json::registro("Fuentes", json::campo("fuentes", &Fuentes::fuentes)))
 
 std::vector<Fuente> Fuentes::cargar(const Ruta& carpeta) {
-    return plataforma::leer_archivo_json<Fuentes>(carpeta / archivo_de_fuentes).value_or(Fuentes{}).fuentes;
+    return plataforma::leer_archivo_json<Fuentes>(carpeta / archivo_de_fuentes)
+        .value_or(Fuentes{})
+        .fuentes;
 }
 
 Intento<> Fuentes::guardar(const Ruta& carpeta, const std::vector<Fuente>& fuentes) {

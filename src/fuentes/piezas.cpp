@@ -33,23 +33,25 @@ using json::obligatorio;
 using json::omitible;
 
 JSON_DEFINIR(EstadoPieza,
-             json::registro("EstadoPieza", omitible("name", &EstadoPieza::nombre).como<NuloEsVacio>()))
+             json::registro("EstadoPieza",
+                            omitible("name", &EstadoPieza::nombre).como<NuloEsVacio>()))
 
 JSON_DEFINIR(Audio, json::registro("Audio", obligatorio("name", &Audio::nombre),
                                    omitible("size", &Audio::tamano),
                                    omitible("mimeType", &Audio::tipo_mime),
                                    obligatorio("url", &Audio::url)))
 
-JSON_DEFINIR(Pieza, json::registro("Pieza", obligatorio("id", &Pieza::id),
-                                   omitible("title", &Pieza::titulo).como<NuloEsVacio>(),
-                                   omitible("type", &Pieza::tipo), omitible("status", &Pieza::estado),
-                                   omitible("priority", &Pieza::prioridad),
-                                   omitible("recordDate", &Pieza::fecha_grabacion),
-                                   omitible("script", &Pieza::guion).como<NuloEsVacio>(),
-                                   omitible("action", &Pieza::accion),
-                                   omitible("uploadUrl", &Pieza::url_subida),
-                                   omitible("audio", &Pieza::audio).como<NuloEsVacio>(),
-                                   omitible("panelUrl", &Pieza::url_panel)))
+JSON_DEFINIR(Pieza,
+             json::registro("Pieza", obligatorio("id", &Pieza::id),
+                            omitible("title", &Pieza::titulo).como<NuloEsVacio>(),
+                            omitible("type", &Pieza::tipo), omitible("status", &Pieza::estado),
+                            omitible("priority", &Pieza::prioridad),
+                            omitible("recordDate", &Pieza::fecha_grabacion),
+                            omitible("script", &Pieza::guion).como<NuloEsVacio>(),
+                            omitible("action", &Pieza::accion),
+                            omitible("uploadUrl", &Pieza::url_subida),
+                            omitible("audio", &Pieza::audio).como<NuloEsVacio>(),
+                            omitible("panelUrl", &Pieza::url_panel)))
 
 Intento<std::vector<Pieza>> leer_lista(std::string_view cuerpo) {
     auto lista = json::leer<Lista>(cuerpo);

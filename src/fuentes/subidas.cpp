@@ -14,15 +14,14 @@ using json::obligatorio;
 
 JSON_DEFINIR(EstadoSubida, json::enumeracion("pendiente", "subiendo", "hecha", "fallida"))
 
-JSON_DEFINIR(Subida, json::registro("Subida", obligatorio("id", &Subida::id),
-                                    obligatorio("fuente", &Subida::fuente),
-                                    obligatorio("pieza", &Subida::pieza), campo("titulo", &Subida::titulo),
-                                    obligatorio("archivo", &Subida::archivo),
-                                    obligatorio("url", &Subida::url), campo("estado", &Subida::estado),
-                                    campo("intentos", &Subida::intentos),
-                                    json::omitible("error", &Subida::error),
-                                    campo("proximo", &Subida::proximo), campo("creada", &Subida::creada),
-                                    json::omitible("terminada", &Subida::terminada)))
+JSON_DEFINIR(Subida,
+             json::registro(
+                 "Subida", obligatorio("id", &Subida::id), obligatorio("fuente", &Subida::fuente),
+                 obligatorio("pieza", &Subida::pieza), campo("titulo", &Subida::titulo),
+                 obligatorio("archivo", &Subida::archivo), obligatorio("url", &Subida::url),
+                 campo("estado", &Subida::estado), campo("intentos", &Subida::intentos),
+                 json::omitible("error", &Subida::error), campo("proximo", &Subida::proximo),
+                 campo("creada", &Subida::creada), json::omitible("terminada", &Subida::terminada)))
 
 namespace {
 
@@ -32,7 +31,8 @@ constexpr uint64_t memoria_de_las_hechas_ms = 7 * 24 * 3600 * 1000;
 constexpr std::chrono::seconds entre_vistazos{2};
 
 std::vector<Subida> cargar(const Ruta& ruta, uint64_t ahora) {
-    auto subidas = plataforma::leer_archivo_json<std::vector<Subida>>(ruta).value_or(std::vector<Subida>());
+    auto subidas =
+        plataforma::leer_archivo_json<std::vector<Subida>>(ruta).value_or(std::vector<Subida>());
     std::erase_if(subidas, [&](const Subida& subida) {
         return subida.estado == Hecha &&
                base::restar(ahora, subida.terminada.value_or(ahora)) >= memoria_de_las_hechas_ms;
@@ -51,7 +51,8 @@ void anotar(Subida& subida, const Intento<>& resultado, uint64_t ahora) {
         return;
     }
     if (subida.estado == Fallida) return;  // Abandoned while it was being sent.
-    const uint64_t segundos = std::min<uint64_t>(uint64_t{5} << std::min(subida.intentos++, 16u), 600);
+    const uint64_t segundos =
+        std::min<uint64_t>(uint64_t{5} << std::min(subida.intentos++, 16u), 600);
     subida.error = base::sanear_utf8(resultado.error().texto());
     subida.estado = resultado.error().es_pasajero() ? Pendiente : Fallida;
     if (subida.estado == Pendiente) subida.proximo = ahora + segundos * 1000;
@@ -66,7 +67,8 @@ SubidasFuentes::SubidasFuentes(const Ruta& raiz_de_datos, plataforma::Almacen al
       entrega_(raiz_de_datos, std::move(almacen), std::move(convertidor)),
       subidas_(cargar(ruta_, ahora_())) {
     // Without the thread, takes are still queued and saved for a later start.
-    auto hilo = plataforma::lanzar_hilo("tovel-subidas", [this](std::stop_token parar) { trabajar(parar); });
+    auto hilo = plataforma::lanzar_hilo("tovel-subidas",
+                                        [this](std::stop_token parar) { trabajar(parar); });
     if (hilo) hilo_ = std::move(*hilo);
 }
 
@@ -105,7 +107,9 @@ void SubidasFuentes::reintentar(std::string_view id) {
 
 void SubidasFuentes::quitar(std::string_view id) {
     const std::lock_guard cierre(mutex_);
-    std::erase_if(subidas_, [&](const Subida& subida) { return subida.id == id && subida.estado != Subiendo; });
+    std::erase_if(subidas_, [&](const Subida& subida) {
+        return subida.id == id && subida.estado != Subiendo;
+    });
     guardar();
 }
 
@@ -142,7 +146,8 @@ void SubidasFuentes::trabajar(std::stop_token parar) {
         Subida* elegida = siguiente();
         if (!elegida) {
             if (!guardada_) guardar();
-            hay_trabajo_.wait_for(cierre, parar, entre_vistazos, [this] { return siguiente() != nullptr; });
+            hay_trabajo_.wait_for(cierre, parar, entre_vistazos,
+                                  [this] { return siguiente() != nullptr; });
             continue;
         }
         elegida->estado = Subiendo;
@@ -157,7 +162,8 @@ void SubidasFuentes::trabajar(std::stop_token parar) {
         cierre.lock();
 
         if (!resultado && parar.stop_requested()) return;
-        if (auto* subida = base::buscar(subidas_, copia.id, &Subida::id)) anotar(*subida, resultado, ahora_());
+        if (auto* subida = base::buscar(subidas_, copia.id, &Subida::id))
+            anotar(*subida, resultado, ahora_());
         guardar();
     }
 }

@@ -34,22 +34,23 @@ JSON_DECLARAR(Subida);
 
 /// The queue of takes to upload, kept in the data root, and the thread that sends them one at a
 /// time, oldest first. What may pass is retried without end, ever less often. The editor has one;
-/// any thread may use it. Destroying it cuts off the upload under way, which the next start repeats.
+/// any thread may use it. Destroying it cuts off the upload under way, which the next start
+/// repeats.
 class SubidasFuentes {
 public:
     SubidasFuentes(const Ruta& raiz_de_datos, plataforma::Almacen almacen,
                    ConvertidorAudio convertidor, std::function<uint64_t()> ahora = base::ahora_ms);
 
     /// Gives the new entry's id.
-    std::string encolar(std::string fuente, std::string pieza, std::string titulo, const Ruta& archivo,
-                        std::string url);
+    std::string encolar(std::string fuente, std::string pieza, std::string titulo,
+                        const Ruta& archivo, std::string url);
     std::vector<Subida> listar() const;
     /// Makes an unfinished entry due at once, with its failures forgotten.
     void reintentar(std::string_view id);
     /// Unless it is being sent. The take stays where it is.
     void quitar(std::string_view id);
-    /// The source was removed. Its unfinished entries fail, so that none goes out by itself with the
-    /// token of a later source that gets the same id.
+    /// The source was removed. Its unfinished entries fail, so that none goes out by itself with
+    /// the token of a later source that gets the same id.
     void abandonar_fuente(std::string_view fuente);
 
     /// Tell it of each list that is fetched: see `Entrega::anotar_lista`.

@@ -31,6 +31,7 @@ ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro);
 enum class Croma { Mitad, Completo };
 
 /// The bytes of a JPEG file; `calidad` goes from 1 to 100. Alpha is dropped.
-ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad = 85, Croma croma = Croma::Mitad);
+ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad = 85,
+                                            Croma croma = Croma::Mitad);
 
 }  // namespace tovel::medios

@@ -39,14 +39,16 @@ Error error_de_respuesta(uint16_t estado, std::string_view cuerpo) {
     const auto& error = valor["error"];
     if (const auto* codigo = error.texto()) {
         if (*codigo == "invalid_grant") return {Error::Revocada};
-        return {Error::Http, con_explicacion(*codigo, valor["error_description"].texto_o()), estado};
+        return {Error::Http, con_explicacion(*codigo, valor["error_description"].texto_o()),
+                estado};
     }
     const auto mensaje = error["message"].texto_o();
     const std::string* primera = nullptr;
     for (const auto& causa : error["errors"].elementos()) {
         const auto* razon = causa["reason"].texto();
         if (!razon) continue;
-        if (base::contiene(razones_de_cuota, *razon)) return {Error::Cuota, *razon + ": " + mensaje};
+        if (base::contiene(razones_de_cuota, *razon))
+            return {Error::Cuota, *razon + ": " + mensaje};
         if (!primera) primera = razon;
     }
     return {Error::Http, primera ? con_explicacion(*primera, mensaje) : mensaje, estado};
@@ -88,7 +90,8 @@ Intento<json::Valor> Api::enviar_json(std::string url, std::string_view token,
     return pedir_json(peticion_con_json(std::move(url), token, cuerpo));
 }
 
-red::Peticion peticion_con_json(std::string url, std::string_view token, const json::Valor& cuerpo) {
+red::Peticion peticion_con_json(std::string url, std::string_view token,
+                                const json::Valor& cuerpo) {
     return {"POST",
             std::move(url),
             {red::portador(token), {"Content-Type", "application/json; charset=UTF-8"}},

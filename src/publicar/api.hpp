@@ -14,7 +14,7 @@ struct Extremos {
     std::string token;
     std::string revocar;
     std::string userinfo;
-    std::string api;     ///< Paths are appended to this and to `subida`.
+    std::string api;  ///< Paths are appended to this and to `subida`.
     std::string subida;
 
     static Extremos google();

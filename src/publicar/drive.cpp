@@ -14,7 +14,8 @@ Intento<std::string> id_de_carpeta(const Acceso& acceso, std::string_view nombre
     const auto consulta = red::codificar_campo(
         fmt::format("mimeType='{}' and name='{}' and trashed=false", tipo_de_carpeta, escapado));
     const auto halladas = INTENTAR(acceso.api.obtener_json(
-        fmt::format("{}?q={}&fields=files(id,name)&spaces=drive", archivos, consulta), acceso.token));
+        fmt::format("{}?q={}&fields=files(id,name)&spaces=drive", archivos, consulta),
+        acceso.token));
     if (const auto* id = halladas["files"][0]["id"].texto()) return *id;
 
     const auto creada = INTENTAR(

@@ -48,14 +48,16 @@ private:
         if (!sesion) return empezar();
         const Envio envio{*sesion, registro_.archivo, registro_.bytes};
         auto estado = consultar(api_, envio);
-        if (!estado) return estado.error().tipo == Error::Sesion ? empezar() : fallo(estado.error());
+        if (!estado)
+            return estado.error().tipo == Error::Sesion ? empezar() : fallo(estado.error());
         if (auto* creado = std::get_if<json::Valor>(&*estado)) return std::move(*creado);
         return enviar(envio, std::get<uint64_t>(*estado));
     }
 
     Intento<json::Valor> empezar() {
         const auto sesion = INTENTAR(abrir_sesion());
-        INTENTAR(como(Error::Almacen, cuentas_.almacen().guardar(clave_de_sesion(registro_.id), sesion)));
+        INTENTAR(como(Error::Almacen,
+                      cuentas_.almacen().guardar(clave_de_sesion(registro_.id), sesion)));
         subidas_.marcar_progreso(registro_.id, 0);
         return enviar({sesion, registro_.archivo, registro_.bytes}, 0);
     }
@@ -63,8 +65,9 @@ private:
     Intento<std::string> abrir_sesion() {
         const auto pedir = [this](std::string token) {
             const Acceso acceso{api_, cuentas_.extremos(), std::move(token)};
-            return std::visit([&](const auto& datos) { return pedir_sesion(acceso, registro_, datos); },
-                              registro_.destino);
+            return std::visit(
+                [&](const auto& datos) { return pedir_sesion(acceso, registro_, datos); },
+                registro_.destino);
         };
         auto sesion = pedir(INTENTAR(cuentas_.token_acceso(registro_.cuenta, parar_)));
         if (sesion || sesion.error().codigo != 401) return sesion;
@@ -92,7 +95,8 @@ private:
         // Past stopping: the video is published, and no later run would make up for a step.
         Api api({}, subidas_.ajustes_.plazo);
         const auto acceder = [&]() -> Intento<Acceso> {
-            return Acceso{api, cuentas_.extremos(), INTENTAR(cuentas_.token_acceso(registro_.cuenta))};
+            return Acceso{api, cuentas_.extremos(),
+                          INTENTAR(cuentas_.token_acceso(registro_.cuenta))};
         };
         return completar_video(acceder(), *video, creado);
     }
@@ -139,7 +143,8 @@ Intento<> Subidas::anotar_final(const std::string& id, const Intento<ResultadoSu
         registro.detalle.reset();
         if (!final) {
             const Error& error = final.error();
-            registro.estado = error.se_puede_seguir() ? EstadoRegistro::AMedias : EstadoRegistro::Error;
+            registro.estado =
+                error.se_puede_seguir() ? EstadoRegistro::AMedias : EstadoRegistro::Error;
             if (error.tipo != Error::Cancelada) registro.detalle = error.texto();
             return;
         }

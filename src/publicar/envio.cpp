@@ -1,5 +1,7 @@
 #include "publicar/envio.hpp"
 
+#include <algorithm>
+
 #include "base/canal.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -20,7 +22,8 @@ uint64_t bytes_recibidos(std::string_view rango) {
 Intento<EstadoEnvio> leer_estado(red::Respuesta& respuesta) {
     switch (respuesta.estado()) {
         case 200:
-        case 201: return EstadoEnvio(std::in_place_index<1>, INTENTAR(leer_respuesta_json(respuesta)));
+        case 201:
+            return EstadoEnvio(std::in_place_index<1>, INTENTAR(leer_respuesta_json(respuesta)));
         case 308: return EstadoEnvio(bytes_recibidos(respuesta.cabecera("range").value_or("")));
         case 404:
         case 410: return fallar(Error::Sesion);
@@ -43,7 +46,8 @@ Error sin_direccion(Error error, std::string_view sesion) {
 
 Intento<EstadoEnvio> poner(Api& api, const Envio& envio, std::string_view rango,
                            decltype(red::Peticion::cuerpo) cuerpo) {
-    const red::Campos cabeceras = {{"Content-Range", fmt::format("bytes {}/{}", rango, envio.total)}};
+    const red::Campos cabeceras = {
+        {"Content-Range", fmt::format("bytes {}/{}", rango, envio.total)}};
     auto respuesta = INTENTAR(api.enviar({"PUT", envio.sesion, cabeceras, std::move(cuerpo)}));
     auto estado = leer_estado(respuesta);
     if (!estado) return fallo(sin_direccion(estado.error(), envio.sesion));
@@ -60,7 +64,8 @@ Intento<EstadoEnvio> enviar_trozo(Api& api, const Envio& envio, uint64_t desde, 
 }  // namespace
 
 Intento<std::string> crear_sesion(Api& api, std::string url, std::string_view token,
-                                  const json::Valor& metadatos, const Ruta& archivo, uint64_t total) {
+                                  const json::Valor& metadatos, const Ruta& archivo,
+                                  uint64_t total) {
     auto peticion = peticion_con_json(std::move(url), token, metadatos);
     peticion.cabeceras.emplace_back("X-Upload-Content-Type", tipo_mime(archivo));
     peticion.cabeceras.emplace_back("X-Upload-Content-Length", std::to_string(total));
@@ -75,7 +80,9 @@ Intento<std::string> crear_sesion(Api& api, std::string url, std::string_view to
     return sesion;
 }
 
-Intento<EstadoEnvio> consultar(Api& api, const Envio& envio) { return poner(api, envio, "*", {}); }
+Intento<EstadoEnvio> consultar(Api& api, const Envio& envio) {
+    return poner(api, envio, "*", {});
+}
 
 Intento<json::Valor> enviar_trozos(Api& api, const Envio& envio, uint64_t desde,
                                    const AjustesSubida& ajustes, const AvanceSubida& avance,
@@ -107,7 +114,8 @@ Intento<json::Valor> enviar_trozos(Api& api, const Envio& envio, uint64_t desde,
             estado = fallar(Error::Red, "el servidor no avanza");
         }
         if (!estado) {
-            if (!estado.error().es_pasajero() || fallos >= ajustes.intentos) return fallo(estado.error());
+            if (!estado.error().es_pasajero() || fallos >= ajustes.intentos)
+                return fallo(estado.error());
             const auto espera = ajustes.espera * (1 << std::min(fallos++, 5u));
             if (!base::dormir(espera, parar)) return fallar(Error::Cancelada);
             estado = consultar(api, envio);

@@ -37,7 +37,8 @@ using EstadoEnvio = std::variant<uint64_t, json::Valor>;
 
 /// Opens a session for a file described by `metadatos`, and gives its address.
 Intento<std::string> crear_sesion(Api& api, std::string url, std::string_view token,
-                                  const json::Valor& metadatos, const Ruta& archivo, uint64_t total);
+                                  const json::Valor& metadatos, const Ruta& archivo,
+                                  uint64_t total);
 
 Intento<EstadoEnvio> consultar(Api& api, const Envio& envio);
 

@@ -26,6 +26,8 @@ bool Error::es_pasajero() const {
     return tipo == Red || (tipo == Http && (codigo == 429 || codigo >= 500));
 }
 
-bool Error::se_puede_seguir() const { return es_pasajero() || tipo == Sesion || tipo == Cancelada; }
+bool Error::se_puede_seguir() const {
+    return es_pasajero() || tipo == Sesion || tipo == Cancelada;
+}
 
 }  // namespace tovel::publicar

@@ -27,7 +27,8 @@ class ListaEnDisco {
 public:
     using Lista = std::vector<T>;
 
-    /// A file that cannot be read opens as an empty list, and is copied aside before it is replaced.
+    /// A file that cannot be read opens as an empty list, and is copied aside before it is
+    /// replaced.
     explicit ListaEnDisco(Ruta ruta) : ruta_(std::move(ruta)) { releer(); }
 
     Lista copia() const { return lista_.copia(); }
@@ -86,7 +87,8 @@ private:
         const auto bloqueo = creada ? plataforma::Bloqueo::tomar(carpeta) : fallo(creada.error());
         const bool legible = poner_al_dia();
         INTENTAR(de_archivo(bloqueo));
-        if (!legible && plataforma::existe(ruta_)) INTENTAR(de_archivo(plataforma::apartar_copia(ruta_)));
+        if (!legible && plataforma::existe(ruta_))
+            INTENTAR(de_archivo(plataforma::apartar_copia(ruta_)));
         INTENTAR(escribir_archivo(ruta_, lista_.copia()));
         sin_escribir_.clear();
         return {};

@@ -1,5 +1,7 @@
 #include "publicar/metadatos.hpp"
 
+#include <algorithm>
+
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
 #include "plataforma/archivos.hpp"
@@ -54,7 +56,8 @@ std::string ProblemaMetadatos::texto() const {
                                             "MiniaturaGrande",  "NoExiste"};
     if (tipo == TituloVacio || tipo == Angulares) return std::string(nombres[tipo]);
     const bool con_texto = tipo == FechaInvalida || tipo == NoExiste;
-    return fmt::format("{}({})", nombres[tipo], con_texto ? json::a_texto(cual) : json::a_texto(cuanto));
+    return fmt::format("{}({})", nombres[tipo],
+                       con_texto ? json::a_texto(cual) : json::a_texto(cuanto));
 }
 
 std::vector<ProblemaMetadatos> validar(const DatosYouTube& datos) {
@@ -96,11 +99,20 @@ bool es_short(uint32_t ancho, uint32_t alto, double duracion) {
 
 std::string_view tipo_mime(const Ruta& archivo) {
     constexpr std::pair<std::string_view, std::string_view> tipos[] = {
-        {".mp4", "video/mp4"},        {".m4v", "video/mp4"},   {".mov", "video/quicktime"},
-        {".mkv", "video/x-matroska"}, {".webm", "video/webm"}, {".m4a", "audio/mp4"},
-        {".wav", "audio/wav"},        {".mp3", "audio/mpeg"},  {".flac", "audio/flac"},
-        {".png", "image/png"},        {".jpg", "image/jpeg"},  {".jpeg", "image/jpeg"},
-        {".srt", "application/x-subrip"}, {".vtt", "text/vtt"},
+        {".mp4", "video/mp4"},
+        {".m4v", "video/mp4"},
+        {".mov", "video/quicktime"},
+        {".mkv", "video/x-matroska"},
+        {".webm", "video/webm"},
+        {".m4a", "audio/mp4"},
+        {".wav", "audio/wav"},
+        {".mp3", "audio/mpeg"},
+        {".flac", "audio/flac"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".srt", "application/x-subrip"},
+        {".vtt", "text/vtt"},
     };
     for (const auto& [extension, tipo] : tipos) {
         if (base::iguales_ascii(archivo.extension().string(), extension)) return tipo;

@@ -72,7 +72,8 @@ std::optional<std::string> leer_consulta(plataforma::Conexion& conexion, base::I
 
     const auto campos = base::palabras(primera);
     if (campos.size() < 2) return std::nullopt;
-    const auto [ruta, consulta] = base::partir_en_dos(campos[1], "?").value_or(std::pair(campos[1], ""));
+    const auto [ruta, consulta] =
+        base::partir_en_dos(campos[1], "?").value_or(std::pair(campos[1], ""));
     if (ruta != "/") return std::nullopt;
     return std::string(consulta);
 }
@@ -92,10 +93,10 @@ std::string pagina(std::string_view texto) {
 void responder_navegador(plataforma::Conexion& conexion, std::string_view estado,
                          std::string_view texto = {}) {
     const auto cuerpo = pagina(texto);
-    std::ignore = conexion.escribir(
-        fmt::format("HTTP/1.1 {}\r\nContent-Type: text/html; charset=utf-8\r\n"
-                    "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                    estado, cuerpo.size(), cuerpo));
+    std::ignore =
+        conexion.escribir(fmt::format("HTTP/1.1 {}\r\nContent-Type: text/html; charset=utf-8\r\n"
+                                      "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                      estado, cuerpo.size(), cuerpo));
 }
 
 }  // namespace

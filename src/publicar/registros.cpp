@@ -15,14 +15,13 @@ JSON_DEFINIR(Servicio, json::enumeracion("youtube", "drive"))
 JSON_DEFINIR(EstadoRegistro, json::enumeracion("pendiente", "a-medias", "hecha", "error"))
 JSON_DEFINIR(Visibilidad::Tipo, json::enumeracion("privado", "no-listado", "publico", "programado"))
 
-JSON_DEFINIR(Cuenta, json::registro("Cuenta", obligatorio("id", &Cuenta::id),
-                                    obligatorio("servicio", &Cuenta::servicio),
-                                    obligatorio("nombre", &Cuenta::nombre),
-                                    obligatorio("email", &Cuenta::email),
-                                    omitible("foto", &Cuenta::foto),
-                                    omitible("canal", &Cuenta::canal),
-                                    campo("alcances", &Cuenta::alcances),
-                                    obligatorio("conectada", &Cuenta::conectada)))
+JSON_DEFINIR(Cuenta,
+             json::registro("Cuenta", obligatorio("id", &Cuenta::id),
+                            obligatorio("servicio", &Cuenta::servicio),
+                            obligatorio("nombre", &Cuenta::nombre),
+                            obligatorio("email", &Cuenta::email), omitible("foto", &Cuenta::foto),
+                            omitible("canal", &Cuenta::canal), campo("alcances", &Cuenta::alcances),
+                            obligatorio("conectada", &Cuenta::conectada)))
 
 JSON_DEFINIR(DatosYouTube,
              json::registro("DatosYouTube", obligatorio("titulo", &DatosYouTube::titulo),
@@ -41,22 +40,17 @@ JSON_DEFINIR(DatosDrive, json::registro("DatosDrive", obligatorio("nombre", &Dat
 
 JSON_DEFINIR(Destino, json::etiquetado("Destino", "servicio", "youtube", "drive"))
 
-JSON_DEFINIR(Registro, json::registro("Registro", obligatorio("id", &Registro::id),
-                                      obligatorio("servicio", &Registro::servicio),
-                                      obligatorio("cuenta", &Registro::cuenta),
-                                      obligatorio("archivo", &Registro::archivo),
-                                      obligatorio("bytes", &Registro::bytes),
-                                      obligatorio("modificado", &Registro::modificado),
-                                      omitible("proyecto", &Registro::proyecto),
-                                      obligatorio("titulo", &Registro::titulo),
-                                      obligatorio("destino", &Registro::destino),
-                                      obligatorio("estado", &Registro::estado),
-                                      campo("subido", &Registro::subido),
-                                      omitible("enlace", &Registro::enlace),
-                                      omitible("recurso", &Registro::recurso),
-                                      obligatorio("creada", &Registro::creada),
-                                      omitible("terminada", &Registro::terminada),
-                                      omitible("detalle", &Registro::detalle)))
+JSON_DEFINIR(
+    Registro,
+    json::registro(
+        "Registro", obligatorio("id", &Registro::id), obligatorio("servicio", &Registro::servicio),
+        obligatorio("cuenta", &Registro::cuenta), obligatorio("archivo", &Registro::archivo),
+        obligatorio("bytes", &Registro::bytes), obligatorio("modificado", &Registro::modificado),
+        omitible("proyecto", &Registro::proyecto), obligatorio("titulo", &Registro::titulo),
+        obligatorio("destino", &Registro::destino), obligatorio("estado", &Registro::estado),
+        campo("subido", &Registro::subido), omitible("enlace", &Registro::enlace),
+        omitible("recurso", &Registro::recurso), obligatorio("creada", &Registro::creada),
+        omitible("terminada", &Registro::terminada), omitible("detalle", &Registro::detalle)))
 
 namespace {
 
@@ -75,7 +69,9 @@ constexpr auto tabla_de_visibilidad =
 
 }  // namespace
 
-bool leer_json(json::Lector& lector, Cliente& valor) { return tabla_de_cliente.leer(lector, valor); }
+bool leer_json(json::Lector& lector, Cliente& valor) {
+    return tabla_de_cliente.leer(lector, valor);
+}
 
 void escribir_json(json::Escritor& escritor, const Cliente& valor) {
     tabla_de_cliente.escribir(escritor, Cliente{.id = valor.id});

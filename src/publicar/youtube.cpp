@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/codificacion.hpp"
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
@@ -15,7 +17,8 @@ using json::Objeto;
 json::Valor metadatos_de_video(const DatosYouTube& datos) {
     json::Lista etiquetas;
     for (const auto& etiqueta : datos.etiquetas) {
-        if (const auto limpia = base::recortar(etiqueta); !limpia.empty()) etiquetas.emplace_back(limpia);
+        if (const auto limpia = base::recortar(etiqueta); !limpia.empty())
+            etiquetas.emplace_back(limpia);
     }
     Objeto resumen{{"title", base::recortar(datos.titulo)},
                    {"description", datos.descripcion},
@@ -36,10 +39,11 @@ json::Valor metadatos_de_video(const DatosYouTube& datos) {
 
 Intento<json::Valor> subir(const Acceso& acceso, std::string_view ruta, std::string_view tipo,
                            std::string cuerpo) {
-    return acceso.api.pedir_json({"POST",
-                                  acceso.extremos.subida + std::string(ruta),
-                                  {red::portador(acceso.token), {"Content-Type", std::string(tipo)}},
-                                  std::move(cuerpo)});
+    return acceso.api.pedir_json(
+        {"POST",
+         acceso.extremos.subida + std::string(ruta),
+         {red::portador(acceso.token), {"Content-Type", std::string(tipo)}},
+         std::move(cuerpo)});
 }
 
 Intento<json::Valor> poner_miniatura(const Acceso& acceso, const DatosYouTube& datos,
@@ -63,11 +67,13 @@ Intento<json::Valor> poner_subtitulos(const Acceso& acceso, const DatosYouTube& 
     const auto contenido = INTENTAR(de_archivo(plataforma::leer_bytes(archivo)));
     const Objeto pista{{"language", idioma}, {"name", ""}, {"videoId", video}};
     auto frontera = "tovel" + base::a_base64_url(plataforma::bytes_al_azar(12));
-    std::ranges::replace_if(frontera, [](char letra) { return letra == '-' || letra == '_'; }, 'x');
+    std::ranges::replace_if(
+        frontera, [](char letra) { return letra == '-' || letra == '_'; }, 'x');
     auto cuerpo = fmt::format(
         "--{0}\r\nContent-Type: application/json; charset=UTF-8\r\n\r\n{1}\r\n"
         "--{0}\r\nContent-Type: {2}\r\n\r\n{3}\r\n--{0}--\r\n",
-        frontera, json::a_texto(json::Valor(Objeto{{"snippet", pista}})), tipo_mime(archivo), contenido);
+        frontera, json::a_texto(json::Valor(Objeto{{"snippet", pista}})), tipo_mime(archivo),
+        contenido);
     return subir(acceso, "/youtube/v3/captions?part=snippet&uploadType=multipart",
                  "multipart/related; boundary=" + frontera, std::move(cuerpo));
 }

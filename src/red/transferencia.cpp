@@ -146,9 +146,10 @@ Resultado<void, Error> Transferencia::preparar_cuerpo() {
             return propia(yo).dar_cuerpo(destino, cabe);
         });
     curl_easy_setopt(curl, CURLOPT_SEEKDATA, this);
-    curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, +[](void* yo, curl_off_t desde, int) {
-        return propia(yo).rebobinar(static_cast<uint64_t>(desde));
-    });
+    curl_easy_setopt(
+        curl, CURLOPT_SEEKFUNCTION, +[](void* yo, curl_off_t desde, int) {
+            return propia(yo).rebobinar(static_cast<uint64_t>(desde));
+        });
     return {};
 }
 
@@ -170,8 +171,8 @@ size_t Transferencia::dar_cuerpo(char* destino, size_t cabe) {
 }
 
 int Transferencia::rebobinar(uint64_t desde) {
-    // libcurl would silently repeat a request whose reused connection died without an answer, though
-    // the server may have acted on it. Only a redirection may have the body again.
+    // libcurl would silently repeat a request whose reused connection died without an answer,
+    // though the server may have acted on it. Only a redirection may have the body again.
     if (estado_ == 0) {
         error_ = {.detalle = "the connection was lost"};
         return CURL_SEEKFUNC_FAIL;

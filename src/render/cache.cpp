@@ -1,5 +1,7 @@
 #include "render/cache.hpp"
 
+#include <algorithm>
+
 #include "medios/imagen.hpp"
 #include "proyecto/modelo.hpp"
 

@@ -1,5 +1,6 @@
 #include "render/exportar.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numeros.hpp"

@@ -1,5 +1,7 @@
 #include "render/plan.hpp"
 
+#include <algorithm>
+
 namespace tovel::render::escena {
 namespace {
 
@@ -96,7 +98,7 @@ private:
     void guardar(const std::string& clave, const Ruta& ruta, const Respuesta& respuesta) {
         if (!respuesta) {
             plan_.fallo = respuesta.error();
-        } else if (const std::optional<Fotograma> fotograma = *respuesta) {
+        } else if (const std::optional<Fotograma>& fotograma = *respuesta) {
             plan_.imagenes[clave] = {ruta, *fotograma};
         }
     }

@@ -110,6 +110,7 @@ private:
     }
 
     static uint8_t a_byte(float valor) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): negatives end as 0, and lround is a call.
         return std::clamp(static_cast<int>(valor + 0.5f), 0, 255);
     }
 

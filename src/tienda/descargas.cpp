@@ -34,11 +34,14 @@ std::string revision_segura(std::string_view revision) {
     return segura;
 }
 
-Ruta carpeta_de_estilos() { return catalogo::carpeta_nube() / catalogo::carpeta_estilos; }
+Ruta carpeta_de_estilos() {
+    return catalogo::carpeta_nube() / catalogo::carpeta_estilos;
+}
 
 std::unexpected<ErrorNube> fallo_de_descarga(const red::Error& error) {
     using enum red::Error::Causa;
-    if (error.causa == Exceso) return fallo(ErrorNube{ErrorNube::Inesperada, "el archivo pasa de 2 GB"});
+    if (error.causa == Exceso)
+        return fallo(ErrorNube{ErrorNube::Inesperada, "el archivo pasa de 2 GB"});
     return fallo(ErrorNube{error.causa == Archivo ? ErrorNube::Archivo : ErrorNube::SinConexion,
                            error.detalle});
 }
@@ -75,11 +78,13 @@ Intento<catalogo::EstiloInstalado> ClienteNube::instalar(std::string_view id,
         return fallo(ErrorNube{ErrorNube::Archivo, creada.error().texto()});
     }
 
-    const Ruta paquete = carpeta / fmt::format(".{}-{}.zip", id, revision_segura(descarga.revision));
+    const Ruta paquete =
+        carpeta / fmt::format(".{}-{}.zip", id, revision_segura(descarga.revision));
     const base::AlSalir limpiar([&] { std::ignore = plataforma::borrar(paquete); });
     const auto total = static_cast<uint64_t>(std::max<int64_t>(descarga.tamano, 0));
     const auto resumen = INTENTAR(bajar_archivo(descarga.url, paquete, total, avance, parar));
-    if (!base::iguales_ascii(resumen, descarga.sha256)) return fallo(ErrorNube{ErrorNube::PaqueteDistinto});
+    if (!base::iguales_ascii(resumen, descarga.sha256))
+        return fallo(ErrorNube{ErrorNube::PaqueteDistinto});
 
     auto instalado = catalogo::instalar_paquete(paquete, carpeta / id, {}, parar);
     if (!instalado) return fallo(ErrorNube{ErrorNube::Archivo, instalado.error()});
@@ -97,9 +102,11 @@ EstadoInstalado revision_instalada(const EstiloNube& estilo) {
 Ruta ruta_cache_imagen(const EstiloNube& estilo, std::string_view clase, std::string_view url) {
     url = url.substr(0, url.find('?'));
     auto extension = url.substr(url.find_last_of("._") + 1);
-    if (extension.size() > 5 || !std::ranges::all_of(extension, es_alfanumerico_ascii)) extension = "bin";
+    if (extension.size() > 5 || !std::ranges::all_of(extension, es_alfanumerico_ascii))
+        extension = "bin";
     auto id = estilo.id;
-    std::ranges::replace_if(id, [](char letra) { return separadores.contains(letra); }, '-');
+    std::ranges::replace_if(
+        id, [](char letra) { return separadores.contains(letra); }, '-');
     return catalogo::carpeta_nube() / "cache" /
            fmt::format("{}-{}-{}.{}", id, revision_segura(estilo.revision), clase, extension);
 }

@@ -10,8 +10,9 @@ using json::obligatorio;
 JSON_DEFINIR(Usuario, json::registro("Usuario", obligatorio("email", &Usuario::email),
                                      campo("nombre", &Usuario::nombre)))
 
-JSON_DEFINIR(SesionCreada, json::registro("SesionCreada", obligatorio("token", &SesionCreada::token),
-                                          obligatorio("usuario", &SesionCreada::usuario)))
+JSON_DEFINIR(SesionCreada,
+             json::registro("SesionCreada", obligatorio("token", &SesionCreada::token),
+                            obligatorio("usuario", &SesionCreada::usuario)))
 
 JSON_DEFINIR(EstiloNube, json::registro("EstiloNube", obligatorio("id", &EstiloNube::id),
                                         obligatorio("nombre", &EstiloNube::nombre),

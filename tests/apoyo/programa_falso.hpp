@@ -16,8 +16,7 @@ public:
         const auto guion =
             fmt::format("#!/bin/sh\necho \"$*\" >'{0}.$$' && mv '{0}.$$' '{0}'\n", nota_);
         bien(plataforma::escribir_atomico(bin / nombre, guion, 0700));
-        poner_variable("PATH",
-                              bin.string() + ":" + *plataforma::variable_de_entorno("PATH"));
+        poner_variable("PATH", bin.string() + ":" + *plataforma::variable_de_entorno("PATH"));
     }
 
     /// Waits for its next run.

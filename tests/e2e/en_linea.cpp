@@ -12,13 +12,14 @@ using testing::StartsWith;
 
 TEST(Publicar, AProgramCanLookButNeverActInThePersonsName) {
     apoyo::escribir("v.mp4", "video");
-    for (const char* orden : {"publicar v.mp4 --en youtube", "cuentas conectar drive", "cuentas quitar a",
-                              "cuentas cliente --id a", "subidas --seguir a"}) {
+    for (const char* orden : {"publicar v.mp4 --en youtube", "cuentas conectar drive",
+                              "cuentas quitar a", "cuentas cliente --id a", "subidas --seguir a"}) {
         const auto fin = bien(plataforma::ejecutar(comando(linea(orden)), {.entrada = "s\n"}));
         EXPECT_EQ(fin.codigo, 1) << orden;
         EXPECT_THAT(fin.errores, HasSubstr("a nombre de la persona")) << orden;
     }
-    EXPECT_THAT(texto({"cuentas"}), testing::MatchesRegex("No hay cuentas conectadas.*\nFalta el cliente.*"));
+    EXPECT_THAT(texto({"cuentas"}),
+                testing::MatchesRegex("No hay cuentas conectadas.*\nFalta el cliente.*"));
     EXPECT_EQ(en_json({"subidas"}), json::Lista());
     EXPECT_FALSE(std::filesystem::exists(apoyo::carpeta_datos() / "publicar"));
 }
@@ -28,8 +29,10 @@ TEST(Tienda, ListsInstallsAndNoticesANewRevision) {
 
     apoyo::usar_llavero();
     servicios::Tienda nube;
-    apoyo::escribir(apoyo::carpeta_datos() / "config.json", fmt::format(R"({{"nube_url": " {}/ "}})", nube.direccion()));
-    EXPECT_THAT(texto({"tienda"}), StartsWith("La tienda no tiene estilos todavía.\nPara descargar estilos"));
+    apoyo::escribir(apoyo::carpeta_datos() / "config.json",
+                    fmt::format(R"({{"nube_url": " {}/ "}})", nube.direccion()));
+    EXPECT_THAT(texto({"tienda"}),
+                StartsWith("La tienda no tiene estilos todavía.\nPara descargar estilos"));
     tienda::EstiloNube estilo{.id = "otoño", .nombre = "Otoño", .lienzo = "9:16", .revision = "1"};
     nube.ofrecer(estilo);
     EXPECT_EQ(error({"tienda", "--descargar", "otoño"}), "hace falta iniciar sesión en la nube");

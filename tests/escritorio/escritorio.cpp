@@ -3,8 +3,8 @@
 #include <gio/gio.h>
 
 #include "apoyo/apoyo.hpp"
-#include "apoyo/programa_falso.hpp"
 #include "apoyo/medios.hpp"
+#include "apoyo/programa_falso.hpp"
 #include "base/canal.hpp"
 #include "base/utiles.hpp"
 #include "escritorio/archivos.hpp"

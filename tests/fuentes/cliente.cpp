@@ -22,7 +22,8 @@ TEST(Fuentes, AnUnreadableFileIsKeptBeforeItIsReplaced) {
     bien(Fuentes::guardar(".", fuentes));
     EXPECT_EQ(Fuentes::cargar("."), fuentes);
     EXPECT_EQ(Fuentes::id_libre(fuentes), "f2");
-    EXPECT_THAT(apoyo::nombres_en("."), testing::ElementsAre("fuentes.json", "fuentes.json.ilegible"));
+    EXPECT_THAT(apoyo::nombres_en("."),
+                testing::ElementsAre("fuentes.json", "fuentes.json.ilegible"));
     EXPECT_EQ(apoyo::leer("fuentes.json.ilegible"), incompleto);
 }
 
@@ -32,15 +33,27 @@ TEST(Lista, IsReadWholeOrNotAtAll) {
         {"id": "8", "title": "T", "type": "corto", "status": {"name": "Lista"}, "priority": "1",
          "recordDate": "lunes", "script": "G", "action": "record", "uploadUrl": "u", "panelUrl": "p",
          "audio": [{"name": "a", "size": 3, "mimeType": "m", "url": "d"}]}]})"));
-    const std::vector<Pieza> esperadas = {
-        {.id = "7", .estado = EstadoPieza{}},
-        {"8", "T", "corto", EstadoPieza{"Lista"}, "1", "lunes", "G", "record", "u", {{"a", 3, "m", "d"}}, "p"}};
+    const std::vector<Pieza> esperadas = {{.id = "7", .estado = EstadoPieza{}},
+                                          {"8",
+                                           "T",
+                                           "corto",
+                                           EstadoPieza{"Lista"},
+                                           "1",
+                                           "lunes",
+                                           "G",
+                                           "record",
+                                           "u",
+                                           {{"a", 3, "m", "d"}},
+                                           "p"}};
     EXPECT_EQ(piezas, esperadas);
     EXPECT_EQ(bien(leer_lista(R"( [{"id": "7"}])")).size(), 1);
     EXPECT_EQ(bien(leer_lista("{}")).size(), 0);
-    for (const char* mala : {"", "null", R"({"pieces": null})", R"({"pieces": [], "pieces": []})", R"([{"id": 7}])",
-                             R"([{"id": "7", "audio": [{"name": "a", "url": "u", "size": -1}]}])"}) {
-        EXPECT_THAT(error_de(leer_lista(mala)), testing::MatchesRegex("formato: .* at line 1 column [0-9]+")) << mala;
+    for (const char* mala :
+         {"", "null", R"({"pieces": null})", R"({"pieces": [], "pieces": []})", R"([{"id": 7}])",
+          R"([{"id": "7", "audio": [{"name": "a", "url": "u", "size": -1}]}])"}) {
+        EXPECT_THAT(error_de(leer_lista(mala)),
+                    testing::MatchesRegex("formato: .* at line 1 column [0-9]+"))
+            << mala;
     }
 }
 
@@ -63,14 +76,16 @@ TEST_F(Remota, EachRefusalHasItsMessage) {
 
     const std::string en_claro = "red: la dirección debe empezar por https://";
     EXPECT_EQ(error_de(pedir_lista("http://example.org", "t")), en_claro);
-    EXPECT_EQ(error_de(subir_toma("http://example.org", "t", apoyo::escribir("a.wav", "x"))), en_claro);
+    EXPECT_EQ(error_de(subir_toma("http://example.org", "t", apoyo::escribir("a.wav", "x"))),
+              en_claro);
 }
 
 TEST_F(Remota, APiecesAudioLandsInItsFolderUnderSafeAndDistinctNames) {
     bien(guardar_token(almacen, "f1", fmt::format(" {}\n", FuenteRemota::token)));
-    remota.poner_piezas({{.id = "p",
-                          .audio = {remota.alojar("../voz/toma 1?.wav", "uno"), remota.alojar("toma 1*.wav", "dos"),
-                                    remota.alojar("..", "tres"), remota.alojar("ya.wav", "nuevo")}}});
+    remota.poner_piezas(
+        {{.id = "p",
+          .audio = {remota.alojar("../voz/toma 1?.wav", "uno"), remota.alojar("toma 1*.wav", "dos"),
+                    remota.alojar("..", "tres"), remota.alojar("ya.wav", "nuevo")}}});
     apoyo::escribir("g/audio", "de otro tamaño");
     apoyo::escribir("g/ya.wav", "igual");
 
@@ -78,8 +93,10 @@ TEST_F(Remota, APiecesAudioLandsInItsFolderUnderSafeAndDistinctNames) {
     for (const auto& ruta : bien(descargar_pieza(fuente, "p", almacen, "g"))) {
         bajados.push_back(ruta.string() + '=' + apoyo::leer(ruta));
     }
-    EXPECT_THAT(bajados, testing::ElementsAre("g/toma 1_.wav=uno", "g/toma 1_ (2).wav=dos", "g/audio=tres", "g/ya.wav=igual"));
-    EXPECT_THAT(error_de(descargar_pieza(fuente, "otra", almacen, "g")), testing::StartsWith("La pieza ya no está"));
+    EXPECT_THAT(bajados, testing::ElementsAre("g/toma 1_.wav=uno", "g/toma 1_ (2).wav=dos",
+                                              "g/audio=tres", "g/ya.wav=igual"));
+    EXPECT_THAT(error_de(descargar_pieza(fuente, "otra", almacen, "g")),
+                testing::StartsWith("La pieza ya no está"));
 
     remota.servidor().responder("/audio/0", {404, "no"});
     EXPECT_EQ(error_de(descargar_pieza(fuente, "p", almacen, "h")), "No existe: no");

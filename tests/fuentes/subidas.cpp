@@ -27,7 +27,8 @@ protected:
     }
 
     void arrancar() {
-        const auto convertir = [](const Ruta&, const Ruta& destino, std::stop_token) -> Resultado<> {
+        const auto convertir = [](const Ruta&, const Ruta& destino,
+                                  std::stop_token) -> Resultado<> {
             apoyo::escribir(destino, "comprimida");
             return {};
         };
@@ -65,10 +66,12 @@ TEST_F(Cola, SendsATakeAsItIsAndALargeOneAsACopy) {
     std::filesystem::resize_file(toma, maximo_sin_convertir + 1);
     EXPECT_EQ(enviar(toma, remota.url_subida("q")).terminada, ahora);
 
-    EXPECT_THAT(remota.tomas(), ElementsAre(TomaRecibida{"p", "toma 1.WAV", "audio/wav", "sonido"},
-                                            TomaRecibida{"q", "toma 1.m4a", "audio/mp4", "comprimida"}));
+    EXPECT_THAT(remota.tomas(),
+                ElementsAre(TomaRecibida{"p", "toma 1.WAV", "audio/wav", "sonido"},
+                            TomaRecibida{"q", "toma 1.m4a", "audio/mp4", "comprimida"}));
     EXPECT_THAT(apoyo::nombres_en(raiz / "subidas-tmp"), IsEmpty());
-    EXPECT_EQ(bien(plataforma::leer_archivo_json<std::vector<Subida>>(archivo_de_cola)), cola->listar());
+    EXPECT_EQ(bien(plataforma::leer_archivo_json<std::vector<Subida>>(archivo_de_cola)),
+              cola->listar());
     EXPECT_EQ(apoyo::leer(raiz / "subidas-fuentes.json.ilegible"), "[{");
 }
 
@@ -97,7 +100,8 @@ TEST_F(Cola, WhatCannotPassFailsAtOnceUntilItIsRetriedOrRemoved) {
     EXPECT_EQ(desviada.error, "HTTP 302: ");
     EXPECT_EQ(enviar("/no.wav", url).error, "archivo: /no.wav no existe");
     EXPECT_EQ(enviar(toma, url, "f2").error, "sin token");
-    EXPECT_EQ(enviar(toma, "http://example.org/").error, "formato: la dirección debe empezar por https://");
+    EXPECT_EQ(enviar(toma, "http://example.org/").error,
+              "formato: la dirección debe empezar por https://");
     EXPECT_THAT(cola->listar(), Each(Field(&Subida::estado, Fallida)));
 
     cola->reintentar(desviada.id);
@@ -123,17 +127,24 @@ TEST_F(Cola, TheTokenOnlyGoesToAServerThatTheListNames) {
     cola->reintentar(ajena.id);
     EXPECT_EQ(tras_intentar(ajena.id).estado, Hecha);
     remota.poner_piezas({});
-    EXPECT_EQ(enviar(toma, otra.url_subida("p")).estado, Hecha) << "a second take of a piece that left the list";
+    EXPECT_EQ(enviar(toma, otra.url_subida("p")).estado, Hecha)
+        << "a second take of a piece that left the list";
 }
 
 TEST_F(Cola, AStartResendsWhatWasCutOldestFirstAndForgetsOldSuccesses) {
     const auto entrada = [&](const char* id, EstadoSubida estado, uint64_t momento) {
-        return Subida{.id = id, .fuente = "f1", .archivo = toma, .url = remota.url_subida(id), .estado = estado,
-                      .creada = momento, .terminada = momento};
+        return Subida{.id = id,
+                      .fuente = "f1",
+                      .archivo = toma,
+                      .url = remota.url_subida(id),
+                      .estado = estado,
+                      .creada = momento,
+                      .terminada = momento};
     };
     bien(plataforma::guardar_archivo_json(
-        archivo_de_cola, std::vector{entrada("nueva", Pendiente, 2), entrada("cortada", Subiendo, 1),
-                                     entrada("vieja", Hecha, semana), entrada("reciente", Hecha, semana + 1)}));
+        archivo_de_cola,
+        std::vector{entrada("nueva", Pendiente, 2), entrada("cortada", Subiendo, 1),
+                    entrada("vieja", Hecha, semana), entrada("reciente", Hecha, semana + 1)}));
     remota.servidor().responder("/tomas", {.final = apoyo::RespuestaHttp::Final::Colgada});
     arrancar();
     ASSERT_TRUE(apoyo::esperar([&] { return !remota.servidor().peticiones().empty(); }));
@@ -142,9 +153,11 @@ TEST_F(Cola, AStartResendsWhatWasCutOldestFirstAndForgetsOldSuccesses) {
 
     arrancar();
     tras_intentar("nueva");
-    EXPECT_THAT(remota.tomas(), ElementsAre(Field(&TomaRecibida::pieza, "cortada"), Field(&TomaRecibida::pieza, "nueva")));
-    EXPECT_THAT(cola->listar(), ElementsAre(Field(&Subida::id, "nueva"), Field(&Subida::intentos, 0),
-                                            Field(&Subida::id, "reciente")));
+    EXPECT_THAT(remota.tomas(), ElementsAre(Field(&TomaRecibida::pieza, "cortada"),
+                                            Field(&TomaRecibida::pieza, "nueva")));
+    EXPECT_THAT(cola->listar(),
+                ElementsAre(Field(&Subida::id, "nueva"), Field(&Subida::intentos, 0),
+                            Field(&Subida::id, "reciente")));
 }
 
 }  // namespace

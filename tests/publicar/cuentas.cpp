@@ -29,19 +29,22 @@ protected:
 
 TEST_F(Conexion, IgnoresStrangersUntilTheBrowserComesBack) {
     auto pendiente = empezar();
-    auto espera = std::async([&] { return std::move(pendiente).esperar("a <b> &amp;", "no", 60s, {}); });
+    auto espera =
+        std::async([&] { return std::move(pendiente).esperar("a <b> &amp;", "no", 60s, {}); });
     const std::pair<std::string, int> extranos[] = {{"/favicon.ico", 404},
                                                     {"/", 400},
                                                     {"/?state=otro&code=x", 400},
                                                     {"/?state=otro&error=x", 400},
                                                     {"/?code=&state=" + consulta["state"], 400}};
     for (const auto& [destino, estado] : extranos) {
-        EXPECT_EQ(bien(red::Cliente().enviar({.url = consulta["redirect_uri"] + destino})).estado(), estado);
+        EXPECT_EQ(bien(red::Cliente().enviar({.url = consulta["redirect_uri"] + destino})).estado(),
+                  estado);
     }
     EXPECT_THAT(google.consentir(url), HasSubstr(">a &lt;b&gt; &amp;amp;</p>"));
 
     const auto cuenta = bien(espera.get()).cuenta;
-    EXPECT_EQ(cuenta.id + '|' + cuenta.nombre + '|' + cuenta.email, "youtube:UC1|Canal de Ana|ana@example.org");
+    EXPECT_EQ(cuenta.id + '|' + cuenta.nombre + '|' + cuenta.email,
+              "youtube:UC1|Canal de Ana|ana@example.org");
     EXPECT_FALSE(cuenta.permite_listas_y_subtitulos());
     EXPECT_FALSE(plataforma::Conexion::abrir(puerto(), 60s)) << "it is still listening";
 }
@@ -49,7 +52,8 @@ TEST_F(Conexion, IgnoresStrangersUntilTheBrowserComesBack) {
 TEST_F(Conexion, ARefusalConnectsNothing) {
     auto pendiente = empezar();
     auto pagina = std::async([&] { return google.negarse(url); });
-    EXPECT_EQ(error_de(cuentas->terminar_conexion(std::move(pendiente))), "autorización: access_denied");
+    EXPECT_EQ(error_de(cuentas->terminar_conexion(std::move(pendiente))),
+              "autorización: access_denied");
     EXPECT_THAT(pagina.get(), HasSubstr("No se conectó la cuenta."));
     EXPECT_THAT(cuentas->listar(), IsEmpty());
 }
@@ -65,8 +69,9 @@ TEST_F(Conexion, AClientThatTricklesCannotOutlastTheDeadlineOrTheCancel) {
                 if (cancelar && gotas == 10) parar.request_stop();
             }
         });
-        EXPECT_EQ(error_de(std::move(pendiente).esperar("", "", cancelar ? 1h : 50ms, parar.get_token())),
-                  cancelar ? "cancelada" : "tiempo agotado");
+        EXPECT_EQ(
+            error_de(std::move(pendiente).esperar("", "", cancelar ? 1h : 50ms, parar.get_token())),
+            cancelar ? "cancelada" : "tiempo agotado");
     }
 }
 
@@ -81,8 +86,9 @@ TEST_F(CuentasConectadas, AreToldApartByChannelAndSurviveARestart) {
     EXPECT_TRUE(google.conectar(*cuentas, Servicio::YouTube).sin_canal());
 
     const auto otras = abrir();
-    EXPECT_THAT(otras->listar(), ElementsAre(Field(&Cuenta::id, "youtube:UC1"), Field(&Cuenta::id, "drive:108"),
-                                             Field(&Cuenta::id, "youtube:108")));
+    EXPECT_THAT(otras->listar(),
+                ElementsAre(Field(&Cuenta::id, "youtube:UC1"), Field(&Cuenta::id, "drive:108"),
+                            Field(&Cuenta::id, "youtube:108")));
     EXPECT_TRUE(otras->buscar("youtube:UC1")->permite_listas_y_subtitulos());
     const std::vector<ListaReproduccion> listas = {{"PL1", "Clases"}, {"PL2", ""}};
     EXPECT_EQ(bien(Subidas(otras).listas_reproduccion("youtube:UC1")), listas);
@@ -93,7 +99,8 @@ TEST_F(CuentasConectadas, ATokenIsRefreshedOnlyNearItsEndAndARotatedOneIsKept) {
     const auto primero = bien(cuentas->token_acceso(id));
     EXPECT_EQ(bien(cuentas->token_acceso(id)), primero);
 
-    google.servidor().responder("/token", {200, R"({"access_token": "a", "expires_in": 60, "refresh_token": "r"})"});
+    google.servidor().responder(
+        "/token", {200, R"({"access_token": "a", "expires_in": 60, "refresh_token": "r"})"});
     EXPECT_EQ(bien(cuentas->refrescar(id)), "a");
     EXPECT_EQ(almacen->entradas().at("cuenta:" + id), "r");
     EXPECT_EQ(error_de(cuentas->token_acceso(id)), "token revocado");

@@ -13,16 +13,19 @@ protected:
     OtroProceso() { apoyo::usar_llavero(); }
 
     std::string preparar(std::string_view bytes) {
-        Subidas subidas(Cuentas::abrir(apoyo::carpeta_datos(), plataforma::almacen_del_sistema(), google.extremos()));
+        Subidas subidas(Cuentas::abrir(apoyo::carpeta_datos(), plataforma::almacen_del_sistema(),
+                                       google.extremos()));
         const auto cuenta = google.conectar(subidas.cuentas(), GetParam()).id;
-        const auto destino = GetParam() == Servicio::YouTube ? Destino(DatosYouTube{"a"}) : Destino(DatosDrive{"a"});
+        const auto destino =
+            GetParam() == Servicio::YouTube ? Destino(DatosYouTube{"a"}) : Destino(DatosDrive{"a"});
         return bien(subidas.preparar({cuenta, apoyo::escribir("a.mp4", bytes), {}, destino})).id;
     }
 
     Google google;
 };
 
-INSTANTIATE_TEST_SUITE_P(Servicios, OtroProceso, testing::Values(Servicio::YouTube, Servicio::Drive),
+INSTANTIATE_TEST_SUITE_P(Servicios, OtroProceso,
+                         testing::Values(Servicio::YouTube, Servicio::Drive),
                          [](const auto& caso) { return std::string(clave_de(caso.param)); });
 
 TEST_P(OtroProceso, ResumesAfterAKillAndLeavesNoSecretAnywhere) {
@@ -34,7 +37,8 @@ TEST_P(OtroProceso, ResumesAfterAKillAndLeavesNoSecretAnywhere) {
     ASSERT_TRUE(apoyo::esperar([&] { return google.bytes_recibidos() == 3 * Google::grano; }));
     primero.matar();
     const auto cortado = primero.esperar();
-    EXPECT_THAT(servicios::archivos_con_secretos(apoyo::carpeta_datos(), google.secretos()), testing::IsEmpty());
+    EXPECT_THAT(servicios::archivos_con_secretos(apoyo::carpeta_datos(), google.secretos()),
+                testing::IsEmpty());
 
     const auto seguido = bien(plataforma::ejecutar(comando));
     ASSERT_TRUE(seguido.bien()) << seguido.errores;
@@ -42,7 +46,8 @@ TEST_P(OtroProceso, ResumesAfterAKillAndLeavesNoSecretAnywhere) {
     EXPECT_EQ(google.subidos().at(0).sha256, base::a_hex(base::sha256(bytes)));
     EXPECT_EQ(google.sesiones_abiertas(), 1);
 
-    apoyo::escribir("salidas.txt", cortado.salida + cortado.errores + seguido.salida + seguido.errores);
+    apoyo::escribir("salidas.txt",
+                    cortado.salida + cortado.errores + seguido.salida + seguido.errores);
     // The folder above the test's own also holds its home, its data root and its temporaries.
     EXPECT_THAT(servicios::archivos_con_secretos(apoyo::carpeta().parent_path(), google.secretos()),
                 testing::IsEmpty());

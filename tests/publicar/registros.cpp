@@ -18,12 +18,15 @@ TEST(Registros, ADestinationTakesItsDefaultsAndIsWrittenInOrder) {
          R"({"servicio":"youtube","titulo":"t","descripcion":"","etiquetas":[],"categoria":"22",)"
          R"("visibilidad":{"tipo":"programado","fecha":"luego"},"para_ninos":false,"subtitulos":["s.srt","es"]})"},
     };
-    for (const auto& [leido, escrito] : casos) EXPECT_EQ(json::a_texto(bien(json::leer<Destino>(leido))), escrito);
+    for (const auto& [leido, escrito] : casos)
+        EXPECT_EQ(json::a_texto(bien(json::leer<Destino>(leido))), escrito);
 }
 
 TEST(Registros, OnlyAScheduledVideoHasADate) {
-    EXPECT_EQ(json::a_texto(bien(json::leer<Visibilidad>(R"(["publico", null])"))), R"({"tipo":"publico"})");
-    for (const char* mala : {R"({"tipo": "programado"})", R"({"tipo": "publico", "fecha": "x"})", R"(["publico"])"}) {
+    EXPECT_EQ(json::a_texto(bien(json::leer<Visibilidad>(R"(["publico", null])"))),
+              R"({"tipo":"publico"})");
+    for (const char* mala :
+         {R"({"tipo": "programado"})", R"({"tipo": "publico", "fecha": "x"})", R"(["publico"])"}) {
         EXPECT_FALSE(json::leer<Visibilidad>(mala)) << mala;
     }
 }
@@ -35,11 +38,13 @@ TEST(Errores, AnAnswerIsReadInEitherForm) {
         {R"({"error": "a", "error_description": "b"})", "HTTP 403: a: b"},
         {R"({"error": {"message": "m", "errors": [7, {"reason": "r"}, {"reason": "quotaExceeded"}]}})",
          "cuota: quotaExceeded: m"},
-        {R"({"error": {"message": "m", "errors": [{"reason": "r"}, {"reason": "s"}]}})", "HTTP 403: r: m"},
+        {R"({"error": {"message": "m", "errors": [{"reason": "r"}, {"reason": "s"}]}})",
+         "HTTP 403: r: m"},
         {R"({"error": {"message": "m"}})", "HTTP 403: m"},
         {"<html>", "HTTP 403"},
     };
-    for (const auto& [cuerpo, texto] : casos) EXPECT_EQ(error_de_respuesta(403, cuerpo).texto(), texto);
+    for (const auto& [cuerpo, texto] : casos)
+        EXPECT_EQ(error_de_respuesta(403, cuerpo).texto(), texto);
     EXPECT_EQ(texto_error({Error::Http, "", 502}), "Google respondió 502.");
     EXPECT_EQ(texto_error({Error::SinCuenta, "drive:1"}), "La cuenta drive:1 no está conectada.");
 }
@@ -69,8 +74,10 @@ TEST(Metadatos, EachLimitPassesAndOneMoreDoesNot) {
     EXPECT_EQ(problemas_de(datos),
               R"(TituloLargo(101) Angulares DescripcionLarga(5001) EtiquetasLargas(501) )"
               R"(FechaInvalida(" 2026-12-01T10:00:00") MiniaturaGrande(2097153) NoExiste(".") )");
-    EXPECT_EQ(texto_problema(validar(datos)[5]), "La miniatura pesa 2,0 MB y YouTube acepta hasta 2 MB.");
-    EXPECT_EQ(problemas_de({.titulo = "  ", .miniatura = "no.png"}), R"(TituloVacio NoExiste("no.png") )");
+    EXPECT_EQ(texto_problema(validar(datos)[5]),
+              "La miniatura pesa 2,0 MB y YouTube acepta hasta 2 MB.");
+    EXPECT_EQ(problemas_de({.titulo = "  ", .miniatura = "no.png"}),
+              R"(TituloVacio NoExiste("no.png") )");
 }
 
 TEST(Metadatos, ChaptersAreAddedOnce) {

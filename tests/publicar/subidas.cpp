@@ -20,8 +20,8 @@ protected:
     }
 
     void esperar_que_llegue_una_vez(const std::string& id) {
-        EXPECT_THAT(google.subidos(),
-                    ElementsAre(Field(&servicios::Subido::sha256, base::a_hex(base::sha256(bytes)))));
+        EXPECT_THAT(google.subidos(), ElementsAre(Field(&servicios::Subido::sha256,
+                                                        base::a_hex(base::sha256(bytes)))));
         const auto registro = Subidas(abrir()).buscar(id).value();
         EXPECT_EQ(registro.estado, EstadoRegistro::Hecha);
         EXPECT_EQ(registro.subido, bytes.size());
@@ -36,7 +36,8 @@ protected:
 class SubidaA : public Subida, public testing::WithParamInterface<Servicio> {
 protected:
     std::string id = preparar(GetParam() == Servicio::YouTube ? Destino(DatosYouTube{"Clase"})
-                                                              : Destino(DatosDrive{"Clase"})).id;
+                                                              : Destino(DatosDrive{"Clase"}))
+                         .id;
 };
 
 INSTANTIATE_TEST_SUITE_P(Servicios, SubidaA, testing::Values(Servicio::YouTube, Servicio::Drive),
@@ -47,14 +48,16 @@ TEST_P(SubidaA, SurvivesAStaleTokenDroppedConnectionsAndServerErrors) {
     google.caducar_tokens();
     google.averiar({Corte, Error503, Error503, Ninguna, SinAvance, Corte, Ninguna, CorteAlFinal});
     std::vector<uint64_t> avances;
-    const auto resultado = bien(subidas.ejecutar(id, [&](const Progreso& p) { avances.push_back(p.enviado); }));
+    const auto resultado =
+        bien(subidas.ejecutar(id, [&](const Progreso& p) { avances.push_back(p.enviado); }));
 
     esperar_que_llegue_una_vez(id);
     EXPECT_EQ(google.sesiones_abiertas(), 1);
     EXPECT_TRUE(std::ranges::is_sorted(avances));
     EXPECT_EQ(avances.back(), bytes.size());
-    EXPECT_EQ(resultado.enlace, GetParam() == Servicio::YouTube ? "https://youtu.be/r1"
-                                                                : "https://drive.google.com/file/d/r1/view");
+    EXPECT_EQ(resultado.enlace, GetParam() == Servicio::YouTube
+                                    ? "https://youtu.be/r1"
+                                    : "https://drive.google.com/file/d/r1/view");
 }
 
 TEST_P(SubidaA, ThatRanOutOfAttemptsGoesOnFromWhereItStopped) {
@@ -62,7 +65,8 @@ TEST_P(SubidaA, ThatRanOutOfAttemptsGoesOnFromWhereItStopped) {
     averias.insert(averias.begin(), Averia::Ninguna);
     google.averiar(averias);
     EXPECT_EQ(error_de(subidas.ejecutar(id)), "HTTP 503: backendError: …");
-    EXPECT_THAT(servicios::archivos_con_secretos(apoyo::carpeta_datos(), google.secretos()), IsEmpty());
+    EXPECT_THAT(servicios::archivos_con_secretos(apoyo::carpeta_datos(), google.secretos()),
+                IsEmpty());
 
     Subidas otra(abrir(), deprisa);
     EXPECT_THAT(otra.pendientes(), ElementsAre(Field(&Registro::subido, Google::grano)));
@@ -92,9 +96,11 @@ TEST_F(Subida, AServerThatMakesNoProgressUsesUpTheAttempts) {
 TEST_F(Subida, AnAnswerThatStallsTimesOut) {
     const auto id = preparar().id;
     google.servidor().interceptar([](const apoyo::PeticionHttp&) {
-        return apoyo::RespuestaHttp{.cuerpo = "{}", .final = apoyo::RespuestaHttp::Final::Colgada, .tras = 1};
+        return apoyo::RespuestaHttp{
+            .cuerpo = "{}", .final = apoyo::RespuestaHttp::Final::Colgada, .tras = 1};
     });
-    EXPECT_THAT(error_de(Subidas(cuentas, {.plazo = 100ms}).ejecutar(id)), testing::StartsWith("red: timeout"));
+    EXPECT_THAT(error_de(Subidas(cuentas, {.plazo = 100ms}).ejecutar(id)),
+                testing::StartsWith("red: timeout"));
 }
 
 TEST_F(Subida, AnExpiredSessionIsReplacedOnceInARun) {
@@ -109,7 +115,9 @@ TEST_F(Subida, AnExpiredSessionIsReplacedOnceInARun) {
 TEST_F(Subida, RunsOnceAtATimeAndACancelLeavesItResumable) {
     const auto id = preparar().id;
     google.averiar({Averia::Ninguna, Averia::Silencio});
-    std::jthread primera([&](std::stop_token parar) { EXPECT_EQ(error_de(subidas.ejecutar(id, {}, parar)), "cancelada"); });
+    std::jthread primera([&](std::stop_token parar) {
+        EXPECT_EQ(error_de(subidas.ejecutar(id, {}, parar)), "cancelada");
+    });
     ASSERT_TRUE(apoyo::esperar([&] { return google.bytes_recibidos() == 2 * Google::grano; }));
     EXPECT_EQ(error_de(Subidas(abrir()).ejecutar(id)), "formato: la subida ya está en marcha");
     primera = {};
@@ -124,11 +132,20 @@ TEST_F(Subida, WhatCannotPassFailsForGoodAndDropsTheSession) {
     const std::pair<std::function<void()>, std::string> casos[] = {
         {[&] { google.servidor().responder("/sesion", {403}); }, "HTTP 403"},
         {[&] { google.servidor().responder("/upload/drive/v3/files", {401}, 2); }, "HTTP 401"},
-        {[&] { google.servidor().responder("/upload/drive/v3/files", {200}); }, "formato: la sesión no trae Location"},
-        {[&] { google.servidor().responder("/sesion", {308, "", {{"Range", "bytes=0-999999"}}}); },
+        {[&] { google.servidor().responder("/upload/drive/v3/files", {200}); },
+         "formato: la sesión no trae Location"},
+        {[&] {
+             google.servidor().responder("/sesion", {308, "", {{"Range", "bytes=0-999999"}}});
+         },
          "formato: el servidor dice 1000000 bytes de 787666"},
-        {[&] { google.servidor().responder("/sesion", {200, "{}"}); }, "formato: Drive no devolvió el id del archivo"},
-        {[&] { std::filesystem::last_write_time(archivo, std::filesystem::last_write_time(archivo) - 5s); },
+        {[&] {
+             google.servidor().responder("/sesion", {200, "{}"});
+         },
+         "formato: Drive no devolvió el id del archivo"},
+        {[&] {
+             std::filesystem::last_write_time(archivo,
+                                              std::filesystem::last_write_time(archivo) - 5s);
+         },
          "formato: el archivo cambió desde que se preparó la subida"},
     };
     for (const auto& [percance, texto] : casos) {
@@ -148,21 +165,24 @@ TEST_F(Subida, AVideoTakesItsOwnExtrasFromAnyFolderAndAFailedOneIsAWarning) {
     }
     const auto id = preparar(DatosYouTube{.titulo = " Clase ",
                                           .etiquetas = {"  uno ", "", " "},
-                                          .visibilidad = {Visibilidad::Tipo::Programado, " 2026-12-01T15:00:00Z "},
+                                          .visibilidad = {Visibilidad::Tipo::Programado,
+                                                          " 2026-12-01T15:00:00Z "},
                                           .idioma = "es",
                                           .miniatura = "m.png",
                                           .lista = "ninguna",
-                                          .subtitulos = std::pair("s.srt", "en")}).id;
+                                          .subtitulos = std::pair("s.srt", "en")})
+                        .id;
     std::filesystem::current_path("otra");
     const auto avisos = bien(subidas.ejecutar(id)).avisos;
 
     ASSERT_THAT(avisos, ElementsAre(Field(&AvisoPaso::paso, Paso::Lista)));
     EXPECT_EQ(avisos[0].error.texto(), "HTTP 404: playlistNotFound");
     const auto video = google.subidos().at(0);
-    EXPECT_EQ(json::a_texto(video.metadatos),
-              R"({"snippet":{"categoryId":"22","defaultAudioLanguage":"es","defaultLanguage":"es",)"
-              R"("description":"","tags":["uno"],"title":"Clase"},"status":{"privacyStatus":"private",)"
-              R"("publishAt":"2026-12-01T15:00:00Z","selfDeclaredMadeForKids":false}})");
+    EXPECT_EQ(
+        json::a_texto(video.metadatos),
+        R"({"snippet":{"categoryId":"22","defaultAudioLanguage":"es","defaultLanguage":"es",)"
+        R"("description":"","tags":["uno"],"title":"Clase"},"status":{"privacyStatus":"private",)"
+        R"("publishAt":"2026-12-01T15:00:00Z","selfDeclaredMadeForKids":false}})");
     EXPECT_EQ(video.tipo, "video/mp4");
     EXPECT_EQ(video.miniatura, "imagen de ./");
     EXPECT_EQ(video.subtitulos, "en 1\r\nhola ./");
@@ -173,7 +193,8 @@ TEST_F(Subida, ADriveFolderIsCreatedOnceWhateverItsName) {
         bien(subidas.ejecutar(preparar(DatosDrive{" a.mp4 ", carpeta}).id));
     }
     const auto subidos = google.subidos();
-    EXPECT_EQ(json::a_texto(subidos.at(0).metadatos), R"({"name":"a.mp4","parents":["carpeta:O'Neil \\ 1"]})");
+    EXPECT_EQ(json::a_texto(subidos.at(0).metadatos),
+              R"({"name":"a.mp4","parents":["carpeta:O'Neil \\ 1"]})");
     EXPECT_EQ(subidos.at(1).metadatos, subidos[0].metadatos);
     EXPECT_FALSE(subidos.at(2).metadatos.tiene("parents"));
 }
@@ -185,12 +206,14 @@ TEST_F(Subida, PreparingRefusesWhatCouldNotBeSentAndRecordsNothing) {
         {{"nadie", archivo, {}, video}, "cuenta no conectada: nadie"},
         {{cuenta, archivo, {}, DatosDrive{}}, "formato: la cuenta youtube:UC1 es de YouTube"},
         {{cuenta, archivo, {}, DatosYouTube{}}, "formato: TituloVacio"},
-        {{cuenta, archivo, {}, DatosYouTube{.titulo = "a", .lista = "PL1"}}, "falta el permiso https://"},
+        {{cuenta, archivo, {}, DatosYouTube{.titulo = "a", .lista = "PL1"}},
+         "falta el permiso https://"},
         {{cuenta, "no.mp4", {}, video}, "archivo: "},
         {{cuenta, apoyo::escribir("vacio", ""), {}, video}, "formato: archivo vacío"},
         {{cuenta, apoyo::escribir("\xFF.mp4", "x"), {}, video}, "formato: "},
     };
-    for (const auto& [nueva, texto] : casos) EXPECT_THAT(error_de(subidas.preparar(nueva)), testing::StartsWith(texto));
+    for (const auto& [nueva, texto] : casos)
+        EXPECT_THAT(error_de(subidas.preparar(nueva)), testing::StartsWith(texto));
     EXPECT_THAT(subidas.historial(), IsEmpty());
 }
 
@@ -214,7 +237,8 @@ TEST_F(Subida, ProgramsThatShareTheRegistryLoseNothing) {
         for (int i = 0; i < 4; ++i) {
             programas.emplace_back([&, propias = std::make_shared<Subidas>(abrir()), i] {
                 if (i == 0) bien(propias->olvidar(olvidada));
-                for (int n = 0; n < 5; ++n) bien(propias->preparar({"drive:108", archivo, {}, DatosDrive{}}));
+                for (int n = 0; n < 5; ++n)
+                    bien(propias->preparar({"drive:108", archivo, {}, DatosDrive{}}));
             });
         }
     }

@@ -56,14 +56,16 @@ TEST_F(Nube, NoSecretTravelsInTheClearOrAfterARedirection) {
     EXPECT_EQ(error_de(remoto.iniciar_sesion(almacen, "a", "b")), rechazo);
 
     Tienda otra;
-    tienda.servidor().responder("/login", {307, "", {{"Location", otra.direccion() + "/api/v1/cuentas/login"}}});
+    tienda.servidor().responder(
+        "/login", {307, "", {{"Location", otra.direccion() + "/api/v1/cuentas/login"}}});
     EXPECT_FALSE(cliente().iniciar_sesion(almacen, Tienda::email, Tienda::clave));
     EXPECT_THAT(otra.servidor().peticiones(), IsEmpty());
 }
 
 TEST_F(Nube, AnUnusableAnswerSaysWhy) {
     const std::pair<apoyo::RespuestaHttp, std::string> casos[] = {
-        {{200, R"({"estilos": []} x)"}, "respuesta inesperada de la nube: trailing characters at line 1 column 17"},
+        {{200, R"({"estilos": []} x)"},
+         "respuesta inesperada de la nube: trailing characters at line 1 column 17"},
         {{500, fmt::format("{:ñ>1000}", "")}, fmt::format("la nube respondió 500: {:ñ>200}", "")},
         {{403, R"({"error": 7})"}, R"(la nube respondió 403: {"error": 7})"},
     };
@@ -79,7 +81,8 @@ TEST_F(Nube, InstallsAStyleAndThenItsNextRevision) {
     tienda.ofrecer(estilo);
     EXPECT_EQ(revision_instalada(estilo), EstadoInstalado::NoInstalado);
     std::pair<uint64_t, uint64_t> avance;
-    EXPECT_EQ(bien(cliente().instalar("noche", [&](auto... dos) { avance = {dos...}; })).nombre, "Noche");
+    EXPECT_EQ(bien(cliente().instalar("noche", [&](auto... dos) { avance = {dos...}; })).nombre,
+              "Noche");
     const auto tamano = static_cast<uint64_t>(bien(cliente().catalogo()).estilos.at(0).tamano);
     EXPECT_EQ(avance, std::pair(tamano, tamano));
     EXPECT_EQ(revision_instalada(estilo), EstadoInstalado::AlDia);
@@ -87,7 +90,8 @@ TEST_F(Nube, InstallsAStyleAndThenItsNextRevision) {
     estilo.revision = "2";
     tienda.ofrecer(estilo);
     tienda.servidor().responder(".zip", {200, "otro paquete"});
-    EXPECT_EQ(error_de(cliente().instalar("noche")), "el paquete bajado no coincide con el de la nube");
+    EXPECT_EQ(error_de(cliente().instalar("noche")),
+              "el paquete bajado no coincide con el de la nube");
     tienda.servidor().responder(".zip", {404});
     EXPECT_EQ(error_de(cliente().instalar("noche")), "la nube respondió 404: ");
     EXPECT_EQ(revision_instalada(estilo), EstadoInstalado::OtraRevision);
@@ -100,11 +104,13 @@ TEST_F(Nube, InstallsAStyleAndThenItsNextRevision) {
 
 TEST_F(Nube, AnIdCanChooseNeitherAFolderNorARequest) {
     entrar();
-    for (const std::string& id : std::vector<std::string>{"", ".", "..", "../a", "a\\b", "c:", {"..\0", 3}}) {
+    for (const std::string& id :
+         std::vector<std::string>{"", ".", "..", "../a", "a\\b", "c:", {"..\0", 3}}) {
         EXPECT_THAT(error_de(cliente().instalar(id)), testing::EndsWith("no es un id de estilo"));
     }
     EXPECT_EQ(error_de(cliente().instalar("a?b#c %")), "la nube respondió 404: no existe");
-    EXPECT_EQ(tienda.servidor().peticiones().back().destino, "/api/v1/estilos/a%3Fb%23c%20%25/descarga");
+    EXPECT_EQ(tienda.servidor().peticiones().back().destino,
+              "/api/v1/estilos/a%3Fb%23c%20%25/descarga");
 }
 
 TEST(Cache, ANameTakesOnlyAPlainExtensionFromTheAddress) {

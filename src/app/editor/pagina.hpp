@@ -5,9 +5,9 @@
 #include "app/cambiar_audio/cambiar_audio.hpp"
 #include "app/editor/mandos.hpp"
 #include "app/editor/vista.hpp"
-#include "app/exportar/paneles.hpp"
 #include "app/efectos/panel.hpp"
 #include "app/estilos/panel.hpp"
+#include "app/exportar/paneles.hpp"
 #include "app/ia/paneles.hpp"
 #include "app/inspector/inspector.hpp"
 #include "app/lienzo/lienzo.hpp"
@@ -25,7 +25,8 @@ namespace tovel::app {
 /// The editor page. It owns the panels and says where each one goes; they do the work.
 class PaginaEditor {
 public:
-    PaginaEditor(Servicios& servicios, ServicioPublicar& publicar, const CuentaTienda& cuenta_tienda);
+    PaginaEditor(Servicios& servicios, ServicioPublicar& publicar,
+                 const CuentaTienda& cuenta_tienda);
     PaginaEditor(const PaginaEditor&) = delete;
 
     /// In every frame, whatever page is shown.

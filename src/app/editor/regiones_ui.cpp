@@ -71,9 +71,7 @@ void PaginaEditor::panel_lateral() {
     pestanas_panel(servicios_.config);
     ui::separador();
     switch (servicios_.config.panel_editor) {
-        case PanelEditor::medios:
-            pestana_medios_.dibujar([&] { salida_.boton_reunir(); });
-            break;
+        case PanelEditor::medios: pestana_medios_.dibujar([&] { salida_.boton_reunir(); }); break;
         case PanelEditor::library: pestana_library_.dibujar(); break;
         case PanelEditor::efectos: catalogo_.dibujar_efectos(); break;
         case PanelEditor::titulos: catalogo_.dibujar_titulos(); break;

@@ -31,7 +31,7 @@ struct Peticiones {
     Senal<Pagina> ir_a_pagina;
     Senal<Ruta> abrir_proyecto;  ///< A project file; shows the editor page when it loads.
     Senal<> nuevo_proyecto;
-    Senal<> importar_del_motor;      ///< Asks for the folder.
+    Senal<> importar_del_motor;  ///< Asks for the folder.
     std::function<bool()> importando_del_motor = [] { return false; };
     Senal<Ruta> abrir_archivo_suelto;  ///< A video or a sound starts a new project.
     Senal<Ruta> adjuntar_a_pedido;     ///< To the request being written on the projects page.

@@ -1,5 +1,6 @@
 #include "app/proyectos/agente.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/acortar.hpp"

@@ -1,5 +1,7 @@
 #include "app/remotas/piezas.hpp"
 
+#include <algorithm>
+
 #include "app/proyectos/carpetas.hpp"
 #include "base/texto.hpp"
 #include "escritorio/archivos.hpp"

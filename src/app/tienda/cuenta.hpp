@@ -14,8 +14,7 @@ namespace tovel::app {
 /// the credential store.
 class CuentaTienda {
 public:
-    CuentaTienda(escritorio::Config& config, Trabajos& trabajos,
-                 plataforma::Almacen almacen);
+    CuentaTienda(escritorio::Config& config, Trabajos& trabajos, plataforma::Almacen almacen);
     CuentaTienda(const CuentaTienda&) = delete;
 
     /// Its section of the settings page, heading included.

@@ -1,5 +1,7 @@
 #include "app/tienda/tienda.hpp"
 
+#include <algorithm>
+
 #include "i18n/i18n.hpp"
 
 namespace tovel::app {

@@ -53,9 +53,13 @@ void EscritorDeTexto::crudo(std::string_view json) {
     salida_ += json;
 }
 
-void EscritorDeTexto::natural(uint64_t valor) { crudo(fmt::format_int(valor).c_str()); }
+void EscritorDeTexto::natural(uint64_t valor) {
+    crudo(fmt::format_int(valor).c_str());
+}
 
-void EscritorDeTexto::entero(int64_t valor) { crudo(fmt::format_int(valor).c_str()); }
+void EscritorDeTexto::entero(int64_t valor) {
+    crudo(fmt::format_int(valor).c_str());
+}
 
 void EscritorDeTexto::no_finito() {
     perdida_ = "hay un número que no es finito";

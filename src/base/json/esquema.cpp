@@ -62,8 +62,9 @@ bool leer_como_lista(Lector& lector, std::string_view nombre, Claves claves, Des
     if (!lector.lista(elemento)) return false;
     for (size_t i = leidos; i < claves.size(); ++i) {
         if (claves[i].papel == Papel::Obligatorio || claves[i].exigida_en_lista) {
-            return lector.fallar(fmt::format("invalid length {}, expected struct {} with {} element{}",
-                                             i, nombre, claves.size(), claves.size() == 1 ? "" : "s"));
+            return lector.fallar(
+                fmt::format("invalid length {}, expected struct {} with {} element{}", i, nombre,
+                            claves.size(), claves.size() == 1 ? "" : "s"));
         }
     }
     return true;
@@ -87,7 +88,8 @@ bool leer_nombre(Lector& lector, std::string_view esperado, Nombres nombres, siz
 bool leer_nada(Lector& lector) {
     if (lector.siguiente() == Clase::Nulo) return lector.saltar();
     return lector.objeto(
-        [&](std::string_view) { return lector.fallar("invalid type: map, expected unit"); }, "unit");
+        [&](std::string_view) { return lector.fallar("invalid type: map, expected unit"); },
+        "unit");
 }
 
 }  // namespace

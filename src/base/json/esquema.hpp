@@ -134,7 +134,8 @@ struct Registro {
     template <class T>
     bool leer(Lector& lector, T& valor) const {
         valor = T{};
-        auto leer_campo = [&]([[maybe_unused]] size_t indice, [[maybe_unused]] std::string_view clave) {
+        auto leer_campo = [&]([[maybe_unused]] size_t indice,
+                              [[maybe_unused]] std::string_view clave) {
             [[maybe_unused]] size_t i = 0;
             return std::apply(
                 [&](const auto&... campo) {
@@ -151,7 +152,8 @@ struct Registro {
     template <class T>
     void escribir(Escritor& escritor, const T& valor) const {
         escritor.objeto([&] {
-            std::apply([&](const auto&... campo) { (campo.escribir(escritor, valor), ...); }, campos);
+            std::apply([&](const auto&... campo) { (campo.escribir(escritor, valor), ...); },
+                       campos);
         });
     }
 };
@@ -211,7 +213,8 @@ struct SinEtiqueta {
             if (lector.probar([&] { return con_alternativa(valor, i, leer_una); })) return true;
         }
         return lector.saltar() &&
-               lector.fallar(fmt::format("data did not match any variant of untagged enum {}", nombre));
+               lector.fallar(
+                   fmt::format("data did not match any variant of untagged enum {}", nombre));
     }
 
     template <class... Alternativas>
@@ -272,6 +275,8 @@ constexpr auto etiquetado(std::string_view nombre, std::string_view clave, Nombr
 }
 
 /// A `std::variant`, or a struct derived from one, read as the first alternative that fits.
-constexpr auto sin_etiqueta(std::string_view nombre) { return detalle::SinEtiqueta{nombre}; }
+constexpr auto sin_etiqueta(std::string_view nombre) {
+    return detalle::SinEtiqueta{nombre};
+}
 
 }  // namespace tovel::json

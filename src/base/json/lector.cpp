@@ -239,7 +239,9 @@ bool Lector::crudo(std::string_view& texto) {
     return true;
 }
 
-bool Lector::terminar() { return mirar() == fin_del_texto || fallar_delante("trailing characters"); }
+bool Lector::terminar() {
+    return mirar() == fin_del_texto || fallar_delante("trailing characters");
+}
 
 bool Lector::fallar(std::string mensaje) {
     if (!error_) error_ = Error{std::move(mensaje), cursor_};
@@ -302,6 +304,8 @@ bool Lector::situar_error(Marca fin) {
     return false;
 }
 
-bool Lector::tomar_etiqueta() { return std::exchange(etiqueta_delante_, false); }
+bool Lector::tomar_etiqueta() {
+    return std::exchange(etiqueta_delante_, false);
+}
 
 }  // namespace tovel::json

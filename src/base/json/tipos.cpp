@@ -4,9 +4,13 @@
 
 namespace tovel::json {
 
-bool leer_json(Lector& lector, bool& valor) { return lector.booleano(valor); }
+bool leer_json(Lector& lector, bool& valor) {
+    return lector.booleano(valor);
+}
 
-void escribir_json(Escritor& escritor, const bool& valor) { escritor.booleano(valor); }
+void escribir_json(Escritor& escritor, const bool& valor) {
+    escritor.booleano(valor);
+}
 
 bool leer_json(Lector& lector, double& valor) {
     Numero numero;
@@ -15,7 +19,9 @@ bool leer_json(Lector& lector, double& valor) {
     return true;
 }
 
-void escribir_json(Escritor& escritor, const double& valor) { escritor.real(valor); }
+void escribir_json(Escritor& escritor, const double& valor) {
+    escritor.real(valor);
+}
 
 bool leer_json(Lector& lector, float& valor) {
     Numero numero;
@@ -24,21 +30,30 @@ bool leer_json(Lector& lector, float& valor) {
     return std::isfinite(valor) || lector.valor_invalido(numero, "f32");
 }
 
-void escribir_json(Escritor& escritor, const float& valor) { escritor.real(valor); }
+void escribir_json(Escritor& escritor, const float& valor) {
+    escritor.real(valor);
+}
 
-bool leer_json(Lector& lector, std::string& valor) { return lector.texto(valor); }
+bool leer_json(Lector& lector, std::string& valor) {
+    return lector.texto(valor);
+}
 
-void escribir_json(Escritor& escritor, const std::string& valor) { escritor.texto(valor); }
+void escribir_json(Escritor& escritor, const std::string& valor) {
+    escritor.texto(valor);
+}
 
 bool leer_json(Lector& lector, Ruta& valor) {
     std::string texto;
     if (!lector.texto(texto, "path string")) return false;
     // The system would cut the path there and reach another file.
-    if (texto.contains('\0')) return lector.fallar("invalid value: NUL character, expected path string");
+    if (texto.contains('\0'))
+        return lector.fallar("invalid value: NUL character, expected path string");
     valor = std::move(texto);
     return true;
 }
 
-void escribir_json(Escritor& escritor, const Ruta& valor) { escritor.texto(valor.string()); }
+void escribir_json(Escritor& escritor, const Ruta& valor) {
+    escritor.texto(valor.string());
+}
 
 }  // namespace tovel::json

@@ -25,9 +25,13 @@ JSON_DECLARAR(float);  ///< Refuses a number too large for 32 bits.
 JSON_DECLARAR(std::string);
 JSON_DECLARAR(Ruta);
 
-inline void escribir_json(Escritor& escritor, std::string_view valor) { escritor.texto(valor); }
+inline void escribir_json(Escritor& escritor, std::string_view valor) {
+    escritor.texto(valor);
+}
 
-inline void escribir_json(Escritor& escritor, const char* valor) { escritor.texto(valor); }
+inline void escribir_json(Escritor& escritor, const char* valor) {
+    escritor.texto(valor);
+}
 
 template <std::integral Entero>
 bool leer_json(Lector& lector, Entero& valor) {
@@ -106,8 +110,11 @@ concept Tupla = requires {
 template <Tupla T>
 bool leer_json(Lector& lector, T& valor) {
     constexpr size_t largo = std::tuple_size_v<T>;
-    constexpr bool es_array = requires { valor.data(); };
-    const auto esperado = fmt::format("{} {}", es_array ? "an array of length" : "a tuple of size", largo);
+    constexpr bool es_array = requires {
+        valor.data();
+    };
+    const auto esperado =
+        fmt::format("{} {}", es_array ? "an array of length" : "a tuple of size", largo);
     size_t leidos = 0;
     const auto elemento = [&] {
         if (leidos == largo) return lector.fallar("trailing characters");

@@ -83,7 +83,9 @@ const Valor& Valor::operator[](size_t indice) const {
     return indice < elementos().size() ? elementos()[indice] : nulo();
 }
 
-bool Valor::tiene(std::string_view clave) const { return objeto() && objeto()->contains(clave); }
+bool Valor::tiene(std::string_view clave) const {
+    return objeto() && objeto()->contains(clave);
+}
 
 void Valor::poner(std::string_view clave, Valor valor) {
     if (!objeto()) dato_ = Objeto();

@@ -18,7 +18,9 @@ float rebote(float progreso) {
     return 1 + 2.70158F * q * q * q + 1.70158F * q * q;
 }
 
-float opacidad_de_rebote(float progreso) { return std::min(4 * progreso, 1.0F); }
+float opacidad_de_rebote(float progreso) {
+    return std::min(4 * progreso, 1.0F);
+}
 
 double duracion_de(const Animacion& animacion) {
     if (animacion.tipo == TipoAnimacion::Ninguna || !std::isfinite(animacion.duracion)) return 0;
@@ -34,7 +36,8 @@ Lado lado_de(Anclaje anclaje) {
 void deslizar(EstadoAnimacion& estado, const Animacion& animacion, float fuera, Anclaje anclaje,
               const Rectangulo& caja, const Momento& momento) {
     const auto avance = [&](float hasta_salir) {
-        return fuera * (animacion.distancia ? *animacion.distancia * momento.escala() : hasta_salir);
+        return fuera *
+               (animacion.distancia ? *animacion.distancia * momento.escala() : hasta_salir);
     };
     switch (animacion.desde.value_or(lado_de(anclaje))) {
         case Lado::Izquierda: estado.dx = -avance(caja.x + caja.ancho); break;
@@ -53,8 +56,12 @@ EstadoAnimacion animacion_en(const Animacion& animacion, float fuera, Anclaje an
     switch (animacion.tipo) {
         case TipoAnimacion::Ninguna: funde = false; break;
         case TipoAnimacion::Fundido: funde = true; break;
-        case TipoAnimacion::Deslizar: deslizar(estado, animacion, fuera, anclaje, caja, momento); break;
-        case TipoAnimacion::Giro: estado.rotacion = animacion.angulo.value_or(-12) * fuera; [[fallthrough]];
+        case TipoAnimacion::Deslizar:
+            deslizar(estado, animacion, fuera, anclaje, caja, momento);
+            break;
+        case TipoAnimacion::Giro:
+            estado.rotacion = animacion.angulo.value_or(-12) * fuera;
+            [[fallthrough]];
         case TipoAnimacion::Escala:
         case TipoAnimacion::Rebote: estado.escala = (animacion.escala - 1) * fuera + 1; break;
     }
@@ -99,7 +106,8 @@ void aplicar_bucle(EstadoAnimacion& estado, const Bucle& bucle, const Rectangulo
     const float angulo = vuelta * fase;
     switch (bucle.tipo) {
         case TipoBucle::Latido:
-            estado.escala *= 1 + (0.5F - 0.5F * std::cos(angulo)) * bucle.intensidad.value_or(0.05F);
+            estado.escala *=
+                1 + (0.5F - 0.5F * std::cos(angulo)) * bucle.intensidad.value_or(0.05F);
             break;
         case TipoBucle::Flotar:
             estado.dy += momento.escala() * std::sin(angulo) * bucle.intensidad.value_or(10);
@@ -134,7 +142,9 @@ double inicio_de_unidad(const AnimTexto& animacion, size_t indice, size_t cuanta
 
 }  // namespace
 
-float Momento::escala() const { return std::max(1.0F, std::min(ancho, alto)) / 1080; }
+float Momento::escala() const {
+    return std::max(1.0F, std::min(ancho, alto)) / 1080;
+}
 
 EstadoAnimacion estado_animacion(const Plantilla& plantilla, const Rectangulo& caja,
                                  const Momento& momento) {
@@ -147,11 +157,13 @@ EstadoAnimacion estado_unidad(const AnimTexto& animacion, size_t indice, size_t 
                               const Momento& momento) {
     const double lleva = momento.t - inicio_de_unidad(animacion, indice, cuantas, momento.duracion);
     const float empezada = lleva >= 0 ? 1 : 0;
-    const float progreso = animacion.duracion > 0
-                               ? static_cast<float>(std::clamp(lleva / animacion.duracion, 0.0, 1.0))
-                               : empezada;
+    const float progreso =
+        animacion.duracion > 0
+            ? static_cast<float>(std::clamp(lleva / animacion.duracion, 0.0, 1.0))
+            : empezada;
     // The curve only comes close to 0; a unit that has not begun must cost nothing to draw.
-    const float dentro = progreso > 0 ? curva_en(animacion.curva.value_or(curva_entrada), progreso) : 0;
+    const float dentro =
+        progreso > 0 ? curva_en(animacion.curva.value_or(curva_entrada), progreso) : 0;
     const float falta = (1 - dentro) * animacion.distancia * momento.escala();
 
     EstadoAnimacion estado{.opacidad = dentro};
@@ -173,7 +185,8 @@ EstadoAnimacion estado_unidad(const AnimTexto& animacion, size_t indice, size_t 
             break;
     }
     if (const auto& ola = animacion.ola) {
-        const auto ciclos = static_cast<float>(momento.t / (ola->periodo > 0 ? ola->periodo : Ola{}.periodo));
+        const auto ciclos =
+            static_cast<float>(momento.t / (ola->periodo > 0 ? ola->periodo : Ola{}.periodo));
         const float retraso = 0.55F * static_cast<float>(indice);
         estado.dy += momento.escala() * std::sin(vuelta * ciclos - retraso) * ola->altura;
     }

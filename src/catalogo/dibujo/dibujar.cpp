@@ -61,7 +61,8 @@ public:
     std::vector<CapaEscena> tomar() { return std::move(capas_); }
 
 private:
-    void anadir(motor::ContenidoCapa contenido, const Rectangulo& caja, const EstadoAnimacion& estado = {}) {
+    void anadir(motor::ContenidoCapa contenido, const Rectangulo& caja,
+                const EstadoAnimacion& estado = {}) {
         const motor::Punto centro = centro_de(movido(caja, estado.dx, estado.dy), momento_);
         capas_.push_back(capa_de(std::move(contenido), centro, estado));
     }
@@ -76,10 +77,12 @@ private:
         }
         if (maquetado.relleno) {
             anadir(motor::Rectangulo{*maquetado.relleno, std::max(caja.ancho - 2 * borde, 0.0F),
-                                     std::max(caja.alto - 2 * borde, 0.0F), std::max(radio - borde, 0.0F)},
+                                     std::max(caja.alto - 2 * borde, 0.0F),
+                                     std::max(radio - borde, 0.0F)},
                    caja);
         }
-        for (const ElementoDibujado& hijo : maquetado.hijos) pintar(hijo, movido(hijo.caja, caja.x, caja.y));
+        for (const ElementoDibujado& hijo : maquetado.hijos)
+            pintar(hijo, movido(hijo.caja, caja.x, caja.y));
     }
 
     void pintar(const TextoMaquetado& maquetado, const Rectangulo& caja) {
@@ -89,22 +92,28 @@ private:
         estilo.alineacion = motor::Alineacion::izquierda;
         const auto& trozos = maquetado.trozos;
         for (size_t i = 0; i < trozos.size(); ++i) {
-            const EstadoAnimacion estado = estado_unidad(*maquetado.animacion, i, trozos.size(), momento_);
+            const EstadoAnimacion estado =
+                estado_unidad(*maquetado.animacion, i, trozos.size(), momento_);
             if (estado.opacidad <= 0) continue;
-            anadir(motor::Texto{trozos[i].texto, estilo}, movido(trozos[i].caja, caja.x, caja.y), estado);
+            anadir(motor::Texto{trozos[i].texto, estilo}, movido(trozos[i].caja, caja.x, caja.y),
+                   estado);
         }
     }
 
     void pintar(const ImagenDeCampo& imagen, const Rectangulo& caja) {
-        anadir(motor::Fuente{imagen.id}, caja, {.escala = caja.alto / static_cast<float>(imagen.alto)});
+        anadir(motor::Fuente{imagen.id}, caja,
+               {.escala = caja.alto / static_cast<float>(imagen.alto)});
     }
 
     /// Each segment is a capsule, turned about its middle.
     void pintar(const std::vector<Segmento>& segmentos, const Rectangulo& caja) {
         for (const auto& [desde, hasta, ancho, color] : segmentos) {
-            const Rectangulo tramo{caja.x + desde.x, caja.y + desde.y, hasta.x - desde.x, hasta.y - desde.y};
-            const float grados = std::atan2(tramo.alto, tramo.ancho) * 180 / std::numbers::pi_v<float>;
-            anadir(motor::Rectangulo{color, std::hypot(tramo.ancho, tramo.alto) + ancho, ancho, ancho / 2},
+            const Rectangulo tramo{caja.x + desde.x, caja.y + desde.y, hasta.x - desde.x,
+                                   hasta.y - desde.y};
+            const float grados =
+                std::atan2(tramo.alto, tramo.ancho) * 180 / std::numbers::pi_v<float>;
+            anadir(motor::Rectangulo{color, std::hypot(tramo.ancho, tramo.alto) + ancho, ancho,
+                                     ancho / 2},
                    tramo, {.rotacion = grados});
         }
     }
@@ -122,8 +131,9 @@ motor::Grupo grupo_de(motor::Punto pivote, auto&&... capas) {
 
 }  // namespace
 
-std::optional<CapaEscena> dibujar_plantilla(const Plantilla& plantilla, const ValoresCampos& valores,
-                                            double t, double duracion, uint32_t ancho, uint32_t alto,
+std::optional<CapaEscena> dibujar_plantilla(const Plantilla& plantilla,
+                                            const ValoresCampos& valores, double t, double duracion,
+                                            uint32_t ancho, uint32_t alto,
                                             const proyecto::Transform& transform,
                                             MedidorPlantilla& medidor) {
     const Momento momento{static_cast<float>(ancho), static_cast<float>(alto), t, duracion};

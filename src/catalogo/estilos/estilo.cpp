@@ -72,7 +72,9 @@ static constexpr auto instalacion = registro("Estilo",
     campo("del_proyecto", &Estilo::del_proyecto));
 // clang-format on
 
-bool leer_json(json::Lector& lector, Estilo& valor) { return documento.leer(lector, valor); }
+bool leer_json(json::Lector& lector, Estilo& valor) {
+    return documento.leer(lector, valor);
+}
 
 void escribir_json(json::Escritor& escritor, const Estilo& valor) {
     escritor.objeto([&] {
@@ -88,7 +90,8 @@ Resultado<json::Valor> estilo_a_valor(const EstiloInstalado& estilo) {
     if (!json::a_texto_fiel(estilo)) return fallo("path contains invalid UTF-8 characters");
     json::Valor valor = json::a_valor(estilo);
     // The document always has these keys; what is printed has them only when they say something.
-    for (const auto& [lista, clave] : {std::pair{"paleta", "uso"}, {"fuentes", "uso"}, {"estructura", "que"}}) {
+    for (const auto& [lista, clave] :
+         {std::pair{"paleta", "uso"}, {"fuentes", "uso"}, {"estructura", "que"}}) {
         if (!valor.tiene(lista)) continue;
         for (json::Valor& elemento : *valor.objeto()->at(lista).lista()) {
             if (elemento[clave].texto_o().empty()) elemento.objeto()->erase(clave);
@@ -122,11 +125,13 @@ std::optional<std::array<uint8_t, 3>> leer_color_hex(const ColorEstilo& color) {
     std::string_view cifras = base::recortar(color.hex);
     while (cifras.starts_with('#')) cifras.remove_prefix(1);
     if (cifras.size() != 3 && cifras.size() != 6 && cifras.size() != 8) return std::nullopt;
-    if (cifras.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) return std::nullopt;
+    if (cifras.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos)
+        return std::nullopt;
 
     const bool corto = cifras.size() == 3;
     const auto canal = [&](size_t i) {
-        const auto valor = base::leer_entero<uint8_t>(corto ? cifras.substr(i, 1) : cifras.substr(2 * i, 2), 16);
+        const auto valor =
+            base::leer_entero<uint8_t>(corto ? cifras.substr(i, 1) : cifras.substr(2 * i, 2), 16);
         return static_cast<uint8_t>(*valor * (corto ? 17 : 1));
     };
     return std::array{canal(0), canal(1), canal(2)};

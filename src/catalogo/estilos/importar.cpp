@@ -31,12 +31,14 @@ std::string id_libre(const Ruta& destino, std::string_view deseado) {
     std::string primero = identificador(deseado);
     if (primero.empty()) primero = "estilo";
     std::string id = primero;
-    for (int n = 2; plataforma::metadatos_sin_seguir(destino / id); ++n) id = fmt::format("{}-{}", primero, n);
+    for (int n = 2; plataforma::metadatos_sin_seguir(destino / id); ++n)
+        id = fmt::format("{}-{}", primero, n);
     return id;
 }
 
 /// The document with another id, keeping the members that the record does not know.
-Resultado<std::string> con_id(std::string_view documento, const Estilo& leido, std::string_view id) {
+Resultado<std::string> con_id(std::string_view documento, const Estilo& leido,
+                              std::string_view id) {
     json::Valor valor = INTENTAR(json::leer(documento));
     if (!valor.objeto()) valor = json::a_valor(leido);
     valor.poner("id", id);
@@ -55,7 +57,9 @@ Resultado<EstiloImportado> importar_estilo(const Ruta& origen, const Ruta& desti
 
     std::string* documento = base::buscar(paquete, archivo_de_estilo);
     if (!documento) {
-        return fallo("no es un estilo: no trae estilo.json (tovel) ni manifest.json o tokens.json (/design)");
+        return fallo(
+            "no es un estilo: no trae estilo.json (tovel) ni manifest.json o tokens.json "
+            "(/design)");
     }
     const auto estilo = json::leer<Estilo>(*documento);
     if (!estilo) return fallo("{}: {}", archivo_de_estilo, estilo.error());
@@ -64,7 +68,8 @@ Resultado<EstiloImportado> importar_estilo(const Ruta& origen, const Ruta& desti
     // Two imports at once must not choose the same name.
     INTENTAR(plataforma::crear_carpetas(destino));
     const auto bloqueo = INTENTAR(plataforma::Bloqueo::tomar(destino));
-    const std::string id = id_libre(destino, base::recortar(estilo->id).empty() ? nombre_de_reserva : estilo->id);
+    const std::string id =
+        id_libre(destino, base::recortar(estilo->id).empty() ? nombre_de_reserva : estilo->id);
     if (id != estilo->id) *documento = INTENTAR(con_id(*documento, *estilo, id));
     INTENTAR(escribir_carpeta(destino / id, paquete, {avance, parar, parte_de_leer, 1}));
     return EstiloImportado{.id = id,

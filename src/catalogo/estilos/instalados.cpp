@@ -24,7 +24,8 @@ struct SoloEstilo {
 };
 
 bool leer_json(json::Lector& lector, SoloEstilo& valor) {
-    return json::registro("SoloEstilo", json::campo("estilo", &SoloEstilo::estilo)).leer(lector, valor);
+    return json::registro("SoloEstilo", json::campo("estilo", &SoloEstilo::estilo))
+        .leer(lector, valor);
 }
 
 std::vector<EscenaEstilo> escenas_de(const Ruta& carpeta) {
@@ -50,7 +51,8 @@ void anadir_referencia(const Ruta& carpeta, std::vector<Ruta>& archivos, std::se
     if (!vistas.insert(plataforma::resuelta(carpeta)).second) return;
     for (const Ruta& ruta : entradas_de(carpeta)) {
         if (es_oculta(ruta)) continue;
-        plataforma::es_carpeta(ruta) ? anadir_referencia(ruta, archivos, vistas) : archivos.push_back(ruta);
+        plataforma::es_carpeta(ruta) ? anadir_referencia(ruta, archivos, vistas)
+                                     : archivos.push_back(ruta);
     }
 }
 
@@ -68,7 +70,9 @@ void escanear_estilos(const Ruta& carpeta, bool del_proyecto, ListaEstilos& list
 
 }  // namespace
 
-Ruta carpeta_nube() { return carpeta_datos() / "nube"; }
+Ruta carpeta_nube() {
+    return carpeta_datos() / "nube";
+}
 
 std::vector<Ruta> raices_de_estilos(const std::vector<Ruta>& bibliotecas) {
     std::vector<Ruta> raices{carpeta_nube()};
@@ -86,7 +90,8 @@ std::vector<Ruta> carpetas_de_estilos(const std::vector<Ruta>& raices, const Rut
 ListaEstilos listar_estilos(const std::vector<Ruta>& raices, const Ruta& proyecto) {
     ListaEstilos lista;
     const std::vector<Ruta> carpetas = carpetas_de_estilos(raices, proyecto);
-    for (size_t i = 0; i < carpetas.size(); ++i) escanear_estilos(carpetas[i], i == raices.size(), lista);
+    for (size_t i = 0; i < carpetas.size(); ++i)
+        escanear_estilos(carpetas[i], i == raices.size(), lista);
     std::ranges::sort(lista.estilos, {}, [](const EstiloInstalado& estilo) {
         return std::pair(base::minusculas(estilo.nombre), estilo.id);
     });
@@ -117,7 +122,8 @@ Resultado<EstiloInstalado> leer_carpeta_estilo(const Ruta& carpeta) {
     estilo.carpeta = carpeta;
     estilo.reglas = primer_archivo(carpeta, {"ESTILO.md", "estilo.md"});
     estilo.escenas = escenas_de(carpeta / "escenas");
-    estilo.portada = primer_archivo(carpeta, {"portada.png", "portada.jpg", "portada.jpeg", "portada.webp"});
+    estilo.portada =
+        primer_archivo(carpeta, {"portada.png", "portada.jpg", "portada.jpeg", "portada.webp"});
     estilo.demo = primer_archivo(carpeta, {"demo.mp4", "demo.webm", "demo.mov"});
     std::set<Ruta> vistas;
     anadir_referencia(carpeta / "referencia", estilo.referencia, vistas);
@@ -131,7 +137,8 @@ std::vector<std::string> estilos_usados(const Ruta& carpeta) {
         if (!proyecto::es_archivo_proyecto(ruta)) continue;
         const std::string texto = plataforma::leer_bytes(ruta).value_or("");
         if (!texto.contains("\"estilo\"")) continue;
-        const std::string id = json::leer<SoloEstilo>(texto).value_or(SoloEstilo()).estilo.value_or("");
+        const std::string id =
+            json::leer<SoloEstilo>(texto).value_or(SoloEstilo()).estilo.value_or("");
         if (!base::recortar(id).empty()) usados.insert(id);
     }
     return {usados.begin(), usados.end()};

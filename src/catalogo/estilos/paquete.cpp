@@ -29,10 +29,12 @@ bool sobra(std::string_view componente) {
 std::optional<std::string> clave_de_entrada(std::string_view nombre) {
     const std::string ruta = base::reemplazar(nombre, "\\", "/");
     if (ruta.ends_with('/')) return std::nullopt;
-    const bool con_unidad = ruta.size() >= 2 && ruta[1] == ':' && std::isalpha(static_cast<unsigned char>(ruta[0]));
+    const bool con_unidad =
+        ruta.size() >= 2 && ruta[1] == ':' && std::isalpha(static_cast<unsigned char>(ruta[0]));
 
     std::vector<std::string_view> componentes;
-    for (const auto componente : base::partir(std::string_view(ruta).substr(con_unidad ? 2 : 0), '/')) {
+    for (const auto componente :
+         base::partir(std::string_view(ruta).substr(con_unidad ? 2 : 0), '/')) {
         if (componente == "..") {
             if (componentes.empty()) return std::nullopt;
             componentes.pop_back();
@@ -50,7 +52,8 @@ ArchivosPaquete quitar_carpeta_comun(ArchivosPaquete paquete) {
     const std::string comun = primera.substr(0, primera.find('/')) + '/';
     if (!primera.starts_with(comun) || !paquete.rbegin()->first.starts_with(comun)) return paquete;
     ArchivosPaquete sin_comun;
-    for (auto& [clave, bytes] : paquete) sin_comun.emplace(clave.substr(comun.size()), std::move(bytes));
+    for (auto& [clave, bytes] : paquete)
+        sin_comun.emplace(clave.substr(comun.size()), std::move(bytes));
     return sin_comun;
 }
 
@@ -106,7 +109,8 @@ Resultado<std::vector<Ruta>> archivos_de(const Ruta& raiz, const Etapa& etapa) {
             const auto datos = INTENTAR(plataforma::metadatos_sin_seguir(ruta));
             if (datos.tipo == plataforma::TipoDeEntrada::Carpeta) pendientes.push_back(ruta);
             if (datos.tipo != plataforma::TipoDeEntrada::Archivo) continue;
-            if (datos.sello.bytes > maximo_de_bytes - total || archivos.size() == maximo_de_archivos) {
+            if (datos.sello.bytes > maximo_de_bytes - total ||
+                archivos.size() == maximo_de_archivos) {
                 return fallo("{}: el paquete es demasiado grande", raiz);
             }
             total += datos.sello.bytes;
@@ -118,11 +122,14 @@ Resultado<std::vector<Ruta>> archivos_de(const Ruta& raiz, const Etapa& etapa) {
 
 Ruta hermana(const Ruta& carpeta, std::string_view prefijo, std::string_view sufijo = {}) {
     const Ruta sin_barra = carpeta.has_filename() ? carpeta : carpeta.parent_path();
-    return sin_barra.parent_path() / fmt::format("{}{}{}", prefijo, ultimo_componente(carpeta), sufijo);
+    return sin_barra.parent_path() /
+           fmt::format("{}{}{}", prefijo, ultimo_componente(carpeta), sufijo);
 }
 
 /// What cannot be removed is only left over, and listings pass over it.
-void descartar(const Ruta& carpeta) { std::ignore = plataforma::borrar_arbol(carpeta); }
+void descartar(const Ruta& carpeta) {
+    std::ignore = plataforma::borrar_arbol(carpeta);
+}
 
 Resultado<> mover(const Ruta& origen, const Ruta& destino, const Ruta& nombrada) {
     const auto movida = plataforma::renombrar(origen, destino);
@@ -133,7 +140,8 @@ Resultado<> mover(const Ruta& origen, const Ruta& destino, const Ruta& nombrada)
 }  // namespace
 
 Resultado<> Etapa::seguir(size_t hechos, size_t total) const {
-    if (avance) avance(std::lerp(desde, hasta, static_cast<double>(hechos) / static_cast<double>(total)));
+    if (avance)
+        avance(std::lerp(desde, hasta, static_cast<double>(hechos) / static_cast<double>(total)));
     if (parar.stop_requested()) return fallo("cancelado");
     return {};
 }
@@ -141,7 +149,8 @@ Resultado<> Etapa::seguir(size_t hechos, size_t total) const {
 Resultado<ArchivosPaquete> leer_zip(const Ruta& archivo, const Etapa& etapa) {
     const Zip zip = INTENTAR(abrir_zip(archivo));
     const auto entradas = static_cast<size_t>(zip_get_num_entries(zip.get(), 0));
-    if (entradas > maximo_de_archivos) return fallo("{}: demasiados archivos ({})", archivo, entradas);
+    if (entradas > maximo_de_archivos)
+        return fallo("{}: demasiados archivos ({})", archivo, entradas);
 
     ArchivosPaquete paquete;
     uint64_t total = 0;
@@ -150,10 +159,11 @@ Resultado<ArchivosPaquete> leer_zip(const Ruta& archivo, const Etapa& etapa) {
         if (!clave) continue;
         zip_stat_t ficha;
         if (zip_stat_index(zip.get(), i, 0, &ficha) != 0) return fallo(zip_strerror(zip.get()));
-        if (ficha.size > maximo_de_bytes - total) return fallo("{}: el paquete pasa de 2 GB", archivo);
+        if (ficha.size > maximo_de_bytes - total)
+            return fallo("{}: el paquete pasa de 2 GB", archivo);
         total += ficha.size;
-        paquete[*clave] =
-            INTENTAR(leer_entrada(zip.get(), ficha, *clave, [&] { return etapa.seguir(i, entradas); }));
+        paquete[*clave] = INTENTAR(
+            leer_entrada(zip.get(), ficha, *clave, [&] { return etapa.seguir(i, entradas); }));
     }
     return quitar_carpeta_comun(std::move(paquete));
 }
@@ -169,7 +179,8 @@ Resultado<ArchivosPaquete> leer_carpeta(const Ruta& carpeta, const Etapa& etapa)
     return quitar_carpeta_comun(std::move(paquete));
 }
 
-Resultado<> escribir_carpeta(const Ruta& destino, const ArchivosPaquete& paquete, const Etapa& etapa) {
+Resultado<> escribir_carpeta(const Ruta& destino, const ArchivosPaquete& paquete,
+                             const Etapa& etapa) {
     const Ruta temporal = hermana(destino, prefijo_importando);
     descartar(temporal);
     const base::AlSalir limpiar([&] { descartar(temporal); });
@@ -186,7 +197,8 @@ Resultado<> escribir_carpeta(const Ruta& destino, const ArchivosPaquete& paquete
     return mover(temporal, destino, destino);
 }
 
-Resultado<> reemplazar_carpeta(const Ruta& destino, const ArchivosPaquete& paquete, const Etapa& etapa) {
+Resultado<> reemplazar_carpeta(const Ruta& destino, const ArchivosPaquete& paquete,
+                               const Etapa& etapa) {
     const Ruta nueva = hermana(destino, ".", sufijo_nuevo);
     const Ruta vieja = hermana(destino, ".", sufijo_viejo);
     descartar(nueva);
@@ -210,7 +222,8 @@ Resultado<> reemplazar_carpeta(const Ruta& destino, const ArchivosPaquete& paque
 bool es_carpeta_de_paso(const Ruta& carpeta) {
     const std::string nombre = ultimo_componente(carpeta);
     return nombre.starts_with(prefijo_importando) ||
-           (nombre.starts_with('.') && (nombre.ends_with(sufijo_nuevo) || nombre.ends_with(sufijo_viejo)));
+           (nombre.starts_with('.') &&
+            (nombre.ends_with(sufijo_nuevo) || nombre.ends_with(sufijo_viejo)));
 }
 
 }  // namespace tovel::catalogo

@@ -30,10 +30,12 @@ Resultado<ArchivosPaquete> leer_zip(const Ruta& archivo, const Etapa& etapa);
 Resultado<ArchivosPaquete> leer_carpeta(const Ruta& carpeta, const Etapa& etapa);
 
 /// Creates `destino`, which must not exist, whole or not at all.
-Resultado<> escribir_carpeta(const Ruta& destino, const ArchivosPaquete& paquete, const Etapa& etapa);
+Resultado<> escribir_carpeta(const Ruta& destino, const ArchivosPaquete& paquete,
+                             const Etapa& etapa);
 
 /// Puts the package in the place of `destino`. A failure keeps what was there.
-Resultado<> reemplazar_carpeta(const Ruta& destino, const ArchivosPaquete& paquete, const Etapa& etapa);
+Resultado<> reemplazar_carpeta(const Ruta& destino, const ArchivosPaquete& paquete,
+                               const Etapa& etapa);
 
 /// Whether that is a name that the two functions above use on the way, and leave if interrupted.
 bool es_carpeta_de_paso(const Ruta& carpeta);

@@ -35,15 +35,19 @@ std::optional<Tamano> tamano_de_tarjeta(const Ruta& html) {
     const std::string texto = plataforma::leer_texto(html).value_or("");
     const size_t marca = texto.find("@dsCard");
     if (marca == std::string::npos) return std::nullopt;
-    const auto atributo = base::partir_en_dos(std::string_view(texto).substr(marca, 200), "height=");
+    const auto atributo =
+        base::partir_en_dos(std::string_view(texto).substr(marca, 200), "height=");
     if (!atributo) return std::nullopt;
     const std::string_view valor = base::recortar(atributo->second, "\"");
-    const auto alto = base::leer_entero<uint32_t>(valor.substr(0, valor.find_first_not_of("0123456789")));
+    const auto alto =
+        base::leer_entero<uint32_t>(valor.substr(0, valor.find_first_not_of("0123456789")));
     return alto ? std::optional(Tamano{720, std::clamp(*alto, 120U, 2000U)}) : std::nullopt;
 }
 
 /// Absolute, so that no program takes it for an option or an address.
-std::string como_argumento(const Ruta& ruta) { return plataforma::absoluta(ruta).string(); }
+std::string como_argumento(const Ruta& ruta) {
+    return plataforma::absoluta(ruta).string();
+}
 
 /// A program that makes one file.
 struct Encargo {
@@ -55,7 +59,8 @@ struct Encargo {
 
 Resultado<> ejecutar_con_limite(const Encargo& encargo, std::stop_token parar) {
     if (parar.stop_requested()) return fallo("cancelado");
-    const auto fin = INTENTAR(plataforma::ejecutar(encargo.comando, {.plazo = encargo.plazo, .parar = parar}));
+    const auto fin =
+        INTENTAR(plataforma::ejecutar(encargo.comando, {.plazo = encargo.plazo, .parar = parar}));
     if (fin.bien()) return {};
     std::ignore = plataforma::borrar(encargo.salida);
     if (fin.interrumpido) return fallo(parar.stop_requested() ? "cancelado" : "tardó demasiado");
@@ -66,7 +71,8 @@ Resultado<> ejecutar_con_limite(const Encargo& encargo, std::stop_token parar) {
     return fallo("exit code: {}: {}", fin.codigo, base::recortar(lineas.back()));
 }
 
-Resultado<> capturar_html(const Ruta& navegador, const Ruta& html, Tamano tamano, std::stop_token parar) {
+Resultado<> capturar_html(const Ruta& navegador, const Ruta& html, Tamano tamano,
+                          std::stop_token parar) {
     const Ruta png = Ruta(html).replace_extension("png");
     const auto perfil = INTENTAR(plataforma::CarpetaTemporal::crear("tovel-captura-"));
     // The page is someone else's: the browser's sandbox is never switched off.
@@ -89,11 +95,13 @@ Resultado<> capturar_html(const Ruta& navegador, const Ruta& html, Tamano tamano
 void capturar_pendientes(const Estilo& estilo, const AvanceVistas& avance, std::stop_token parar,
                          ResultadoVistas& resultado) {
     std::vector<EscenaEstilo> pendientes = estilo.escenas;
-    std::erase_if(pendientes, [](const EscenaEstilo& escena) { return !escena.html || escena.imagen; });
+    std::erase_if(pendientes,
+                  [](const EscenaEstilo& escena) { return !escena.html || escena.imagen; });
     if (pendientes.empty()) return;
     const auto navegador = buscar_navegador();
     if (!navegador) {
-        resultado.errores.emplace_back("no hay Edge, Chrome ni Chromium para sacar la imagen de las escenas");
+        resultado.errores.emplace_back(
+            "no hay Edge, Chrome ni Chromium para sacar la imagen de las escenas");
         return;
     }
     for (size_t i = 0; i < pendientes.size() && !parar.stop_requested(); ++i) {
@@ -132,7 +140,8 @@ Argumentos argumentos_de_demo(const Estilo& estilo, std::span<const EscenaEstilo
     std::string filtro;
     std::string entradas;
     for (size_t i = 0; i < escenas.size(); ++i) {
-        argumentos.insert(argumentos.end(), {"-loop", "1", "-t", "2.5", "-i", como_argumento(*escenas[i].imagen)});
+        argumentos.insert(argumentos.end(),
+                          {"-loop", "1", "-t", "2.5", "-i", como_argumento(*escenas[i].imagen)});
         filtro += fmt::format(
             "[{0}:v]scale={1}:{2}:force_original_aspect_ratio=decrease,"
             "pad={1}:{2}:(ow-iw)/2:(oh-ih)/2:color={3},setsar=1,fps=30,format=yuv420p,"
@@ -145,21 +154,26 @@ Argumentos argumentos_de_demo(const Estilo& estilo, std::span<const EscenaEstilo
     return argumentos;
 }
 
-Resultado<Ruta> hacer_demo(const Estilo& estilo, std::span<const EscenaEstilo> escenas, std::stop_token parar) {
+Resultado<Ruta> hacer_demo(const Estilo& estilo, std::span<const EscenaEstilo> escenas,
+                           std::stop_token parar) {
     const auto ffmpeg = buscar_ffmpeg();
     if (!ffmpeg) return fallo("no está ffmpeg para hacer la demo");
-    const auto codificar = [&](std::string_view nombre, const Argumentos& codificador) -> Resultado<Ruta> {
+    const auto codificar = [&](std::string_view nombre,
+                               const Argumentos& codificador) -> Resultado<Ruta> {
         const Ruta salida = estilo.carpeta / nombre;
-        Argumentos argumentos = argumentos_de_demo(estilo, escenas.first(std::min(escenas.size(), escenas_en_demo)));
+        Argumentos argumentos =
+            argumentos_de_demo(estilo, escenas.first(std::min(escenas.size(), escenas_en_demo)));
         argumentos.insert(argumentos.end(), codificador.begin(), codificador.end());
         argumentos.push_back(como_argumento(salida));
         INTENTAR(ejecutar_con_limite({{*ffmpeg, argumentos}, salida, 180s, true}, parar));
         return salida;
     };
-    const auto webm = codificar("demo.webm", {"-c:v", "libvpx-vp9", "-b:v", "0", "-crf", "38", "-deadline",
-                                              "realtime", "-cpu-used", "8", "-row-mt", "1"});
+    const auto webm =
+        codificar("demo.webm", {"-c:v", "libvpx-vp9", "-b:v", "0", "-crf", "38", "-deadline",
+                                "realtime", "-cpu-used", "8", "-row-mt", "1"});
     if (webm || parar.stop_requested()) return webm;
-    const auto mp4 = codificar("demo.mp4", {"-c:v", "mpeg4", "-q:v", "4", "-movflags", "+faststart"});
+    const auto mp4 =
+        codificar("demo.mp4", {"-c:v", "mpeg4", "-q:v", "4", "-movflags", "+faststart"});
     if (mp4) return mp4;
     return fallo("demo: {} / {}", webm.error(), mp4.error());
 }
@@ -167,8 +181,8 @@ Resultado<Ruta> hacer_demo(const Estilo& estilo, std::span<const EscenaEstilo> e
 }  // namespace
 
 std::optional<Ruta> buscar_navegador() {
-    for (const char* nombre : {"google-chrome", "google-chrome-stable", "chromium", "chromium-browser",
-                               "microsoft-edge", "msedge"}) {
+    for (const char* nombre : {"google-chrome", "google-chrome-stable", "chromium",
+                               "chromium-browser", "microsoft-edge", "msedge"}) {
         if (auto ruta = plataforma::buscar_programa(nombre)) return ruta;
     }
     return std::nullopt;

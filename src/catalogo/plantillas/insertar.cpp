@@ -18,14 +18,17 @@ using proyecto::TipoPista;
 constexpr double subtitulo_minimo = 0.05;
 
 /// NaN too starts at zero.
-double desde_cero(double inicio) { return inicio > 0 ? inicio : 0; }
+double desde_cero(double inicio) {
+    return inicio > 0 ? inicio : 0;
+}
 
 proyecto::Clip clip_de(const Plantilla& plantilla, const ValoresCampos& valores, std::string nombre,
                        double inicio, double duracion) {
-    return {.inicio = inicio,
-            .duracion = duracion,
-            .contenido = proyecto::ContenidoPlantilla{plantilla.id, plantilla.valores_campos(valores)},
-            .nombre = std::move(nombre)};
+    return {
+        .inicio = inicio,
+        .duracion = duracion,
+        .contenido = proyecto::ContenidoPlantilla{plantilla.id, plantilla.valores_campos(valores)},
+        .nombre = std::move(nombre)};
 }
 
 }  // namespace
@@ -74,15 +77,16 @@ Resultado<PlantillaInsertada> insertar_plantilla(Proyecto& proyecto, const Plant
     INTENTAR(comprobar_valores_campos(plantilla, plantilla.valores_campos(valores)));
     const double largo = duracion.value_or(plantilla.duracion);
     if (!std::isfinite(largo) || largo <= 0) {
-        return fallo("la plantilla tiene que durar más de 0 s (pediste {})", base::texto_corto(largo));
+        return fallo("la plantilla tiene que durar más de 0 s (pediste {})",
+                     base::texto_corto(largo));
     }
     inicio = desde_cero(inicio);
 
     const auto libre = pista_libre(proyecto, inicio, inicio + largo, pista);
     const std::string destino =
         libre ? *libre : proyecto::edicion::anadir_pista(proyecto, TipoPista::Superposicion);
-    std::string clip = INTENTAR(
-        proyecto.anadir_clip(destino, clip_de(plantilla, valores, plantilla.nombre, inicio, largo)));
+    std::string clip = INTENTAR(proyecto.anadir_clip(
+        destino, clip_de(plantilla, valores, plantilla.nombre, inicio, largo)));
     return PlantillaInsertada{std::move(clip), destino, !libre};
 }
 
@@ -105,7 +109,8 @@ Resultado<> editar_campos_plantilla(Proyecto& proyecto, std::string_view clip,
     return {};
 }
 
-Resultado<SubtitulosPuestos> subtitulos_con_plantilla(Proyecto& proyecto, const Plantilla& plantilla,
+Resultado<SubtitulosPuestos> subtitulos_con_plantilla(Proyecto& proyecto,
+                                                      const Plantilla& plantilla,
                                                       std::span<const FraseLinea> frases) {
     const auto campo = std::ranges::find_if(plantilla.campos, [](const Campo& uno) {
         return uno.tipo == TipoCampo::Texto || uno.tipo == TipoCampo::Parrafo;
@@ -121,7 +126,8 @@ Resultado<SubtitulosPuestos> subtitulos_con_plantilla(Proyecto& proyecto, const 
     for (size_t i = 0; i < frases.size(); ++i) {
         const FraseLinea& frase = frases[i];
         const double inicio = desde_cero(frase.inicio);
-        const double fin = i + 1 < frases.size() ? std::fmin(frase.fin, frases[i + 1].inicio) : frase.fin;
+        const double fin =
+            i + 1 < frases.size() ? std::fmin(frase.fin, frases[i + 1].inicio) : frase.fin;
         if (fin - inicio < subtitulo_minimo || base::recortar(frase.texto).empty()) continue;
         INTENTAR(proyecto.anadir_clip(puestos.pista, clip_de(plantilla, {{campo->id, frase.texto}},
                                                              frase.texto, inicio, fin - inicio)));

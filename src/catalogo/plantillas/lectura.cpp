@@ -3,10 +3,10 @@
 #include "base/json/esquema.hpp"
 #include "catalogo/plantillas/plantilla.hpp"
 
-#define SE_LEE_COMO(Tipo, ...)                                  \
+#define SE_LEE_COMO(Tipo, ...)                                 \
     static bool leer_json(json::Lector& lector, Tipo& valor) { \
-        static constexpr auto tabla = __VA_ARGS__;              \
-        return tabla.leer(lector, valor);                       \
+        static constexpr auto tabla = __VA_ARGS__;             \
+        return tabla.leer(lector, valor);                      \
     }
 
 namespace tovel::catalogo {
@@ -54,14 +54,20 @@ static bool leer_json(json::Lector& lector, ColorRef& color) {
 
 static bool leer_json(json::Lector& lector, Curva& curva) {
     return leer_dos_formas<std::string, std::array<float, 4>>(
-        lector, "Curva", curva, curva_llamada,
-        [](const auto& p) { return Curva{p[0], p[1], p[2], p[3]}; });
+        lector, "Curva", curva, curva_llamada, [](const auto& p) {
+            return Curva{p[0], p[1], p[2], p[3]};
+        });
 }
 
 static bool leer_json(json::Lector& lector, Relleno& relleno) {
     return leer_dos_formas<float, std::array<float, 2>>(
-        lector, "Relleno", relleno, [](float igual) { return Relleno{igual, igual}; },
-        [](const auto& ejes) { return Relleno{ejes[0], ejes[1]}; });
+        lector, "Relleno", relleno,
+        [](float igual) {
+            return Relleno{igual, igual};
+        },
+        [](const auto& ejes) {
+            return Relleno{ejes[0], ejes[1]};
+        });
 }
 
 // clang-format off
@@ -207,6 +213,8 @@ SE_LEE_COMO(Plantilla, registro("Plantilla",
     campo("miniatura", &Plantilla::miniatura)))
 // clang-format on
 
-Resultado<Plantilla> leer_plantilla(std::string_view texto) { return json::leer<Plantilla>(texto); }
+Resultado<Plantilla> leer_plantilla(std::string_view texto) {
+    return json::leer<Plantilla>(texto);
+}
 
 }  // namespace tovel::catalogo

@@ -91,7 +91,8 @@ TextoSustituido sustituir_campos(std::string_view texto, const ValoresCampos& va
         salida += llave->first;
         texto = llave->second;
         const auto campo = base::partir_en_dos(texto, "}");
-        const std::string* valor = campo ? base::buscar(valores, std::string(campo->first)) : nullptr;
+        const std::string* valor =
+            campo ? base::buscar(valores, std::string(campo->first)) : nullptr;
         if (!valor) {
             salida += '{';
             continue;
@@ -109,7 +110,8 @@ std::optional<Rgba> color_de(const ColorRef& color, const ValoresCampos& valores
     constexpr std::string_view prefijo = "campo:";
     std::string_view texto = base::recortar(color.de);
     if (texto.starts_with(prefijo)) {
-        const auto* valor = base::buscar(valores, std::string(base::recortar(texto.substr(prefijo.size()))));
+        const auto* valor =
+            base::buscar(valores, std::string(base::recortar(texto.substr(prefijo.size()))));
         if (!valor) return std::nullopt;
         texto = base::recortar(*valor);
     }

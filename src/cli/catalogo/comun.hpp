@@ -26,7 +26,8 @@ inline catalogo::CatalogoLocal catalogo_del_proyecto(const std::optional<Ruta>& 
 /// The text of a listing: its lines, then what could not be read.
 inline std::string con_problemas(std::string listado, const std::vector<std::string>& problemas) {
     if (!problemas.empty()) {
-        listado += "\n" + i18n::t("cli-catalogo-no-se-pudo-leer") + "\n  " + base::unir(problemas, "\n  ");
+        listado +=
+            "\n" + i18n::t("cli-catalogo-no-se-pudo-leer") + "\n  " + base::unir(problemas, "\n  ");
     }
     return std::string(base::recortar_fin(listado));
 }

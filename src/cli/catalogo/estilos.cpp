@@ -23,7 +23,9 @@ std::optional<std::string> estilo_en_uso(const std::optional<Ruta>& archivo) {
     return cargado ? cargado->estilo : std::nullopt;
 }
 
-std::string ruta_o_nada(const std::optional<Ruta>& ruta) { return ruta ? ruta->string() : t("cli-nada"); }
+std::string ruta_o_nada(const std::optional<Ruta>& ruta) {
+    return ruta ? ruta->string() : t("cli-nada");
+}
 
 std::string texto_de(const EstiloInstalado& estilo, bool en_uso) {
     return fmt::format("{:<20} {}{}{}\n    {}\n    {}\n", estilo.id, estilo.nombre,
@@ -37,7 +39,8 @@ Respuesta quitar_estilo(const Ruta& archivo) {
     return editar(archivo, t("cli-historial-quitar-estilo"), [](Proyecto& p) -> Respuesta {
         const auto antes = p.estilo;
         INTENTAR(p.poner_estilo(std::nullopt));
-        return SalidaOrden{t("cli-estilo-quitado"), json::Objeto{{"estilo", nullptr}, {"antes", antes}}};
+        return SalidaOrden{t("cli-estilo-quitado"),
+                           json::Objeto{{"estilo", nullptr}, {"antes", antes}}};
     });
 }
 
@@ -64,12 +67,14 @@ Respuesta manejar(const orden::Estilos& orden) {
         estilos.push_back(INTENTAR(catalogo::estilo_a_valor(estilo)));
     }
     if (estilos.empty()) {
-        texto = t("cli-estilos-vacio", {{"carpetas", fmt::format("{}", fmt::join(carpetas, ", "))}});
+        texto =
+            t("cli-estilos-vacio", {{"carpetas", fmt::format("{}", fmt::join(carpetas, ", "))}});
     }
-    return SalidaOrden{con_problemas(texto, lista.problemas), json::Objeto{{"estilos", estilos},
-                                                                           {"en_uso", en_uso},
-                                                                           {"carpetas", carpetas},
-                                                                           {"errores", lista.problemas}}};
+    return SalidaOrden{con_problemas(texto, lista.problemas),
+                       json::Objeto{{"estilos", estilos},
+                                    {"en_uso", en_uso},
+                                    {"carpetas", carpetas},
+                                    {"errores", lista.problemas}}};
 }
 
 Respuesta manejar(const orden::Estilo& orden) {
@@ -80,13 +85,15 @@ Respuesta manejar(const orden::Estilo& orden) {
     const auto estilos = catalogo::estilos_instalados(carpeta_de_ruta(orden.proyecto)).estilos;
     const EstiloInstalado* estilo = base::buscar(estilos, id, &EstiloInstalado::id);
     if (!estilo) {
-        return fallo(t("cli-estilo-no-hay", {{"id", id}, {"hay", estilos.empty() ? t("cli-nada") : ids_de(estilos)}}));
+        return fallo(t("cli-estilo-no-hay",
+                       {{"id", id}, {"hay", estilos.empty() ? t("cli-nada") : ids_de(estilos)}}));
     }
     const json::Valor valor = INTENTAR(catalogo::estilo_a_valor(*estilo));
     return editar(orden.proyecto, t("cli-historial-estilo"), [&](Proyecto& p) -> Respuesta {
         INTENTAR(p.poner_estilo(id));
         return SalidaOrden{
-            t("cli-estilo-puesto", {{"nombre", estilo->nombre}, {"id", id}, {"reglas", ruta_o_nada(estilo->reglas)}}),
+            t("cli-estilo-puesto",
+              {{"nombre", estilo->nombre}, {"id", id}, {"reglas", ruta_o_nada(estilo->reglas)}}),
             json::Objeto{{"estilo", valor}}};
     });
 }
@@ -103,13 +110,17 @@ Respuesta manejar(const orden::EstiloImportar& orden) {
     }
 
     std::string texto =
-        t("cli-estilo-importado", {{"nombre", estilo.nombre}, {"id", estilo.id}, {"carpeta", estilo.carpeta}}) + "\n" +
+        t("cli-estilo-importado",
+          {{"nombre", estilo.nombre}, {"id", estilo.id}, {"carpeta", estilo.carpeta}}) +
+        "\n" +
         t("cli-estilo-importado-detalle", {{"escenas", estilo.escenas.size()},
                                            {"tramos", estilo.estructura.size()},
                                            {"demo", ruta_o_nada(estilo.demo)}});
     for (const std::string& aviso : avisos) texto += "\n  ⚠ " + aviso;
     const json::Valor valor = INTENTAR(catalogo::estilo_a_valor(estilo));
-    return SalidaOrden{texto, json::Objeto{{"estilo", valor}, {"convertido", importado.convertido}, {"avisos", avisos}}};
+    return SalidaOrden{
+        texto,
+        json::Objeto{{"estilo", valor}, {"convertido", importado.convertido}, {"avisos", avisos}}};
 }
 
 }  // namespace tovel::cli

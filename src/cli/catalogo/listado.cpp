@@ -6,14 +6,17 @@ namespace tovel::cli {
 namespace {
 
 std::string_view marca_de(const catalogo::OrigenCatalogo& origen) {
-    constexpr std::array<std::string_view, 4> marcas = {"", "  [Library]", "  [proyecto]", "  [estilo]"};
+    constexpr std::array<std::string_view, 4> marcas = {"", "  [Library]", "  [proyecto]",
+                                                        "  [estilo]"};
     return marcas.at(static_cast<size_t>(origen.tipo));
 }
 
 std::string texto_de(const catalogo::TransicionCatalogo& transicion) {
     const std::string video =
-        transicion.stinger ? fmt::format(" · stinger · {} s", i18n::decimal(transicion.duracion, 2)) : "";
-    return fmt::format("  {:<20} {}{}{}\n", transicion.id, transicion.nombre, video, marca_de(transicion.origen));
+        transicion.stinger ? fmt::format(" · stinger · {} s", i18n::decimal(transicion.duracion, 2))
+                           : "";
+    return fmt::format("  {:<20} {}{}{}\n", transicion.id, transicion.nombre, video,
+                       marca_de(transicion.origen));
 }
 
 std::string texto_de(const catalogo::Plantilla& plantilla) {

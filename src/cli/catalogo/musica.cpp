@@ -40,7 +40,8 @@ Respuesta manejar(const orden::Musica& orden) {
     for (const auto& cancion : catalogo::canciones(catalogo::carpetas_biblioteca(), musica)) {
         if (!filtro.coincide(cancion)) continue;
         lineas.push_back(texto_de(cancion));
-        canciones.emplace_back(valor_de(cancion.ruta, cancion.datos)).poner("nombre", cancion.nombre);
+        canciones.emplace_back(valor_de(cancion.ruta, cancion.datos))
+            .poner("nombre", cancion.nombre);
     }
     if (canciones.empty()) lineas.push_back(t("cli-musica-vacia"));
 
@@ -51,13 +52,16 @@ Respuesta manejar(const orden::Musica& orden) {
         etiquetas.emplace_back(json::Objeto{{"etiqueta", etiqueta}, {"canciones", cuantas}});
     }
     if (!en_uso.empty()) {
-        lineas.push_back("\n" + t("cli-musica-etiquetas", {{"etiquetas", base::unir(en_uso, ", ")}}));
+        lineas.push_back("\n" +
+                         t("cli-musica-etiquetas", {{"etiquetas", base::unir(en_uso, ", ")}}));
     }
-    return SalidaOrden{base::unir(lineas, "\n"), json::Objeto{{"canciones", canciones}, {"etiquetas", etiquetas}}};
+    return SalidaOrden{base::unir(lineas, "\n"),
+                       json::Objeto{{"canciones", canciones}, {"etiquetas", etiquetas}}};
 }
 
 Respuesta manejar(const orden::EtiquetarMusica& orden) {
-    if (!plataforma::existe(orden.archivo)) return fallo(t("cli-no-existe", {{"ruta", orden.archivo}}));
+    if (!plataforma::existe(orden.archivo))
+        return fallo(t("cli-no-existe", {{"ruta", orden.archivo}}));
     const Ruta ruta = plataforma::resuelta(orden.archivo);
     if (!catalogo::es_audio(ruta)) return fallo(t("cli-musica-no-es-audio", {{"ruta", ruta}}));
     const bool marca = orden.favorita || orden.no_favorita;
@@ -69,9 +73,10 @@ Respuesta manejar(const orden::EtiquetarMusica& orden) {
         if (orden.descripcion) datos.descripcion = base::recortar(*orden.descripcion);
     }));
     const DatosCancion datos = musica.datos_de(ruta);
-    return SalidaOrden{t("cli-musica-etiquetada", {{"nombre", base::sanear_utf8(ruta.filename().string())},
-                                                   {"etiquetas", base::unir(datos.etiquetas, ", ")}}),
-                       valor_de(ruta, datos)};
+    return SalidaOrden{
+        t("cli-musica-etiquetada", {{"nombre", base::sanear_utf8(ruta.filename().string())},
+                                    {"etiquetas", base::unir(datos.etiquetas, ", ")}}),
+        valor_de(ruta, datos)};
 }
 
 }  // namespace tovel::cli

@@ -16,7 +16,8 @@ using i18n::t;
 constexpr std::chrono::milliseconds entre_lineas{500};
 
 std::string texto_progreso(const publicar::Progreso& progreso) {
-    const double parte = static_cast<double>(progreso.enviado) / static_cast<double>(progreso.total);
+    const double parte =
+        static_cast<double>(progreso.enviado) / static_cast<double>(progreso.total);
     return t("cli-publicar-subiendo", {{"porcentaje", base::saturar<int>(std::round(parte * 100))},
                                        {"velocidad", publicar::texto_megas(progreso.velocidad)}});
 }
@@ -46,7 +47,8 @@ Respuesta subir_con_progreso(publicar::Subidas& subidas, const std::string& id) 
     LineaDeProgreso linea;
     auto mostrado = base::Reloj::now() - entre_lineas;
     const auto resultado = subidas.ejecutar(id, [&](const publicar::Progreso& progreso) {
-        if (base::Reloj::now() - mostrado < entre_lineas && progreso.enviado != progreso.total) return;
+        if (base::Reloj::now() - mostrado < entre_lineas && progreso.enviado != progreso.total)
+            return;
         mostrado = base::Reloj::now();
         linea.mostrar(texto_progreso(progreso));
     });
@@ -63,7 +65,8 @@ Respuesta subir_con_progreso(publicar::Subidas& subidas, const std::string& id) 
     }
     for (const auto& [paso, error] : resultado->avisos) {
         decir(t("cli-publicar-aviso",
-                {{"paso", publicar::texto_paso(paso)}, {"error", publicar::texto_error(error)}}) + '\n');
+                {{"paso", publicar::texto_paso(paso)}, {"error", publicar::texto_error(error)}}) +
+              '\n');
     }
     return SalidaOrden{t("cli-publicar-hecho", {{"enlace", resultado->enlace}}),
                        json::Objeto{{"subida", id},

@@ -24,9 +24,9 @@ Respuesta hacer(const accion_cuentas::Listar&, Subidas& subidas) {
     const bool hay_cliente = subidas.cuentas().cliente().has_value();
     std::vector<std::string> lineas;
     for (const auto& cuenta : cuentas) {
-        lineas.push_back(fmt::format("{}  {}  {}{}{}", cuenta.id, nombre_de(cuenta.servicio), cuenta.nombre,
-                                     cuenta.email.empty() ? "" : " <" + cuenta.email + ">",
-                                     aviso_sin_canal(cuenta, "  ")));
+        lineas.push_back(fmt::format(
+            "{}  {}  {}{}{}", cuenta.id, nombre_de(cuenta.servicio), cuenta.nombre,
+            cuenta.email.empty() ? "" : " <" + cuenta.email + ">", aviso_sin_canal(cuenta, "  ")));
     }
     if (cuentas.empty()) lineas.push_back(t("cli-cuentas-ninguna"));
     if (!hay_cliente) lineas.push_back(t("publicar-error-sin-cliente"));
@@ -38,15 +38,18 @@ Respuesta hacer(const accion_cuentas::Listar&, Subidas& subidas) {
 Respuesta hacer(const accion_cuentas::Conectar& accion, Subidas& subidas) {
     INTENTAR(exigir_persona());
     const auto servicio = INTENTAR(servicio_del_argumento(accion.servicio));
-    auto pendiente = INTENTAR(traducido(subidas.cuentas().empezar_conexion(servicio, accion.completo)));
-    decir(fmt::format("{}\n{}\n\n", t("cli-cuentas-abre", {{"servicio", nombre_de(servicio)}}), pendiente.url()));
+    auto pendiente =
+        INTENTAR(traducido(subidas.cuentas().empezar_conexion(servicio, accion.completo)));
+    decir(fmt::format("{}\n{}\n\n", t("cli-cuentas-abre", {{"servicio", nombre_de(servicio)}}),
+                      pendiente.url()));
     // Without a browser, the person still has the link.
     std::ignore = plataforma::abrir_con_el_sistema(pendiente.url());
     decir(t("cli-cuentas-esperando") + '\n');
-    const auto cuenta = INTENTAR(traducido(subidas.cuentas().terminar_conexion(std::move(pendiente))));
-    return SalidaOrden{
-        t("cli-cuentas-conectada", {{"nombre", cuenta.nombre}, {"id", cuenta.id}}) + aviso_sin_canal(cuenta, " "),
-        json::a_valor(cuenta)};
+    const auto cuenta =
+        INTENTAR(traducido(subidas.cuentas().terminar_conexion(std::move(pendiente))));
+    return SalidaOrden{t("cli-cuentas-conectada", {{"nombre", cuenta.nombre}, {"id", cuenta.id}}) +
+                           aviso_sin_canal(cuenta, " "),
+                       json::a_valor(cuenta)};
 }
 
 Respuesta hacer(const accion_cuentas::Quitar& accion, Subidas& subidas) {
@@ -54,8 +57,9 @@ Respuesta hacer(const accion_cuentas::Quitar& accion, Subidas& subidas) {
     const auto& id = accion.cuenta;
     if (!subidas.cuentas().buscar(id)) return fallo(t("cli-cuentas-no-existe", {{"id", id}}));
     const bool revocada = INTENTAR(traducido(subidas.cuentas().desconectar(id)));
-    return SalidaOrden{t(revocada ? "cli-cuentas-quitada" : "cli-cuentas-quitada-sin-revocar", {{"id", id}}),
-                       json::Objeto{{"cuenta", id}, {"revocada", revocada}}};
+    return SalidaOrden{
+        t(revocada ? "cli-cuentas-quitada" : "cli-cuentas-quitada-sin-revocar", {{"id", id}}),
+        json::Objeto{{"cuenta", id}, {"revocada", revocada}}};
 }
 
 Respuesta hacer(const accion_cuentas::Listas& accion, Subidas& subidas) {
@@ -77,8 +81,10 @@ Respuesta hacer(const accion_cuentas::Cliente& accion, Subidas& subidas) {
     }
     const auto id = no_en_blanco(accion.id);
     if (!id) return fallo(t("cli-cuentas-cliente-falta-id"));
-    INTENTAR(traducido(subidas.cuentas().poner_cliente(publicar::Cliente{*id, no_en_blanco(accion.secreto)})));
-    return SalidaOrden{t("cli-cuentas-cliente-puesto", {{"id", *id}}), json::Objeto{{"cliente", *id}}};
+    INTENTAR(traducido(
+        subidas.cuentas().poner_cliente(publicar::Cliente{*id, no_en_blanco(accion.secreto)})));
+    return SalidaOrden{t("cli-cuentas-cliente-puesto", {{"id", *id}}),
+                       json::Objeto{{"cliente", *id}}};
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "cli/publicar/comun.hpp"
@@ -24,10 +26,12 @@ Resultado<Cuenta> elegir_cuenta(std::vector<Cuenta> cuentas, Servicio servicio,
     }
     if (cuentas.size() == 1) return cuentas.front();
     if (cuentas.empty()) {
-        return fallo(t("cli-publicar-sin-cuenta", {{"servicio", nombre_de(servicio)}, {"id", clave_de(servicio)}}));
+        return fallo(t("cli-publicar-sin-cuenta",
+                       {{"servicio", nombre_de(servicio)}, {"id", clave_de(servicio)}}));
     }
     const auto ids = base::unir(cuentas | std::views::transform(&Cuenta::id), ", ");
-    return fallo(t("cli-publicar-elige-cuenta", {{"servicio", nombre_de(servicio)}, {"cuentas", ids}}));
+    return fallo(
+        t("cli-publicar-elige-cuenta", {{"servicio", nombre_de(servicio)}, {"cuentas", ids}}));
 }
 
 Resultado<Visibilidad> leer_visibilidad(const orden::Publicar& orden) {
@@ -36,7 +40,8 @@ Resultado<Visibilidad> leer_visibilidad(const orden::Publicar& orden) {
     const auto& palabra = orden.visibilidad;
     if (palabra == "privado" || palabra == "private") return Visibilidad{Privado};
     if (palabra == "no-listado" || palabra == "unlisted") return Visibilidad{NoListado};
-    if (palabra == "publico" || palabra == "público" || palabra == "public") return Visibilidad{Publico};
+    if (palabra == "publico" || palabra == "público" || palabra == "public")
+        return Visibilidad{Publico};
     return fallo(t("cli-publicar-visibilidad-desconocida", {{"visibilidad", palabra}}));
 }
 
@@ -44,15 +49,17 @@ std::vector<std::string> leer_etiquetas(const std::vector<std::string>& valores)
     std::vector<std::string> etiquetas;
     for (const auto& valor : valores) {
         for (const auto parte : base::partir(valor, ',')) {
-            if (const auto etiqueta = base::recortar(parte); !etiqueta.empty()) etiquetas.emplace_back(etiqueta);
+            if (const auto etiqueta = base::recortar(parte); !etiqueta.empty())
+                etiquetas.emplace_back(etiqueta);
         }
     }
     return etiquetas;
 }
 
 bool tiene_capitulos(const Proyecto& proyecto) {
-    return std::ranges::any_of(proyecto.marcadores,
-                               [](const auto& marcador) { return !base::recortar(marcador.nombre).empty(); });
+    return std::ranges::any_of(proyecto.marcadores, [](const auto& marcador) {
+        return !base::recortar(marcador.nombre).empty();
+    });
 }
 
 Resultado<publicar::Destino> destino_en_youtube(const orden::Publicar& orden,
@@ -118,7 +125,8 @@ Respuesta orden_publicar(const orden::Publicar& orden, publicar::Subidas& subida
     std::optional<Proyecto> proyecto;
     if (orden.proyecto) proyecto = INTENTAR(Proyecto::cargar(*orden.proyecto));
     const bool es_video = servicio == Servicio::YouTube;
-    const auto destino = INTENTAR(es_video ? destino_en_youtube(orden, proyecto) : destino_en_drive(orden));
+    const auto destino =
+        INTENTAR(es_video ? destino_en_youtube(orden, proyecto) : destino_en_drive(orden));
 
     decir(resumen(orden.archivo, cuenta, destino) + '\n');
     if (es_video && proyecto &&
@@ -128,9 +136,11 @@ Respuesta orden_publicar(const orden::Publicar& orden, publicar::Subidas& subida
     if (const auto anterior = subidas.ya_subida(cuenta.id, orden.archivo)) {
         decir(fmt::format("⚠ {}\n", publicar::texto_ya_subido(*anterior)));
     }
-    if (!INTENTAR(confirmar())) return SalidaOrden{t("cli-publicar-no"), json::Objeto{{"subida", nullptr}}};
+    if (!INTENTAR(confirmar()))
+        return SalidaOrden{t("cli-publicar-no"), json::Objeto{{"subida", nullptr}}};
 
-    const auto registro = INTENTAR(traducido(subidas.preparar({cuenta.id, orden.archivo, orden.proyecto, destino})));
+    const auto registro =
+        INTENTAR(traducido(subidas.preparar({cuenta.id, orden.archivo, orden.proyecto, destino})));
     return subir_con_progreso(subidas, registro.id);
 }
 

@@ -13,7 +13,8 @@ using publicar::Registro;
 std::string ultima_columna(const Registro& registro) {
     if (registro.enlace) return *registro.enlace;
     if (registro.estado == publicar::EstadoRegistro::AMedias && registro.bytes != 0) {
-        const double porcentaje = static_cast<double>(registro.subido) * 100 / static_cast<double>(registro.bytes);
+        const double porcentaje =
+            static_cast<double>(registro.subido) * 100 / static_cast<double>(registro.bytes);
         return base::texto_fijo(porcentaje, 0) + " %";
     }
     return registro.detalle.value_or("");
@@ -23,10 +24,12 @@ SalidaOrden listar(const std::vector<Registro>& historial) {
     std::vector<std::string> lineas;
     for (const auto& registro : historial) {
         lineas.push_back(fmt::format("{}  {}  {}  {}  «{}»  {}", registro.id, registro.creada,
-                                     publicar::texto_estado(registro.estado), nombre_de(registro.servicio),
-                                     registro.titulo, ultima_columna(registro)));
+                                     publicar::texto_estado(registro.estado),
+                                     nombre_de(registro.servicio), registro.titulo,
+                                     ultima_columna(registro)));
     }
-    return {lineas.empty() ? t("cli-subidas-ninguna") : base::unir(lineas, "\n"), json::a_valor(historial)};
+    return {lineas.empty() ? t("cli-subidas-ninguna") : base::unir(lineas, "\n"),
+            json::a_valor(historial)};
 }
 
 Resultado<> exigir_subida(const publicar::Subidas& subidas, const std::string& id) {
@@ -40,7 +43,8 @@ Respuesta orden_subidas(const orden::Subidas& orden, publicar::Subidas& subidas)
     if (const auto& id = orden.olvidar) {
         INTENTAR(exigir_subida(subidas, *id));
         INTENTAR(traducido(subidas.olvidar(*id)));
-        return SalidaOrden{t("cli-subidas-olvidada", {{"id", *id}}), json::Objeto{{"olvidada", *id}}};
+        return SalidaOrden{t("cli-subidas-olvidada", {{"id", *id}}),
+                           json::Objeto{{"olvidada", *id}}};
     }
     if (const auto& id = orden.seguir) {
         INTENTAR(exigir_persona());

@@ -31,25 +31,29 @@ Respuesta listar(const tienda::ClienteNube& cliente) {
     const auto estilos = INTENTAR(cliente.catalogo()).estilos;
     std::string texto = estilos.empty() ? t("cli-tienda-vacia") : "";
     for (const auto& estilo : estilos) {
-        const std::string relleno(base::restar(ancho_del_id, base::contar_caracteres(estilo.id)), ' ');
+        const std::string relleno(base::restar(ancho_del_id, base::contar_caracteres(estilo.id)),
+                                  ' ');
         texto += fmt::format("{}{} {}{} · {}\n", estilo.id, relleno, estilo.nombre,
                              estilo.lienzo ? " · " + *estilo.lienzo : "",
                              texto_estado(tienda::revision_instalada(estilo)));
     }
     if (!cliente.tiene_sesion()) texto += '\n' + t("cli-tienda-sin-sesion");
-    return SalidaOrden{std::string(base::recortar_fin(texto)),
-                       json::Objeto{{"estilos", json::a_valor(estilos)}, {"sesion", cliente.tiene_sesion()}}};
+    return SalidaOrden{
+        std::string(base::recortar_fin(texto)),
+        json::Objeto{{"estilos", json::a_valor(estilos)}, {"sesion", cliente.tiene_sesion()}}};
 }
 
 }  // namespace
 
 Respuesta manejar(const orden::Tienda& orden) {
-    const auto cliente = tienda::ClienteNube::nuevo(INTENTAR(url_nube()), *plataforma::almacen_del_sistema());
+    const auto cliente =
+        tienda::ClienteNube::nuevo(INTENTAR(url_nube()), *plataforma::almacen_del_sistema());
     if (!orden.descargar) return listar(cliente);
     const auto estilo = INTENTAR(cliente.instalar(*orden.descargar));
     const auto valor = INTENTAR(catalogo::estilo_a_valor(estilo));
-    return SalidaOrden{t("cli-tienda-instalado", {{"nombre", estilo.nombre}, {"carpeta", estilo.carpeta}}),
-                       json::Objeto{{"estilo", valor}}};
+    return SalidaOrden{
+        t("cli-tienda-instalado", {{"nombre", estilo.nombre}, {"carpeta", estilo.carpeta}}),
+        json::Objeto{{"estilo", valor}}};
 }
 
 }  // namespace tovel::cli

@@ -50,7 +50,8 @@ std::optional<Ruta> carpeta_personal() {
 Ruta carpeta_videos_o_personal() {
     const auto personal = carpeta_personal();
     if (!personal) return ".";
-    const Ruta videos = carpeta_configurada("XDG_VIDEOS_DIR", *personal).value_or(*personal / "Videos");
+    const Ruta videos =
+        carpeta_configurada("XDG_VIDEOS_DIR", *personal).value_or(*personal / "Videos");
     return es_carpeta(videos) ? videos : *personal;
 }
 

@@ -4,7 +4,9 @@
 
 namespace tovel::plataforma {
 
-bool entrada_es_terminal() { return isatty(STDIN_FILENO) == 1; }
+bool entrada_es_terminal() {
+    return isatty(STDIN_FILENO) == 1;
+}
 
 Resultado<std::string> leer_linea_de_entrada() {
     std::string linea;

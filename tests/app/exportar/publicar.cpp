@@ -15,8 +15,9 @@ struct Publicar : ConSalida {
     ~Publicar() override { editor.reset(); }
 
     void conectar(Servicio servicio, bool completo = true) {
-        google.conectar(*publicar::Cuentas::abrir(apoyo::carpeta_datos(), almacen, google.extremos()),
-                        servicio, completo);
+        google.conectar(
+            *publicar::Cuentas::abrir(apoyo::carpeta_datos(), almacen, google.extremos()), servicio,
+            completo);
     }
 
     void abrir_ventana() {
@@ -32,11 +33,10 @@ struct Publicar : ConSalida {
 
     Google google;
     plataforma::Almacen almacen = std::make_shared<apoyo::AlmacenEnMemoria>();
-    apoyo::Editor::Opciones opciones{
-        .abrir = ruta, .preparar = [this](Arranque& arranque) {
-            arranque.almacen = almacen;
-            arranque.publicar.extremos = google.extremos();
-        }};
+    apoyo::Editor::Opciones opciones{.abrir = ruta, .preparar = [this](Arranque& arranque) {
+                                         arranque.almacen = almacen;
+                                         arranque.publicar.extremos = google.extremos();
+                                     }};
 };
 
 TEST_F(Publicar, RenderThenUploadKeepsItsProjectAndResumesAfterARestart) {

@@ -1,5 +1,7 @@
 #include "app/ia/bandeja/archivos.hpp"
 
+#include <algorithm>
+
 #include "base/texto.hpp"
 
 namespace tovel::app::ia {

@@ -4,7 +4,6 @@
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"
 #include "importar/sondear.hpp"
-
 #include "proyecto/rutas.hpp"
 
 namespace tovel::app::ia {

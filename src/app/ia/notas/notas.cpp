@@ -1,5 +1,7 @@
 #include "app/ia/notas/notas.hpp"
 
+#include <ranges>
+
 #include "app/ia/notas/captura.hpp"
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"

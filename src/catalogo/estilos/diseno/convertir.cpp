@@ -43,7 +43,8 @@ std::vector<ColorEstilo> paleta_de(const json::Valor& tokens) {
     std::vector<ColorEstilo> paleta;
     for (const json::Valor& token : tokens["color"]["tokens"].elementos()) {
         const std::string hex(base::recortar(token["value"].texto_o()));
-        if (hex.starts_with('#')) paleta.push_back({token["name"].texto_o(), hex, token["usage"].texto_o()});
+        if (hex.starts_with('#'))
+            paleta.push_back({token["name"].texto_o(), hex, token["usage"].texto_o()});
     }
     return paleta;
 }
@@ -60,7 +61,8 @@ std::vector<FuenteEstilo> fuentes_de(const json::Valor& tokens) {
 
         std::vector<std::string> usos;
         for (const json::Valor& grupo : tokens["type"]["groups"].elementos()) {
-            if (grupo["family"] == clave && grupo["name"].texto()) usos.push_back(grupo["name"].texto_o());
+            if (grupo["family"] == clave && grupo["name"].texto())
+                usos.push_back(grupo["name"].texto_o());
         }
         fuentes.push_back({familia, usos.empty() ? clave : base::unir(usos, ", ")});
     }
@@ -69,18 +71,21 @@ std::vector<FuenteEstilo> fuentes_de(const json::Valor& tokens) {
 
 Receta receta_de(const Estilo& estilo) {
     std::string prompt = "{objeto}";
-    if (!estilo.descripcion.empty()) prompt += ", con el aspecto de este estilo: " + estilo.descripcion;
+    if (!estilo.descripcion.empty())
+        prompt += ", con el aspecto de este estilo: " + estilo.descripcion;
     std::vector<std::string> colores;
     for (const ColorEstilo& color : estilo.paleta | std::views::take(6)) {
         colores.push_back(color.nombre.empty() ? color.hex : color.nombre + " " + color.hex);
     }
     if (!colores.empty()) prompt += fmt::format(" Paleta: {}.", base::unir(colores, ", "));
-    return {.nombre = "Ilustración del tema",
-            .tipo = "imagen",
-            .prompt = prompt + " Sin texto ni marcas de agua.",
-            .negativo = "fotogramas o personas del video de referencia, texto, logos de otras marcas",
-            .notas = "Cambia {objeto} por lo que nombra la voz en ese tramo (una pelota de béisbol, un "
-                     "servidor…). La referencia se imita en el aspecto, nunca en el contenido."};
+    return {
+        .nombre = "Ilustración del tema",
+        .tipo = "imagen",
+        .prompt = prompt + " Sin texto ni marcas de agua.",
+        .negativo = "fotogramas o personas del video de referencia, texto, logos de otras marcas",
+        .notas =
+            "Cambia {objeto} por lo que nombra la voz en ese tramo (una pelota de béisbol, un "
+            "servidor…). La referencia se imita en el aspecto, nunca en el contenido."};
 }
 
 Estilo estilo_de(std::string_view nombre, std::string_view leeme, const json::Valor& tokens) {
@@ -94,7 +99,8 @@ Estilo estilo_de(std::string_view nombre, std::string_view leeme, const json::Va
                   .etiquetas = {"/design"},
                   .revision = "1",
                   .estructura = leeme::estructura(leeme)};
-    for (const Tramo& tramo : estilo.estructura) estilo.duracion = std::max(estilo.duracion, tramo.hasta);
+    for (const Tramo& tramo : estilo.estructura)
+        estilo.duracion = std::max(estilo.duracion, tramo.hasta);
     estilo.recetas = {receta_de(estilo)};
     return estilo;
 }
@@ -102,7 +108,8 @@ Estilo estilo_de(std::string_view nombre, std::string_view leeme, const json::Va
 /// The name in "components/<name>/preview.html".
 std::optional<std::string_view> componente_de(std::string_view clave) {
     const auto partes = base::partir(clave, '/');
-    if (partes.size() != 3 || partes[0] != "components" || partes[2] != "preview.html") return std::nullopt;
+    if (partes.size() != 3 || partes[0] != "components" || partes[2] != "preview.html")
+        return std::nullopt;
     return partes[1];
 }
 
@@ -118,7 +125,8 @@ std::string con_hoja_de_estilo(std::string html, std::string_view css) {
 
 void llevar_recurso(ArchivosPaquete& nuevo, std::string_view clave, const std::string& bytes) {
     for (const std::string_view prefijo : {"assets/", "api/assets/"}) {
-        if (clave.starts_with(prefijo)) nuevo[fmt::format("referencia/{}", clave.substr(prefijo.size()))] = bytes;
+        if (clave.starts_with(prefijo))
+            nuevo[fmt::format("referencia/{}", clave.substr(prefijo.size()))] = bytes;
     }
     constexpr std::array<std::string_view, 4> de_fuente = {"ttf", "otf", "woff", "woff2"};
     if (base::contiene(de_fuente, base::minusculas(base::partir(clave, '.').back()))) {
@@ -128,11 +136,13 @@ void llevar_recurso(ArchivosPaquete& nuevo, std::string_view clave, const std::s
 
 std::string notas_de_componente(std::string_view nombre, const ArchivosPaquete& paquete,
                                 const json::Valor& manifiesto) {
-    const json::Valor* hallada = base::buscar(manifiesto["components"].elementos(), json::Valor(nombre),
-                                              [](const json::Valor& una) { return una["name"]; });
+    const json::Valor* hallada =
+        base::buscar(manifiesto["components"].elementos(), json::Valor(nombre),
+                     [](const json::Valor& una) { return una["name"]; });
     const json::Valor ficha = hallada ? *hallada : json::Valor();
     const std::string* grupo = ficha["group"].texto();
-    std::string notas = fmt::format("\n### {}{}\n\n", nombre, grupo ? fmt::format(" ({})", *grupo) : "");
+    std::string notas =
+        fmt::format("\n### {}{}\n\n", nombre, grupo ? fmt::format(" ({})", *grupo) : "");
     if (const std::string* resumen = ficha["summary"].texto()) notas += *resumen + "\n";
 
     if (const auto documento = texto_de(paquete, fmt::format("api/components/{}.md", nombre))) {
@@ -145,16 +155,19 @@ std::string notas_de_componente(std::string_view nombre, const ArchivosPaquete& 
 
 /// The text of ESTILO.md.
 std::string referencia_md(std::string_view leeme, const ArchivosPaquete& paquete,
-                          const json::Valor& manifiesto, std::span<const std::string_view> componentes) {
+                          const json::Valor& manifiesto,
+                          std::span<const std::string_view> componentes) {
     std::string notas = std::string(aviso_de_referencia) + leeme::sin_transcripciones(leeme);
     if (const auto tokens = texto_de(paquete, "api/tokens.md")) {
         notas += "\n\n## Tokens\n\n" + leeme::bajar_titulos(*tokens);
     }
     if (!componentes.empty()) {
-        notas += "\n\n## Componentes\n\nCada uno tiene su escena en `escenas/<Nombre>.html`, de donde "
-                 "se copia la composición.\n";
+        notas +=
+            "\n\n## Componentes\n\nCada uno tiene su escena en `escenas/<Nombre>.html`, de donde "
+            "se copia la composición.\n";
     }
-    for (const std::string_view nombre : componentes) notas += notas_de_componente(nombre, paquete, manifiesto);
+    for (const std::string_view nombre : componentes)
+        notas += notas_de_componente(nombre, paquete, manifiesto);
     return notas;
 }
 
@@ -179,14 +192,17 @@ ArchivosPaquete convertir_paquete_diseno(const ArchivosPaquete& paquete,
         llevar_recurso(nuevo, clave, bytes);
         if (const auto componente = componente_de(clave)) {
             componentes.push_back(*componente);
-            nuevo[fmt::format("escenas/{}.html", *componente)] = con_hoja_de_estilo(base::sanear_utf8(bytes), css);
+            nuevo[fmt::format("escenas/{}.html", *componente)] =
+                con_hoja_de_estilo(base::sanear_utf8(bytes), css);
         }
     }
     if (!css.empty()) nuevo.emplace(tokens_css, css);
     nuevo.emplace("ESTILO.md", referencia_md(leeme, paquete, manifiesto, componentes));
 
-    const std::string nombre = manifiesto["name"].texto_o(tokens["name"].texto_o(nombre_de_reserva));
-    nuevo.emplace(archivo_de_estilo, json::a_texto(estilo_de(nombre, leeme, tokens), json::Formato::Legible));
+    const std::string nombre =
+        manifiesto["name"].texto_o(tokens["name"].texto_o(nombre_de_reserva));
+    nuevo.emplace(archivo_de_estilo,
+                  json::a_texto(estilo_de(nombre, leeme, tokens), json::Formato::Legible));
     return nuevo;
 }
 

@@ -39,9 +39,13 @@ Textos recortados(Textos textos) {
     return textos;
 }
 
-Textos celdas(std::string_view fila) { return recortados(base::partir(base::recortar(fila, "|"), '|')); }
+Textos celdas(std::string_view fila) {
+    return recortados(base::partir(base::recortar(fila, "|"), '|'));
+}
 
-bool es_fila(std::string_view linea) { return linea.starts_with('|'); }
+bool es_fila(std::string_view linea) {
+    return linea.starts_with('|');
+}
 
 /// "1:30", "12.5 s".
 std::optional<double> segundos_de_texto(std::string_view texto) {
@@ -66,7 +70,8 @@ Columnas columnas_de(std::string_view cabecera) {
     const auto con = [&](std::initializer_list<std::string_view> palabras) {
         for (size_t i = 0; i < titulos.size(); ++i) {
             const std::string titulo = base::minusculas(texto_plano(titulos[i]));
-            if (std::ranges::any_of(palabras, [&](auto una) { return titulo.contains(una); })) return i;
+            if (std::ranges::any_of(palabras, [&](auto una) { return titulo.contains(una); }))
+                return i;
         }
         return ninguna;
     };
@@ -134,12 +139,15 @@ std::optional<std::string> lienzo(std::string_view leeme) {
         {"9:16", "9:16"},      {"1080x1920", "9:16"}, {"16:9", "16:9"},
         {"1920x1080", "16:9"}, {"1080x1080", "1:1"},  {"1:1", "1:1"}};
     const std::string texto = base::reemplazar(base::minusculas(leeme), "×", "x");
-    const auto digito_en = [&](size_t i) { return base::es_digito(static_cast<unsigned char>(texto[i])); };
+    const auto digito_en = [&](size_t i) {
+        return base::es_digito(static_cast<unsigned char>(texto[i]));
+    };
     // A match that touches another digit is part of something else, such as the time 1:15.
     for (size_t i = 0; i < texto.size(); ++i) {
         if (!digito_en(i) || (i > 0 && digito_en(i - 1))) continue;
         for (const auto& [patron, forma] : formas) {
-            if (empieza_con_forma(std::string_view(texto).substr(i), patron)) return std::string(forma);
+            if (empieza_con_forma(std::string_view(texto).substr(i), patron))
+                return std::string(forma);
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "base/canal.hpp"
 #include "base/codificacion.hpp"
 #include "base/texto.hpp"
+#include "i18n/i18n.hpp"
 #include "ui/interno/estado.hpp"
 
 namespace tovel::ui {
@@ -63,9 +64,10 @@ std::vector<Ruta> preguntar(SDL_FileDialogType tipo, const Dialogo& dialogo, boo
     base::Canal<Eleccion> canal;
     SDL_ShowFileDialogWithProperties(tipo, al_responder, &canal, datos);
     const Eleccion eleccion = esperar_respuesta(canal);
-    if (!eleccion)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tovel", eleccion.error().c_str(),
-                                 ventana_principal());
+    if (!eleccion) {
+        const auto texto = fmt::format("{}\n\n{}", i18n::t("app-sin-dialogo"), eleccion.error());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tovel", texto.c_str(), ventana_principal());
+    }
     return eleccion.value_or(std::vector<Ruta>());
 }
 

@@ -175,6 +175,10 @@ Resultado<std::unique_ptr<Superficie>> crear_superficie(const std::string& titul
                                                         Punto minimo, SDL_WindowFlags banderas) {
     auto nueva = std::make_unique<Superficie>();
     tamano = tamano * std::max(SDL_GetDisplayContentScale(SDL_GetPrimaryDisplay()), 1.F);
+    if (SDL_Rect libre; SDL_GetDisplayUsableBounds(SDL_GetPrimaryDisplay(), &libre)) {
+        tamano = {std::min(tamano.x, static_cast<float>(libre.w)),
+                  std::min(tamano.y, static_cast<float>(libre.h))};
+    }
     nueva->ventana.reset(SDL_CreateWindow(
         titulo.c_str(), static_cast<int>(tamano.x), static_cast<int>(tamano.y),
         banderas | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY));

@@ -28,3 +28,4 @@ app-nube-pronto = This link names a project that is not on this computer, and to
 app-nube-proyecto = Project: { $id }
 app-nube-mientras = In the meantime, download its folder and drop it on this window.
 app-cerrar = Close
+app-sin-dialogo = The file dialog could not be shown. It needs xdg-desktop-portal or zenity.

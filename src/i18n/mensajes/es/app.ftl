@@ -28,3 +28,4 @@ app-nube-pronto = Este enlace nombra un proyecto que no está en este equipo, y 
 app-nube-proyecto = Proyecto: { $id }
 app-nube-mientras = Mientras tanto, descarga su carpeta y suéltala en esta ventana.
 app-cerrar = Cerrar
+app-sin-dialogo = No se pudo mostrar el diálogo de archivos. Hace falta xdg-desktop-portal o zenity.

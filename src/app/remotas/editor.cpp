@@ -43,9 +43,8 @@ void EditorFuente::probar() {
 
 void EditorFuente::guardar() {
     if (ocupado()) return;
-    const fuentes::Fuente fuente{
-        formulario->id.value_or(fuentes::Fuentes::id_libre(remotas_.lista())),
-        recortado(formulario->nombre), recortado(formulario->url)};
+    const fuentes::Fuente fuente{formulario->id.value_or(remotas_.id_libre()),
+                                 recortado(formulario->nombre), recortado(formulario->url)};
     const std::string token = recortado(formulario->token);
     if (fuente.nombre.empty() || !es_https(fuente.lista))
         return fallar(i18n::t("fuentes-falta-nombre-url"));

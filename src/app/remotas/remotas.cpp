@@ -41,6 +41,13 @@ FuentesRemotas::FuentesRemotas(Ruta raiz_de_datos, plataforma::Almacen almacen,
       fuentes_(fuentes::Fuentes::cargar(raiz_)),
       subidas_(raiz_, almacen_, escritorio::convertir_a_m4a) {}
 
+std::string FuentesRemotas::id_libre() const {
+    std::vector<Fuente> tomadas = fuentes_;
+    for (const fuentes::Subida& subida : subidas_.listar())
+        tomadas.emplace_back().id = subida.fuente;
+    return fuentes::Fuentes::id_libre(tomadas);
+}
+
 fuentes::Intento<> FuentesRemotas::poner(const Fuente& fuente) {
     Fuente* guardada = base::buscar(fuentes_, fuente.id, &Fuente::id);
     (guardada ? *guardada : fuentes_.emplace_back()) = fuente;

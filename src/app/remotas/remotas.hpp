@@ -32,9 +32,11 @@ public:
     FuentesRemotas(const FuentesRemotas&) = delete;
 
     const std::vector<fuentes::Fuente>& lista() const { return fuentes_; }
+    /// For a new source. Never that of a removed one whose uploads it would show as its own.
+    std::string id_libre() const;
     /// Adds it or replaces the one with its id. A failure to save leaves the change in memory.
     fuentes::Intento<> poner(const fuentes::Fuente& fuente);
-    /// Its takes that are still to be sent are marked failed, since a new source may get its id.
+    /// Its takes that are still to be sent are marked failed.
     void quitar(const std::string& id);
 
     /// The source whose tab is shown; null for this computer's.

@@ -98,7 +98,7 @@ TEST_F(Remotas, TheNextSourceDoesNotInheritARemovedOnesUploads) {
     terminar_trabajos();
     EXPECT_TRUE(almacen->entradas().empty());
     ASSERT_EQ(guardar("B", cerrado, "otro"), "closed");
-    EXPECT_EQ(remotas.elegida()->id, "f1");
+    EXPECT_NE(remotas.elegida()->id, subida().fuente);
     EXPECT_EQ(subida().estado, EstadoSubida::Fallida);
 }
 

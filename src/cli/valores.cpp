@@ -37,7 +37,10 @@ Resultado<double> leer_tiempo(std::string_view texto) {
         total = total * 60 + base::leer_real(base::reemplazar(parte, ",", ".")).value_or(NAN);
     }
     if (!std::isfinite(total)) return fallo(t("cli-tiempo-invalido", {{"tiempo", texto}}));
-    if (total < 0) return fallo(t("cli-tiempo-negativo", {{"tiempo", texto}}));
+    // The sign of "-0:30" is on a zero, so the sum loses it.
+    if (total < 0 || (total > 0 && base::recortar(texto).starts_with('-'))) {
+        return fallo(t("cli-tiempo-negativo", {{"tiempo", texto}}));
+    }
     return total;
 }
 

@@ -23,6 +23,7 @@ TEST(Valores, Times) {
                     HasSubstr(fmt::format("«{}»: usa segundos", malo)));
     }
     EXPECT_EQ(error_de(leer_tiempo("-3")), "tiempo «-3» negativo");
+    EXPECT_EQ(error_de(leer_tiempo("-0:30")), "tiempo «-0:30» negativo");
 }
 
 TEST(Valores, Canvases) {

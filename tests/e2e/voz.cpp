@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/whisper.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "e2e/terminal.hpp"
+#include "plataforma/archivos.hpp"
+#include "proyecto/archivo.hpp"
 #include "proyecto/modelo.hpp"
 #include "proyecto/transcripcion.hpp"
 
@@ -134,6 +137,25 @@ TEST_F(Voz, AProcessedClipPlaysTheNewFileAsOneUndoStep) {
     p.clip("c1")->contenido.medio()->medio = "m1";
     bien(p.guardar(ruta));
     EXPECT_EQ(en_json(procesar)["medio"], "m2");
+}
+
+TEST_F(Voz, AClipGivenAnotherFileWhileProcessingKeepsIt) {
+    std::future<std::string> mensaje;
+    auto p = cargar();
+    {
+        // The lock stops the command between writing the voice and editing the project.
+        const auto cerrojo = bien(proyecto::Cerrojo::tomar(ruta));
+        mensaje = std::async(std::launch::async, [&] {
+            return error({"voz", "procesar", "--proyecto", ruta, "--clip", "c1", "--sin-ruido"});
+        });
+        ASSERT_TRUE(apoyo::esperar([] { return plataforma::existe("p/toma.voz.wav"); }));
+        auto otra = *p.medio("m1");
+        otra.ruta = "otra.wav";
+        p.clip("c1")->contenido.medio()->medio = p.anadir_medio(otra);
+        bien(p.guardar(ruta));
+    }
+    EXPECT_THAT(mensaje.get(), HasSubstr("c1 cambió de archivo"));
+    EXPECT_TRUE(cargar() == p);
 }
 
 TEST_F(Voz, SilencesAreListedInTheFileAndOnTheTimeline) {

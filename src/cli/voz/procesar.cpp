@@ -83,6 +83,9 @@ Respuesta poner_en_proyecto(const Ruta& ruta, const std::string& clip, const Ent
         if (!p.clip(clip) && voz::necesita_pista_propia(*entrada.proyecto, clip)) {
             return fallo(t("cli-voz-clip-desaparecio"));
         }
+        if (p.clip(clip) && medio_del_clip(p, clip) != entrada.medio) {
+            return fallo(t("cli-voz-clip-cambio", {{"clip", clip}, {"ruta", procesado}}));
+        }
         const auto medio = INTENTAR(registrar_medio(p, carpeta_de_ruta(ruta), procesado));
         const auto aparte = INTENTAR(voz::poner_voz_en_clip(p, clip, medio));
 

@@ -3,6 +3,7 @@
 cli-voz-entrada-o-proyecto = Give a file, or --proyecto and --clip, but not both
 cli-voz-falta-entrada = The audio is missing: give a file, or --proyecto and --clip
 cli-voz-clip-sin-archivo = Clip “{ $clip }” does not come from an audio or video file
+cli-voz-clip-cambio = { $clip } was given another file while its voice was being processed, so it stays as it is; the processed voice is in { $ruta }
 cli-voz-clip-desaparecio = The clip vanished from the project while its voice was being processed
 
 ## voz procesar, voz presets

@@ -3,6 +3,7 @@
 cli-voz-entrada-o-proyecto = Da un archivo, o --proyecto y --clip, pero no las dos cosas
 cli-voz-falta-entrada = Falta el audio: da un archivo, o --proyecto y --clip
 cli-voz-clip-sin-archivo = El clip «{ $clip }» no sale de un archivo de audio o de video
+cli-voz-clip-cambio = { $clip } cambió de archivo mientras se procesaba la voz, así que se queda como está; la voz procesada está en { $ruta }
 cli-voz-clip-desaparecio = El clip desapareció del proyecto mientras se procesaba la voz
 
 ## voz procesar, voz presets

@@ -2,6 +2,10 @@
 
 #include "plataforma/archivos.hpp"
 
+#include <csignal>
+
+#include <sys/stat.h>
+
 #include "apoyo/medios.hpp"
 #include "e2e/montaje.hpp"
 
@@ -44,6 +48,18 @@ TEST(Archivos, DotsAfterALinkStillNameTheFileThatWasGiven) {
     texto(linea("nuevo p.tovel"));
     texto(linea("medio p.tovel atajo/../foto.png"));
     EXPECT_TRUE(plataforma::mismo_archivo(cargar().medio("m1")->ruta, foto));
+}
+
+TEST(Archivos, WhatIsNotMediaGetsOneLine) {
+    texto(linea("nuevo p.tovel"));
+    escribir("roto.mp4", "not a video");
+    mkfifo("tubo", 0600);
+    for (const char* archivo : {"roto.mp4", "tubo"}) {
+        const auto fin = bien(plataforma::ejecutar(comando({"medio", "p.tovel", archivo}),
+                                                   {.plazo = std::chrono::minutes(1)}));
+        EXPECT_EQ(fin.codigo, 1) << archivo;
+        EXPECT_THAT(base::lineas(fin.errores), ElementsAre(StartsWith("tovel: ")));
+    }
 }
 
 void crear_proyecto_disperso() {
@@ -92,6 +108,19 @@ TEST(Archivos, WhatWasGatheredBeforeAFailureIsKept) {
     EXPECT_EQ(p.medio("m1")->ruta, "assets/voz.wav");
     EXPECT_THAT(p.medio("m2")->ruta, EndsWith("/b/Voz.WAV"));
     EXPECT_THAT(nombres_en("p/assets"), ElementsAre("voz.wav", "voz.wav.parcial"));
+}
+
+TEST(Archivos, AnInterruptedGatherLeavesNoHalfCopy) {
+    crear_proyecto_disperso();
+    const auto antes = cargar("p/p.tovel");
+    // One hole, which takes no room and far longer to copy than the signal to arrive.
+    std::filesystem::resize_file("a/voz.wav", uint64_t{4} << 30);
+    auto proceso = bien(plataforma::Proceso::lanzar(comando(linea("reunir p/p.tovel"))));
+    ASSERT_TRUE(apoyo::esperar([] { return nombres_en("p/assets").size() > 1; }));
+    kill(proceso.id(), SIGTERM);
+    EXPECT_EQ(proceso.esperar().codigo, 128 + SIGTERM);
+    EXPECT_THAT(nombres_en("p/assets"), ElementsAre("voz.wav.parcial"));
+    EXPECT_TRUE(cargar("p/p.tovel") == antes);
 }
 
 TEST(Archivos, ImportingReplacesOnlyWhatItIsToldTo) {

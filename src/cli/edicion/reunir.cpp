@@ -2,17 +2,23 @@
 
 #include "cli/edicion/comun.hpp"
 #include "cli/progreso.hpp"
+#include "plataforma/interrupcion.hpp"
 
 namespace tovel::cli {
 namespace {
 
 importar::ResultadoReunir copiar(const importar::PlanReunir& plan) {
+    // Dying on the spot would leave the unfinished copy behind, large and hidden.
+    const plataforma::InterrupcionAplazada interrupcion;
+    std::stop_source parar;
     LineaDeProgreso linea;
-    return importar::copiar_medios(plan.copias, [&](uint64_t hechos, uint64_t total) {
+    const auto al_avanzar = [&](uint64_t hechos, uint64_t total) {
+        if (interrupcion.pedida()) parar.request_stop();
         const double fraccion =
             total == 0 ? 1 : static_cast<double>(hechos) / static_cast<double>(total);
         linea.mostrar(t("cli-reunir-progreso", {{"pct", texto_porcentaje(fraccion)}}));
-    });
+    };
+    return importar::copiar_medios(plan.copias, al_avanzar, parar.get_token());
 }
 
 /// The project was not locked while copying, so an id may no longer be the file that was copied.

@@ -19,6 +19,11 @@ ResultadoMedios<Entrada> abrir_entrada(const Ruta& ruta) {
     if (ruta.native().contains('\0') || !std::filesystem::exists(ruta, error)) {
         return fallo(ErrorMedios::abrir(ruta, "no existe"));
     }
+    // Opening a pipe would wait for a writer for ever.
+    if (std::filesystem::is_other(ruta, error)) {
+        return fallo(ErrorMedios::abrir(ruta, "no es un archivo"));
+    }
+    const Silencio silencio;  // A failure is told once, by the error.
     Diccionario opciones;
     opciones.poner("pattern_type", "none");  // "foto%d.png" is a file, not a sequence of them.
     AVFormatContext* cruda = nullptr;

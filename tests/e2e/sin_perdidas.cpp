@@ -1,9 +1,12 @@
 // When the machine lets a command down, the command says so and what was there stays as it was.
 
+#include <csignal>
+
 #include <unistd.h>
 
 #include "apoyo/medios.hpp"
 #include "e2e/montaje.hpp"
+#include "plataforma/archivos.hpp"
 
 namespace tovel::e2e {
 namespace {
@@ -37,16 +40,20 @@ protected:
         return archivos;
     }
 
+    static plataforma::FinDeProceso correr_con(const Palabras& envoltura, const char* orden) {
+        Palabras palabras(envoltura.begin() + 1, envoltura.end());
+        palabras.push_back(apoyo::programa("tovel"));
+        std::ranges::copy(linea(orden), std::back_inserter(palabras));
+        return bien(plataforma::ejecutar({envoltura.front(), palabras}));
+    }
+
     /// Every command fails cleanly when `envoltura` starts it.
     static void todas_fallan(const Palabras& envoltura,
                              std::span<const char* const> cuales = ordenes) {
         const auto antes = contenido();
         for (const auto* orden : cuales) {
             SCOPED_TRACE(orden);
-            Palabras palabras(envoltura.begin() + 1, envoltura.end());
-            palabras.push_back(apoyo::programa("tovel"));
-            std::ranges::copy(linea(orden), std::back_inserter(palabras));
-            const auto fin = bien(plataforma::ejecutar({envoltura.front(), palabras}));
+            const auto fin = correr_con(envoltura, orden);
             EXPECT_EQ(fin.codigo, 1);
             EXPECT_EQ(fin.salida, "");
             EXPECT_THAT(fin.errores, HasSubstr("tovel: "));
@@ -58,6 +65,19 @@ protected:
 TEST_F(SinPerdidas, WhenTheDiskFills) {
     // With its signal ignored, the limit on a file's size fails a write as a full disk does.
     todas_fallan({"sh", "-c", "trap '' XFSZ; ulimit -f 1; exec \"$@\"", "sh"});
+}
+
+TEST_F(SinPerdidas, WhenItIsKilledWhileWriting) {
+    const auto antes = contenido();
+    for (const auto* orden : ordenes) {
+        const auto fin =
+            correr_con({"sh", "-c", "ulimit -c 0; ulimit -f 1; exec \"$@\"", "sh"}, orden);
+        EXPECT_EQ(fin.codigo, 128 + SIGXFSZ) << orden;
+    }
+    auto despues = contenido();
+    std::erase_if(despues,
+                  [](const auto& archivo) { return plataforma::es_temporal(archivo.first); });
+    EXPECT_TRUE(despues == antes);
 }
 
 TEST_F(SinPerdidas, WhenTheFolderIsReadOnly) {

@@ -16,13 +16,24 @@ std::string sin_barra_final(std::string_view url) {
     return std::string(base::recortar(base::recortar(url), "/"));
 }
 
+/// The variables are inherited: started from another program's AppImage, they name that one, and an
+/// update would overwrite it.
+std::optional<Ruta> appimage_de(const Ruta& programa) {
+    const auto montaje = plataforma::variable_de_entorno("APPDIR");
+    std::error_code ignorado;
+    if (montaje &&
+        !plataforma::esta_dentro(programa, std::filesystem::weakly_canonical(*montaje, ignorado))) {
+        return std::nullopt;
+    }
+    return plataforma::variable_de_entorno("APPIMAGE");
+}
+
 }  // namespace
 
 Distribucion Distribucion::detectar() {
     const Ruta programa = plataforma::ruta_del_programa();
     Distribucion esta{
-        .tipo = clasificar_instalacion(este_sistema, programa,
-                                       plataforma::variable_de_entorno("APPIMAGE"),
+        .tipo = clasificar_instalacion(este_sistema, programa, appimage_de(programa),
                                        TOVEL_CARPETA_FUENTE),
         .fuentes = {de_entorno("TOVEL_ACTUALIZACIONES_URL", TOVEL_ACTUALIZACIONES_URL),
                     de_entorno("TOVEL_ACTUALIZACIONES_API", TOVEL_ACTUALIZACIONES_API),

@@ -91,6 +91,18 @@ TEST(Descarga, SeReanudaYRechazaLoAlterado) {
     EXPECT_THAT(nombres_en("e"), ElementsAre());
 }
 
+TEST(Descarga, CancelarConservaElParcialYUnoAjenoSeRehace) {
+    Publicacion web;
+    web.publicar("2.0.0", "p", "nuevo");
+    const auto oferta = bien(comprobar(web.fuentes(), false, "1.0.0", "p")).value();
+    const Ruta parcial = escribir("d/tovel.paquete.parcial", "xx");
+    std::stop_source parada;
+    parada.request_stop();
+    EXPECT_EQ(error_de(descargar(oferta, "d", {}, parada.get_token())), "cancelada");
+    EXPECT_EQ(leer(parcial), "xx");
+    EXPECT_EQ(leer(bien(descargar(oferta, "d"))), "nuevo");
+}
+
 TEST(Instalar, UnFalloEnCualquierPasoDejaElProgramaComoEstaba) {
     escribir("p/tovel-app.exe", "viejo");
     escribir("p/z/mio", "");

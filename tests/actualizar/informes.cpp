@@ -29,6 +29,17 @@ TEST(Informes, SoloSalenConPermisoYSinLaCarpetaPersonal) {
     EXPECT_TRUE(nombres_en("errores").empty());
 }
 
+TEST(Informes, UnEnvioFallidoLosConservaYNoPasanDeVeinte) {
+    const ServidorHttp servidor([](const PeticionHttp&) { return RespuestaHttp{503}; });
+    Informes informes(carpeta(), {.dsn = base::reemplazar(servidor.url("/7"), "://", "://k@")});
+    for (int i = 0; i < 25; ++i) informes.guardar(Informe::nuevo(false, "export", "lleno"));
+    informes.configurar(true, false);
+    informes.asegurar_envio();
+    ASSERT_TRUE(esperar([&] { return !informes.enviando(); }));
+    EXPECT_EQ(servidor.peticiones().size(), 1U);
+    EXPECT_EQ(nombres_en("errores").size(), 20U);
+}
+
 TEST(Informes, UnaExcepcionSinAtraparDejaElSuyo) {
     Informes informes(carpeta(), {});
     const GanchoDeFallos gancho(informes);

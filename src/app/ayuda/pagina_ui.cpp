@@ -12,7 +12,7 @@ namespace {
 void seccion(std::string_view titulo, ui::Cuerpo cuerpo) {
     ui::espacio(8);
     ui::etiqueta(ui::t(titulo), ui::letra::fuerte().de(16));
-    ui::tarjeta(titulo, {.margen = 16}, cuerpo);
+    ui::tarjeta(titulo, {.margen = 16, .relleno = ui::paleta().panel}, cuerpo);
 }
 
 void fila_carpeta(std::string_view titulo, const Ruta& carpeta) {

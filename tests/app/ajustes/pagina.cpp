@@ -58,5 +58,28 @@ TEST(Ajustes, ShuttleSpeedsStayInOrderAndTheOutputIsChosen) {
     EXPECT_EQ(audio::salida_elegida().nombre, "Altavoz");
 }
 
+TEST(Ajustes, BoxesAreSavedAndAnUnpluggedOutputStaysChosen) {
+    Editor editor({.ajustar = [](Config& config) { config.salida_audio = "Cascos"; }});
+    editor.clic("app-pestana-ajustes");
+    editor.control("ajustes-audio-falta");
+    editor.clic("ajustes-modo-ia-activo");
+    editor.clic("ajustes-avisos-sonido");
+    const Config guardada = Config::cargar();
+    EXPECT_EQ(guardada.modo_ia, true);
+    EXPECT_FALSE(guardada.avisos.sonido);
+    EXPECT_EQ(guardada.salida_audio, "Cascos");
+}
+
+TEST(Ajustes, TheIndexFollowsAClickAndThenTheScroll) {
+    Editor editor;
+    editor.clic("app-pestana-ajustes");
+    editor.clic("indice:ajustes-tienda");
+    editor.cuadros(3);
+    EXPECT_TRUE(editor.control("indice:ajustes-tienda").elegido);
+    editor.mover({1450, 400});
+    editor.rueda(-200);
+    EXPECT_TRUE(editor.esperar([&] { return editor.buscar("indice:ajustes-atajos")->elegido; }));
+}
+
 }  // namespace
 }  // namespace tovel::app

@@ -48,8 +48,7 @@ rm -f habla.wav habla.voz.wav
 tovel voz procesar --proyecto demo.tovel --clip c1 "${opciones[@]}"
 
 paso "Cutting the silences"
-# Found in the original sound, whose steady noise marks them best, and cut from every track.
-tovel voz limpiar --proyecto demo.tovel --clip c1 --sin-muletillas --sin-repeticiones --aplicar
+tovel voz limpiar --proyecto demo.tovel --sin-muletillas --sin-repeticiones --aplicar
 
 paso "Adding a title"
 tovel texto demo.tovel "Hola, tovel" --en 0 --duracion 4 --tamano 96 --y=-0.25

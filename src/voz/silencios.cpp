@@ -64,6 +64,26 @@ double umbral_de_voz(double ruido, double voz, const ParametrosSilencios& p) {
     return ruido < p.piso_voz_db ? voz + 1 : ruido - p.histeresis_db - 10;
 }
 
+/// Noise suppression leaves no floor to measure: pauses flicker between digital silence, which no
+/// microphone gives, and scraps of noise that `umbral` would take for voice. Such a take gets a
+/// threshold from its voice instead; one whose pauses are steady keeps its own.
+double sobre_los_restos(const std::vector<double>& energia, double ruido, double voz, double umbral,
+                        const ParametrosSilencios& p) {
+    constexpr double silencio_digital_db = -100;
+    constexpr double contraste_inverosimil_db = 60;
+    constexpr double restos_bajo_la_voz_db = 36;
+    if (voz - ruido < contraste_inverosimil_db || percentil(energia, 2) > silencio_digital_db) {
+        return umbral;
+    }
+    const double elevado = voz - restos_bajo_la_voz_db + p.sobre_ruido_db;
+    const auto cuantas_hasta = [&](double nivel) {
+        return std::ranges::count_if(energia, [&](double db) { return db <= nivel; });
+    };
+    const auto calladas = cuantas_hasta(elevado);
+    const auto restos = calladas - cuantas_hasta(umbral);
+    return 5 * restos > calladas ? elevado : umbral;
+}
+
 std::vector<Tramo> tramos_con_voz(const std::vector<double>& energia, const Silencios& toma,
                                   const ParametrosSilencios& p) {
     const auto empieza = [&](double db) { return db > toma.umbral_db; };
@@ -160,7 +180,9 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
 
     const auto energia = energia_db(muestras, frecuencia);
     toma.ruido_db = percentil(energia, parametros.percentil_ruido);
-    toma.umbral_db = umbral_de_voz(toma.ruido_db, percentil(energia, 99), parametros);
+    const double voz = percentil(energia, 99);
+    const double umbral = umbral_de_voz(toma.ruido_db, voz, parametros);
+    toma.umbral_db = sobre_los_restos(energia, toma.ruido_db, voz, umbral, parametros);
     toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), toma.duracion, parametros);
     toma.envolvente =
         envolvente_fina(muestras.size(), frecuencia, [&](size_t i) { return muestras[i]; });

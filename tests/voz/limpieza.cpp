@@ -67,6 +67,19 @@ TEST(Silencios, ATakeWithoutContrastIsAllVoiceOrAllSilence) {
               "minimo = 0.01: tiene que estar entre 0.05 y 60");
 }
 
+TEST(Silencios, OnlyWhatNoiseSuppressionLeavesRaisesTheThreshold) {
+    // Two words around a second whose level changes every 100 ms.
+    const auto con_pausa = [](float primero, float segundo) {
+        auto toma = apoyo::seno(200, 3, 0.3f, 16000, 1);
+        for (size_t i = 16000; i < 32000; ++i) toma[i] *= i / 1600 % 2 == 0 ? primero : segundo;
+        return silencios::detectar(toma, 16000, {});
+    };
+    EXPECT_THAT(con_pausa(0, 0.01f).tramos, ElementsAre(va_de(1.19, 1.87)));
+    EXPECT_EQ(con_pausa(0, 0).umbral_db, -70);
+    // A whisper in a very quiet room is still voice.
+    EXPECT_THAT(con_pausa(0.0003f, 0.01f).tramos, IsEmpty());
+}
+
 TEST(Limpieza, FillersAndRepetitions) {
     const std::pair<const char*, const char*> casos[] = {
         {"Eh. Bueno, vamos",

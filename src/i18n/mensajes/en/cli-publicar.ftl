@@ -9,8 +9,8 @@ cli-cuentas-no-existe = There is no account { $id }. See them with “tovel cuen
 cli-cuentas-quitada = Disconnected: { $id }
 cli-cuentas-quitada-sin-revocar = Disconnected: { $id }. It could not be revoked at Google (no internet?): remove its access at https://myaccount.google.com/permissions.
 cli-cuentas-cliente-puesto = Your Google client is now in use ({ $id }). Connect the accounts again.
-cli-cuentas-cliente-quitado = Back to tovel's client.
-cli-cuentas-cliente-falta-id = --id is missing (or use --quitar to go back to tovel's client).
+cli-cuentas-cliente-quitado = Client removed. Accounts cannot be connected or used until you set another.
+cli-cuentas-cliente-falta-id = --id is missing (or use --quitar to remove the saved client).
 
 cli-publicar-solo-persona = This publishes (or connects an account) in the person's name: do it from the app or from a terminal where somebody confirms it.
 cli-publicar-sin-cuenta = There is no { $servicio } account. Connect one with “tovel cuentas conectar { $id }”.

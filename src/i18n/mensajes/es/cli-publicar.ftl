@@ -9,8 +9,8 @@ cli-cuentas-no-existe = No hay ninguna cuenta { $id }. Míralas con «tovel cuen
 cli-cuentas-quitada = Desconectada: { $id }
 cli-cuentas-quitada-sin-revocar = Desconectada: { $id }. No se pudo revocar en Google (¿sin internet?): quítale el acceso en https://myaccount.google.com/permissions.
 cli-cuentas-cliente-puesto = Ahora se usa tu cliente de Google ({ $id }). Conecta de nuevo las cuentas.
-cli-cuentas-cliente-quitado = Se vuelve al cliente de tovel.
-cli-cuentas-cliente-falta-id = Falta --id (o usa --quitar para volver al cliente de tovel).
+cli-cuentas-cliente-quitado = Cliente quitado. No se podrán conectar ni usar cuentas hasta que pongas otro.
+cli-cuentas-cliente-falta-id = Falta --id (o usa --quitar para quitar el cliente guardado).
 
 cli-publicar-solo-persona = Esto publica (o conecta una cuenta) a nombre de la persona: hazlo desde la app o desde una terminal donde alguien lo confirme.
 cli-publicar-sin-cuenta = No hay ninguna cuenta de { $servicio }. Conéctala con «tovel cuentas conectar { $id }».

@@ -109,14 +109,17 @@ void PaginaBiblioteca::ficha(const ElementoBiblioteca& archivo) {
 }
 
 void PaginaBiblioteca::vista_previa(const ElementoBiblioteca& archivo) {
-    const auto textura = miniatura(archivo, 720);
-    if (!textura) return ui::espacio(120);
+    // The frame does not depend on the picture, whose arrival would move the buttons below it.
     const float ancho = ui::disponible().ancho();
-    const ui::Punto pixeles = textura->tamano();
-    const ui::Punto tamano = pixeles * std::min({ancho / pixeles.x, 360 / pixeles.y, 2.F});
-    const ui::Rect marco = ui::reservar({ancho, tamano.y});
+    const float alto = std::min(std::round(ancho * .75F), 360.F);
+    const ui::Rect marco = ui::reservar({ancho, alto});
     ui::pintar::relleno(marco, fondo(), redondeo);
-    ui::pintar::imagen(*textura, marco.encajar(tamano), redondeo);
+    const auto textura = miniatura(archivo, 720);
+    if (!textura) return;
+    const ui::Punto pixeles = textura->tamano();
+    const ui::Punto tamano = pixeles * std::min({ancho / pixeles.x, alto / pixeles.y, 2.F});
+    ui::pintar::imagen(*textura, ui::Rect::anclado(marco.centro(), tamano, ui::ancla::centro),
+                       redondeo);
 }
 
 void PaginaBiblioteca::acciones(const ElementoBiblioteca& archivo) {

@@ -10,12 +10,10 @@ int dlclose(void*) {
 }
 
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow. ALSA loses part
-// of its configuration when there is no sound card. When an output is
-// unplugged, SDL leaves an error text on libpulse's thread and never frees it. ALSA loses part of
-// its configuration when it finds no sound card.
+// of its configuration when it finds no sound card. When an output is unplugged, SDL leaves an
+// error text on libpulse's thread and never frees it.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
-           "leak:libasound\n"
            "leak:libasound\n"
            "leak:SDL_realloc_REAL\n";
 }

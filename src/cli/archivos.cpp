@@ -37,9 +37,4 @@ Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta&
     return proyecto.anadir_medio(INTENTAR(sondear_medio(carpeta, archivo)));
 }
 
-bool pisa_el_proyecto(const Ruta& salida, const proyecto::Proyecto& proyecto, const Ruta& ruta) {
-    return plataforma::mismo_archivo(salida, ruta) ||
-           proyecto.usa_archivo(carpeta_de_ruta(ruta), salida);
-}
-
 }  // namespace tovel::cli

@@ -29,8 +29,4 @@ Resultado<proyecto::Medio> sondear_medio(const Ruta& carpeta, const Ruta& archiv
 Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta& carpeta,
                                        const Ruta& archivo);
 
-/// Whether writing `salida` would destroy the project file at `ruta` or one of its media, under
-/// whatever name or link.
-bool pisa_el_proyecto(const Ruta& salida, const proyecto::Proyecto& proyecto, const Ruta& ruta);
-
 }  // namespace tovel::cli

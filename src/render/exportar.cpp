@@ -228,8 +228,7 @@ ResultadoExport exportar_audio(const Proyecto& proyecto, const OpcionesExportar&
 
 Resultado<> comprobar_salida(const Proyecto& proyecto, const Ruta& archivo_proyecto,
                              const Ruta& salida) {
-    if (plataforma::mismo_archivo(salida, archivo_proyecto) ||
-        proyecto.usa_archivo(plataforma::carpeta_de(archivo_proyecto), salida)) {
+    if (proyecto.pisaria(archivo_proyecto, salida)) {
         return fallo(i18n::t("cli-render-pisa-medio", {{"ruta", salida}}));
     }
     return {};

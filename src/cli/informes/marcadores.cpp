@@ -68,7 +68,7 @@ Respuesta manejar(const orden::Marcadores& orden) {
 
     const auto capitulos = p.capitulos(t("cli-capitulos-intro"));
     if (orden.salida) {
-        if (pisa_el_proyecto(*orden.salida, p, orden.proyecto)) {
+        if (p.pisaria(orden.proyecto, *orden.salida)) {
             return fallo(t("cli-salida-pisa-proyecto", {{"ruta", *orden.salida}}));
         }
         INTENTAR(plataforma::escribir_atomico(*orden.salida, capitulos.texto + '\n'));

@@ -41,7 +41,7 @@ Resultado<> guardar_srt(const Ruta& srt, const voz::Subtitulos& subtitulos,
     const auto error = [&](const std::string& causa) {
         return fallo(t("cli-voz-subtitulos-error-srt", {{"ruta", srt}, {"error", causa}}));
     };
-    if (pisa_el_proyecto(srt, proyecto, ruta)) return error("es el proyecto o uno de sus medios");
+    if (proyecto.pisaria(ruta, srt)) return error("es el proyecto o uno de sus medios");
     const auto escrito = plataforma::escribir_atomico(srt, subtitulos.a_srt());
     if (!escrito) return error(escrito.error().causa());
     return {};

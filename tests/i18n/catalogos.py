@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Both languages have the same keys and variables, and the code names only keys that exist.
+"""Both languages have the same keys and variables, the code names only keys that exist, and
+every key is named by the code.
 
 A string literal in src/ counts as a key when it is kebab case and starts like one of the
-catalogue's areas. One that ends in "-" is a prefix that the code completes.
+catalogue's areas. One that ends in "-" is a prefix that the code completes, and a key followed
+by "-ayuda" is the tooltip that the code finds from it.
 """
 
 import re
@@ -13,6 +15,8 @@ SRC = Path(__file__).resolve().parents[2] / "src"
 MESSAGE = re.compile(r"^([a-z][\w-]*) *=(.*(?:\n(?:[ {}].*)?$)*)", re.M)
 LITERAL = re.compile(r'"(([a-z]+)-[a-z0-9-]*)"')
 problems = []
+# Kept so that every catalogue has the same keys, but never shown: tovel ships no client of its own.
+UNUSED = {"ajustes-cuentas-cliente-incluido"}
 
 
 def catalogue(language):
@@ -31,15 +35,24 @@ for key in sorted(es.keys() | en.keys()):
         problems.append(f"{key}: es has {es.get(key, 'no message')}, en has {en.get(key, 'no message')}")
 
 areas = {key.split("-")[0] for key in es}
+named = set()
 for file in sorted(SRC.rglob("*.[ch]pp")):
     for number, line in enumerate(file.read_text().splitlines(), 1):
-        if line.lstrip().startswith("//") or "not a message" in line:
+        if line.lstrip().startswith("//"):
             continue
         for match in LITERAL.finditer(line):
             name, area = match.groups()
+            named.add(name)
+            if "not a message" in line:
+                continue
             known = any(key.startswith(name) for key in es) if name.endswith("-") else name in es
             if not known and (area in areas or re.search(r"\bt\($", line[: match.start()])):
                 problems.append(f"{file.relative_to(SRC)}:{number}: no message {name}")
+
+prefixes = tuple(name for name in named if name.endswith("-"))
+for key in sorted(es.keys() - named - UNUSED):
+    if not key.startswith(prefixes) and key.removesuffix("-ayuda") not in named:
+        problems.append(f"{key}: no code names it")
 
 print("\n".join(problems) or f"{len(es)} messages in each language")
 sys.exit(bool(problems))

@@ -41,7 +41,9 @@ TEST(Fluent, ExactNumberComesBeforePluralCategory) {
 
 TEST(Fluent, ABrokenEntryCostsOnlyItself) {
     for (const std::string rota :
-         {"x = { $n", "x = }", "x =", "= y", "x = { $n ->\n [one] a\n}", "x = {\"\\q\"}"}) {
+         {"x = { $n", "x = }", "x =", "= y", "x = { $n ->\n [one] a\n}", "x = {\"\\q\"}",
+          "x = {\ny", "#x", "x = { f() }", "x = { b.c() }", "x = { F(a: 1, 2) }",
+          "x = { -t(a: $n) }", "x = { -t(a: 1, a: 2) }", "x = { { $n } ->\n *[o] a\n}"}) {
         const Recurso recurso = analizar("a = 1\n" + rota + "\nb = 2\n");
         EXPECT_EQ(recurso.entradas.size(), 2) << rota;
         EXPECT_EQ(recurso.errores.size(), 1) << rota;

@@ -13,7 +13,7 @@ namespace {
 using Tipo = Expresion::Tipo;
 using Argumentos = std::span<const Argumento>;
 
-std::string categoria_plural(const std::string& codigo, double numero) {
+UPluralRules* reglas_de(const std::string& codigo) {
     UErrorCode estado = U_ZERO_ERROR;
     const std::string etiqueta = base::reemplazar(codigo, "_", "-");
     char lugar[ULOC_FULLNAME_CAPACITY] = {};
@@ -22,11 +22,10 @@ std::string categoria_plural(const std::string& codigo, double numero) {
     const bool valida = U_SUCCESS(estado) && entendidos == std::ssize(etiqueta);
 
     estado = U_ZERO_ERROR;
-    const base::Dueno<UPluralRules, uplrules_close> reglas(
-        uplrules_open(valida ? lugar : "es", &estado));
-    UChar nombre[16];
-    const int32_t largo = uplrules_select(reglas.get(), numero, nombre, std::size(nombre), &estado);
-    return U_SUCCESS(estado) ? std::string(nombre, nombre + largo) : "other";
+    UPluralRules* reglas = uplrules_open(valida ? lugar : "es", &estado);
+    if (U_SUCCESS(estado)) return reglas;
+    uplrules_close(reglas);
+    return nullptr;
 }
 
 /// One formatting of one message.
@@ -105,8 +104,8 @@ private:
         for (const Rama& rama : seleccion.ramas) {
             if (numero && base::leer_real(rama.nombre) == numero) return rama;
         }
-        const std::string nombre = numero ? categoria_plural(catalogo_.codigo(), *numero)
-                                          : patron(seleccion.operandos, argumentos);
+        const std::string nombre =
+            numero ? catalogo_.categoria_plural(*numero) : patron(seleccion.operandos, argumentos);
         const Rama* elegida = base::buscar(seleccion.ramas, nombre, &Rama::nombre);
         return elegida ? *elegida : *base::buscar(seleccion.ramas, seleccion.texto, &Rama::nombre);
     }
@@ -117,6 +116,22 @@ private:
 };
 
 }  // namespace
+
+Catalogo::Catalogo(std::string codigo)
+    : codigo_(std::move(codigo)), plurales_(reglas_de(codigo_)) {}
+
+void Catalogo::Cerrar::operator()(UPluralRules* reglas) const {
+    uplrules_close(reglas);
+}
+
+std::string Catalogo::categoria_plural(double numero) const {
+    UErrorCode estado = U_ZERO_ERROR;
+    UChar nombre[16];
+    const int32_t largo =
+        plurales_ ? uplrules_select(plurales_.get(), numero, nombre, std::size(nombre), &estado)
+                  : 0;
+    return plurales_ && U_SUCCESS(estado) ? std::string(nombre, nombre + largo) : "other";
+}
 
 std::vector<std::string> Catalogo::anadir(std::string_view texto, Repetida repetida) {
     auto [entradas, problemas] = analizar(texto);

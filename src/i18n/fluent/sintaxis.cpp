@@ -18,6 +18,10 @@ bool es_letra(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+bool es_nombre_de_funcion(std::string_view nombre) {
+    return std::ranges::none_of(nombre, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 /// A piece of a pattern; `sangria` is set on the indentation that starts a line.
 struct Trozo {
     Expresion expresion;
@@ -48,14 +52,18 @@ public:
         Recurso leido;
         while (saltar_lineas_vacias(), cursor_ < texto_.size()) {
             const size_t inicio = cursor_;
+            Resultado<> bien;
             if (actual() == '#') {
-                saltar_linea();
+                bien = comentario();
             } else if (auto una = entrada()) {
                 leido.entradas.push_back(std::move(*una));
             } else {
+                bien = fallo(std::move(una).error());
+            }
+            if (!bien) {
                 recuperar(inicio);
                 leido.errores.push_back(
-                    fmt::format("{} (bytes {}..{})", una.error(), inicio, cursor_));
+                    fmt::format("{} (bytes {}..{})", bien.error(), inicio, cursor_));
             }
         }
         return leido;
@@ -99,11 +107,25 @@ private:
         }
     }
 
+    /// "#", "##" or "###", then the end of the line or a space and the text.
+    Resultado<> comentario() {
+        const std::string_view resto = texto_.substr(cursor_);
+        const std::string_view tras =
+            resto.substr(std::min(resto.find_first_not_of('#'), resto.size()));
+        if (resto.size() - tras.size() > 3) return fallo("more than three `#`");
+        if (!tras.empty() && !std::string_view(" \r\n").contains(tras.front()))
+            return fallo("expected a space after `#`");
+        saltar_linea();
+        return {};
+    }
+
     void saltar_linea() { cursor_ = std::min(texto_.find('\n', cursor_), texto_.size() - 1) + 1; }
 
-    /// Goes to the next line that can start an entry.
+    /// Goes to the next line that can start an entry, after the line where the entry broke: lines
+    /// that a broken placeable spans are part of it.
     void recuperar(size_t inicio) {
-        cursor_ = inicio;
+        const size_t rota = texto_.rfind('\n', cursor_);
+        cursor_ = rota != std::string_view::npos && rota > inicio ? rota : inicio;
         do {
             saltar_linea();
         } while (cursor_ < texto_.size() && !es_letra(actual()) && actual() != '-' &&
@@ -132,6 +154,8 @@ private:
         const bool es_termino = tomar("-");
         auto [id, valor] = INTENTAR(definicion());
         Entrada leida{es_termino ? '-' + id : id, std::move(valor)};
+        const auto sin_valor = [&] { return fallo("expected a value for `{}`", leida.id); };
+        if (es_termino && leida.valor.empty()) return sin_valor();
         for (size_t fin = cursor_;; fin = cursor_) {
             saltar_blancos();
             if (!tomar(".")) {
@@ -141,9 +165,7 @@ private:
             leida.atributos.push_back(INTENTAR(definicion()));
             if (leida.atributos.back().patron.empty()) return fallo("expected a value");
         }
-        if (leida.valor.empty() && (es_termino || leida.atributos.empty())) {
-            return fallo("expected a value for `{}`", leida.id);
-        }
+        if (leida.valor.empty() && leida.atributos.empty()) return sin_valor();
         return leida;
     }
 
@@ -196,13 +218,14 @@ private:
     Resultado<Expresion> colocable(int profundidad) {
         INTENTAR(exigir("{"));
         saltar_blancos();
+        const bool anidado = actual() == '{';
         Expresion leida = INTENTAR(expresion(profundidad + 1));
         saltar_blancos();
         const bool atributo_de_termino = leida.tipo == Tipo::Termino && !leida.atributo.empty();
         if (tomar("->")) {
-            if (leida.tipo == Tipo::Mensaje ||
+            if (anidado || leida.tipo == Tipo::Mensaje ||
                 (leida.tipo == Tipo::Termino && !atributo_de_termino)) {
-                return fallo("a message or a term cannot be a selector");
+                return fallo("a placeable, a message or a term cannot be a selector");
             }
             leida = INTENTAR(seleccion(std::move(leida), profundidad + 1));
         } else if (atributo_de_termino) {
@@ -277,7 +300,11 @@ private:
         if (tomar(".")) leida.atributo = INTENTAR(identificador());
         saltar_blancos();
         if (tomar("(")) {
-            if (!es_termino) leida.tipo = Tipo::Funcion;
+            if (!es_termino) {
+                if (!leida.atributo.empty() || !es_nombre_de_funcion(leida.texto))
+                    return fallo("a function's name is upper case, without an attribute");
+                leida.tipo = Tipo::Funcion;
+            }
             INTENTAR(argumentos(leida, profundidad + 1));
         }
         return leida;
@@ -287,12 +314,20 @@ private:
         while (saltar_blancos(), !tomar(")")) {
             Expresion argumento = INTENTAR(expresion(profundidad));
             saltar_blancos();
-            if (argumento.tipo == Tipo::Mensaje && tomar(":")) {
+            if (argumento.tipo == Tipo::Mensaje && argumento.atributo.empty() && tomar(":")) {
                 saltar_blancos();
-                llamada.ramas.push_back({argumento.texto, {INTENTAR(expresion(profundidad))}});
+                const bool anidado = actual() == '{';
+                Expresion valor = INTENTAR(expresion(profundidad));
+                if (anidado || (valor.tipo != Tipo::Texto && valor.tipo != Tipo::Numero))
+                    return fallo("a named argument's value is a string or a number");
+                if (base::buscar(llamada.ramas, argumento.texto, &Rama::nombre))
+                    return fallo("the argument `{}` is named twice", argumento.texto);
+                llamada.ramas.push_back({argumento.texto, {std::move(valor)}});
                 saltar_blancos();
-            } else {
+            } else if (llamada.ramas.empty()) {
                 llamada.operandos.push_back(std::move(argumento));
+            } else {
+                return fallo("a positional argument after a named one");
             }
             if (actual() != ')') INTENTAR(exigir(","));
         }

@@ -31,13 +31,13 @@ cli-voz-en-la-linea = on the timeline: { $desde }–{ $hasta } ({ $clip })
 
 ## voz transcribir
 
-cli-voz-transcripcion = Transcript in { $ruta } (language { $idioma }, model { $modelo }): { $palabras ->
-        [one] 1 word
+cli-voz-transcripcion = Transcript: { $ruta } ({ $idioma }, { $modelo }, { $palabras ->
+        [one] { $palabras } word
        *[other] { $palabras } words
     } in { $segmentos ->
-        [one] 1 segment
+        [one] { $segmentos } segment
        *[other] { $segmentos } segments
-    }
+    })
 cli-voz-idioma-desconocido = unknown
 cli-voz-sin-whisper = the tovel-whisper program is missing; it belongs in the same folder as tovel
 

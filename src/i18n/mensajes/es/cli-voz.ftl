@@ -31,13 +31,13 @@ cli-voz-en-la-linea = en la línea: { $desde }–{ $hasta } ({ $clip })
 
 ## voz transcribir
 
-cli-voz-transcripcion = Transcripción en { $ruta } (idioma { $idioma }, modelo { $modelo }): { $palabras ->
-        [one] 1 palabra
+cli-voz-transcripcion = Transcripción: { $ruta } ({ $idioma }, { $modelo }, { $palabras ->
+        [one] { $palabras } palabra
        *[other] { $palabras } palabras
     } en { $segmentos ->
-        [one] 1 segmento
+        [one] { $segmentos } segmento
        *[other] { $segmentos } segmentos
-    }
+    })
 cli-voz-idioma-desconocido = desconocido
 cli-voz-sin-whisper = falta el programa tovel-whisper, que va en la misma carpeta que tovel
 

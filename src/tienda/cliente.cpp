@@ -85,8 +85,9 @@ ClienteNube ClienteNube::con_token(std::string_view direccion, std::optional<std
 ClienteNube ClienteNube::nuevo(std::string_view direccion,
                                plataforma::AlmacenCredenciales& almacen) {
     const std::lock_guard cierre(mutex_de_sesion);
+    // A token saved without its server could be anybody's, so it goes to nobody.
     const auto origen = almacen.leer(clave_del_origen);
-    if (!origen || (*origen && **origen != origen_de(direccion))) return con_token(direccion, {});
+    if (!origen || *origen != origen_de(direccion)) return con_token(direccion, {});
     return con_token(direccion, almacen.leer(clave_del_token).value_or(std::nullopt));
 }
 

@@ -20,7 +20,8 @@ class ClienteNube {
 public:
     /// A blank token is none.
     static ClienteNube con_token(std::string_view direccion, std::optional<std::string> token);
-    /// With the saved token; one that cannot be read, or that another server gave, is none.
+    /// With the saved token; one that cannot be read, or that this server is not known to have
+    /// given, is none.
     static ClienteNube nuevo(std::string_view direccion, plataforma::AlmacenCredenciales& almacen);
 
     bool tiene_sesion() const { return token_.has_value(); }

@@ -47,6 +47,10 @@ TEST_F(Nube, ASessionLastsFromSignInToSignOut) {
     entrar();
     bien(ClienteNube::nuevo(apoyo::url_sin_servidor, almacen).cerrar_sesion(almacen));
     EXPECT_THAT(almacen.entradas(), IsEmpty());
+
+    // A token saved without the name of the server that gave it.
+    bien(almacen.guardar("nube-token", "de quién"));
+    EXPECT_FALSE(cliente().tiene_sesion());
 }
 
 TEST_F(Nube, NoSecretTravelsInTheClearOrAfterARedirection) {

@@ -40,10 +40,13 @@ void PanelCatalogo::transicion_actual() {
 }
 
 void PanelCatalogo::fila_duracion() {
+    constexpr double minima = .1, maxima = 5;
+    // A longer one, as a stinger's, is shown and proposed within the range, but left on its clip.
+    efectos_.duracion = std::clamp(efectos_.duracion, minima, maxima);
     const auto campo = [&] {
         const ui::Respuesta respuesta = ui::numero(
             "duracion_de_transicion", efectos_.duracion,
-            {.minimo = .1, .maximo = 5, .velocidad = .02, .decimales = 2, .sufijo = " s"});
+            {.minimo = minima, .maximo = maxima, .velocidad = .02, .decimales = 2, .sufijo = " s"});
         duracion_editada_ |= respuesta.cambiado;
         if (respuesta.confirmado && std::exchange(duracion_editada_, false))
             efectos_.aplicar_duracion();

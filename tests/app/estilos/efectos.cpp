@@ -74,11 +74,13 @@ TEST(Efectos, ALongTransitionStaysUntilThePersonEditsItsLength) {
     Editor editor(con_un_corte(PanelEditor::efectos, Transicion{"cruzado", 7}));
     editor.sesion().seleccion = {"dos"};
     editor.cuadros(2);
-    EXPECT_EQ(editor.control("duracion_de_transicion").texto, "7,00 s");
+    EXPECT_EQ(editor.control("duracion_de_transicion").texto, "5,00 s");
     editor.clic("duracion_de_transicion");
     editor.tecla("Enter");
     EXPECT_EQ(editor.guardado().clip("dos")->transicion->duracion, 7);
     EXPECT_EQ(editor.sesion().historial().etiqueta_deshacer(), std::nullopt);
+    editor.clic("transicion:fundido-negro");
+    EXPECT_EQ(editor.guardado().clip("dos")->transicion, (Transicion{"fundido-negro", 5}));
 }
 
 TEST(Efectos, AStingerShowsItsVideoAndKeepsItsOwnLength) {

@@ -38,18 +38,30 @@ void PaginaBiblioteca::columna_carpetas() {
 
 void PaginaBiblioteca::fila_carpeta(const ExploradorBiblioteca::Carpeta& carpeta) {
     const std::string& etiqueta = carpeta.etiqueta;
+    const ui::Rect flecha =
+        ui::Rect::en(ui::disponible().min + ui::Punto{12 * static_cast<float>(carpeta.nivel), 0},
+                     {22, ui::alto_de_control()});
+    // Before the row, which would otherwise take the pointer from it.
+    ui::Respuesta plegar;
+    if (carpeta.con_hijas) {
+        ui::dentro_de(flecha, [&] {
+            plegar = ui::boton(
+                {"", "plegar_carpeta"},
+                {.aspecto = ui::Aspecto::Plano, .ancho = ui::todo, .alto = flecha.alto()});
+        });
+    }
     const ui::Respuesta fila =
         ui::renglon({"", etiqueta}, explorador_.consulta.carpeta == etiqueta);
-    const ui::Rect flecha =
-        ui::Rect::en(fila.rect.min + ui::Punto{12 * static_cast<float>(carpeta.nivel), 0},
-                     {22, fila.rect.alto()});
     if (carpeta.con_hijas) {
-        const ui::Respuesta plegar = ui::area("plegar_carpeta", flecha);
         ui::pintar::texto(flecha.centro(), ui::ancla::centro, carpeta.abierta ? "▾" : "▸",
                           plegar.encima ? ui::letra::normal() : ui::letra::suave());
-        if (plegar || fila) explorador_.abrir_carpeta(etiqueta, !plegar || !carpeta.abierta);
     }
-    if (fila) explorador_.consulta.carpeta = etiqueta;
+    // Choosing a folder opens it; only its arrow closes it.
+    if (plegar) explorador_.abrir_carpeta(etiqueta, !carpeta.abierta);
+    if (fila) {
+        explorador_.consulta.carpeta = etiqueta;
+        if (carpeta.con_hijas) explorador_.abrir_carpeta(etiqueta, true);
+    }
 
     const ui::Rect cuenta =
         ui::pintar::texto(fila.rect.lugar(ui::ancla::derecha) - ui::Punto{8, 0}, ui::ancla::derecha,

@@ -1,8 +1,10 @@
 #include <sys/stat.h>
 
 #include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
 #include "app/biblioteca/explorador.hpp"
 #include "app/medios/library.hpp"
+#include "app/medios/sondeos.hpp"
 
 namespace tovel::app {
 namespace {
@@ -124,6 +126,30 @@ TEST(Explorador, FiltersAndSorts) {
         EXPECT_EQ(nombres, esperados);
     }
     EXPECT_EQ(explorador.vista().bytes, 4);
+}
+
+TEST(Sondeos, AnUnreadableFileKeepsItsKindAndTheNextIsStillProbed) {
+    const auto elemento = [](const Ruta& ruta, TipoArchivo tipo) {
+        return ElementoBiblioteca{.ruta = ruta,
+                                  .tipo = tipo,
+                                  .sello = plataforma::sello(ruta).value_or(plataforma::Sello())};
+    };
+    const auto roto = elemento(escribir("roto.mp4", "no es un video"), TipoArchivo::Video);
+    const auto toma = elemento(apoyo::crear_video("toma.mp4", {.segundos = 2}), TipoArchivo::Video);
+    const auto foto = elemento(apoyo::crear_imagen("foto.png", "red"), TipoArchivo::Imagen);
+    Trabajos trabajos;
+    SondeosDeBiblioteca sondeos(trabajos);
+    using enum proyecto::TipoMedio;
+    EXPECT_EQ(sondeos.de(roto).tipo, Video);
+    EXPECT_FALSE(sondeos.de(toma).duracion);
+    ASSERT_TRUE(apoyo::esperar([&] {
+        trabajos.entregar();
+        return trabajos.ocioso();
+    }));
+    EXPECT_FALSE(sondeos.de(roto).duracion);
+    EXPECT_NEAR(sondeos.de(toma).duracion.value_or(0), 2, .05);
+    EXPECT_EQ(sondeos.de(foto).tipo, Imagen);
+    EXPECT_TRUE(trabajos.ocioso());
 }
 
 struct Canciones : testing::Test {

@@ -42,6 +42,8 @@ TEST_F(EnVentana, AFileCopiedIntoANewSubfolderAppears) {
     std::filesystem::copy_file(foto, "Library/viaje/playa/foto.png");
     editor.clic("foto.png");
     EXPECT_EQ(editor.control("nombre_del_archivo").texto, "foto.png");
+    editor.clic("plegar_carpeta");
+    EXPECT_FALSE(editor.hay("Library/viaje"));
 
     apoyo::bien(plataforma::borrar_arbol("Library/viaje"));
     editor.control("biblioteca-elige");

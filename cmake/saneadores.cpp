@@ -18,6 +18,14 @@ const char* __lsan_default_suppressions() {
            "leak:SDL_realloc_REAL\n";
 }
 
+// The leak checker scans the thread-local blocks that libraries loaded at run time (the GL driver)
+// allocate through __tls_get_addr, and its tracer crashes now and then on one that an exiting
+// thread has just given back. Without that tracking those blocks are not scanned: our own
+// thread-local data is static and still is.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

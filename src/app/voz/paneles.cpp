@@ -85,7 +85,7 @@ void PanelesDeVoz::grabacion_acoplada() {
 }
 
 bool PanelesDeVoz::teleprompter_acoplado() {
-    return partes_->vista_teleprompter.acoplado();
+    return partes_->vista_teleprompter.acoplado(partes_->panel_grabacion.tapa());
 }
 
 void PanelesDeVoz::transcripcion() {
@@ -93,8 +93,9 @@ void PanelesDeVoz::transcripcion() {
 }
 
 void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visible) {
-    partes_->panel_grabacion.flotante(centro);
-    partes_->vista_teleprompter.ventana(centro);
+    partes_->panel_grabacion.flotante(
+        centro, partes_->teleprompter.abierto() && partes_->teleprompter.acoplado);
+    partes_->vista_teleprompter.ventana(PanelGrabacion::junto_a_flotante(centro));
     partes_->vista_comparacion.ventana(visible);
     ventana_de_limpieza(partes_->limpieza, partes_->s.sesion.proyecto().ajustes.fps.valor(),
                         centro);

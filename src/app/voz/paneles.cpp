@@ -103,8 +103,7 @@ void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visib
 
 void PanelesDeVoz::pintar_sobre(const linea::PeticionOnda& tira) const {
     const RevisionLimpieza* revision = partes_->limpieza.revision();
-    const auto* contenido = tira.clip->contenido.medio();
-    if (revision && contenido && contenido->medio == revision->medio)
+    if (revision && revision->es_de(*tira.clip))
         pintar_propuestas(*revision, tira.rect, tira.tramo);
 }
 

@@ -50,9 +50,9 @@ editor-shuttle-lento-atras = ◀ ½×
 editor-shuttle-ayuda = { $atras } goes backwards, { $parar } stops and { $adelante } goes forwards; each press speeds up. There is sound up to { $maxima }×.
 editor-shuttle-silencio = Above { $maxima }× there is no sound.
 onda-medidor = Peak { $pico } · RMS { $rms }
-onda-medidor-ayuda = The level of what is playing, from −60 to 0 dB: the bar is the peak and the line is the RMS
-onda-satura = CLIPPING
-onda-satura-ayuda = The mix reached 0 dB and distorts: turn a clip or a track down
+onda-medidor-ayuda = Playback level, from −60 to 0 dBFS: the bar is the peak, the line the RMS and the mark the peak of a moment ago
+onda-satura = ● Clipping
+onda-satura-ayuda = The output reached 0 dBFS: turn the clip or the track down
 
 ## The page's top bar
 

@@ -34,7 +34,7 @@ editor-pantalla-completa-ayuda = Solo el video, a toda la pantalla (F11). Esc pa
 
 ## Playback
 
-editor-grabando-sin-sonido = Mientras grabas el proyecto no suena, para que el micrófono no lo recoja
+editor-grabando-sin-sonido = Mientras grabas, el proyecto no suena para que el micrófono no lo recoja
 editor-audio-reiniciado = El audio se había trabado: se abrió de nuevo y sigue desde donde iba.
 editor-audio-salida = El audio suena ahora por { $nombre }.
 editor-audio-sin-salida = No hay ninguna salida de audio: conecta unos auriculares o altavoces y sonará sola.
@@ -47,9 +47,9 @@ editor-shuttle-lento-atras = ◀ ½×
 editor-shuttle-ayuda = { $atras } va hacia atrás, { $parar } para y { $adelante } va hacia adelante; cada pulsación acelera. Se oye hasta { $maxima }×.
 editor-shuttle-silencio = A más de { $maxima }× no hay sonido.
 onda-medidor = Pico { $pico } · RMS { $rms }
-onda-medidor-ayuda = El nivel de lo que suena, de −60 a 0 dB: la barra es el pico y la raya, el RMS
-onda-satura = SATURA
-onda-satura-ayuda = La mezcla llegó a 0 dB y distorsiona: baja el volumen de algún clip o pista
+onda-medidor-ayuda = Nivel de la reproducción, de −60 a 0 dBFS: la barra es el pico, la raya el RMS y la marca el pico de hace un momento
+onda-satura = ● Satura
+onda-satura-ayuda = La salida llegó a 0 dBFS: baja el volumen del clip o de la pista
 
 ## The page's top bar
 

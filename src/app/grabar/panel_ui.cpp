@@ -73,7 +73,8 @@ void PanelGrabacion::flotante(const ui::Rect& centro, bool guion_en_el_centro) {
     if (!sigue) grabadora_.cerrar();
 }
 
-ui::Rect PanelGrabacion::junto_a_flotante(const ui::Rect& centro) {
+ui::Rect PanelGrabacion::junto_a_flotante(const ui::Rect& centro) const {
+    if (modo() != Modo::Flotante) return centro;
     return {centro.min, {centro.max.x - ancho_flotante - 2 * margen_flotante, centro.max.y}};
 }
 

@@ -95,7 +95,7 @@ void PanelesDeVoz::transcripcion() {
 void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visible) {
     partes_->panel_grabacion.flotante(
         centro, partes_->teleprompter.abierto() && partes_->teleprompter.acoplado);
-    partes_->vista_teleprompter.ventana(PanelGrabacion::junto_a_flotante(centro));
+    partes_->vista_teleprompter.ventana(partes_->panel_grabacion.junto_a_flotante(centro));
     partes_->vista_comparacion.ventana(visible);
     ventana_de_limpieza(partes_->limpieza, partes_->s.sesion.proyecto().ajustes.fps.valor(),
                         centro);

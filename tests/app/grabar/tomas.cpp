@@ -181,13 +181,13 @@ TEST_F(GrabadoraTest, ATakeCutShortByAFullDiskStillReachesTheTimeline) {
         const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
         const rlimit escaso{std::filesystem::file_size(archivo(1)) + 100'000, original.rlim_max};
         setrlimit(RLIMIT_FSIZE, &escaso);
-        const bool lleno =
-            apoyo::esperar([&] { return grabadora.grabacion()->error().has_value(); });
+        // The take stops where the disk gave out.
+        const bool lleno = apoyo::esperar([&] { return grabadora.fase() == Fase::EnPausa; });
         setrlimit(RLIMIT_FSIZE, &original);
         std::signal(SIGXFSZ, anterior);
         ASSERT_TRUE(lleno);
     }
-    EXPECT_EQ(grabadora.fase(), Fase::EnPausa);
+    EXPECT_TRUE(grabadora.grabacion()->error());
     grabadora.detener();
     ASSERT_EQ(clips().size(), 1);
     const auto muestras = apoyo::muestras_de(archivo(1));

@@ -146,6 +146,7 @@ Resultado<TomaGrabada> Grabacion::terminar() {
     TomaGrabada toma = INTENTAR(estado_->resultado);
     toma.dispositivo = dispositivo();
     toma.dispositivo_id = dispositivo_id();
+    toma.corte = estado_->captura.error.copia();
     return toma;
 }
 

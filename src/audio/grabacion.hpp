@@ -35,6 +35,8 @@ struct TomaGrabada {
     uint32_t frecuencia = 0;
     float pico_db = -200;
     uint16_t canales = 0;
+    /// Why it ended before it was stopped: the first trouble with the microphone or the file.
+    std::optional<std::string> corte;
 };
 
 struct OpcionesGrabacion {
@@ -61,7 +63,8 @@ public:
     Resultado<> empezar_en(Ruta ruta);
     /// Pauses or resumes a take that has started.
     void fijar_captura(bool activa);
-    /// These two close the microphone. `cancelar` also deletes the take.
+    /// These two close the microphone. `cancelar` also deletes the take. A take cut short by a
+    /// failed write or a lost microphone keeps what came before, and says why in `corte`.
     Resultado<TomaGrabada> terminar();
     void cancelar();
 

@@ -172,7 +172,7 @@ TEST(Toma, ItClosesValidlyAtTheSizeLimitAndSaysSo) {
     EXPECT_EQ(diferencia(muestras_de("1.wav", 8000, 1), std::span(voz).first(24000)), 0);
 }
 
-TEST(Toma, AFullDiskIsReportedAndLeavesAValidFile) {
+TEST(Toma, AFullDiskIsReportedAndKeepsWhatReachedIt) {
     rlimit original{};
     getrlimit(RLIMIT_FSIZE, &original);
     const rlimit escaso{1001, original.rlim_max};
@@ -183,9 +183,11 @@ TEST(Toma, AFullDiskIsReportedAndLeavesAValidFile) {
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, anterior);
 
-    EXPECT_EQ(error_de(toma), "No se pudo escribir en 1.wav: File too large");
-    EXPECT_EQ(captura.error.copia(), error_de(toma));
+    EXPECT_EQ(captura.error.copia(),
+              "No se pudo escribir en 1.wav: File too large. Lo grabado hasta ahora se guarda al "
+              "detener.");
     EXPECT_EQ(leer("1.wav").size(), 68 + bytes_declarados("1.wav"));
+    EXPECT_EQ(bien(toma).duracion, bytes_declarados("1.wav") / 32000.0);
 }
 
 }  // namespace

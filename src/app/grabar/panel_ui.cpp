@@ -16,6 +16,7 @@ constexpr std::pair<std::string_view, std::string_view> modos[] = {
     {"aparte", "grabar-modo-aparte"}};
 
 constexpr float alto_de_mando = 32;
+constexpr float ancho_flotante = 460, margen_flotante = 12;
 
 ui::Letra de_peligro() {
     return {.color = ui::paleta().peligro};
@@ -54,14 +55,27 @@ void PanelGrabacion::atender_tecla() {
         grabadora_.alternar();
 }
 
-void PanelGrabacion::flotante(const ui::Rect& centro) {
+void PanelGrabacion::flotante(const ui::Rect& centro, bool guion_en_el_centro) {
+    tapa_.reset();
     if (!se_ve(Modo::Flotante)) return;
+    // It moves once, when the teleprompter arrives; the person may then put it anywhere.
+    const bool mover =
+        std::exchange(al_borde_, guion_en_el_centro) != guion_en_el_centro && guion_en_el_centro;
+    const float derecha = guion_en_el_centro ? ui::entrada().pantalla.max.x : centro.max.x;
     const ui::OpcionesDeVentana opciones{
-        .ancho = 460,
+        .ancho = ancho_flotante,
         .cerrable = !grabadora_.ocupada(),
-        .posicion = centro.lugar(ui::ancla::arriba_derecha) + ui::Punto{-12, 12},
-        .ancla = ui::ancla::arriba_derecha};
-    if (!ui::ventana(ui::t("grabar-titulo"), opciones, [&] { contenido(); })) grabadora_.cerrar();
+        .posicion = ui::Punto{derecha - margen_flotante, centro.min.y + margen_flotante},
+        .ancla = ui::ancla::arriba_derecha,
+        .fija = mover};
+    const bool sigue = ui::ventana(ui::t("grabar-titulo"), opciones,
+                                   [&] { tapa_ = ui::columna([&] { contenido(); }); });
+    if (!sigue) grabadora_.cerrar();
+}
+
+ui::Rect PanelGrabacion::junto_a_flotante(const ui::Rect& centro) const {
+    if (modo() != Modo::Flotante) return centro;
+    return {centro.min, {centro.max.x - ancho_flotante - 2 * margen_flotante, centro.max.y}};
 }
 
 void PanelGrabacion::acoplado() {

@@ -20,8 +20,13 @@ public:
     void boton();
     void atender_tecla();
 
-    /// At first in the top right corner of `centro`.
-    void flotante(const ui::Rect& centro);
+    /// At first in the top right corner of `centro`. When the teleprompter takes `centro`, it goes
+    /// to the screen's edge, so that more of the text is in view.
+    void flotante(const ui::Rect& centro, bool guion_en_el_centro);
+    /// What that first place leaves of `centro`, at its left, in the floating mode, shown or not.
+    ui::Rect junto_a_flotante(const ui::Rect& centro) const;
+    /// Where the floating window was in the last frame, when it was drawn.
+    const std::optional<ui::Rect>& tapa() const { return tapa_; }
     /// Takes the right edge of the current box.
     void acoplado();
     /// In a window of the system, which does not depend on the page that is shown.
@@ -47,6 +52,8 @@ private:
     escritorio::Config& config_;
     const tema::TemaVivo& tema_;
     Medidor medidor_;
+    std::optional<ui::Rect> tapa_;
+    bool al_borde_ = false;
 };
 
 // microfono_ui.cpp

@@ -44,12 +44,15 @@ Resultado<std::string> colocar(Proyecto& proyecto, const proyecto::Clip& clip) {
 
 Mensaje mensaje_de_guardada(const audio::TomaGrabada& toma) {
     const std::string segundos = i18n::decimal(toma.duracion, 1);
+    Mensaje mensaje{i18n::t("editor-toma-guardada", {{"segundos", segundos}})};
     if (toma.calidad && toma.calidad->apagada()) {
-        return {i18n::t("editor-toma-apagada",
-                        {{"segundos", segundos}, {"microfono", toma.dispositivo}}),
-                true};
+        mensaje = {i18n::t("editor-toma-apagada",
+                           {{"segundos", segundos}, {"microfono", toma.dispositivo}}),
+                   true};
     }
-    return {i18n::t("editor-toma-guardada", {{"segundos", segundos}})};
+    // A take cut short is shorter than the person thinks: why must stay in view.
+    if (toma.corte) mensaje = {mensaje.texto + " · " + *toma.corte, true};
+    return mensaje;
 }
 
 }  // namespace

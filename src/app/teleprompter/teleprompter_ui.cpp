@@ -5,6 +5,9 @@
 namespace tovel::app {
 namespace {
 
+/// The narrowest that the text is read well at, and the gap to what is around.
+constexpr float ancho_minimo = 320, margen = 12;
+
 void ajuste(std::string_view clave, std::string_view nombre, double& valor, double minimo,
             double maximo) {
     ui::fila([&] {
@@ -21,22 +24,29 @@ void VistaTeleprompter::boton() {
         teleprompter_.mostrar(!abierto);
 }
 
-void VistaTeleprompter::ventana(const ui::Rect& centro) {
+void VistaTeleprompter::ventana(const ui::Rect& libre) {
     if (!teleprompter_.abierto()) return recolocar();
     if (teleprompter_.acoplado) return;
+    constexpr float ancho = 560;
+    const float derecha = std::max(libre.max.x, margen + ancho_minimo);
+    const float izquierda = std::clamp(derecha - ancho, margen, libre.min.x + margen);
     const ui::OpcionesDeVentana opciones{
-        .ancho = 560,
+        .ancho = std::clamp(derecha - izquierda, ancho_minimo, ancho),
         .alto = 420,
-        .posicion =
-            ui::Punto{std::clamp(centro.max.x - 1050, 12.F, centro.min.x + 12), centro.min.y + 12},
+        .posicion = ui::Punto{izquierda, libre.min.y + margen},
         .ancla = ui::ancla::arriba_izquierda};
     if (!ui::ventana(ui::t("teleprompter-titulo"), opciones, [&] { contenido(); }))
         teleprompter_.mostrar(false);
 }
 
-bool VistaTeleprompter::acoplado() {
+bool VistaTeleprompter::acoplado(const std::optional<ui::Rect>& tapa) {
     if (!teleprompter_.abierto() || !teleprompter_.acoplado) return false;
-    contenido();
+    ui::Rect caja = ui::disponible();
+    if (tapa && tapa->min.x < caja.max.x && tapa->max.x > caja.min.x && tapa->min.y < caja.max.y &&
+        tapa->max.y > caja.min.y) {
+        caja.max.x = std::clamp(tapa->min.x - 2 * margen, caja.min.x + ancho_minimo, caja.max.x);
+    }
+    ui::dentro_de(caja, [&] { contenido(); });
     return true;
 }
 

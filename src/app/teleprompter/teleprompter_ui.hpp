@@ -10,10 +10,12 @@ public:
     explicit VistaTeleprompter(Teleprompter& teleprompter) : teleprompter_(teleprompter) {}
 
     void boton();
-    /// At first in the top left corner of `centro`, clear of the recording window.
-    void ventana(const ui::Rect& centro);
-    /// Fills the current box and gives true, when it takes the preview's place.
-    bool acoplado();
+    /// At first in the top right corner of `libre`, or at its left edge when that is far, and no
+    /// wider than fits.
+    void ventana(const ui::Rect& libre);
+    /// Fills the current box and gives true, when it takes the preview's place. Its text keeps
+    /// clear of `tapa`, a window over that box, while that leaves it room.
+    bool acoplado(const std::optional<ui::Rect>& tapa);
 
 private:
     void contenido();

@@ -59,6 +59,11 @@ void RevisionLimpieza::situar(const Proyecto& proyecto) {
     }
 }
 
+bool RevisionLimpieza::es_de(const proyecto::Clip& otro) const {
+    const auto* contenido = otro.contenido.medio();
+    return otro.id == clip && contenido && contenido->medio == medio;
+}
+
 std::vector<Tramo> RevisionLimpieza::cortes() const {
     std::vector<Tramo> tramos;
     for (const Entrada& entrada : entradas) {

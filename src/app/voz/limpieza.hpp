@@ -29,6 +29,8 @@ struct RevisionLimpieza {
 
     /// Finds where the clip now shows each proposal. Other clips of the same file do not count.
     void situar(const proyecto::Proyecto& proyecto);
+    /// Whether the proposals belong on that clip: the one analysed, while it shows that medium.
+    bool es_de(const proyecto::Clip& otro) const;
     /// The accepted ones that are on the timeline, and the seconds that they cover.
     std::vector<proyecto::Tramo> cortes() const;
     double total() const;

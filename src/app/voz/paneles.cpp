@@ -85,7 +85,7 @@ void PanelesDeVoz::grabacion_acoplada() {
 }
 
 bool PanelesDeVoz::teleprompter_acoplado() {
-    return partes_->vista_teleprompter.acoplado();
+    return partes_->vista_teleprompter.acoplado(partes_->panel_grabacion.tapa());
 }
 
 void PanelesDeVoz::transcripcion() {
@@ -93,8 +93,9 @@ void PanelesDeVoz::transcripcion() {
 }
 
 void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visible) {
-    partes_->panel_grabacion.flotante(centro);
-    partes_->vista_teleprompter.ventana(centro);
+    partes_->panel_grabacion.flotante(
+        centro, partes_->teleprompter.abierto() && partes_->teleprompter.acoplado);
+    partes_->vista_teleprompter.ventana(partes_->panel_grabacion.junto_a_flotante(centro));
     partes_->vista_comparacion.ventana(visible);
     ventana_de_limpieza(partes_->limpieza, partes_->s.sesion.proyecto().ajustes.fps.valor(),
                         centro);
@@ -102,8 +103,7 @@ void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visib
 
 void PanelesDeVoz::pintar_sobre(const linea::PeticionOnda& tira) const {
     const RevisionLimpieza* revision = partes_->limpieza.revision();
-    const auto* contenido = tira.clip->contenido.medio();
-    if (revision && contenido && contenido->medio == revision->medio)
+    if (revision && revision->es_de(*tira.clip))
         pintar_propuestas(*revision, tira.rect, tira.tramo);
 }
 

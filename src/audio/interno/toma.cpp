@@ -143,11 +143,14 @@ Resultado<TomaGrabada> escribir_toma(Captura& captura, ArchivoToma archivo, std:
                                      const std::function<void()>& en_reposo) {
     Oyente oyente(captura);
     const auto volcado = volcar(captura, archivo, oyente, parar, en_reposo);
-    if (!volcado) captura.anotar_error(volcado.error());
+    if (!volcado)
+        captura.anotar_error(volcado.error() + ". Lo grabado hasta ahora se guarda al detener.");
     captura.capturando = false;
-    const auto cerrado = archivo.cerrar();
-    INTENTAR(volcado);
-    if (!cerrado) return fallo("No se pudo cerrar {}", cerrado.error().texto());
+    // A failed write has been noted, and what reached the disk before it is still a whole take.
+    if (const auto cerrado = archivo.cerrar(); !cerrado) {
+        INTENTAR(volcado);
+        return fallo("No se pudo cerrar {}", cerrado.error().texto());
+    }
     return TomaGrabada{
         .calidad = oyente.entera.resultado(),
         .ruta = archivo.ruta(),

@@ -46,7 +46,8 @@ private:
 };
 
 /// The writer thread's work: moves the ring into the file until `parar` finds it empty or the file
-/// is full, and calls `en_reposo` whenever it has caught up. It always tries to leave a valid file.
+/// is full, and calls `en_reposo` whenever it has caught up. It always tries to leave a valid file:
+/// after a failed write, noted in `captura`, the take is what was written before it.
 Resultado<TomaGrabada> escribir_toma(Captura& captura, ArchivoToma archivo, std::stop_token parar,
                                      const std::function<void()>& en_reposo);
 

@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
 #include "app/grabar/grabadora.hpp"
@@ -165,6 +169,33 @@ TEST_F(GrabadoraTest, AFailedSaveIsToldAndTheTakeStillReachesTheProjectLater) {
 
     bien(plataforma::borrar_arbol(ruta));
     sesion.cerrar();
+    EXPECT_EQ(clips_de_audio(bien(Proyecto::cargar(ruta))).size(), 1);
+}
+
+TEST_F(GrabadoraTest, ATakeCutShortByAFullDiskStillReachesTheTimeline) {
+    grabar_un_poco();
+    {
+        // With its signal ignored, the limit on a file's size fails a write as a full disk does.
+        rlimit original{};
+        getrlimit(RLIMIT_FSIZE, &original);
+        const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit escaso{std::filesystem::file_size(archivo(1)) + 100'000, original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &escaso);
+        // The take stops where the disk gave out.
+        const bool lleno = apoyo::esperar([&] { return grabadora.fase() == Fase::EnPausa; });
+        setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, anterior);
+        ASSERT_TRUE(lleno);
+    }
+    EXPECT_TRUE(grabadora.grabacion()->error());
+    grabadora.detener();
+    ASSERT_EQ(clips().size(), 1);
+    const auto muestras = apoyo::muestras_de(archivo(1));
+    EXPECT_FALSE(muestras.empty());
+    EXPECT_NEAR(clips()[0].duracion, muestras.size() / 96000.0, 1e-3);
+    EXPECT_THAT(mensaje(), testing::AllOf(StartsWith("Toma guardada"),
+                                          HasSubstr(" · No se pudo escribir en ")));
+    EXPECT_TRUE(mensajes.estado()->error);
     EXPECT_EQ(clips_de_audio(bien(Proyecto::cargar(ruta))).size(), 1);
 }
 

@@ -128,6 +128,31 @@ TEST(Grabar, ATakeGoesOnThroughEveryModeAndPageAndSurvivesClosingTheWindow) {
     EXPECT_GE(bien(Proyecto::cargar(proyecto)).duracion(), 1);
 }
 
+TEST(Grabar, TheRecordingWindowAndTheTeleprompterLeaveEachOtherInView) {
+    apoyo::ServidorDeSonido sonido;
+    for (const ui::Punto tamano : {ui::Punto{1280, 720}, ui::Punto{1500, 900}}) {
+        SCOPED_TRACE(tamano.x);
+        auto opciones =
+            con_microfono(crear_proyecto(fmt::format("charla-{}", tamano.x), guion), "flotante");
+        opciones.tamano = tamano;
+        Editor editor(opciones);
+        editor.clic("editor-grabar");
+        const auto a_la_izquierda_de_la_grabacion = [&](std::string_view nombre) {
+            return editor.esperar([&] {
+                return editor.control(nombre).rect.max.x <=
+                       editor.control("grabar-titulo").rect.min.x;
+            });
+        };
+        EXPECT_TRUE(a_la_izquierda_de_la_grabacion("teleprompter-titulo"));
+        editor.capturar(fmt::format("grabar-y-guion-{}", tamano.x));
+
+        editor.clic("teleprompter-acoplar");
+        EXPECT_TRUE(a_la_izquierda_de_la_grabacion("texto_del_guion"));
+        EXPECT_TRUE(a_la_izquierda_de_la_grabacion("teleprompter-cerrar"));
+        editor.capturar(fmt::format("grabar-y-guion-acoplado-{}", tamano.x));
+    }
+}
+
 TEST(Grabar, TheSeparateWindowsKeysDriveTheTake) {
     apoyo::ServidorDeSonido sonido;
     Editor editor(con_microfono(crear_proyecto("charla"), "aparte", true));

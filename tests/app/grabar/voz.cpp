@@ -128,9 +128,11 @@ struct LimpiezaTest : ConProyecto {
     Limpieza limpieza{sesion, trabajos, transporte, mensajes};
 };
 
-TEST_F(LimpiezaTest, OnlyTheAnalysedClipIsCutAndOneUndoTakesItAllBack) {
+TEST_F(LimpiezaTest, OnlyTheAnalysedClipIsMarkedAndCutAndOneUndoTakesItAllBack) {
     acabar_trabajos();
     ASSERT_EQ(limpieza.revision()->entradas.size(), 1);
+    for (const proyecto::Clip& uno : clips())
+        EXPECT_EQ(limpieza.revision()->es_de(uno), uno.id == clip);
     const Proyecto antes = sesion.proyecto();
     limpieza.aplicar();
     EXPECT_EQ(mensaje(), "Limpieza: 1 corte(s), 1,7 s menos. Ctrl+Z lo devuelve");

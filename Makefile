@@ -30,11 +30,10 @@ test: configure ## Every test
 	cmake --build build -j $(JOBS)
 	ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
 
-# LeakSanitizer's own tracer crashes now and then as a test exits, so a failure is tried once more.
 test-asan: setup ## Every test, under ASan and UBSan
 	@cmake --preset asan --log-level=WARNING >/dev/null
 	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --no-tests=error --repeat until-pass:2
+	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --no-tests=error
 
 test-tsan: setup ## Playback and recording, under ThreadSanitizer
 	@cmake --preset tsan --log-level=WARNING >/dev/null

@@ -94,10 +94,6 @@ ResultadoMedios<Cuadro> escalar(const Cuadro& cuadro, Tamano tamano) {
     return escalado;
 }
 
-ResultadoMedios<Cuadro> reducir(const Cuadro& cuadro, Tamano maximo) {
-    return escalar(cuadro, ajustar({cuadro.ancho, cuadro.alto}, maximo, FormatoCuadro::Rgba8));
-}
-
 ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro) {
     const Cuadro rgba = INTENTAR(escalar(cuadro, {cuadro.ancho, cuadro.alto}));
     return codificar(AV_CODEC_ID_PNG, *marco_de(rgba));

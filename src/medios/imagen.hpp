@@ -21,8 +21,6 @@ ResultadoMedios<Cuadro> decodificar_imagen(std::string_view bytes,
 
 /// A picture of any format as `Rgba8` of exactly that size.
 ResultadoMedios<Cuadro> escalar(const Cuadro& cuadro, Tamano tamano);
-/// A picture of any format as `Rgba8` that fits in `maximo`. It is never enlarged.
-ResultadoMedios<Cuadro> reducir(const Cuadro& cuadro, Tamano maximo);
 
 /// The bytes of a PNG file, with alpha.
 ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro);

@@ -32,9 +32,4 @@ std::optional<std::string> Historial::etiqueta_rehacer() const {
     return rehacer_.empty() ? std::nullopt : std::optional(rehacer_.back().etiqueta);
 }
 
-void Historial::limpiar() {
-    deshacer_.clear();
-    rehacer_.clear();
-}
-
 }  // namespace tovel::proyecto

@@ -40,7 +40,6 @@ public:
     std::optional<std::string> rehacer(Proyecto& proyecto);
     std::optional<std::string> etiqueta_deshacer() const;
     std::optional<std::string> etiqueta_rehacer() const;
-    void limpiar();
 
 private:
     struct Paso {

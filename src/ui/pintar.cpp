@@ -115,16 +115,6 @@ void borde(const Rect& rect, Color color, float redondeo, float grosor) {
         lienzo().AddRect(a_imgui(eje.min), a_imgui(eje.max), a_imgui(color), redondeo, 0, grosor);
 }
 
-void degradado(const Rect& rect, Color arriba, Color abajo) {
-    // The toolkit blends straight colours, so a transparent end must keep the other's hue.
-    const auto extremo = [](Color este, Color otro) {
-        return este.a ? a_imgui(este) : a_imgui(otro) & ~IM_COL32_A_MASK;
-    };
-    const ImU32 alto = extremo(arriba, abajo);
-    const ImU32 bajo = extremo(abajo, arriba);
-    lienzo().AddRectFilledMultiColor(a_imgui(rect.min), a_imgui(rect.max), alto, alto, bajo, bajo);
-}
-
 void linea(Punto desde, Punto hasta, Color color, float grosor) {
     if (desde.x != hasta.x && desde.y != hasta.y) return trazo({{desde, hasta}}, color, grosor);
     // Upright and level lines stay crisp on the pixel grid.

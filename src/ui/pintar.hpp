@@ -50,7 +50,6 @@ namespace pintar {
 void relleno(const Rect& rect, Color color, float redondeo = 0);
 /// Along the inside of the rectangle.
 void borde(const Rect& rect, Color color, float redondeo = 0, float grosor = 1);
-void degradado(const Rect& rect, Color arriba, Color abajo);
 void linea(Punto desde, Punto hasta, Color color, float grosor = 1);
 void discontinua(Punto desde, Punto hasta, Color color, float grosor = 1, float trazo = 5,
                  float hueco = 4);

@@ -36,6 +36,7 @@ public:
         if (!INTENTAR(huella_archivo(registro_.archivo)).es_la_de(registro_)) {
             return fallar(Error::Formato, "el archivo cambió desde que se preparó la subida");
         }
+        sello_ = plataforma::sello(registro_.archivo);
         auto creado = seguir_o_empezar();
         if (ha_caducado(creado)) creado = empezar();
         return completar(INTENTAR(std::move(creado)));
@@ -46,7 +47,7 @@ private:
         const auto sesion =
             INTENTAR(como(Error::Almacen, cuentas_.almacen().leer(clave_de_sesion(registro_.id))));
         if (!sesion) return empezar();
-        const Envio envio{*sesion, registro_.archivo, registro_.bytes};
+        const Envio envio{*sesion, registro_.archivo, registro_.bytes, sello_};
         auto estado = consultar(api_, envio);
         if (!estado)
             return estado.error().tipo == Error::Sesion ? empezar() : fallo(estado.error());
@@ -59,7 +60,7 @@ private:
         INTENTAR(como(Error::Almacen,
                       cuentas_.almacen().guardar(clave_de_sesion(registro_.id), sesion)));
         subidas_.marcar_progreso(registro_.id, 0);
-        return enviar({sesion, registro_.archivo, registro_.bytes}, 0);
+        return enviar({sesion, registro_.archivo, registro_.bytes, sello_}, 0);
     }
 
     Intento<std::string> abrir_sesion() {
@@ -107,6 +108,7 @@ private:
     const AvanceSubida& avance_;
     const std::stop_token parar_;
     Api api_;
+    std::optional<plataforma::Sello> sello_;
 };
 
 Intento<ResultadoSubida> Subidas::ejecutar(const std::string& id, const AvanceSubida& avance,

@@ -54,8 +54,16 @@ Intento<EstadoEnvio> poner(Api& api, const Envio& envio, std::string_view rango,
     return estado;
 }
 
+Intento<> sigue_igual(const Envio& envio) {
+    if (envio.sello && plataforma::sello(envio.archivo) != envio.sello) {
+        return fallar(Error::Formato, "el archivo cambió durante la subida");
+    }
+    return {};
+}
+
 Intento<EstadoEnvio> enviar_trozo(Api& api, const Envio& envio, uint64_t desde, uint64_t trozo) {
     if (desde >= envio.total) return consultar(api, envio);
+    INTENTAR(sigue_igual(envio));
     const uint64_t largo = std::clamp<uint64_t>(trozo, 1, envio.total - desde);
     return poner(api, envio, fmt::format("{}-{}", desde, desde + largo - 1),
                  red::TramoDeArchivo{envio.archivo, desde, largo});
@@ -123,6 +131,8 @@ Intento<json::Valor> enviar_trozos(Api& api, const Envio& envio, uint64_t desde,
             if (!estado) continue;
         }
         if (auto* creado = std::get_if<json::Valor>(&*estado)) {
+            // The last request read the file too.
+            INTENTAR(sigue_igual(envio));
             confirmar(envio.total);
             return std::move(*creado);
         }

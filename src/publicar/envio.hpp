@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <variant>
 
+#include "plataforma/archivos.hpp"
 #include "publicar/api.hpp"
 
 // The resumable upload protocol, the same for both services. Whoever has a session's address can
@@ -30,6 +32,9 @@ struct Envio {
     std::string sesion;
     Ruta archivo;
     uint64_t total = 0;
+    /// The file as this run found it. Each request reopens it, so one that has changed since
+    /// would send a mixture of two files; the upload fails instead.
+    std::optional<plataforma::Sello> sello;
 };
 
 /// How many bytes the service holds or, once it has them all, the item that it created.

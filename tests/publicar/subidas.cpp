@@ -228,6 +228,21 @@ TEST_F(Subida, AFileCountsAsUploadedOnlyUnchangedAndForThatAccount) {
     EXPECT_FALSE(subidas.ya_subida("drive:108", archivo));
 }
 
+TEST_F(Subida, AFileReplacedWhileItGoesUpIsNeverPublishedMixed) {
+    const auto id = preparar().id;
+    const std::string otros = plataforma::bytes_al_azar(bytes.size());
+    const auto resultado = subidas.ejecutar(id, [&](const Progreso& progreso) {
+        // A render that writes the same name again, as it does, through a rename.
+        if (progreso.enviado == Google::grano) bien(plataforma::escribir_atomico(archivo, otros));
+    });
+
+    EXPECT_EQ(error_de(resultado), "formato: el archivo cambió durante la subida");
+    EXPECT_THAT(google.subidos(), IsEmpty());
+    EXPECT_EQ(subidas.buscar(id)->estado, EstadoRegistro::Error);
+    // Whatever comes next starts over, from one whole file.
+    EXPECT_FALSE(almacen->entradas().contains(clave_de_sesion(id)));
+}
+
 TEST_F(Subida, ProgramsThatShareTheRegistryLoseNothing) {
     apoyo::escribir(en_publicar("subidas.json"), "{}");
     const auto olvidada = preparar().id;

@@ -114,6 +114,8 @@ private:
 Intento<ResultadoSubida> Subidas::ejecutar(const std::string& id, const AvanceSubida& avance,
                                            std::stop_token parar) {
     const auto no_existe = fallar(Error::Formato, "no hay subida " + id);
+    // Another program may have prepared it since this one read the registry.
+    if (!buscar(id)) registros_->releer();
     if (!buscar(id)) return no_existe;
     const auto turno = INTENTAR(tomar_turno(archivo_de_turno(id)));
     // Another program may have finished it, or forgotten it, since this one looked.

@@ -257,7 +257,10 @@ TEST_F(Subida, ProgramsThatShareTheRegistryLoseNothing) {
             });
         }
     }
-    EXPECT_THAT(Subidas(abrir()).historial(), SizeIs(20));
+    const auto historial = Subidas(abrir()).historial();
+    EXPECT_THAT(historial, SizeIs(20));
+    bien(subidas.ejecutar(historial.front().id));
+    EXPECT_EQ(Subidas(abrir()).buscar(historial.front().id)->estado, EstadoRegistro::Hecha);
     EXPECT_EQ(error_de(subidas.ejecutar(olvidada)), "formato: no hay subida " + olvidada);
 }
 

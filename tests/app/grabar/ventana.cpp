@@ -1,3 +1,5 @@
+#include <set>
+
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
 #include "app/voz/limpieza.hpp"
@@ -69,6 +71,12 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
 
     const std::string bytes_de_la_toma = apoyo::leer(toma);
     editor.clic("editor-procesar-voz");
+    std::set<std::string> pasos;
+    ASSERT_TRUE(editor.esperar([&] {
+        if (const auto barra = editor.buscar("avance_de_voz")) pasos.insert(barra->texto);
+        return editor.hay("onda-ab-procesada");
+    }));
+    EXPECT_THAT(pasos, testing::Each(EndsWith("…"))) << "a step shown by its name in the code";
     editor.clic("onda-ab-procesada");
     EXPECT_THAT(editor.mensaje(), StartsWith("Voz procesada"));
     EXPECT_TRUE(apoyo::leer(toma) == bytes_de_la_toma);

@@ -95,7 +95,7 @@ void PanelesDeVoz::transcripcion() {
 void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visible) {
     partes_->panel_grabacion.flotante(centro);
     partes_->vista_teleprompter.ventana(centro);
-    partes_->vista_comparacion.ventana(visible);
+    partes_->vista_comparacion.ventana(centro, visible);
     ventana_de_limpieza(partes_->limpieza, partes_->s.sesion.proyecto().ajustes.fps.valor(),
                         centro);
 }

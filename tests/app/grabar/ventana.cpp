@@ -42,7 +42,8 @@ void esperar_un_segundo_de_toma(Editor& editor) {
 
 TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
     apoyo::ServidorDeSonido sonido;
-    Editor editor({.abrir = crear_proyecto("charla")});
+    // Small enough for the spectrogram's window to reach the A/B switch unless it keeps clear.
+    Editor editor({.abrir = crear_proyecto("charla"), .tamano = {1280, 720}});
     Sesion& sesion = editor.sesion();
     editor.tecla("R");
     editor.clic("grabar-grabar");
@@ -60,7 +61,7 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
     editor.clic("grabar-reanudar");
     sonido.hablar(dicho("Empezamos ya"));
     editor.clic("grabar-detener");
-    editor.clic("editor-grabar");
+    editor.clic("grabar-titulo_cerrar");
 
     ASSERT_EQ(clips_de_audio(editor.guardado()).size(), 1);
     const std::string clip = sesion.seleccion.at(0);

@@ -55,7 +55,8 @@ void ventana_de_borrador(Notas& notas, Adjuntos& adjuntos, const ui::Rect& centr
         .cerrable = false,
         .posicion = centro.lugar(ui::ancla::abajo_izquierda) + ui::Punto{12, -12},
         .ancla = ui::ancla::abajo_izquierda,
-        .fija = true};
+        .fija = true,
+        .margen = bajo ? std::optional(ui::Punto{10, 8}) : std::nullopt};
     const auto pistas = [] {
         ui::columna({.separacion = 2}, [&] {
             ui::etiqueta(ui::t("notas-borrador-ayuda"), ui::letra::nota());

@@ -41,6 +41,11 @@ limpiar-ayuda-sin-clip = Select a clip with sound (a take) on the timeline
 limpiar-preparando = Preparing…
 limpiar-buscando-silencios = Looking for silences…
 limpiar-buscando-muletillas = Looking for fillers and repeats…
+limpiar-etapa = { $etapa ->
+        [descarga] Downloading the speech model…
+        [lectura] Reading the audio…
+       *[transcripcion] Transcribing…
+    }
 limpiar-sin-transcripcion = Without a transcript, only silences were looked for
 limpiar-propuestas-listas = { $n ->
     [one] One clean-up proposal: review it in the window
@@ -49,6 +54,11 @@ limpiar-propuestas-listas = { $n ->
 limpiar-nada-en-ese-clip = There is nothing to clean up in that clip
 limpiar-error-analizar = Could not analyse the voice: { $error }
 limpiar-titulo = Clean up voice
+limpiar-tipo = { $tipo ->
+        [muletilla] Filler
+        [repeticion] Repeat
+       *[silencio] Silence
+    }
 limpiar-segundos = { $s } s
 limpiar-resumen = Clip { $clip } · { $propuestas ->
     [one] 1 proposal

@@ -41,11 +41,21 @@ limpiar-ayuda-sin-clip = Elige un clip con sonido (una toma) en la línea de tie
 limpiar-preparando = Preparando…
 limpiar-buscando-silencios = Buscando silencios…
 limpiar-buscando-muletillas = Buscando muletillas y repeticiones…
+limpiar-etapa = { $etapa ->
+        [descarga] Descargando el modelo de voz…
+        [lectura] Leyendo el audio…
+       *[transcripcion] Transcribiendo…
+    }
 limpiar-sin-transcripcion = Sin transcripción solo se buscaron silencios
 limpiar-propuestas-listas = { $n } propuesta(s) para limpiar: revísalas en la ventana
 limpiar-nada-en-ese-clip = No hay nada que limpiar en ese clip
 limpiar-error-analizar = No se pudo analizar la voz: { $error }
 limpiar-titulo = Limpiar voz
+limpiar-tipo = { $tipo ->
+        [muletilla] Muletilla
+        [repeticion] Repetición
+       *[silencio] Silencio
+    }
 limpiar-segundos = { $s } s
 limpiar-resumen = Clip { $clip } · { $propuestas } propuesta(s) · { $aceptadas } aceptada(s), { $total } en total
 limpiar-aceptar-todas = Aceptar todas

@@ -64,7 +64,16 @@ bool de_color(const OpcionesDeBoton& opciones) {
     return opciones.aspecto == Aspecto::Principal || opciones.aspecto == Aspecto::Peligro;
 }
 
-Respuesta dibujar_boton(const Rotulo& texto, const OpcionesDeBoton& opciones) {
+/// A button's letters and its size before it is placed.
+struct FormaDeBoton {
+    Letra letra;
+    float margen;
+    Punto medida;
+    float alto;
+    float natural;
+};
+
+FormaDeBoton forma_de_boton(const Rotulo& texto, const OpcionesDeBoton& opciones) {
     Letra letra = opciones.letra;
     if (opciones.pequeno && letra.tamano <= 0) letra.tamano = estilo().letra * .87F;
     if (de_color(opciones)) letra = {letra.tamano, letra.color.value_or(paleta().fondo), true};
@@ -75,6 +84,11 @@ Respuesta dibujar_boton(const Rotulo& texto, const OpcionesDeBoton& opciones) {
                                           : std::max(alto_de_control(), medida.y + 6);
     // A lone symbol makes a square button.
     const float natural = medida.x < alto - 6 ? alto : medida.x + 2 * margen;
+    return {letra, margen, medida, alto, natural};
+}
+
+Respuesta dibujar_boton(const Rotulo& texto, const OpcionesDeBoton& opciones) {
+    const auto [letra, margen, medida, alto, natural] = forma_de_boton(texto, opciones);
     float ancho = opciones.ancho < 0 ? ancho_pedido(todo) : std::max(natural, opciones.ancho);
     if (medida.x < opciones.ancho - 2) ancho = opciones.ancho;
     if (!en_una_linea()) ancho = std::min(ancho, ancho_maximo());
@@ -161,6 +175,11 @@ Respuesta insignia(const Rotulo& texto, Color color) {
     const Respuesta respuesta = zona(rect);
     anunciar(texto, respuesta);
     return respuesta;
+}
+
+Punto tamano_de_boton(const Rotulo& texto, const OpcionesDeBoton& opciones) {
+    const FormaDeBoton forma = forma_de_boton(texto, opciones);
+    return {std::max(forma.natural, opciones.ancho), forma.alto};
 }
 
 Respuesta boton(const Rotulo& texto, const OpcionesDeBoton& opciones) {

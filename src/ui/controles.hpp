@@ -36,6 +36,8 @@ struct OpcionesDeBoton {
 };
 
 Respuesta boton(const Rotulo& texto, const OpcionesDeBoton& opciones = {});
+/// The room that `boton` takes, for keeping it while the button is not there.
+Punto tamano_de_boton(const Rotulo& texto, const OpcionesDeBoton& opciones = {});
 /// A tab, a filter, or one of several choices.
 Respuesta pestana(const Rotulo& texto, bool elegida);
 /// A whole-width row of a list.

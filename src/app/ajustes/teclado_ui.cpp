@@ -45,7 +45,8 @@ bool fila_de_velocidades(Velocidades& velocidades) {
         ui::espacio(4);
         cambio |= campo_de_velocidad(velocidades[i]);
         if (velocidades.size() > 2 &&
-            ui::boton({"✕", "quitar_velocidad"}, {.aspecto = ui::Aspecto::Plano, .pequeno = true})
+            ui::boton({"🗑", "quitar_velocidad"},
+                      {.aspecto = ui::Aspecto::Plano, .pequeno = true, .letra = {.tamano = 15}})
                 .ayuda(ui::t("ajustes-shuttle-quitar"))) {
             quitar = i;
         }

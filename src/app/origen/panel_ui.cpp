@@ -158,12 +158,23 @@ void PanelOrigen::controles_de_marcas() {
         monitor_.marcar_entrada();
     if (ui::boton(con_atajo("origen-salida", Accion::salida)).ayuda(ui::t("origen-salida-ayuda")))
         monitor_.marcar_salida();
-    if (archivo().marcas.alguna() && boton_con_ayuda("origen-quitar-marcas"))
+    // What the marks add keeps its room without them: where this row wraps, setting one would
+    // otherwise move the bar from under the pointer.
+    if (!archivo().marcas.alguna()) {
+        (void)ui::reservar(ui::tamano_de_boton(ui::t("origen-quitar-marcas")));
+    } else if (boton_con_ayuda("origen-quitar-marcas")) {
         monitor_.quitar_marcas();
+    }
     const auto trozo = archivo().trozo();
-    ui::etiqueta(trozo ? ui::t("origen-trozo", {{"duracion", tiempo(trozo->duracion)}})
-                       : ui::t("origen-entero"),
-                 ui::letra::nota());
+    const ui::Rotulo entero = ui::t("origen-entero");
+    const ui::Rotulo mayor = ui::t("origen-trozo", {{"duracion", tiempo(archivo().duracion)}});
+    const float ancho = std::max(ui::medir_texto(entero.texto, ui::letra::nota()).x,
+                                 ui::medir_texto(mayor.texto, ui::letra::nota()).x);
+    ui::fila({.ancho = ancho}, [&] {
+        ui::etiqueta(
+            trozo ? ui::t("origen-trozo", {{"duracion", tiempo(trozo->duracion)}}) : entero,
+            ui::letra::nota());
+    });
     ui::separador();
 }
 

@@ -134,7 +134,9 @@ void ventana_nuevo(Creacion& creacion, Piezas piezas) {
         ui::separador();
         if (const auto& error = creacion.formulario->error)
             ui::etiqueta({*error, "error"}, {.color = ui::rojo()});
-        ui::etiqueta(ui::t("proyectos-nuevo-ayuda"), ui::letra::nota());
+        // A project made with a file, or for the agent, does not start empty.
+        if (!creacion.formulario->archivo && !creacion.con_encargo())
+            ui::etiqueta(ui::t("proyectos-nuevo-ayuda"), ui::letra::nota());
         ui::espacio(4);
         ui::a_la_derecha([&] {
             cancelar = ui::boton(ui::t("proyectos-cancelar")).clic;

@@ -54,8 +54,7 @@ bool ListaDeSubidas::fila_subida(SubidaEnCurso& subida) {
             if (!error) ui::etiqueta(ui::t("publicar-estado-a-medias"), ui::letra::suave());
         }
     };
-    ui::extremos([&] { ui::etiqueta_corta(con_icono(subida.servicio, "«" + subida.titulo + "»")); },
-                 acciones);
+    ui::extremos([&] { ui::etiqueta_corta(con_icono(subida.servicio, subida.titulo)); }, acciones);
     if (hecha) ver_hecha(*hecha);
     if (error)
         ui::etiqueta(publicar::texto_error(*error), ui::letra::pequena().en(ui::paleta().peligro));

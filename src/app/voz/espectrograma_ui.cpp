@@ -55,13 +55,15 @@ void VistaComparacion::botones() {
         .ayuda(ui::t("onda-espectrograma-ayuda"));
 }
 
-void VistaComparacion::ventana(const proyecto::Tramo& visible) {
+void VistaComparacion::ventana(const ui::Rect& centro, const proyecto::Tramo& visible) {
     if (!espectrograma_.abierto) return;
     if (comparacion_.par()) espectrograma_.par = comparacion_.par();
+    // In a short window it keeps clear of the A/B switch that it goes with.
+    constexpr float arriba = 90;
     const ui::OpcionesDeVentana opciones{
         .ancho = 720,
-        .alto = 440,
-        .posicion = ui::entrada().pantalla.lugar(ui::ancla::arriba) + ui::Punto{0, 90},
+        .alto = std::clamp(centro.max.y - arriba - 8, 240.F, 440.F),
+        .posicion = ui::entrada().pantalla.lugar(ui::ancla::arriba) + ui::Punto{0, arriba},
         .ancla = ui::ancla::arriba};
     espectrograma_.abierto =
         ui::ventana(ui::t("onda-espectrograma-titulo"), opciones, [&] { contenido(visible); });
@@ -79,7 +81,10 @@ void VistaComparacion::contenido(const proyecto::Tramo& visible) {
         return;
     }
     preparar_texturas(vista->calculo);
-    for (size_t cual = 0; cual < texturas_.size(); ++cual) grafico(cual, *vista->clip);
+    // The two share what the window leaves them, up to their full height.
+    const float rotulos = 2 * (ui::medir_texto("A").y + 2 * ui::estilo().separacion.y);
+    const float alto = std::clamp((ui::disponible().alto() - rotulos) / 2, 60.F, 140.F);
+    for (size_t cual = 0; cual < texturas_.size(); ++cual) grafico(cual, *vista->clip, alto);
 }
 
 void VistaComparacion::preparar_texturas(
@@ -96,7 +101,7 @@ void VistaComparacion::preparar_texturas(
     }
 }
 
-void VistaComparacion::grafico(size_t cual, const proyecto::Clip& clip) {
+void VistaComparacion::grafico(size_t cual, const proyecto::Clip& clip, float alto) {
     const bool es_original = cual == 0;
     const ui::Rotulo titulo = ui::t(es_original ? "onda-a-original" : "onda-b-procesada");
     if (es_original == comparacion_.suena_original()) {
@@ -105,7 +110,7 @@ void VistaComparacion::grafico(size_t cual, const proyecto::Clip& clip) {
     } else {
         ui::etiqueta(titulo, ui::letra::fuerte());
     }
-    const ui::Rect rect = ui::reservar({ui::disponible().ancho(), 140});
+    const ui::Rect rect = ui::reservar({ui::disponible().ancho(), alto});
     ui::pintar::imagen(*texturas_[cual], rect);
     pintar_frecuencias(rect);
 

@@ -14,13 +14,14 @@ public:
 
     /// In the transport row, when there is a pair to compare.
     void botones();
-    /// `visible` is the stretch that the timeline shows.
-    void ventana(const proyecto::Tramo& visible);
+    /// Above `centro`'s lower edge, where the transport row is; `visible` is the stretch that the
+    /// timeline shows.
+    void ventana(const ui::Rect& centro, const proyecto::Tramo& visible);
 
 private:
     void contenido(const proyecto::Tramo& visible);
     void preparar_texturas(const std::shared_ptr<const Espectrograma::Calculo>& calculo);
-    void grafico(size_t cual, const proyecto::Clip& clip);
+    void grafico(size_t cual, const proyecto::Clip& clip, float alto);
 
     ComparacionAB& comparacion_;
     Espectrograma& espectrograma_;

@@ -1,5 +1,6 @@
 #include "app/voz/herramientas_ui.hpp"
 
+#include "i18n/i18n.hpp"
 #include "ui/ui.hpp"
 
 namespace tovel::app {
@@ -12,7 +13,12 @@ void ver_avance(const Avance& avance, std::string_view nombre) {
 }  // namespace
 
 void ver_control_de_voz(ProcesoDeVoz& proceso) {
-    if (proceso.activo()) return ver_avance(proceso.avance(), "avance_de_voz");
+    if (proceso.activo()) {
+        // The job names its step as other programs read it.
+        Avance avance = proceso.avance();
+        avance.texto = i18n::t("editor-voz-paso", {{"paso", avance.texto}});
+        return ver_avance(avance, "avance_de_voz");
+    }
     ui::fila([&] {
         ui::desplegable("preset_de_voz", proceso.presets[proceso.preset].nombre, 130, [&] {
             for (size_t i = 0; i < proceso.presets.size(); ++i) {

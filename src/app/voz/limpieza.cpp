@@ -22,7 +22,10 @@ voz::ProgresoAnalisis informar_a(Encargo& encargo) {
                 },
             .transcripcion =
                 [&](voz::Etapa etapa, float fraccion) {
-                    encargo.informar(fraccion, std::string(voz::etiqueta(etapa)));
+                    constexpr std::array etapas{"descarga", "lectura", "transcripcion"};
+                    encargo.informar(fraccion,
+                                     i18n::t("limpiar-etapa",
+                                             {{"etapa", etapas.at(std::to_underlying(etapa))}}));
                 },
             .palabras = [&] { encargo.informar(1, i18n::t("limpiar-buscando-muletillas")); }};
 }

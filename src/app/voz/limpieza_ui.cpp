@@ -16,6 +16,11 @@ ui::Color color_de(voz::TipoPropuesta tipo) {
     std::unreachable();
 }
 
+std::string nombre_de(voz::TipoPropuesta tipo) {
+    constexpr std::array tipos{"silencio", "muletilla", "repeticion"};
+    return i18n::t("limpiar-tipo", {{"tipo", tipos.at(std::to_underlying(tipo))}});
+}
+
 std::string descripcion(const Entrada& entrada, double fps) {
     const voz::Propuesta& propuesta = entrada.propuesta;
     std::string texto = entrada.en_linea
@@ -44,7 +49,7 @@ void ver_entrada(Limpieza& limpieza, size_t indice, double fps) {
                 sangria = ui::fila({.ancho = 96, .separacion = 5},
                                    [&] {
                                        ui::etiqueta("●", {.color = color_de(propuesta.tipo)});
-                                       ui::etiqueta(voz::etiqueta(propuesta.tipo));
+                                       ui::etiqueta(nombre_de(propuesta.tipo));
                                    })
                               .min.x -
                           izquierda;

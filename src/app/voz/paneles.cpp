@@ -96,7 +96,7 @@ void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visib
     partes_->panel_grabacion.flotante(
         centro, partes_->teleprompter.abierto() && partes_->teleprompter.acoplado);
     partes_->vista_teleprompter.ventana(partes_->panel_grabacion.junto_a_flotante(centro));
-    partes_->vista_comparacion.ventana(visible);
+    partes_->vista_comparacion.ventana(centro, visible);
     ventana_de_limpieza(partes_->limpieza, partes_->s.sesion.proyecto().ajustes.fps.valor(),
                         centro);
 }

@@ -81,7 +81,10 @@ TEST_F(EnVentana, SearchFindsASidecarsPromptAndItsResultOpensOnlyAsAWebAddress) 
 
 TEST_F(EnVentana, AMarkedRangeLandsOnTheTimelineAsOneUndoStep) {
     apoyo::crear_video("Library/toma.mp4", {.segundos = 4});
-    Editor editor(con_proyecto());
+    // Narrow enough for the controls under the bar to take two rows.
+    auto opciones = con_proyecto();
+    opciones.tamano = {1280, 720};
+    Editor editor(opciones);
     const proyecto::Proyecto antes = editor.guardado();
     Transporte& transporte = editor.servicios().transporte;
     transporte.ir_a(7);

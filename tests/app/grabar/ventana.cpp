@@ -1,3 +1,5 @@
+#include <set>
+
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
 #include "app/voz/limpieza.hpp"
@@ -40,7 +42,8 @@ void esperar_un_segundo_de_toma(Editor& editor) {
 
 TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
     apoyo::ServidorDeSonido sonido;
-    Editor editor({.abrir = crear_proyecto("charla")});
+    // Small enough for the spectrogram's window to reach the A/B switch unless it keeps clear.
+    Editor editor({.abrir = crear_proyecto("charla"), .tamano = {1280, 720}});
     Sesion& sesion = editor.sesion();
     editor.tecla("R");
     editor.clic("grabar-grabar");
@@ -58,7 +61,7 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
     editor.clic("grabar-reanudar");
     sonido.hablar(dicho("Empezamos ya"));
     editor.clic("grabar-detener");
-    editor.clic("editor-grabar");
+    editor.clic("grabar-titulo_cerrar");
 
     ASSERT_EQ(clips_de_audio(editor.guardado()).size(), 1);
     const std::string clip = sesion.seleccion.at(0);
@@ -69,6 +72,12 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
 
     const std::string bytes_de_la_toma = apoyo::leer(toma);
     editor.clic("editor-procesar-voz");
+    std::set<std::string> pasos;
+    ASSERT_TRUE(editor.esperar([&] {
+        if (const auto barra = editor.buscar("avance_de_voz")) pasos.insert(barra->texto);
+        return editor.hay("onda-ab-procesada");
+    }));
+    EXPECT_THAT(pasos, testing::Each(EndsWith("…"))) << "a step shown by its name in the code";
     editor.clic("onda-ab-procesada");
     EXPECT_THAT(editor.mensaje(), StartsWith("Voz procesada"));
     EXPECT_TRUE(apoyo::leer(toma) == bytes_de_la_toma);

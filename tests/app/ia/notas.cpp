@@ -117,6 +117,12 @@ TEST(Notas, KeysMakePointsAndRanges) {
         empezar_nota(editor, tecla);
         editor.teclear(" Cut this pause ");
         editor.capturar("tramo-claro");
+        // A draft over this window's small picture keeps to it and leaves its upper half clear.
+        const ui::Rect imagen = editor.control("lienzo").rect;
+        const ui::Rect borrador =
+            editor.control("texto_de_nota").rect.unido(editor.control("notas-cancelar").rect);
+        EXPECT_LT(borrador.max.x, imagen.max.x);
+        EXPECT_GT(borrador.min.y, imagen.centro().y);
         editor.tecla("Enter");
         const json::Valor linea = lineas_de_la_cola().back();
         EXPECT_EQ(std::tuple(linea["t"], linea["fin"], linea["texto"]),

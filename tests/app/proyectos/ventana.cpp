@@ -28,12 +28,14 @@ TEST(Pagina, FromAnEmptyDataRootToAnOpenProjectAndBackTheNextDay) {
     editor.clic("editor-proyecto-nuevo");
     editor.clic("proyectos-crear-simple");
     EXPECT_EQ(editor.control("error").texto, "Falta el nombre");
+    EXPECT_TRUE(editor.hay("proyectos-nuevo-ayuda"));
     editor.tecla("Escape");
 
     editor.clic("app-nuevo");
     editor.cuadros(4);
     editor.teclear("Mi charla");
     editor.soltar_archivos({apoyo::crear_video("toma.mp4")}, {700, 400});
+    EXPECT_FALSE(editor.hay("proyectos-nuevo-ayuda")) << "it would say that it starts empty";
     editor.clic("proyectos-formato-vertical");
     editor.clic("25");
     editor.capturar("nuevo");

@@ -47,31 +47,41 @@ void ventana_de_borrador(Notas& notas, Adjuntos& adjuntos, const ui::Rect& centr
     if (!notas.borrador) return;
     BorradorNota& borrador = *notas.borrador;
     bool encolar = false, cancelar = false;
+    // Over a small picture it keeps to it, tighter, with its hints in the field's tooltip.
+    const bool bajo = centro.alto() < 420;
     const ui::OpcionesDeVentana opciones{
-        .ancho = 440,
+        .ancho = std::clamp(centro.ancho() - 24, 300.F, 440.F),
         .con_titulo = false,
         .cerrable = false,
         .posicion = centro.lugar(ui::ancla::abajo_izquierda) + ui::Punto{12, -12},
         .ancla = ui::ancla::abajo_izquierda,
-        .fija = true};
-    (void)ui::ventana({"", "editor_nota"}, opciones, [&] {
+        .fija = true,
+        .margen = bajo ? std::optional(ui::Punto{10, 8}) : std::nullopt};
+    const auto pistas = [] {
+        ui::columna({.separacion = 2}, [&] {
+            ui::etiqueta(ui::t("notas-borrador-ayuda"), ui::letra::nota());
+            ayuda_de_adjuntos();
+        });
+    };
+    const auto cuerpo = [&] {
         encabezado(notas, borrador);
-        const ui::Respuesta campo = campo_con_adjuntos(
-            adjuntos, "texto_de_nota", borrador,
-            {.pista = i18n::t("notas-borrador-pista"), .lineas = 3, .intro_confirma = true});
+        const ui::Respuesta campo = campo_con_adjuntos(adjuntos, "texto_de_nota", borrador,
+                                                       {.pista = i18n::t("notas-borrador-pista"),
+                                                        .lineas = bajo ? 2 : 3,
+                                                        .intro_confirma = true});
+        if (bajo) campo.ayuda_con(pistas);
         encolar = campo.intro;
         cancelar = campo.confirmado && ui::tomar_tecla(ui::Tecla::Escape);
-        ui::fila([&] {
+        ui::fila_envuelta([&] {
             if (ui::boton(ui::t("notas-encolar"), {.aspecto = ui::Aspecto::Principal}))
                 encolar = true;
             boton_adjuntar(borrador);
             if (ui::boton(ui::t("notas-cancelar"))) cancelar = true;
         });
-        ui::columna({.separacion = 2}, [&] {
-            ui::etiqueta(ui::t("notas-borrador-ayuda"), ui::letra::nota());
-            ayuda_de_adjuntos();
-        });
-    });
+        if (!bajo) pistas();
+    };
+    (void)ui::ventana({"", "editor_nota"}, opciones,
+                      [&] { bajo ? ui::compacto(cuerpo) : cuerpo(); });
     if (cancelar) {
         notas.borrador.reset();
     } else if (adjuntos.hay_que_enviar(borrador, encolar)) {

@@ -40,6 +40,29 @@ TEST(EscrituraAtomica, KeepsTheOldFileUntilConfirmedAndThenItsModeAndLink) {
     bien(escribir_atomico(std::string(255, 'x'), ""));
 }
 
+TEST(EscrituraAtomica, SweepsWhatAKilledWriterLeftButNeverALiveWritersFile) {
+    const auto envejecer = [](const Ruta& archivo) {
+        fs::last_write_time(archivo, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    };
+    auto viva = bien(EscrituraAtomica::empezar("a"));
+    bien(viva.escribir("larga"));
+    envejecer(viva.temporal());
+    // As a killed writer leaves them; the young one may be a writer that has not locked it yet.
+    for (const char* nombre : {".a.0123456789ab.tovel-tmp", ".b.0123456789ab.tovel-tmp"}) {
+        apoyo::escribir(nombre, "muerta");
+        envejecer(nombre);
+    }
+    apoyo::escribir(".a.ba9876543210.tovel-tmp", "joven");
+
+    bien(escribir_atomico("a", "otra"));
+    EXPECT_THAT(
+        apoyo::nombres_en("."),
+        testing::UnorderedElementsAre(".a.ba9876543210.tovel-tmp", ".b.0123456789ab.tovel-tmp",
+                                      viva.temporal().filename().string(), "a"));
+    bien(viva.confirmar());
+    EXPECT_EQ(apoyo::leer("a"), "larga");
+}
+
 TEST(Archivos, APipeIsNeitherWaitedForNorReplaced) {
     mkfifo("tubo", 0600);
     EXPECT_FALSE(leer_bytes("tubo"));

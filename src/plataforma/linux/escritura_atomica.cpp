@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "base/codificacion.hpp"
@@ -13,11 +14,54 @@ namespace {
 
 constexpr std::string_view sufijo_temporal = ".tovel-tmp";
 
-Ruta temporal_para(const Ruta& destino) {
+constexpr size_t bytes_del_nombre_al_azar = 6;
+/// Between creating its temporary and locking it, a writer holds no lock. Nothing that young is
+/// swept, whoever holds it.
+constexpr std::chrono::minutes edad_de_abandonado{1};
+
+/// What the temporaries of a target are called, up to their random part.
+std::string prefijo_temporal(const Ruta& destino) {
     // Shortened, so that a target whose name has the greatest length still gets a temporary.
-    const std::string nombre = destino.filename();
-    return destino.parent_path() / fmt::format(".{}.{}{}", base::primeros_caracteres(nombre, 40),
-                                               base::a_hex(bytes_al_azar(6)), sufijo_temporal);
+    return fmt::format(".{}.", base::primeros_caracteres(destino.filename().string(), 40));
+}
+
+Ruta temporal_para(const Ruta& destino) {
+    return destino.parent_path() /
+           (prefijo_temporal(destino) + base::a_hex(bytes_al_azar(bytes_del_nombre_al_azar)) +
+            std::string(sufijo_temporal));
+}
+
+/// Whether the writer of that temporary is gone: it holds no lock on it, and has not touched it for
+/// a while. The descriptor, when so, keeps the lock until the file is deleted.
+bool abandonado(const Ruta& temporal, Descriptor& abierto) {
+    abierto = Descriptor(open(temporal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat datos {};
+    if (!abierto || fstat(*abierto, &datos) != 0 || !S_ISREG(datos.st_mode)) return false;
+    const auto tocado =
+        std::chrono::system_clock::time_point(std::chrono::seconds(datos.st_mtim.tv_sec) +
+                                              std::chrono::nanoseconds(datos.st_mtim.tv_nsec));
+    if (std::chrono::system_clock::now() - tocado < edad_de_abandonado) return false;
+    if (sin_interrupcion([&] { return flock(*abierto, LOCK_EX | LOCK_NB); }) != 0) return false;
+    // It is still the file of that name.
+    struct stat nombrado {};
+    return lstat(temporal.c_str(), &nombrado) == 0 && nombrado.st_ino == datos.st_ino &&
+           nombrado.st_dev == datos.st_dev;
+}
+
+/// Deletes what killed writers of that target left. A live writer keeps its temporary locked.
+void barrer_abandonados(const Ruta& destino) {
+    const std::string prefijo = prefijo_temporal(destino);
+    const size_t largo = prefijo.size() + 2 * bytes_del_nombre_al_azar + sufijo_temporal.size();
+    std::error_code codigo;
+    for (std::filesystem::directory_iterator entrada(carpeta_de(destino), codigo), fin;
+         !codigo && entrada != fin; entrada.increment(codigo)) {
+        const std::string nombre = entrada->path().filename();
+        if (nombre.size() != largo || !nombre.starts_with(prefijo) ||
+            !nombre.ends_with(sufijo_temporal))
+            continue;
+        Descriptor abierto;
+        if (abandonado(entrada->path(), abierto)) unlink(entrada->path().c_str());
+    }
 }
 
 /// Makes a rename survive a power cut. The file is in place whether or not this works.
@@ -51,6 +95,10 @@ ResultadoArchivo<EscrituraAtomica> EscrituraAtomica::empezar(const Ruta& destino
     auto archivo =
         Archivo::abrir(temporal_para(real), Archivo::Modo::Crear, permisos ? 0600 : 0666);
     if (!archivo) return fallo(ErrorArchivo{destino, archivo.error().codigo});
+    // Held while it lives, so that nobody takes the temporary for a killed writer's. File systems
+    // without locks refuse this, and then nobody sweeps it.
+    (void)flock(static_cast<int>(archivo->nativo()), LOCK_EX | LOCK_NB);
+    barrer_abandonados(real);
     // The owner can write it until `confirmar`, since a library may open it again by its name.
     EscrituraAtomica escritura(destino, real, std::move(*archivo));
     escritura.permisos_ = permisos;

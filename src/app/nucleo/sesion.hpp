@@ -91,7 +91,9 @@ private:
         proyecto::Historial historial;
         bool sin_guardar = false;
     };
-    enum class Disco { Igual, Recargado, Ilegible };
+    /// Ajeno: the file holds another program's project that was not taken in, so it is kept
+    /// aside before a save replaces it.
+    enum class Disco { Igual, Recargado, Ajeno };
 
     void despedir();
     void empezar(std::optional<Abierto> nuevo);

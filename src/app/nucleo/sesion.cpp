@@ -80,6 +80,7 @@ void Sesion::despedir() {
 
 void Sesion::empezar(std::optional<Abierto> nuevo) {
     vigilante_.reset();
+    aviso_de_copia_.reset();
     abierto_ = std::move(nuevo);
     borradores_ = {};
     seleccion.clear();
@@ -141,15 +142,19 @@ Sesion::Disco Sesion::leer_disco() {
     *abierto_ = {ruta(), std::move(*nuevo), std::move(*bytes), proyecto::Historial()};
     borradores_ = {};
     tras_cambiar();
-    if (apartado)
-        mensajes_.error(i18n::t("editor-recargado-sin-guardar", {{"ruta", apartado->string()}}));
-    else
+    if (apartado) {
+        aviso_de_copia_ = i18n::t("editor-recargado-sin-guardar", {{"ruta", apartado->string()}});
+        mensajes_.error(*aviso_de_copia_);
+    } else {
         mensajes_.informar(i18n::t("editor-recargado"));
+    }
     return Disco::Recargado;
 }
 
 void Sesion::revisar() {
     if (tocado_.exchange(false) && abierto_ && leer_disco() == Disco::Recargado) al_recargar();
+    // The edit that found them tells its own outcome after it, which must not hide this.
+    if (aviso_de_copia_) mensajes_.error(*std::exchange(aviso_de_copia_, std::nullopt));
 }
 
 Resultado<> Sesion::guardar(Disco disco) {

@@ -110,6 +110,9 @@ private:
     uint64_t revision_ = 0;
     uint64_t revision_de_borradores_ = 0;
     std::atomic<bool> tocado_ = false;
+    /// Where unsaved edits went when another program's file took their place. Told once more at
+    /// the next check.
+    std::optional<std::string> aviso_de_copia_;
     std::optional<plataforma::Vigilante> vigilante_;
 };
 

@@ -69,7 +69,7 @@ TEST(SesionDeathTest, AnEditorKilledWhileSavingLeavesTheEarlierFileWhole) {
 }
 
 TEST_F(SesionTest, EditsOfTheEditorAndOfAnAgentAtOnceAllLand) {
-    constexpr int del_agente = 20;
+    constexpr int del_agente = 30;
     auto agente = bien(plataforma::Proceso::lanzar({apoyo::programa("tovel-mcp")}));
     for (int i = 0; i < del_agente; ++i) {
         ASSERT_TRUE(agente.escribir(fmt::format(
@@ -82,12 +82,13 @@ TEST_F(SesionTest, EditsOfTheEditorAndOfAnAgentAtOnceAllLand) {
     int del_editor = 0;
     // The editor goes on editing for as long as the agent does.
     ASSERT_TRUE(apoyo::esperar([&] {
-        sesion.revisar();
-        EXPECT_TRUE(sesion.editar("marcador", [&](Proyecto& proyecto) {
-            return sin_valor(proyecto::edicion::anadir_marcador(
-                proyecto, {.t = 100.0 + del_editor, .nombre = "editor"}));
-        }));
-        ++del_editor;
+        for (int i = 0; i < 5; ++i, ++del_editor) {
+            sesion.revisar();
+            EXPECT_TRUE(sesion.editar("marcador", [&](Proyecto& proyecto) {
+                return sin_valor(proyecto::edicion::anadir_marcador(
+                    proyecto, {.t = 100.0 + del_editor, .nombre = "editor"}));
+            }));
+        }
         while (const auto linea = agente.leer_linea(std::chrono::milliseconds(1))) {
             EXPECT_THAT(*linea, testing::HasSubstr(R"("isError":false)"));
             ++respuestas;
@@ -152,20 +153,36 @@ TEST_F(SesionTest, AFailedSaveIsReportedAndTriedAgainOnLeaving) {
 }
 
 TEST_F(SesionTest, UnsavedEditsAreKeptInACopyWhenAnotherProgramWritesTheFile) {
-    bien(plataforma::renombrar("p", "desconectada"));
-    EXPECT_FALSE(poner_guion("valioso"));
-    bien(plataforma::renombrar("desconectada", "p"));
-    renombrar_desde_fuera("del agente");
-    ASSERT_TRUE(
-        apoyo::esperar([&] { return sesion.revisar(), sesion.proyecto().nombre == "del agente"; }));
-    const Ruta copia = apoyo::carpeta() / "p/a.sin-guardar.tovel";
-    EXPECT_EQ(
-        mensajes.estado(),
-        (Mensaje{"Recargado: el archivo cambió desde fuera. Tus cambios sin guardar están en " +
-                     copia.string(),
-                 true}));
-    EXPECT_EQ(bien(Proyecto::cargar(copia)).guion, "valioso");
+    const auto sin_guardar_y_escrito_desde_fuera = [&](const std::string& guion) {
+        bien(plataforma::renombrar("p", "desconectada"));
+        EXPECT_FALSE(poner_guion(guion));
+        bien(plataforma::renombrar("desconectada", "p"));
+        renombrar_desde_fuera("del agente " + guion);
+    };
+    const auto avisado = [&](const char* copia) {
+        const Ruta ruta = apoyo::carpeta() / "p" / copia;
+        return Mensaje{
+            "Recargado: el archivo cambió desde fuera. Tus cambios sin guardar están en " +
+                ruta.string(),
+            true};
+    };
+
+    sin_guardar_y_escrito_desde_fuera("valioso");
+    ASSERT_TRUE(apoyo::esperar(
+        [&] { return sesion.revisar(), sesion.proyecto().nombre == "del agente valioso"; }));
+    EXPECT_EQ(mensajes.estado(), avisado("a.sin-guardar.tovel"));
+    EXPECT_EQ(bien(Proyecto::cargar("p/a.sin-guardar.tovel")).guion, "valioso");
     EXPECT_FALSE(sesion.sin_guardar());
+
+    // Found by the next edit, before the change was noticed, and told after that edit's outcome.
+    sin_guardar_y_escrito_desde_fuera("otro");
+    ASSERT_TRUE(poner_guion("encima"));
+    mensajes.informar("guion");
+    sesion.revisar();
+    EXPECT_EQ(mensajes.estado(), avisado("a.sin-guardar-2.tovel"));
+    EXPECT_EQ(bien(Proyecto::cargar("p/a.sin-guardar-2.tovel")).guion, "otro");
+    EXPECT_EQ(en_disco().nombre, "del agente otro");
+    EXPECT_EQ(en_disco().guion, "encima");
 }
 
 TEST_F(SesionTest, UnsavedEditsThatCannotBeCopiedStayAndTheOtherFileIsKeptAside) {

@@ -1,5 +1,8 @@
+#include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "apoyo/apoyo.hpp"
@@ -40,27 +43,25 @@ TEST(EscrituraAtomica, KeepsTheOldFileUntilConfirmedAndThenItsModeAndLink) {
     bien(escribir_atomico(std::string(255, 'x'), ""));
 }
 
-TEST(EscrituraAtomica, SweepsWhatAKilledWriterLeftButNeverALiveWritersFile) {
-    const auto envejecer = [](const Ruta& archivo) {
-        fs::last_write_time(archivo, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+TEST(EscrituraAtomica, SweepsWhatKilledWritersLeftButNeverALiveWritersFile) {
+    const auto dejar = [](const char* nombre, int minutos) {
+        std::ofstream(nombre) << "a medias";
+        fs::last_write_time(nombre,
+                            fs::file_time_type::clock::now() - std::chrono::minutes(minutos));
+        return nombre;
     };
-    auto viva = bien(EscrituraAtomica::empezar("a"));
-    bien(viva.escribir("larga"));
-    envejecer(viva.temporal());
-    // As a killed writer leaves them; the young one may be a writer that has not locked it yet.
-    for (const char* nombre : {".a.0123456789ab.tovel-tmp", ".b.0123456789ab.tovel-tmp"}) {
-        apoyo::escribir(nombre, "muerta");
-        envejecer(nombre);
-    }
-    apoyo::escribir(".a.ba9876543210.tovel-tmp", "joven");
+    dejar(".a.0123456789ab.tovel-tmp", 2);
+    dejar(".b.0123456789ab.tovel-tmp", 2);
+    // A writer that has not locked it yet.
+    dejar(".a.ba9876543210.tovel-tmp", 0);
+    // A writer that is working in another process.
+    const int vivo = open(dejar(".a.aaaaaaaaaaaa.tovel-tmp", 2), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(vivo, LOCK_EX), 0);
 
-    bien(escribir_atomico("a", "otra"));
-    EXPECT_THAT(
-        apoyo::nombres_en("."),
-        testing::UnorderedElementsAre(".a.ba9876543210.tovel-tmp", ".b.0123456789ab.tovel-tmp",
-                                      viva.temporal().filename().string(), "a"));
-    bien(viva.confirmar());
-    EXPECT_EQ(apoyo::leer("a"), "larga");
+    bien(escribir_atomico("a", "nuevo"));
+    EXPECT_THAT(apoyo::nombres_en("."),
+                ElementsAre(".a.aaaaaaaaaaaa.tovel-tmp", ".a.ba9876543210.tovel-tmp", "a"));
+    close(vivo);
 }
 
 TEST(Archivos, APipeIsNeitherWaitedForNorReplaced) {

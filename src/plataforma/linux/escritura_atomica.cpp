@@ -1,9 +1,14 @@
+#include <mutex>
+#include <unordered_map>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 #include "base/codificacion.hpp"
 #include "base/texto.hpp"
+#include "base/utiles.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/azar.hpp"
 #include "plataforma/linux/posix.hpp"
@@ -14,21 +19,16 @@ namespace {
 
 constexpr std::string_view sufijo_temporal = ".tovel-tmp";
 
-constexpr size_t bytes_del_nombre_al_azar = 6;
 /// Between creating its temporary and locking it, a writer holds no lock. Nothing that young is
 /// swept, whoever holds it.
 constexpr std::chrono::minutes edad_de_abandonado{1};
-
-/// What the temporaries of a target are called, up to their random part.
-std::string prefijo_temporal(const Ruta& destino) {
-    // Shortened, so that a target whose name has the greatest length still gets a temporary.
-    return fmt::format(".{}.", base::primeros_caracteres(destino.filename().string(), 40));
-}
+constexpr std::chrono::minutes intervalo_de_barrido{10};
 
 Ruta temporal_para(const Ruta& destino) {
-    return destino.parent_path() /
-           (prefijo_temporal(destino) + base::a_hex(bytes_al_azar(bytes_del_nombre_al_azar)) +
-            std::string(sufijo_temporal));
+    // Shortened, so that a target whose name has the greatest length still gets a temporary.
+    const std::string nombre = destino.filename();
+    return destino.parent_path() / fmt::format(".{}.{}{}", base::primeros_caracteres(nombre, 40),
+                                               base::a_hex(bytes_al_azar(6)), sufijo_temporal);
 }
 
 /// Whether the writer of that temporary is gone: it holds no lock on it, and has not touched it for
@@ -48,19 +48,28 @@ bool abandonado(const Ruta& temporal, Descriptor& abierto) {
            nombrado.st_dev == datos.st_dev;
 }
 
-/// Deletes what killed writers of that target left. A live writer keeps its temporary locked.
-void barrer_abandonados(const Ruta& destino) {
-    const std::string prefijo = prefijo_temporal(destino);
-    const size_t largo = prefijo.size() + 2 * bytes_del_nombre_al_azar + sufijo_temporal.size();
-    std::error_code codigo;
-    for (std::filesystem::directory_iterator entrada(carpeta_de(destino), codigo), fin;
-         !codigo && entrada != fin; entrada.increment(codigo)) {
-        const std::string nombre = entrada->path().filename();
-        if (nombre.size() != largo || !nombre.starts_with(prefijo) ||
-            !nombre.ends_with(sufijo_temporal))
-            continue;
+/// Whether this process last swept that folder long enough ago. Listing a folder of many thousand
+/// files costs more than writing one of them.
+bool toca_barrer(const Ruta& carpeta) {
+    static std::mutex cerrojo;
+    static std::unordered_map<std::string, std::chrono::steady_clock::time_point> barridas;
+    const auto ahora = std::chrono::steady_clock::now();
+    const std::scoped_lock bloqueo(cerrojo);
+    const auto [barrida, primera] = barridas.try_emplace(absoluta(carpeta).string(), ahora);
+    if (!primera && ahora - barrida->second < intervalo_de_barrido) return false;
+    barrida->second = ahora;
+    return true;
+}
+
+/// Deletes what killed writers left in that folder. A live writer keeps its temporary locked.
+void barrer_abandonados(const Ruta& carpeta) {
+    if (!toca_barrer(carpeta)) return;
+    const base::Dueno<DIR, closedir> abierta(opendir(carpeta.c_str()));
+    if (!abierta) return;
+    while (const dirent* entrada = readdir(abierta.get())) {
+        const Ruta temporal = carpeta / entrada->d_name;
         Descriptor abierto;
-        if (abandonado(entrada->path(), abierto)) unlink(entrada->path().c_str());
+        if (es_temporal(temporal) && abandonado(temporal, abierto)) unlink(temporal.c_str());
     }
 }
 
@@ -98,7 +107,7 @@ ResultadoArchivo<EscrituraAtomica> EscrituraAtomica::empezar(const Ruta& destino
     // Held while it lives, so that nobody takes the temporary for a killed writer's. File systems
     // without locks refuse this, and then nobody sweeps it.
     (void)flock(static_cast<int>(archivo->nativo()), LOCK_EX | LOCK_NB);
-    barrer_abandonados(real);
+    barrer_abandonados(carpeta_de(real));
     // The owner can write it until `confirmar`, since a library may open it again by its name.
     EscrituraAtomica escritura(destino, real, std::move(*archivo));
     escritura.permisos_ = permisos;

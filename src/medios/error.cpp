@@ -9,6 +9,10 @@ ErrorMedios ErrorMedios::abrir(Ruta ruta, std::string causa) {
     return {Tipo::Abrir, std::move(causa), std::move(ruta)};
 }
 
+ErrorMedios ErrorMedios::escribir(Ruta ruta, std::string causa) {
+    return {Tipo::Escribir, std::move(causa), std::move(ruta)};
+}
+
 ErrorMedios ErrorMedios::ffmpeg(std::string causa) {
     return {Tipo::Ffmpeg, std::move(causa)};
 }
@@ -21,6 +25,7 @@ std::string ErrorMedios::texto() const {
     switch (tipo) {
         case Tipo::Abrir:
             return fmt::format("no se pudo abrir {}: {}", base::sanear_utf8(ruta.string()), causa);
+        case Tipo::Escribir: return fmt::format("{}: {}", base::sanear_utf8(ruta.string()), causa);
         case Tipo::SinVideo: return "el archivo no tiene video";
         case Tipo::SinAudio: return "el archivo no tiene audio";
         case Tipo::Cancelado: return "cancelado";

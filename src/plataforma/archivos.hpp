@@ -66,7 +66,8 @@ private:
 
 /// The one way to write a file: a unique hidden temporary beside the target, which takes the
 /// target's place on `confirmar` and is deleted otherwise. The target keeps its permissions, and a
-/// link stays a link. Errors name the target.
+/// link stays a link. Errors name the target. Starting one deletes, now and then, the temporaries
+/// that killed writers left in the same folder, once they are a minute old.
 class EscrituraAtomica {
 public:
     /// The folder must exist. `permisos` overrides the target's own.

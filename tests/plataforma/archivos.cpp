@@ -1,5 +1,8 @@
+#include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "apoyo/apoyo.hpp"
@@ -38,6 +41,27 @@ TEST(EscrituraAtomica, KeepsTheOldFileUntilConfirmedAndThenItsModeAndLink) {
     EXPECT_TRUE(fs::is_symlink("enlace"));
     EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("enlace", "real"));
     bien(escribir_atomico(std::string(255, 'x'), ""));
+}
+
+TEST(EscrituraAtomica, SweepsWhatKilledWritersLeftButNeverALiveWritersFile) {
+    const auto dejar = [](const char* nombre, int minutos) {
+        std::ofstream(nombre) << "a medias";
+        fs::last_write_time(nombre,
+                            fs::file_time_type::clock::now() - std::chrono::minutes(minutos));
+        return nombre;
+    };
+    dejar(".a.0123456789ab.tovel-tmp", 2);
+    dejar(".b.0123456789ab.tovel-tmp", 2);
+    // A writer that has not locked it yet.
+    dejar(".a.ba9876543210.tovel-tmp", 0);
+    // A writer that is working in another process.
+    const int vivo = open(dejar(".a.aaaaaaaaaaaa.tovel-tmp", 2), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(vivo, LOCK_EX), 0);
+
+    bien(escribir_atomico("a", "nuevo"));
+    EXPECT_THAT(apoyo::nombres_en("."),
+                ElementsAre(".a.aaaaaaaaaaaa.tovel-tmp", ".a.ba9876543210.tovel-tmp", "a"));
+    close(vivo);
 }
 
 TEST(Archivos, APipeIsNeitherWaitedForNorReplaced) {

@@ -20,6 +20,28 @@ std::string texto_de_recarga_fallida(std::string_view bytes, const Ruta& ruta, s
     return i18n::t("editor-error-recargar", {{"error", error}});
 }
 
+/// Keeps a project beside its file as a project of its own, never over another file: "a.tovel"
+/// gives "a.sin-guardar.tovel", then "a.sin-guardar-2.tovel".
+Resultado<Ruta> guardar_aparte(const proyecto::Proyecto& proyecto, const Ruta& ruta) {
+    const std::string bytes = INTENTAR(proyecto::a_bytes(proyecto));
+    const std::string nombre = ruta.filename();
+    const std::string sin_terminacion = proyecto::nombre_desde_archivo(ruta);
+    // A name that is not UTF-8 is kept whole.
+    const size_t corte =
+        nombre.starts_with(sin_terminacion) ? sin_terminacion.size() : nombre.size();
+    for (int numero = 1;; ++numero) {
+        const Ruta copia =
+            ruta.parent_path() / fmt::format("{}.sin-guardar{}{}", nombre.substr(0, corte),
+                                             numero == 1 ? "" : fmt::format("-{}", numero),
+                                             nombre.substr(corte));
+        auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(copia));
+        INTENTAR(escritura.escribir(bytes));
+        const auto puesta = escritura.confirmar_sin_reemplazar();
+        if (puesta) return copia;
+        if (!puesta.error().ya_existe()) return fallo(puesta.error().texto());
+    }
+}
+
 }  // namespace
 
 Sesion::Sesion(Mensajes& mensajes, std::function<void()> despertar)
@@ -58,6 +80,7 @@ void Sesion::despedir() {
 
 void Sesion::empezar(std::optional<Abierto> nuevo) {
     vigilante_.reset();
+    aviso_de_copia_.reset();
     abierto_ = std::move(nuevo);
     borradores_ = {};
     seleccion.clear();
@@ -101,23 +124,43 @@ Sesion::Disco Sesion::leer_disco() {
     auto nuevo = proyecto::de_bytes(*bytes, ruta());
     if (!nuevo) {
         mensajes_.error(texto_de_recarga_fallida(*bytes, ruta(), nuevo.error()));
-        return Disco::Ilegible;
+        return Disco::Ajeno;
+    }
+    // Edits whose save failed are nowhere else, so they go into a copy before the file's content
+    // takes their place. When even that fails they stay, and the other program's file is kept
+    // aside before they are saved over it.
+    std::optional<Ruta> apartado;
+    if (abierto_->sin_guardar) {
+        auto copia = guardar_aparte(proyecto(), ruta());
+        if (!copia) {
+            mensajes_.error(
+                i18n::t("editor-error-apartar-sin-guardar", {{"error", copia.error()}}));
+            return Disco::Ajeno;
+        }
+        apartado = std::move(*copia);
     }
     *abierto_ = {ruta(), std::move(*nuevo), std::move(*bytes), proyecto::Historial()};
     borradores_ = {};
     tras_cambiar();
-    mensajes_.informar(i18n::t("editor-recargado"));
+    if (apartado) {
+        aviso_de_copia_ = i18n::t("editor-recargado-sin-guardar", {{"ruta", apartado->string()}});
+        mensajes_.error(*aviso_de_copia_);
+    } else {
+        mensajes_.informar(i18n::t("editor-recargado"));
+    }
     return Disco::Recargado;
 }
 
 void Sesion::revisar() {
     if (tocado_.exchange(false) && abierto_ && leer_disco() == Disco::Recargado) al_recargar();
+    // The edit that found them tells its own outcome after it, which must not hide this.
+    if (aviso_de_copia_) mensajes_.error(*std::exchange(aviso_de_copia_, std::nullopt));
 }
 
 Resultado<> Sesion::guardar(Disco disco) {
     abierto_->sin_guardar = true;
     // What another program left there, and we cannot read, may be somebody's only copy.
-    if (disco == Disco::Ilegible) INTENTAR(plataforma::apartar_copia(ruta()));
+    if (disco == Disco::Ajeno) INTENTAR(plataforma::apartar_copia(ruta()));
     abierto_->bytes = INTENTAR(proyecto::guardar_con_bytes(proyecto(), ruta()));
     abierto_->sin_guardar = false;
     return {};

@@ -91,7 +91,9 @@ private:
         proyecto::Historial historial;
         bool sin_guardar = false;
     };
-    enum class Disco { Igual, Recargado, Ilegible };
+    /// Ajeno: the file holds another program's project that was not taken in, so it is kept
+    /// aside before a save replaces it.
+    enum class Disco { Igual, Recargado, Ajeno };
 
     void despedir();
     void empezar(std::optional<Abierto> nuevo);
@@ -108,6 +110,9 @@ private:
     uint64_t revision_ = 0;
     uint64_t revision_de_borradores_ = 0;
     std::atomic<bool> tocado_ = false;
+    /// Where unsaved edits went when another program's file took their place. Told once more at
+    /// the next check.
+    std::optional<std::string> aviso_de_copia_;
     std::optional<plataforma::Vigilante> vigilante_;
 };
 

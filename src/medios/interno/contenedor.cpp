@@ -25,7 +25,7 @@ ResultadoMedios<Contenedor> Contenedor::crear(const Ruta& ruta, const char* form
     const std::string url = url_de_archivo(escritura->temporal());
     AVFormatContext* salida = nullptr;
     int codigo = avformat_alloc_output_context2(&salida, nullptr, formato, url.c_str());
-    Contenedor contenedor(std::move(*escritura), salida);
+    Contenedor contenedor(ruta, std::move(*escritura), salida);
     if (codigo >= 0) codigo = avio_open(&salida->pb, url.c_str(), AVIO_FLAG_WRITE);
     if (codigo < 0) return fallo(ErrorMedios::abrir(ruta, texto_de_codigo(codigo)));
     return contenedor;
@@ -45,7 +45,7 @@ ResultadoMedios<> Contenedor::escribir_cabecera() {
     Diccionario opciones;
     opciones.poner("movflags", "+faststart");
     opciones.poner("rf64", "auto");  // A plain WAV cannot pass 4 GiB.
-    return comprobar(avformat_write_header(salida_.get(), opciones.direccion()));
+    return escrito(avformat_write_header(salida_.get(), opciones.direccion()));
 }
 
 ResultadoMedios<> Contenedor::codificar(AVCodecContext& codificador, int pista,
@@ -63,13 +63,21 @@ ResultadoMedios<> Contenedor::codificar(AVCodecContext& codificador, int pista,
         paquete_->stream_index = pista;
         av_packet_rescale_ts(paquete_.get(), codificador.time_base,
                              salida_->streams[pista]->time_base);
-        INTENTAR(comprobar(av_interleaved_write_frame(salida_.get(), paquete_.get())));
+        INTENTAR(escrito(av_interleaved_write_frame(salida_.get(), paquete_.get())));
     }
 }
 
+ResultadoMedios<> Contenedor::escrito(int codigo) const {
+    if (codigo < 0 && salida_->pb && salida_->pb->error < 0)
+        return fallo(ErrorMedios::escribir(ruta_, texto_de_codigo(salida_->pb->error)));
+    return comprobar(codigo);
+}
+
 ResultadoMedios<> Contenedor::cerrar() {
-    INTENTAR(comprobar(av_write_trailer(salida_.get())));
-    INTENTAR(comprobar(avio_closep(&salida_->pb)));
+    INTENTAR(escrito(av_write_trailer(salida_.get())));
+    // What is still buffered is written here, so any failure is the file's.
+    if (const int codigo = avio_closep(&salida_->pb); codigo < 0)
+        return fallo(ErrorMedios::escribir(ruta_, texto_de_codigo(codigo)));
     if (const auto hecho = escritura_.confirmar(); !hecho) return no_se_pudo(hecho.error());
     return {};
 }

@@ -22,9 +22,13 @@ public:
 private:
     static void liberar(AVFormatContext* salida);
 
-    Contenedor(plataforma::EscrituraAtomica escritura, AVFormatContext* salida)
-        : escritura_(std::move(escritura)), salida_(salida) {}
+    Contenedor(Ruta ruta, plataforma::EscrituraAtomica escritura, AVFormatContext* salida)
+        : ruta_(std::move(ruta)), escritura_(std::move(escritura)), salida_(salida) {}
 
+    /// What a muxing call returned; a failed write of the file names it.
+    ResultadoMedios<> escrito(int codigo) const;
+
+    Ruta ruta_;
     plataforma::EscrituraAtomica escritura_;
     base::Dueno<AVFormatContext, liberar> salida_;
     Paquete paquete_ = nuevo_paquete();

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "comun.hpp"
 
 namespace tovel::app {
@@ -19,6 +21,34 @@ struct Exportar : ConSalida {
 
     std::vector<std::string> informes;
 };
+
+// The name makes it run first, while this process has no thread that a fork would lose.
+using ExportarDeathTest = Exportar;
+
+TEST_F(ExportarDeathTest, AnEditorKilledDuringAnExportLeavesTheEarlierFileWhole) {
+    poner_tarjeta("v1", "c1").duracion = 36'000;
+    const Ruta salida = apoyo::escribir("salida/final.mp4", "el de ayer");
+    const auto morir_exportando = [&] {
+        abrir();
+        elegir("editor-exportar", salida);
+        const auto escrito = [] {
+            for (const Ruta& archivo : bien(plataforma::listar("salida"))) {
+                if (plataforma::es_temporal(archivo) && std::filesystem::file_size(archivo) > 0)
+                    return true;
+            }
+            return false;
+        };
+        if (editor->esperar(escrito)) std::raise(SIGKILL);
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(morir_exportando(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(apoyo::leer(salida), "el de ayer");
+    auto nombres = apoyo::nombres_en("salida");
+    ASSERT_EQ(
+        std::erase_if(nombres, [](const auto& nombre) { return plataforma::es_temporal(nombre); }),
+        1u);
+    EXPECT_THAT(nombres, ElementsAre("final.mp4"));
+}
 
 TEST_F(Exportar, RenderAsksOnceAndThenUsesTheSavedSettings) {
     poner("v1", "c1", medio(apoyo::crear_video("toma.mp4", {.segundos = .5, .tono = 440})), 0, .5);

@@ -1,8 +1,14 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "apoyo/apoyo.hpp"
 #include "app/editor/lanzadera.hpp"
 #include "app/nucleo/sesion.hpp"
 #include "app/nucleo/trabajos.hpp"
 #include "base/texto.hpp"
+#include "plataforma/procesos.hpp"
+#include "proyecto/edicion.hpp"
 
 namespace tovel::app {
 namespace {
@@ -35,6 +41,68 @@ struct SesionTest : testing::Test {
     Mensajes mensajes;
     Sesion sesion{mensajes};
 };
+
+// The name makes it run first, while this process has no thread that a fork would lose.
+TEST(SesionDeathTest, AnEditorKilledWhileSavingLeavesTheEarlierFileWhole) {
+    bien(plataforma::crear_carpetas("p"));
+    Proyecto guardado = Proyecto::nuevo("a");
+    guardado.guion = "lo guardado";
+    bien(guardado.guardar("p/a.tovel"));
+    const std::string antes = apoyo::leer("p/a.tovel");
+    const auto morir_guardando = [&] {
+        Mensajes mensajes;
+        Sesion sesion(mensajes);
+        bien(sesion.abrir("p/a.tovel"));
+        // The write that would pass the limit ends the process, as a kill at that moment would.
+        const rlimit limite{antes.size() * 2, antes.size() * 2};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        sesion.editar("guion", [&](Proyecto& proyecto) {
+            return proyecto.guion = std::string(antes.size() * 4, 'x'), Resultado<>();
+        });
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(morir_guardando(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(apoyo::leer("p/a.tovel"), antes);
+    std::vector<std::string> otros = apoyo::nombres_en("p");
+    std::erase_if(otros, [](const std::string& nombre) { return plataforma::es_temporal(nombre); });
+    EXPECT_THAT(otros, testing::ElementsAre("a.tovel"));
+}
+
+TEST_F(SesionTest, EditsOfTheEditorAndOfAnAgentAtOnceAllLand) {
+    constexpr int del_agente = 30;
+    auto agente = bien(plataforma::Proceso::lanzar({apoyo::programa("tovel-mcp")}));
+    for (int i = 0; i < del_agente; ++i) {
+        ASSERT_TRUE(agente.escribir(fmt::format(
+            R"({{"jsonrpc":"2.0","id":{},"method":"tools/call","params":{{"name":"marcador",)"
+            R"("arguments":{{"proyecto":"{}","en":{},"nombre":"agente"}}}}}})"
+            "\n",
+            i, ruta.string(), i)));
+    }
+    int respuestas = 0;
+    int del_editor = 0;
+    // The editor goes on editing for as long as the agent does.
+    ASSERT_TRUE(apoyo::esperar([&] {
+        for (int i = 0; i < 5; ++i, ++del_editor) {
+            sesion.revisar();
+            EXPECT_TRUE(sesion.editar("marcador", [&](Proyecto& proyecto) {
+                return sin_valor(proyecto::edicion::anadir_marcador(
+                    proyecto, {.t = 100.0 + del_editor, .nombre = "editor"}));
+            }));
+        }
+        while (const auto linea = agente.leer_linea(std::chrono::milliseconds(1))) {
+            EXPECT_THAT(*linea, testing::HasSubstr(R"("isError":false)"));
+            ++respuestas;
+        }
+        return respuestas == del_agente;
+    }));
+    EXPECT_TRUE(agente.esperar().bien());
+
+    std::map<std::string, int> por_autor;
+    for (const auto& marcador : en_disco().marcadores) ++por_autor[marcador.nombre];
+    EXPECT_EQ(por_autor,
+              (std::map<std::string, int>{{"agente", del_agente}, {"editor", del_editor}}));
+    EXPECT_TRUE(apoyo::esperar([&] { return sesion.revisar(), sesion.proyecto() == en_disco(); }));
+}
 
 TEST_F(SesionTest, EditsUndoAndRedoReachTheFileAndOwnSavesAreNoReload) {
     ASSERT_TRUE(poner_guion("hola"));
@@ -82,6 +150,59 @@ TEST_F(SesionTest, AFailedSaveIsReportedAndTriedAgainOnLeaving) {
     bien(plataforma::renombrar("desconectada", "p"));
     sesion.cerrar();
     EXPECT_EQ(en_disco().guion, "valioso");
+}
+
+TEST_F(SesionTest, UnsavedEditsAreKeptInACopyWhenAnotherProgramWritesTheFile) {
+    const auto sin_guardar_y_escrito_desde_fuera = [&](const std::string& guion) {
+        bien(plataforma::renombrar("p", "desconectada"));
+        EXPECT_FALSE(poner_guion(guion));
+        bien(plataforma::renombrar("desconectada", "p"));
+        renombrar_desde_fuera("del agente " + guion);
+    };
+    const auto avisado = [&](const char* copia) {
+        const Ruta ruta = apoyo::carpeta() / "p" / copia;
+        return Mensaje{
+            "Recargado: el archivo cambió desde fuera. Tus cambios sin guardar están en " +
+                ruta.string(),
+            true};
+    };
+
+    sin_guardar_y_escrito_desde_fuera("valioso");
+    ASSERT_TRUE(apoyo::esperar(
+        [&] { return sesion.revisar(), sesion.proyecto().nombre == "del agente valioso"; }));
+    EXPECT_EQ(mensajes.estado(), avisado("a.sin-guardar.tovel"));
+    EXPECT_EQ(bien(Proyecto::cargar("p/a.sin-guardar.tovel")).guion, "valioso");
+    EXPECT_FALSE(sesion.sin_guardar());
+
+    // Found by the next edit, before the change was noticed, and told after that edit's outcome.
+    sin_guardar_y_escrito_desde_fuera("otro");
+    ASSERT_TRUE(poner_guion("encima"));
+    mensajes.informar("guion");
+    sesion.revisar();
+    EXPECT_EQ(mensajes.estado(), avisado("a.sin-guardar-2.tovel"));
+    EXPECT_EQ(bien(Proyecto::cargar("p/a.sin-guardar-2.tovel")).guion, "otro");
+    EXPECT_EQ(en_disco().nombre, "del agente otro");
+    EXPECT_EQ(en_disco().guion, "encima");
+}
+
+TEST_F(SesionTest, UnsavedEditsThatCannotBeCopiedStayAndTheOtherFileIsKeptAside) {
+    // A project that cannot be written anywhere.
+    EXPECT_FALSE(sesion.editar("marcador", [](Proyecto& proyecto) {
+        proyecto.marcadores.push_back({.id = "k1", .t = std::nan("")});
+        return Resultado<>();
+    }));
+    renombrar_desde_fuera("del agente");
+    ASSERT_TRUE(apoyo::esperar([&] {
+        return sesion.revisar(),
+               mensajes.estado()->texto.starts_with(
+                   "El archivo cambió desde fuera y tus cambios siguen sin guardar: ");
+    }));
+    EXPECT_EQ(sesion.proyecto().marcadores.size(), 1u);
+    ASSERT_TRUE(sesion.editar("arreglo", [](Proyecto& proyecto) {
+        return proyecto.marcadores.front().t = 1, Resultado<>();
+    }));
+    EXPECT_EQ(en_disco().marcadores.at(0).t, 1);
+    EXPECT_EQ(bien(Proyecto::cargar("p/a.tovel.ilegible")).nombre, "del agente");
 }
 
 TEST_F(SesionTest, ReopeningKeepsWhatWasSavedOnTheWayOut) {

@@ -86,10 +86,10 @@ Resultado<Cambio> preparar_cambio(const DeteccionAgente& agente, std::string_vie
                          {{"ruta", agente.config}, {"error", cambio.error()}}));
 }
 
-Resultado<std::string> registrar(const CambioDeOrdenes& cambio, std::stop_token parar) {
+Resultado<std::string> registrar(const CambioDeOrdenes& cambio) {
     std::string salida;
     for (const Argumentos& orden : cambio.ordenes) {
-        const auto fin = plataforma::ejecutar({cambio.programa, orden}, {.parar = parar});
+        const auto fin = plataforma::ejecutar({cambio.programa, orden});
         if (!fin) {
             return fallo(i18n::t("agente-error-ejecutar",
                                  {{"programa", cambio.programa}, {"error", fin.error()}}));

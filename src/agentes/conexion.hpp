@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,8 +38,9 @@ using Cambio = std::variant<CambioDeOrdenes, CambioDeArchivo>;
 /// Changes nothing yet.
 Resultado<Cambio> preparar_cambio(const DeteccionAgente& agente, std::string_view servidor);
 
-/// Runs the commands until one fails, and gives what they printed. It waits for them.
-Resultado<std::string> registrar(const CambioDeOrdenes& cambio, std::stop_token parar = {});
+/// Runs the commands until one fails, and gives what they printed. It waits for them however long
+/// they take, since one cut short could leave the agent's own settings half written.
+Resultado<std::string> registrar(const CambioDeOrdenes& cambio);
 
 /// Refused when the file is no longer as it was. A copy of it stays as "<name>.tovel.bak", which
 /// nobody can read who could not read the file.

@@ -54,9 +54,17 @@ Resultado<Seguidor> Seguidor::abrir(const Ruta& cola) {
 
 Resultado<std::vector<json::Valor>> Seguidor::nuevos() {
     const auto sello = plataforma::sello(cola_);
-    if (!sello || sello->bytes <= leidos_) return {};
+    if (!sello) return {};
+    if (sello->bytes < leidos_) {
+        // Made again, shorter: all of it is new.
+        leidos_ = 0;
+        pendiente_.clear();
+    }
+    if (sello->bytes == leidos_) return {};
 
-    auto archivo = INTENTAR(Archivo::abrir(cola_, Archivo::Modo::Leer));
+    auto abierto = Archivo::abrir(cola_, Archivo::Modo::Leer);
+    if (!abierto && abierto.error().no_existe()) return {};  // Removed a moment ago.
+    auto archivo = INTENTAR(std::move(abierto));
     INTENTAR(archivo.ir_a(leidos_));
     char bloque[8192];
     while (const size_t bytes = INTENTAR(archivo.leer(bloque))) {

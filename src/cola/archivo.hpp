@@ -21,7 +21,8 @@ std::vector<json::Valor> leer_registros(const Ruta& cola);
 /// Creates the file, but not its folder.
 plataforma::ResultadoArchivo<> anadir_registro(const Ruta& cola, const json::Valor& registro);
 
-/// Follows the queue from its present end.
+/// Follows the queue from its present end. A queue that is removed and made again is followed from
+/// its start.
 class Seguidor {
 public:
     /// Creates the file and its folder when they are missing.

@@ -70,7 +70,7 @@ TEST(Notas, KnowWhetherTheirProjectChanged) {
     EXPECT_EQ(cambiado(), std::nullopt);
 }
 
-TEST(Seguidor, GivesOnlyWholeNewLines) {
+TEST(Seguidor, GivesOnlyWholeNewLinesAlsoOfAQueueMadeAgain) {
     const Ruta ruta = apoyo::escribir("cola.jsonl", "{\"id\":\"vieja\"}\n");
     auto seguidor = bien(Seguidor::abrir(ruta));
     const auto tras = [&](std::string_view bytes) {
@@ -81,6 +81,10 @@ TEST(Seguidor, GivesOnlyWholeNewLines) {
     EXPECT_THAT(tras("{\"id\":\"\xC3"), IsEmpty());
     EXPECT_THAT(tras("\xB1\"}\n{\"id\":\"\xFF\"}\n{}"), ElementsAre(valor(R"({"id":"ñ"})")));
     EXPECT_THAT(tras("\n"), ElementsAre(valor("{}")));
+
+    std::filesystem::remove(ruta);
+    EXPECT_THAT(bien(seguidor.nuevos()), IsEmpty());
+    EXPECT_THAT(tras("{\"id\":\"otra\"}\n"), ElementsAre(valor(R"({"id":"otra"})")));
 }
 
 }  // namespace

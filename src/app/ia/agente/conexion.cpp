@@ -58,8 +58,8 @@ void PanelAgente::aplicar() {
         return terminar(agentes::aplicar(*archivo), "agente-conectado-reinicia");
     trabajo_ = trabajos_.lanzar(
         "tovel-agente",
-        [ordenes = std::get<agentes::CambioDeOrdenes>(pendiente.cambio)](Encargo& encargo) {
-            return agentes::registrar(ordenes, encargo.parar());
+        [ordenes = std::get<agentes::CambioDeOrdenes>(pendiente.cambio)](Encargo&) {
+            return agentes::registrar(ordenes);
         },
         [terminar](const Resultado<std::string>& salida) {
             terminar(salida, "agente-conectado-sesion-nueva");

@@ -142,6 +142,7 @@ private:
     double paso_de_tiempo_ = 0;
     DisposicionLinea disposicion_;
     std::variant<std::monostate, Barrido, Lazo, Agarre> gesto_;
+    MemoriaDeLote lote_;  ///< What a move drags along.
     std::unique_ptr<Ensayo> ensayo_;
     bool ensayando_ = false;
     Senales senales_;

@@ -99,6 +99,8 @@ public:
     bool cuchilla = false;
     std::optional<MenuLinea> menu;  ///< Of the last secondary click.
     std::optional<MarcadorAbierto> marcador_abierto;
+    /// For drawing: the selection, and the clips that the rehearsal touches.
+    ConjuntoDeIds elegidos, tocados;
 
 private:
     struct Barrido {};  ///< The playhead is being dragged along the ruler.

@@ -48,7 +48,7 @@ std::vector<edicion::Movimiento> en_su_sitio(const Proyecto& p, const Ids& ids) 
 
 Propuesta mover(const Proyecto& p, const Clip& clip, const Lote& lote, double t,
                 const FilaPista* fila, const Iman& iman) {
-    const Ajustado ajustado = iman.ajustar(p, t, clip.duracion, lote.ids);
+    const Ajustado ajustado = iman.ajustar(p, t, clip.duracion, lote.fuera);
     auto movimientos = lote.sitios;
     const double avance =
         std::max(salvo_redondeo(ajustado.t, clip.inicio) - clip.inicio, lote.retroceso);
@@ -83,7 +83,9 @@ double nuevo_fin(const Proyecto& p, const Clip& clip, double t, double fotograma
 }  // namespace
 
 Lote lote_de(const Proyecto& p, const Clip& clip, const Ids& seleccion) {
-    Lote lote{p.ampliar_con_grupos(base::contiene(seleccion, clip.id) ? seleccion : Ids{clip.id})};
+    Lote lote;
+    lote.ids = p.ampliar_con_grupos(base::contiene(seleccion, clip.id) ? seleccion : Ids{clip.id});
+    lote.fuera.insert(lote.ids.begin(), lote.ids.end());
     lote.sitios = en_su_sitio(p, lote.ids);
     lote.retroceso = -std::numeric_limits<double>::infinity();
     for (const auto& sitio : lote.sitios) lote.retroceso = std::max(lote.retroceso, -sitio.inicio);
@@ -116,9 +118,11 @@ std::optional<Propuesta> operacion_de_arrastre(const Agarre& agarre, const Ids& 
     const double fotograma = 1 / std::max(1.0, p.ajustes.fps.valor());
 
     switch (agarre.zona) {
-        case Zona::Cuerpo:
-            return mover(p, *clip, lote ? *lote : lote_de(p, *clip, seleccion), t,
-                         d.fila_a_la_altura(puntero.y), iman);
+        case Zona::Cuerpo: {
+            std::optional<Lote> propio;
+            if (!lote) lote = &propio.emplace(lote_de(p, *clip, seleccion));
+            return mover(p, *clip, *lote, t, d.fila_a_la_altura(puntero.y), iman);
+        }
         case Zona::BordeIzquierdo: {
             const auto [borde, punto] = iman.ajustar(p, t, 0, {clip->id});
             const double inicio = nuevo_inicio(p, *clip, borde, fotograma);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 
 #include "linea/iman.hpp"
 #include "linea/operacion.hpp"
@@ -21,8 +22,14 @@ Agarre agarrar(const Blanco& blanco, double t);
 /// The clips that moving one takes along, each where it is now. It depends only on the project, the
 /// selection and the grabbed clip, so a drag works it out once rather than in every frame: the
 /// whole timeline may be moving.
+/// It is moved, never copied, since `fuera` points into `ids`.
 struct Lote {
+    Lote() = default;
+    Lote(Lote&&) = default;
+    Lote& operator=(Lote&&) = default;
+
     proyecto::Ids ids;  ///< The selection or the grabbed clip alone, widened by their groups.
+    std::unordered_set<std::string_view> fuera;  ///< Of `ids`, which attract nothing as they move.
     std::vector<proyecto::edicion::Movimiento> sitios;  ///< In the order of `ids`.
     double retroceso = 0;  ///< The furthest back that it can go before a clip passes 0.
     /// It is the grabbed clip and its group, and no more, so it may change tracks.

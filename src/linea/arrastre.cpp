@@ -46,22 +46,19 @@ std::vector<edicion::Movimiento> en_su_sitio(const Proyecto& p, const Ids& ids) 
     return sitios;
 }
 
-Propuesta mover(const Proyecto& p, const Clip& clip, const Ids& seleccion, double t,
+Propuesta mover(const Proyecto& p, const Clip& clip, const Lote& lote, double t,
                 const FilaPista* fila, const Iman& iman) {
-    const Ids ids =
-        p.ampliar_con_grupos(base::contiene(seleccion, clip.id) ? seleccion : Ids{clip.id});
-    const Ajustado ajustado = iman.ajustar(p, t, clip.duracion, ids);
-    auto movimientos = en_su_sitio(p, ids);
-
-    double avance = salvo_redondeo(ajustado.t, clip.inicio) - clip.inicio;
-    for (const auto& movimiento : movimientos) avance = std::max(avance, -movimiento.inicio);
+    const Ajustado ajustado = iman.ajustar(p, t, clip.duracion, lote.fuera);
+    auto movimientos = lote.sitios;
+    const double avance =
+        std::max(salvo_redondeo(ajustado.t, clip.inicio) - clip.inicio, lote.retroceso);
     for (auto& movimiento : movimientos) movimiento.inicio += avance;
 
     // Only a lone clip or a single group changes tracks, and only if all of it can.
-    if (fila && fila->pista != p.pista_de(clip.id)->id &&
-        ids.size() == p.clip_con_grupo(clip.id).size()) {
-        if (const auto destinos = edicion::pistas_para_grupo(p, clip.id, fila->pista, ids)) {
-            for (size_t i = 0; i < ids.size(); ++i) movimientos[i].pista = (*destinos)[i].pista;
+    if (fila && lote.solo_su_grupo && fila->pista != p.pista_de(clip.id)->id) {
+        if (const auto destinos = edicion::pistas_para_grupo(p, clip.id, fila->pista, lote.ids)) {
+            for (size_t i = 0; i < lote.ids.size(); ++i)
+                movimientos[i].pista = (*destinos)[i].pista;
         }
     }
     return {MoverClips{std::move(movimientos)}, ajustado.punto};
@@ -85,21 +82,47 @@ double nuevo_fin(const Proyecto& p, const Clip& clip, double t, double fotograma
 
 }  // namespace
 
+Lote lote_de(const Proyecto& p, const Clip& clip, const Ids& seleccion) {
+    Lote lote;
+    lote.ids = p.ampliar_con_grupos(base::contiene(seleccion, clip.id) ? seleccion : Ids{clip.id});
+    lote.fuera.insert(lote.ids.begin(), lote.ids.end());
+    lote.sitios = en_su_sitio(p, lote.ids);
+    lote.retroceso = -std::numeric_limits<double>::infinity();
+    for (const auto& sitio : lote.sitios) lote.retroceso = std::max(lote.retroceso, -sitio.inicio);
+    lote.solo_su_grupo = lote.ids.size() == p.clip_con_grupo(clip.id).size();
+    return lote;
+}
+
+const Lote* MemoriaDeLote::lote(const Proyecto& p, uint64_t revision, std::string_view clip,
+                                const Ids& seleccion) {
+    if (lote_ && revision_ == revision && clip_ == clip && seleccion_ == seleccion) return &*lote_;
+    const Clip* agarrado = p.clip(clip);
+    if (!agarrado) return nullptr;
+    lote_ = lote_de(p, *agarrado, seleccion);
+    revision_ = revision;
+    clip_ = clip;
+    seleccion_ = seleccion;
+    return &*lote_;
+}
+
 Agarre agarrar(const Blanco& blanco, double t) {
     return {blanco.clip->id, blanco.zona, t - tiempo_de_zona(*blanco.clip, blanco.zona)};
 }
 
 std::optional<Propuesta> operacion_de_arrastre(const Agarre& agarre, const Ids& seleccion,
                                                const Proyecto& p, const DisposicionLinea& d,
-                                               Punto puntero, const Iman& iman) {
+                                               Punto puntero, const Iman& iman, const Lote* lote) {
     const Clip* clip = p.clip(agarre.clip);
     if (!clip) return std::nullopt;
     const double t = d.tiempo_de_x(puntero.x) - agarre.desfase;
     const double fotograma = 1 / std::max(1.0, p.ajustes.fps.valor());
 
     switch (agarre.zona) {
-        case Zona::Cuerpo:
-            return mover(p, *clip, seleccion, t, d.fila_a_la_altura(puntero.y), iman);
+        case Zona::Cuerpo: {
+            std::optional<Lote> propio;
+            if (!lote) lote = &propio.emplace(lote_de(p, *clip, seleccion));
+            return mover(p, *clip, *lote, t, d.fila_a_la_altura(puntero.y), iman);
+        }
         case Zona::BordeIzquierdo: {
             const auto [borde, punto] = iman.ajustar(p, t, 0, {clip->id});
             const double inicio = nuevo_inicio(p, *clip, borde, fotograma);

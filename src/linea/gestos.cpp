@@ -188,8 +188,11 @@ void Linea::seguir_lazo(Lazo& lazo) {
 }
 
 void Linea::seguir_arrastre(const Agarre& agarre) {
+    const Lote* lote = agarre.zona == Zona::Cuerpo ? lote_.lote(proyecto(), documento_.revision(),
+                                                                agarre.clip, documento_.seleccion)
+                                                   : nullptr;
     const auto propuesta = operacion_de_arrastre(agarre, documento_.seleccion, proyecto(),
-                                                 disposicion_, *entrada_.puntero, iman(true));
+                                                 disposicion_, *entrada_.puntero, iman(true), lote);
     if (!propuesta) return;
     if (entrada_.pistas.sujeto) ensayar(*propuesta);
     // A release that we did not see, as when another page was shown, makes no edit.

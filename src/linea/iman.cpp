@@ -1,21 +1,19 @@
 #include "linea/iman.hpp"
 
 #include <limits>
-#include <unordered_set>
 
 namespace tovel::linea {
 
 Ajustado Iman::ajustar(const proyecto::Proyecto& proyecto, double t, double largo,
-                       const proyecto::Ids& excluidos) const {
+                       const std::unordered_set<std::string_view>& excluidos) const {
     Ajustado mejor{t};
     if (!alcance) return mejor;
-    const std::unordered_set<std::string_view> fuera(excluidos.begin(), excluidos.end());
     double menor = std::numeric_limits<double>::infinity();
 
     for (const double extremo : {0.0, largo}) {
         const auto probar = [&](double punto, std::string_view clip = {}) {
             const double distancia = std::abs(punto - (t + extremo));
-            if (distancia > *alcance || distancia >= menor || fuera.contains(clip)) return;
+            if (distancia > *alcance || distancia >= menor || excluidos.contains(clip)) return;
             menor = distancia;
             mejor = {punto - extremo, punto};
         };

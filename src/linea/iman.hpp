@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "proyecto/modelo.hpp"
 
@@ -22,7 +24,7 @@ struct Iman {
     /// Something `largo` seconds long that would start at `t`, moved so that the nearer of its ends
     /// meets a target. The clips `excluidos` attract nothing.
     Ajustado ajustar(const proyecto::Proyecto& proyecto, double t, double largo = 0,
-                     const proyecto::Ids& excluidos = {}) const;
+                     const std::unordered_set<std::string_view>& excluidos = {}) const;
 };
 
 }  // namespace tovel::linea

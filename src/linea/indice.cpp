@@ -30,6 +30,15 @@ std::span<const Indice::Racha> Indice::rachas(std::string_view pista, Tramo tram
     return {desde, std::ranges::upper_bound(desde, todas.end(), tramo.hasta, {}, &Racha::inicio)};
 }
 
+const std::unordered_set<std::string_view>& ConjuntoDeIds::de(const Ids& ids) {
+    if (ids != ids_) {
+        ids_ = ids;
+        conjunto_.clear();
+        conjunto_.insert(ids_.begin(), ids_.end());
+    }
+    return conjunto_;
+}
+
 std::vector<const Clip*> en_orden(const Pista& pista) {
     std::vector<const Clip*> clips;
     clips.reserve(pista.clips.size());

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "proyecto/modelo.hpp"
@@ -38,6 +39,20 @@ private:
 
     std::vector<Carril> carriles_;
     double duracion_ = 0;
+};
+
+/// The set of a list of ids, made again only when the list changes: a selection may hold the whole
+/// timeline, and is asked about in every frame.
+class ConjuntoDeIds {
+public:
+    ConjuntoDeIds() = default;
+    ConjuntoDeIds(const ConjuntoDeIds&) = delete;  ///< The set points into the list.
+
+    const std::unordered_set<std::string_view>& de(const proyecto::Ids& ids);
+
+private:
+    proyecto::Ids ids_;
+    std::unordered_set<std::string_view> conjunto_;
 };
 
 /// A loaded file need not have its clips sorted. Equal starts keep their order.

@@ -99,6 +99,8 @@ public:
     bool cuchilla = false;
     std::optional<MenuLinea> menu;  ///< Of the last secondary click.
     std::optional<MarcadorAbierto> marcador_abierto;
+    /// For drawing: the selection, and the clips that the rehearsal touches.
+    ConjuntoDeIds elegidos, tocados;
 
 private:
     struct Barrido {};  ///< The playhead is being dragged along the ruler.
@@ -142,6 +144,7 @@ private:
     double paso_de_tiempo_ = 0;
     DisposicionLinea disposicion_;
     std::variant<std::monostate, Barrido, Lazo, Agarre> gesto_;
+    MemoriaDeLote lote_;  ///< What a move drags along.
     std::unique_ptr<Ensayo> ensayo_;
     bool ensayando_ = false;
     Senales senales_;

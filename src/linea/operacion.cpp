@@ -25,10 +25,12 @@ Resultado<Ids> aplicar(Proyecto& p, const MoverClips& op) {
     Ids movidos;
     for (const auto& movimiento : op.movimientos) movidos.push_back(movimiento.clip);
     // The project only looks at where they go; a locked track must not lose a clip either.
-    const std::unordered_set<std::string_view> salen(movidos.begin(), movidos.end());
+    std::optional<std::unordered_set<std::string_view>> salen;
     for (const Pista& pista : p.pistas) {
-        const auto sale = [&](const Clip& clip) { return salen.contains(clip.id); };
-        if (pista.bloqueada && std::ranges::any_of(pista.clips, sale)) return bloqueada(pista);
+        if (!pista.bloqueada || pista.clips.empty()) continue;
+        if (!salen) salen.emplace(movidos.begin(), movidos.end());
+        const auto sale = [&](const Clip& clip) { return salen->contains(clip.id); };
+        if (std::ranges::any_of(pista.clips, sale)) return bloqueada(pista);
     }
     INTENTAR(edicion::mover_clips(p, op.movimientos));
     return movidos;

@@ -182,9 +182,11 @@ std::vector<bool> los_que_chocan(const std::vector<Traslado>& traslados,
 Resultado<std::vector<Traslado>> comprobar_movimientos(const Proyecto& p,
                                                        const std::vector<Movimiento>& movimientos) {
     Moviles moviles;
+    moviles.reserve(movimientos.size());
     for (const Movimiento& movimiento : movimientos) moviles[movimiento.clip];
     std::vector<std::vector<const Clip*>> quietos(p.pistas.size());
     for (size_t i = 0; i < p.pistas.size(); ++i) {
+        quietos[i].reserve(p.pistas[i].clips.size());
         for (size_t j = 0; const Clip& clip : p.pistas[i].clips) {
             auto* posicion = base::buscar(moviles, clip.id);
             if (posicion && !*posicion) {
@@ -197,6 +199,7 @@ Resultado<std::vector<Traslado>> comprobar_movimientos(const Proyecto& p,
     }
 
     std::vector<Traslado> traslados;
+    traslados.reserve(movimientos.size());
     for (const auto& [id, pista, inicio] : movimientos) {
         const auto origen = moviles[id];
         if (!origen) return sin_clip(id);
@@ -233,7 +236,11 @@ Resultado<> mover_clips(Proyecto& p, const std::vector<Movimiento>& movimientos)
     // Backwards, so that the last move of a clip named twice is the one that counts.
     std::vector<std::vector<bool>> salen;
     for (const Pista& pista : p.pistas) salen.emplace_back(pista.clips.size());
+    // Room is made first: a clip is costly to move, and thousands of them may be moving.
+    std::vector<size_t> cuantos(p.pistas.size());
+    for (const Traslado& traslado : traslados) ++cuantos[traslado.destino];
     std::vector<std::vector<Clip>> llegan(p.pistas.size());
+    for (size_t i = 0; i < p.pistas.size(); ++i) llegan[i].reserve(cuantos[i]);
     for (auto traslado = traslados.rbegin(); traslado != traslados.rend(); ++traslado) {
         const auto [pista, indice] = traslado->origen;
         if (salen[pista][indice]) continue;
@@ -246,6 +253,7 @@ Resultado<> mover_clips(Proyecto& p, const std::vector<Movimiento>& movimientos)
         auto& clips = p.pistas[i].clips;
         std::erase_if(clips,
                       [&](const Clip& clip) -> bool { return salen[i][&clip - clips.data()]; });
+        clips.reserve(clips.size() + llegan[i].size());
         std::move(llegan[i].rbegin(), llegan[i].rend(), std::back_inserter(clips));
         p.pistas[i].ordenar_clips();
     }

@@ -98,6 +98,23 @@ TEST_F(Gestos, AGroupChangesTracksButAWiderSelectionOnlyMovesInTime) {
     EXPECT_EQ(sitio("c2") + ", " + sitio("c3"), "v1 0-4, s1 9-17");
 }
 
+TEST_F(Gestos, AMoveTakesAlongTheClipsAsTheProjectAndTheSelectionAreInEachFrame) {
+    seleccion = {"c4", "c5"};
+    pulsar(en("a1", 1));
+    llevar(en("a1", 2));
+    EXPECT_EQ(linea.ensayo()->resultado->clip("c5")->inicio, 11);
+
+    p.pista("a1")->clips.back().inicio = 16;  // As if another program had moved it.
+    llevar(en("a1", 3));
+    EXPECT_NEAR(linea.ensayo()->resultado->clip("c5")->inicio, 18, 1e-4);
+    seleccion = {"c4"};
+    --revision;  // Only the selection changes.
+    llevar(en("a1", 4));
+    EXPECT_EQ(linea.ensayo()->resultado->clip("c5")->inicio, 16);
+    soltar();
+    EXPECT_EQ(sitio("c4") + ", " + sitio("c5"), "a1 3-7, a1 16-20");
+}
+
 TEST_F(Gestos, NoDragTakesAClipOffALockedTrack) {
     const std::string a2 = proyecto::edicion::anadir_pista(p, TipoPista::Audio);
     const std::string a3 = proyecto::edicion::anadir_pista(p, TipoPista::Audio);

@@ -1,5 +1,7 @@
 #include "app/nucleo/sesion.hpp"
 
+#include <unordered_set>
+
 #include "base/json/json.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/rutas.hpp"
@@ -219,7 +221,15 @@ void Sesion::rehacer(std::string_view aviso) {
 
 void Sesion::tras_cambiar() {
     ++revision_;
-    std::erase_if(seleccion, [&](const std::string& id) { return !proyecto().clip(id); });
+    // In one pass over the clips, since the selection may hold the whole timeline.
+    const std::unordered_set<std::string_view> elegidos(seleccion.begin(), seleccion.end());
+    std::unordered_set<std::string_view> quedan;
+    for (const auto& pista : proyecto().pistas) {
+        for (const auto& clip : pista.clips) {
+            if (elegidos.contains(clip.id)) quedan.insert(clip.id);
+        }
+    }
+    std::erase_if(seleccion, [&](const std::string& id) { return !quedan.contains(id); });
     if (medio_elegido && !proyecto().medio(*medio_elegido)) medio_elegido.reset();
     if (despertar_) despertar_();
 }

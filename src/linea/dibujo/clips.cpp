@@ -33,6 +33,11 @@ float alto_de_tira(const Pista& pista, const Medio* medio, float alto) {
     return pista.tipo == TipoPista::Video && suena ? std::min(alto - 28, 16.F) : 0;
 }
 
+const Ids& tocados_de(const Ensayo* ensayo) {
+    static const Ids ninguno;
+    return ensayo ? ensayo->tocados : ninguno;
+}
+
 class PintorDeFilas {
 public:
     PintorDeFilas(Linea& linea, const Entorno& entorno)
@@ -42,8 +47,8 @@ public:
           proyecto_(ensayo_ ? *ensayo_->resultado : linea.proyecto()),
           indice_(ensayo_ ? ensayo_->indice : linea.indice()),
           transicion_elegida_(linea.documento().transicion_elegida),
-          elegidos_(linea.documento().seleccion.begin(), linea.documento().seleccion.end()) {
-        if (ensayo_) elegidos_.insert(ensayo_->tocados.begin(), ensayo_->tocados.end());
+          elegidos_(linea.elegidos.de(linea.documento().seleccion)),
+          tocados_(linea.tocados.de(tocados_de(ensayo_))) {
         const EntradaLinea& entrada = linea.entrada();
         if (linea.en_gesto() || !entrada.pistas.encima || !entrada.puntero) return;
         if (const auto blanco = clip_bajo_puntero(proyecto_, d_, *entrada.puntero))
@@ -86,7 +91,9 @@ private:
                 {std::round(std::min(caja.max.x, d_.pistas.max.x + 20)), caja.max.y}};
     }
 
-    bool elegido(const Clip& clip) const { return elegidos_.contains(clip.id); }
+    bool elegido(const Clip& clip) const {
+        return elegidos_.contains(clip.id) || tocados_.contains(clip.id);
+    }
 
     void pintar_suelto(const Clip& clip, const Rect& caja) {
         const bool resaltado = elegido(clip);
@@ -216,7 +223,8 @@ private:
     const Proyecto& proyecto_;
     const Indice& indice_;
     const std::optional<std::string>& transicion_elegida_;
-    std::unordered_set<std::string_view> elegidos_;
+    const std::unordered_set<std::string_view>& elegidos_;
+    const std::unordered_set<std::string_view>& tocados_;
     std::optional<std::string> grupo_senalado_;
     const Clip* transicion_senalada_ = nullptr;
 

@@ -119,6 +119,12 @@ TEST_F(Persona, SetsAClientConnectsInTheBrowserAndDisconnects) {
     EXPECT_EQ(json::a_texto(bien(tovel("cuentas")).json), R"({"cliente":"ninguno","cuentas":[]})");
 }
 
+TEST_F(Persona, ASecretAskedForIsTypedOutOfSight) {
+    bien(tovel("cuentas cliente --id cliente-2 --secreto -", "tecleado\n"));
+    EXPECT_EQ(dicho, "Secreto: \n");
+    EXPECT_EQ(abrir().cuentas().cliente().value().secreto, "tecleado");
+}
+
 TEST_F(Persona, PublishesAProjectsVideoOnlyAfterAYes) {
     conectar(Servicio::YouTube);
     auto p = proyecto::Proyecto::nuevo("Demo");

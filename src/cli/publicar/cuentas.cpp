@@ -3,6 +3,7 @@
 #include "cli/publicar/comun.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/escritorio.hpp"
+#include "plataforma/terminal.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -81,8 +82,15 @@ Respuesta hacer(const accion_cuentas::Cliente& accion, Subidas& subidas) {
     }
     const auto id = no_en_blanco(accion.id);
     if (!id) return fallo(t("cli-cuentas-cliente-falta-id"));
-    INTENTAR(traducido(
-        subidas.cuentas().poner_cliente(publicar::Cliente{*id, no_en_blanco(accion.secreto)})));
+    auto secreto = accion.secreto;
+    if (secreto == "-") {
+        // Typed here, it stays out of the shell's history and other users' process lists.
+        decir(t("ajustes-cuentas-cliente-secreto") + ": ");
+        secreto = INTENTAR(plataforma::leer_linea_oculta());
+        decir("\n");
+    }
+    INTENTAR(
+        traducido(subidas.cuentas().poner_cliente(publicar::Cliente{*id, no_en_blanco(secreto)})));
     return SalidaOrden{t("cli-cuentas-cliente-puesto", {{"id", *id}}),
                        json::Objeto{{"cliente", *id}}};
 }

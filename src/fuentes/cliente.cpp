@@ -112,9 +112,16 @@ Resultado<std::vector<Ruta>> descargar_pieza(const Fuente& fuente, std::string_v
     std::vector<Ruta> archivos;
     std::set<Ruta> usados;
     for (const auto& audio : buscada->audio) {
-        const Ruta& destino = archivos.emplace_back(carpeta / nombre_local(audio.nombre, usados));
-        const auto sello = plataforma::sello(destino);
-        if (sello && sello->bytes == audio.tamano.value_or(sello->bytes)) continue;
+        // The service names the files, and one of another size under that name may be a take of
+        // the person's own: it is never replaced, and the audio takes the next free name.
+        Ruta destino = carpeta / nombre_local(audio.nombre, usados);
+        auto sello = plataforma::sello(destino);
+        while (sello && sello->bytes != audio.tamano.value_or(sello->bytes)) {
+            destino = carpeta / nombre_local(audio.nombre, usados);
+            sello = plataforma::sello(destino);
+        }
+        archivos.push_back(destino);
+        if (sello) continue;
         const auto bajado = descargar_audio(audio.url, destino, avance, parar);
         if (!bajado) return fallo(texto_error(bajado.error()));
     }

@@ -33,10 +33,12 @@ void App::abrir_peticion(const std::string& texto) {
     if (plataforma::es_carpeta(ruta)) {
         ir_a(Pagina::Proyectos);
         proyectos_.abrir_carpeta(ruta);
-    } else if (proyecto::es_archivo_proyecto(ruta)) {
-        abrir_proyecto(ruta);
-    } else {
+    } else if (es_grabacion(ruta)) {
         proyectos_.abrir_archivo_suelto(ruta);
+    } else {
+        // Anything else is taken for a project, and says why it is none: what comes from outside
+        // is never handed on to another program.
+        abrir_proyecto(ruta);
     }
 }
 

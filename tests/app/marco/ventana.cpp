@@ -1,3 +1,4 @@
+#include "apoyo/programa_falso.hpp"
 #include "conductor/editor.hpp"
 #include "plataforma/procesos.hpp"
 #include "ui/estilo.hpp"
@@ -82,6 +83,17 @@ TEST(Marco, ALinkToAnythingButAProjectOpensNothing) {
     EXPECT_TRUE(editor.se_lee("/bin/sh"));
     editor.clic("app-cerrar");
     EXPECT_FALSE(editor.hay("app-nube-titulo"));
+}
+
+TEST(Marco, WhatIsHandedInIsOpenedAsAProjectOrARecordingAndNeverByAnotherProgram) {
+    const apoyo::ProgramaFalso abridor("xdg-open");
+    const std::string foto = apoyo::escribir("foto.png", ""),
+                      nota = apoyo::escribir("nota.txt", "");
+    for (const std::string& abrir : {"tovel:abrir?proyecto=" + foto, "file://" + nota}) {
+        Editor editor({.abrir = abrir});
+        EXPECT_EQ(editor.app().pagina(), Pagina::Proyectos) << abrir;
+        EXPECT_TRUE(editor.se_lee(abrir.substr(abrir.rfind('/')))) << abrir;
+    }
 }
 
 TEST(Programa, ASecondStartHandsItsProjectToTheFirstWhichTakesRealKeys) {

@@ -12,7 +12,9 @@ constexpr float margen_de_pantalla = 12;
 /// Always whole on the screen; a window that fits its content scrolls when that is too high.
 void preparar(const OpcionesDeVentana& opciones) {
     const Rect pantalla = entrada().pantalla.ampliado(-margen_de_pantalla);
-    const Punto maximo{std::max(pantalla.ancho(), 100.F), std::max(pantalla.alto(), 100.F)};
+    const float alto = opciones.alto_maximo > 0 ? std::min(opciones.alto_maximo, pantalla.alto())
+                                                : pantalla.alto();
+    const Punto maximo{std::max(pantalla.ancho(), 100.F), std::max(alto, 100.F)};
     const float ancho = std::min(opciones.ancho, maximo.x);
     if (opciones.alto > 0) {
         ImGui::SetNextWindowSize({ancho, opciones.alto}, ImGuiCond_FirstUseEver);
@@ -76,6 +78,8 @@ bool ventana(const Rotulo& titulo, const OpcionesDeVentana& opciones, Cuerpo cue
         {"", titulo.id() + "_cerrar"},
         {.rect = Rect::anclado(barra.lugar(ancla::derecha) - Punto{20, 0}, {8, 8}, ancla::centro),
          .id = 1});
+    // For what is asked about the whole window, as whether it covers something.
+    anunciar({"", titulo.id() + "_ventana"}, {.rect = de_imgui(ImGui::GetCurrentWindow()->Rect())});
     ImGui::PopClipRect();
     llenar_ventana({.alto_libre = opciones.alto <= 0}, cuerpo);
     mantener_en_pantalla();

@@ -9,7 +9,8 @@ namespace tovel::ui {
 
 struct OpcionesDeVentana {
     float ancho = 420;
-    float alto = 0;  ///< 0 fits the content. Otherwise the person can resize it.
+    float alto = 0;         ///< 0 fits the content. Otherwise the person can resize it.
+    float alto_maximo = 0;  ///< 0 is the screen's; past it, the content scrolls.
     bool con_titulo = true;
     bool cerrable = true;
     std::optional<Punto> posicion;  ///< Of its `ancla`, at first; the screen's centre unless set.

@@ -104,7 +104,7 @@ void PaginaEditor::ventanas(const ui::Rect& centro) {
 
     salida_.ventanas();
 
-    estilos_.ventana_de_reglas();
+    estilos_.ventana_de_reglas(centro);
 }
 
 void PaginaEditor::al_dejar() {

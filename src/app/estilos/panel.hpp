@@ -16,7 +16,9 @@ public:
     void dibujar();
     /// For the top bar; nothing when the project has no style.
     void boton_del_proyecto();
-    void ventana_de_reglas();
+    /// Centred below the editor's top bar, where `centro` begins, and no taller than the room
+    /// there.
+    void ventana_de_reglas(const ui::Rect& centro);
 
 private:
     // panel_ui.cpp

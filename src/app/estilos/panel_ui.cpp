@@ -166,7 +166,7 @@ void PanelEstilos::boton_del_proyecto() {
     if (boton) peticiones_.mostrar_estilo(*id);
 }
 
-void PanelEstilos::ventana_de_reglas() {
+void PanelEstilos::ventana_de_reglas(const ui::Rect& centro) {
     if (!estilos_.reglas) return;
     const VistaReglas& reglas = *estilos_.reglas;
     const auto contenido = [&] {
@@ -179,8 +179,15 @@ void PanelEstilos::ventana_de_reglas() {
         ui::separador();
         ui::desplazable("reglas", [&] { ver_markdown(reglas.texto, reglas.ruta.parent_path()); });
     };
+    // The editor's top bar stays in view, even on a low screen.
+    constexpr float margen = 12;
+    const ui::Rect debajo{{ui::entrada().pantalla.min.x, centro.min.y}, ui::entrada().pantalla.max};
     if (!ui::ventana(ui::t("estilos-reglas-titulo", {{"nombre", reglas.nombre}}),
-                     {.ancho = 520, .alto = 620}, contenido)) {
+                     {.ancho = 520,
+                      .alto = 620,
+                      .alto_maximo = debajo.alto() - 2 * margen,
+                      .posicion = debajo.centro()},
+                     contenido)) {
         estilos_.reglas.reset();
     }
 }

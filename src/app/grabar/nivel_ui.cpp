@@ -8,12 +8,19 @@ namespace {
 constexpr float alto_de_barra = 10, entre_barras = 2, alto_de_escala = 12, alto_de_historial = 64;
 
 void pintar_escala(const ui::Rect& rect) {
-    for (const int db : {-60, -40, -20, -12, -6, -3, 0}) {
+    constexpr float hueco = 6;
+    const ui::Letra letra = ui::letra::suave().de(10);
+    // From the right, leaving out a label that would run into the one after it.
+    float libre_hasta = rect.max.x + hueco;
+    for (const int db : {0, -3, -6, -12, -20, -40, -60}) {
         const float x = 1 + static_cast<float>(db) / 60;
-        // In a narrow panel the last two labels would run into each other.
-        if (db == -3 && rect.ancho() < 560) continue;
-        ui::pintar::texto(rect.lugar({x, 0}), {db == -60 || db == 0 ? x : .5F, 0},
-                          db == 0 ? "0 dB" : fmt::format("−{}", -db), ui::letra::suave().de(10));
+        const float ancla = db == -60 || db == 0 ? x : .5F;
+        const std::string texto = db == 0 ? "0 dB" : fmt::format("−{}", -db);
+        const float ancho = ui::medir_texto(texto, letra).x;
+        const float izquierda = rect.lugar({x, 0}).x - ancla * ancho;
+        if (izquierda + ancho + hueco > libre_hasta) continue;
+        ui::pintar::texto(rect.lugar({x, 0}), {ancla, 0}, texto, letra);
+        libre_hasta = izquierda;
     }
 }
 

@@ -64,6 +64,8 @@ void PanelGrabacion::flotante(const ui::Rect& centro, bool guion_en_el_centro) {
     const float derecha = guion_en_el_centro ? ui::entrada().pantalla.max.x : centro.max.x;
     const ui::OpcionesDeVentana opciones{
         .ancho = ancho_flotante,
+        // Above the transport row, whose A/B switch a take is judged with.
+        .alto_maximo = centro.alto() - 2 * margen_flotante,
         .cerrable = !grabadora_.ocupada(),
         .posicion = ui::Punto{derecha - margen_flotante, centro.min.y + margen_flotante},
         .ancla = ui::ancla::arriba_derecha,

@@ -33,6 +33,7 @@ void VistaTeleprompter::ventana(const ui::Rect& libre) {
     const ui::OpcionesDeVentana opciones{
         .ancho = std::clamp(derecha - izquierda, ancho_minimo, ancho),
         .alto = 420,
+        .alto_maximo = libre.alto() - 2 * margen,
         .posicion = ui::Punto{izquierda, libre.min.y + margen},
         .ancla = ui::ancla::arriba_izquierda};
     if (!ui::ventana(ui::t("teleprompter-titulo"), opciones, [&] { contenido(); }))

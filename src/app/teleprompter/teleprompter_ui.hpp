@@ -11,7 +11,7 @@ public:
 
     void boton();
     /// At first in the top right corner of `libre`, or at its left edge when that is far, and no
-    /// wider than fits.
+    /// wider or taller than fits.
     void ventana(const ui::Rect& libre);
     /// Fills the current box and gives true, when it takes the preview's place. Its text keeps
     /// clear of `tapa`, a window over that box, while that leaves it room.

@@ -70,6 +70,30 @@ TEST(Estilos, AStyleIsImportedUsedAndRemoved) {
     EXPECT_EQ(editor.guardado().estilo, std::nullopt);
 }
 
+TEST(Estilos, TheRulesKeepTheirSizeWhereThereIsRoomAndLeaveTheTopBarInView) {
+    for (const ui::Punto tamano : {ui::Punto{1280, 720}, ui::Punto{1500, 900}}) {
+        SCOPED_TRACE(tamano.y);
+        const Ruta paquete = paquete_de_estilo(fmt::format("descargas/neon-{}", tamano.y));
+        auto opciones = en_estilos();
+        opciones.tamano = tamano;
+        opciones.ajustar = [=, ajustar = opciones.ajustar](escritorio::Config& config) {
+            ajustar(config);
+            config.bibliotecas = {apoyo::carpeta() / fmt::format("library-{}", tamano.y)};
+        };
+        Editor editor(opciones);
+        editor.responder({paquete});
+        editor.clic("estilos-importar-carpeta");
+        editor.clic("estilos-ver-reglas");
+        const ui::Rect reglas = editor.control("estilos-reglas-titulo_ventana").rect;
+        EXPECT_GE(reglas.min.y, editor.control("editor-abrir").rect.max.y);
+        EXPECT_LE(reglas.max.y, tamano.y);
+        if (tamano.y == 900) {
+            EXPECT_EQ(reglas.alto(), 620);
+        }
+        editor.capturar(fmt::format("estilo-reglas-{}", tamano.y));
+    }
+}
+
 TEST(Estilos, AReferenceShapesOnlyAnEmptyProject) {
     paquete_de_estilo("estilos/neon");
     Mensajes mensajes;

@@ -153,6 +153,10 @@ TEST(Grabar, TheRecordingWindowAndTheTeleprompterLeaveEachOtherInView) {
             });
         };
         EXPECT_TRUE(a_la_izquierda_de_la_grabacion("teleprompter-titulo"));
+        const float transporte = editor.control("editor-grabar").rect.min.y;
+        for (const char* ventana : {"grabar-titulo_ventana", "teleprompter-titulo_ventana"})
+            EXPECT_LE(editor.control(ventana).rect.max.y, transporte)
+                << ventana << " covers the transport row";
         editor.capturar(fmt::format("grabar-y-guion-{}", tamano.x));
 
         editor.clic("teleprompter-acoplar");

@@ -156,7 +156,12 @@ TEST(Notas, ANoteOnAClipUnderALinkedFolderSurvivesAQueueThatFails) {
     std::filesystem::remove(cola);
     std::filesystem::create_directory(cola);
     editor.clic("notas-encolar");
-    EXPECT_TRUE(editor.servicios().mensajes.estado()->error);
+    EXPECT_EQ(std::ranges::count_if(editor.controles(),
+                                    [](const auto& uno) {
+                                        return uno.texto.contains("No se pudo escribir la cola");
+                                    }),
+              1)
+        << "told in the top bar, and only there";
     EXPECT_EQ(editor.control("texto_de_nota").texto, "Más luz");
     editor.capturar("sobre-clip");
 

@@ -31,6 +31,13 @@ std::optional<std::string> clip_de_la_nota(const Sesion& sesion, double t) {
     return std::nullopt;
 }
 
+/// Whether it was written. A failure is told by the window's top bar, as every failure of the
+/// queue is; the status line drops what it said before, which is no longer the latest outcome.
+bool escrita(const Resultado<>& escrito, Mensajes& mensajes) {
+    if (!escrito) mensajes.poner(std::nullopt);
+    return escrito.has_value();
+}
+
 }  // namespace
 
 Notas::Notas(Partes partes) : p_(std::move(partes)) {
@@ -126,10 +133,10 @@ void Notas::encolar() {
             mensaje += " " + i18n::t("notas-sin-captura", {{"error", captura.error()}});
         }
     }
-    if (const auto escrita = p_.cola.anadir_linea(linea); !escrita) {
+    if (!escrita(p_.cola.anadir_linea(linea), p_.mensajes)) {
         if (linea.captura) (void)plataforma::borrar(*linea.captura);
         borrador->pedir_foco = true;
-        return p_.mensajes.error(escrita.error());
+        return;
     }
     borrador.reset();
     nota_elegida = linea.id;
@@ -157,14 +164,15 @@ void Notas::seleccionar_clip(const cola::NotaCola& nota) {
 }
 
 void Notas::quitar(const std::string& id) {
-    if (const auto escrita = p_.cola.borrar(id); !escrita) p_.mensajes.error(escrita.error());
+    (void)escrita(p_.cola.borrar(id), p_.mensajes);
 }
 
 void Notas::responder(const std::string& id) {
     const Borrador& respuesta = respuestas_en_curso[id];
-    const auto escrita =
-        p_.cola.responder(id, std::string(base::recortar(respuesta.texto)), respuesta.adjuntos);
-    if (!escrita) return p_.mensajes.error(escrita.error());
+    if (!escrita(
+            p_.cola.responder(id, std::string(base::recortar(respuesta.texto)), respuesta.adjuntos),
+            p_.mensajes))
+        return;
     respuestas_en_curso.erase(id);
     p_.mensajes.informar(i18n::t("notas-respuesta-enviada"));
 }

@@ -54,7 +54,7 @@ std::string tipo_de_contenido(std::string_view nombre) {
 }
 
 /// The service chooses the name, so it must not be able to choose the folder, nor another's file.
-Ruta nombre_local(std::string_view nombre, std::set<Ruta>& usados) {
+Ruta nombre_limpio(std::string_view nombre) {
     constexpr std::u32string_view prohibidos = U"<>:\"|?*";
     auto letras = base::a_caracteres(nombre.substr(nombre.find_last_of("/\\") + 1));
     std::ranges::replace_if(
@@ -62,13 +62,29 @@ Ruta nombre_local(std::string_view nombre, std::set<Ruta>& usados) {
         [&](char32_t letra) { return base::es_control(letra) || prohibidos.contains(letra); },
         U'_');
     const bool solo_puntos = letras.find_first_not_of(U'.') == letras.npos;
-    const Ruta limpio = solo_puntos ? "audio" : base::de_caracteres(letras);
+    return solo_puntos ? "audio" : base::de_caracteres(letras);
+}
 
-    Ruta libre = limpio;
-    for (int n = 2; !usados.insert(libre).second; ++n) {
-        libre = fmt::format("{} ({}){}", limpio.stem(), n, limpio.extension());
+struct Destino {
+    Ruta ruta;
+    bool ya_esta = false;
+};
+
+/// A file of that name that is not this audio (a take, or what an earlier clip plays) stays as it
+/// is: the audio gets the next numbered name.
+Destino destino_de(const Audio& audio, const Ruta& carpeta, std::set<Ruta>& usados) {
+    const Ruta limpio = nombre_limpio(audio.nombre);
+    for (int n = 1;; ++n) {
+        const Ruta nombre =
+            n == 1 ? limpio : Ruta(fmt::format("{} ({}){}", limpio.stem(), n, limpio.extension()));
+        if (!usados.insert(nombre).second) continue;
+        const Ruta ruta = carpeta / nombre;
+        const auto datos = plataforma::metadatos_sin_seguir(ruta);
+        if (!datos) return {ruta};
+        if (datos->tipo == plataforma::TipoDeEntrada::Archivo &&
+            datos->sello.bytes == audio.tamano.value_or(datos->sello.bytes))
+            return {ruta, true};
     }
-    return libre;
 }
 
 }  // namespace
@@ -112,16 +128,9 @@ Resultado<std::vector<Ruta>> descargar_pieza(const Fuente& fuente, std::string_v
     std::vector<Ruta> archivos;
     std::set<Ruta> usados;
     for (const auto& audio : buscada->audio) {
-        // The service names the files, and one of another size under that name may be a take of
-        // the person's own: it is never replaced, and the audio takes the next free name.
-        Ruta destino = carpeta / nombre_local(audio.nombre, usados);
-        auto sello = plataforma::sello(destino);
-        while (sello && sello->bytes != audio.tamano.value_or(sello->bytes)) {
-            destino = carpeta / nombre_local(audio.nombre, usados);
-            sello = plataforma::sello(destino);
-        }
+        const auto [destino, ya_esta] = destino_de(audio, carpeta, usados);
         archivos.push_back(destino);
-        if (sello) continue;
+        if (ya_esta) continue;
         const auto bajado = descargar_audio(audio.url, destino, avance, parar);
         if (!bajado) return fallo(texto_error(bajado.error()));
     }

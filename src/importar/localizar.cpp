@@ -53,7 +53,7 @@ Resultado<Montaje> localizar_montaje(const Ruta& entrada) {
                         carpeta.parent_path() / "video-src" / indice, carpeta / indice});
     if (!timeline) return fallo(i18n::t("importar-sin-timeline", {{"carpeta", carpeta}}));
     const Ruta video_src = timeline->parent_path().parent_path();
-    if (!video && video_src == carpeta) carpeta = carpeta.parent_path();
+    if (video_src == carpeta) carpeta = carpeta.parent_path();
 
     Montaje montaje{.carpeta = carpeta,
                     .timeline = *timeline,

@@ -93,11 +93,11 @@ TEST_F(Remota, APiecesAudioLandsInItsFolderUnderSafeAndDistinctNames) {
     for (const auto& ruta : bien(descargar_pieza(fuente, "p", almacen, "g"))) {
         bajados.push_back(ruta.string() + '=' + apoyo::leer(ruta));
     }
+    // A file of that name and another size is something else, such as a take: it stays.
     EXPECT_THAT(bajados, testing::ElementsAre("g/toma 1_.wav=uno", "g/toma 1_ (2).wav=dos",
                                               "g/audio (2)=tres", "g/ya.wav=igual"));
-    EXPECT_EQ(apoyo::leer("g/audio"), "de otro tamaño") << "a file of the person's own stays";
-    // Asked again, it finds what it brought.
-    EXPECT_EQ(bien(descargar_pieza(fuente, "p", almacen, "g"))[2], "g/audio (2)");
+    EXPECT_EQ(apoyo::leer("g/audio"), "de otro tamaño");
+    EXPECT_EQ(bien(descargar_pieza(fuente, "p", almacen, "g")).at(2), "g/audio (2)");
     EXPECT_THAT(error_de(descargar_pieza(fuente, "otra", almacen, "g")),
                 testing::StartsWith("La pieza ya no está"));
 

@@ -98,6 +98,10 @@ TEST(Montaje, TheFinalVideoIsTheOneGivenElseTheNewestWithMusic) {
     escribir("v/a.musica.json", "{}");
     EXPECT_EQ(elegido("v/video-src/"), "a.mp4");
     EXPECT_EQ(elegido("v/b.MOV"), "b.MOV");
+    // The project goes beside the engine's folder, also when a video in it is picked.
+    const Montaje dentro = bien(localizar_montaje(escribir("v/video-src/final.mp4", "")));
+    EXPECT_EQ(dentro.video_final.value().filename(), "final.mp4");
+    EXPECT_EQ(dentro.carpeta, fs::absolute("v"));
     fs::remove_all("v/video-src");
     EXPECT_EQ(elegido("v/fuentes"), "a.mp4");
 }

@@ -5,6 +5,7 @@
 #include "escritorio/archivos.hpp"
 #include "i18n/i18n.hpp"
 #include "medios/info.hpp"
+#include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
 
@@ -146,7 +147,13 @@ Resultado<Ruta> Creacion::escribir(std::span<const remotas::PiezaDeFuente> pieza
         if (formulario->pieza && formulario->pieza->es(una))
             remotas::enlazar(nuevo, una.fuente.id, una.pieza);
     }
-    INTENTAR(nuevo.guardar(archivo));
+    // Another program may have made it since it was looked for.
+    auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(archivo));
+    INTENTAR(escritura.escribir(INTENTAR(proyecto::a_bytes(nuevo))));
+    if (const auto puesto = escritura.confirmar_sin_reemplazar(); !puesto) {
+        if (puesto.error().ya_existe()) return fallo(i18n::t("proyectos-montaje-existe"));
+        return fallo(puesto.error().texto());
+    }
     return archivo;
 }
 

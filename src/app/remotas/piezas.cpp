@@ -24,12 +24,15 @@ const std::string& nombre_del_proyecto(const Pieza& pieza) {
     return escritorio::nombre_archivo_seguro(pieza.titulo).empty() ? pieza.id : pieza.titulo;
 }
 
-bool es_de_la_pieza(const Ruta& archivo, std::string_view fuente, const Pieza& pieza) {
-    const auto guardado = Proyecto::cargar(archivo);
-    if (!guardado) return false;
-    const auto& remoto = guardado->remoto;
+bool es_de_la_pieza(const Proyecto& guardado, std::string_view fuente, const Pieza& pieza) {
+    const auto& remoto = guardado.remoto;
     // A piece that takes no uploads leaves no link in its project.
     return remoto ? remoto->fuente == fuente && remoto->pieza == pieza.id : !pieza.url_subida;
+}
+
+bool es_de_la_pieza(const Ruta& archivo, std::string_view fuente, const Pieza& pieza) {
+    const auto guardado = Proyecto::cargar(archivo);
+    return guardado && es_de_la_pieza(*guardado, fuente, pieza);
 }
 
 Resultado<> anadir_si_falta(Proyecto& destino, const proyecto::Medio& medio) {
@@ -81,7 +84,11 @@ Resultado<Ruta> crear_para_pieza(const Ruta& carpeta_proyectos, const std::strin
 
     const auto cerrojo = INTENTAR(proyecto::Cerrojo::tomar(archivo, espera_del_cerrojo));
     Proyecto suyo = Proyecto::nuevo_solo_audio(nombre_del_proyecto(pieza));
-    if (plataforma::existe(archivo)) suyo = INTENTAR(Proyecto::cargar(archivo));
+    if (plataforma::existe(archivo)) {
+        suyo = INTENTAR(Proyecto::cargar(archivo));
+        // Another program may have made it while the audio files were looked at.
+        if (!es_de_la_pieza(suyo, fuente, pieza)) return fallo(i18n::t("proyectos-montaje-existe"));
+    }
     enlazar(suyo, fuente, pieza);
     for (const proyecto::Medio& medio : medios) INTENTAR(anadir_si_falta(suyo, medio));
     INTENTAR(suyo.guardar(archivo));

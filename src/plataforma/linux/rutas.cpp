@@ -69,7 +69,10 @@ Ruta carpeta_temporal() {
 }
 
 std::vector<Ruta> carpetas_del_sistema() {
-    std::vector<Ruta> carpetas{"/bin", "/boot", "/etc", "/lib", "/opt", "/usr", "/var"};
+    // Also those that hold the drives and the system's live state.
+    std::vector<Ruta> carpetas{"/bin",   "/boot", "/dev", "/etc",  "/lib",  "/lib32", "/lib64",
+                               "/media", "/mnt",  "/opt", "/proc", "/root", "/run",   "/sbin",
+                               "/srv",   "/sys",  "/tmp", "/usr",  "/var"};
     carpetas.push_back(ruta_del_programa().parent_path());
     for (const auto& carpeta : {carpeta_datos_locales(), carpeta_configuracion()}) {
         if (carpeta) carpetas.push_back(*carpeta);

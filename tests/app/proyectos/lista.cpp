@@ -110,6 +110,7 @@ TEST(Proteccion, WhatADeletionWouldTakeAlong) {
         {*plataforma::carpeta_personal(), Sistema},
         {*plataforma::carpeta_personal() / "Documents", Sistema},
         {"/usr", Sistema},
+        {"/media", Sistema},
     };
     for (const auto& [ruta, esperada] : casos)
         EXPECT_EQ(carpeta_protegida(ruta, protegidas), esperada) << ruta;

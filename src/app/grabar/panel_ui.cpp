@@ -63,9 +63,9 @@ void PanelGrabacion::flotante(const ui::Rect& centro, bool guion_en_el_centro) {
         std::exchange(al_borde_, guion_en_el_centro) != guion_en_el_centro && guion_en_el_centro;
     const float derecha = guion_en_el_centro ? ui::entrada().pantalla.max.x : centro.max.x;
     const ui::OpcionesDeVentana opciones{
+        // As tall as it needs: on a low screen it reaches over the transport row rather than put
+        // its own Record button out of sight.
         .ancho = ancho_flotante,
-        // Above the transport row, whose A/B switch a take is judged with.
-        .alto_maximo = centro.alto() - 2 * margen_flotante,
         .cerrable = !grabadora_.ocupada(),
         .posicion = ui::Punto{derecha - margen_flotante, centro.min.y + margen_flotante},
         .ancla = ui::ancla::arriba_derecha,

@@ -21,7 +21,7 @@ public:
     void atender_tecla();
 
     /// At first in the top right corner of `centro`. When the teleprompter takes `centro`, it goes
-    /// to the screen's edge, so that more of the text is in view. Never taller than `centro`.
+    /// to the screen's edge, so that more of the text is in view.
     void flotante(const ui::Rect& centro, bool guion_en_el_centro);
     /// What that first place leaves of `centro`, at its left, in the floating mode, shown or not.
     ui::Rect junto_a_flotante(const ui::Rect& centro) const;

@@ -154,9 +154,12 @@ TEST(Grabar, TheRecordingWindowAndTheTeleprompterLeaveEachOtherInView) {
         };
         EXPECT_TRUE(a_la_izquierda_de_la_grabacion("teleprompter-titulo"));
         const float transporte = editor.control("editor-grabar").rect.min.y;
-        for (const char* ventana : {"grabar-titulo_ventana", "teleprompter-titulo_ventana"})
-            EXPECT_LE(editor.control(ventana).rect.max.y, transporte)
-                << ventana << " covers the transport row";
+        EXPECT_LE(editor.control("teleprompter-titulo_ventana").rect.max.y, transporte)
+            << "the teleprompter covers the transport row";
+        // Where it is, without scrolling to it.
+        EXPECT_LE(editor.buscar("grabar-grabar").value().rect.max.y,
+                  editor.control("grabar-titulo_ventana").rect.max.y)
+            << "Record is out of sight";
         editor.capturar(fmt::format("grabar-y-guion-{}", tamano.x));
 
         editor.clic("teleprompter-acoplar");

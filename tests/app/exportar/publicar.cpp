@@ -1,6 +1,9 @@
+#include "../grabar/transcrito.hpp"
 #include "apoyo/llavero.hpp"
+#include "apoyo/sonido.hpp"
 #include "base/codificacion.hpp"
 #include "comun.hpp"
+#include "escritorio/config.hpp"
 #include "servicios/google.hpp"
 
 namespace tovel::app {
@@ -144,6 +147,104 @@ TEST_F(Publicar, AStoppedUploadCanBeContinuedButARefusedOneOnlyForgotten) {
     editor->clic("olvidar_subida");
     EXPECT_FALSE(editor->hay("publicar-subidas"));
     EXPECT_TRUE(editor->esperar([&] { return historial().empty(); }));
+}
+
+/// Speech into the microphone, and then a second of silence.
+void decir(apoyo::ServidorDeSonido& sonido, const std::string& texto) {
+    ASSERT_TRUE(bien(plataforma::ejecutar(
+                         {"espeak-ng", {"-v", "es", "-a", "60", "-w", "dicho.wav", texto}}))
+                    .bien());
+    auto muestras = apoyo::muestras_de("dicho.wav");
+    muestras.resize(muestras.size() + 96000);
+    sonido.hablar(muestras);
+}
+
+TEST_F(Publicar, ATakeIsRecordedCleanedTitledExportedAndUploadedInOneSitting) {
+    apoyo::ServidorDeSonido sonido;
+    conectar(Servicio::YouTube);
+    opciones.ajustar = [](escritorio::Config& config) {
+        config.microfono_preferido = {"", "Micro"};
+        config.grabar_modo = "flotante";
+    };
+    abrir({}, opciones);
+
+    editor->clic("editor-grabar");
+    editor->clic("grabar-grabar");
+    decir(sonido, "Hola a todos");
+    editor->clic("grabar-pausar");
+    auto portazo = apoyo::seno(100, .2, .99F);
+    portazo.resize(48000);
+    sonido.hablar(portazo);
+    editor->clic("grabar-reanudar");
+    decir(sonido, "Empezamos ya");
+    editor->clic("grabar-detener");
+    editor->clic("grabar-titulo_cerrar");
+    const auto tomado = editor->guardado().pista("a1")->clips;
+    ASSERT_EQ(tomado.size(), 1);
+    EXPECT_THAT(sesion().seleccion, testing::ElementsAre(tomado[0].id));
+    const Ruta toma = *sesion().ruta_de_clip(tomado[0].id);
+    EXPECT_EQ(toma.parent_path(), apoyo::carpeta() / "grabaciones");
+    const std::string bytes_de_la_toma = apoyo::leer(toma);
+    EXPECT_LT(std::ranges::max(apoyo::muestras_de(toma)), .9)
+        << "what sounded during the pause is in the take";
+
+    editor->clic("editor-procesar-voz");
+    ASSERT_TRUE(editor->esperar([&] { return editor->hay("onda-ab-procesada"); }));
+    EXPECT_THAT(editor->mensaje(), StartsWith("Voz procesada"));
+    const Ruta procesada = *sesion().ruta_de_clip(tomado[0].id);
+    EXPECT_NE(procesada, toma);
+    const std::string voz = editor->guardado().clip(tomado[0].id)->contenido.medio()->medio;
+    const auto fin_de_la_voz = [](const Proyecto& proyecto) {
+        const proyecto::Clip& ultimo = proyecto.pista("a1")->clips.back();
+        return ultimo.inicio + ultimo.duracion;
+    };
+
+    const double antes_de_limpiar = fin_de_la_voz(editor->guardado());
+    transcribir(procesada, "Hola a todos. Empezamos ya.", .2);
+    editor->clic("limpiar-boton");
+    editor->clic("limpiar-quitar");
+    EXPECT_THAT(editor->mensaje(), StartsWith("Limpieza: "));
+    const double limpio = fin_de_la_voz(editor->guardado());
+    EXPECT_GT(antes_de_limpiar - limpio, .5);
+
+    editor->clic("editor-pestana-titulos");
+    editor->clic("titulos-cat-tercio-inferior");
+    const auto donde = editor->app().editor().linea().disposicion().punto("s1", .2).value();
+    editor->arrastrar(editor->control("titulo:tercio-inferior").rect.centro(), donde);
+    ASSERT_EQ(editor->guardado().pista("s1")->clips.size(), 1);
+    editor->rellenar("campo_nombre", "Ana Ruiz");
+    editor->tecla("Enter");
+
+    elegir("editor-exportar", "final.mp4");
+    ASSERT_TRUE(esperar_mensaje("Exportado "));
+    const std::string video = apoyo::leer("final.mp4");
+    EXPECT_THAT(apoyo::ffprobe("final.mp4", "stream=codec_name"), StartsWith("h264\naac"));
+    EXPECT_GT(std::ranges::max(apoyo::muestras_de("final.mp4")), .05) << "the voice is in it";
+    const auto fotogramas = apoyo::fotogramas_de("final.mp4");
+    EXPECT_TRUE(std::ranges::any_of(fotogramas.at(fotogramas.size() / 2).rgba, [](uint8_t v) {
+        return v > 128;
+    })) << "the title is in it";
+
+    editor->clic("publicar-boton");
+    EXPECT_TRUE(editor->esperar([&] { return editor->se_lee("final.mp4"); }))
+        << "the form offers what was just exported";
+    editor->rellenar("publicar_titulo", "Mi clase");
+    editor->clic("publicar-subir");
+    ASSERT_TRUE(esperar_mensaje("Subido «Mi clase» a YouTube"));
+    editor->capturar("una-sentada");
+
+    ASSERT_EQ(google.subidos().size(), 1);
+    EXPECT_EQ(google.subidos()[0].sha256, base::a_hex(base::sha256(video)));
+    EXPECT_EQ(google.bytes_recibidos(), video.size());
+    EXPECT_EQ(historial().at(0).proyecto, ruta);
+    const Proyecto en_disco = bien(Proyecto::cargar(ruta));
+    EXPECT_NEAR(fin_de_la_voz(en_disco), limpio, 1e-6);
+    EXPECT_GT(en_disco.pista("a1")->clips.size(), 1) << "the cuts";
+    for (const proyecto::Clip& clip : en_disco.pista("a1")->clips)
+        EXPECT_EQ(clip.contenido.medio()->medio, voz);
+    EXPECT_EQ(en_disco.pista("s1")->clips.at(0).contenido.plantilla()->campos.at("nombre"),
+              "Ana Ruiz");
+    EXPECT_TRUE(apoyo::leer(toma) == bytes_de_la_toma);
 }
 
 /// Fails the test when the GUI thread waits for it.

@@ -6,7 +6,7 @@
 #include "base/texto.hpp"
 #include "escritorio/config.hpp"
 #include "importar/sondear.hpp"
-#include "proyecto/transcripcion.hpp"
+#include "transcrito.hpp"
 
 namespace tovel::app {
 
@@ -47,17 +47,6 @@ inline std::string poner_clip(Sesion& sesion, const Ruta& archivo, double inicio
     });
     sesion.seleccion = {id};
     return id;
-}
-
-/// Leaves a transcript beside the file, with a word every `paso` seconds.
-inline void transcribir(const Ruta& archivo, std::string_view texto, double paso = .3) {
-    proyecto::Transcripcion transcripcion{.idioma = "es", .modelo = "base"};
-    for (const std::string_view palabra : base::palabras(texto)) {
-        const double t = transcripcion.duracion;
-        transcripcion.palabras.push_back({t, t + paso * .9, std::string(palabra), 1});
-        transcripcion.duracion += paso;
-    }
-    bien(transcripcion.guardar(proyecto::transcripcion::ruta_junto_a(archivo)));
 }
 
 /// An open project and what the panels need around it, without a window.

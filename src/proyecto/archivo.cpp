@@ -58,6 +58,15 @@ Resultado<std::string> guardar_con_bytes(const Proyecto& proyecto, const Ruta& r
     return bytes;
 }
 
+Resultado<bool> guardar_nuevo(const Proyecto& proyecto, const Ruta& ruta) {
+    const std::string bytes = INTENTAR(a_bytes(proyecto));
+    auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(ruta));
+    INTENTAR(escritura.escribir(bytes));
+    const auto puesta = escritura.confirmar_sin_reemplazar();
+    if (!puesta && !puesta.error().ya_existe()) return fallo(puesta.error().texto());
+    return puesta.has_value();
+}
+
 Resultado<Proyecto> Proyecto::cargar(const Ruta& ruta) {
     return INTENTAR(cargar_con_bytes(ruta)).proyecto;
 }

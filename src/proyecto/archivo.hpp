@@ -27,6 +27,8 @@ struct ProyectoLeido {
 /// own saves from another program's.
 Resultado<ProyectoLeido> cargar_con_bytes(const Ruta& ruta);
 Resultado<std::string> guardar_con_bytes(const Proyecto& proyecto, const Ruta& ruta);
+/// Saves under a name that nothing has yet: false, with nothing written, when something has it.
+Resultado<bool> guardar_nuevo(const Proyecto& proyecto, const Ruta& ruta);
 
 bool es_formato_proyecto(std::string_view formato);
 bool es_archivo_proyecto(const Ruta& ruta);

@@ -25,7 +25,6 @@ std::string texto_de_recarga_fallida(std::string_view bytes, const Ruta& ruta, s
 /// Keeps a project beside its file as a project of its own, never over another file: "a.tovel"
 /// gives "a.sin-guardar.tovel", then "a.sin-guardar-2.tovel".
 Resultado<Ruta> guardar_aparte(const proyecto::Proyecto& proyecto, const Ruta& ruta) {
-    const std::string bytes = INTENTAR(proyecto::a_bytes(proyecto));
     const std::string nombre = ruta.filename();
     const std::string sin_terminacion = proyecto::nombre_desde_archivo(ruta);
     // A name that is not UTF-8 is kept whole.
@@ -36,11 +35,7 @@ Resultado<Ruta> guardar_aparte(const proyecto::Proyecto& proyecto, const Ruta& r
             ruta.parent_path() / fmt::format("{}.sin-guardar{}{}", nombre.substr(0, corte),
                                              numero == 1 ? "" : fmt::format("-{}", numero),
                                              nombre.substr(corte));
-        auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(copia));
-        INTENTAR(escritura.escribir(bytes));
-        const auto puesta = escritura.confirmar_sin_reemplazar();
-        if (puesta) return copia;
-        if (!puesta.error().ya_existe()) return fallo(puesta.error().texto());
+        if (INTENTAR(proyecto::guardar_nuevo(proyecto, copia))) return copia;
     }
 }
 

@@ -148,12 +148,8 @@ Resultado<Ruta> Creacion::escribir(std::span<const remotas::PiezaDeFuente> pieza
             remotas::enlazar(nuevo, una.fuente.id, una.pieza);
     }
     // Another program may have made it since it was looked for.
-    auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(archivo));
-    INTENTAR(escritura.escribir(INTENTAR(proyecto::a_bytes(nuevo))));
-    if (const auto puesto = escritura.confirmar_sin_reemplazar(); !puesto) {
-        if (puesto.error().ya_existe()) return fallo(i18n::t("proyectos-montaje-existe"));
-        return fallo(puesto.error().texto());
-    }
+    if (!INTENTAR(proyecto::guardar_nuevo(nuevo, archivo)))
+        return fallo(i18n::t("proyectos-montaje-existe"));
     return archivo;
 }
 

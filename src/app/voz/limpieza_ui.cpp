@@ -1,5 +1,6 @@
 #include "app/comun/vistas.hpp"
 #include "app/voz/herramientas_ui.hpp"
+#include "base/json/json.hpp"
 #include "linea/tiempo.hpp"
 
 namespace tovel::app {
@@ -17,8 +18,7 @@ ui::Color color_de(voz::TipoPropuesta tipo) {
 }
 
 std::string nombre_de(voz::TipoPropuesta tipo) {
-    constexpr std::array tipos{"silencio", "muletilla", "repeticion"};
-    return i18n::t("limpiar-tipo", {{"tipo", tipos.at(std::to_underlying(tipo))}});
+    return i18n::t("limpiar-tipo", {{"tipo", json::nombre_de(tipo)}});
 }
 
 std::string descripcion(const Entrada& entrada, double fps) {

@@ -119,17 +119,19 @@ const TransicionCatalogo* CatalogoLocal::buscar_transicion(std::string_view id) 
 
 void CatalogoLocal::listar_plantillas(const Ruta& carpeta, TipoOrigen origen) {
     for (const Ruta& una : carpetas_con(carpeta, archivo_de_plantilla)) {
-        anadir(plantillas, leer_carpeta_plantilla(una, origen), problemas);
+        if (nombre_legible(una, problemas))
+            anadir(plantillas, leer_carpeta_plantilla(una, origen), problemas);
     }
 }
 
 void CatalogoLocal::listar_transiciones(const Ruta& carpeta, TipoOrigen origen) {
     for (const Ruta& ruta : entradas_de(carpeta)) {
-        if (tiene_extension(ruta, {"wgsl"}))
+        if (tiene_extension(ruta, {"wgsl"}) && nombre_legible(ruta, problemas))
             anadir(transiciones, leer_shader(ruta, origen, problemas), problemas);
     }
     for (const Ruta& una : carpetas_con(carpeta, archivo_de_stinger)) {
-        anadir(transiciones, leer_stinger(una, origen), problemas);
+        if (nombre_legible(una, problemas))
+            anadir(transiciones, leer_stinger(una, origen), problemas);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "catalogo/entradas.hpp"
 
+#include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
 
@@ -31,6 +33,13 @@ bool tiene_extension(const Ruta& ruta, std::initializer_list<std::string_view> e
 
 bool es_oculta(const Ruta& ruta) {
     return ruta.filename().string().starts_with('.');
+}
+
+bool nombre_legible(const Ruta& ruta, std::vector<std::string>& problemas) {
+    if (base::es_utf8(ruta.filename().string())) return true;
+    problemas.push_back(
+        i18n::t("catalogo-nombre-no-utf8", {{"ruta", base::sanear_utf8(ruta.string())}}));
+    return false;
 }
 
 }  // namespace tovel::catalogo

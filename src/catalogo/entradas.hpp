@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ std::optional<Ruta> primer_archivo(const Ruta& carpeta,
 bool tiene_extension(const Ruta& ruta, std::initializer_list<std::string_view> extensiones);
 
 bool es_oculta(const Ruta& ruta);
+
+/// False for an entry whose name is not UTF-8 text, which no list can show or hand on: it is
+/// passed over, and `problemas` gets a line that names it with replacement characters.
+bool nombre_legible(const Ruta& ruta, std::vector<std::string>& problemas);
 
 /// Adds an item to a list, in the place of the one with its id if there is one.
 template <class T>

@@ -23,16 +23,25 @@ namespace {
 
 constexpr int profundidad_maxima = 8;
 
-void escanear(const Ruta& carpeta, int profundidad, const Musica& musica,
-              std::vector<Cancion>& halladas) {
+struct Escaneo {
+    const Musica& musica;
+    std::vector<Cancion>& halladas;
+    std::vector<std::string>& problemas;
+};
+
+void escanear(const Ruta& carpeta, int profundidad, const Escaneo& escaneo) {
     if (profundidad > profundidad_maxima) return;
     for (const Ruta& ruta : entradas_de(carpeta)) {
         const auto datos = plataforma::metadatos_sin_seguir(ruta);
         if (!datos || es_oculta(ruta)) continue;
+        const bool carpeta_o_cancion =
+            datos->tipo == plataforma::TipoDeEntrada::Carpeta ||
+            (datos->tipo == plataforma::TipoDeEntrada::Archivo && es_audio(ruta));
+        if (!carpeta_o_cancion || !nombre_legible(ruta, escaneo.problemas)) continue;
         if (datos->tipo == plataforma::TipoDeEntrada::Carpeta) {
-            escanear(ruta, profundidad + 1, musica, halladas);
-        } else if (datos->tipo == plataforma::TipoDeEntrada::Archivo && es_audio(ruta)) {
-            halladas.push_back({ruta, sin_extension(ruta), musica.datos_de(ruta)});
+            escanear(ruta, profundidad + 1, escaneo);
+        } else {
+            escaneo.halladas.push_back({ruta, sin_extension(ruta), escaneo.musica.datos_de(ruta)});
         }
     }
 }
@@ -113,9 +122,12 @@ bool es_audio(const Ruta& ruta) {
     return tiene_extension(ruta, {"mp3", "wav", "ogg", "m4a", "aac", "flac", "opus"});
 }
 
-std::vector<Cancion> canciones(const std::vector<Ruta>& bibliotecas, const Musica& musica) {
+std::vector<Cancion> canciones(const std::vector<Ruta>& bibliotecas, const Musica& musica,
+                               std::vector<std::string>& problemas) {
     std::vector<Cancion> halladas;
-    for (const Ruta& biblioteca : bibliotecas) escanear(biblioteca, 0, musica, halladas);
+    for (const Ruta& biblioteca : bibliotecas) {
+        escanear(biblioteca, 0, {musica, halladas, problemas});
+    }
     std::ranges::stable_sort(halladas, {},
                              [](const Cancion& una) { return base::minusculas(una.nombre); });
     return halladas;

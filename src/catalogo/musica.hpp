@@ -71,8 +71,13 @@ struct Cancion {
 };
 
 /// The music files down to eight levels under the libraries, by name. Links and hidden entries
-/// are passed over.
-std::vector<Cancion> canciones(const std::vector<Ruta>& bibliotecas, const Musica& musica);
+/// are passed over, and so is an entry whose name is not UTF-8, with a line in `problemas`.
+std::vector<Cancion> canciones(const std::vector<Ruta>& bibliotecas, const Musica& musica,
+                               std::vector<std::string>& problemas);
+inline std::vector<Cancion> canciones(const std::vector<Ruta>& bibliotecas, const Musica& musica) {
+    std::vector<std::string> problemas;
+    return canciones(bibliotecas, musica, problemas);
+}
 
 struct FiltroMusica {
     bool favoritas = false;

@@ -111,5 +111,36 @@ TEST_F(Catalogo, TagsAndListsMusic) {
     EXPECT_THAT(texto({"musica", "--buscar", "rock"}), StartsWith("No hay música que coincida"));
 }
 
+// A name that is not UTF-8 is passed over with a word; the rest of the list still comes out.
+TEST_F(Catalogo, ANameThatIsNotUtf8SpoilsNoList) {
+    escribir("lib/buena.wav", "");
+    escribir("lib/mal\xffnombre.wav", "");
+    escribir("transiciones/buena.wgsl",
+             "fn transicion(uv: vec2f, p: f32) -> vec4f { return vec4f(p); }");
+    escribir("transiciones/mal\xfe.wgsl", "");
+    escribir("estilos/mal\xfe/estilo.json", R"({"formato": "tovel-estilo"})");
+    escribir("estilos/bueno/estilo.json", R"({"formato": "tovel-estilo"})");
+
+    const struct {
+        Palabras orden;
+        const char* lista;
+        const char* nombre;
+    } casos[] = {
+        {{"musica"}, "canciones", "lib/mal\uFFFDnombre.wav"},
+        {{"catalogo", "--proyecto", "p.tovel"}, "transiciones", "transiciones/mal\uFFFD.wgsl"},
+        {{"estilos", "--proyecto", "p.tovel"}, "estilos", "estilos/mal\uFFFD"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.orden.front());
+        const std::string aviso = fmt::format("{}: se pasa por alto; un nombre no es texto UTF-8",
+                                              (apoyo::carpeta() / caso.nombre).string());
+        EXPECT_THAT(texto(caso.orden), EndsWith("No se pudo leer:\n  " + aviso));
+        Palabras en_json_orden = caso.orden;
+        const json::Valor listado = en_json(en_json_orden);
+        EXPECT_EQ(listado["errores"], json::Valor(json::Lista{aviso}));
+        EXPECT_THAT(json::a_texto(listado[caso.lista]), HasSubstr("buen"));
+    }
+}
+
 }  // namespace
 }  // namespace tovel::e2e

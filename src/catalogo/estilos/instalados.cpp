@@ -58,7 +58,7 @@ void anadir_referencia(const Ruta& carpeta, std::vector<Ruta>& archivos, std::se
 
 void escanear_estilos(const Ruta& carpeta, bool del_proyecto, ListaEstilos& lista) {
     for (const Ruta& una : carpetas_con(carpeta, archivo_de_estilo)) {
-        if (es_carpeta_de_paso(una)) continue;
+        if (es_carpeta_de_paso(una) || !nombre_legible(una, lista.problemas)) continue;
         if (auto estilo = leer_carpeta_estilo(una)) {
             estilo->del_proyecto = del_proyecto;
             poner_por_id(lista.estilos, std::move(*estilo));

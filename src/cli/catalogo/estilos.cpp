@@ -62,19 +62,25 @@ Respuesta manejar(const orden::Estilos& orden) {
 
     std::string texto;
     json::Lista estilos;
+    std::vector<std::string> problemas = lista.problemas;
     for (const EstiloInstalado& estilo : lista.estilos) {
+        auto valor = catalogo::estilo_a_valor(estilo);
+        if (!valor) {
+            problemas.push_back(t("catalogo-nombre-no-utf8",
+                                  {{"ruta", base::sanear_utf8(estilo.carpeta.string())}}));
+            continue;
+        }
         texto += texto_de(estilo, estilo.id == en_uso);
-        estilos.push_back(INTENTAR(catalogo::estilo_a_valor(estilo)));
+        estilos.push_back(std::move(*valor));
     }
     if (estilos.empty()) {
         texto =
             t("cli-estilos-vacio", {{"carpetas", fmt::format("{}", fmt::join(carpetas, ", "))}});
     }
-    return SalidaOrden{con_problemas(texto, lista.problemas),
-                       json::Objeto{{"estilos", estilos},
-                                    {"en_uso", en_uso},
-                                    {"carpetas", carpetas},
-                                    {"errores", lista.problemas}}};
+    return SalidaOrden{con_problemas(texto, problemas), json::Objeto{{"estilos", estilos},
+                                                                     {"en_uso", en_uso},
+                                                                     {"carpetas", carpetas},
+                                                                     {"errores", problemas}}};
 }
 
 Respuesta manejar(const orden::Estilo& orden) {

@@ -2,6 +2,7 @@
 
 #include "base/texto.hpp"
 #include "catalogo/carpetas.hpp"
+#include "cli/catalogo/comun.hpp"
 #include "cli/manejadores.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
@@ -36,8 +37,10 @@ Respuesta manejar(const orden::Musica& orden) {
     const catalogo::FiltroMusica filtro{orden.favoritas, orden.etiqueta, orden.buscar.value_or("")};
 
     std::vector<std::string> lineas;
+    std::vector<std::string> problemas;
     json::Lista canciones;
-    for (const auto& cancion : catalogo::canciones(catalogo::carpetas_biblioteca(), musica)) {
+    for (const auto& cancion :
+         catalogo::canciones(catalogo::carpetas_biblioteca(), musica, problemas)) {
         if (!filtro.coincide(cancion)) continue;
         lineas.push_back(texto_de(cancion));
         canciones.emplace_back(valor_de(cancion.ruta, cancion.datos))
@@ -55,8 +58,9 @@ Respuesta manejar(const orden::Musica& orden) {
         lineas.push_back("\n" +
                          t("cli-musica-etiquetas", {{"etiquetas", base::unir(en_uso, ", ")}}));
     }
-    return SalidaOrden{base::unir(lineas, "\n"),
-                       json::Objeto{{"canciones", canciones}, {"etiquetas", etiquetas}}};
+    json::Valor valor = json::Objeto{{"canciones", canciones}, {"etiquetas", etiquetas}};
+    if (!problemas.empty()) valor.poner("errores", problemas);
+    return SalidaOrden{con_problemas(base::unir(lineas, "\n"), problemas), std::move(valor)};
 }
 
 Respuesta manejar(const orden::EtiquetarMusica& orden) {

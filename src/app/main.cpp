@@ -1,6 +1,11 @@
+#include <cstring>
+
 #include "app/app.hpp"
 #include "app/ia/ganchos.hpp"
+#include "base/version.hpp"
 #include "catalogo/carpetas.hpp"
+#include "escritorio/config.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/hilos.hpp"
 #include "ui/anfitrion.hpp"
 
@@ -62,11 +67,28 @@ Resultado<> correr(const std::optional<std::string>& abrir) {
     return fin;
 }
 
+/// `--help` and `--version` are answered on the terminal, with no window.
+std::optional<int> atender_consulta(std::span<char*> linea) {
+    if (linea.size() != 2) return std::nullopt;
+    const bool ayuda = std::strcmp(linea[1], "--help") == 0 || std::strcmp(linea[1], "-h") == 0;
+    const bool version =
+        std::strcmp(linea[1], "--version") == 0 || std::strcmp(linea[1], "-V") == 0;
+    if (!ayuda && !version) return std::nullopt;
+    if (version) {
+        fmt::print("tovel-app {}\n", base::version());
+        return 0;
+    }
+    (void)i18n::iniciar(escritorio::Config::cargar().idioma, catalogo::carpeta_datos());
+    fmt::print("{}\n", i18n::t("app-uso"));
+    return 0;
+}
+
 }  // namespace
 }  // namespace tovel::app
 
 int main(int argc, char** argv) {
     if (const auto codigo = tovel::app::ia::atender_gancho({argv, argv + argc})) return *codigo;
+    if (const auto codigo = tovel::app::atender_consulta({argv, argv + argc})) return *codigo;
 
     const auto fin =
         tovel::app::correr(argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt);

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "base/version.hpp"
 #include "catalogo/carpetas.hpp"
 #include "cli/valores.hpp"
 #include "i18n/i18n.hpp"
@@ -29,11 +31,25 @@ Resultado<> servir() {
     return {};
 }
 
+/// `--help` and `--version` are answered at once, instead of waiting for an agent on the input.
+bool atender_consulta(int argc, char** argv) {
+    if (argc != 2) return false;
+    if (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-V") == 0) {
+        fmt::print("tovel-mcp {}\n", base::version());
+        return true;
+    }
+    if (std::strcmp(argv[1], "--help") != 0 && std::strcmp(argv[1], "-h") != 0) return false;
+    (void)i18n::iniciar(cli::idioma_del_entorno().value_or("auto"), catalogo::carpeta_datos());
+    fmt::print("{}\n", i18n::t("mcp-uso"));
+    return true;
+}
+
 }  // namespace
 }  // namespace tovel::mcp
 
-int main() {
+int main(int argc, char** argv) {
     using namespace tovel;
+    if (mcp::atender_consulta(argc, argv)) return EXIT_SUCCESS;
     plataforma::tolerar_tuberias_cerradas();
     Resultado<> servido;
     const auto corrida = plataforma::sin_excepciones([&] { servido = mcp::servir(); });

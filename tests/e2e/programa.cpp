@@ -25,6 +25,16 @@ TEST(Programa, EachOutcomeHasItsStreamAndExitCode) {
     EXPECT_THAT(fin({"nuevo", "\xff"}), FieldsAre(1, "", HasSubstr("no es texto UTF-8")));
 }
 
+// The agent server answers these at once, instead of waiting for an agent on its input.
+TEST(Programa, TheAgentServerAnswersHelpAndVersion) {
+    const Ruta servidor = apoyo::programa("tovel-mcp");
+    const auto ayuda = apoyo::bien(plataforma::ejecutar({servidor, {"--help"}}));
+    EXPECT_EQ(ayuda.codigo, 0);
+    EXPECT_THAT(ayuda.salida, StartsWith("Uso: tovel-mcp\n"));
+    EXPECT_EQ(apoyo::bien(plataforma::ejecutar({servidor, {"--version"}})).salida,
+              fmt::format("tovel-mcp {}\n", base::version()));
+}
+
 TEST(Programa, AResultThatCannotBeWrittenIsAFailure) {
     const auto fin = apoyo::bien(plataforma::ejecutar(
         {.programa = "sh",

@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 #include "escritorio/archivos.hpp"
 #include "escritorio/enlaces.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
 
@@ -48,7 +49,10 @@ void App::abrir_proyecto(const Ruta& archivo) {
         ir_a(Pagina::Editor);
     } else {
         ir_a(Pagina::Proyectos);
-        proyectos_.mostrar_error(abierto.error());
+        // What a file of another kind says to the project reader means nothing to the person.
+        proyectos_.mostrar_error(proyecto::es_archivo_proyecto(archivo)
+                                     ? abierto.error()
+                                     : i18n::t("editor-no-es-proyecto", {{"ruta", archivo}}));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "apoyo/programa_falso.hpp"
+#include "base/version.hpp"
 #include "conductor/editor.hpp"
 #include "plataforma/procesos.hpp"
 #include "ui/estilo.hpp"
@@ -93,6 +94,7 @@ TEST(Marco, WhatIsHandedInIsOpenedAsAProjectOrARecordingAndNeverByAnotherProgram
         Editor editor({.abrir = abrir});
         EXPECT_EQ(editor.app().pagina(), Pagina::Proyectos) << abrir;
         EXPECT_TRUE(editor.se_lee(abrir.substr(abrir.rfind('/')))) << abrir;
+        EXPECT_TRUE(editor.se_lee("no es un proyecto de tovel")) << abrir;
     }
 }
 
@@ -118,6 +120,15 @@ TEST(Programa, ASecondStartHandsItsProjectToTheFirstWhichTakesRealKeys) {
     const auto fin = primera.esperar();
     EXPECT_TRUE(fin.bien()) << fin.errores;
     EXPECT_EQ(estado().programa, "");
+}
+
+TEST(Programa, HelpAndVersionAreAnsweredWithoutAWindow) {
+    const auto ayuda =
+        apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel-app"), {"--help"}}));
+    EXPECT_EQ(ayuda.codigo, 0);
+    EXPECT_THAT(ayuda.salida, testing::StartsWith("Uso: tovel-app [RUTA]\n"));
+    const auto version = apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel-app"), {"-V"}}));
+    EXPECT_EQ(version.salida, fmt::format("tovel-app {}\n", base::version()));
 }
 
 TEST(Programa, WithoutADisplayItSaysSoAndFails) {

@@ -29,3 +29,10 @@ app-nube-proyecto = Project: { $id }
 app-nube-mientras = In the meantime, download its folder and drop it on this window.
 app-cerrar = Close
 app-sin-dialogo = The file dialog could not be shown. It needs xdg-desktop-portal or zenity.
+app-uso =
+    Usage: tovel-app [PATH]
+
+    Opens the tovel editor. PATH may be a project (.tovel), a folder, a recording or a tovel: link.
+
+      -h, --help     Shows this help.
+      -V, --version  Shows the version.

@@ -2,6 +2,7 @@
 
 editor-recargado = Reloaded: the file changed from outside
 editor-ya-no-es-proyecto = The file is no longer a tovel project
+editor-no-es-proyecto = { $ruta } is not a tovel project: .tovel files, folders and recordings can be opened.
 editor-error-recargar = Could not reload: { $error }
 editor-error-guardar = Could not save: { $error }
 editor-recargado-sin-guardar = Reloaded: the file changed from outside. Your unsaved changes are in { $ruta }

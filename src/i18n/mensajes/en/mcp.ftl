@@ -259,3 +259,11 @@ mcp-voz-limpiar-muletillas = The filler word list to use instead of the default:
 mcp-voz-limpiar-sin-transcribir = Don't transcribe what has no transcript
 mcp-voz-limpiar-modelo = Whisper model if transcription is needed: base or small
 mcp-voz-limpiar-idioma = Language if transcription is needed
+
+mcp-uso =
+    Usage: tovel-mcp
+
+    The tovel agent server: it speaks MCP (JSON-RPC, one message a line) on standard input and output. A coding agent starts it, not a person.
+
+      -h, --help     Shows this help.
+      -V, --version  Shows the version.

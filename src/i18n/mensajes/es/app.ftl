@@ -29,3 +29,10 @@ app-nube-proyecto = Proyecto: { $id }
 app-nube-mientras = Mientras tanto, descarga su carpeta y suéltala en esta ventana.
 app-cerrar = Cerrar
 app-sin-dialogo = No se pudo mostrar el diálogo de archivos. Hace falta xdg-desktop-portal o zenity.
+app-uso =
+    Uso: tovel-app [RUTA]
+
+    Abre el editor de tovel. RUTA puede ser un proyecto (.tovel), una carpeta, una grabación o un enlace tovel:.
+
+      -h, --help     Muestra esta ayuda.
+      -V, --version  Muestra la versión.

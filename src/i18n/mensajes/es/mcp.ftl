@@ -259,3 +259,11 @@ mcp-voz-limpiar-muletillas = La lista de muletillas en vez de la de siempre: «e
 mcp-voz-limpiar-sin-transcribir = No transcribir lo que no tenga transcripción
 mcp-voz-limpiar-modelo = Modelo de whisper si hay que transcribir: base o small
 mcp-voz-limpiar-idioma = Idioma si hay que transcribir
+
+mcp-uso =
+    Uso: tovel-mcp
+
+    El servidor de agentes de tovel: habla MCP (JSON-RPC, un mensaje por línea) por la entrada y la salida estándar. Lo arranca el agente de código, no una persona.
+
+      -h, --help     Muestra esta ayuda.
+      -V, --version  Muestra la versión.

@@ -37,9 +37,26 @@ TEST(Theme, ReportsTheFirstProblem) {
         {"tipografia.tamano = 48.5", "tipografia.tamano = 48.5: entre 6 y 48"},
         {"tipografia.tamano = nan", "tipografia.tamano = NaN: entre 6 y 48"},
         {base::unir(std::vector<std::string>(100'000, "a"), ".") + " = 1", "nested too deeply"},
+        {"x = { " + base::unir(std::vector<std::string>(300, "a"), ".") + " = 1 }",
+         "line 1: nested too deeply"},
+        {"\n[" + base::unir(std::vector<std::string>(300, "a"), ".") + "]", "line 2: nested"},
     };
     for (const auto& [texto, error] : casos) {
         EXPECT_THAT(error_de(Tema::desde_toml(texto)), HasSubstr(error));
+    }
+}
+
+// Only the dots that join the parts of a key nest tables: those of texts, comments and numbers
+// are any number.
+TEST(Theme, DotsOutsideKeysAreNoNesting) {
+    const std::string puntos(500, '.');
+    const std::string numeros = base::unir(std::vector<std::string>(300, "1.5"), ", ");
+    for (const std::string& texto :
+         {"# " + puntos + "\nbase = 'claro'", "base = 'claro' # " + puntos,
+          "nombre = \"" + puntos + "\"\nbase = 'claro'", "nombre = '" + puntos + "'",
+          "nombre = \"\"\"\n" + puntos + "\n\"\"\"", "lista = [" + numeros + "]",
+          "\"" + puntos + "\" = 1"}) {
+        EXPECT_TRUE(Tema::desde_toml(texto)) << texto.substr(0, 40);
     }
 }
 

@@ -9,9 +9,6 @@
 namespace tovel::medios {
 namespace {
 
-/// A few bytes of header can claim gigabytes of pixels.
-constexpr int64_t max_pixeles = 8192 * 8192;
-
 AVCodecID codec_por_firma(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return AV_CODEC_ID_PNG;
     if (bytes.starts_with("\xFF\xD8\xFF")) return AV_CODEC_ID_MJPEG;
@@ -74,7 +71,7 @@ ResultadoMedios<Cuadro> decodificar_imagen(std::string_view bytes, std::optional
         return fallo(ErrorMedios::de_ffmpeg(AVERROR_INVALIDDATA));
     }
     const Contexto contexto = nuevo_contexto(codec);
-    contexto->max_pixels = max_pixeles;
+    contexto->max_pixels = max_pixeles_imagen;
     INTENTAR(comprobar(avcodec_open2(contexto.get(), codec, nullptr)));
     const Paquete paquete = nuevo_paquete();
     INTENTAR(comprobar(av_new_packet(paquete.get(), static_cast<int>(bytes.size()))));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 
 // Still pictures. Everything decoded here is `Rgba8` and upright, and with `maximo` fits in it.
 namespace tovel::medios {
+
+/// The most pixels a still picture may have: a few bytes of header can claim gigabytes of them.
+inline constexpr int64_t max_pixeles_imagen = 8192 * 8192;
 
 /// The first picture of a file: PNG, JPEG, GIF, WebP, BMP, TIFF, or a video.
 ResultadoMedios<Cuadro> leer_imagen(const Ruta& ruta, std::optional<Tamano> maximo = {});

@@ -7,6 +7,7 @@
 #include "catalogo/dibujo/dibujar.hpp"
 #include "medios/imagen.hpp"
 #include "render/escena.hpp"
+#include "render/imagenes_de_campos.hpp"
 
 namespace tovel::render::escena {
 namespace {
@@ -33,9 +34,7 @@ public:
 
     std::optional<catalogo::ImagenDeCampo> imagen_de_campo(
         std::string_view valor, const std::optional<Ruta>& carpeta) override {
-        // The project's copy wins over the template's; an absolute value replaces either folder.
-        Ruta ruta = carpeta_ / valor;
-        if (!plataforma::es_archivo(ruta) && carpeta) ruta = *carpeta / valor;
+        const Ruta ruta = ruta_de_imagen_de_campo(valor, carpeta_, carpeta);
         const uint64_t id = id_fuente(fmt::format("plantilla:{}", ruta));
         if (!plataforma::es_archivo(ruta) || !subir(id, ArchivoVisto::de(ruta)))
             return std::nullopt;
@@ -51,9 +50,12 @@ private:
         if (motor_.version_de_fuente(id) == version) return true;
         return imagenes_fallidas().con([&](auto& fallidas) {
             if (fallidas.contains(archivo)) return false;
-            const auto cuadro = medios::leer_imagen(archivo.ruta);
-            if (cuadro && motor_.subir_cuadro(id, cuadro_para_motor(*cuadro), {version}))
-                return true;
+            // Its header first: a picture too large to draw is never decoded.
+            if (!falta_de_imagen(archivo.ruta)) {
+                const auto cuadro = medios::leer_imagen(archivo.ruta);
+                if (cuadro && motor_.subir_cuadro(id, cuadro_para_motor(*cuadro), {version}))
+                    return true;
+            }
             fallidas.insert(archivo);
             return false;
         });

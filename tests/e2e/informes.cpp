@@ -1,3 +1,4 @@
+#include "apoyo/medios.hpp"
 #include "e2e/montaje.hpp"
 #include "proyecto/estado.hpp"
 #include "voz/toma.hpp"
@@ -122,6 +123,26 @@ TEST(Informes, ValidationNamesMissingMediaAndStillSucceeds) {
               fmt::format("medio m2: no existe {}/voz.wav", apoyo::carpeta()));
     apoyo::escribir("voz.wav", "");
     EXPECT_EQ(json::a_texto(en_json(linea("validar p.tovel"))), R"({"problemas":[]})");
+}
+
+// A template's picture that would be left out of the frame is named, and why.
+TEST(Informes, ValidationNamesTemplatePicturesThatCannotBeShown) {
+    texto(linea("nuevo p.tovel"));
+    apoyo::escribir("nota.txt", "hola");
+    apoyo::ffmpeg("-f lavfi -i color=red:s=16x16 -frames:v 1", "bien.png");
+    apoyo::ffmpeg("-f lavfi -i color=red:s=9000x8000 -frames:v 1", "grande.png");
+    for (const char* valor : {"falta.png", "/dev/zero", "nota.txt", "grande.png", "bien.png"}) {
+        texto({"plantilla", "p.tovel", "herramienta", "--en", "0", "--campo",
+               fmt::format("logo={}", valor)});
+    }
+    const Ruta aqui = apoyo::carpeta();
+    EXPECT_EQ(texto(linea("validar p.tovel")),
+              fmt::format("clip c1: la imagen del campo «logo» no existe: {0}/falta.png\n"
+                          "clip c2: la imagen del campo «logo» no es un archivo: /dev/zero\n"
+                          "clip c3: el campo «logo» no lleva a una imagen: {0}/nota.txt\n"
+                          "clip c4: la imagen del campo «logo» mide 9000×8000, más de lo que se "
+                          "dibuja (8192×8192 píxeles): {0}/grande.png",
+                          aqui.string()));
 }
 
 TEST(Informes, MarkersAsAListAndAsChapters) {

@@ -1,9 +1,12 @@
 #include "base/texto.hpp"
 #include "cli/archivos.hpp"
+#include "cli/catalogo/comun.hpp"
 #include "cli/manejadores.hpp"
+#include "cli/textos.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/modelo.hpp"
+#include "render/imagenes_de_campos.hpp"
 
 namespace tovel::cli {
 
@@ -15,6 +18,10 @@ Respuesta manejar(const orden::Validar& orden) {
         if (const auto ruta = p.ruta_medio(carpeta, id); ruta && !plataforma::existe(*ruta)) {
             problemas.push_back(i18n::t("cli-medio-no-existe", {{"id", id}, {"ruta", *ruta}}));
         }
+    }
+    for (const auto& mala :
+         render::imagenes_de_campos_malas(p, carpeta, catalogo_del_proyecto(orden.proyecto))) {
+        problemas.push_back(texto_de_imagen_mala(mala));
     }
     return SalidaOrden{
         problemas.empty() ? i18n::t("cli-sin-problemas") : base::unir(problemas, "\n"),

@@ -43,3 +43,7 @@ cli-actividad-editando = Marked as “editando” (editing).
 cli-actividad-esperando = Marked as “esperando” (waiting).
 cli-actividad-libre = Marked as “libre” (idle).
 cli-estado-no-existe = The project { $ruta } does not exist
+cli-imagen-campo-no-existe = clip { $clip }: the picture of the field “{ $campo }” does not exist: { $ruta }
+cli-imagen-campo-no-es-archivo = clip { $clip }: the picture of the field “{ $campo }” is not a file: { $ruta }
+cli-imagen-campo-no-es-imagen = clip { $clip }: the field “{ $campo }” does not lead to a picture: { $ruta }
+cli-imagen-campo-demasiado = clip { $clip }: the picture of the field “{ $campo }” is { $ancho }×{ $alto }, more than can be drawn (8192×8192 pixels): { $ruta }

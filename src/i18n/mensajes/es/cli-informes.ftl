@@ -43,3 +43,7 @@ cli-actividad-editando = Marcado como «editando».
 cli-actividad-esperando = Marcado como «esperando».
 cli-actividad-libre = Marcado como «libre».
 cli-estado-no-existe = No existe el proyecto { $ruta }
+cli-imagen-campo-no-existe = clip { $clip }: la imagen del campo «{ $campo }» no existe: { $ruta }
+cli-imagen-campo-no-es-archivo = clip { $clip }: la imagen del campo «{ $campo }» no es un archivo: { $ruta }
+cli-imagen-campo-no-es-imagen = clip { $clip }: el campo «{ $campo }» no lleva a una imagen: { $ruta }
+cli-imagen-campo-demasiado = clip { $clip }: la imagen del campo «{ $campo }» mide { $ancho }×{ $alto }, más de lo que se dibuja (8192×8192 píxeles): { $ruta }

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include "apoyo/apoyo.hpp"
+#include "apoyo/colores.hpp"
 #include "apoyo/medios.hpp"
+#include "apoyo/servidor.hpp"
 #include "catalogo/estilos/instalados.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
@@ -61,6 +63,47 @@ TEST_F(Vistas, TheRealProgramsMakePicturesACoverAndADemo) {
 
     const ResultadoVistas otra_vez = capturar();
     EXPECT_TRUE(otra_vez.capturas == 0 && !otra_vez.portada && !otra_vez.demo);
+}
+
+// A scene is someone else's page: what it asks of the network never leaves the browser, while
+// its own files still show.
+TEST_F(Vistas, AScenesPageReachesNoServerButItsOwnFiles) {
+    if (geteuid() == 0) {
+        poner_programa("google-chrome",
+                       fmt::format(R"(exec '{}' --no-sandbox "$@")", buscar_navegador().value()));
+    }
+    std::atomic<int> pedidas = 0;
+    const apoyo::ServidorHttp servidor([&](const apoyo::PeticionHttp&) {
+        ++pedidas;
+        return apoyo::RespuestaHttp{.cuerpo = "x"};
+    });
+    apoyo::crear_imagen("e/escenas/verde.png", "0x00ff00", 32, 32);
+    const std::string puerto = std::to_string(servidor.puerto());
+    escribir("e/escenas/fuera.html",
+             fmt::format(R"(<body style="margin:0"><img src="verde.png" width="960" height="540">
+<img src="http://127.0.0.1:{0}/img"><img src="http://localhost:{0}/img">
+<link rel="stylesheet" href="http://127.0.0.1:{0}/css">
+<script>fetch("http://127.0.0.1:{0}/fetch"); new WebSocket("ws://127.0.0.1:{0}/ws");
+navigator.sendBeacon("http://127.0.0.1:{0}/baliza", "x");</script></body>)",
+                         puerto));
+
+    const ResultadoVistas hecho = capturar();
+    ASSERT_THAT(hecho.errores, ElementsAre());
+    EXPECT_EQ(pedidas, 0);
+    EXPECT_EQ(apoyo::ffprobe("e/escenas/fuera.png", "stream=width,height"), "540,960");
+    EXPECT_THAT(apoyo::fotogramas_de("e/escenas/fuera.png").at(0).pixel(100, 100),
+                apoyo::es_color(0, 255, 0));
+}
+
+// A browser that will not start says why, once, instead of an exit code for each scene.
+TEST_F(Vistas, ABrowserThatCannotStartSaysWhyOnce) {
+    for (const char* archivo : {"a.html", "b.html"}) escribir(Ruta("e/escenas") / archivo, "x");
+    poner_programa(
+        "google-chrome",
+        R"(echo '[1:1:1228/230907.1:ERROR:zygote_host_impl_linux.cc(103)] No usable sandbox!' >&2; exit 1)");
+    EXPECT_THAT(capturar().errores,
+                ElementsAre("google-chrome no arranca, así que no hay imagen de ninguna escena: No "
+                            "usable sandbox!"));
 }
 
 TEST_F(Vistas, FailuresAreReportedAndLeaveNoPartialFiles) {

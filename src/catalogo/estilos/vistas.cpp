@@ -8,6 +8,7 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "catalogo/estilos/instalados.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/procesos.hpp"
 #include "plataforma/rutas.hpp"
@@ -49,12 +50,11 @@ std::string como_argumento(const Ruta& ruta) {
     return plataforma::absoluta(ruta).string();
 }
 
-/// A program that makes one file.
+/// A program that makes one file, and says on its last line of errors why it did not.
 struct Encargo {
     plataforma::Comando comando;
     Ruta salida;
     std::chrono::seconds plazo;
-    bool explica_sus_errores = false;
 };
 
 Resultado<> ejecutar_con_limite(const Encargo& encargo, std::stop_token parar) {
@@ -65,29 +65,63 @@ Resultado<> ejecutar_con_limite(const Encargo& encargo, std::stop_token parar) {
     std::ignore = plataforma::borrar(encargo.salida);
     if (fin.interrumpido) return fallo(parar.stop_requested() ? "cancelado" : "tardó demasiado");
     const auto lineas = base::lineas(base::recortar(fin.errores));
-    if (!encargo.explica_sus_errores || lineas.empty() || !base::es_utf8(fin.errores)) {
+    if (lineas.empty() || !base::es_utf8(fin.errores)) {
         return fallo("exit code: {}", fin.codigo);
     }
     return fallo("exit code: {}: {}", fin.codigo, base::recortar(lineas.back()));
 }
 
+/// What the browser said of itself when it would not start: the message of its last line of the
+/// form "[pid:tid:time:ERROR:file(line)] message". None for a page that went wrong.
+std::optional<std::string> motivo_del_navegador(std::string_view errores) {
+    std::optional<std::string> motivo;
+    for (const std::string_view linea : base::lineas(errores)) {
+        const size_t cierre = linea.find("] ");
+        if (!linea.starts_with('[') || cierre == std::string_view::npos) continue;
+        const std::string_view cabecera = linea.substr(0, cierre);
+        if (!cabecera.contains(":ERROR:") && !cabecera.contains(":FATAL:")) continue;
+        motivo = base::sanear_utf8(base::recortar(linea.substr(cierre + 2)));
+    }
+    return motivo;
+}
+
+/// The scene's picture; a browser that cannot start at all fails with `no_arranca` set.
 Resultado<> capturar_html(const Ruta& navegador, const Ruta& html, Tamano tamano,
-                          std::stop_token parar) {
+                          std::stop_token parar, std::optional<std::string>& no_arranca) {
     const Ruta png = Ruta(html).replace_extension("png");
     const auto perfil = INTENTAR(plataforma::CarpetaTemporal::crear("tovel-captura-"));
-    // The page is someone else's: the browser's sandbox is never switched off.
+    // The page is someone else's: the browser's sandbox is never switched off, and every request
+    // that would leave the machine or reach one of its services is refused. The page's own files
+    // are read from disk, which neither rule touches.
     const Argumentos argumentos = {"--headless=new",
                                    "--disable-gpu",
                                    "--hide-scrollbars",
                                    "--no-first-run",
                                    "--no-default-browser-check",
                                    "--disable-extensions",
+                                   "--disable-background-networking",
+                                   "--disable-component-update",
+                                   "--disable-sync",
+                                   "--dns-prefetch-disable",
+                                   "--host-resolver-rules=MAP * ~NOTFOUND",
+                                   "--proxy-server=http://sin-red.invalid:1",
+                                   "--proxy-bypass-list=<-loopback>",
+                                   "--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
                                    "--virtual-time-budget=4000",
                                    "--user-data-dir=" + como_argumento(perfil.ruta()),
                                    fmt::format("--window-size={},{}", tamano.ancho, tamano.alto),
                                    "--screenshot=" + como_argumento(png),
                                    como_argumento(html)};
-    INTENTAR(ejecutar_con_limite({{navegador, argumentos}, png, 45s}, parar));
+    if (parar.stop_requested()) return fallo("cancelado");
+    const auto fin =
+        INTENTAR(plataforma::ejecutar({navegador, argumentos}, {.plazo = 45s, .parar = parar}));
+    if (!fin.bien()) {
+        std::ignore = plataforma::borrar(png);
+        if (!fin.interrumpido) no_arranca = motivo_del_navegador(fin.errores);
+        if (fin.interrumpido)
+            return fallo(parar.stop_requested() ? "cancelado" : "tardó demasiado");
+        return fallo("exit code: {}", fin.codigo);
+    }
     if (!plataforma::es_archivo(png)) return fallo("el navegador no dejó la imagen");
     return {};
 }
@@ -108,8 +142,15 @@ void capturar_pendientes(const Estilo& estilo, const AvanceVistas& avance, std::
         const EscenaEstilo& escena = pendientes[i];
         if (avance) avance(fmt::format("{} ({}/{})", escena.nombre, i + 1, pendientes.size()));
         const Tamano tamano = tamano_de_tarjeta(*escena.html).value_or(tamano_de_lienzo(estilo));
-        if (const auto hecha = capturar_html(*navegador, *escena.html, tamano, parar)) {
+        std::optional<std::string> no_arranca;
+        if (const auto hecha = capturar_html(*navegador, *escena.html, tamano, parar, no_arranca)) {
             ++resultado.capturas;
+        } else if (no_arranca) {
+            // Every other scene would fail the same way: the reason is said once.
+            resultado.errores.push_back(
+                i18n::t("catalogo-navegador-no-arranca",
+                        {{"navegador", navegador->filename().string()}, {"motivo", *no_arranca}}));
+            return;
         } else {
             resultado.errores.push_back(fmt::format("{}: {}", escena.nombre, hecha.error()));
         }
@@ -165,7 +206,7 @@ Resultado<Ruta> hacer_demo(const Estilo& estilo, std::span<const EscenaEstilo> e
             argumentos_de_demo(estilo, escenas.first(std::min(escenas.size(), escenas_en_demo)));
         argumentos.insert(argumentos.end(), codificador.begin(), codificador.end());
         argumentos.push_back(como_argumento(salida));
-        INTENTAR(ejecutar_con_limite({{*ffmpeg, argumentos}, salida, 180s, true}, parar));
+        INTENTAR(ejecutar_con_limite({{*ffmpeg, argumentos}, salida, 180s}, parar));
         return salida;
     };
     const auto webm =

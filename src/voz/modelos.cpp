@@ -45,7 +45,8 @@ Resultado<void, Tropiezo> continuar(const Modelo& modelo, const Ruta& parcial,
     red::Peticion peticion{.url = fmt::format("{}/{}", modelos::direccion(), modelo.archivo)};
     if (habia > 0) peticion.cabeceras.emplace_back("Range", fmt::format("bytes={}-", habia));
 
-    auto respuesta = red::Cliente({.redirecciones = true}).enviar(std::move(peticion), parar);
+    auto respuesta = red::Cliente({.inactividad = modelo.inactividad, .redirecciones = true})
+                         .enviar(std::move(peticion), parar);
     if (!respuesta) return tropiezo_de(respuesta.error());
     const uint16_t estado = respuesta->estado();
     if (!respuesta->exito()) {
@@ -89,8 +90,10 @@ Resultado<> bajar(const Modelo& modelo, const Progreso& progreso, std::stop_toke
 
     if (const auto resumen = INTENTAR(Modelo::verificar(parcial)); resumen != modelo.sha256) {
         INTENTAR(plataforma::borrar(parcial));
-        return fallo("el SHA-256 no coincide ({}); se borró la descarga, vuelve a intentarlo",
-                     resumen);
+        return fallo(
+            "el SHA-256 no coincide: la descarga da {} y el modelo es {}; se borró la descarga, "
+            "vuelve a intentarlo",
+            resumen, modelo.sha256);
     }
     INTENTAR(plataforma::renombrar(parcial, modelo.ruta()));
     return {};
@@ -143,6 +146,12 @@ Ruta Modelo::ruta() const {
 
 bool Modelo::descargado() const {
     return tamano_de(ruta()) == bytes;
+}
+
+Resultado<bool> Modelo::descartar_si_danado() const {
+    if (!plataforma::es_archivo(ruta()) || INTENTAR(verificar(ruta())) == sha256) return false;
+    INTENTAR(plataforma::borrar(ruta()));
+    return true;
 }
 
 Resultado<> Modelo::descargar(const Progreso& progreso, std::stop_token parar) const {

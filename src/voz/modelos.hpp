@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <stop_token>
 #include <string>
@@ -15,6 +16,9 @@ struct Modelo {
     std::string archivo;
     std::string sha256;
     uint64_t bytes = 0;
+    /// The longest silence of the host while the file travels; what arrived stays for the next
+    /// try.
+    std::chrono::milliseconds inactividad = std::chrono::seconds(30);
 
     /// "base" or "small", in any letter case, also as a file name.
     static Resultado<Modelo> por_nombre(std::string_view nombre);
@@ -23,6 +27,10 @@ struct Modelo {
 
     Ruta ruta() const;
     bool descargado() const;  ///< Its file is there, with the right size.
+
+    /// For a file that would not load: unless it is the published one, whose fault lies elsewhere,
+    /// it is deleted and the answer is true, so that `descargar` fetches it again.
+    Resultado<bool> descartar_si_danado() const;
 
     /// Fetches the file unless it is there. It takes its name only once its digest is right; until
     /// then it is "<name>.part", which the next call continues after a failure or a stop.

@@ -79,6 +79,29 @@ TEST_F(Descarga, AnInterruptedOneIsContinued) {
     comprobar_descargado();
 }
 
+TEST_F(Descarga, AHostThatFallsSilentIsGivenUpOnAndContinuedNextTime) {
+    // Once, and on each of the three tries that follow at once.
+    servidor.responder(
+        "/datos", {.cuerpo = contenido, .final = RespuestaHttp::Final::Colgada, .tras = 5000}, 4);
+    modelo.inactividad = std::chrono::milliseconds(200);
+    EXPECT_THAT(error_de(modelo.descargar()), HasSubstr("stalled"));
+    EXPECT_THAT(apoyo::nombres_en("modelos"), ElementsAre("m.bin.part"));
+
+    bien(modelo.descargar());
+    EXPECT_EQ(servidor.peticiones().back().cabecera("range"), "bytes=5000-");
+    comprobar_descargado();
+}
+
+// A file that whisper could not load is fetched again, unless it is the published one.
+TEST_F(Descarga, OnlyADamagedFileIsDiscarded) {
+    apoyo::escribir(modelo.ruta(), contenido);
+    EXPECT_FALSE(bien(modelo.descartar_si_danado()));
+    comprobar_descargado();
+    apoyo::escribir(modelo.ruta(), std::string(contenido.size(), 'x'));
+    EXPECT_TRUE(bien(modelo.descartar_si_danado()));
+    EXPECT_THAT(apoyo::nombres_en("modelos"), IsEmpty());
+}
+
 TEST_F(Descarga, APartialFileThatCannotBeContinuedIsStartedAgain) {
     servidor.responder("/datos", {.cuerpo = contenido});  // It ignores the range.
     for (const std::string& parcial : {std::string("viejo"), contenido + "de más"}) {
@@ -91,7 +114,10 @@ TEST_F(Descarga, APartialFileThatCannotBeContinuedIsStartedAgain) {
 
 TEST_F(Descarga, AWrongFileNeverBecomesTheModel) {
     servidor.responder("/datos", {.cuerpo = std::string(contenido.size(), 'x')});
-    EXPECT_THAT(error_de(modelo.descargar()), HasSubstr("el SHA-256 no coincide"));
+    EXPECT_THAT(error_de(modelo.descargar()),
+                HasSubstr(fmt::format("el SHA-256 no coincide: la descarga da {} y el modelo es {}",
+                                      base::a_hex(base::sha256(std::string(contenido.size(), 'x'))),
+                                      modelo.sha256)));
     EXPECT_THAT(apoyo::nombres_en("modelos"), IsEmpty());
 
     servidor.responder("/datos", {.estado = 404});

@@ -127,10 +127,4 @@ Desenlace<std::string> sha256_archivo(const Ruta& ruta) {
     }
 }
 
-bool RitmoDeProgreso::toca(uint64_t hecho, uint64_t total, base::Instante ahora) {
-    if (ultimo_ && hecho != total && ahora - *ultimo_ < 100ms) return false;
-    ultimo_ = ahora;
-    return true;
-}
-
 }  // namespace tovel::actualizar

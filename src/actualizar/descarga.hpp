@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "actualizar/comprobar.hpp"
-#include "base/tiempo.hpp"
 
 namespace tovel::actualizar {
 
@@ -18,14 +17,5 @@ Desenlace<Ruta> descargar(const Actualizacion& actualizacion, const Ruta& carpet
 
 /// In lower-case hexadecimal.
 Desenlace<std::string> sha256_archivo(const Ruta& ruta);
-
-/// Lets a report through every 100 ms, and always the last one.
-class RitmoDeProgreso {
-public:
-    bool toca(uint64_t hecho, uint64_t total, base::Instante ahora = base::Reloj::now());
-
-private:
-    std::optional<base::Instante> ultimo_;
-};
 
 }  // namespace tovel::actualizar

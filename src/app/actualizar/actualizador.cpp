@@ -166,17 +166,26 @@ void Actualizador::descargar() {
 
     std::promise<Desenlace<Instalado>> promesa;
     desenlace_ = promesa.get_future();
-    const auto avanzar = [this](uint64_t hecho, uint64_t total) {
-        estado_.hecho = hecho;
-        estado_.total = total;
+    // The bytes as they arrive, handed to the window once per frame at most: the last count before
+    // a stall is shown, not one from earlier.
+    struct Recibido {
+        std::atomic<uint64_t> hecho = 0, total = 0;
+        std::atomic<bool> en_camino = false;
+    };
+    const auto recibido = std::make_shared<Recibido>();
+    const auto avanzar = [this, recibido] {
+        recibido->en_camino = false;
+        estado_.hecho = recibido->hecho;
+        estado_.total = recibido->total;
     };
     descarga_ = trabajos_.lanzar(
         "actualizaciones",
-        [oferta = *estado_.oferta, esta = distribucion_, avanzar,
+        [oferta = *estado_.oferta, esta = distribucion_, avanzar, recibido,
          promesa = std::move(promesa)](Encargo& encargo) mutable {
-            actualizar::RitmoDeProgreso ritmo;
             const auto avisar = [&](uint64_t hecho, uint64_t total) {
-                if (ritmo.toca(hecho, total)) encargo.en_gui([=] { avanzar(hecho, total); });
+                recibido->total = total;
+                recibido->hecho = hecho;
+                if (!recibido->en_camino.exchange(true)) encargo.en_gui(avanzar);
             };
             auto instalado = descargar_e_instalar(oferta, esta, avisar, encargo.parar());
             promesa.set_value(instalado);

@@ -62,6 +62,26 @@ TEST_F(CopiaInstalada, SalirAntesDeLaEntregaNoPierdeLaInstalacion) {
     EXPECT_TRUE(esperar([] { return plataforma::existe("reiniciado"); }));
 }
 
+// Half the package arrives at once and the host then falls silent: the bar says what is on disk.
+TEST_F(CopiaInstalada, UnaDescargaParadaMuestraLoQueLlego) {
+    const std::string contenido(300'000, 'x');
+    web.publicar("99.0.0", actualizar::clave_de_plataforma(tipo), contenido);
+    web.servidor.responder("/paquete", {.cuerpo = contenido,
+                                        .final = RespuestaHttp::Final::Colgada,
+                                        .tras = contenido.size() / 2});
+    auto actualizador = arrancar();
+    actualizador.buscar(true);
+    terminar_trabajos();
+    actualizador.descargar();
+    EXPECT_TRUE(esperar([&] {
+        trabajos.entregar();
+        return actualizador.estado().hecho == contenido.size() / 2;
+    }));
+    EXPECT_EQ(actualizador.estado().total, contenido.size());
+    actualizador.cancelar_descarga();
+    terminar_trabajos();
+}
+
 TEST_F(CopiaInstalada, UnaCopiaQueFallaDejaElPrograma) {
     escribir(".t.AppImage.nuevo/estorbo", "");
     EXPECT_FALSE(actualizar::instalar("web/paquete", tipo));

@@ -17,6 +17,11 @@ if ! cmp -s "$raiz/scripts/preparar/sdl.sh" "$deps/sdl/receta"; then
     sed -i -e '/^static bool PULSEAUDIO_WaitRecordingDevice/,/^}/{' \
         -e 's/PULSEAUDIO_pa_threaded_mainloop_wait/if (PULSEAUDIO_pa_stream_readable_size(h->stream) == 0) &/' \
         -e '}' $pulse
+    # A server with no output, or no microphone, has no default to name: SDL 3.2 then copies a null
+    # name and takes the whole program down.
+    sed -i -e '/^static void ServerInfoCallback/,/^}/{' \
+        -e 's/i->default_\(sink\|source\)_name/(i->default_\1_name ? i->default_\1_name : "")/g' \
+        -e '}' $pulse
     # HIDAPI itself must stay on: without it SDL 3.2 does not link.
     cmake -S fuente -B obra -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PWD/salida" \
         -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DSDL_SHARED=OFF \

@@ -113,6 +113,43 @@ TEST_F(Reproduccion, WithoutADeviceTheClockStillRuns) {
     EXPECT_TRUE(reproductor.salida_caida());
 }
 
+// A sound server with no output at all, from the start or once the last one is unplugged, while
+// playing or paused: the clock runs on, and an output that appears is used.
+TEST_F(Reproduccion, ASoundServerWithoutOutputsIsAState) {
+    for (const bool al_empezar : {true, false}) {
+        for (const bool sonando : {true, false}) {
+            SCOPED_TRACE(fmt::format("al empezar {}, sonando {}", al_empezar, sonando));
+            ServidorDeSonido servidor;
+            servidor.quitar("Micro");
+            servidor.quitar("Boca-Micro");
+            if (al_empezar) servidor.quitar("Altavoz");
+            Reproductor reproductor;
+            reproductor.fijar_clips(regla::clips());
+            if (sonando) reproductor.reproducir();
+            if (!al_empezar) {
+                ASSERT_EQ(reproductor.nombre_salida(), "Altavoz");
+                if (sonando) {
+                    ASSERT_TRUE(pasa_de(reproductor, 0.1));
+                }
+                servidor.quitar("Altavoz");
+                ASSERT_TRUE(se_cae(reproductor));
+                reproductor = Reproductor();
+                reproductor.fijar_clips(regla::clips());
+                if (sonando) reproductor.reproducir();
+            }
+            EXPECT_FALSE(reproductor.nombre_salida());
+            EXPECT_TRUE(reproductor.error_salida());
+            reproductor.reproducir();
+            ASSERT_TRUE(pasa_de(reproductor, reproductor.posicion() + 0.1));
+            reproductor.pausar();
+
+            servidor.anadir_salida("Cascos");
+            ASSERT_TRUE(se_cae(reproductor));
+            EXPECT_EQ(Reproductor().nombre_salida(), "Cascos");
+        }
+    }
+}
+
 TEST_F(Reproduccion, AStuckSourceIsReportedAndNeverHoldsUpItsOwner) {
     struct Atascada : FuenteAudio {
         size_t leer(double, std::span<float>) override {

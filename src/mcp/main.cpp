@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "actualizar/informes.hpp"
 #include "catalogo/carpetas.hpp"
 #include "cli/valores.hpp"
 #include "i18n/i18n.hpp"
 #include "mcp/protocolo.hpp"
 #include "plataforma/flujos.hpp"
 #include "plataforma/hilos.hpp"
+#include "plataforma/interrupcion.hpp"
 #include "plataforma/procesos.hpp"
 
 namespace tovel::mcp {
@@ -25,6 +27,8 @@ Resultado<> servir() {
     while (const auto linea = INTENTAR(flujos.leer_linea())) {
         // An agent that no longer listens still gets what it asked for done.
         if (const auto respuesta = responder(*linea)) (void)flujos.escribir_linea(*respuesta);
+        // A call that was stopped has cleared up and answered; the stop still ends the server.
+        plataforma::terminar_si_se_pidio();
     }
     return {};
 }
@@ -35,6 +39,9 @@ Resultado<> servir() {
 int main() {
     using namespace tovel;
     plataforma::tolerar_tuberias_cerradas();
+    plataforma::atender_paradas();
+    actualizar::Informes informes(catalogo::carpeta_datos(), actualizar::Distribucion::detectar());
+    const actualizar::GanchoDeFallos gancho(informes);
     Resultado<> servido;
     const auto corrida = plataforma::sin_excepciones([&] { servido = mcp::servir(); });
     if (corrida && servido) return EXIT_SUCCESS;

@@ -109,6 +109,16 @@ cli-marcador-quitado = Marcador { $id } quitado
 
 cli-reunir-nada = Todos los medios ya están en la carpeta del proyecto.
 cli-reunir-progreso = Copiando… { $pct } %
-cli-reunir-error = Se copiaron { $n } y falló: { $error }
-cli-reunido = { $n } medio(s) en { $carpeta }/; el proyecto ya usa las copias:
+cli-reunir-error = { $n ->
+    [one] Se copió 1 y falló: { $error }
+   *[other] Se copiaron { $n } y falló: { $error }
+}
+cli-reunir-detenido = Detenido: el proyecto ya usa { $n ->
+    [one] la copia terminada
+   *[other] las { $n } copias terminadas
+}; vuelve a ejecutar «tovel reunir» para el resto.
+cli-reunido = { $n ->
+    [one] 1 medio en { $carpeta }/; el proyecto ya usa la copia:
+   *[other] { $n } medios en { $carpeta }/; el proyecto ya usa las copias:
+}
 cli-reunir-falta = no está el archivo de { $medio }

@@ -113,10 +113,11 @@ cli-reunir-error = { $n ->
     [one] Copied 1 and failed: { $error }
    *[other] Copied { $n } and failed: { $error }
 }
-cli-reunir-detenido = Stopped: the project now uses { $n ->
-    [one] the finished copy
-   *[other] the { $n } finished copies
-}; run “tovel reunir” again for the rest.
+cli-reunir-detenido = { $n ->
+    [0] Stopped: no copy was finished and the project is unchanged.
+    [one] Stopped: the project now uses the finished copy; run “tovel reunir” again for the rest.
+   *[other] Stopped: the project now uses the { $n } finished copies; run “tovel reunir” again for the rest.
+}
 cli-reunido = { $n ->
     [one] 1 file in { $carpeta }/; the project now uses the copy:
    *[other] { $n } files in { $carpeta }/; the project now uses the copies:

@@ -113,10 +113,11 @@ cli-reunir-error = { $n ->
     [one] Se copió 1 y falló: { $error }
    *[other] Se copiaron { $n } y falló: { $error }
 }
-cli-reunir-detenido = Detenido: el proyecto ya usa { $n ->
-    [one] la copia terminada
-   *[other] las { $n } copias terminadas
-}; vuelve a ejecutar «tovel reunir» para el resto.
+cli-reunir-detenido = { $n ->
+    [0] Detenido: no se terminó ninguna copia y el proyecto no cambió.
+    [one] Detenido: el proyecto ya usa la copia terminada; vuelve a ejecutar «tovel reunir» para el resto.
+   *[other] Detenido: el proyecto ya usa las { $n } copias terminadas; vuelve a ejecutar «tovel reunir» para el resto.
+}
 cli-reunido = { $n ->
     [one] 1 medio en { $carpeta }/; el proyecto ya usa la copia:
    *[other] { $n } medios en { $carpeta }/; el proyecto ya usa las copias:

@@ -1,6 +1,8 @@
 #include "plataforma/hilos.hpp"
 
+#include <csignal>
 #include <cstdio>
+#include <vector>
 
 #include <pthread.h>
 
@@ -38,7 +40,14 @@ bool correr_con_pila(size_t pila, const std::function<void()>& cuerpo) {
     pthread_t hilo{};
     const auto entrada = [](void* datos) -> void* {
         nombre_propio = "sin nombre";
+        // Where a crash report is written when this thread's own stack has run out.
+        std::vector<char> pila_de_caidas(size_t{64} << 10);
+        stack_t alterna{
+            .ss_sp = pila_de_caidas.data(), .ss_flags = 0, .ss_size = pila_de_caidas.size()};
+        sigaltstack(&alterna, nullptr);
         (*static_cast<const std::function<void()>*>(datos))();
+        stack_t ninguna{.ss_sp = nullptr, .ss_flags = SS_DISABLE, .ss_size = 0};
+        sigaltstack(&ninguna, nullptr);
         return nullptr;
     };
     const bool creado =

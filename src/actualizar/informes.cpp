@@ -39,6 +39,41 @@ Informes::Informes(const Ruta& raiz, const Distribucion& distribucion)
 void Informes::configurar(bool enviarlos, bool beta) {
     activos_ = enviarlos;
     beta_ = beta;
+    if (con_gancho_) plataforma::al_caer(plantilla_de_caida());
+}
+
+const plataforma::PlantillaDeCaida* Informes::plantilla_de_caida() {
+    const std::lock_guard cierre(del_hilo_);
+    auto& plantilla = plantillas_[beta_ ? 1 : 0];
+    if (plantilla) return plantilla.get();
+    // A report with marks where the crash fills in its time, its message and its stack.
+    const std::string marca_mensaje = "\\u0001", marca_pila = "\\u0002";
+    auto informe = Informe::nuevo(true, "panic", "\x01");
+    informe.detalle = "\x02";
+    informe.instalacion = instalacion_;
+    informe.canal = beta_ ? "prueba" : "estable";
+    informe.cuando = 0;
+    const std::string texto = json::a_texto(informe, json::Formato::Legible);
+    const std::string marca_cuando = "\"cuando\": 0";
+    const size_t cuando = texto.find(marca_cuando);
+    const size_t mensaje = texto.find(marca_mensaje);
+    const size_t pila = texto.find(marca_pila);
+    if (cuando == std::string::npos || mensaje == std::string::npos || pila == std::string::npos) {
+        return nullptr;
+    }
+    const size_t tras_cuando = cuando + marca_cuando.size();
+    plantilla = std::make_unique<plataforma::PlantillaDeCaida>(plataforma::PlantillaDeCaida{
+        .carpeta = carpeta_,
+        .nombre = informe.id + ".json",
+        .cabeza = texto.substr(0, tras_cuando - 1),
+        .tras_cuando = texto.substr(tras_cuando, mensaje - tras_cuando),
+        .tras_mensaje =
+            texto.substr(mensaje + marca_mensaje.size(), pila - mensaje - marca_mensaje.size()),
+        .cola = texto.substr(pila + marca_pila.size()),
+        .personal = plataforma::carpeta_personal().value_or("").string(),
+        .escritos = &guardados_,
+        .maximo = maximo_por_ejecucion});
+    return plantilla.get();
 }
 
 void Informes::guardar(Informe informe) {
@@ -52,9 +87,10 @@ void Informes::guardar(Informe informe) {
 }
 
 void Informes::guardar_fallo(std::string_view mensaje, std::string_view hilo,
-                             std::optional<std::string> pila) {
+                             std::optional<std::string> pila, std::optional<std::string> donde) {
     auto informe = Informe::nuevo(true, "panic", fmt::format("{} (hilo «{}»)", mensaje, hilo));
     informe.detalle = std::move(pila);
+    informe.donde = std::move(donde);
     guardar(std::move(informe));
 }
 
@@ -86,9 +122,13 @@ GanchoDeFallos::GanchoDeFallos(Informes& informes)
     : informes_(informes), anterior_(std::get_terminate()) {
     gancho_puesto = this;
     std::set_terminate(al_terminar);
+    informes_.con_gancho_ = true;
+    plataforma::al_caer(informes_.plantilla_de_caida());
 }
 
 GanchoDeFallos::~GanchoDeFallos() {
+    plataforma::al_caer(nullptr);
+    informes_.con_gancho_ = false;
     std::set_terminate(anterior_);
     gancho_puesto = nullptr;
 }
@@ -100,6 +140,8 @@ void GanchoDeFallos::al_terminar() {
         if (hilo == "main" && std::this_thread::get_id() != gancho->principal_) hilo = "sin nombre";
         gancho->informes_.guardar_fallo(texto_de_la_excepcion(), hilo,
                                         plataforma::pila_de_llamadas());
+        // The abort that follows is no second crash.
+        plataforma::al_caer(nullptr);
         gancho->anterior_();
     }
     std::abort();

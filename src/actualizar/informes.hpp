@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "actualizar/distribucion.hpp"
 #include "actualizar/errores.hpp"
+#include "plataforma/pila.hpp"
 
 namespace tovel::actualizar {
 
@@ -19,15 +22,19 @@ public:
     void configurar(bool enviarlos, bool beta);
     /// Without the person's folder, and at most 20 in one run.
     void guardar(Informe informe);
-    /// Keeps the report of an internal error on that thread.
+    /// Keeps the report of an internal error on that thread; `donde` is the place in the source
+    /// where it was caught, when that says something.
     void guardar_fallo(std::string_view mensaje, std::string_view hilo,
-                       std::optional<std::string> pila = {});
+                       std::optional<std::string> pila = {}, std::optional<std::string> donde = {});
+    /// What a crash by a fatal signal writes, as `guardar` would have written it now.
+    const plataforma::PlantillaDeCaida* plantilla_de_caida();
     /// Starts sending the stored ones, unless that is under way or not allowed. A copy built from a
     /// source tree never sends.
     void asegurar_envio();
     bool enviando() const { return enviando_; }
 
 private:
+    friend class GanchoDeFallos;
     void enviar_pendientes(const std::stop_token& parar) const;
 
     const Ruta carpeta_;
@@ -37,10 +44,13 @@ private:
     std::atomic<unsigned> guardados_ = 0;
     std::mutex del_hilo_;
     std::jthread hilo_;
+    /// One for each channel, made when first asked for; a crash may read them at any time.
+    std::array<std::unique_ptr<plataforma::PlantillaDeCaida>, 2> plantillas_;
+    std::atomic<bool> con_gancho_ = false;
 };
 
-/// While it lives, whatever ends the program through `std::terminate` leaves a report, which the
-/// next start sends. Made on the main thread.
+/// While it lives, whatever ends the program through `std::terminate` or a fatal signal (a bad
+/// memory access, an abort) leaves a report, which the next start sends. Made on the main thread.
 class GanchoDeFallos {
 public:
     explicit GanchoDeFallos(Informes& informes);

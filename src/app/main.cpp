@@ -62,7 +62,8 @@ Resultado<> correr(const std::optional<std::string>& abrir) {
             ventana->esperar();
         }
     });
-    if (!fin) informes->guardar_fallo(fin.error(), "main");
+    if (!fin)
+        informes->guardar_fallo(fin.error(), "main", {}, fmt::format("app/main.cpp:{}", __LINE__));
     app.al_salir();
     return fin;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <compare>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -9,6 +10,12 @@
 
 // The one way to each numeric conversion. Nothing here depends on the locale.
 namespace tovel::base {
+
+/// Orders numbers as IEEE 754 says in full: -0 before +0, and every NaN at one end, so that a sort
+/// by a number never meets two keys that are neither equal nor ordered.
+struct MenorTotal {
+    bool operator()(double a, double b) const { return std::strong_order(a, b) < 0; }
+};
 
 /// Truncates towards zero and clamps to the type's range; NaN gives 0.
 template <std::integral Entero>

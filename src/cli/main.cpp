@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "actualizar/informes.hpp"
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
 #include "catalogo/carpetas.hpp"
@@ -8,6 +9,7 @@
 #include "cli/valores.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/hilos.hpp"
+#include "plataforma/interrupcion.hpp"
 #include "plataforma/procesos.hpp"
 
 namespace tovel::cli {
@@ -57,10 +59,20 @@ Codigo correr(const std::vector<std::string>& palabras) {
 
 int main(int argc, char** argv) {
     using namespace tovel;
+    constexpr size_t pila_de_trabajo = size_t{8} << 20;
     plataforma::tolerar_tuberias_cerradas();
+    plataforma::atender_paradas();
+    actualizar::Informes informes(catalogo::carpeta_datos(), actualizar::Distribucion::detectar());
+    const actualizar::GanchoDeFallos gancho(informes);
     auto codigo = cli::fallida;
-    const auto corrida = plataforma::sin_excepciones([&] {
-        codigo = cli::correr({argv + 1, argv + argc});
+    // The main thread's stack is whatever the shell allows; a command gets the same one everywhere.
+    const bool corrio = plataforma::correr_con_pila(pila_de_trabajo, [&] {
+        const auto corrida = plataforma::sin_excepciones([&] {
+            codigo = cli::correr({argv + 1, argv + argc});
+        });
+        if (!corrida) codigo = cli::quejarse(corrida.error());
     });
-    return corrida ? codigo : cli::quejarse(corrida.error());
+    // A stopped command has said what it stopped; the caller still learns that it was stopped.
+    plataforma::terminar_si_se_pidio();
+    return corrio ? codigo : cli::fallida;
 }

@@ -1,5 +1,6 @@
 #include "escritorio/estado_vivo.hpp"
 
+#include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/hilos.hpp"
 #include "plataforma/procesos.hpp"
@@ -19,6 +20,7 @@ void EstadoVivo::publicar(std::stop_token parar) const {
     // Well inside the time after which readers take a program for dead.
     constexpr auto refresco = 4s;
 
+    proyecto::estado::cerrar_de_idos(raiz_, i18n::t("cli-estado-render-interrumpido"));
     proyecto::estado::borrar_viejos(raiz_);
     std::optional<proyecto::EstadoPrograma> escrito;
     base::Instante cuando;

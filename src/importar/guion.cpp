@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"
@@ -37,7 +38,7 @@ Resultado<std::vector<EscenaMontaje>> leer_escenas(const Montaje& montaje) {
         if (!render) render = archivo_en(montaje.video_src, fmt::format("segs/{}.mp4", id));
         escenas.push_back({id, numero(escena["t0"]), numero(escena["t1"]), std::move(render)});
     }
-    std::ranges::stable_sort(escenas, {}, &EscenaMontaje::t0);
+    std::ranges::stable_sort(escenas, base::MenorTotal(), &EscenaMontaje::t0);
     return escenas;
 }
 
@@ -110,7 +111,7 @@ Resultado<Guion> leer_guion(const Montaje& montaje) {
             auto leido = leer_tramo(tramo, lista["pistas"], carpeta);
             if (leido) guion.musica.push_back(std::move(*leido));
         }
-        std::ranges::stable_sort(guion.musica, {}, &TramoMusica::t0);
+        std::ranges::stable_sort(guion.musica, base::MenorTotal(), &TramoMusica::t0);
     }
     if (!guion.voz) guion.voz = buscar_voz(montaje);
     return guion;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "actualizar/informes.hpp"
 #include "base/version.hpp"
 #include "catalogo/carpetas.hpp"
 #include "cli/valores.hpp"
@@ -9,6 +10,7 @@
 #include "mcp/protocolo.hpp"
 #include "plataforma/flujos.hpp"
 #include "plataforma/hilos.hpp"
+#include "plataforma/interrupcion.hpp"
 #include "plataforma/procesos.hpp"
 
 namespace tovel::mcp {
@@ -27,6 +29,8 @@ Resultado<> servir() {
     while (const auto linea = INTENTAR(flujos.leer_linea())) {
         // An agent that no longer listens still gets what it asked for done.
         if (const auto respuesta = responder(*linea)) (void)flujos.escribir_linea(*respuesta);
+        // A call that was stopped has cleared up and answered; the stop still ends the server.
+        plataforma::terminar_si_se_pidio();
     }
     return {};
 }
@@ -51,6 +55,9 @@ int main(int argc, char** argv) {
     using namespace tovel;
     if (mcp::atender_consulta(argc, argv)) return EXIT_SUCCESS;
     plataforma::tolerar_tuberias_cerradas();
+    plataforma::atender_paradas();
+    actualizar::Informes informes(catalogo::carpeta_datos(), actualizar::Distribucion::detectar());
+    const actualizar::GanchoDeFallos gancho(informes);
     Resultado<> servido;
     const auto corrida = plataforma::sin_excepciones([&] { servido = mcp::servir(); });
     if (corrida && servido) return EXIT_SUCCESS;

@@ -67,7 +67,8 @@ private:
 /// The one way to write a file: a unique hidden temporary beside the target, which takes the
 /// target's place on `confirmar` and is deleted otherwise. The target keeps its permissions, and a
 /// link stays a link. Errors name the target. Starting one deletes, now and then, the temporaries
-/// that killed writers left in the same folder, once they are a minute old.
+/// that killed writers left in the same folder, once they are a minute old; a stop request or a
+/// crash that ends the program deletes the unfinished ones itself.
 class EscrituraAtomica {
 public:
     /// The folder must exist. `permisos` overrides the target's own.
@@ -96,6 +97,7 @@ private:
     Archivo archivo_;
     std::optional<unsigned> permisos_;
     bool pendiente_ = true;
+    int anotada_ = -1;  ///< For a stop or a crash to delete the temporary.
 };
 
 /// Whether a name is one that `EscrituraAtomica` gives its temporaries.

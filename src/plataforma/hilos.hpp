@@ -15,6 +15,10 @@ namespace tovel::plataforma {
 Resultado<std::jthread> lanzar_hilo(std::string nombre,
                                     std::move_only_function<void(std::stop_token)> cuerpo);
 
+/// Runs `cuerpo` on a new unnamed thread whose stack reserves `pila` bytes, and waits for it.
+/// False, with nothing run, when the thread cannot be made. What `cuerpo` throws ends the program.
+bool correr_con_pila(size_t pila, const std::function<void()>& cuerpo);
+
 /// The name of the calling thread.
 std::string nombre_del_hilo();
 

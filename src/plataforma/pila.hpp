@@ -1,11 +1,37 @@
 #pragma once
 
+#include <atomic>
 #include <string>
+
+#include "base/ruta.hpp"
 
 namespace tovel::plataforma {
 
 /// The calling thread's stack, innermost call first and one to a line: the program or library,
 /// the symbol where it is known, and the offset that `addr2line` takes.
 std::string pila_de_llamadas();
+
+/// The file that a crash by a fatal signal leaves: `cabeza`, the seconds since 1970, `tras_cuando`,
+/// the message, `tras_mensaje`, the stack, then `cola`. The message and the stack are written as
+/// the inside of JSON strings, with `personal` replaced by "~" in the stack.
+struct PlantillaDeCaida {
+    Ruta carpeta;  ///< Made, with its parents, when missing.
+    std::string nombre;
+    std::string cabeza, tras_cuando, tras_mensaje, cola;
+    std::string personal;
+    /// Counts the files written; none is written once it reaches `maximo`.
+    std::atomic<unsigned>* escritos = nullptr;
+    unsigned maximo = 0;
+};
+
+/// From now on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT write the file of `plantilla` (kept
+/// until the next call; none stops it) with only the calls that a signal handler may make, delete
+/// the unfinished files of this run, and end the program as the signal would have. The message is
+/// the signal's name and " (hilo «name»)": an unnamed main thread is "main", another unnamed one
+/// "sin nombre".
+void al_caer(const PlantillaDeCaida* plantilla);
+
+/// Names the calling thread for a crash report; at most 63 bytes are kept.
+void nombrar_para_caidas(std::string_view nombre);
 
 }  // namespace tovel::plataforma

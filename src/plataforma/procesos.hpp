@@ -80,6 +80,8 @@ std::optional<Ruta> buscar_programa(std::string_view nombre);
 bool es_ejecutable(const Ruta& ruta);
 
 uint32_t id_de_proceso();
+/// Whether a process of that id runs on this machine. An id that cannot be one counts as running.
+bool proceso_vivo(uint32_t id);
 
 /// From now on a write to a closed pipe fails instead of ending this program.
 void tolerar_tuberias_cerradas();

@@ -20,6 +20,8 @@ std::string anadir_pista(Proyecto& p, TipoPista tipo) {
 Resultado<> quitar_pista(Proyecto& p, std::string_view pista) {
     const auto hallada = p.pistas.begin() + INTENTAR(localizar_pista(p, pista));
     INTENTAR(comprobar_desbloqueada(*hallada));
+    if (hallada->clips.size() == 1)
+        return fallo("la pista «{}» tiene un clip: quítalo antes", pista);
     if (!hallada->clips.empty()) {
         return fallo("la pista «{}» tiene {} clips: quítalos antes", pista, hallada->clips.size());
     }

@@ -9,6 +9,7 @@
 #include "base/sellos.hpp"
 #include "base/texto.hpp"
 #include "plataforma/archivo_json.hpp"
+#include "plataforma/procesos.hpp"
 #include "proyecto/rutas.hpp"
 
 namespace tovel::proyecto {
@@ -130,12 +131,37 @@ Ruta ruta_archivo(const EstadoPrograma& estado, const Ruta& raiz) {
 std::vector<EstadoPrograma> leer_estados(const Ruta& raiz, uint64_t ahora) {
     std::vector<EstadoPrograma> estados;
     for (auto& [ruta, estado] : leer_carpeta<EstadoPrograma>(carpeta_estado(raiz))) {
-        if (edad(estado, ahora) <= vida_estado_ms) estados.push_back(std::move(estado));
+        // A program that was killed could not say that its jobs ended.
+        if (edad(estado, ahora) <= vida_estado_ms && plataforma::proceso_vivo(estado.pid)) {
+            estados.push_back(std::move(estado));
+        }
     }
     std::ranges::stable_sort(estados, {}, [](const EstadoPrograma& estado) {
         return std::tuple(estado.programa != "app", std::string_view(estado.programa), estado.pid);
     });
     return estados;
+}
+
+void cerrar_de_idos(const Ruta& raiz, const std::string& detalle) {
+    for (const auto& [ruta, estado] : leer_carpeta<EstadoPrograma>(carpeta_estado(raiz))) {
+        if (plataforma::proceso_vivo(estado.pid)) continue;
+        // Whoever renames it first logs its jobs; the other readers no longer find it.
+        Ruta cerrando = ruta;
+        cerrando += fmt::format(".{}.cerrando", plataforma::id_de_proceso());
+        if (!plataforma::renombrar(ruta, cerrando)) continue;
+        for (const Tarea& tarea : estado.tareas) {
+            if (!tarea.tipo.starts_with("render")) continue;
+            RenderHecho hecho{.tipo = tarea.tipo,
+                              .proyecto = tarea.proyecto,
+                              .salida = tarea.salida.value_or(Ruta()),
+                              .resultado = "error",
+                              .detalle = detalle,
+                              .por = estado.programa};
+            hecho.fechar(tarea.inicio_ms, std::max(estado.actualizado_ms, tarea.inicio_ms));
+            (void)renders::anotar(raiz, hecho);
+        }
+        (void)plataforma::borrar(cerrando);
+    }
 }
 
 void borrar_viejos(const Ruta& raiz, uint64_t ahora) {

@@ -89,8 +89,12 @@ JSON_DECLARAR(RenderHecho);
 namespace estado {
 
 Ruta ruta_archivo(const EstadoPrograma& estado, const Ruta& raiz);
-/// The programs that are running: editors first, then by name and process id.
+/// The programs that are running: editors first, then by name and process id. A state whose
+/// process is gone is not one of them.
 std::vector<EstadoPrograma> leer_estados(const Ruta& raiz, uint64_t ahora = base::ahora_ms());
+/// Ends the jobs of programs that were killed: each render is logged as an error with `detalle`,
+/// as of the last time its program wrote, and the state file goes. Safe while others do the same.
+void cerrar_de_idos(const Ruta& raiz, const std::string& detalle);
 /// Deletes the states that programs left behind more than a day ago.
 void borrar_viejos(const Ruta& raiz, uint64_t ahora = base::ahora_ms());
 /// "2023-11-14T22:13:20.123Z".

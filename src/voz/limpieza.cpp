@@ -59,7 +59,7 @@ std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {
         };
         if (std::ranges::none_of(quedan, la_contiene)) quedan.push_back(std::move(una));
     }
-    std::ranges::stable_sort(quedan, {}, &Propuesta::t0);
+    std::ranges::stable_sort(quedan, base::MenorTotal(), &Propuesta::t0);
     return quedan;
 }
 

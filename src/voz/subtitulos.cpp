@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "proyecto/consultas.hpp"
 
@@ -38,7 +39,7 @@ Subtitulos subtitulos_de(const proyecto::Proyecto& proyecto, const Ruta& carpeta
         }
     }
 
-    std::ranges::stable_sort(palabras, {}, &PalabraEnLinea::desde);
+    std::ranges::stable_sort(palabras, base::MenorTotal(), &PalabraEnLinea::desde);
     const auto repetidas = std::ranges::unique(palabras, [](const auto& una, const auto& otra) {
         return una.texto == otra.texto && std::abs(una.desde - otra.desde) < 0.001;
     });

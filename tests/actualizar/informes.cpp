@@ -1,9 +1,13 @@
 #include "actualizar/informes.hpp"
 
+#include <csignal>
+
 #include "apoyo/apoyo.hpp"
 #include "apoyo/servidor.hpp"
 #include "base/texto.hpp"
+#include "base/tiempo.hpp"
 #include "plataforma/archivo_json.hpp"
+#include "plataforma/hilos.hpp"
 
 namespace tovel::actualizar {
 namespace {
@@ -48,6 +52,41 @@ TEST(Informes, UnaExcepcionSinAtraparDejaElSuyo) {
     const auto informe = bien(plataforma::leer_archivo_json<Informe>(archivo));
     EXPECT_EQ(informe.mensaje, "pum (hilo «sin nombre»)");
     EXPECT_NE(informe.detalle.value_or(""), "");
+}
+
+TEST(Informes, UnaSenalFatalDejaElSuyoConElHiloYLaPila) {
+    const ServidorHttp servidor([](const PeticionHttp&) { return RespuestaHttp{}; });
+    Informes informes(carpeta(), {.dsn = base::reemplazar(servidor.url("/a/7"), "://", "://k@")});
+    informes.configurar(false, true);
+    const GanchoDeFallos gancho(informes);
+    for (const int senal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        for (const bool en_un_hilo : {false, true}) {
+            EXPECT_DEATH(
+                {
+                    if (!en_un_hilo) std::raise(senal);
+                    auto hilo = plataforma::lanzar_hilo(
+                        "exportar", [senal](std::stop_token) { std::raise(senal); });
+                },
+                "");
+            const std::vector<Ruta> escritos = bien(plataforma::listar("errores"));
+            ASSERT_EQ(escritos.size(), 1U) << senal;
+            const auto informe = bien(plataforma::leer_archivo_json<Informe>(escritos[0]));
+            const std::string nombre = sigabbrev_np(senal);
+            EXPECT_EQ(informe.mensaje,
+                      "SIG" + nombre + (en_un_hilo ? " (hilo «exportar»)" : " (hilo «main»)"));
+            EXPECT_TRUE(informe.grave);
+            EXPECT_EQ(std::tie(informe.tipo, informe.canal), std::tuple("panic", "prueba"));
+            EXPECT_THAT(informe.detalle.value_or(""), testing::HasSubstr("\n"));
+            EXPECT_NEAR(static_cast<double>(informe.cuando), base::ahora_ms() / 1000.0, 60);
+            if (senal != SIGABRT || !en_un_hilo) std::filesystem::remove(escritos[0]);
+        }
+    }
+    // Sent at the next start like any other.
+    informes.configurar(true, false);
+    informes.asegurar_envio();
+    ASSERT_TRUE(esperar([&] { return !informes.enviando(); }));
+    EXPECT_EQ(servidor.peticiones().size(), 1U);
+    EXPECT_TRUE(nombres_en("errores").empty());
 }
 
 }  // namespace

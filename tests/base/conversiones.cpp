@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -42,6 +43,21 @@ TEST(Numeros, ParsingTakesTheWholeTextAndConversionSaturates) {
     EXPECT_EQ(saturar<uint64_t>(-5), 0);
     EXPECT_EQ(modulo(-1, 3), 2);
     EXPECT_EQ(modulo(-1e-20, 3), 0);
+}
+
+TEST(Numeros, SortsKeepTheFullOrderOfFloats) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double clave;
+        int orden;
+    };
+    // Built out of order; equal keys keep the order in which they came.
+    std::vector<Caso> casos = {{0.0, 3}, {nan, 6}, {-0.0, 2}, {1, 5}, {-nan, 0}, {0.0, 4}, {-1, 1}};
+    std::ranges::stable_sort(casos, MenorTotal(), &Caso::clave);
+    std::vector<int> ordenes;
+    for (const Caso& caso : casos) ordenes.push_back(caso.orden);
+    EXPECT_THAT(ordenes, ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    EXPECT_TRUE(std::signbit(casos[2].clave));
 }
 
 TEST(Tiempo, RoundingComesBeforeTheMinutes) {

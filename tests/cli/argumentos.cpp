@@ -183,6 +183,9 @@ Every command of `tovel`, as `tovel --idioma en help COMMAND` prints it.
 - The result goes to standard output, as JSON with `--json`; progress goes to standard error.
 - The exit code is 0 on success, 1 when the command fails and 2 for a usage error. With `--json`, a
   failure prints `{"error":"…"}` on standard output.
+- Ctrl+C (or any stop signal) during `render` or `reunir` lets the command clear up first: nothing
+  half-written stays, copies already made are used, and it says what it stopped. It then ends as
+  the signal asks, with 130 after Ctrl+C.
 - A failed edit leaves the project as it was. A saved one keeps a copy in `PROJECT.historial/` for
   `deshacer`, which can go back 100 changes. Edits that run at the same time wait for one another.
 

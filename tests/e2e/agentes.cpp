@@ -56,7 +56,7 @@ void abrir_y_renderizar(const Ruta& archivo) {
     const Ruta ruta = apoyo::carpeta() / archivo;
     const proyecto::EstadoPrograma app{
         .programa = "app",
-        .pid = 42,
+        .pid = 1,
         .actualizado_ms = base::ahora_ms() + 600'000,
         .proyecto = ruta,
         .editor = {{.tiempo = 65.25, .reproduciendo = true, .seleccion = {"c1", "c2"}}},
@@ -174,18 +174,18 @@ TEST(Estado, TellsEverythingOrOnlyWhatConcernsAProject) {
     const std::string todo = texto({"estado"});
     EXPECT_THAT(
         base::lineas(todo),
-        ElementsAre("La app está editando «clase» (pid 42).", "    " + clase.string(), editor, "",
+        ElementsAre("La app está editando «clase» (pid 1).", "    " + clase.string(), editor, "",
                     "En curso:", "  «clase» " + tarea, "",
                     "Agentes trabajando:", "  «clase» " + actividad, "", "Últimos renders:",
                     "  «» falló · ayer · /v/b.mp4 (0 s, tovel): sin sitio", "  «clase» " + hecho));
     const std::string suyo = texto({"estado", "clase.tovel"});
     EXPECT_THAT(base::lineas(suyo),
-                ElementsAre("«clase» está abierto en la app (pid 42).", editor,
+                ElementsAre("«clase» está abierto en la app (pid 1).", editor,
                             "Guardado por última vez hace 1 día.", "En curso:", "  " + tarea,
                             "Último render: " + hecho, "Agente: " + actividad,
                             "1 nota pendiente en la cola: n1"));
     const Valor informe = en_json({"estado", "clase.tovel"});
-    EXPECT_EQ(informe["abierto_en"], Valor(Objeto{{"programa", "app"}, {"pid", 42}}));
+    EXPECT_EQ(informe["abierto_en"], Valor(Objeto{{"programa", "app"}, {"pid", 1}}));
     EXPECT_THAT(columna(informe["tareas"], "por"), ElementsAre("app"));
 
     apoyo::escribir("otra.tovel", "");

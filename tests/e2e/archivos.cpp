@@ -75,7 +75,7 @@ TEST(Archivos, GatheringCopiesRelinksAndCanBeUndone) {
     crear_proyecto_disperso();
     const auto antes = cargar("p/p.tovel");
     const auto fin = correr(linea("reunir p/p.tovel"));
-    EXPECT_EQ(fin.salida, fmt::format("2 medio(s) en assets/; el proyecto ya usa las copias:\n"
+    EXPECT_EQ(fin.salida, fmt::format("2 medios en assets/; el proyecto ya usa las copias:\n"
                                       "  {0}/a/voz.wav → assets/voz.wav\n"
                                       "  {0}/b/Voz.WAV → assets/Voz-2.WAV\n"
                                       "⚠ no está el archivo de m3: {0}/perdido.mp4\n",
@@ -103,7 +103,7 @@ TEST(Archivos, WhatWasGatheredBeforeAFailureIsKept) {
          .argumentos = {"-c", "trap '' XFSZ; ulimit -f 32; exec \"$0\" reunir p/p.tovel",
                         apoyo::programa("tovel")}}));
     EXPECT_EQ(fin.codigo, 1);
-    EXPECT_THAT(fin.errores, HasSubstr("\ntovel: Se copiaron 1 y falló: "));
+    EXPECT_THAT(fin.errores, HasSubstr("\ntovel: Se copió 1 y falló: "));
     const auto p = cargar("p/p.tovel");
     EXPECT_EQ(p.medio("m1")->ruta, "assets/voz.wav");
     EXPECT_THAT(p.medio("m2")->ruta, EndsWith("/b/Voz.WAV"));
@@ -111,16 +111,31 @@ TEST(Archivos, WhatWasGatheredBeforeAFailureIsKept) {
 }
 
 TEST(Archivos, AnInterruptedGatherLeavesNoHalfCopy) {
-    crear_proyecto_disperso();
-    const auto antes = cargar("p/p.tovel");
-    // One hole, which takes no room and far longer to copy than the signal to arrive.
-    std::filesystem::resize_file("a/voz.wav", uint64_t{4} << 30);
-    auto proceso = bien(plataforma::Proceso::lanzar(comando(linea("reunir p/p.tovel"))));
-    ASSERT_TRUE(apoyo::esperar([] { return nombres_en("p/assets").size() > 1; }));
-    kill(proceso.id(), SIGTERM);
-    EXPECT_EQ(proceso.esperar().codigo, 128 + SIGTERM);
-    EXPECT_THAT(nombres_en("p/assets"), ElementsAre("voz.wav.parcial"));
-    EXPECT_TRUE(cargar("p/p.tovel") == antes);
+    // The one that is cut short, and what the project then uses: the copies finished before it.
+    for (const auto& [largo, relinked, dicho] :
+         {std::tuple("a/voz.wav", "",
+                     "Detenido: no se terminó ninguna copia y el proyecto no cambió."),
+          std::tuple("b/Voz.WAV", "assets/voz.wav",
+                     "Detenido: el proyecto ya usa la copia terminada")}) {
+        std::filesystem::remove_all(apoyo::carpeta() / "p");
+        crear_proyecto_disperso();
+        const auto antes = cargar("p/p.tovel");
+        // One hole, which takes no room and far longer to copy than the signal to arrive.
+        std::filesystem::resize_file(largo, uint64_t{4} << 30);
+        const size_t hechos = std::string_view(relinked).empty() ? 1 : 2;
+        auto proceso = bien(plataforma::Proceso::lanzar(comando(linea("reunir p/p.tovel"))));
+        ASSERT_TRUE(apoyo::esperar([&] { return nombres_en("p/assets").size() > hechos; }));
+        kill(static_cast<pid_t>(proceso.id()), SIGTERM);
+        const auto fin = proceso.esperar();
+        EXPECT_EQ(fin.codigo, 128 + SIGTERM);
+        EXPECT_THAT(fin.errores, HasSubstr(dicho));
+        const auto despues = cargar("p/p.tovel");
+        EXPECT_EQ(despues.medio("m1")->ruta, *relinked ? relinked : antes.medio("m1")->ruta);
+        EXPECT_EQ(despues.medio("m2")->ruta, antes.medio("m2")->ruta);
+        std::vector<std::string> quedan = {"voz.wav.parcial"};
+        if (*relinked) quedan.insert(quedan.begin(), "voz.wav");
+        EXPECT_EQ(nombres_en("p/assets"), quedan);
+    }
 }
 
 TEST(Archivos, ImportingReplacesOnlyWhatItIsToldTo) {
@@ -132,7 +147,7 @@ TEST(Archivos, ImportingReplacesOnlyWhatItIsToldTo) {
     EXPECT_THAT(std::tuple(valor["escenas"], valor["desde_segs"], valor["desde_final"]),
                 testing::FieldsAre(1, 0, 1));
     EXPECT_THAT(texto(linea("importar v/video-src --reemplazar")),
-                HasSubstr("/v/final (2).tovel\n1 escenas (0 de segs/, 1 del video final)"));
+                HasSubstr("/v/final (2).tovel\n1 escena (0 de segs/, 1 del video final)"));
     EXPECT_EQ(texto(linea("validar v/final.tovel")), "Sin problemas");
 
     escribir("p.tovel", "mine");

@@ -78,7 +78,7 @@ TEST_F(Catalogo, ImportsAStyleAndPutsItOnAProject) {
     EXPECT_EQ(
         texto({"estilo-importar", "origen", "--sin-vistas"}),
         fmt::format(
-            "Estilo «Acme» (acme) importado en {}\n1 escenas · 0 tramos de estructura · demo: nada",
+            "Estilo «Acme» (acme) importado en {}\n1 escena · 0 tramos de estructura · demo: nada",
             carpeta));
     EXPECT_EQ(en_json({"estilo", "p.tovel", " acme "})["estilo"]["reglas"],
               json::Valor(carpeta / "ESTILO.md"));

@@ -84,13 +84,22 @@ TEST_F(Render, ChoosesTheOutputFromOptionsAndSavedSettings) {
 
 TEST_F(Render, AnInterruptedRenderLeavesNothingBehind) {
     const auto antes = apoyo::nombres_en(".");
-    auto proceso = apoyo::bien(
-        plataforma::Proceso::lanzar(comando(render({"--salida", "fin.mp4", "--hasta", "80000"}))));
-    ASSERT_TRUE(apoyo::esperar([&] { return apoyo::nombres_en(".") != antes; }));
-    kill(proceso.id(), SIGTERM);
-    EXPECT_EQ(proceso.esperar().codigo, 128 + SIGTERM);
-    EXPECT_EQ(apoyo::nombres_en("."), antes);
-    EXPECT_EQ(registro().at(0).resultado, "cancelado");
+    // A supervisor such as timeout(1) signals twice; the second must not cut the clearing up short.
+    for (const std::vector<int>& senales :
+         {std::vector{SIGTERM}, std::vector{SIGTERM, SIGTERM}, std::vector{SIGINT}}) {
+        auto proceso = apoyo::bien(plataforma::Proceso::lanzar(
+            comando(render({"--salida", "fin.mp4", "--hasta", "80000"}))));
+        ASSERT_TRUE(apoyo::esperar([&] { return apoyo::nombres_en(".") != antes; }));
+        for (const int senal : senales) kill(static_cast<pid_t>(proceso.id()), senal);
+        const auto fin = proceso.esperar();
+        EXPECT_EQ(fin.codigo, 128 + senales.front());
+        EXPECT_THAT(fin.errores, HasSubstr("tovel: Render detenido: fin.mp4 no se escribió."));
+        EXPECT_EQ(apoyo::nombres_en("."), antes);
+        EXPECT_EQ(registro().at(0).resultado, "cancelado");
+        EXPECT_THAT(apoyo::nombres_en(apoyo::carpeta_datos() / "estado"),
+                    testing::Not(testing::Contains(testing::EndsWith(".json"))));
+    }
+    EXPECT_EQ(registro().size(), 3U);
 }
 
 TEST_F(Render, TheJobRecordIsThrottledAndEndsByItsOutcome) {

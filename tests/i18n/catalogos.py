@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Both languages have the same keys and variables, the code names only keys that exist, and
-every key is named by the code.
+every key is named by the code, and a count shown next to a word that agrees with it is chosen
+on by its plural category.
 
 A string literal in src/ counts as a key when it is kebab case and starts like one of the
 catalogue's areas. One that ends in "-" is a prefix that the code completes, and a key followed
@@ -19,6 +20,22 @@ problems = []
 UNUSED = {"ajustes-cuentas-cliente-incluido"}
 
 
+# Variables that hold a count, and the words after one that read the same for any number.
+COUNTS = {"n", "frases", "palabras", "escenas", "tramos", "propuestas", "aceptadas", "hechos",
+          "cuadros", "segmentos", "archivos"}
+SAME_FOR_ANY = {"s", "min", "h", "ms", "db", "hz", "khz", "de", "of", "en", "in", "con", "failed",
+                "queued"}
+
+
+def plural_problems(language, key, value):
+    chosen = set(re.findall(r"\{\s*\$(\w+)\s*->", value))
+    if "(s)" in value:
+        yield f"{language}: {key} spells a plural as (s)"
+    for count, word in re.findall(r"\{\s*\$(\w+)\s*\}\s+([^\W\d_]+)", value):
+        if count in COUNTS and count not in chosen and word.lower() not in SAME_FOR_ANY:
+            yield f"{language}: {key} shows {count} before “{word}” without a plural form"
+
+
 def catalogue(language):
     messages = {}
     for file in sorted((SRC / "i18n/mensajes" / language).glob("*.ftl")):
@@ -26,6 +43,7 @@ def catalogue(language):
             if key in messages:
                 problems.append(f"{language}/{file.name}: {key} is defined twice")
             messages[key] = set(re.findall(r"\{\s*\$([\w-]+)", value))
+            problems.extend(plural_problems(language, key, value))
     return messages
 
 

@@ -1,9 +1,12 @@
+#include <csignal>
+
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "base/texto.hpp"
 #include "cola/archivo.hpp"
 #include "cola/cola.hpp"
 #include "plataforma/procesos.hpp"
+#include "proyecto/estado.hpp"
 
 namespace tovel::mcp {
 namespace {
@@ -48,6 +51,34 @@ TEST(Servidor, WorksToTheEndWhenNobodyListens) {
         "> /dev/full");
     EXPECT_EQ(fin.codigo, 0);
     EXPECT_TRUE(plataforma::es_archivo("a.tovel"));
+}
+
+TEST(Servidor, AServerStoppedDuringACallLeavesNoUnfinishedFile) {
+    auto servidor = apoyo::bien(plataforma::Proceso::lanzar({apoyo::programa("tovel-mcp")}));
+    const auto llamar = [&](int id, std::string_view herramienta, std::string_view argumentos) {
+        return servidor.escribir(
+            fmt::format(R"({{"jsonrpc":"2.0","id":{},"method":"tools/call","params":{{"name":"{}",)"
+                        R"("arguments":{}}}}})"
+                        "\n",
+                        id, herramienta, argumentos));
+    };
+    ASSERT_TRUE(llamar(1, "nuevo", R"({"proyecto":"p.tovel","ancho":64,"alto":48})"));
+    ASSERT_TRUE(
+        llamar(2, "texto", R"({"proyecto":"p.tovel","texto":"Hola","en":0,"duracion":900})"));
+    for (int respuesta = 0; respuesta < 2; ++respuesta) {
+        ASSERT_TRUE(servidor.leer_linea(std::chrono::seconds(30)));
+    }
+    const auto antes = apoyo::nombres_en(".");
+    ASSERT_TRUE(llamar(3, "render", R"({"proyecto":"p.tovel","salida":"s.mp4"})"));
+    ASSERT_TRUE(apoyo::esperar([&] { return apoyo::nombres_en(".") != antes; }));
+    kill(static_cast<pid_t>(servidor.id()), SIGTERM);
+    kill(static_cast<pid_t>(servidor.id()), SIGTERM);
+    EXPECT_EQ(servidor.esperar().codigo, 128 + SIGTERM);
+    EXPECT_EQ(apoyo::nombres_en("."), antes);
+    const auto registro = proyecto::renders::leer_de_proyecto(apoyo::carpeta_datos(), {}, 9);
+    ASSERT_EQ(registro.size(), 1U);
+    EXPECT_EQ(std::tie(registro[0].resultado, registro[0].por),
+              std::tuple("cancelado", "tovel-mcp"));
 }
 
 TEST(Servidor, TheOfficialClientBuildsRendersAndWorksTheQueue) {

@@ -1,6 +1,13 @@
 #include "plataforma/procesos.hpp"
 
+#include <csignal>
+
+#include <pthread.h>
+
 #include "apoyo/apoyo.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/hilos.hpp"
+#include "plataforma/interrupcion.hpp"
 
 namespace tovel::plataforma {
 namespace {
@@ -34,6 +41,44 @@ TEST(Procesos, AStopEndsTheProgramAndItsChildren) {
     EXPECT_TRUE(apoyo::esperar([&] {
         return std::filesystem::read_symlink("/proc/" + nieto + "/exe", sin_programa).empty();
     }));
+}
+
+TEST(Paradas, AStopDeletesWhatIsUnfinishedUnlessAJobPutsItOff) {
+    // Without a job that can clear up, a stop ends the program and takes the temporary with it.
+    EXPECT_EXIT(
+        {
+            atender_paradas();
+            auto escritura = bien(EscrituraAtomica::empezar("salida.mp4"));
+            apoyo::escribir("temporal.txt", escritura.temporal().string());
+            std::raise(SIGTERM);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_FALSE(std::filesystem::exists(apoyo::leer("temporal.txt")));
+    // A job hears two requests and goes on clearing up; a third ends the program at once.
+    EXPECT_EXIT(
+        {
+            const InterrupcionAplazada aplazada;
+            std::raise(SIGTERM);
+            std::raise(SIGINT);
+            if (!aplazada.pedida() || parada_pedida() != SIGTERM) std::exit(3);
+            apoyo::escribir("siguio.txt", "");
+            std::raise(SIGHUP);
+            std::exit(4);
+        },
+        testing::KilledBySignal(SIGHUP), "");
+    EXPECT_TRUE(std::filesystem::exists("siguio.txt"));
+}
+
+TEST(Hilos, AWorkerGetsTheStackItAskedFor) {
+    constexpr size_t pedida = size_t{8} << 20;
+    size_t dada = 0;
+    EXPECT_TRUE(correr_con_pila(pedida, [&] {
+        pthread_attr_t atributos;
+        ASSERT_EQ(pthread_getattr_np(pthread_self(), &atributos), 0);
+        pthread_attr_getstacksize(&atributos, &dada);
+        pthread_attr_destroy(&atributos);
+    }));
+    EXPECT_GE(dada, pedida);
 }
 
 }  // namespace

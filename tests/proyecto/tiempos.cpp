@@ -181,7 +181,7 @@ TEST_F(Tiempos, OneTrackOfEachKindAlwaysStays) {
     EXPECT_THAT(pistas_de(p), ElementsAre("v1", "v2", "s1", "s2", "s3", "a1"));
     poner(p, "s2", 0, 1);
     p.pista("s3")->bloqueada = true;
-    EXPECT_EQ(error_de(quitar_pista(p, "s2")), "la pista «s2» tiene 1 clips: quítalos antes");
+    EXPECT_EQ(error_de(quitar_pista(p, "s2")), "la pista «s2» tiene un clip: quítalo antes");
     EXPECT_EQ(error_de(quitar_pista(p, "s3")), "la pista «s3» está bloqueada");
     EXPECT_EQ(error_de(quitar_pista(p, "a1")), "«a1» es la única pista de su tipo");
     EXPECT_THAT(quitar_pistas_vacias(p), ElementsAre("v2", "s1"));

@@ -4,6 +4,7 @@
 
 #include "muestras.hpp"
 #include "plataforma/archivos.hpp"
+#include "plataforma/procesos.hpp"
 #include "proyecto/estado.hpp"
 #include "proyecto/transcripcion.hpp"
 
@@ -49,16 +50,25 @@ TEST(Transcripcion, Srt) {
               "2\n01:02:05,000 --> 100:00:00,000\nAdiós\n");
 }
 
+/// The id of a process that has ended.
+uint32_t pid_de_uno_que_acabo() {
+    auto proceso = bien(plataforma::Proceso::lanzar({.programa = "true"}));
+    const uint32_t pid = proceso.id();
+    proceso.esperar();
+    return pid;
+}
+
 TEST(Estado, FreshStatesAreListedEditorFirstAndOldOnesDeleted) {
-    EstadoPrograma editor{"app", 5, 0, "/p.tovel", EstadoEditor{1.5}, {{.tipo = "render"}}};
+    const uint32_t vivo = plataforma::id_de_proceso();
+    EstadoPrograma editor{"app", vivo, 0, "/p.tovel", EstadoEditor{1.5}, {{.tipo = "render"}}};
     bien(editor.escribir("."));
     const uint64_t ahora = editor.actualizado_ms;
     const auto dejar = [&](const char* nombre, EstadoPrograma estado) {
         apoyo::escribir(Ruta("estado") / nombre, json::a_texto(estado));
         return estado;
     };
-    const auto justo = dejar("a.json", {"agente", 20, ahora - 15'000});
-    const auto futuro = dejar("b.json", {"agente", 3, ahora + 1000});
+    const auto justo = dejar("a.json", {"agente", vivo, ahora - 15'000});
+    const auto futuro = dejar("b.json", {"agente", 1, ahora + 1000});
     dejar("c.json", {"tovel", 1, ahora - 15'001});
     dejar("d.json", {"tovel", 1, ahora - 86'400'001});
     dejar("e.JSON", {"tovel", 1, ahora});
@@ -67,7 +77,28 @@ TEST(Estado, FreshStatesAreListedEditorFirstAndOldOnesDeleted) {
     EXPECT_THAT(estado::leer_estados(".", ahora), ElementsAre(editor, futuro, justo));
     estado::borrar_viejos(".", ahora);
     EXPECT_THAT(apoyo::nombres_en("estado"),
-                ElementsAre("a.json", "app-5.json", "b.json", "c.json", "e.JSON", "roto.json"));
+                ElementsAre("a.json", "app-" + std::to_string(vivo) + ".json", "b.json", "c.json",
+                            "e.JSON", "roto.json"));
+}
+
+TEST(Estado, TheJobsOfAKilledProgramEndAsInterrupted) {
+    EstadoPrograma matado{.programa = "tovel",
+                          .pid = pid_de_uno_que_acabo(),
+                          .tareas = {{.tipo = "render",
+                                      .proyecto = "/p.tovel",
+                                      .salida = "/s.mp4",
+                                      .fraccion = 0.59,
+                                      .inicio_ms = base::ahora_ms() - 2000}}};
+    bien(matado.escribir("."));
+    EXPECT_THAT(estado::leer_estados("."), IsEmpty());
+
+    estado::cerrar_de_idos(".", "se interrumpió");
+    EXPECT_THAT(apoyo::nombres_en("estado"), ElementsAre("renders.jsonl"));
+    const auto registro = renders::leer_de_proyecto(".", {}, 9);
+    ASSERT_EQ(registro.size(), 1U);
+    EXPECT_EQ(std::tie(registro[0].resultado, registro[0].detalle, registro[0].salida),
+              std::tuple("error", "se interrumpió", "/s.mp4"));
+    EXPECT_GE(registro[0].segundos, 2);
 }
 
 TEST(Actividad, AnEditRenewsACurrentMarkOrLeavesAShortOne) {

@@ -213,6 +213,7 @@ json::Valor json_de(const Informe& informe) {
 
 Respuesta manejar(const orden::Estado& orden) {
     const Ruta raiz = catalogo::carpeta_datos();
+    proyecto::estado::cerrar_de_idos(raiz, t("cli-estado-render-interrumpido"));
     const auto programas = proyecto::estado::leer_estados(raiz);
     if (!orden.proyecto) return estado_de_todo(raiz, programas);
 

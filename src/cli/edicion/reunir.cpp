@@ -62,6 +62,7 @@ Respuesta manejar(const orden::Reunir& orden) {
             return {};
         }));
     }
+    if (copiado.cancelado) return fallo(t("cli-reunir-detenido", {{"n", copiado.hechas.size()}}));
     if (copiado.error) {
         return fallo(
             t("cli-reunir-error", {{"n", copiado.hechas.size()}, {"error", *copiado.error}}));

@@ -125,7 +125,11 @@ Respuesta manejar(const orden::Render& orden) {
     const Proyecto proyecto = INTENTAR(Proyecto::cargar(orden.proyecto));
     const Encargo encargo = INTENTAR(preparar(orden, proyecto));
     INTENTAR(plataforma::crear_carpetas(plataforma::carpeta_de(encargo.opciones.salida)));
-    return informar(encargo, INTENTAR(exportar(proyecto, encargo)));
+    const auto exportado = exportar(proyecto, encargo);
+    if (!exportado && exportado.error().cancelado) {
+        return fallo(i18n::t("cli-render-detenido", {{"ruta", encargo.opciones.salida}}));
+    }
+    return informar(encargo, INTENTAR(exportado));
 }
 
 }  // namespace tovel::cli

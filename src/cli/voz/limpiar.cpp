@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/json/json.hpp"
+#include "base/numeros.hpp"
 #include "base/utiles.hpp"
 #include "cli/archivos.hpp"
 #include "cli/marco.hpp"
@@ -72,7 +73,7 @@ Resultado<Hallazgos> analizar(const Proyecto& proyecto, const Limpiar& accion,
         std::ranges::move(voz::propuestas_en_linea(proyecto, medio, toma.propuestas, clips),
                           std::back_inserter(hallazgos.propuestas));
     }
-    std::ranges::stable_sort(hallazgos.propuestas, {},
+    std::ranges::stable_sort(hallazgos.propuestas, base::MenorTotal(),
                              [](const auto& una) { return una.linea.desde; });
     return hallazgos;
 }

@@ -11,6 +11,7 @@
 #include "base/utiles.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/azar.hpp"
+#include "plataforma/interrupcion.hpp"
 #include "plataforma/linux/posix.hpp"
 #include "plataforma/rutas.hpp"
 
@@ -111,6 +112,7 @@ ResultadoArchivo<EscrituraAtomica> EscrituraAtomica::empezar(const Ruta& destino
     // The owner can write it until `confirmar`, since a library may open it again by its name.
     EscrituraAtomica escritura(destino, real, std::move(*archivo));
     escritura.permisos_ = permisos;
+    escritura.anotada_ = anotar_pendiente(escritura.temporal());
     return escritura;
 }
 
@@ -122,7 +124,8 @@ EscrituraAtomica::EscrituraAtomica(EscrituraAtomica&& otra) noexcept
       destino_(std::move(otra.destino_)),
       archivo_(std::move(otra.archivo_)),
       permisos_(otra.permisos_),
-      pendiente_(std::exchange(otra.pendiente_, false)) {}
+      pendiente_(std::exchange(otra.pendiente_, false)),
+      anotada_(std::exchange(otra.anotada_, -1)) {}
 
 EscrituraAtomica& EscrituraAtomica::operator=(EscrituraAtomica&& otra) noexcept {
     std::swap(nombrada_, otra.nombrada_);
@@ -130,11 +133,13 @@ EscrituraAtomica& EscrituraAtomica::operator=(EscrituraAtomica&& otra) noexcept 
     std::swap(archivo_, otra.archivo_);
     std::swap(permisos_, otra.permisos_);
     std::swap(pendiente_, otra.pendiente_);
+    std::swap(anotada_, otra.anotada_);
     return *this;
 }
 
 EscrituraAtomica::~EscrituraAtomica() {
     if (pendiente_) (void)borrar(temporal());
+    olvidar_pendiente(anotada_);
 }
 
 ResultadoArchivo<> EscrituraAtomica::escribir(std::string_view datos) {
@@ -148,6 +153,7 @@ ResultadoArchivo<> EscrituraAtomica::colocar(bool reemplazar) {
     INTENTAR(reemplazar ? renombrar(temporal(), destino_)
                         : renombrar_sin_reemplazar(temporal(), destino_));
     pendiente_ = false;
+    olvidar_pendiente(std::exchange(anotada_, -1));
     sincronizar_carpeta(carpeta_de(destino_));
     return {};
 }

@@ -1,8 +1,12 @@
 #include "plataforma/hilos.hpp"
 
+#include <csignal>
 #include <cstdio>
+#include <vector>
 
 #include <pthread.h>
+
+#include "plataforma/pila.hpp"
 
 namespace tovel::plataforma {
 namespace {
@@ -16,6 +20,7 @@ Resultado<std::jthread> lanzar_hilo(std::string nombre,
     auto entrada = [nombre, cuerpo = std::move(cuerpo)](std::stop_token parar) mutable {
         constexpr size_t largo_maximo = 15;
         nombre_propio = nombre;
+        nombrar_para_caidas(nombre);
         pthread_setname_np(pthread_self(), nombre.substr(0, largo_maximo).c_str());
         if (const auto fin = sin_excepciones([&] { cuerpo(parar); }); !fin) {
             std::fprintf(stderr, "%s: %s\n", nombre.c_str(), fin.error().c_str());
@@ -26,6 +31,30 @@ Resultado<std::jthread> lanzar_hilo(std::string nombre,
     } catch (const std::system_error& error) {
         return fallo("no se pudo crear el hilo {}: {}", nombre, error.what());
     }
+}
+
+bool correr_con_pila(size_t pila, const std::function<void()>& cuerpo) {
+    pthread_attr_t atributos;
+    if (pthread_attr_init(&atributos) != 0) return false;
+    const bool dimensionado = pthread_attr_setstacksize(&atributos, pila) == 0;
+    pthread_t hilo{};
+    const auto entrada = [](void* datos) -> void* {
+        nombre_propio = "sin nombre";
+        // Where a crash report is written when this thread's own stack has run out.
+        std::vector<char> pila_de_caidas(size_t{64} << 10);
+        stack_t alterna{
+            .ss_sp = pila_de_caidas.data(), .ss_flags = 0, .ss_size = pila_de_caidas.size()};
+        sigaltstack(&alterna, nullptr);
+        (*static_cast<const std::function<void()>*>(datos))();
+        stack_t ninguna{.ss_sp = nullptr, .ss_flags = SS_DISABLE, .ss_size = 0};
+        sigaltstack(&ninguna, nullptr);
+        return nullptr;
+    };
+    const bool creado =
+        dimensionado && pthread_create(&hilo, &atributos, entrada,
+                                       const_cast<std::function<void()>*>(&cuerpo)) == 0;
+    pthread_attr_destroy(&atributos);
+    return creado && pthread_join(hilo, nullptr) == 0;
 }
 
 std::string nombre_del_hilo() {

@@ -233,6 +233,12 @@ uint32_t id_de_proceso() {
     return static_cast<uint32_t>(getpid());
 }
 
+bool proceso_vivo(uint32_t id) {
+    const auto pid = static_cast<pid_t>(id);
+    if (pid <= 0 || static_cast<uint32_t>(pid) != id) return true;
+    return kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 void tolerar_tuberias_cerradas() {
     // A handler, since the programs that we start would inherit an ignored signal.
     ::signal(SIGPIPE, [](int) {});

@@ -135,7 +135,7 @@ TEST_F(LimpiezaTest, OnlyTheAnalysedClipIsMarkedAndCutAndOneUndoTakesItAllBack) 
         EXPECT_EQ(limpieza.revision()->es_de(uno), uno.id == clip);
     const Proyecto antes = sesion.proyecto();
     limpieza.aplicar();
-    EXPECT_EQ(mensaje(), "Limpieza: 1 corte(s), 1,7 s menos. Ctrl+Z lo devuelve");
+    EXPECT_EQ(mensaje(), "Limpieza: 1 corte, 1,7 s menos. Ctrl+Z lo devuelve");
     ASSERT_EQ(clips().size(), 3);
     EXPECT_NEAR(clips()[2].inicio, 8.3, .05);
     EXPECT_EQ(clips()[2].duracion, 6);

@@ -100,7 +100,7 @@ TEST(Pagina, ImportsFromTheEngineInTheEditorsTopBar) {
     editor.responder({apoyo::carpeta() / "v"});
     editor.clic("editor-importar-motor");
     ASSERT_TRUE(editor.esperar([&] { return editor.sesion().es("v/final.tovel"); }));
-    EXPECT_THAT(editor.mensaje(), testing::StartsWith("Importado: 1 escenas"));
+    EXPECT_THAT(editor.mensaje(), testing::StartsWith("Importado: 1 escena ("));
     editor.capturar("importado");
 }
 

@@ -22,7 +22,13 @@ cli-estilo-puesto = Project style: { $nombre } ({ $id }). Before making assets, 
 cli-estilo-quitado = The project no longer has a style
 cli-estilo-importar-sin-library = There is no Library folder: name a folder with --destino
 cli-estilo-importado = Style “{ $nombre }” ({ $id }) imported into { $carpeta }
-cli-estilo-importado-detalle = { $escenas } scenes · { $tramos } structure sections · demo: { $demo }
+cli-estilo-importado-detalle = { $escenas ->
+    [one] 1 scene
+   *[other] { $escenas } scenes
+} · { $tramos ->
+    [one] 1 structure section
+   *[other] { $tramos } structure sections
+} · demo: { $demo }
 
 ## Music
 

@@ -109,6 +109,17 @@ cli-marcador-quitado = Marker { $id } removed
 
 cli-reunir-nada = All the media are already in the project folder.
 cli-reunir-progreso = Copying… { $pct } %
-cli-reunir-error = Copied { $n } and failed: { $error }
-cli-reunido = { $n } file(s) in { $carpeta }/; the project now uses the copies:
+cli-reunir-error = { $n ->
+    [one] Copied 1 and failed: { $error }
+   *[other] Copied { $n } and failed: { $error }
+}
+cli-reunir-detenido = { $n ->
+    [0] Stopped: no copy was finished and the project is unchanged.
+    [one] Stopped: the project now uses the finished copy; run “tovel reunir” again for the rest.
+   *[other] Stopped: the project now uses the { $n } finished copies; run “tovel reunir” again for the rest.
+}
+cli-reunido = { $n ->
+    [one] 1 file in { $carpeta }/; the project now uses the copy:
+   *[other] { $n } files in { $carpeta }/; the project now uses the copies:
+}
 cli-reunir-falta = the file is missing for { $medio }

@@ -9,3 +9,4 @@ cli-exportado = Exported { $ruta } ({ $cuadros ->
 }, { $duracion } s of video in { $segundos } s, { $codificador })
 cli-exportado-audio = Audio exported to { $ruta } ({ $duracion } s of audio in { $segundos } s, { $codificador })
 cli-estado-render-interrumpido = it was interrupted before it finished
+cli-render-detenido = Render stopped: { $ruta } was not written.

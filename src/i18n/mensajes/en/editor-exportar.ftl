@@ -49,7 +49,10 @@ editor-error-exportar = Could not export: { $error }
 
 editor-capitulos = YouTube chapters
 editor-capitulos-ayuda = Copies the named markers as a chapter list, for the video's description
-editor-capitulos-copiados = { $n } chapters copied: paste them into the YouTube description.
+editor-capitulos-copiados = { $n ->
+    [one] 1 chapter copied: paste it into the YouTube description.
+   *[other] { $n } chapters copied: paste them into the YouTube description.
+}
 editor-capitulos-guardados = Also in { $ruta }.
 editor-capitulos-menos-de-tres = YouTube asks for at least 3 chapters (found { $n }).
 editor-capitulos-corto = “{ $nombre }” lasts { $segundos } s: YouTube asks for at least 10 s per chapter.
@@ -88,6 +91,15 @@ editor-reunir-hecho = { $n ->
     [one] { $n } file copied to { $carpeta }/: the project now uses the copy
    *[other] { $n } files copied to { $carpeta }/: the project now uses the copies
 }
-editor-reunir-cancelado = Cancelled: the project uses the { $n } copies that were finished
-editor-reunir-error = { $n } were copied and then it failed: { $error }
-editor-reunir-otro-proyecto = { $n } files were copied, but another project is open now: that one was not changed
+editor-reunir-cancelado = { $n ->
+    [one] Cancelled: the project uses the copy that was finished
+   *[other] Cancelled: the project uses the { $n } copies that were finished
+}
+editor-reunir-error = { $n ->
+    [one] 1 was copied and then it failed: { $error }
+   *[other] { $n } were copied and then it failed: { $error }
+}
+editor-reunir-otro-proyecto = { $n ->
+    [one] 1 file was copied
+   *[other] { $n } files were copied
+}, but another project is open now: that one was not changed

@@ -63,7 +63,10 @@ limpiar-segundos = { $s } s
 limpiar-resumen = Clip { $clip } · { $propuestas ->
     [one] 1 proposal
    *[other] { $propuestas } proposals
-} · { $aceptadas } accepted, { $total } in all
+} · { $aceptadas ->
+    [one] 1 accepted
+   *[other] { $aceptadas } accepted
+}, { $total } in all
 limpiar-aceptar-todas = Accept all
 limpiar-rechazar-todas = Reject all
 limpiar-nada-en-este-clip = There is nothing to clean up in this clip

@@ -42,6 +42,9 @@ fuentes-token-ayuda = It is kept in the system's credential store, never in file
 fuentes-guardar = Save
 fuentes-probar = Test
 fuentes-quitar = Remove the source
-fuentes-prueba-bien = It works: the list has { $n } pieces.
+fuentes-prueba-bien = { $n ->
+    [one] It works: the list has 1 piece.
+   *[other] It works: the list has { $n } pieces.
+}
 fuentes-falta-nombre-url = The name or the URL is missing (it must start with https://).
 fuentes-falta-token = The token is missing.

@@ -24,7 +24,10 @@ grabar-buscar-microfonos = Look for microphones again
 grabar-dispositivo = { $dispositivo } · { $hz } Hz · { $canales } · unprocessed
 grabar-mono = mono
 grabar-estereo = stereo
-grabar-canales = { $n } channels
+grabar-canales = { $n ->
+    [one] 1 channel
+   *[other] { $n } channels
+}
 grabar-es-preferido = ★ Your preferred microphone
 grabar-es-preferido-ayuda = This one records right away. With any other, tovel asks before recording.
 grabar-marcar-preferido = ☆ Mark as preferred

@@ -38,10 +38,16 @@ linea-clip-silenciado = Muted
 linea-clip-eq-paneo = With equaliser or pan (Inspector)
 linea-clip-tiradores-fundido = Drag the small squares at the top for the fades
 linea-clip-transicion = Transition: { $tipo } ({ $duracion } s)
-linea-clip-grupo = In group { $grupo } ({ $n } clips) · Alt+click picks only this one
+linea-clip-grupo = In group { $grupo } ({ $n ->
+    [one] 1 clip
+   *[other] { $n } clips
+}) · Alt+click picks only this one
 linea-transicion-duracion = { $duracion } s
 linea-transicion-ayuda = Click: pick · right edge: length · Del: remove · right click: change
-linea-agrupado = Group { $grupo }: { $n } clips together
+linea-agrupado = Group { $grupo }: { $n ->
+    [one] 1 clip
+   *[other] { $n } clips together
+}
 linea-reemplazar = Replace
 onda-calculando = Computing the waveform…
 

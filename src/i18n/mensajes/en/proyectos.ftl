@@ -28,7 +28,10 @@ proyectos-ahora = just now
 proyectos-hace-min = { $n } min ago
 proyectos-hace-h = { $n } h ago
 proyectos-ayer = yesterday
-proyectos-hace-dias = { $n } days ago
+proyectos-hace-dias = { $n ->
+    [one] 1 day ago
+   *[other] { $n } days ago
+}
 proyectos-agente-pregunta = Waiting for your reply
 proyectos-agente-trabajando = Editing…
 proyectos-agente-renderizando = Rendering { $pct }%

@@ -15,10 +15,19 @@ publicar-error-archivo = Could not read or write the file: { $detalle }
 publicar-error-almacen = Could not use the credential store: { $detalle }
 
 publicar-invalido-titulo-vacio = The title is missing.
-publicar-invalido-titulo-largo = The title has { $n } characters and YouTube takes up to 100.
+publicar-invalido-titulo-largo = The title has { $n ->
+    [one] 1 character
+   *[other] { $n } characters
+} and YouTube takes up to 100.
 publicar-invalido-angulares = YouTube does not take < or > in the title or the description.
-publicar-invalido-descripcion-larga = The description is { $n } bytes long and YouTube takes up to 5000.
-publicar-invalido-etiquetas-largas = The tags add up to { $n } characters and YouTube takes up to 500.
+publicar-invalido-descripcion-larga = The description is { $n ->
+    [one] 1 byte
+   *[other] { $n } bytes
+} long and YouTube takes up to 5000.
+publicar-invalido-etiquetas-largas = The tags add up to { $n ->
+    [one] 1 character
+   *[other] { $n } characters
+} and YouTube takes up to 500.
 publicar-invalido-fecha = The date “{ $fecha }” is not valid. Write it like this: 2026-12-01T15:00:00Z (in UTC) or 2026-12-01T10:00:00-05:00.
 publicar-invalido-miniatura-grande = The thumbnail is { $tam } and YouTube takes up to 2 MB.
 publicar-invalido-no-existe = { $ruta } does not exist.

@@ -8,7 +8,13 @@ transcripcion-cc-casilla = Show it on the preview (CC)
 transcripcion-titulo = Transcript
 transcripcion-cerrar = Close the panel
 transcripcion-vacia = Nothing has been transcribed yet. Transcribe the voice with “✂ Clean up” (or with tovel voz transcribir) and the text shows up here by itself.
-transcripcion-resumen = { $frases } phrases · { $palabras } words
+transcripcion-resumen = { $frases ->
+    [one] 1 phrase
+   *[other] { $frases } phrases
+} · { $palabras ->
+    [one] 1 word
+   *[other] { $palabras } words
+}
 transcripcion-crear = Create subtitles
 transcripcion-crear-ayuda = Puts each phrase on a new track as a clip of this template; these do show in the exported video
 transcripcion-exportar = Export .srt…
@@ -16,6 +22,9 @@ transcripcion-exportar-ayuda = Saves the phrases, with their times, as a subtitl
 transcripcion-buscar = Search what is said…
 transcripcion-sin-resultados = No phrase has that.
 transcripcion-op-crear = Subtitles from the transcript
-transcripcion-creados = { $n } subtitles on track { $pista }
+transcripcion-creados = { $n ->
+    [one] 1 subtitle on track { $pista }
+   *[other] { $n } subtitles on track { $pista }
+}
 transcripcion-exportado = Subtitles saved to { $ruta }
 transcripcion-error-exportar = Could not save the .srt: { $error }

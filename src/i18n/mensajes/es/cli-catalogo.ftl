@@ -22,7 +22,13 @@ cli-estilo-puesto = Estilo del proyecto: { $nombre } ({ $id }). Antes de generar
 cli-estilo-quitado = El proyecto ya no tiene estilo
 cli-estilo-importar-sin-library = No hay ninguna carpeta de Library: indica una carpeta con --destino
 cli-estilo-importado = Estilo «{ $nombre }» ({ $id }) importado en { $carpeta }
-cli-estilo-importado-detalle = { $escenas } escenas · { $tramos } tramos de estructura · demo: { $demo }
+cli-estilo-importado-detalle = { $escenas ->
+    [one] 1 escena
+   *[other] { $escenas } escenas
+} · { $tramos ->
+    [one] 1 tramo de estructura
+   *[other] { $tramos } tramos de estructura
+} · demo: { $demo }
 
 ## Music
 

@@ -109,6 +109,17 @@ cli-marcador-quitado = Marcador { $id } quitado
 
 cli-reunir-nada = Todos los medios ya están en la carpeta del proyecto.
 cli-reunir-progreso = Copiando… { $pct } %
-cli-reunir-error = Se copiaron { $n } y falló: { $error }
-cli-reunido = { $n } medio(s) en { $carpeta }/; el proyecto ya usa las copias:
+cli-reunir-error = { $n ->
+    [one] Se copió 1 y falló: { $error }
+   *[other] Se copiaron { $n } y falló: { $error }
+}
+cli-reunir-detenido = { $n ->
+    [0] Detenido: no se terminó ninguna copia y el proyecto no cambió.
+    [one] Detenido: el proyecto ya usa la copia terminada; vuelve a ejecutar «tovel reunir» para el resto.
+   *[other] Detenido: el proyecto ya usa las { $n } copias terminadas; vuelve a ejecutar «tovel reunir» para el resto.
+}
+cli-reunido = { $n ->
+    [one] 1 medio en { $carpeta }/; el proyecto ya usa la copia:
+   *[other] { $n } medios en { $carpeta }/; el proyecto ya usa las copias:
+}
 cli-reunir-falta = no está el archivo de { $medio }

@@ -9,3 +9,4 @@ cli-exportado = Exportado { $ruta } ({ $cuadros ->
 }, { $duracion } s de video en { $segundos } s, { $codificador })
 cli-exportado-audio = Audio exportado en { $ruta } ({ $duracion } s de audio en { $segundos } s, { $codificador })
 cli-estado-render-interrumpido = se interrumpió antes de terminar
+cli-render-detenido = Render detenido: { $ruta } no se escribió.

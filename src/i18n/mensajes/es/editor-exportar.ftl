@@ -49,7 +49,10 @@ editor-error-exportar = No se pudo exportar: { $error }
 
 editor-capitulos = Capítulos de YouTube
 editor-capitulos-ayuda = Copia los marcadores con nombre como lista de capítulos, para la descripción del video
-editor-capitulos-copiados = { $n } capítulos copiados: pégalos en la descripción de YouTube.
+editor-capitulos-copiados = { $n ->
+    [one] 1 capítulo copiado: pégalo en la descripción de YouTube.
+   *[other] { $n } capítulos copiados: pégalos en la descripción de YouTube.
+}
 editor-capitulos-guardados = También en { $ruta }.
 editor-capitulos-menos-de-tres = YouTube pide al menos 3 capítulos (hay { $n }).
 editor-capitulos-corto = «{ $nombre }» dura { $segundos } s: YouTube pide al menos 10 s por capítulo.
@@ -88,6 +91,15 @@ editor-reunir-hecho = { $n ->
     [one] { $n } archivo copiado a { $carpeta }/: el proyecto ya usa la copia
    *[other] { $n } archivos copiados a { $carpeta }/: el proyecto ya usa las copias
 }
-editor-reunir-cancelado = Cancelado: el proyecto usa las { $n } copias que se terminaron
-editor-reunir-error = Se copiaron { $n } y falló: { $error }
-editor-reunir-otro-proyecto = Se copiaron { $n } archivos, pero ya hay otro proyecto abierto: ese no se cambió
+editor-reunir-cancelado = { $n ->
+    [one] Cancelado: el proyecto usa la copia que se terminó
+   *[other] Cancelado: el proyecto usa las { $n } copias que se terminaron
+}
+editor-reunir-error = { $n ->
+    [one] Se copió 1 y falló: { $error }
+   *[other] Se copiaron { $n } y falló: { $error }
+}
+editor-reunir-otro-proyecto = { $n ->
+    [one] Se copió 1 archivo
+   *[other] Se copiaron { $n } archivos
+}, pero ya hay otro proyecto abierto: ese no se cambió

@@ -47,7 +47,10 @@ limpiar-etapa = { $etapa ->
        *[transcripcion] Transcribiendo…
     }
 limpiar-sin-transcripcion = Sin transcripción solo se buscaron silencios
-limpiar-propuestas-listas = { $n } propuesta(s) para limpiar: revísalas en la ventana
+limpiar-propuestas-listas = { $n ->
+    [one] 1 propuesta para limpiar: revísala en la ventana
+   *[other] { $n } propuestas para limpiar: revísalas en la ventana
+}
 limpiar-nada-en-ese-clip = No hay nada que limpiar en ese clip
 limpiar-error-analizar = No se pudo analizar la voz: { $error }
 limpiar-titulo = Limpiar voz
@@ -57,7 +60,13 @@ limpiar-tipo = { $tipo ->
        *[silencio] Silencio
     }
 limpiar-segundos = { $s } s
-limpiar-resumen = Clip { $clip } · { $propuestas } propuesta(s) · { $aceptadas } aceptada(s), { $total } en total
+limpiar-resumen = Clip { $clip } · { $propuestas ->
+    [one] 1 propuesta
+   *[other] { $propuestas } propuestas
+} · { $aceptadas ->
+    [one] 1 aceptada
+   *[other] { $aceptadas } aceptadas
+}, { $total } en total
 limpiar-aceptar-todas = Aceptar todas
 limpiar-rechazar-todas = Rechazar todas
 limpiar-nada-en-este-clip = No hay nada que limpiar en este clip
@@ -65,5 +74,8 @@ limpiar-escuchar-ayuda = Oír cómo queda: suena 1,5 s antes del corte y salta a
 limpiar-fuera-de-la-linea = fuera de la línea
 limpiar-quitar = Quitar { $n } ({ $total })
 limpiar-quitar-ayuda = Corta lo aceptado de todas las pistas. Ctrl+Z lo devuelve
-limpiar-hecho = Limpieza: { $n } corte(s), { $quitado } menos. Ctrl+Z lo devuelve
+limpiar-hecho = Limpieza: { $n ->
+    [one] 1 corte
+   *[other] { $n } cortes
+}, { $quitado } menos. Ctrl+Z lo devuelve
 limpiar-error = No se pudo limpiar: { $error }

@@ -12,7 +12,10 @@ editor-rehecho = Rehecho: { $que }
 editor-sin-proyecto-importar = Abre o crea un proyecto antes de importar
 editor-op-importar-medio = Importar medio
 editor-op-anadir-clip = Añadir clip
-editor-importados = { $n } medio(s) importado(s)
+editor-importados = { $n ->
+    [one] 1 medio importado
+   *[other] { $n } medios importados
+}
 editor-importada-apagada = { $ruta } suena apagada: le faltan los agudos (¿micrófono de webcam?)
 editor-cancelar = Cancelar
 

@@ -11,7 +11,10 @@ fuentes-vacia = No hay piezas en esta lista.
 fuentes-grabar = 🎙 Grabar
 fuentes-grabar-ayuda = Abre el proyecto de la pieza con su guion en el teleprompter. Cada toma se sube sola a la pieza, en segundo plano
 fuentes-descargar = ⬇ Descargar y editar
-fuentes-descargar-ayuda = Baja { $n } audios a la carpeta del proyecto y lo abre en el Editor con ellos en la línea
+fuentes-descargar-ayuda = { $n ->
+    [one] Baja 1 audio a la carpeta del proyecto y lo abre en el Editor con él en la línea
+   *[other] Baja { $n } audios a la carpeta del proyecto y lo abre en el Editor con ellos en la línea
+}
 fuentes-sin-accion = Nada que grabar ni que bajar todavía
 fuentes-abrir-web = Abrir la pieza en el navegador
 
@@ -42,6 +45,9 @@ fuentes-token-ayuda = Se guarda en el almacén de credenciales del sistema, nunc
 fuentes-guardar = Guardar
 fuentes-probar = Probar
 fuentes-quitar = Quitar la fuente
-fuentes-prueba-bien = Funciona: la lista tiene { $n } piezas.
+fuentes-prueba-bien = { $n ->
+    [one] Funciona: la lista tiene 1 pieza.
+   *[other] Funciona: la lista tiene { $n } piezas.
+}
 fuentes-falta-nombre-url = Falta el nombre o la URL (tiene que empezar por https://).
 fuentes-falta-token = Falta el token.

@@ -24,7 +24,10 @@ grabar-buscar-microfonos = Volver a buscar micrófonos
 grabar-dispositivo = { $dispositivo } · { $hz } Hz · { $canales } · sin procesar
 grabar-mono = mono
 grabar-estereo = estéreo
-grabar-canales = { $n } canales
+grabar-canales = { $n ->
+    [one] 1 canal
+   *[other] { $n } canales
+}
 grabar-es-preferido = ★ Tu micrófono preferido
 grabar-es-preferido-ayuda = Con este se graba directo. Con otro, tovel pide confirmación antes de grabar.
 grabar-marcar-preferido = ☆ Marcar como preferido

@@ -1,6 +1,12 @@
 # Importing a montage of the long-video engine.
 
-importar-resumen = { $escenas } escenas ({ $segs } de segs/, { $del_final } del video final), { $tramos } tramos de música, { $voz }
+importar-resumen = { $escenas ->
+    [one] 1 escena
+   *[other] { $escenas } escenas
+} ({ $segs } de segs/, { $del_final } del video final), { $tramos ->
+    [one] 1 tramo de música
+   *[other] { $tramos } tramos de música
+}, { $voz }
 importar-voz-limpia = voz limpia: { $archivo }
 importar-voz-final = voz: el audio del video final
 importar-sin-voz = sin voz

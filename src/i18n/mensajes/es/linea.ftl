@@ -38,10 +38,16 @@ linea-clip-silenciado = Silenciado
 linea-clip-eq-paneo = Con ecualizador o paneo (Inspector)
 linea-clip-tiradores-fundido = Arrastra los cuadraditos de arriba para los fundidos
 linea-clip-transicion = Transición: { $tipo } ({ $duracion } s)
-linea-clip-grupo = En el grupo { $grupo } ({ $n } clips) · Alt+clic elige solo este
+linea-clip-grupo = En el grupo { $grupo } ({ $n ->
+    [one] 1 clip
+   *[other] { $n } clips
+}) · Alt+clic elige solo este
 linea-transicion-duracion = { $duracion } s
 linea-transicion-ayuda = Clic: elegir · borde derecho: duración · Supr: quitar · clic derecho: cambiar
-linea-agrupado = Grupo { $grupo }: { $n } clips juntos
+linea-agrupado = Grupo { $grupo }: { $n ->
+    [one] 1 clip
+   *[other] { $n } clips juntos
+}
 linea-reemplazar = Reemplazar
 onda-calculando = Calculando la onda…
 

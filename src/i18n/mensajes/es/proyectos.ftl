@@ -28,7 +28,10 @@ proyectos-ahora = ahora
 proyectos-hace-min = hace { $n } min
 proyectos-hace-h = hace { $n } h
 proyectos-ayer = ayer
-proyectos-hace-dias = hace { $n } días
+proyectos-hace-dias = { $n ->
+    [one] hace 1 día
+   *[other] hace { $n } días
+}
 proyectos-agente-pregunta = Espera tu respuesta
 proyectos-agente-trabajando = Editando…
 proyectos-agente-renderizando = Renderizando { $pct } %

@@ -15,10 +15,19 @@ publicar-error-archivo = No se pudo leer o escribir el archivo: { $detalle }
 publicar-error-almacen = No se pudo usar el almacén de credenciales: { $detalle }
 
 publicar-invalido-titulo-vacio = Falta el título.
-publicar-invalido-titulo-largo = El título tiene { $n } caracteres y YouTube acepta hasta 100.
+publicar-invalido-titulo-largo = El título tiene { $n ->
+    [one] 1 carácter
+   *[other] { $n } caracteres
+} y YouTube acepta hasta 100.
 publicar-invalido-angulares = YouTube no acepta < ni > en el título ni en la descripción.
-publicar-invalido-descripcion-larga = La descripción ocupa { $n } bytes y YouTube acepta hasta 5000.
-publicar-invalido-etiquetas-largas = Las etiquetas suman { $n } caracteres y YouTube acepta hasta 500.
+publicar-invalido-descripcion-larga = La descripción ocupa { $n ->
+    [one] 1 byte
+   *[other] { $n } bytes
+} y YouTube acepta hasta 5000.
+publicar-invalido-etiquetas-largas = Las etiquetas suman { $n ->
+    [one] 1 carácter
+   *[other] { $n } caracteres
+} y YouTube acepta hasta 500.
 publicar-invalido-fecha = La fecha «{ $fecha }» no vale. Escríbela así: 2026-12-01T15:00:00Z (en UTC) o 2026-12-01T10:00:00-05:00.
 publicar-invalido-miniatura-grande = La miniatura pesa { $tam } y YouTube acepta hasta 2 MB.
 publicar-invalido-no-existe = No existe { $ruta }.

@@ -12,7 +12,14 @@ set(TOVEL_DEPS ${deps} CACHE PATH "Where the set-up keeps what the system lacks"
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
-find_package(SDL3 3.2 REQUIRED CONFIG PATHS ${TOVEL_DEPS}/sdl NO_DEFAULT_PATH)
+# The set-up keeps one build of SDL3 for each version of its recipe, so that work trees and clones
+# of other versions never rebuild it under one another.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/scripts/preparar/sdl.sh)
+file(SHA256 ${PROJECT_SOURCE_DIR}/scripts/preparar/sdl.sh receta_sdl)
+string(SUBSTRING ${receta_sdl} 0 12 receta_sdl)
+set(SDL3_DIR ${TOVEL_DEPS}/sdl-${receta_sdl}/lib/cmake/SDL3 CACHE PATH "" FORCE)
+find_package(SDL3 3.2 REQUIRED CONFIG PATHS ${TOVEL_DEPS}/sdl-${receta_sdl} NO_DEFAULT_PATH)
 
 # tovel_externa(<name> <pkg-config modules>...) defines externa::<name>.
 function(tovel_externa nombre)

@@ -1,7 +1,9 @@
 # SDL3: windows, audio devices, dialogs and the clipboard. It is built here even where the system
-# has one, since recording relies on the mends below; and built again when this file changes.
+# has one, since recording relies on the mends below; and built anew for each version of this
+# file, into a folder of its own that cmake/Dependencias.cmake finds by the same digest.
 
-if ! cmp -s "$raiz/scripts/preparar/sdl.sh" "$deps/sdl/receta"; then
+receta_sdl=$(sha256sum "$raiz/scripts/preparar/sdl.sh" | cut -c1-12)
+if [ ! -f "$deps/sdl-$receta_sdl/lib/libSDL3.a" ]; then
     decir "building SDL3"
     empezar
     traer_fuente trixie libsdl3
@@ -31,6 +33,5 @@ if ! cmp -s "$raiz/scripts/preparar/sdl.sh" "$deps/sdl/receta"; then
         cmake --build obra --target install >>registro 2>&1 || { tail -n 40 registro >&2; false; }
     # Its tray code has global variables named like GLib's functions, which would replace them.
     objcopy --wildcard -L 'g_*' salida/lib/libSDL3.a
-    cp "$raiz/scripts/preparar/sdl.sh" salida/receta
-    terminar sdl
+    terminar "sdl-$receta_sdl"
 fi

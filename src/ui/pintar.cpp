@@ -1,5 +1,6 @@
 #include <epoxy/gl.h>
 
+#include "base/acortar.hpp"
 #include "base/texto.hpp"
 #include "ui/interno/estado.hpp"
 
@@ -77,9 +78,15 @@ Punto medir_texto(std::string_view texto, const Letra& letra, float ancho) {
 }
 
 std::string texto_que_cabe(std::string_view texto, const Letra& letra, float ancho) {
-    const std::string_view linea = texto.substr(0, texto.find('\n'));
+    std::string_view linea = texto.substr(0, texto.find('\n'));
     if (linea.size() == texto.size() && medir_texto(texto, letra).x <= ancho + .5F)
         return std::string(texto);
+    // A path gives up its middle folders before the text gives up its end.
+    const std::vector<std::string> formas = base::rutas_acortadas(linea);
+    for (const std::string& forma : formas) {
+        if (medir_texto(forma, letra).x <= ancho + .5F) return forma;
+    }
+    if (!formas.empty()) linea = formas.back();
     const float sitio = ancho - medir_texto("…", letra).x;
     if (sitio < 0) return {};
     const auto [fuente, tamano] = fuente_de(letra);

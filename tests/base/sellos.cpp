@@ -21,5 +21,14 @@ TEST(Acortar, CountsCharactersAndTheEllipsis) {
     EXPECT_EQ(acortar("a", 0), "…");
 }
 
+TEST(Acortar, PathsGiveUpTheirMiddleLongestFirst) {
+    EXPECT_THAT(rutas_acortadas("Guardado /home/ana/Videos/charla/cap.capitulos.txt y a/b/c.txt"),
+                testing::ElementsAre("Guardado /home/…/Videos/charla/cap.capitulos.txt y a/b/c.txt",
+                                     "Guardado /home/…/charla/cap.capitulos.txt y a/b/c.txt",
+                                     "Guardado /home/…/cap.capitulos.txt y a/b/c.txt",
+                                     "Guardado /home/…/cap.capitulos.txt y a/…/c.txt"));
+    EXPECT_THAT(rutas_acortadas("sin rutas, /tmp/a ni a/b"), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tovel::base

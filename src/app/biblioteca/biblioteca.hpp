@@ -26,6 +26,14 @@ public:
     /// At the start and after `reescanear`; the scans that changes on disk cause go unannounced.
     bool escaneando() const { return escaneando_; }
 
+    /// What a view that shows no file says, by message key: the scan is running, no folder is
+    /// there, the folders hold nothing, or nothing matches. `ruta` is the first library folder.
+    struct Vacio {
+        std::string_view clave;
+        Ruta ruta;
+    };
+    Vacio vacio() const;
+
 private:
     void trabajar(const std::stop_token& parar);
 

@@ -135,7 +135,9 @@ IndiceBiblioteca escanear_biblioteca(std::span<const Ruta> raices, std::stop_tok
     IndiceBiblioteca indice;
     for (const Ruta& dada : raices) {
         const Ruta raiz = plataforma::absoluta(dada);
-        if (plataforma::es_carpeta(raiz)) recorrer(raiz, nombre_de(raiz), indice, parar);
+        if (!plataforma::es_carpeta(raiz)) continue;
+        indice.hay_carpeta = true;
+        recorrer(raiz, nombre_de(raiz), indice, parar);
     }
     std::ranges::stable_sort(indice.elementos, {}, [](const ElementoBiblioteca& elemento) {
         return std::tie(elemento.carpeta, elemento.nombre);

@@ -54,6 +54,7 @@ struct IndiceBiblioteca {
     std::map<std::string, size_t, OrdenDeCarpetas> carpetas;
     std::map<std::string, Ruta> readmes;  ///< By folder label.
     uint64_t ms = 0;                      ///< How long the scan took.
+    bool hay_carpeta = false;             ///< Whether any of the folders was there.
 };
 
 /// Whether a name is one that programs give their clutter, which the library leaves out.

@@ -86,8 +86,10 @@ void PaginaBiblioteca::centro() {
     barra_orden();
 
     const auto& archivos = explorador_.vista().archivos;
-    if (archivos.empty() && !biblioteca_.escaneando())
-        return ver_vacio(ui::t("editor-library-vacia"));
+    if (archivos.empty() && !biblioteca_.escaneando()) {
+        const auto [clave, ruta] = biblioteca_.vacio();
+        return ver_vacio(ui::t(clave, {{"ruta", ruta}}));
+    }
     const auto lado = static_cast<float>(lado_tarjeta_);
     ui::desplazable("tarjetas", [&] {
         ui::cuadricula(archivos.size(), {lado, lado + 24}, 1,

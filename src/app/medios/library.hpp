@@ -37,6 +37,7 @@ public:
     /// Those that pass the search and the filter. Made again only when something changed.
     const std::vector<Elemento>& elementos();
     bool escaneando() const { return biblioteca_.escaneando(); }
+    Biblioteca::Vacio vacio() const { return biblioteca_.vacio(); }
 
     void anadir_al_final(const Ruta& ruta);
     void anadir_a_medios(const Ruta& ruta);

@@ -67,7 +67,8 @@ void PestanaLibrary::dibujar() {
     library_.revisar_musica(ui::entrada().tiempo);
     const auto& elementos = library_.elementos();
     if (elementos.empty()) {
-        ver_vacio(ui::t(library_.escaneando() ? "biblioteca-escaneando" : "editor-library-vacia"));
+        const auto [clave, ruta] = library_.vacio();
+        ver_vacio(ui::t(clave, {{"ruta", ruta}}));
     } else {
         cuadricula_de_medios(elementos.size(), [&](size_t i) { celda(elementos[i]); });
     }

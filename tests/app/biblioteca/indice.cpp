@@ -81,6 +81,30 @@ TEST(Indice, FollowsTheSettingAndWatchesAFolderThatAppearsLater) {
     EXPECT_EQ(elementos[0].nombre, "b.png");
 }
 
+// A library folder that is not there yet is watched for from above, and the view says which it is.
+TEST(Indice, AFolderMadeWhileRunningIsWatchedAndAnEmptyOneSaysSo) {
+    const Ruta lib = apoyo::carpeta() / "Videos" / "Library";
+    Escaneada escaneada({lib});
+    const auto clave = [&] { return escaneada.biblioteca.vacio().clave; };
+    EXPECT_EQ(clave(), "biblioteca-sin-carpeta");
+    EXPECT_EQ(escaneada.biblioteca.vacio().ruta, lib);
+
+    std::filesystem::create_directories(lib);
+    ASSERT_TRUE(apoyo::esperar([&] {
+        escaneada.biblioteca.recibir();
+        return clave() == "biblioteca-sin-archivos";
+    }));
+    escribir(lib / "fotos" / "a.png", "");
+    ASSERT_TRUE(apoyo::esperar([&] {
+        escaneada.biblioteca.recibir();
+        return escaneada.biblioteca.indice().elementos.size() == 1;
+    }));
+    EXPECT_EQ(clave(), "editor-library-vacia");
+
+    Escaneada ninguna({});
+    EXPECT_EQ(ninguna.biblioteca.vacio().clave, "biblioteca-sin-carpetas");
+}
+
 TEST(Explorador, DrawsEachFolderUnderItsOwnParent) {
     for (const char* ruta : {"Lib/x/y/1.png", "Lib/x z/2.png", "Lib-b/3.png"}) escribir(ruta, "");
     const Escaneada escaneada({"Lib", "Lib-b"});

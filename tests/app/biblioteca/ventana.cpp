@@ -32,7 +32,7 @@ TEST_F(EnVentana, AFileCopiedIntoANewSubfolderAppears) {
     const Ruta foto = apoyo::crear_imagen("foto.png", "red");
     Editor editor(opciones);
     editor.clic("app-pestana-biblioteca");
-    editor.control("editor-library-vacia");
+    editor.control("biblioteca-sin-archivos");
 
     apoyo::bien(plataforma::crear_carpetas("Library/viaje/playa"));
     ASSERT_TRUE(editor.esperar([&] { return editor.hay("plegar_carpeta"); }));

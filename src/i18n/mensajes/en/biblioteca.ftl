@@ -19,6 +19,9 @@ biblioteca-orden-tipo = Kind
 biblioteca-orden-peso = Size
 biblioteca-orden-fecha = Date
 biblioteca-escaneando = Scanning…
+biblioteca-sin-carpetas = There is no Library folder: choose one in Settings.
+biblioteca-sin-carpeta = The Library folder does not exist: create it at { $ruta } or choose another in Settings.
+biblioteca-sin-archivos = The Library is empty: put videos, audio or pictures in { $ruta }.
 biblioteca-archivos = { $n ->
     [one] { $n } file
    *[other] { $n } files

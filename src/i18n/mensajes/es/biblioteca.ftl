@@ -19,6 +19,9 @@ biblioteca-orden-tipo = Tipo
 biblioteca-orden-peso = Peso
 biblioteca-orden-fecha = Fecha
 biblioteca-escaneando = Escaneando…
+biblioteca-sin-carpetas = No hay ninguna carpeta de Library: elige una en Ajustes.
+biblioteca-sin-carpeta = La carpeta de Library no existe: créala en { $ruta } o elige otra en Ajustes.
+biblioteca-sin-archivos = La Library está vacía: pon videos, audio o imágenes en { $ruta }.
 biblioteca-archivos = { $n ->
     [one] { $n } archivo
    *[other] { $n } archivos

@@ -124,7 +124,7 @@ void Cola::leer() {
     const auto textos = leer_lineas(ruta_);
     if (!textos) {
         if (textos.error().no_existe()) return notas_.clear();
-        error_ = textos.error().causa();
+        error_ = i18n::t("cola-error-leer", {{"error", textos.error().causa()}});
         return;
     }
     std::vector<Linea> lineas;

@@ -158,7 +158,10 @@ TEST(Notas, ANoteOnAClipUnderALinkedFolderSurvivesAQueueThatFails) {
     editor.clic("notas-encolar");
     EXPECT_EQ(std::ranges::count_if(editor.controles(),
                                     [](const auto& uno) {
-                                        return uno.texto.contains("No se pudo escribir la cola");
+                                        // Writing fails, and so does reading what the queue
+                                        // became, whichever is noticed last.
+                                        return uno.texto.starts_with("No se pudo") &&
+                                               uno.texto.contains(" la cola: ");
                                     }),
               1)
         << "told in the top bar, and only there";

@@ -38,6 +38,18 @@ Resultado<CambioDeArchivo> cambio_de_archivo(const DeteccionAgente& agente,
     return CambioDeArchivo{agente.config, std::move(previo), std::move(nuevo)};
 }
 
+/// An agent's settings file that the person keeps as a link is written through it, but only when
+/// the link was there when this program last wrote the file, which its copy tells: a link that
+/// appeared since then is replaced by the file.
+plataforma::SiEsEnlace si_es_enlace(const Ruta& ruta) {
+    const auto propio = plataforma::metadatos_sin_seguir(ruta);
+    if (!propio || propio->tipo != plataforma::TipoDeEntrada::Enlace)
+        return plataforma::SiEsEnlace::Reemplazar;
+    const auto copia = plataforma::metadatos_sin_seguir(ruta.string() + ".tovel.bak");
+    const bool ya_estaba = !copia || propio->sello.modificado_ns <= copia->sello.modificado_ns;
+    return ya_estaba ? plataforma::SiEsEnlace::Seguir : plataforma::SiEsEnlace::Reemplazar;
+}
+
 plataforma::ResultadoArchivo<> guardar_copia(const Ruta& ruta, std::string_view texto) {
     const unsigned permisos = INTENTAR(plataforma::metadatos(ruta)).permisos;
     return plataforma::escribir_atomico(ruta.string() + ".tovel.bak", texto, permisos);
@@ -108,13 +120,14 @@ Resultado<> aplicar(const CambioDeArchivo& cambio) {
     if (const auto actual = leer_config(ruta); !actual || *actual != cambio.previo)
         return fallo(i18n::t("agente-error-cambio-mientras-tanto", {{"ruta", ruta}}));
     INTENTAR(plataforma::crear_carpetas(plataforma::carpeta_de(ruta)));
+    const plataforma::SiEsEnlace enlace = si_es_enlace(ruta);
     if (cambio.previo) {
         if (const auto copia = guardar_copia(ruta, *cambio.previo); !copia) {
             return fallo(
                 i18n::t("agente-error-copia", {{"ruta", ruta}, {"error", copia.error().causa()}}));
         }
     }
-    INTENTAR(plataforma::escribir_atomico(ruta, cambio.nuevo));
+    INTENTAR(plataforma::escribir_atomico(ruta, cambio.nuevo, {}, enlace));
     return {};
 }
 

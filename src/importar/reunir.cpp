@@ -9,6 +9,7 @@
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/rutas.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::importar {
 
@@ -52,6 +53,9 @@ public:
         const auto ocupado = [&] { return fallo("{} ya existe", destino); };
         // A dangling link counts, or the copy would be written wherever it points.
         if (plataforma::metadatos_sin_seguir(destino)) return ocupado();
+        // The copy goes into the project's own folder, never where a planted link leads.
+        INTENTAR(proyecto::comprobar_salida(
+            destino, {.entradas = {origen}, .dentro_de = destino.parent_path().parent_path()}));
         INTENTAR(plataforma::crear_carpetas(destino.parent_path()));
         auto entrada =
             INTENTAR(plataforma::Archivo::abrir(origen, plataforma::Archivo::Modo::Leer));

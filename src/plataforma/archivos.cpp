@@ -47,8 +47,8 @@ ResultadoArchivo<std::string> leer_texto(const Ruta& ruta) {
 }
 
 ResultadoArchivo<> escribir_atomico(const Ruta& ruta, std::string_view datos,
-                                    std::optional<unsigned> permisos) {
-    auto escritura = INTENTAR(EscrituraAtomica::empezar(ruta, permisos));
+                                    std::optional<unsigned> permisos, SiEsEnlace enlace) {
+    auto escritura = INTENTAR(EscrituraAtomica::empezar(ruta, permisos, enlace));
     INTENTAR(escritura.escribir(datos));
     return escritura.confirmar();
 }

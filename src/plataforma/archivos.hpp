@@ -64,16 +64,26 @@ private:
     intptr_t nativo_;
 };
 
+/// What a write does when its target is a symbolic link.
+enum class SiEsEnlace {
+    Reemplazar,  ///< The link gives way to a regular file; what it points to is never touched.
+    Seguir,      ///< The file it points to is replaced, and the link stays. Only for a person's
+                 ///< own settings file that they keep linked on purpose.
+};
+
 /// The one way to write a file: a unique hidden temporary beside the target, which takes the
-/// target's place on `confirmar` and is deleted otherwise. The target keeps its permissions, and a
-/// link stays a link. Errors name the target. Starting one deletes, now and then, the temporaries
-/// that killed writers left in the same folder, once they are a minute old; a stop request or a
-/// crash that ends the program deletes the unfinished ones itself.
+/// target's place on `confirmar` and is deleted otherwise. The target keeps its permissions; a
+/// target that is a link is replaced by a regular file unless the caller says otherwise, so that a
+/// link planted in a folder never sends a write elsewhere. Errors name the target. Starting one
+/// deletes, now and then, the temporaries that killed writers left in the same folder, once they
+/// are a minute old; a stop request or a crash that ends the program deletes the unfinished ones
+/// itself.
 class EscrituraAtomica {
 public:
     /// The folder must exist. `permisos` overrides the target's own.
     static ResultadoArchivo<EscrituraAtomica> empezar(const Ruta& destino,
-                                                      std::optional<unsigned> permisos = {});
+                                                      std::optional<unsigned> permisos = {},
+                                                      SiEsEnlace enlace = SiEsEnlace::Reemplazar);
 
     EscrituraAtomica(EscrituraAtomica&& otra) noexcept;
     EscrituraAtomica& operator=(EscrituraAtomica&& otra) noexcept;
@@ -107,7 +117,8 @@ ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta);
 /// Also fails when the file is not UTF-8.
 ResultadoArchivo<std::string> leer_texto(const Ruta& ruta);
 ResultadoArchivo<> escribir_atomico(const Ruta& ruta, std::string_view datos,
-                                    std::optional<unsigned> permisos = {});
+                                    std::optional<unsigned> permisos = {},
+                                    SiEsEnlace enlace = SiEsEnlace::Reemplazar);
 
 /// Appends a line and its line feed in one write, so that lines of several programs never mix.
 /// After a last line that was torn, it starts a new one.
@@ -151,6 +162,9 @@ bool es_carpeta(const Ruta& ruta);
 
 /// By file identity; paths that do not exist yet are compared resolved.
 bool mismo_archivo(const Ruta& a, const Ruta& b);
+
+/// Whether this user may create and delete files in that folder; the system's refusal otherwise.
+ResultadoArchivo<> puede_escribir_en(const Ruta& carpeta);
 
 /// A new folder that only this user can enter, removed with all it holds.
 class CarpetaTemporal {

@@ -82,11 +82,6 @@ bool Proyecto::usa_archivo(const Ruta& carpeta, const Ruta& archivo) const {
     });
 }
 
-bool Proyecto::pisaria(const Ruta& archivo_proyecto, const Ruta& salida) const {
-    return plataforma::mismo_archivo(salida, archivo_proyecto) ||
-           usa_archivo(plataforma::absoluta(archivo_proyecto).parent_path(), salida);
-}
-
 bool es_formato_proyecto(std::string_view formato) {
     return base::contiene(formatos, formato);
 }

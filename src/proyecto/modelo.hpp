@@ -209,9 +209,6 @@ struct Proyecto {
     std::optional<Ruta> ruta_medio(const Ruta& carpeta, std::string_view id) const;
     /// Whether that file is one of the media, under any name.
     bool usa_archivo(const Ruta& carpeta, const Ruta& archivo) const;
-    /// Whether writing `salida` would destroy this project's file at `archivo_proyecto` or one of
-    /// its media, under whatever name or link.
-    bool pisaria(const Ruta& archivo_proyecto, const Ruta& salida) const;
     size_t cambiar_rutas_medios(std::span<const Reubicacion> cambios);  ///< How many changed.
     /// The file that the item names, else the one beside the media file if it exists.
     std::optional<Ruta> ruta_transcripcion(const Ruta& carpeta, std::string_view id) const;

@@ -7,6 +7,7 @@
 #include "base/tiempo.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/rutas.hpp"
+#include "proyecto/salida.hpp"
 #include "render/cadena.hpp"
 #include "render/mezcla.hpp"
 #include "render/necesarios.hpp"
@@ -228,10 +229,9 @@ ResultadoExport exportar_audio(const Proyecto& proyecto, const OpcionesExportar&
 
 Resultado<> comprobar_salida(const Proyecto& proyecto, const Ruta& archivo_proyecto,
                              const Ruta& salida) {
-    if (proyecto.pisaria(archivo_proyecto, salida)) {
-        return fallo(i18n::t("cli-render-pisa-medio", {{"ruta", salida}}));
-    }
-    return {};
+    return proyecto::comprobar_salida(salida, {.proyecto = &proyecto,
+                                               .archivo_proyecto = archivo_proyecto,
+                                               .clave_usado = "cli-render-pisa-medio"});
 }
 
 std::optional<medios::Calidad> calidad_de_texto(std::string_view texto) {

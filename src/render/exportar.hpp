@@ -58,7 +58,7 @@ ResultadoExport exportar_audio(const proyecto::Proyecto& proyecto, const Opcione
                                medios::FormatoAudio formato, const AlAvanzar& al_avanzar = {},
                                std::stop_token parar = {});
 
-/// Fails when `salida` is the project's file or one of its media, under any name or link. Both
+/// The guard of every output (`proyecto::comprobar_salida`) with the render's own words. Both
 /// exports begin with it.
 Resultado<> comprobar_salida(const proyecto::Proyecto& proyecto, const Ruta& archivo_proyecto,
                              const Ruta& salida);

@@ -5,6 +5,7 @@
 #include "base/json/esquema.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/edicion.hpp"
+#include "proyecto/salida.hpp"
 #include "voz/cadena.hpp"
 #include "voz/decibelios.hpp"
 #include "voz/lectura.hpp"
@@ -94,30 +95,19 @@ Ruta salida_por_defecto(const Ruta& entrada) {
     return entrada.parent_path() / (nombre + ".voz.wav");
 }
 
-Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida, const Proyecto& proyecto,
+Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida, const Proyecto* proyecto,
                              const Ruta& archivo_proyecto) {
-    if (plataforma::mismo_archivo(salida, archivo_proyecto)) {
-        return fallo("la salida no puede ser el archivo del proyecto: {}", salida);
-    }
-    const Ruta por_defecto = salida_por_defecto(entrada);
-    for (const auto& [id, medio] : proyecto.medios) {
-        const Ruta ruta = *proyecto.ruta_medio(archivo_proyecto.parent_path(), id);
-        if (!plataforma::mismo_archivo(salida, ruta)) continue;
-        if (ruta.filename() == por_defecto.filename() &&
-            plataforma::mismo_archivo(ruta, por_defecto))
-            continue;
-        return fallo("la salida no puede ser un medio del proyecto ({}): {}", id, salida);
-    }
-    return {};
+    return proyecto::comprobar_salida(salida, {.proyecto = proyecto,
+                                               .archivo_proyecto = archivo_proyecto,
+                                               .entradas = {entrada},
+                                               .permitidas = {salida_por_defecto(entrada)}});
 }
 
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,
                                               const ParametrosVoz& parametros,
                                               const ProgresoVoz& progreso, std::stop_token parar) {
     INTENTAR(parametros.validar());
-    if (!entrada.empty() && plataforma::mismo_archivo(entrada, salida)) {
-        return fallo("la salida no puede ser el mismo archivo de entrada: {}", entrada);
-    }
+    INTENTAR(comprobar_salida(entrada, salida));
     return con_memoria_para(entrada, [&]() -> Resultado<ResultadoProcesar> {
         informar(progreso, PasoVoz::Leer, 0.0f);
         auto muestras =

@@ -26,10 +26,11 @@ JSON_DECLARAR(ResultadoProcesar);
 /// "toma.mp4" gives "toma.voz.wav" beside it.
 Ruta salida_por_defecto(const Ruta& entrada);
 
-/// Refuses an output that is the project file or one of its media, under any name. Only the
-/// default output of `entrada` may be a medium already: it is the result of an earlier run.
+/// The guard of every output (`proyecto::comprobar_salida`), with `entrada` as the input. Only
+/// the default output of `entrada` may be a medium already: it is the result of an earlier run.
 Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida,
-                             const proyecto::Proyecto& proyecto, const Ruta& archivo_proyecto);
+                             const proyecto::Proyecto* proyecto = nullptr,
+                             const Ruta& archivo_proyecto = {});
 
 /// Runs the voice chain on the sound of `entrada`, which never changes, and writes a WAV file.
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,

@@ -7,6 +7,7 @@
 #include "base/texto.hpp"
 #include "medios/audio.hpp"
 #include "plataforma/archivo_json.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -60,9 +61,8 @@ std::optional<FichaToma> FichaToma::leer(const Ruta& toma) {
 }
 
 Resultado<> FichaToma::guardar(const Ruta& toma) const {
-    INTENTAR(plataforma::escribir_atomico(ruta_de_ficha(toma),
-                                          json::a_texto(*this, json::Formato::Legible)));
-    return {};
+    return proyecto::escribir_salida(
+        ruta_de_ficha(toma), json::a_texto(*this, json::Formato::Legible), {.entradas = {toma}});
 }
 
 bool toma::es_toma(std::string_view ruta) {

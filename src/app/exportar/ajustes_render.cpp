@@ -38,9 +38,9 @@ const VentanaAjustesRender::Revision& VentanaAjustesRender::revisar() {
     return revision_.de({copia_, sesion_.revision()}, [&] {
         const Ruta salida = Proyecto::ruta_render(copia_, sesion_.ruta());
         const auto problemas = copia_.validar();
-        return Revision{salida,
-                        problemas.empty() ? aviso_pisa_medio(sesion_, salida) : problemas.front(),
-                        plataforma::existe(salida)};
+        return Revision{
+            salida, problemas.empty() ? exportacion_.aviso_de_ajustes(salida) : problemas.front(),
+            plataforma::existe(salida)};
     });
 }
 

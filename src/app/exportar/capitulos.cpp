@@ -5,6 +5,7 @@
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/archivo.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::app {
 
@@ -25,8 +26,11 @@ std::string exportar_capitulos(const Sesion& sesion, Mensajes& mensajes) {
 
     const Ruta archivo =
         sesion.carpeta() / (proyecto::nombre_desde_archivo(sesion.ruta()) + ".capitulos.txt");
-    if (plataforma::escribir_atomico(archivo, lista.texto + "\n"))
-        mensaje += " " + i18n::t("editor-capitulos-guardados", {{"ruta", archivo}});
+    const auto guardado = proyecto::escribir_salida(
+        archivo, lista.texto + "\n",
+        {.proyecto = &sesion.proyecto(), .archivo_proyecto = sesion.ruta()});
+    mensaje += guardado ? " " + i18n::t("editor-capitulos-guardados", {{"ruta", archivo}})
+                        : " ⚠ " + guardado.error();
 
     const base::Casos texto_de{
         [&](const proyecto::MenosDeTres&) {
@@ -38,7 +42,7 @@ std::string exportar_capitulos(const Sesion& sesion, Mensajes& mensajes) {
                 {{"nombre", corto.nombre}, {"segundos", i18n::decimal(corto.segundos, 1)}});
         }};
     for (const auto& aviso : lista.avisos) mensaje += " ⚠ " + std::visit(texto_de, aviso);
-    mensajes.poner(Mensaje{std::move(mensaje), !lista.avisos.empty()});
+    mensajes.poner(Mensaje{std::move(mensaje), !lista.avisos.empty() || !guardado});
     return lista.texto;
 }
 

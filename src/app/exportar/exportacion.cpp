@@ -6,6 +6,7 @@
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::app {
 namespace {
@@ -32,8 +33,12 @@ void anotar(const Ruta& raiz, const Exportacion::EnCurso& trabajo,
 }  // namespace
 
 std::optional<std::string> aviso_pisa_medio(const Sesion& sesion, const Ruta& salida) {
-    if (render::comprobar_salida(sesion.proyecto(), sesion.ruta(), salida)) return std::nullopt;
-    return i18n::t("editor-render-pisa-medio", {{"ruta", salida}});
+    const auto libre =
+        proyecto::comprobar_salida(salida, {.proyecto = &sesion.proyecto(),
+                                            .archivo_proyecto = sesion.ruta(),
+                                            .clave_usado = "editor-render-pisa-medio"});
+    if (libre) return std::nullopt;
+    return libre.error();
 }
 
 Exportacion::Exportacion(Ruta raiz, Sesion& sesion, Transporte& transporte, Trabajos& trabajos,
@@ -45,9 +50,17 @@ Exportacion::Exportacion(Ruta raiz, Sesion& sesion, Transporte& transporte, Trab
       mensajes_(mensajes),
       peticiones_(peticiones) {}
 
+std::optional<std::string> Exportacion::aviso_de_ajustes(const Ruta& salida) const {
+    if (auto aviso = aviso_pisa_medio(sesion_, salida)) return aviso;
+    const auto permitida = proyecto::comprobar_salida_guardada(salida, sesion_.ruta(), raiz_);
+    if (!permitida) return permitida.error();
+    return std::nullopt;
+}
+
 void Exportacion::renderizar_con_ajustes(const proyecto::AjustesRender& ajustes) {
     const Ruta salida = proyecto::Proyecto::ruta_render(ajustes, sesion_.ruta());
-    if (!puede_empezar(salida)) return;
+    if (en_curso_) return;
+    if (const auto aviso = aviso_de_ajustes(salida)) return mensajes_.error(*aviso);
     if (const auto creada = plataforma::crear_carpetas(salida.parent_path()); !creada)
         return mensajes_.error(creada.error().texto());
 

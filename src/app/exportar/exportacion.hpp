@@ -39,6 +39,9 @@ public:
     /// The running job as the other programs see it.
     std::optional<proyecto::Tarea> tarea() const;
     const std::optional<Ruta>& ultimo_video() const { return ultimo_video_; }
+    /// Why the project's saved settings may not send a render to `salida`: the file is one that an
+    /// output may never replace, or one that only the person can choose. None when they may.
+    std::optional<std::string> aviso_de_ajustes(const Ruta& salida) const;
 
     /// A job has ended: the video that it made, if it did.
     Senal<std::optional<Ruta>> al_terminar;
@@ -60,7 +63,7 @@ private:
     Trabajo trabajo_;
 };
 
-/// The warning for an output that is the open project's file or one of its media.
+/// Why no output may be written at `salida` for the open project, which names the file.
 std::optional<std::string> aviso_pisa_medio(const Sesion& sesion, const Ruta& salida);
 
 }  // namespace tovel::app

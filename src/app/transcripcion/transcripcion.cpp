@@ -6,6 +6,7 @@
 #include "catalogo/plantillas/insertar.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::app {
 
@@ -62,10 +63,12 @@ void PanelTranscripcion::crear_subtitulos() {
 }
 
 void PanelTranscripcion::exportar(const Ruta& destino) {
-    const auto escrito = plataforma::escribir_atomico(destino, subtitulos().a_srt());
-    escrito ? mensajes_.informar(i18n::t("transcripcion-exportado", {{"ruta", destino}}))
-            : mensajes_.error(
-                  i18n::t("transcripcion-error-exportar", {{"error", escrito.error().texto()}}));
+    const auto escrito = proyecto::escribir_salida(
+        destino, subtitulos().a_srt(),
+        {.proyecto = &sesion_.proyecto(), .archivo_proyecto = sesion_.ruta()});
+    escrito
+        ? mensajes_.informar(i18n::t("transcripcion-exportado", {{"ruta", destino}}))
+        : mensajes_.error(i18n::t("transcripcion-error-exportar", {{"error", escrito.error()}}));
 }
 
 }  // namespace tovel::app

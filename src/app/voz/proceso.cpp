@@ -43,7 +43,7 @@ void ProcesoDeVoz::procesar(const std::string& clip) {
         mensajes_.error(i18n::t("editor-error-voz", {{"error", error}}));
     };
     if (const auto libre =
-            voz::comprobar_salida(*entrada, salida, sesion_.proyecto(), sesion_.ruta());
+            voz::comprobar_salida(*entrada, salida, &sesion_.proyecto(), sesion_.ruta());
         !libre)
         return avisar(libre.error());
 

@@ -9,6 +9,7 @@
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/consultas.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -68,10 +69,8 @@ Respuesta manejar(const orden::Marcadores& orden) {
 
     const auto capitulos = p.capitulos(t("cli-capitulos-intro"));
     if (orden.salida) {
-        if (p.pisaria(orden.proyecto, *orden.salida)) {
-            return fallo(t("cli-salida-pisa-proyecto", {{"ruta", *orden.salida}}));
-        }
-        INTENTAR(plataforma::escribir_atomico(*orden.salida, capitulos.texto + '\n'));
+        INTENTAR(proyecto::escribir_salida(*orden.salida, capitulos.texto + '\n',
+                                           {.proyecto = &p, .archivo_proyecto = orden.proyecto}));
     }
     return describir(capitulos, orden.salida);
 }

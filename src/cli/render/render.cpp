@@ -1,3 +1,4 @@
+#include "catalogo/carpetas.hpp"
 #include "cli/archivos.hpp"
 #include "cli/manejadores.hpp"
 #include "cli/progreso.hpp"
@@ -8,6 +9,7 @@
 #include "plataforma/interrupcion.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -22,8 +24,12 @@ struct Encargo {
 };
 
 // The saved settings name the output only when the command says nothing about it.
+bool usa_ajustes_guardados(const orden::Render& orden, const Proyecto& proyecto) {
+    return !orden.salida && !orden.formato && !orden.solo_audio && proyecto.render;
+}
+
 std::optional<Ruta> salida_nombrada(const orden::Render& orden, const Proyecto& proyecto) {
-    if (orden.salida || orden.formato || orden.solo_audio || !proyecto.render) return orden.salida;
+    if (!usa_ajustes_guardados(orden, proyecto)) return orden.salida;
     return Proyecto::ruta_render(*proyecto.render, orden.proyecto);
 }
 
@@ -65,6 +71,11 @@ Resultado<Encargo> preparar(const orden::Render& orden, const Proyecto& proyecto
     opciones.archivo_proyecto = orden.proyecto;
     opciones.salida = nombrada.value_or(salida_por_defecto(orden.proyecto, encargo.audio));
     INTENTAR(render::comprobar_salida(proyecto, orden.proyecto, opciones.salida));
+    // A project that came from elsewhere must not choose what its render replaces.
+    if (usa_ajustes_guardados(orden, proyecto)) {
+        INTENTAR(proyecto::comprobar_salida_guardada(opciones.salida, orden.proyecto,
+                                                     catalogo::carpeta_datos()));
+    }
     opciones.rango = INTENTAR(leer_rango(orden, proyecto));
     if (encargo.audio) return encargo;
 

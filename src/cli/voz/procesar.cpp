@@ -114,7 +114,7 @@ Respuesta manejar(const accion_voz::Procesar& accion) {
     const Ruta destino = accion.salida.value_or(voz::salida_por_defecto(entrada.archivo));
     if (!entrada.proyecto) return procesar(entrada.archivo, destino, preset);
 
-    INTENTAR(voz::comprobar_salida(entrada.archivo, destino, *entrada.proyecto, *accion.proyecto));
+    INTENTAR(voz::comprobar_salida(entrada.archivo, destino, &*entrada.proyecto, *accion.proyecto));
     auto salida = INTENTAR(procesar(entrada.archivo, destino, preset));
     return poner_en_proyecto(*accion.proyecto, *accion.clip, entrada, destino, std::move(salida));
 }

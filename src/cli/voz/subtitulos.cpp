@@ -9,6 +9,7 @@
 #include "cli/voz/comun.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -37,13 +38,13 @@ SalidaOrden listar(const voz::Subtitulos& subtitulos) {
 }
 
 Resultado<> guardar_srt(const Ruta& srt, const voz::Subtitulos& subtitulos,
-                        const Proyecto& proyecto, const Ruta& ruta) {
-    const auto error = [&](const std::string& causa) {
-        return fallo(t("cli-voz-subtitulos-error-srt", {{"ruta", srt}, {"error", causa}}));
-    };
-    if (proyecto.pisaria(ruta, srt)) return error("es el proyecto o uno de sus medios");
+                        const proyecto::ContextoSalida& contexto) {
+    INTENTAR(proyecto::comprobar_salida(srt, contexto));
     const auto escrito = plataforma::escribir_atomico(srt, subtitulos.a_srt());
-    if (!escrito) return error(escrito.error().causa());
+    if (!escrito) {
+        return fallo(
+            t("cli-voz-subtitulos-error-srt", {{"ruta", srt}, {"error", escrito.error().causa()}}));
+    }
     return {};
 }
 
@@ -81,13 +82,16 @@ Respuesta insertar(const accion_voz::Subtitulos& accion, const voz::Subtitulos& 
 
 Respuesta manejar(const accion_voz::Subtitulos& accion) {
     const auto proyecto = INTENTAR(Proyecto::cargar(accion.proyecto));
+    const proyecto::ContextoSalida contexto{.proyecto = &proyecto,
+                                            .archivo_proyecto = accion.proyecto};
+    if (accion.srt) INTENTAR(proyecto::comprobar_salida(*accion.srt, contexto));
     const auto subtitulos =
         voz::subtitulos_de(proyecto, carpeta_de_ruta(accion.proyecto), limites_de(accion));
     if (subtitulos.palabras == 0) return fallo(t("cli-voz-subtitulos-sin-transcripcion"));
 
     SalidaOrden salida = listar(subtitulos);
     if (accion.srt) {
-        INTENTAR(guardar_srt(*accion.srt, subtitulos, proyecto, accion.proyecto));
+        INTENTAR(guardar_srt(*accion.srt, subtitulos, contexto));
         salida.texto += '\n' + t("cli-voz-subtitulos-srt", {{"ruta", *accion.srt}});
         salida.json.poner("srt", *accion.srt);
     }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "plataforma/linux/posix.hpp"
 #include "plataforma/rutas.hpp"
@@ -155,6 +156,14 @@ ResultadoArchivo<CarpetaTemporal> CarpetaTemporal::crear(std::string_view prefij
     std::string nombre = madre / fmt::format("{}XXXXXX", prefijo);
     if (!mkdtemp(nombre.data())) return fallo_de_sistema(madre);
     return CarpetaTemporal(nombre);
+}
+
+ResultadoArchivo<> puede_escribir_en(const Ruta& carpeta) {
+    const Ruta donde = carpeta.empty() ? Ruta(".") : carpeta;
+    const auto datos = INTENTAR(metadatos(donde));
+    if (datos.tipo != TipoDeEntrada::Carpeta) return fallo_de_sistema(donde, ENOTDIR);
+    if (access(donde.c_str(), W_OK | X_OK) != 0) return fallo_de_sistema(donde);
+    return {};
 }
 
 }  // namespace tovel::plataforma

@@ -93,15 +93,21 @@ bool es_temporal(const Ruta& ruta) {
 }
 
 ResultadoArchivo<EscrituraAtomica> EscrituraAtomica::empezar(const Ruta& destino,
-                                                             std::optional<unsigned> permisos) {
+                                                             std::optional<unsigned> permisos,
+                                                             SiEsEnlace enlace) {
     if (destino.native().contains('\0')) return fallo_de_sistema(destino, EINVAL);
-    const auto actual = metadatos(destino);
-    if (actual && actual->tipo != TipoDeEntrada::Archivo) {
+    const auto propio = metadatos_sin_seguir(destino);
+    const bool reemplaza_enlace =
+        propio && propio->tipo == TipoDeEntrada::Enlace && enlace == SiEsEnlace::Reemplazar;
+    // A link that gives way takes nothing from what it points to, not even its mode.
+    const auto actual = reemplaza_enlace ? propio : metadatos(destino);
+    if (actual && !reemplaza_enlace && actual->tipo != TipoDeEntrada::Archivo) {
         return fallo_de_sistema(destino, actual->tipo == TipoDeEntrada::Carpeta ? EISDIR : EINVAL);
     }
-    if (actual && !permisos) permisos = actual->permisos;
+    if (actual && !reemplaza_enlace && !permisos) permisos = actual->permisos;
 
-    const Ruta real = actual ? resuelta(destino) : destino;
+    const Ruta real =
+        actual && !reemplaza_enlace && enlace == SiEsEnlace::Seguir ? resuelta(destino) : destino;
     auto archivo =
         Archivo::abrir(temporal_para(real), Archivo::Modo::Crear, permisos ? 0600 : 0666);
     if (!archivo) return fallo(ErrorArchivo{destino, archivo.error().codigo});

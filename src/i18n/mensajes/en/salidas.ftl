@@ -1,0 +1,9 @@
+salida-sin-nombre = The output file has no name: nothing was done.
+salida-no-es-archivo = { $ruta } is not a file that can be written (it is a folder or a device). Choose another name.
+salida-carpeta-sin-permiso = { $carpeta } cannot be written ({ $error }). Choose another folder.
+salida-pisa-proyecto = { $ruta } is a file that the project uses: the output would overwrite it. Choose another name or folder.
+salida-pisa-otro-proyecto = { $ruta } is a project file: the output would overwrite it. Choose another name or folder.
+salida-pisa-entrada = { $ruta } is the input file: the output would overwrite it. Choose another name or folder.
+salida-guardada-pisaria = { $ruta } exists and is not an earlier render of this project: the path stored in the project is not enough to overwrite it. To write there, give it with --salida or choose the file in the export dialog.
+salida-guardada-carpeta = { $carpeta } does not exist and lies outside the project's folder: the path stored in the project is not enough to create it. To write there, give it with --salida or choose the file in the export dialog.
+salida-fuera-de-carpeta = { $ruta } lies outside { $carpeta }: a link leads elsewhere. Nothing is written there.

@@ -1,0 +1,9 @@
+salida-sin-nombre = Falta el nombre del archivo de salida: no se ha hecho nada.
+salida-no-es-archivo = { $ruta } no es un archivo en el que se pueda escribir (es una carpeta o un dispositivo). Elige otro nombre.
+salida-carpeta-sin-permiso = No se puede escribir en { $carpeta } ({ $error }). Elige otra carpeta.
+salida-pisa-proyecto = { $ruta } es un archivo que usa el proyecto: la salida lo pisaría. Elige otro nombre o carpeta.
+salida-pisa-otro-proyecto = { $ruta } es un archivo de proyecto: la salida lo pisaría. Elige otro nombre o carpeta.
+salida-pisa-entrada = { $ruta } es el archivo de entrada: la salida lo pisaría. Elige otro nombre o carpeta.
+salida-guardada-pisaria = { $ruta } ya existe y no es un render anterior de este proyecto: la ruta guardada en el proyecto no basta para pisarlo. Para escribir ahí, dala con --salida o elige el archivo en el diálogo de exportar.
+salida-guardada-carpeta = { $carpeta } no existe y queda fuera de la carpeta del proyecto: la ruta guardada en el proyecto no basta para crearla. Para escribir ahí, dala con --salida o elige el archivo en el diálogo de exportar.
+salida-fuera-de-carpeta = { $ruta } queda fuera de { $carpeta }: un enlace lleva a otro sitio. No se escribe ahí.

@@ -1,0 +1,162 @@
+#include "proyecto/salida.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "base/texto.hpp"
+#include "i18n/i18n.hpp"
+#include "plataforma/rutas.hpp"
+#include "proyecto/archivo.hpp"
+#include "proyecto/estado.hpp"
+#include "proyecto/rutas.hpp"
+#include "proyecto/transcripcion.hpp"
+
+namespace tovel::proyecto {
+namespace {
+
+using plataforma::TipoDeEntrada;
+
+/// Enough of a project file to hold its `formato`, which the writer puts first.
+constexpr size_t bytes_de_cabecera = 512;
+
+/// Whether a file begins as a project file does, whatever its name: a hard link or a copy of one
+/// under a name without the project ending.
+bool parece_proyecto(const Ruta& ruta) {
+    auto archivo = plataforma::Archivo::abrir(ruta, plataforma::Archivo::Modo::Leer);
+    if (!archivo) return false;
+    std::array<char, bytes_de_cabecera> bytes{};
+    const auto leidos = archivo->leer(bytes);
+    if (!leidos) return false;
+    std::string_view resto = base::recortar(std::string_view(bytes.data(), *leidos));
+    if (!resto.starts_with('{')) return false;
+    constexpr std::string_view clave = "\"formato\"";
+    const size_t en = resto.find(clave);
+    if (en == std::string_view::npos) return false;
+    resto = base::recortar(resto.substr(en + clave.size()));
+    if (!resto.starts_with(':')) return false;
+    resto = base::recortar(resto.substr(1));
+    if (!resto.starts_with('"')) return false;
+    resto.remove_prefix(1);
+    const size_t fin = resto.find('"');
+    return fin != std::string_view::npos && es_formato_proyecto(resto.substr(0, fin));
+}
+
+bool es_otro_proyecto(const Ruta& salida) {
+    if (!plataforma::es_archivo(salida)) return false;
+    return es_archivo_proyecto(salida) || es_archivo_proyecto(plataforma::resuelta(salida)) ||
+           parece_proyecto(salida);
+}
+
+/// The media of the project and the files beside them that the project or the media link to.
+std::vector<Ruta> archivos_usados(const Proyecto& proyecto, const Ruta& carpeta) {
+    std::vector<Ruta> usados;
+    const auto si_existe = [&](Ruta ruta) {
+        if (plataforma::existe(ruta)) usados.push_back(std::move(ruta));
+    };
+    for (const auto& [id, medio] : proyecto.medios) {
+        const Ruta ruta = carpeta / medio.ruta;
+        usados.push_back(ruta);
+        if (medio.transcripcion) usados.push_back(carpeta / *medio.transcripcion);
+        si_existe(transcripcion::ruta_junto_a(ruta));
+        // A recorded take keeps its sheet beside it, under the same name.
+        if (plataforma::extension_minusculas(ruta) == "wav")
+            si_existe(Ruta(ruta).replace_extension("json"));
+    }
+    return usados;
+}
+
+bool es_una_de(const Ruta& salida, std::span<const Ruta> rutas) {
+    return std::ranges::any_of(
+        rutas, [&](const Ruta& ruta) { return plataforma::mismo_archivo(salida, ruta); });
+}
+
+/// A permitted file is exempt under its own name only: a medium that another name links to it
+/// is still protected.
+bool exenta(const Ruta& usada, std::span<const Ruta> permitidas) {
+    return std::ranges::any_of(permitidas, [&](const Ruta& permitida) {
+        return usada.filename() == permitida.filename() &&
+               plataforma::mismo_archivo(usada, permitida);
+    });
+}
+
+/// The nearest folder of `salida` that exists, which is where any missing ones would be made.
+Ruta carpeta_existente(const Ruta& salida) {
+    Ruta carpeta = plataforma::absoluta(salida).parent_path();
+    while (carpeta.has_relative_path() && !plataforma::existe(carpeta))
+        carpeta = carpeta.parent_path();
+    return carpeta;
+}
+
+Resultado<> comprobar_lugar(const Ruta& salida) {
+    const auto propio = plataforma::metadatos_sin_seguir(salida);
+    const bool no_es_archivo =
+        !salida.has_filename() ||
+        (propio && propio->tipo != TipoDeEntrada::Archivo && propio->tipo != TipoDeEntrada::Enlace);
+    if (no_es_archivo) return fallo(i18n::t("salida-no-es-archivo", {{"ruta", salida}}));
+    const Ruta carpeta = carpeta_existente(salida);
+    if (const auto puede = plataforma::puede_escribir_en(carpeta); !puede) {
+        return fallo(i18n::t("salida-carpeta-sin-permiso",
+                             {{"carpeta", carpeta}, {"error", puede.error().causa()}}));
+    }
+    return {};
+}
+
+}  // namespace
+
+Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto) {
+    if (salida.empty()) return fallo(i18n::t("salida-sin-nombre"));
+    if (es_una_de(salida, contexto.entradas))
+        return fallo(i18n::t("salida-pisa-entrada", {{"ruta", salida}}));
+    bool usada = !contexto.archivo_proyecto.empty() &&
+                 plataforma::mismo_archivo(salida, contexto.archivo_proyecto);
+    if (!usada && contexto.proyecto) {
+        const Ruta carpeta = plataforma::absoluta(contexto.archivo_proyecto).parent_path();
+        usada = std::ranges::any_of(archivos_usados(*contexto.proyecto, carpeta),
+                                    [&](const Ruta& archivo) {
+                                        return plataforma::mismo_archivo(salida, archivo) &&
+                                               !exenta(archivo, contexto.permitidas);
+                                    });
+    }
+    if (usada) return fallo(i18n::t(contexto.clave_usado, {{"ruta", salida}}));
+    if (es_otro_proyecto(salida))
+        return fallo(i18n::t("salida-pisa-otro-proyecto", {{"ruta", salida}}));
+    if (!contexto.dentro_de.empty()) {
+        const Ruta llegada =
+            plataforma::resuelta(plataforma::absoluta(salida).parent_path()) / salida.filename();
+        if (!plataforma::esta_dentro(llegada, plataforma::resuelta(contexto.dentro_de))) {
+            return fallo(i18n::t("salida-fuera-de-carpeta",
+                                 {{"ruta", salida}, {"carpeta", contexto.dentro_de}}));
+        }
+    }
+    return comprobar_lugar(salida);
+}
+
+Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
+                            const ContextoSalida& contexto) {
+    INTENTAR(comprobar_salida(salida, contexto));
+    const auto escrito = plataforma::escribir_atomico(salida, datos);
+    if (!escrito) return fallo(escrito.error().texto());
+    return {};
+}
+
+Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_proyecto,
+                                      const Ruta& raiz) {
+    const Ruta absoluta = plataforma::absoluta(salida);
+    if (plataforma::metadatos_sin_seguir(salida)) {
+        const auto hechos = renders::leer_de_proyecto(raiz, plataforma::absoluta(archivo_proyecto),
+                                                      std::numeric_limits<size_t>::max());
+        const bool anterior = std::ranges::any_of(hechos, [&](const RenderHecho& hecho) {
+            return hecho.resultado == "hecho" && misma_ruta(hecho.salida, absoluta);
+        });
+        if (!anterior) return fallo(i18n::t("salida-guardada-pisaria", {{"ruta", salida}}));
+    }
+    const Ruta carpeta = absoluta.parent_path();
+    if (plataforma::existe(carpeta)) return {};
+    // The folder as it would be made: links on the way there lead wherever they point.
+    const Ruta propia = plataforma::resuelta(plataforma::absoluta(archivo_proyecto).parent_path());
+    if (!plataforma::esta_dentro(plataforma::resuelta(carpeta), propia))
+        return fallo(i18n::t("salida-guardada-carpeta", {{"carpeta", carpeta}}));
+    return {};
+}
+
+}  // namespace tovel::proyecto

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/resultado.hpp"
+#include "base/ruta.hpp"
+#include "plataforma/archivos.hpp"
+#include "proyecto/modelo.hpp"
+
+// The one guard in front of every file that a person, or a project, names as an output: an
+// export, a processed voice, subtitles, chapters, a take's sheet, a gathered copy. Nothing here
+// writes until every check has passed, and a refusal leaves the disk as it was.
+namespace tovel::proyecto {
+
+/// What an output must leave alone. Files are compared by identity, so that another spelling, a
+/// symbolic or a hard link of a protected file is refused as the file itself.
+struct ContextoSalida {
+    const Proyecto* proyecto = nullptr;  ///< None: only files of projects and the inputs count.
+    Ruta archivo_proyecto;               ///< Protected whether or not `proyecto` is given.
+    std::vector<Ruta> entradas;          ///< What the same command reads.
+    /// Files of the project that this output may replace: an earlier result of the same command.
+    std::vector<Ruta> permitidas;
+    /// When given, the output must lie in this folder once links on the way are followed.
+    Ruta dentro_de;
+    /// The message, with `ruta`, for a file that the project uses.
+    std::string_view clave_usado = "salida-pisa-proyecto";
+};
+
+/// Refuses, naming `salida`, an output that cannot be written (no name, a folder, a device, a
+/// folder that this user cannot write) or that would destroy: the project's file, any other
+/// existing project file, one of the project's media, a transcript or take sheet that the project
+/// or one of its media links to, or one of the command's inputs. A folder that does not exist yet
+/// passes when the nearest one that exists can be written.
+Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto);
+
+/// `comprobar_salida`, then `datos` written atomically; a link at `salida` gives way to the file.
+Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
+                            const ContextoSalida& contexto);
+
+/// For an output that the project's stored render settings chose, rather than the person in this
+/// run: it may replace only an earlier render of the same project, as the render log of the data
+/// root `raiz` knows them, and may create no folder outside the project's own. The refusal says how
+/// to write there anyway.
+Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_proyecto,
+                                      const Ruta& raiz);
+
+}  // namespace tovel::proyecto

@@ -168,7 +168,7 @@ TEST(Informes, ChaptersNeverOverwriteTheProjectOrItsMedia) {
     std::filesystem::create_hard_link("voz.wav", "otro.txt");
     for (const auto* salida : {"./p.tovel", "enlace.txt", "voz.wav", "otro.txt"}) {
         EXPECT_THAT(error({"marcadores", "p.tovel", "--salida", salida}),
-                    HasSubstr("es el proyecto o uno de sus medios"));
+                    HasSubstr("la salida lo pisaría"));
     }
     EXPECT_TRUE(cargar() == antes);
     EXPECT_EQ(apoyo::leer("voz.wav"), "the only take");

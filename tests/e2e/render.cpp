@@ -82,6 +82,64 @@ TEST_F(Render, ChoosesTheOutputFromOptionsAndSavedSettings) {
     EXPECT_THAT(error({"render", "voz.tovel", "--salida", "voz.mp4"}), HasSubstr("de solo audio"));
 }
 
+// A project that came from elsewhere chooses no file for its render to replace, and no folder to
+// make outside its own; the person still can, by naming the output.
+TEST_F(Render, SavedSettingsReplaceOnlyAnEarlierRenderOfTheSameProject) {
+    std::filesystem::create_directory("lejos");
+    apoyo::escribir("lejos/boda.mp4", "the wedding");
+    const auto guardar_carpeta = [](const Ruta& archivo, const std::string& carpeta) {
+        auto p = apoyo::bien(proyecto::Proyecto::cargar(archivo));
+        p.render = proyecto::AjustesRender{.carpeta = carpeta, .nombre = "boda"};
+        apoyo::bien(p.guardar(archivo));
+    };
+    guardar_carpeta("video.tovel", (apoyo::carpeta() / "lejos").string());
+    EXPECT_THAT(error(render({})), HasSubstr("no es un render anterior de este proyecto"));
+    EXPECT_THAT(error(render({})), HasSubstr("--salida"));
+    EXPECT_EQ(apoyo::leer("lejos/boda.mp4"), "the wedding");
+    EXPECT_TRUE(registro().empty());
+
+    texto(render({"--salida", "lejos/boda.mp4"}));
+    EXPECT_EQ(apoyo::ffprobe("lejos/boda.mp4", "stream=codec_name"), "h264\naac");
+    std::filesystem::remove("lejos/boda.mp4");
+    apoyo::escribir("lejos/boda.mp4", "an earlier render, touched since");
+    texto(render({}));
+    EXPECT_EQ(apoyo::ffprobe("lejos/boda.mp4", "stream=codec_name"), "h264\naac");
+
+    std::filesystem::create_directory("q");
+    texto({"nuevo", "q/q.tovel"});
+    for (const std::string& carpeta :
+         std::vector<std::string>{"../fuera/nueva", (apoyo::carpeta() / "fuera").string()}) {
+        guardar_carpeta("q/q.tovel", carpeta);
+        EXPECT_THAT(error({"render", "q/q.tovel"}),
+                    HasSubstr("queda fuera de la carpeta del proyecto"))
+            << carpeta;
+    }
+    EXPECT_FALSE(std::filesystem::exists("fuera"));
+}
+
+// A link where the output goes, left there by whoever made the folder, is replaced by the file.
+TEST_F(Render, AnOutputThatIsALinkIsReplacedNeverWrittenThrough) {
+    apoyo::escribir("secreto", "keys");
+    for (const char* salida : {"fin.mp4", "fin.wav"}) {
+        std::filesystem::create_symlink("secreto", salida);
+        texto(render({"--salida", salida}));
+        EXPECT_FALSE(std::filesystem::is_symlink(salida)) << salida;
+        EXPECT_NE(apoyo::ffprobe(salida, "stream=codec_name"), "") << salida;
+    }
+    EXPECT_EQ(apoyo::leer("secreto"), "keys");
+}
+
+TEST_F(Render, AnOutputThatCannotBeWrittenIsRefusedBeforeTheRender) {
+    for (const auto& [salida, dicho] : std::vector<std::pair<std::string, std::string>>{
+             {"", "Falta el nombre del archivo de salida"},
+             {"/dev/null", "/dev/null no es un archivo"},
+             {".", ". no es un archivo"},
+             {"video.mp4/fin.mp4", "No se puede escribir en"}}) {
+        EXPECT_THAT(error(render({"--salida", salida})), HasSubstr(dicho)) << salida;
+    }
+    EXPECT_TRUE(registro().empty());
+}
+
 TEST_F(Render, AnInterruptedRenderLeavesNothingBehind) {
     const auto antes = apoyo::nombres_en(".");
     // A supervisor such as timeout(1) signals twice; the second must not cut the clearing up short.

@@ -101,27 +101,60 @@ TEST_F(Voz, SettingsAreCheckedBeforeTheInput) {
 TEST_F(Voz, AnOutputNeverDestroysTheProjectOrItsMedia) {
     transcrita();
     auto p = cargar();
-    p.anadir_medio({.ruta = apoyo::crear_tono("p/musica.wav"), .tipo = proyecto::TipoMedio::Audio});
+    const auto musica = p.anadir_medio(
+        {.ruta = apoyo::crear_tono("p/musica.wav"), .tipo = proyecto::TipoMedio::Audio});
+    p.medios.at(musica).transcripcion = "otra.transcripcion.json";
     bien(p.guardar(ruta));
+    apoyo::escribir("p/otra.transcripcion.json", R"({"palabras": []})");
+    bien(Proyecto::nuevo("g").guardar("g.tovel"));
     std::filesystem::create_symlink("p/toma.wav", "enlace.wav");
     std::filesystem::create_symlink("musica.wav", "p/toma.voz.wav");
+    const std::vector<Ruta> protegidos{ruta,
+                                       "g.tovel",
+                                       "p/toma.wav",
+                                       "p/musica.wav",
+                                       "p/toma.wav.transcripcion.json",
+                                       "p/otra.transcripcion.json"};
     const auto todo = [&] {
-        return apoyo::leer(ruta) + apoyo::leer("p/toma.wav") + apoyo::leer("p/musica.wav");
+        std::string bytes;
+        for (const Ruta& archivo : protegidos) bytes += apoyo::leer(archivo) + '\0';
+        return bytes;
     };
     const auto antes = todo();
 
     EXPECT_THAT(error({"voz", "procesar", "p/toma.wav", "--salida", "enlace.wav"}),
-                StartsWith("la salida no puede"));
+                HasSubstr("es el archivo de entrada: la salida lo pisaría"));
     EXPECT_THAT(error({"voz", "procesar", "--proyecto", ruta, "--clip", "c1"}),
-                StartsWith("la salida no puede"));
-    for (const std::string salida : {"enlace.wav", "p/musica.wav", "p/p.tovel"}) {
+                HasSubstr("la salida lo pisaría"));
+    EXPECT_THAT(error({"voz", "procesar", "p/toma.wav", "--salida", "g.tovel"}),
+                HasSubstr("es un archivo de proyecto: la salida lo pisaría"));
+    for (const std::string salida :
+         {"enlace.wav", "p/musica.wav", "p/p.tovel", "g.tovel", "p/toma.wav.transcripcion.json",
+          "p/otra.transcripcion.json", "p/../p/./otra.transcripcion.json"}) {
         EXPECT_THAT(
             error({"voz", "procesar", "--proyecto", ruta, "--clip", "c1", "--salida", salida}),
-            StartsWith("la salida no puede"));
+            HasSubstr("la salida lo pisaría"))
+            << salida;
         EXPECT_THAT(error({"voz", "subtitulos", ruta, "--srt", salida}),
-                    HasSubstr("uno de sus medios"));
+                    HasSubstr("la salida lo pisaría"))
+            << salida;
     }
     EXPECT_TRUE(todo() == antes);
+}
+
+// Nothing is processed for an output that could never be written.
+TEST_F(Voz, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWork) {
+    for (const auto& [salida, dicho] : std::vector<std::pair<std::string, std::string>>{
+             {"", "Falta el nombre del archivo de salida"},
+             {"/dev/null", "/dev/null no es un archivo en el que se pueda escribir"},
+             {"p", "p no es un archivo"},
+             {"p/toma.wav/v.wav", "No se puede escribir en " + (apoyo::carpeta() / "p/toma.wav").string()},
+         }) {
+        const auto fin = correr({"voz", "procesar", "--proyecto", ruta, "--clip", "c1", "--salida",
+                                 salida, "--sin-ruido"});
+        EXPECT_EQ(fin.codigo, 1) << salida;
+        EXPECT_THAT(fin.errores, HasSubstr(dicho)) << salida;
+    }
 }
 
 TEST_F(Voz, AProcessedClipPlaysTheNewFileAsOneUndoStep) {

@@ -28,19 +28,38 @@ TEST(EscrituraAtomica, KeepsTheOldFileUntilConfirmedAndThenItsModeAndLink) {
     fs::permissions("real", fs::perms(0640));
     fs::create_symlink("real", "enlace");
     {
-        auto abandonada = bien(EscrituraAtomica::empezar("enlace"));
+        auto abandonada = bien(EscrituraAtomica::empezar("enlace", {}, SiEsEnlace::Seguir));
         bien(abandonada.escribir("a medias"));
         EXPECT_TRUE(es_temporal(abandonada.temporal()));
         EXPECT_TRUE(abandonada.confirmar_sin_reemplazar().error().ya_existe());
     }
     EXPECT_EQ(apoyo::leer("real"), "antes");
 
-    bien(escribir_atomico("enlace", "después"));
+    bien(escribir_atomico("enlace", "después", {}, SiEsEnlace::Seguir));
     EXPECT_EQ(apoyo::leer("real"), "después");
     EXPECT_EQ(bien(metadatos("real")).permisos, 0640);
     EXPECT_TRUE(fs::is_symlink("enlace"));
     EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("enlace", "real"));
     bien(escribir_atomico(std::string(255, 'x'), ""));
+}
+
+// A link planted where a file is written must not send the bytes to what it points to.
+TEST(EscrituraAtomica, ALinkAtTheTargetGivesWayToTheFileUnlessItIsToBeFollowed) {
+    fs::create_directory("lejos");
+    apoyo::escribir("lejos/secreto", "mío");
+    fs::permissions("lejos/secreto", fs::perms(0600));
+    fs::create_directory("lejos/carpeta");
+    for (const char* destino : {"lejos/secreto", "lejos/carpeta", "lejos/nada"}) {
+        fs::create_symlink(fs::absolute(destino), "enlace");
+        bien(escribir_atomico("enlace", "escrito"));
+        EXPECT_FALSE(fs::is_symlink("enlace")) << destino;
+        EXPECT_EQ(apoyo::leer("enlace"), "escrito") << destino;
+        EXPECT_NE(bien(metadatos("enlace")).permisos, 0600u) << destino;
+        fs::remove("enlace");
+    }
+    EXPECT_EQ(apoyo::leer("lejos/secreto"), "mío");
+    EXPECT_THAT(apoyo::nombres_en("lejos"), ElementsAre("carpeta", "secreto"));
+    EXPECT_TRUE(fs::is_empty("lejos/carpeta"));
 }
 
 TEST(EscrituraAtomica, SweepsWhatKilledWritersLeftButNeverALiveWritersFile) {

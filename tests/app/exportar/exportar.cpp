@@ -89,6 +89,22 @@ TEST_F(Exportar, RenderAsksOnceAndThenUsesTheSavedSettings) {
     EXPECT_THAT(deshacer_todo(), ElementsAre("Ajustes de render", "Ajustes de render"));
 }
 
+// A project from elsewhere cannot send the editor's Render over a file outside its folder.
+TEST_F(Exportar, SavedSettingsFromTheProjectReplaceNoFileThatIsNotAnEarlierRender) {
+    poner("v1", "c1", medio(apoyo::crear_video("toma.mp4", {.segundos = .5, .tono = 440})), 0, .5);
+    const Ruta boda = apoyo::escribir("lejos/boda.mp4", "the wedding");
+    inicial.render = proyecto::AjustesRender{.carpeta = boda.parent_path(), .nombre = "boda"};
+    abrir();
+    editor->clic("editor-renderizar");
+    EXPECT_THAT(editor->mensaje(), HasSubstr("no es un render anterior de este proyecto"));
+    EXPECT_FALSE(exportando());
+    EXPECT_EQ(apoyo::leer(boda), "the wedding");
+
+    elegir("editor-exportar", boda);
+    ASSERT_TRUE(esperar_mensaje("Exportado "));
+    EXPECT_EQ(apoyo::ffprobe(boda, "stream=codec_name"), "h264\naac");
+}
+
 TEST_F(Exportar, TheWindowKeepsWorkingDuringAnExportAndACancelLeavesTheEarlierFile) {
     poner_tarjeta("v1", "c1").duracion = 36'000;
     const Ruta salida = apoyo::escribir("salida/final.mp4", "el de ayer");

@@ -235,5 +235,28 @@ TEST(Transcripcion, PhrasesAreSearchedVisitedExportedAndMadeIntoSubtitles) {
     EXPECT_EQ(editor.guardado().pista("s2")->clips.size(), 3);
 }
 
+// The subtitles go to a file of their own, never over the project, a take or its transcript.
+TEST(Transcripcion, TheSrtNeverGoesOverAFileThatTheProjectUses) {
+    Editor editor({.abrir = crear_proyecto("talk"), .idioma = "en", .tamano = {1280, 720}});
+    editor.clic("transcripcion-boton");
+    const Ruta toma = apoyo::crear_tono(editor.sesion().carpeta() / "toma.wav", 2);
+    transcribir(toma, "Hello everyone.", .4);
+    poner_clip(editor.sesion(), toma);
+    const std::vector<Ruta> protegidos{editor.sesion().ruta(), toma,
+                                       proyecto::transcripcion::ruta_junto_a(toma)};
+    const auto todo = [&] {
+        std::string bytes;
+        for (const Ruta& archivo : protegidos) bytes += apoyo::leer(archivo) + '\0';
+        return bytes;
+    };
+    const std::string antes = todo();
+    for (const Ruta& destino : protegidos) {
+        editor.responder({destino});
+        editor.clic("transcripcion-exportar");
+        EXPECT_THAT(editor.mensaje(), HasSubstr("the output would overwrite it")) << destino;
+    }
+    EXPECT_EQ(todo(), antes);
+}
+
 }  // namespace
 }  // namespace tovel::app

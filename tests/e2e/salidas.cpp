@@ -1,0 +1,138 @@
+// Whatever file of its own a project is told to write an output over, by a person or by an agent
+// through the server, nothing of the project changes.
+
+#include <random>
+
+#include "apoyo/medios.hpp"
+#include "base/json/json.hpp"
+#include "e2e/montaje.hpp"
+#include "plataforma/archivos.hpp"
+#include "proyecto/transcripcion.hpp"
+
+namespace tovel::e2e {
+namespace {
+
+using apoyo::bien;
+namespace fs = std::filesystem;
+
+/// One command that writes a file it is given, as a command line and as the server's tool call.
+struct Escritora {
+    const char* nombre;
+    Palabras (*orden)(const std::string& salida);
+    const char* herramienta;
+    const char* argumento;
+    const char* otros;  ///< The tool's other arguments, as JSON members.
+};
+
+constexpr std::array<Escritora, 5> escritoras{{
+    {"render",
+     [](const std::string& salida) { return Palabras{"render", "p/p.tovel", "--salida", salida}; },
+     "render", "salida", R"("proyecto":"p/p.tovel")"},
+    {"render de audio",
+     [](const std::string& salida) {
+         return Palabras{"render", "p/p.tovel", "--solo-audio", "--salida", salida};
+     },
+     "render", "salida", R"("proyecto":"p/p.tovel","solo_audio":true)"},
+    {"voz procesar",
+     [](const std::string& salida) {
+         return Palabras{"voz",       "procesar", "--proyecto",  "p/p.tovel", "--clip",
+                         "c1",        "--salida", salida,        "--sin-ruido"};
+     },
+     "voz_procesar", "salida", R"("proyecto":"p/p.tovel","clip":"c1","sin_ruido":true)"},
+    {"voz subtitulos",
+     [](const std::string& salida) {
+         return Palabras{"voz", "subtitulos", "p/p.tovel", "--srt", salida};
+     },
+     "voz_subtitulos", "srt", R"("proyecto":"p/p.tovel")"},
+    {"marcadores",
+     [](const std::string& salida) {
+         return Palabras{"marcadores", "p/p.tovel", "--salida", salida};
+     },
+     "marcadores", "salida", R"("proyecto":"p/p.tovel")"},
+}};
+
+/// A folder "p" whose project uses a take with its sheet, a video, a transcript beside one medium
+/// and another that the project names, and has a second project beside it and links to them.
+class Salidas : public testing::TestWithParam<unsigned> {
+protected:
+    Salidas() {
+        fs::create_directories("p/grabaciones");
+        apoyo::crear_video("p/toma.mp4", {.segundos = 1, .tono = 440});
+        apoyo::crear_tono("p/grabaciones/toma-1.wav", 0.5);
+        apoyo::escribir("p/grabaciones/toma-1.json", R"({"duracion": 0.5})");
+        texto(linea("nuevo p/p.tovel --ancho 64 --alto 48"));
+        texto(linea("clip p/p.tovel p/toma.mp4"));
+        texto(linea("clip p/p.tovel p/grabaciones/toma-1.wav"));
+        texto(linea("marcador p/p.tovel --en 0 --nombre Inicio"));
+        const proyecto::Transcripcion dicha{.palabras = {{0.1, 0.4, "Hola."}}};
+        bien(dicha.guardar("p/toma.mp4.transcripcion.json"));
+        auto p = cargar("p/p.tovel");
+        p.medios.at("m2").transcripcion = "nombrada.transcripcion.json";
+        bien(p.guardar("p/p.tovel"));
+        bien(dicha.guardar("p/nombrada.transcripcion.json"));
+        bien(proyecto::Proyecto::nuevo("otro").guardar("p/otro.tovel"));
+        fs::create_symlink("p.tovel", "p/enlace.txt");
+        fs::create_symlink("toma.mp4", "p/enlace.mp4");
+        fs::create_hard_link("p/otro.tovel", "p/copia.json");
+        fs::create_directory("p/sub");
+    }
+
+    /// Every entry under "p", with its bytes or, for a link, where it points.
+    static std::map<Ruta, std::string> contenido() {
+        std::map<Ruta, std::string> entradas;
+        for (const auto& entrada : fs::recursive_directory_iterator("p")) {
+            entradas[entrada.path()] = entrada.is_symlink()
+                                           ? "-> " + fs::read_symlink(entrada).string()
+                                           : entrada.is_regular_file() ? apoyo::leer(entrada) : "/";
+        }
+        return entradas;
+    }
+
+    /// The project's own files under spellings a person or an agent might use.
+    static std::vector<std::string> blancos() {
+        std::vector<std::string> archivos;
+        for (const char* archivo :
+             {"p.tovel", "otro.tovel", "copia.json", "toma.mp4", "grabaciones/toma-1.wav",
+              "grabaciones/toma-1.json", "toma.mp4.transcripcion.json",
+              "nombrada.transcripcion.json", "enlace.txt", "enlace.mp4"}) {
+            archivos.push_back(fmt::format("p/{}", archivo));
+            archivos.push_back(fmt::format("./p/sub/../{}", archivo));
+            archivos.push_back((apoyo::carpeta() / "p" / archivo).string());
+        }
+        return archivos;
+    }
+};
+
+TEST_P(Salidas, NoOutputEverReplacesAFileOfTheProject) {
+    std::mt19937 dados(GetParam());
+    const auto antes = contenido();
+    const auto blancos_posibles = blancos();
+    for (int vez = 0; vez < 12; ++vez) {
+        const Escritora& escritora = escritoras[dados() % escritoras.size()];
+        const std::string& blanco = blancos_posibles[dados() % blancos_posibles.size()];
+        const bool servidor = dados() % 2 == 1;
+        SCOPED_TRACE(fmt::format("{} {} {}", servidor ? "herramienta" : "orden", escritora.nombre,
+                                 blanco));
+        if (servidor) {
+            const std::string llamada = fmt::format(
+                R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"{}",)"
+                R"("arguments":{{{},"{}":{}}}}}}})",
+                escritora.herramienta, escritora.otros, escritora.argumento,
+                json::a_texto(json::Valor(blanco)));
+            const auto fin = bien(plataforma::ejecutar({apoyo::programa("tovel-mcp"), {}},
+                                                       {.entrada = llamada + '\n'}));
+            const auto respuesta = bien(json::leer(fin.salida));
+            EXPECT_EQ(respuesta["result"]["isError"], true) << fin.salida;
+            EXPECT_THAT(respuesta["result"]["content"][0]["text"].texto_o(),
+                        testing::HasSubstr("lo pisaría"));
+        } else {
+            EXPECT_THAT(error(escritora.orden(blanco)), testing::HasSubstr("lo pisaría"));
+        }
+        ASSERT_TRUE(contenido() == antes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, Salidas, testing::Range(0u, 3u));
+
+}  // namespace
+}  // namespace tovel::e2e

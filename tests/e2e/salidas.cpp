@@ -26,7 +26,9 @@ struct Escritora {
 
 constexpr std::array<Escritora, 5> escritoras{{
     {"render",
-     [](const std::string& salida) { return Palabras{"render", "p/p.tovel", "--salida", salida}; },
+     [](const std::string& salida) {
+         return Palabras{"render", "p/p.tovel", "--salida", salida};
+     },
      "render", "salida", R"("proyecto":"p/p.tovel")"},
     {"render de audio",
      [](const std::string& salida) {
@@ -35,8 +37,8 @@ constexpr std::array<Escritora, 5> escritoras{{
      "render", "salida", R"("proyecto":"p/p.tovel","solo_audio":true)"},
     {"voz procesar",
      [](const std::string& salida) {
-         return Palabras{"voz",       "procesar", "--proyecto",  "p/p.tovel", "--clip",
-                         "c1",        "--salida", salida,        "--sin-ruido"};
+         return Palabras{"voz", "procesar", "--proyecto", "p/p.tovel",  "--clip",
+                         "c1",  "--salida", salida,       "--sin-ruido"};
      },
      "voz_procesar", "salida", R"("proyecto":"p/p.tovel","clip":"c1","sin_ruido":true)"},
     {"voz subtitulos",
@@ -53,7 +55,7 @@ constexpr std::array<Escritora, 5> escritoras{{
 
 /// A folder "p" whose project uses a take with its sheet, a video, a transcript beside one medium
 /// and another that the project names, and has a second project beside it and links to them.
-class Salidas : public testing::TestWithParam<unsigned> {
+class Salidas : public testing::Test {
 protected:
     Salidas() {
         fs::create_directories("p/grabaciones");
@@ -83,7 +85,8 @@ protected:
         for (const auto& entrada : fs::recursive_directory_iterator("p")) {
             entradas[entrada.path()] = entrada.is_symlink()
                                            ? "-> " + fs::read_symlink(entrada).string()
-                                           : entrada.is_regular_file() ? apoyo::leer(entrada) : "/";
+                                       : entrada.is_regular_file() ? apoyo::leer(entrada)
+                                                                   : "/";
         }
         return entradas;
     }
@@ -103,7 +106,32 @@ protected:
     }
 };
 
-TEST_P(Salidas, NoOutputEverReplacesAFileOfTheProject) {
+/// How a command or its tool call ended: whether it failed, and what it said.
+struct Desenlace {
+    bool fallo = false;
+    std::string mensaje;
+};
+
+Desenlace escribir(const Escritora& escritora, const std::string& salida, bool servidor) {
+    if (!servidor) {
+        const auto fin = correr(escritora.orden(salida));
+        return {fin.codigo != 0, fin.codigo != 0 ? fin.errores : fin.salida};
+    }
+    const std::string llamada =
+        fmt::format(R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"{}",)"
+                    R"("arguments":{{{},"{}":{}}}}}}})",
+                    escritora.herramienta, escritora.otros, escritora.argumento,
+                    json::a_texto(json::Valor(salida)));
+    const auto fin =
+        bien(plataforma::ejecutar({apoyo::programa("tovel-mcp"), {}}, {.entrada = llamada + '\n'}));
+    const auto respuesta = bien(json::leer(fin.salida));
+    return {respuesta["result"]["isError"] == true,
+            respuesta["result"]["content"][0]["text"].texto_o()};
+}
+
+class SalidasAlAzar : public Salidas, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(SalidasAlAzar, NoOutputEverReplacesAFileOfTheProject) {
     std::mt19937 dados(GetParam());
     const auto antes = contenido();
     const auto blancos_posibles = blancos();
@@ -111,28 +139,38 @@ TEST_P(Salidas, NoOutputEverReplacesAFileOfTheProject) {
         const Escritora& escritora = escritoras[dados() % escritoras.size()];
         const std::string& blanco = blancos_posibles[dados() % blancos_posibles.size()];
         const bool servidor = dados() % 2 == 1;
-        SCOPED_TRACE(fmt::format("{} {} {}", servidor ? "herramienta" : "orden", escritora.nombre,
-                                 blanco));
-        if (servidor) {
-            const std::string llamada = fmt::format(
-                R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"{}",)"
-                R"("arguments":{{{},"{}":{}}}}}}})",
-                escritora.herramienta, escritora.otros, escritora.argumento,
-                json::a_texto(json::Valor(blanco)));
-            const auto fin = bien(plataforma::ejecutar({apoyo::programa("tovel-mcp"), {}},
-                                                       {.entrada = llamada + '\n'}));
-            const auto respuesta = bien(json::leer(fin.salida));
-            EXPECT_EQ(respuesta["result"]["isError"], true) << fin.salida;
-            EXPECT_THAT(respuesta["result"]["content"][0]["text"].texto_o(),
-                        testing::HasSubstr("lo pisaría"));
-        } else {
-            EXPECT_THAT(error(escritora.orden(blanco)), testing::HasSubstr("lo pisaría"));
-        }
+        SCOPED_TRACE(
+            fmt::format("{} {} {}", servidor ? "herramienta" : "orden", escritora.nombre, blanco));
+        const Desenlace desenlace = escribir(escritora, blanco, servidor);
+        EXPECT_TRUE(desenlace.fallo);
+        EXPECT_THAT(desenlace.mensaje, testing::HasSubstr("lo pisaría"));
         ASSERT_TRUE(contenido() == antes);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Semillas, Salidas, testing::Range(0u, 3u));
+// A folder that came from elsewhere may hold links where outputs go: each gives way to the
+// output, and what it pointed to stays as it was.
+TEST_F(Salidas, ALinkWhereAnOutputGoesNeverRedirectsIt) {
+    fs::create_directory("fuera");
+    int vez = 0;
+    for (const bool servidor : {false, true}) {
+        for (const Escritora& escritora : escritoras) {
+            SCOPED_TRACE(
+                fmt::format("{} {}", servidor ? "herramienta" : "orden", escritora.nombre));
+            const Ruta secreto = apoyo::escribir("fuera/secreto", "keys");
+            // A name of its own each time, since a processed voice becomes a medium.
+            const std::string salida = fmt::format("p/sub/{}.salida", ++vez);
+            fs::create_symlink("../../fuera/secreto", salida);
+            const Desenlace desenlace = escribir(escritora, salida, servidor);
+            EXPECT_FALSE(desenlace.fallo) << desenlace.mensaje;
+            EXPECT_FALSE(fs::is_symlink(salida));
+            EXPECT_GT(fs::file_size(salida), 0u);
+            EXPECT_EQ(apoyo::leer(secreto), "keys");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, SalidasAlAzar, testing::Range(0u, 3u));
 
 }  // namespace
 }  // namespace tovel::e2e

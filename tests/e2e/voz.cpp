@@ -148,7 +148,8 @@ TEST_F(Voz, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWork) {
              {"", "Falta el nombre del archivo de salida"},
              {"/dev/null", "/dev/null no es un archivo en el que se pueda escribir"},
              {"p", "p no es un archivo"},
-             {"p/toma.wav/v.wav", "No se puede escribir en " + (apoyo::carpeta() / "p/toma.wav").string()},
+             {"p/toma.wav/v.wav",
+              "No se puede escribir en " + (apoyo::carpeta() / "p/toma.wav").string()},
          }) {
         const auto fin = correr({"voz", "procesar", "--proyecto", ruta, "--clip", "c1", "--salida",
                                  salida, "--sin-ruido"});

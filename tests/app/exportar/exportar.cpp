@@ -184,6 +184,21 @@ TEST_F(Exportar, ChaptersAreCopiedAndWrittenWithTheirWarnings) {
     EXPECT_TRUE(editor->servicios().mensajes.estado()->error);
 }
 
+// A chapters file planted as a link to a take is not written through: the take stays whole.
+TEST_F(Exportar, TheChaptersFileNeverGoesOverAFileThatTheProjectUses) {
+    const Ruta voz = apoyo::crear_tono("voz.wav", .2);
+    const std::string original = apoyo::leer(voz);
+    poner("a1", "c1", medio(voz), 0, .2);
+    marcar("Cierre", .1);
+    std::filesystem::create_symlink("voz.wav", "p.capitulos.txt");
+    abrir();
+    editor->clic("editor-capitulos");
+    EXPECT_THAT(editor->mensaje(), HasSubstr("la salida lo pisaría"));
+    EXPECT_TRUE(editor->servicios().mensajes.estado()->error);
+    EXPECT_EQ(apoyo::leer(voz), original);
+    EXPECT_TRUE(std::filesystem::is_symlink("p.capitulos.txt"));
+}
+
 TEST_F(Exportar, AnAudioProjectBecomesAVideoInOneStep) {
     inicial = Proyecto::nuevo_solo_audio("p");
     inicial.ajustes.fps = {25, 1};

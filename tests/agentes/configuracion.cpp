@@ -130,6 +130,31 @@ TEST(Conexion, AFileIsChangedOnlyAsShownAndItsCopyIsNoMoreReadable) {
                 HasSubstr("sin riesgo"));
 }
 
+// A person may keep an agent's settings as a link into their own files; a link that appears after
+// this program last wrote the file is not theirs to follow, and gives way to the file.
+TEST(Conexion, ALinkedFileIsWrittenThroughOnlyWhenTheLinkWasThereFirst) {
+    namespace fs = std::filesystem;
+    const Ruta ruta = ruta_config_agente(Agente::Gemini);
+    const Ruta propio = apoyo::escribir("dotfiles/gemini.json", R"({"key":"a"})");
+    fs::create_directories(ruta.parent_path());
+    fs::create_symlink(fs::absolute(propio), ruta);
+    bien(aplicar(cambio_para(Agente::Gemini)));
+    EXPECT_TRUE(fs::is_symlink(ruta));
+    EXPECT_EQ(estado_de_config(JsonMcpServers, apoyo::leer(propio), servidor).tipo,
+              Estado::Conectado);
+
+    const Ruta ajeno = apoyo::escribir("otro/secreto.json", R"({"k":1})");
+    fs::last_write_time(ruta.string() + ".tovel.bak",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    fs::remove(ruta);
+    fs::create_symlink(fs::absolute(ajeno), ruta);
+    bien(aplicar(cambio_para(Agente::Gemini)));
+    EXPECT_FALSE(fs::is_symlink(ruta));
+    EXPECT_EQ(estado_de_config(JsonMcpServers, apoyo::leer(ruta), servidor).tipo,
+              Estado::Conectado);
+    EXPECT_EQ(apoyo::leer(ajeno), R"({"k":1})");
+}
+
 TEST(Conexion, AMissingFileIsCreatedWithItsFolders) {
     apoyo::poner_variable("CODEX_HOME", apoyo::carpeta() / "a/b");
     bien(aplicar(cambio_para(Agente::Codex)));

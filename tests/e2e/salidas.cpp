@@ -112,21 +112,27 @@ struct Desenlace {
     std::string mensaje;
 };
 
-Desenlace escribir(const Escritora& escritora, const std::string& salida, bool servidor) {
-    if (!servidor) {
-        const auto fin = correr(escritora.orden(salida));
-        return {fin.codigo != 0, fin.codigo != 0 ? fin.errores : fin.salida};
-    }
+/// One call of a tool of the server, whose arguments are JSON members.
+Desenlace llamar(std::string_view herramienta, std::string_view argumentos) {
     const std::string llamada =
         fmt::format(R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"{}",)"
-                    R"("arguments":{{{},"{}":{}}}}}}})",
-                    escritora.herramienta, escritora.otros, escritora.argumento,
-                    json::a_texto(json::Valor(salida)));
+                    R"("arguments":{{{}}}}}}})",
+                    herramienta, argumentos);
     const auto fin =
         bien(plataforma::ejecutar({apoyo::programa("tovel-mcp"), {}}, {.entrada = llamada + '\n'}));
     const auto respuesta = bien(json::leer(fin.salida));
     return {respuesta["result"]["isError"] == true,
             respuesta["result"]["content"][0]["text"].texto_o()};
+}
+
+Desenlace escribir(const Escritora& escritora, const std::string& salida, bool servidor) {
+    if (!servidor) {
+        const auto fin = correr(escritora.orden(salida));
+        return {fin.codigo != 0, fin.codigo != 0 ? fin.errores : fin.salida};
+    }
+    return llamar(escritora.herramienta,
+                  fmt::format(R"({},"{}":{})", escritora.otros, escritora.argumento,
+                              json::a_texto(json::Valor(salida))));
 }
 
 class SalidasAlAzar : public Salidas, public testing::WithParamInterface<unsigned> {};
@@ -168,6 +174,18 @@ TEST_F(Salidas, ALinkWhereAnOutputGoesNeverRedirectsIt) {
             EXPECT_EQ(apoyo::leer(secreto), "keys");
         }
     }
+}
+
+// What the project file says is not what the agent asked for: the tool refuses as the command does.
+TEST_F(Salidas, TheRenderToolKeepsToTheSavedPathsThatAProjectMayChoose) {
+    const Ruta boda = apoyo::escribir("lejos/boda.mp4", "the wedding");
+    auto p = cargar("p/p.tovel");
+    p.render = proyecto::AjustesRender{.carpeta = boda.parent_path(), .nombre = "boda"};
+    bien(p.guardar("p/p.tovel"));
+    const Desenlace desenlace = llamar("render", R"("proyecto":"p/p.tovel")");
+    EXPECT_TRUE(desenlace.fallo);
+    EXPECT_THAT(desenlace.mensaje, testing::HasSubstr("no es un render anterior"));
+    EXPECT_EQ(apoyo::leer(boda), "the wedding");
 }
 
 INSTANTIATE_TEST_SUITE_P(Semillas, SalidasAlAzar, testing::Range(0u, 3u));

@@ -94,6 +94,19 @@ TEST(Archivos, GatheringCopiesRelinksAndCanBeUndone) {
                           apoyo::carpeta()));
 }
 
+// A project folder that came with "assets" as a link to somewhere else gathers nothing there.
+TEST(Archivos, GatheringNeverCopiesWhereALinkedFolderLeads) {
+    auto p = proyecto::Proyecto::nuevo("Enlazado");
+    p.anadir_medio({.ruta = escribir("a/voz.wav", "one")});
+    std::filesystem::create_directories("p");
+    bien(p.guardar("p/p.tovel"));
+    std::filesystem::create_directory("fuera");
+    std::filesystem::create_symlink("../fuera", "p/assets");
+    EXPECT_THAT(error(linea("reunir p/p.tovel")), HasSubstr("queda fuera de"));
+    EXPECT_THAT(nombres_en("fuera"), testing::IsEmpty());
+    EXPECT_TRUE(cargar("p/p.tovel") == p);
+}
+
 TEST(Archivos, WhatWasGatheredBeforeAFailureIsKept) {
     crear_proyecto_disperso();
     // A full disk: no file may outgrow the limit, and the signal that enforces it is ignored.

@@ -188,6 +188,19 @@ TEST_F(Salidas, TheRenderToolKeepsToTheSavedPathsThatAProjectMayChoose) {
     EXPECT_EQ(apoyo::leer(boda), "the wedding");
 }
 
+// Without a project to ask, a processed voice still never goes over a project file.
+TEST_F(Salidas, AVoiceProcessedFromAFileNeverGoesOverAProject) {
+    const auto antes = contenido();
+    for (const char* salida : {"p/otro.tovel", "p/copia.json"}) {
+        const Desenlace desenlace =
+            llamar("voz_procesar",
+                   fmt::format(R"("entrada":"p/toma.mp4","salida":"{}","sin_ruido":true)", salida));
+        EXPECT_TRUE(desenlace.fallo) << salida;
+        EXPECT_THAT(desenlace.mensaje, testing::HasSubstr("es un archivo de proyecto")) << salida;
+    }
+    EXPECT_TRUE(contenido() == antes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Semillas, SalidasAlAzar, testing::Range(0u, 3u));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/actualizar/vistas.hpp"
 #include "app/marco/nube_ui.hpp"
 #include "base/sellos.hpp"
+#include "base/texto.hpp"
 #include "plataforma/rutas.hpp"
 #include "ui/ui.hpp"
 
@@ -34,6 +35,15 @@ App::App(Arranque arranque)
     servicios_.peticiones.abrir_proyecto.conectar(
         [this](const Ruta& archivo) { abrir_proyecto(archivo); });
     instancia_.al_recibir(ui::despertar);
+    // Settings and lists that could not be read are told before anything is saved over them.
+    std::vector<std::string> avisos;
+    for (const auto& aviso : {arranque.aviso_de_ajustes, servicios_.recientes.aviso()}) {
+        if (aviso) avisos.push_back(*aviso);
+    }
+    if (!avisos.empty()) {
+        servicios_.mensajes.error(base::unir(avisos, " "));
+        proyectos_.mostrar_error(base::unir(avisos, "\n"));
+    }
     if (arranque.abrir) abrir_peticion(*arranque.abrir);
 }
 

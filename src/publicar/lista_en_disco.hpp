@@ -6,6 +6,7 @@
 
 #include "base/canal.hpp"
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivo_json.hpp"
 #include "publicar/error.hpp"
 
@@ -32,6 +33,9 @@ public:
     explicit ListaEnDisco(Ruta ruta) : ruta_(std::move(ruta)) { releer(); }
 
     Lista copia() const { return lista_.copia(); }
+
+    /// The file could not be read when it was last read, and where its copy is kept.
+    std::optional<std::string> aviso() const { return aviso_.copia(); }
 
     std::optional<T> buscar(std::string_view id) const {
         return lista_.con([&](const Lista& lista) {
@@ -72,11 +76,15 @@ private:
 
     /// False when the file could not be read; what is in memory then stands in for it.
     bool poner_al_dia() {
-        auto leida = plataforma::leer_archivo_json<Lista>(ruta_);
-        Lista lista = leida ? std::move(*leida) : lista_.copia();
+        auto leida = plataforma::leer_o_apartar<Lista>(ruta_);
+        const bool legible = leida.hallado && !leida.danado();
+        Lista lista = legible ? std::move(leida.valor) : lista_.copia();
         for (const auto& cambio : sin_escribir_) cambio(lista);
         lista_.poner(std::move(lista));
-        return leida.has_value();
+        aviso_.poner(!leida.danado() ? std::nullopt
+                             : std::optional(i18n::archivo_danado(ruta_, {}, leida.copia,
+                                                                  leida.sin_copia)));
+        return legible;
     }
 
     Intento<> cambiar(Cambio cambio) {
@@ -98,6 +106,7 @@ private:
     std::mutex cambiando_;
     std::vector<Cambio> sin_escribir_;
     mutable base::Protegido<Lista> lista_;
+    base::Protegido<std::optional<std::string>> aviso_;
 };
 
 }  // namespace tovel::publicar

@@ -8,7 +8,7 @@ namespace tovel::app {
 
 Arranque Arranque::preparar() {
     const Ruta raiz = catalogo::carpeta_datos();
-    auto [config, aviso] = escritorio::Config::cargar();
+    auto [config, aviso] = escritorio::Config::cargar_y_avisar();
     for (const std::string& problema : i18n::iniciar(config.idioma, raiz)) {
         fmt::print(stderr, "tovel: idiomas: {}\n", problema);
     }

@@ -77,7 +77,7 @@ bool privacidad_ilegible(const plataforma::Leido<Config>& leido) {
 
 }  // namespace
 
-Config::Carga Config::cargar() {
+Config::Carga Config::cargar_y_avisar() {
     auto leido = plataforma::leer_o_apartar<Config>(ruta(), plataforma::Lectura::CampoACampo);
     Carga carga{std::move(leido.valor), std::nullopt};
     Config& config = carga.config;
@@ -89,6 +89,10 @@ Config::Carga Config::cargar() {
     if (!plataforma::existe(ruta())) (void)config.guardar();
     if (base::recortar(config.nube_url).empty()) config.nube_url = TOVEL_NUBE;
     return carga;
+}
+
+Config Config::cargar() {
+    return cargar_y_avisar().config;
 }
 
 Resultado<> Config::guardar() const {

@@ -72,7 +72,8 @@ struct Config {
     /// Field by field: a value that cannot be read keeps its default alone, and the file as it
     /// was is copied aside. A missing file is created. When the choice about error reports cannot
     /// be read, they are off.
-    static Carga cargar();
+    static Carga cargar_y_avisar();
+    static Config cargar();
     /// Atomically. A file that cannot be read is first copied aside.
     Resultado<> guardar() const;
 

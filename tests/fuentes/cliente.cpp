@@ -15,6 +15,9 @@ TEST(Fuentes, AnUnreadableFileIsKeptBeforeItIsReplaced) {
     const std::string incompleto = R"({"fuentes": [{"id": "f1", "nombre": "sin lista"}]})";
     apoyo::escribir("fuentes.json", incompleto);
     EXPECT_THAT(Fuentes::cargar("."), testing::IsEmpty());
+    std::optional<std::string> aviso;
+    EXPECT_THAT(Fuentes::cargar(".", aviso), testing::IsEmpty());
+    EXPECT_THAT(aviso.value_or(""), testing::HasSubstr("fuentes.json.ilegible"));
     bien(Fuentes::guardar(".", {}));
     EXPECT_EQ(apoyo::leer("fuentes.json"), "{\n  \"fuentes\": []\n}");
 

@@ -25,9 +25,9 @@ App::App(Arranque arranque)
       estado_vivo_(servicios_.raiz),
       publicar_(servicios_.raiz, arranque.almacen, arranque.publicar, servicios_.trabajos),
       cuentas_(publicar_, servicios_.trabajos),
-      cuenta_tienda_(servicios_.config, servicios_.trabajos, arranque.almacen),
+      cuenta_tienda_(servicios_.ajustes, servicios_.trabajos, arranque.almacen),
       actualizador_(std::move(arranque.actualizar), servicios_.raiz, arranque.inicio,
-                    servicios_.config, servicios_.trabajos, servicios_.peticiones),
+                    servicios_.ajustes, servicios_.trabajos, servicios_.peticiones),
       proyectos_(servicios_, arranque.almacen),
       editor_(servicios_, publicar_, cuenta_tienda_),
       sin_primer_cuadro_desde_(arranque.inicio) {

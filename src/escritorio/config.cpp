@@ -103,9 +103,7 @@ Resultado<> Config::guardar() const {
 
 bool Config::estrenar_version(std::string_view version) {
     if (version_vista == version) return false;
-    const bool habia_otra = std::exchange(version_vista, std::string(version)).has_value();
-    (void)guardar();
-    return habia_otra;
+    return std::exchange(version_vista, std::string(version)).has_value();
 }
 
 }  // namespace tovel::escritorio

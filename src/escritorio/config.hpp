@@ -77,8 +77,8 @@ struct Config {
     /// Atomically. A file that cannot be read is first copied aside.
     Resultado<> guardar() const;
 
-    /// Records the running version and saves. True when it follows another one, so that there may
-    /// be news to show.
+    /// Records the running version, which the caller saves. True when it follows another one, so
+    /// that there may be news to show.
     bool estrenar_version(std::string_view version);
 
     bool operator==(const Config&) const = default;

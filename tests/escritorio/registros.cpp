@@ -21,6 +21,7 @@ TEST(Settings, AFirstRunWritesTheDefaultsUnderTheHomeFolder) {
     EXPECT_THAT(apoyo::leer(Config::ruta()), testing::EndsWith("    8.0,\n    16.0\n  ]\n}"));
 
     EXPECT_FALSE(config.estrenar_version("1.0.0"));
+    bien(config.guardar());
     EXPECT_FALSE(Config::cargar().estrenar_version("1.0.0"));
     EXPECT_TRUE(Config::cargar().estrenar_version("1.1.0"));
 }

@@ -6,7 +6,7 @@
 
 #include "app/grabar/tomas.hpp"
 #include "app/nucleo/transporte.hpp"
-#include "escritorio/config.hpp"
+#include "app/nucleo/ajustes.hpp"
 
 namespace tovel::app {
 
@@ -24,7 +24,7 @@ public:
     enum class Respuesta { Cancelar, MarcarYGrabar, GrabarConEste, UsarPreferido };
 
     Grabadora(Sesion& sesion, Transporte& transporte, Mensajes& mensajes,
-              escritorio::Config& config, Tomas& tomas);
+              Ajustes ajustes, Tomas& tomas);
 
     /// In every frame, drawn or not: opens the microphone when one is due, and runs the count-down.
     void avanzar(double ahora);
@@ -78,7 +78,7 @@ private:
     Sesion& sesion_;
     Transporte& transporte_;
     Mensajes& mensajes_;
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     Tomas& tomas_;
 
     bool abierta_ = false;

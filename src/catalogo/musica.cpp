@@ -75,7 +75,7 @@ MusicaLeida Musica::leer() {
 }
 
 Resultado<> Musica::guardar_en(const Ruta& archivo) const {
-    INTENTAR(plataforma::crear_carpetas(plataforma::carpeta_de(archivo)));
+    INTENTAR(plataforma::crear_carpeta_privada(plataforma::carpeta_de(archivo)));
     if (plataforma::existe(archivo) && !plataforma::leer_archivo_json<Musica>(archivo)) {
         INTENTAR(plataforma::apartar_copia(archivo));
     }
@@ -86,7 +86,7 @@ Resultado<> Musica::guardar_en(const Ruta& archivo) const {
 Resultado<MusicaLeida> Musica::anotar(const Ruta& cancion,
                                       const std::function<void(DatosCancion&)>& cambiar) {
     const Ruta carpeta = plataforma::carpeta_de(ruta());
-    INTENTAR(plataforma::crear_carpetas(carpeta));
+    INTENTAR(plataforma::crear_carpeta_privada(carpeta));
     const auto bloqueo = INTENTAR(plataforma::Bloqueo::tomar(carpeta));
     MusicaLeida leida = leer();
     Musica& musica = leida.musica;

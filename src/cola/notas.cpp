@@ -130,8 +130,8 @@ std::vector<Valor> plegar_lineas(std::span<const Valor> registros) {
     return std::move(plegado).notas();
 }
 
-std::vector<Valor> leer_notas(const Ruta& cola) {
-    return plegar_lineas(leer_registros(cola));
+Resultado<std::vector<Valor>> leer_notas(const Ruta& cola) {
+    return plegar_lineas(INTENTAR(leer_registros(cola)));
 }
 
 void marcar_proyecto_cambiado(Valor& nota) {

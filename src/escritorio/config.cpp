@@ -97,7 +97,8 @@ Config Config::cargar() {
 
 Resultado<> Config::guardar() const {
     const auto reemplazar = [&](Config& guardada) { guardada = *this; };
-    INTENTAR(plataforma::actualizar_archivo_json<Config>(ruta(), reemplazar, {}, ""));
+    INTENTAR(plataforma::crear_carpeta_privada(catalogo::carpeta_datos()));
+    INTENTAR(plataforma::actualizar_archivo_json<Config>(ruta(), reemplazar, 0600, ""));
     return {};
 }
 

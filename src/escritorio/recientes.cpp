@@ -105,7 +105,8 @@ Resultado<> Recientes::guardar() {
         for (const std::string& clave : candidatas_olvidadas_) registro_.candidatas.erase(clave);
         guardado = registro_;
     };
-    INTENTAR(plataforma::actualizar_archivo_json<Registro>(Registro::ruta(), combinar, {}, ""));
+    INTENTAR(plataforma::crear_carpeta_privada(catalogo::carpeta_datos()));
+    INTENTAR(plataforma::actualizar_archivo_json<Registro>(Registro::ruta(), combinar, 0600, ""));
     candidatas_olvidadas_.clear();
     return {};
 }

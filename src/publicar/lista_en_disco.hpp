@@ -12,11 +12,12 @@
 
 namespace tovel::publicar {
 
-/// The pretty JSON text of `valor` as the whole of a file, whose folder must exist.
+/// The pretty JSON text of `valor` as the whole of a file, whose folder must exist, that only the
+/// person may read.
 template <class T>
 Intento<> escribir_archivo(const Ruta& ruta, const T& valor) {
     const auto texto = INTENTAR(como(Error::Formato, json::a_texto_fiel(valor)));
-    return de_archivo(plataforma::escribir_atomico(ruta, texto));
+    return de_archivo(plataforma::escribir_atomico(ruta, texto, 0600));
 }
 
 /// A list of records with an `id`, in a file that the editor and the terminal both change. Each
@@ -91,7 +92,7 @@ private:
         const std::lock_guard cierre(cambiando_);
         sin_escribir_.push_back(std::move(cambio));
         const Ruta carpeta = plataforma::carpeta_de(ruta_);
-        const auto creada = plataforma::crear_carpetas(carpeta);
+        const auto creada = plataforma::crear_carpeta_privada(carpeta);
         const auto bloqueo = creada ? plataforma::Bloqueo::tomar(carpeta) : fallo(creada.error());
         const bool legible = poner_al_dia();
         INTENTAR(de_archivo(bloqueo));

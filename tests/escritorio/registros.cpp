@@ -19,6 +19,9 @@ TEST(Settings, AFirstRunWritesTheDefaultsUnderTheHomeFolder) {
     EXPECT_EQ(config.carpeta_proyectos, *plataforma::carpeta_personal() / "proyectos");
     EXPECT_THAT(config.bibliotecas, ElementsAre(*plataforma::carpeta_personal() / "Library"));
     EXPECT_THAT(apoyo::leer(Config::ruta()), testing::EndsWith("    8.0,\n    16.0\n  ]\n}"));
+    EXPECT_EQ(bien(plataforma::metadatos(apoyo::carpeta_datos())).permisos, 0700u)
+        << "the data root is the person's alone";
+    EXPECT_EQ(bien(plataforma::metadatos(Config::ruta())).permisos, 0600u);
 
     EXPECT_FALSE(config.estrenar_version("1.0.0"));
     bien(config.guardar());

@@ -2,8 +2,8 @@
 
 #include "agentes/conexion.hpp"
 #include "agentes/skills.hpp"
-#include "base/json/esquema.hpp"
 #include "base/hash.hpp"
+#include "base/json/esquema.hpp"
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivo_json.hpp"

@@ -36,8 +36,8 @@ Resultado<> recorrer(const Ruta& cola, Funcion&& linea) {
     if (!abierto && abierto.error().no_existe()) return {};
     auto archivo = INTENTAR(std::move(abierto));
     if (INTENTAR(archivo.tamano()) > maximo_de_cola) {
-        return fallo(i18n::t("cola-demasiado-grande",
-                             {{"ruta", cola}, {"megas", maximo_de_cola >> 20}}));
+        return fallo(
+            i18n::t("cola-demasiado-grande", {{"ruta", cola}, {"megas", maximo_de_cola >> 20}}));
     }
     std::string pendiente;
     char bloque[65536];

@@ -70,8 +70,7 @@ namespace {
 /// A choice about what leaves the machine that could not be read counts as "no".
 bool privacidad_ilegible(const plataforma::Leido<Config>& leido) {
     return leido.error || std::ranges::any_of(leido.ignoradas, [](std::string_view clave) {
-               return clave == "actualizaciones" ||
-                      clave == "actualizaciones.informes_errores";
+               return clave == "actualizaciones" || clave == "actualizaciones.informes_errores";
            });
 }
 

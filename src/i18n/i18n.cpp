@@ -113,10 +113,9 @@ std::string archivo_danado(const Ruta& archivo, const std::vector<std::string>& 
                            const std::optional<std::string>& sin_copia) {
     std::string claves;
     for (const std::string& clave : ignoradas) claves += (claves.empty() ? "" : ", ") + clave;
-    const std::string que = ignoradas.empty()
-                                ? t("archivo-ilegible", {{"archivo", archivo}})
-                                : t("archivo-claves-ignoradas",
-                                    {{"archivo", archivo}, {"claves", claves}});
+    const std::string que = ignoradas.empty() ? t("archivo-ilegible", {{"archivo", archivo}})
+                                              : t("archivo-claves-ignoradas",
+                                                  {{"archivo", archivo}, {"claves", claves}});
     const std::string donde = copia ? t("archivo-copia", {{"copia", *copia}})
                                     : t("archivo-sin-copia", {{"error", sin_copia.value_or("")}});
     return que + " " + donde;

@@ -22,10 +22,11 @@ Resultado<T> leer_archivo_json(const Ruta& ruta) {
 template <class T>
 struct Leido {
     T valor{};
-    bool hallado = false;                ///< The file is there.
-    std::vector<std::string> ignoradas;  ///< Keys that kept their defaults, when read field by field.
-    std::optional<std::string> error;    ///< Why it could not be read whole.
-    std::optional<Ruta> copia;           ///< Where the file as it was is kept.
+    bool hallado = false;  ///< The file is there.
+    std::vector<std::string>
+        ignoradas;                     ///< Keys that kept their defaults, when read field by field.
+    std::optional<std::string> error;  ///< Why it could not be read whole.
+    std::optional<Ruta> copia;         ///< Where the file as it was is kept.
     std::optional<std::string> sin_copia;  ///< Why that copy could not be made.
 
     /// Whether the person must be told: something in the file was lost from view.

@@ -83,8 +83,8 @@ private:
         for (const auto& cambio : sin_escribir_) cambio(lista);
         lista_.poner(std::move(lista));
         aviso_.poner(!leida.danado() ? std::nullopt
-                             : std::optional(i18n::archivo_danado(ruta_, {}, leida.copia,
-                                                                  leida.sin_copia)));
+                                     : std::optional(i18n::archivo_danado(ruta_, {}, leida.copia,
+                                                                          leida.sin_copia)));
         return legible;
     }
 

@@ -57,9 +57,10 @@ JSON_DEFINIR(Forma, json::etiquetado("Forma", "tipo", "punto", "rotulo"))
 JSON_DEFINIR(Dibujo, json::registro("Dibujo", json::campo("formas", &Dibujo::formas),
                                     json::resto(&Dibujo::otros)))
 JSON_DEFINIR(Medida, json::sin_etiqueta("Medida"))
-JSON_DEFINIR(Ajuste, json::registro("Ajuste", json::campo("punto", &Ajuste::punto),
-                                    json::campo("activo", &Ajuste::activo),
-                                    json::campo("pasos", &Ajuste::pasos).con_regla<pasos_validos>()))
+JSON_DEFINIR(Ajuste,
+             json::registro("Ajuste", json::campo("punto", &Ajuste::punto),
+                            json::campo("activo", &Ajuste::activo),
+                            json::campo("pasos", &Ajuste::pasos).con_regla<pasos_validos>()))
 
 TEST(Json, SyntaxErrorsSayWhatAndWhere) {
     const std::pair<std::string, const char*> casos[] = {

@@ -45,18 +45,18 @@ TEST(Notas, ALineThatGivesAKeyTwiceIsNoNote) {
     apoyo::escribir("cola.jsonl", R"({"tipo":"nota","id":"a","id":"b"}
         {"tipo":"nota","id":"c","texto":"uno","texto":"dos"}
         {"tipo":"nota","id":"d"})");
-    EXPECT_THAT(bien(leer_notas("cola.jsonl")),
-                ElementsAre(valor(R"({"tipo":"nota","id":"d","estado":"pendiente","historial":[]})")));
+    EXPECT_THAT(
+        bien(leer_notas("cola.jsonl")),
+        ElementsAre(valor(R"({"tipo":"nota","id":"d","estado":"pendiente","historial":[]})")));
 }
 
 TEST(Notas, OnlyAQueueOfThePersonsOwnIsReadOrWritten) {
     const Ruta fuera = apoyo::escribir("fuera.txt", "mío\n");
     std::filesystem::create_symlink(fuera, "cola.jsonl");
     const json::Valor registro = json::Objeto{{"tipo", "estado"}, {"id", "a"}};
-    for (const std::string& error :
-         {apoyo::error_de(leer_notas("cola.jsonl")),
-          apoyo::error_de(anadir_registro("cola.jsonl", registro)),
-          apoyo::error_de(Seguidor::abrir("cola.jsonl"))}) {
+    for (const std::string& error : {apoyo::error_de(leer_notas("cola.jsonl")),
+                                     apoyo::error_de(anadir_registro("cola.jsonl", registro)),
+                                     apoyo::error_de(Seguidor::abrir("cola.jsonl"))}) {
         EXPECT_THAT(error, testing::StartsWith("cola.jsonl es un enlace"));
     }
     EXPECT_EQ(apoyo::leer(fuera), "mío\n");

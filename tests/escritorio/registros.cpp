@@ -63,12 +63,16 @@ TEST(Settings, OneBadValueResetsOneSettingAndAnUnreadableChoiceSendsNoReports) {
     };
     const Caso casos[] = {
         {R"({"modo_ia": "yes", "medios_lista": 7, "idioma": "en", "bibliotecas": ["/b"]})",
-         {"modo_ia, medios_lista"}, true},
+         {"modo_ia, medios_lista"},
+         true},
         {R"({"idioma": "en", "bibliotecas": ["/b"], "actualizaciones": {"informes_errores": "no"}})",
-         {"actualizaciones.informes_errores"}, false},
+         {"actualizaciones.informes_errores"},
+         false},
         {R"({"idioma": "en", "bibliotecas": ["/b"], "actualizaciones": [true, "beta", 3]})",
-         {"actualizaciones.saltar"}, true},
-        {R"({"idioma": "en", "bibliotecas": ["/b"], "actualizaciones": 1})", {"actualizaciones"},
+         {"actualizaciones.saltar"},
+         true},
+        {R"({"idioma": "en", "bibliotecas": ["/b"], "actualizaciones": 1})",
+         {"actualizaciones"},
          false},
         {R"({"idioma": "en", "bibliotecas": ["/b"], "modo_ia": })", {}, false},
     };

@@ -46,8 +46,8 @@ Desenlace<Instalado> descargar_e_instalar(const actualizar::Actualizacion& ofert
 
 }  // namespace
 
-Actualizador::Actualizador(Entorno entorno, Ruta raiz, base::Instante inicio,
-                           Ajustes ajustes_de, Trabajos& trabajos, Peticiones& peticiones)
+Actualizador::Actualizador(Entorno entorno, Ruta raiz, base::Instante inicio, Ajustes ajustes_de,
+                           Trabajos& trabajos, Peticiones& peticiones)
     : distribucion_(std::move(entorno.distribucion)),
       raiz_(std::move(raiz)),
       inicio_(inicio),

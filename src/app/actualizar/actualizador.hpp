@@ -6,10 +6,10 @@
 #include "actualizar/comprobar.hpp"
 #include "actualizar/gestionada.hpp"
 #include "actualizar/informes.hpp"
+#include "app/nucleo/ajustes.hpp"
 #include "app/nucleo/peticiones.hpp"
 #include "app/nucleo/trabajos.hpp"
 #include "base/tiempo.hpp"
-#include "app/nucleo/ajustes.hpp"
 
 namespace tovel::app {
 

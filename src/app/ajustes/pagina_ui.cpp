@@ -111,7 +111,8 @@ void PaginaAjustes::seccion(SeccionAjustes cual) {
         case Idioma: return ajustes::seccion_idioma(ajustes, servicios_.raiz / "idiomas");
         case Tema: return ajustes::seccion_tema(servicios_.tema);
         case Audio: return ajustes::seccion_audio(salidas_);
-        case Editor: return ajustes::seccion_shuttle(ajustes, shuttle_en_curso_, servicios_.tema.atajos());
+        case Editor:
+            return ajustes::seccion_shuttle(ajustes, shuttle_en_curso_, servicios_.tema.atajos());
         case ModoIa: return ajustes::seccion_modo_ia(servicios_.modo_ia);
         case Avisos: return ajustes::seccion_avisos(ajustes, servicios_.mensajes);
         case Cuentas: return cuentas_.dibujar();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/tiempo.hpp"
 #include "app/nucleo/ajustes.hpp"
+#include "base/tiempo.hpp"
 
 namespace tovel::app::ajustes {
 

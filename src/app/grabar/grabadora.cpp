@@ -7,8 +7,8 @@
 
 namespace tovel::app {
 
-Grabadora::Grabadora(Sesion& sesion, Transporte& transporte, Mensajes& mensajes,
-                     Ajustes ajustes, Tomas& tomas)
+Grabadora::Grabadora(Sesion& sesion, Transporte& transporte, Mensajes& mensajes, Ajustes ajustes,
+                     Tomas& tomas)
     : sesion_(sesion),
       transporte_(transporte),
       mensajes_(mensajes),

@@ -36,7 +36,8 @@ PanelGrabacion::Modo PanelGrabacion::modo() const {
 
 void PanelGrabacion::poner_modo(Modo nuevo) {
     if (nuevo == modo()) return;
-    ajustes_.poner(&escritorio::Config::grabar_modo, std::string(modos[std::to_underlying(nuevo)].first));
+    ajustes_.poner(&escritorio::Config::grabar_modo,
+                   std::string(modos[std::to_underlying(nuevo)].first));
 }
 
 void PanelGrabacion::boton() {

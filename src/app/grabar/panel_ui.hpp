@@ -14,7 +14,10 @@ class PanelGrabacion {
 public:
     PanelGrabacion(Grabadora& grabadora, Teleprompter& teleprompter, Ajustes ajustes,
                    const tema::TemaVivo& tema)
-        : grabadora_(grabadora), teleprompter_(teleprompter), ajustes_(std::move(ajustes)), tema_(tema) {}
+        : grabadora_(grabadora),
+          teleprompter_(teleprompter),
+          ajustes_(std::move(ajustes)),
+          tema_(tema) {}
 
     /// The transport row's button, and the key that does the same.
     void boton();

@@ -13,8 +13,8 @@ namespace tovel::app {
 /// The side panel's Media tab: the open project's media, as tiles or as rows.
 class PestanaMedios {
 public:
-    PestanaMedios(Sesion& sesion, Mensajes& mensajes, Peticiones& peticiones,
-                  Ajustes ajustes, Miniaturas& miniaturas)
+    PestanaMedios(Sesion& sesion, Mensajes& mensajes, Peticiones& peticiones, Ajustes ajustes,
+                  Miniaturas& miniaturas)
         : sesion_(sesion),
           mensajes_(mensajes),
           peticiones_(peticiones),

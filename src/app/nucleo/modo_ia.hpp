@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/nucleo/senal.hpp"
 #include "app/nucleo/ajustes.hpp"
+#include "app/nucleo/senal.hpp"
 
 namespace tovel::app {
 

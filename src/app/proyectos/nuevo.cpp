@@ -87,9 +87,8 @@ void NuevoProyecto::soltar(std::span<const Ruta> rutas) {
     }
 }
 
-Creacion::Creacion(ListaProyectos& lista, Sesion& sesion, Mensajes& mensajes,
-                   Ajustes ajustes, ModoIa& modo_ia, cola::Cola& cola,
-                   const Peticiones& peticiones)
+Creacion::Creacion(ListaProyectos& lista, Sesion& sesion, Mensajes& mensajes, Ajustes ajustes,
+                   ModoIa& modo_ia, cola::Cola& cola, const Peticiones& peticiones)
     : lista_(lista),
       sesion_(sesion),
       mensajes_(mensajes),

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/nucleo/sesion.hpp"
 #include "app/nucleo/ajustes.hpp"
+#include "app/nucleo/sesion.hpp"
 
 namespace tovel::app {
 

@@ -7,8 +7,7 @@ namespace tovel::app {
 
 using tienda::ClienteNube;
 
-CuentaTienda::CuentaTienda(Ajustes ajustes, Trabajos& trabajos,
-                           plataforma::Almacen almacen)
+CuentaTienda::CuentaTienda(Ajustes ajustes, Trabajos& trabajos, plataforma::Almacen almacen)
     : ajustes_(std::move(ajustes)), trabajos_(trabajos), almacen_(std::move(almacen)) {}
 
 std::string CuentaTienda::direccion() const {

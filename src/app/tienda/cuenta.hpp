@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/nucleo/trabajos.hpp"
 #include "app/nucleo/ajustes.hpp"
+#include "app/nucleo/trabajos.hpp"
 #include "plataforma/credenciales.hpp"
 
 namespace tovel::app {

@@ -86,12 +86,11 @@ Respuesta manejar(const orden::EtiquetarMusica& orden) {
         if (orden.descripcion) datos.descripcion = base::recortar(*orden.descripcion);
     }));
     const DatosCancion datos = leida.musica.datos_de(ruta);
-    return con_aviso(
-        SalidaOrden{
-            t("cli-musica-etiquetada", {{"nombre", base::sanear_utf8(ruta.filename().string())},
-                                        {"etiquetas", base::unir(datos.etiquetas, ", ")}}),
-            valor_de(ruta, datos)},
-        leida.aviso);
+    return con_aviso(SalidaOrden{t("cli-musica-etiquetada",
+                                   {{"nombre", base::sanear_utf8(ruta.filename().string())},
+                                    {"etiquetas", base::unir(datos.etiquetas, ", ")}}),
+                                 valor_de(ruta, datos)},
+                     leida.aviso);
 }
 
 }  // namespace tovel::cli

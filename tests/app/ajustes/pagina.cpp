@@ -1,6 +1,6 @@
 #include "apoyo/sonido.hpp"
-#include "audio/salida.hpp"
 #include "app/nucleo/ajustes.hpp"
+#include "audio/salida.hpp"
 #include "conductor/editor.hpp"
 #include "ui/estilo.hpp"
 
@@ -36,8 +36,8 @@ TEST(Ajustes, AFailedSaveIsToldOnceUntilASaveWorksAndTheSettingHolds) {
 }
 
 TEST(Ajustes, ListsThatCouldNotBeReadAreToldAtTheStart) {
-    const Ruta lista = apoyo::escribir(apoyo::carpeta_datos() / "proyectos.json",
-                                       R"({"extra": 5})");
+    const Ruta lista =
+        apoyo::escribir(apoyo::carpeta_datos() / "proyectos.json", R"({"extra": 5})");
     Editor editor;
     editor.capturar("proyectos-ilegibles");
     ASSERT_TRUE(editor.servicios().mensajes.estado());

@@ -81,11 +81,17 @@ Resultado<std::vector<std::string>> leer_lineas(const Ruta& cola) {
     return lineas;
 }
 
+Resultado<> recorrer_registros(const Ruta& cola,
+                               const std::function<void(const json::Valor&)>& registro) {
+    return recorrer(cola, [&](std::string_view linea) {
+        if (const auto leido = registro_de(linea)) registro(*leido);
+    });
+}
+
 Resultado<std::vector<json::Valor>> leer_registros(const Ruta& cola) {
     std::vector<json::Valor> registros;
-    INTENTAR(recorrer(cola, [&](std::string_view linea) {
-        if (auto registro = registro_de(linea)) registros.push_back(std::move(*registro));
-    }));
+    INTENTAR(recorrer_registros(
+        cola, [&](const json::Valor& registro) { registros.push_back(registro); }));
     return registros;
 }
 

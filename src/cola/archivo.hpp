@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ namespace tovel::cola {
 Ruta ruta_cola(const Ruta& raiz);
 
 /// Larger than a person's notes ever grow; a queue beyond it is refused rather than read.
-constexpr uint64_t maximo_de_cola = uint64_t{64} << 20;
+constexpr uint64_t maximo_de_cola = uint64_t{16} << 20;
 
 /// The queue holds the agent's instructions, so only the person may have written it: a file that
 /// is a link, or that belongs to another user, is refused with a message that says so. A missing
@@ -28,6 +29,9 @@ Resultado<> comprobar_cola(const Ruta& cola);
 Resultado<std::vector<std::string>> leer_lineas(const Ruta& cola);
 /// The lines that are JSON objects, each with every key once.
 Resultado<std::vector<json::Valor>> leer_registros(const Ruta& cola);
+/// The same, handed on one at a time as they are read.
+Resultado<> recorrer_registros(const Ruta& cola,
+                               const std::function<void(const json::Valor&)>& registro);
 /// Creates the file, only for the person, but not its folder.
 Resultado<> anadir_linea(const Ruta& cola, std::string_view linea);
 Resultado<> anadir_registro(const Ruta& cola, const json::Valor& registro);

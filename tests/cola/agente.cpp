@@ -73,7 +73,7 @@ TEST(Notas, OnlyAQueueOfThePersonsOwnIsReadOrWritten) {
 TEST(Notas, AQueueBeyondAnyPersonsNotesIsRefusedWithoutReadingIt) {
     apoyo::escribir("cola.jsonl", R"({"tipo":"nota","id":"a"})");
     std::filesystem::resize_file("cola.jsonl", maximo_de_cola + 1);
-    EXPECT_THAT(apoyo::error_de(leer_notas("cola.jsonl")), testing::HasSubstr("pasa de 64 MB"));
+    EXPECT_THAT(apoyo::error_de(leer_notas("cola.jsonl")), testing::HasSubstr("pasa de 16 MB"));
 }
 
 TEST(Notas, EachKindHasItsLine) {

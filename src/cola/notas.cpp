@@ -110,7 +110,6 @@ std::string asunto(const Valor& nota) {
     return fmt::format("[{}] {} {}", tipo, video, texto_de_tiempo(nota));
 }
 
-
 void plegar(Plegado<Valor>& plegado, const Valor& registro) {
     const std::string* id = registro["id"].texto();
     if (!id) return;

@@ -37,12 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     cola::anadir_registro(ruta, nueva).value();
 
     bool vista = false;
-    for (const json::Valor& nota : cola::leer_notas(ruta)) {
+    const auto leidas = cola::leer_notas(ruta).value();
+    for (const json::Valor& nota : leidas) {
         if (!base::es_utf8(cola::texto_de_nota(nota))) std::abort();
         vista |= nota["id"] == "nueva" && nota["estado"] == "pendiente";
     }
     const auto notas = notas_del_editor(ruta);
     if (!vista || !base::buscar(notas, "nueva", &cola::NotaCola::id)) std::abort();
-    if (seguidor.nuevos().value() != cola::leer_registros(ruta)) std::abort();
+    if (seguidor.nuevos().value() != cola::leer_registros(ruta).value()) std::abort();
     return 0;
 }

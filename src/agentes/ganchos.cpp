@@ -2,8 +2,10 @@
 
 #include "agentes/conexion.hpp"
 #include "agentes/skills.hpp"
+#include "base/hash.hpp"
 #include "base/json/esquema.hpp"
 #include "base/texto.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivo_json.hpp"
 #include "plataforma/enlaces.hpp"
 #include "plataforma/procesos.hpp"
@@ -13,6 +15,7 @@ namespace tovel::agentes::ganchos {
 struct Puesto {
     bool skill = false;
     bool mcp = false;
+    std::optional<std::string> guia;  ///< The hash of the guide as it was last written.
 
     static Ruta ruta(const Ruta& datos) { return datos / "puesto.json"; }
 };
@@ -21,7 +24,8 @@ JSON_DECLARAR(Puesto);
 // clang-format off
 JSON_DEFINIR(Puesto, json::registro("Puesto",
     json::campo("skill", &Puesto::skill),
-    json::campo("mcp", &Puesto::mcp)))
+    json::campo("mcp", &Puesto::mcp),
+    json::omitible("guia", &Puesto::guia)))
 // clang-format on
 
 namespace {
@@ -58,6 +62,29 @@ void desenlazar_ordenes(const Ruta& programas) {
         if (plataforma::destino_de_enlace(*carpeta / orden) == programas / orden)
             (void)plataforma::borrar(*carpeta / orden);
     }
+}
+
+std::string huella(std::string_view bytes) {
+    return fmt::format("{:016x}", base::Fnv1a().bytes(bytes).valor());
+}
+
+/// The guide in the data root as the person left it: not the one written last.
+bool guia_editada(const std::string& guia, const Puesto& puesto) {
+    return !puesto.guia || huella(guia) != *puesto.guia;
+}
+
+/// Writes the new guide unless the person changed the one there since it was written; then says so.
+std::vector<std::string> poner_guia(const Ruta& programas, const Ruta& datos, Puesto& puesto) {
+    const auto nueva = plataforma::leer_bytes(ruta_de_guia(programas));
+    if (!nueva || !plataforma::crear_carpetas(datos)) return {};
+    const Ruta destino = ruta_de_guia(datos);
+    if (const auto actual = plataforma::leer_bytes(destino);
+        actual && *actual != *nueva && guia_editada(*actual, puesto)) {
+        return {i18n::t("agentes-guia-propia",
+                        {{"guia", destino}, {"nueva", ruta_de_guia(programas)}})};
+    }
+    if (plataforma::escribir_atomico(destino, *nueva)) puesto.guia = huella(*nueva);
+    return {};
 }
 
 void copiar(const Ruta& archivo, const Ruta& carpeta) {
@@ -106,39 +133,41 @@ bool registrar_mcp_en_claude(const Ruta& programas, bool agregar) {
     return ejecutar_claude(args_claude_add(servidor.string())).has_value();
 }
 
-void poner(const Instalacion& instalacion, bool nueva) {
+std::vector<std::string> poner(const Instalacion& instalacion, bool nueva) {
     const auto& [programas, datos] = instalacion;
     enlazar_ordenes(programas);
-    if (plataforma::crear_carpetas(datos)) copiar(ruta_de_guia(programas), datos);
-
     Puesto puesto = cargar_puesto(datos);
+    auto avisos = poner_guia(programas, datos, puesto);
     if ((nueva || puesto.skill) && instalar_skill_cola(programas)) puesto.skill = true;
     if (registrar_mcp_en_claude(programas, nueva)) puesto.mcp = true;
     (void)plataforma::guardar_archivo_json(Puesto::ruta(datos), puesto, {}, "");
+    return avisos;
 }
 
 }  // namespace
 
-void al_instalar(const Instalacion& instalacion) {
-    poner(instalacion, true);
+std::vector<std::string> al_instalar(const Instalacion& instalacion) {
+    return poner(instalacion, true);
 }
 
-void al_actualizar(const Instalacion& instalacion) {
-    poner(instalacion, false);
+std::vector<std::string> al_actualizar(const Instalacion& instalacion) {
+    return poner(instalacion, false);
 }
 
-void al_desinstalar(const Instalacion& instalacion) {
+std::vector<std::string> al_desinstalar(const Instalacion& instalacion) {
     const auto& [programas, datos] = instalacion;
     desenlazar_ordenes(programas);
     const Puesto puesto = cargar_puesto(datos);
     if (puesto.mcp) ejecutar_claude(args_claude_remove());
     if (const auto skill = carpeta_skill_cola(); skill && puesto.skill)
         (void)plataforma::borrar_arbol(*skill);
-    if (const auto guia = plataforma::leer_bytes(ruta_de_guia(programas));
-        guia && plataforma::leer_bytes(ruta_de_guia(datos)).value_or("") == *guia) {
+    if (const auto guia = plataforma::leer_bytes(ruta_de_guia(datos));
+        guia && (!guia_editada(*guia, puesto) ||
+                 plataforma::leer_bytes(ruta_de_guia(programas)) == *guia)) {
         (void)plataforma::borrar(ruta_de_guia(datos));
     }
     (void)plataforma::borrar(Puesto::ruta(datos));
+    return {};
 }
 
 }  // namespace tovel::agentes::ganchos

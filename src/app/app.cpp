@@ -3,6 +3,7 @@
 #include "app/actualizar/vistas.hpp"
 #include "app/marco/nube_ui.hpp"
 #include "base/sellos.hpp"
+#include "base/texto.hpp"
 #include "plataforma/rutas.hpp"
 #include "ui/ui.hpp"
 
@@ -24,9 +25,9 @@ App::App(Arranque arranque)
       estado_vivo_(servicios_.raiz),
       publicar_(servicios_.raiz, arranque.almacen, arranque.publicar, servicios_.trabajos),
       cuentas_(publicar_, servicios_.trabajos),
-      cuenta_tienda_(servicios_.config, servicios_.trabajos, arranque.almacen),
+      cuenta_tienda_(servicios_.ajustes, servicios_.trabajos, arranque.almacen),
       actualizador_(std::move(arranque.actualizar), servicios_.raiz, arranque.inicio,
-                    servicios_.config, servicios_.trabajos, servicios_.peticiones),
+                    servicios_.ajustes, servicios_.trabajos, servicios_.peticiones),
       proyectos_(servicios_, arranque.almacen),
       editor_(servicios_, publicar_, cuenta_tienda_),
       sin_primer_cuadro_desde_(arranque.inicio) {
@@ -34,6 +35,15 @@ App::App(Arranque arranque)
     servicios_.peticiones.abrir_proyecto.conectar(
         [this](const Ruta& archivo) { abrir_proyecto(archivo); });
     instancia_.al_recibir(ui::despertar);
+    // Settings and lists that could not be read are told before anything is saved over them.
+    std::vector<std::string> avisos;
+    for (const auto& aviso : {arranque.aviso_de_ajustes, servicios_.recientes.aviso()}) {
+        if (aviso) avisos.push_back(*aviso);
+    }
+    if (!avisos.empty()) {
+        servicios_.mensajes.error(base::unir(avisos, " "));
+        proyectos_.mostrar_error(base::unir(avisos, "\n"));
+    }
     if (arranque.abrir) abrir_peticion(*arranque.abrir);
 }
 

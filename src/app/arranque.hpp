@@ -20,7 +20,8 @@ struct Arranque {
     escritorio::Config config;
     tema::TemaVivo tema;
     escritorio::Instancia instancia;
-    std::optional<std::string> abrir;  ///< A path or a link.
+    std::optional<std::string> abrir;             ///< A path or a link.
+    std::optional<std::string> aviso_de_ajustes;  ///< What of the settings could not be read.
     base::Instante inicio = base::Reloj::now();
     plataforma::Almacen almacen = plataforma::almacen_del_sistema();
     DestinoDePublicar publicar;

@@ -7,15 +7,15 @@
 
 namespace tovel::app {
 
-Servicios::Servicios(escritorio::Config ajustes, tema::TemaVivo tema_inicial)
+Servicios::Servicios(escritorio::Config leida, tema::TemaVivo tema_inicial)
     : raiz(catalogo::carpeta_datos()),
-      config(std::move(ajustes)),
+      config(std::move(leida)),
       tema(std::move(tema_inicial)),
       trabajos(ui::despertar),
       sesion(mensajes, ui::despertar),
       transporte(sesion, mensajes),
       biblioteca(config.bibliotecas, ui::despertar),
       cola(cola::ruta_cola(raiz), ui::despertar),
-      modo_ia(config, agentes::hay_agente_instalado) {}
+      modo_ia(ajustes, agentes::hay_agente_instalado) {}
 
 }  // namespace tovel::app

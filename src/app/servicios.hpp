@@ -3,6 +3,7 @@
 #include "app/biblioteca/biblioteca.hpp"
 #include "app/comun/graficos.hpp"
 #include "app/ia/adjuntos/adjuntos.hpp"
+#include "app/nucleo/ajustes.hpp"
 #include "app/nucleo/mensajes.hpp"
 #include "app/nucleo/modo_ia.hpp"
 #include "app/nucleo/peticiones.hpp"
@@ -19,13 +20,14 @@ namespace tovel::app {
 /// What the pages share, and what outlives them all. Only the code that puts panels together
 /// takes this whole; a panel is handed just the members that it uses.
 struct Servicios {
-    Servicios(escritorio::Config ajustes, tema::TemaVivo tema_inicial);
+    Servicios(escritorio::Config leida, tema::TemaVivo tema_inicial);
 
     const Ruta raiz;  ///< The data root.
     escritorio::Config config;
     tema::TemaVivo tema;
     Trabajos trabajos;
     Mensajes mensajes;
+    Ajustes ajustes{config, &mensajes};  ///< The way to change `config`.
     Peticiones peticiones;
     Sesion sesion;
     Transporte transporte;

@@ -8,6 +8,7 @@
 #include "catalogo/carpetas.hpp"
 #include "catalogo/entradas.hpp"
 #include "catalogo/nombres.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivo_json.hpp"
 
 namespace tovel::catalogo {
@@ -56,8 +57,25 @@ Musica Musica::cargar_de(const Ruta& archivo) {
     return plataforma::leer_archivo_json<Musica>(archivo).value_or(Musica());
 }
 
+namespace {
+
+MusicaLeida leer_de(const Ruta& archivo) {
+    auto leido = plataforma::leer_o_apartar<Musica>(archivo);
+    MusicaLeida musica{std::move(leido.valor), std::nullopt};
+    if (leido.danado()) {
+        musica.aviso = i18n::archivo_danado(archivo, {}, leido.copia, leido.sin_copia);
+    }
+    return musica;
+}
+
+}  // namespace
+
+MusicaLeida Musica::leer() {
+    return leer_de(ruta());
+}
+
 Resultado<> Musica::guardar_en(const Ruta& archivo) const {
-    INTENTAR(plataforma::crear_carpetas(plataforma::carpeta_de(archivo)));
+    INTENTAR(plataforma::crear_carpeta_privada(plataforma::carpeta_de(archivo)));
     if (plataforma::existe(archivo) && !plataforma::leer_archivo_json<Musica>(archivo)) {
         INTENTAR(plataforma::apartar_copia(archivo));
     }
@@ -65,17 +83,18 @@ Resultado<> Musica::guardar_en(const Ruta& archivo) const {
     return {};
 }
 
-Resultado<Musica> Musica::anotar(const Ruta& cancion,
-                                 const std::function<void(DatosCancion&)>& cambiar) {
+Resultado<MusicaLeida> Musica::anotar(const Ruta& cancion,
+                                      const std::function<void(DatosCancion&)>& cambiar) {
     const Ruta carpeta = plataforma::carpeta_de(ruta());
-    INTENTAR(plataforma::crear_carpetas(carpeta));
+    INTENTAR(plataforma::crear_carpeta_privada(carpeta));
     const auto bloqueo = INTENTAR(plataforma::Bloqueo::tomar(carpeta));
-    Musica musica = cargar();
+    MusicaLeida leida = leer();
+    Musica& musica = leida.musica;
     DatosCancion datos = musica.datos_de(cancion);
     cambiar(datos);
     musica.poner_datos(cancion, std::move(datos));
     INTENTAR(musica.guardar());
-    return musica;
+    return leida;
 }
 
 DatosCancion Musica::datos_de(const Ruta& cancion) const {

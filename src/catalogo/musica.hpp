@@ -29,6 +29,11 @@ struct EtiquetaEnUso {
     bool operator==(const EtiquetaEnUso&) const = default;
 };
 
+struct Musica;
+
+/// The catalogue as read, and what the person must be told about it.
+struct MusicaLeida;
+
 /// The content of `musica.json`: loaded whole, changed, and saved whole.
 struct Musica {
     std::map<std::string, DatosCancion> canciones;  ///< By `clave_cancion`.
@@ -37,6 +42,8 @@ struct Musica {
     /// Empty when the file is missing or cannot be read.
     static Musica cargar() { return cargar_de(ruta()); }
     static Musica cargar_de(const Ruta& archivo);
+    /// The same, copying aside a file that cannot be read and saying where the copy is.
+    static MusicaLeida leer();
 
     /// A file that exists but cannot be read is first copied aside; if that fails, so does this.
     Resultado<> guardar() const { return guardar_en(ruta()); }
@@ -48,12 +55,17 @@ struct Musica {
     void poner_datos(const Ruta& cancion, DatosCancion datos);
 
     /// Changes one song's notes in the data root's file, without losing what another program saves
-    /// meanwhile. Gives the list as saved.
-    static Resultado<Musica> anotar(const Ruta& cancion,
-                                    const std::function<void(DatosCancion&)>& cambiar);
+    /// meanwhile. Gives the list as saved, and whether the file was found damaged.
+    static Resultado<MusicaLeida> anotar(const Ruta& cancion,
+                                         const std::function<void(DatosCancion&)>& cambiar);
 
     /// The most used first.
     std::vector<EtiquetaEnUso> todas_las_etiquetas() const;
+};
+
+struct MusicaLeida {
+    Musica musica;
+    std::optional<std::string> aviso;  ///< The file could not be read, and where its copy is.
 };
 
 std::string clave_cancion(const Ruta& ruta);

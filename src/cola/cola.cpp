@@ -94,7 +94,7 @@ std::vector<NotaCola> plegar_notas(std::span<const Linea> lineas) {
 }
 
 Cola::Cola(Ruta ruta, std::function<void()> al_cambiar) : ruta_(std::move(ruta)) {
-    (void)plataforma::crear_carpetas(ruta_.parent_path());  // The first append reports it.
+    (void)plataforma::crear_carpeta_privada(ruta_.parent_path());  // The first append reports it.
     // Taken before reading, so that a line that arrives in between is not missed.
     const auto sello = plataforma::sello(ruta_);
     leer();
@@ -123,8 +123,7 @@ bool Cola::releer() {
 void Cola::leer() {
     const auto textos = leer_lineas(ruta_);
     if (!textos) {
-        if (textos.error().no_existe()) return notas_.clear();
-        error_ = i18n::t("cola-error-leer", {{"error", textos.error().causa()}});
+        error_ = i18n::t("cola-error-leer", {{"error", textos.error()}});
         return;
     }
     std::vector<Linea> lineas;
@@ -141,10 +140,10 @@ void Cola::leer() {
 }
 
 Resultado<> Cola::anadir_linea(const Linea& linea) {
-    const auto escrita = plataforma::anadir_linea(ruta_, linea.a_json());
+    const auto escrita = cola::anadir_linea(ruta_, linea.a_json());
     leer();
     if (escrita) return {};
-    error_ = i18n::t("cola-error-escribir", {{"error", escrita.error().causa()}});
+    error_ = i18n::t("cola-error-escribir", {{"error", escrita.error()}});
     return fallo(*error_);
 }
 

@@ -110,28 +110,33 @@ std::string asunto(const Valor& nota) {
     return fmt::format("[{}] {} {}", tipo, video, texto_de_tiempo(nota));
 }
 
+void plegar(Plegado<Valor>& plegado, const Valor& registro) {
+    const std::string* id = registro["id"].texto();
+    if (!id) return;
+    const std::string tipo = registro["tipo"].texto_o();
+    if (tipo == "nota" || tipo == "pedido") {
+        plegado.abrir(*id, abrir_nota(registro));
+    } else if (tipo == "borrada") {
+        plegado.borrar(*id);
+    } else if (Valor* nota = plegado.buscar(*id)) {
+        if (tipo == "estado") cambiar_estado(*nota, registro);
+        if (tipo == "respuesta") responder(*nota, registro);
+    }
+}
+
 }  // namespace
 
 std::vector<Valor> plegar_lineas(std::span<const Valor> registros) {
     Plegado<Valor> plegado;
-    for (const Valor& registro : registros) {
-        const std::string* id = registro["id"].texto();
-        if (!id) continue;
-        const std::string tipo = registro["tipo"].texto_o();
-        if (tipo == "nota" || tipo == "pedido") {
-            plegado.abrir(*id, abrir_nota(registro));
-        } else if (tipo == "borrada") {
-            plegado.borrar(*id);
-        } else if (Valor* nota = plegado.buscar(*id)) {
-            if (tipo == "estado") cambiar_estado(*nota, registro);
-            if (tipo == "respuesta") responder(*nota, registro);
-        }
-    }
+    for (const Valor& registro : registros) plegar(plegado, registro);
     return std::move(plegado).notas();
 }
 
-std::vector<Valor> leer_notas(const Ruta& cola) {
-    return plegar_lineas(leer_registros(cola));
+Resultado<std::vector<Valor>> leer_notas(const Ruta& cola) {
+    // Folded as it is read, so that only the notes stay in memory, not every line.
+    Plegado<Valor> plegado;
+    INTENTAR(recorrer_registros(cola, [&](const Valor& registro) { plegar(plegado, registro); }));
+    return std::move(plegado).notas();
 }
 
 void marcar_proyecto_cambiado(Valor& nota) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/json/valor.hpp"
+#include "base/resultado.hpp"
 
 // The queue as an agent sees it. A note is the JSON object that opened it, whatever keys it has,
 // with its `estado`, `detalle`, `historial`, `respuestas`, `adjuntos` and `enlaces` brought up to
@@ -13,8 +14,8 @@ namespace tovel::cola {
 
 /// In the order in which they were first opened.
 std::vector<json::Valor> plegar_lineas(std::span<const json::Valor> registros);
-/// Reads and folds. A queue that cannot be read has no notes.
-std::vector<json::Valor> leer_notas(const Ruta& cola);
+/// Reads and folds.
+Resultado<std::vector<json::Valor>> leer_notas(const Ruta& cola);
 
 /// Adds `proyecto_cambiado` when the note has its project's hash and the file can be read.
 void marcar_proyecto_cambiado(json::Valor& nota);

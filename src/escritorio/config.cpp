@@ -1,8 +1,11 @@
 #include "escritorio/config.hpp"
 
+#include <algorithm>
+
 #include "base/json/esquema.hpp"
 #include "base/texto.hpp"
 #include "catalogo/carpetas.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivo_json.hpp"
 
 namespace tovel::escritorio {
@@ -62,25 +65,45 @@ Ruta Config::ruta() {
     return catalogo::carpeta_datos() / "config.json";
 }
 
-Config Config::cargar() {
-    Config config = plataforma::leer_archivo_json<Config>(ruta()).value_or(Config());
+namespace {
+
+/// A choice about what leaves the machine that could not be read counts as "no".
+bool privacidad_ilegible(const plataforma::Leido<Config>& leido) {
+    return leido.error || std::ranges::any_of(leido.ignoradas, [](std::string_view clave) {
+               return clave == "actualizaciones" || clave == "actualizaciones.informes_errores";
+           });
+}
+
+}  // namespace
+
+Config::Carga Config::cargar_y_avisar() {
+    auto leido = plataforma::leer_o_apartar<Config>(ruta(), plataforma::Lectura::CampoACampo);
+    Carga carga{std::move(leido.valor), std::nullopt};
+    Config& config = carga.config;
+    if (privacidad_ilegible(leido)) config.actualizaciones.informes_errores = false;
+    if (leido.danado()) {
+        carga.aviso = i18n::archivo_danado(ruta(), leido.ignoradas, leido.copia, leido.sin_copia);
+    }
     // The editor runs just as well on settings that it cannot store.
     if (!plataforma::existe(ruta())) (void)config.guardar();
     if (base::recortar(config.nube_url).empty()) config.nube_url = TOVEL_NUBE;
-    return config;
+    return carga;
+}
+
+Config Config::cargar() {
+    return cargar_y_avisar().config;
 }
 
 Resultado<> Config::guardar() const {
     const auto reemplazar = [&](Config& guardada) { guardada = *this; };
-    INTENTAR(plataforma::actualizar_archivo_json<Config>(ruta(), reemplazar, {}, ""));
+    INTENTAR(plataforma::crear_carpeta_privada(catalogo::carpeta_datos()));
+    INTENTAR(plataforma::actualizar_archivo_json<Config>(ruta(), reemplazar, 0600, ""));
     return {};
 }
 
 bool Config::estrenar_version(std::string_view version) {
     if (version_vista == version) return false;
-    const bool habia_otra = std::exchange(version_vista, std::string(version)).has_value();
-    (void)guardar();
-    return habia_otra;
+    return std::exchange(version_vista, std::string(version)).has_value();
 }
 
 }  // namespace tovel::escritorio

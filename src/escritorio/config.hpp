@@ -68,16 +68,25 @@ struct Config {
     std::vector<double> shuttle{1, 1.25, 1.5, 2, 3, 4, 8, 16};
 
     static Ruta ruta();
-    /// The defaults when the file cannot be read; a missing file is created.
+    struct Carga;
+    /// Field by field: a value that cannot be read keeps its default alone, and the file as it
+    /// was is copied aside. A missing file is created. When the choice about error reports cannot
+    /// be read, they are off.
+    static Carga cargar_y_avisar();
     static Config cargar();
     /// Atomically. A file that cannot be read is first copied aside.
     Resultado<> guardar() const;
 
-    /// Records the running version and saves. True when it follows another one, so that there may
-    /// be news to show.
+    /// Records the running version, which the caller saves. True when it follows another one, so
+    /// that there may be news to show.
     bool estrenar_version(std::string_view version);
 
     bool operator==(const Config&) const = default;
+};
+
+struct Config::Carga {
+    Config config;
+    std::optional<std::string> aviso;  ///< What could not be read, for the person.
 };
 
 JSON_DECLARAR(CanalActualizaciones);

@@ -5,6 +5,7 @@
 #include "base/json/esquema.hpp"
 #include "base/sellos.hpp"
 #include "catalogo/carpetas.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivo_json.hpp"
 
 namespace tovel::escritorio {
@@ -45,6 +46,14 @@ Ruta Registro::ruta() {
 
 Registro Registro::cargar() {
     return plataforma::leer_archivo_json<Registro>(ruta()).value_or(Registro{});
+}
+
+Registro Registro::cargar(std::optional<std::string>& aviso) {
+    auto leido = plataforma::leer_o_apartar<Registro>(ruta(), plataforma::Lectura::CampoACampo);
+    if (leido.danado()) {
+        aviso = i18n::archivo_danado(ruta(), leido.ignoradas, leido.copia, leido.sin_copia);
+    }
+    return std::move(leido.valor);
 }
 
 Resultado<> Recientes::anotar_abierto(const Ruta& carpeta) {
@@ -96,7 +105,8 @@ Resultado<> Recientes::guardar() {
         for (const std::string& clave : candidatas_olvidadas_) registro_.candidatas.erase(clave);
         guardado = registro_;
     };
-    INTENTAR(plataforma::actualizar_archivo_json<Registro>(Registro::ruta(), combinar, {}, ""));
+    INTENTAR(plataforma::crear_carpeta_privada(catalogo::carpeta_datos()));
+    INTENTAR(plataforma::actualizar_archivo_json<Registro>(Registro::ruta(), combinar, 0600, ""));
     candidatas_olvidadas_.clear();
     return {};
 }

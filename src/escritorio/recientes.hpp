@@ -32,6 +32,9 @@ struct Registro {
     static Ruta ruta();
     /// Empty when the file cannot be read.
     static Registro cargar();
+    /// Field by field, copying aside a file that cannot be read whole; `aviso` says what was lost
+    /// from view.
+    static Registro cargar(std::optional<std::string>& aviso);
 
     bool operator==(const Registro&) const = default;
 };
@@ -43,9 +46,11 @@ JSON_DECLARAR(Registro);
 /// aside a file that cannot be read; when that fails, the next save includes it.
 class Recientes {
 public:
-    Recientes() : registro_(Registro::cargar()) {}
+    Recientes() : registro_(Registro::cargar(aviso_)) {}
 
     const Registro& registro() const { return registro_; }
+    /// What of the file could not be read when it was loaded.
+    const std::optional<std::string>& aviso() const { return aviso_; }
 
     /// A project was opened or created.
     Resultado<> anotar_abierto(const Ruta& carpeta);
@@ -61,6 +66,7 @@ private:
     Resultado<> olvidar_si(const std::function<bool(const Ruta&)>& sobra);
     Resultado<> guardar();
 
+    std::optional<std::string> aviso_;
     Registro registro_;
     std::set<std::string> candidatas_olvidadas_;  ///< Still to be removed from the file.
 };

@@ -4,6 +4,7 @@
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "fuentes/archivo.hpp"
+#include "i18n/i18n.hpp"
 
 namespace tovel::fuentes {
 namespace {
@@ -31,6 +32,13 @@ std::vector<Fuente> Fuentes::cargar(const Ruta& carpeta) {
     return plataforma::leer_archivo_json<Fuentes>(carpeta / archivo_de_fuentes)
         .value_or(Fuentes{})
         .fuentes;
+}
+
+std::vector<Fuente> Fuentes::cargar(const Ruta& carpeta, std::optional<std::string>& aviso) {
+    const Ruta ruta = carpeta / archivo_de_fuentes;
+    auto leido = plataforma::leer_o_apartar<Fuentes>(ruta);
+    if (leido.danado()) aviso = i18n::archivo_danado(ruta, {}, leido.copia, leido.sin_copia);
+    return std::move(leido.valor.fuentes);
 }
 
 Intento<> Fuentes::guardar(const Ruta& carpeta, const std::vector<Fuente>& fuentes) {

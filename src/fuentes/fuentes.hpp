@@ -28,6 +28,8 @@ struct Fuentes {
 
     /// None when the file is missing or cannot be read.
     static std::vector<Fuente> cargar(const Ruta& carpeta);
+    /// The same, copying aside a file that cannot be read; `aviso` then says where the copy is.
+    static std::vector<Fuente> cargar(const Ruta& carpeta, std::optional<std::string>& aviso);
     /// A file that could not be read is copied aside first.
     static Intento<> guardar(const Ruta& carpeta, const std::vector<Fuente>& fuentes);
     /// The first of "f1", "f2"… that is not taken.

@@ -5,6 +5,7 @@
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "fuentes/archivo.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/hilos.hpp"
 
 namespace tovel::fuentes {
@@ -30,9 +31,10 @@ using enum EstadoSubida;
 constexpr uint64_t memoria_de_las_hechas_ms = 7 * 24 * 3600 * 1000;
 constexpr std::chrono::seconds entre_vistazos{2};
 
-std::vector<Subida> cargar(const Ruta& ruta, uint64_t ahora) {
-    auto subidas =
-        plataforma::leer_archivo_json<std::vector<Subida>>(ruta).value_or(std::vector<Subida>());
+std::vector<Subida> cargar(const Ruta& ruta, uint64_t ahora, std::optional<std::string>& aviso) {
+    auto leido = plataforma::leer_o_apartar<std::vector<Subida>>(ruta);
+    if (leido.danado()) aviso = i18n::archivo_danado(ruta, {}, leido.copia, leido.sin_copia);
+    auto subidas = std::move(leido.valor);
     std::erase_if(subidas, [&](const Subida& subida) {
         return subida.estado == Hecha &&
                base::restar(ahora, subida.terminada.value_or(ahora)) >= memoria_de_las_hechas_ms;
@@ -65,7 +67,7 @@ SubidasFuentes::SubidasFuentes(const Ruta& raiz_de_datos, plataforma::Almacen al
     : ruta_(raiz_de_datos / "subidas-fuentes.json"),
       ahora_(std::move(ahora)),
       entrega_(raiz_de_datos, std::move(almacen), std::move(convertidor)),
-      subidas_(cargar(ruta_, ahora_())) {
+      subidas_(cargar(ruta_, ahora_(), aviso_)) {
     // Without the thread, takes are still queued and saved for a later start.
     auto hilo = plataforma::lanzar_hilo("tovel-subidas",
                                         [this](std::stop_token parar) { trabajar(parar); });

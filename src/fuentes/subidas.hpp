@@ -53,6 +53,9 @@ public:
     /// the token of a later source that gets the same id.
     void abandonar_fuente(std::string_view fuente);
 
+    /// The file could not be read at the start, and where its copy is.
+    const std::optional<std::string>& aviso() const { return aviso_; }
+
     /// Tell it of each list that is fetched: see `Entrega::anotar_lista`.
     void anotar_lista(const Fuente& fuente, const std::vector<Pieza>& piezas) {
         entrega_.anotar_lista(fuente, piezas);
@@ -69,6 +72,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable_any hay_trabajo_;
+    std::optional<std::string> aviso_;
     std::vector<Subida> subidas_;
     bool guardada_ = false;
 

@@ -108,6 +108,19 @@ std::string t(std::string_view clave, std::span<const Argumento> argumentos) {
     return texto ? std::move(*texto) : std::string(clave);
 }
 
+std::string archivo_danado(const Ruta& archivo, const std::vector<std::string>& ignoradas,
+                           const std::optional<Ruta>& copia,
+                           const std::optional<std::string>& sin_copia) {
+    std::string claves;
+    for (const std::string& clave : ignoradas) claves += (claves.empty() ? "" : ", ") + clave;
+    const std::string que = ignoradas.empty() ? t("archivo-ilegible", {{"archivo", archivo}})
+                                              : t("archivo-claves-ignoradas",
+                                                  {{"archivo", archivo}, {"claves", claves}});
+    const std::string donde = copia ? t("archivo-copia", {{"copia", *copia}})
+                                    : t("archivo-sin-copia", {{"error", sin_copia.value_or("")}});
+    return que + " " + donde;
+}
+
 bool existe(std::string_view clave) {
     const std::shared_lock cierre(textos().mutex);
     return textos().formatear(clave).has_value();

@@ -44,6 +44,12 @@ inline std::string t(std::string_view clave, std::initializer_list<Argumento> ar
 
 bool existe(std::string_view clave);
 
+/// Tells that a settings or list file could not be read, whole (`ignoradas` empty) or in those
+/// keys, and where the copy of it is kept (`copia`), or why no copy could be made.
+std::string archivo_danado(const Ruta& archivo, const std::vector<std::string>& ignoradas,
+                           const std::optional<Ruta>& copia,
+                           const std::optional<std::string>& sin_copia);
+
 /// Loads the person's own catalogues from `<datos>/idiomas` and chooses a language, as
 /// `cambiar_idioma` does. Gives one line for each problem found in them.
 std::vector<std::string> iniciar(std::string_view codigo, const std::optional<Ruta>& datos);

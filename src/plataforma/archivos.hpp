@@ -129,6 +129,9 @@ ResultadoArchivo<> anadir_linea(const Ruta& ruta, std::string_view linea);
 ResultadoArchivo<Ruta> apartar_copia(const Ruta& ruta);
 
 ResultadoArchivo<> crear_carpetas(const Ruta& ruta);
+/// The same, but a folder made here only this user can enter (its parents are made as usual).
+/// One that is there already is left as it is.
+ResultadoArchivo<> crear_carpeta_privada(const Ruta& ruta);
 ResultadoArchivo<> renombrar(const Ruta& origen, const Ruta& destino);
 ResultadoArchivo<> renombrar_sin_reemplazar(const Ruta& origen, const Ruta& destino);
 /// A file or a link, and a whole tree without following links. What is not there is no error.
@@ -151,6 +154,7 @@ struct Metadatos {
     TipoDeEntrada tipo = TipoDeEntrada::Otro;
     Sello sello;
     unsigned permisos = 0;
+    bool propio = true;  ///< It belongs to the user that runs this program.
 };
 
 ResultadoArchivo<Metadatos> metadatos(const Ruta& ruta);

@@ -6,16 +6,18 @@
 
 #include "base/canal.hpp"
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivo_json.hpp"
 #include "publicar/error.hpp"
 
 namespace tovel::publicar {
 
-/// The pretty JSON text of `valor` as the whole of a file, whose folder must exist.
+/// The pretty JSON text of `valor` as the whole of a file, whose folder must exist, that only the
+/// person may read.
 template <class T>
 Intento<> escribir_archivo(const Ruta& ruta, const T& valor) {
     const auto texto = INTENTAR(como(Error::Formato, json::a_texto_fiel(valor)));
-    return de_archivo(plataforma::escribir_atomico(ruta, texto));
+    return de_archivo(plataforma::escribir_atomico(ruta, texto, 0600));
 }
 
 /// A list of records with an `id`, in a file that the editor and the terminal both change. Each
@@ -32,6 +34,9 @@ public:
     explicit ListaEnDisco(Ruta ruta) : ruta_(std::move(ruta)) { releer(); }
 
     Lista copia() const { return lista_.copia(); }
+
+    /// The file could not be read when it was last read, and where its copy is kept.
+    std::optional<std::string> aviso() const { return aviso_.copia(); }
 
     std::optional<T> buscar(std::string_view id) const {
         return lista_.con([&](const Lista& lista) {
@@ -72,18 +77,22 @@ private:
 
     /// False when the file could not be read; what is in memory then stands in for it.
     bool poner_al_dia() {
-        auto leida = plataforma::leer_archivo_json<Lista>(ruta_);
-        Lista lista = leida ? std::move(*leida) : lista_.copia();
+        auto leida = plataforma::leer_o_apartar<Lista>(ruta_);
+        const bool legible = leida.hallado && !leida.danado();
+        Lista lista = legible ? std::move(leida.valor) : lista_.copia();
         for (const auto& cambio : sin_escribir_) cambio(lista);
         lista_.poner(std::move(lista));
-        return leida.has_value();
+        aviso_.poner(!leida.danado() ? std::nullopt
+                                     : std::optional(i18n::archivo_danado(ruta_, {}, leida.copia,
+                                                                          leida.sin_copia)));
+        return legible;
     }
 
     Intento<> cambiar(Cambio cambio) {
         const std::lock_guard cierre(cambiando_);
         sin_escribir_.push_back(std::move(cambio));
         const Ruta carpeta = plataforma::carpeta_de(ruta_);
-        const auto creada = plataforma::crear_carpetas(carpeta);
+        const auto creada = plataforma::crear_carpeta_privada(carpeta);
         const auto bloqueo = creada ? plataforma::Bloqueo::tomar(carpeta) : fallo(creada.error());
         const bool legible = poner_al_dia();
         INTENTAR(de_archivo(bloqueo));
@@ -98,6 +107,7 @@ private:
     std::mutex cambiando_;
     std::vector<Cambio> sin_escribir_;
     mutable base::Protegido<Lista> lista_;
+    base::Protegido<std::optional<std::string>> aviso_;
 };
 
 }  // namespace tovel::publicar

@@ -36,6 +36,10 @@ std::string clave_de_sesion(std::string_view id) {
     return fmt::format("subida:{}", id);
 }
 
+std::optional<std::string> Subidas::aviso() const {
+    return registros_->aviso();
+}
+
 std::vector<Registro> subidas_a_medias(const Ruta& raiz_de_datos) {
     auto registros =
         ListaEnDisco<Registro>(carpeta_de_publicar(raiz_de_datos) / archivo_de_subidas).copia();

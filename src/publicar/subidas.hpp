@@ -28,6 +28,8 @@ public:
     ~Subidas();
 
     Cuentas& cuentas() const { return *cuentas_; }
+    /// The record of uploads could not be read, and where its copy is kept.
+    std::optional<std::string> aviso() const;
 
     std::optional<Registro> buscar(std::string_view id) const;
     /// Those not started or left half way, oldest first.

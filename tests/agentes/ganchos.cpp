@@ -29,7 +29,8 @@ TEST_F(Ganchos, InstallUpdateAndRemovalLeaveNothingBehind) {
     al_instalar(una);
     EXPECT_EQ(claude.registrado(), una.programas / "tovel-mcp");
     EXPECT_THAT(apoyo::nombres_en(skill), ElementsAre("SKILL.md"));
-    EXPECT_EQ(apoyo::leer(una.datos / "puesto.json"), "{\n  \"skill\": true,\n  \"mcp\": true\n}");
+    EXPECT_THAT(apoyo::leer(una.datos / "puesto.json"),
+                testing::StartsWith("{\n  \"skill\": true,\n  \"mcp\": true,\n  \"guia\": \""));
     al_instalar(una);
     EXPECT_EQ(claude.tomar_llamadas(), "get add get");
 
@@ -44,6 +45,23 @@ TEST_F(Ganchos, InstallUpdateAndRemovalLeaveNothingBehind) {
     EXPECT_EQ(claude.registrado(), "");
     for (const Ruta& carpeta : {ordenes, carpeta_skills(), otra.datos})
         EXPECT_THAT(apoyo::nombres_en(carpeta), ElementsAre()) << carpeta;
+}
+
+TEST_F(Ganchos, AGuideThePersonEditedIsKeptAndSaidSo) {
+    EXPECT_THAT(al_instalar(una), ElementsAre());
+    const Ruta guia = una.datos / "AGENTS.md";
+    apoyo::escribir(guia, "con mis reglas");
+    const Instalacion otra = instalacion_en("nueva");
+    EXPECT_THAT(al_actualizar(otra),
+                ElementsAre(testing::HasSubstr((otra.programas / "AGENTS.md").string())));
+    EXPECT_EQ(apoyo::leer(guia), "con mis reglas");
+    al_desinstalar(otra);
+    EXPECT_EQ(apoyo::leer(guia), "con mis reglas");
+
+    apoyo::bien(plataforma::borrar(guia));
+    EXPECT_THAT(al_instalar(una), ElementsAre());
+    EXPECT_THAT(al_actualizar(otra), ElementsAre()) << "the guide as written is brought up to date";
+    EXPECT_EQ(apoyo::leer(guia), "nueva");
 }
 
 TEST_F(Ganchos, WhatWasNotOursIsNeitherAddedNorTouched) {

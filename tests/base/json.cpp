@@ -35,6 +35,18 @@ struct Dibujo {
 
 using Medida = std::variant<double, Punto>;
 
+struct Ajuste {
+    Punto punto;
+    bool activo = true;
+    std::vector<double> pasos{1, 2};
+
+    bool operator==(const Ajuste&) const = default;
+};
+
+bool pasos_validos(const std::vector<double>& pasos) {
+    return !pasos.empty() && std::ranges::all_of(pasos, [](double paso) { return paso <= 100; });
+}
+
 JSON_DEFINIR(Tono, json::enumeracion("claro", "oscuro"))
 JSON_DEFINIR(Punto,
              json::registro("Punto", json::obligatorio("x", &Punto::x), json::campo("y", &Punto::y),
@@ -45,6 +57,10 @@ JSON_DEFINIR(Forma, json::etiquetado("Forma", "tipo", "punto", "rotulo"))
 JSON_DEFINIR(Dibujo, json::registro("Dibujo", json::campo("formas", &Dibujo::formas),
                                     json::resto(&Dibujo::otros)))
 JSON_DEFINIR(Medida, json::sin_etiqueta("Medida"))
+JSON_DEFINIR(Ajuste,
+             json::registro("Ajuste", json::campo("punto", &Ajuste::punto),
+                            json::campo("activo", &Ajuste::activo),
+                            json::campo("pasos", &Ajuste::pasos).con_regla<pasos_validos>()))
 
 TEST(Json, SyntaxErrorsSayWhatAndWhere) {
     const std::pair<std::string, const char*> casos[] = {
@@ -111,6 +127,35 @@ TEST(Json, WhatCannotBeStoredIsRefusedForFilesAndMendedForPrinting) {
     EXPECT_EQ(json::a_texto(NAN), "null");
     EXPECT_FALSE(json::a_texto_fiel(Punto{1, INFINITY}));
     EXPECT_FALSE(json::leer<Ruta>(R"("a\u0000b")"));
+}
+
+TEST(Json, SettingsReadFieldByFieldLoseOnlyTheBadValues) {
+    struct Caso {
+        const char* texto;
+        Ajuste esperado;
+        std::vector<std::string> ignoradas;
+    };
+    const Caso casos[] = {
+        {R"({"activo": "yes", "pasos": [3]})", {{}, true, {3}}, {"activo"}},
+        {R"({"punto": {"x": 2, "y": "no"}, "activo": false})", {{2}, false}, {"punto.y"}},
+        {R"({"pasos": [1e9], "activo": false, "activo": false})", {}, {"pasos", "activo"}},
+        {R"({"punto": 7, "otra": {"x": []}})", {}, {"punto"}},
+        {R"({"punto": {"y": 2}, "pasos": []})", {}, {"punto", "pasos"}},
+        {R"([{"x": 1}, null])", {{1}}, {"activo"}},
+    };
+    for (const auto& [texto, esperado, ignoradas] : casos) {
+        const auto leido = bien(json::leer_campo_a_campo<Ajuste>(texto));
+        EXPECT_EQ(leido.valor, esperado) << texto;
+        EXPECT_EQ(leido.ignoradas, ignoradas) << texto;
+    }
+    EXPECT_EQ(error_de(json::leer_campo_a_campo<Ajuste>(R"({"activo": tru})")),
+              "expected ident at line 1 column 15")
+        << "what is not JSON cannot be read in parts";
+    EXPECT_FALSE(json::leer_campo_a_campo<Ajuste>("7"));
+    EXPECT_EQ(bien(json::leer<Ajuste>(json::a_texto(Ajuste{}))), Ajuste{});
+    EXPECT_EQ(error_de(json::leer<Ajuste>(R"({"pasos": [1e9]})")),
+              "invalid value for `pasos` at line 1 column 15")
+        << "a whole reading refuses a value out of its range";
 }
 
 }  // namespace

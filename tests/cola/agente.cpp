@@ -2,10 +2,13 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include "apoyo/apoyo.hpp"
 #include "cola/archivo.hpp"
 #include "cola/linea.hpp"
 #include "cola/notas.hpp"
+#include "plataforma/archivos.hpp"
 
 namespace tovel::cola {
 namespace {
@@ -19,7 +22,7 @@ json::Valor valor(std::string_view texto) {
 }
 
 TEST(Notas, KeepUnknownKeysAndGainAHistory) {
-    EXPECT_THAT(leer_notas("cola.jsonl"), IsEmpty());
+    EXPECT_THAT(bien(leer_notas("cola.jsonl")), IsEmpty());
     apoyo::escribir("cola.jsonl", R"({"tipo":"nota","id":"a"}
         {"tipo":"nota","id":"b","nueva":1,"adjuntos":["1"],"estado":"hecha"}
         ["nota","c"]
@@ -30,12 +33,47 @@ TEST(Notas, KeepUnknownKeysAndGainAHistory) {
         {"tipo":"borrada","id":"a"}
         {"tipo":"pedido","id":"a"})");
     EXPECT_THAT(
-        leer_notas("cola.jsonl"),
+        bien(leer_notas("cola.jsonl")),
         ElementsAre(valor(R"({"tipo":"pedido","id":"a","estado":"pendiente","historial":[]})"),
                     valor(R"({"tipo":"nota","id":"b","nueva":1,"adjuntos":["1","2"],
         "estado":"pendiente","detalle":"x","respuestas":["sí"],"historial":[
             {"estado":"en-curso","detalle":"x","por":"yo"},{"estado":"pregunta","en":"hoy"},
             {"respuesta":"sí","en":null,"adjuntos":["1","2"]}]})")));
+}
+
+TEST(Notas, ALineThatGivesAKeyTwiceIsNoNote) {
+    apoyo::escribir("cola.jsonl", R"({"tipo":"nota","id":"a","id":"b"}
+        {"tipo":"nota","id":"c","texto":"uno","texto":"dos"}
+        {"tipo":"nota","id":"d"})");
+    EXPECT_THAT(
+        bien(leer_notas("cola.jsonl")),
+        ElementsAre(valor(R"({"tipo":"nota","id":"d","estado":"pendiente","historial":[]})")));
+}
+
+TEST(Notas, OnlyAQueueOfThePersonsOwnIsReadOrWritten) {
+    const Ruta fuera = apoyo::escribir("fuera.txt", "mío\n");
+    std::filesystem::create_symlink(fuera, "cola.jsonl");
+    const json::Valor registro = json::Objeto{{"tipo", "estado"}, {"id", "a"}};
+    for (const std::string& error : {apoyo::error_de(leer_notas("cola.jsonl")),
+                                     apoyo::error_de(anadir_registro("cola.jsonl", registro)),
+                                     apoyo::error_de(Seguidor::abrir("cola.jsonl"))}) {
+        EXPECT_THAT(error, testing::StartsWith("cola.jsonl es un enlace"));
+    }
+    EXPECT_EQ(apoyo::leer(fuera), "mío\n");
+
+    bien(plataforma::borrar("cola.jsonl"));
+    bien(anadir_registro("cola.jsonl", registro));
+    EXPECT_EQ(bien(plataforma::metadatos("cola.jsonl")).permisos, 0600u);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown("cola.jsonl", 65534, 65534), 0);
+        EXPECT_THAT(apoyo::error_de(leer_notas("cola.jsonl")), testing::HasSubstr("otro usuario"));
+    }
+}
+
+TEST(Notas, AQueueBeyondAnyPersonsNotesIsRefusedWithoutReadingIt) {
+    apoyo::escribir("cola.jsonl", R"({"tipo":"nota","id":"a"})");
+    std::filesystem::resize_file("cola.jsonl", maximo_de_cola + 1);
+    EXPECT_THAT(apoyo::error_de(leer_notas("cola.jsonl")), testing::HasSubstr("pasa de 16 MB"));
 }
 
 TEST(Notas, EachKindHasItsLine) {

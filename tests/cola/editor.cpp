@@ -68,7 +68,7 @@ TEST(Cola, ABadByteOrATornLineCostsOnlyItself) {
     Cola cola("cola.jsonl");
     bien(cola.anadir_linea({"nota", "b"}));
     EXPECT_THAT(cola.notas(), ElementsAre(NotaCola{"a"}, NotaCola{"b"}));
-    EXPECT_EQ(leer_registros("cola.jsonl").size(), 2u);
+    EXPECT_EQ(bien(leer_registros("cola.jsonl")).size(), 2u);
 }
 
 TEST(Cola, FollowsOtherWritersAndReportsEachNewNoticeOnce) {

@@ -142,5 +142,22 @@ TEST_F(Catalogo, ANameThatIsNotUtf8SpoilsNoList) {
     }
 }
 
+TEST_F(Catalogo, ADamagedMusicCatalogueIsSaidAndKept) {
+    escribir("lib/Tema.mp3", "");
+    const Ruta fichas = apoyo::carpeta_datos() / "musica.json";
+    const std::string roto = R"({"canciones": {"/otra.mp3": {"favorita": "sí"}}})";
+    escribir(fichas, roto);
+    const std::string aviso = fmt::format(
+        "No se pudo leer {}: se usa vacío o con los valores de siempre. El archivo tal como "
+        "estaba se guardó en {}.ilegible.",
+        fichas, fichas);
+    EXPECT_THAT(texto({"musica"}), StartsWith(aviso + "\n"));
+    EXPECT_EQ(en_json({"musica"})["avisos"][0], json::Valor(aviso));
+    EXPECT_EQ(texto({"etiquetar-musica", "lib/Tema.mp3", "--favorita"}),
+              aviso + "\nTema.mp3: ficha guardada ()");
+    EXPECT_EQ(apoyo::leer(fichas.string() + ".ilegible"), roto);
+    EXPECT_THAT(texto({"musica"}), StartsWith("★ Tema")) << "the catalogue is sound again";
+}
+
 }  // namespace
 }  // namespace tovel::e2e

@@ -13,12 +13,18 @@ using testing::IsEmpty;
 using testing::Key;
 
 TEST(Settings, AFirstRunWritesTheDefaultsUnderTheHomeFolder) {
-    Config config = Config::cargar();
+    auto [config, aviso] = Config::cargar_y_avisar();
+    EXPECT_EQ(aviso, std::nullopt);
+    EXPECT_TRUE(config.actualizaciones.informes_errores);
     EXPECT_EQ(config.carpeta_proyectos, *plataforma::carpeta_personal() / "proyectos");
     EXPECT_THAT(config.bibliotecas, ElementsAre(*plataforma::carpeta_personal() / "Library"));
     EXPECT_THAT(apoyo::leer(Config::ruta()), testing::EndsWith("    8.0,\n    16.0\n  ]\n}"));
+    EXPECT_EQ(bien(plataforma::metadatos(apoyo::carpeta_datos())).permisos, 0700u)
+        << "the data root is the person's alone";
+    EXPECT_EQ(bien(plataforma::metadatos(Config::ruta())).permisos, 0600u);
 
     EXPECT_FALSE(config.estrenar_version("1.0.0"));
+    bien(config.guardar());
     EXPECT_FALSE(Config::cargar().estrenar_version("1.0.0"));
     EXPECT_TRUE(Config::cargar().estrenar_version("1.1.0"));
 }
@@ -38,13 +44,53 @@ TEST(Settings, AnUnreadableFileIsKeptAndAnUnwritableValueLeavesTheFile) {
     const std::string roto = R"({"idioma": "en", "panel_editor": "Estilos"})";
     apoyo::escribir(Config::ruta(), roto);
     Config config = Config::cargar();
-    EXPECT_EQ(config, Config());
+    Config esperada;
+    esperada.idioma = "en";
+    EXPECT_EQ(config, esperada);
     bien(config.guardar());
     EXPECT_EQ(apoyo::leer(Config::ruta().string() + ".ilegible"), roto);
 
     config.carpeta_proyectos = "/\xFF";
     EXPECT_FALSE(config.guardar());
-    EXPECT_EQ(Config::cargar(), Config());
+    EXPECT_EQ(Config::cargar(), esperada);
+}
+
+TEST(Settings, OneBadValueResetsOneSettingAndAnUnreadableChoiceSendsNoReports) {
+    struct Caso {
+        std::string texto;
+        std::vector<std::string> en_el_aviso;  ///< Empty: the file could not be read at all.
+        bool informes;
+    };
+    const Caso casos[] = {
+        {R"({"modo_ia": "yes", "medios_lista": 7, "idioma": "en", "bibliotecas": ["/b"]})",
+         {"modo_ia, medios_lista"},
+         true},
+        {R"({"idioma": "en", "bibliotecas": ["/b"], "actualizaciones": {"informes_errores": "no"}})",
+         {"actualizaciones.informes_errores"},
+         false},
+        {R"({"idioma": "en", "bibliotecas": ["/b"], "actualizaciones": [true, "beta", 3]})",
+         {"actualizaciones.saltar"},
+         true},
+        {R"({"idioma": "en", "bibliotecas": ["/b"], "actualizaciones": 1})",
+         {"actualizaciones"},
+         false},
+        {R"({"idioma": "en", "bibliotecas": ["/b"], "modo_ia": })", {}, false},
+    };
+    for (const auto& [texto, en_el_aviso, informes] : casos) {
+        apoyo::escribir(Config::ruta(), texto);
+        const auto [config, aviso] = Config::cargar_y_avisar();
+        const bool entero = !en_el_aviso.empty();
+        EXPECT_EQ(config.idioma, entero ? "en" : "auto") << texto;
+        EXPECT_THAT(config.bibliotecas, testing::SizeIs(1)) << texto;
+        EXPECT_EQ(config.modo_ia, std::nullopt) << texto;
+        EXPECT_EQ(config.actualizaciones.informes_errores, informes) << texto;
+        ASSERT_TRUE(aviso) << texto;
+        for (const std::string& parte : en_el_aviso) EXPECT_THAT(*aviso, testing::HasSubstr(parte));
+        const std::string copia = Config::ruta().string() + ".ilegible";
+        EXPECT_THAT(*aviso, testing::HasSubstr(copia)) << texto;
+        EXPECT_EQ(apoyo::leer(copia), texto);
+        bien(plataforma::borrar(copia));
+    }
 }
 
 void poner_candidatas(const Ruta& carpeta, std::vector<std::string> archivos) {
@@ -55,6 +101,8 @@ void poner_candidatas(const Ruta& carpeta, std::vector<std::string> archivos) {
 TEST(RecentProjects, ListsOnlyFoldersOutsideTheProjectsFolderAndOnce) {
     apoyo::escribir(Registro::ruta(), R"({"recientes": {"/a": {"posicion": 1}}})");
     Recientes recientes;
+    EXPECT_THAT(recientes.aviso().value_or(""),
+                testing::HasSubstr(Registro::ruta().string() + ".ilegible"));
     for (const char* carpeta : {"/p/dentro", "/p2/Charla", "/p2/charla", "/p2/Charla/", "/otra"}) {
         bien(recientes.anadir_extra(carpeta, "/p"));
     }

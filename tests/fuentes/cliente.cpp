@@ -2,6 +2,7 @@
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/llavero.hpp"
+#include "plataforma/archivos.hpp"
 #include "servicios/fuente.hpp"
 
 namespace tovel::fuentes {
@@ -15,8 +16,12 @@ TEST(Fuentes, AnUnreadableFileIsKeptBeforeItIsReplaced) {
     const std::string incompleto = R"({"fuentes": [{"id": "f1", "nombre": "sin lista"}]})";
     apoyo::escribir("fuentes.json", incompleto);
     EXPECT_THAT(Fuentes::cargar("."), testing::IsEmpty());
+    std::optional<std::string> aviso;
+    EXPECT_THAT(Fuentes::cargar(".", aviso), testing::IsEmpty());
+    EXPECT_THAT(aviso.value_or(""), testing::HasSubstr("fuentes.json.ilegible"));
     bien(Fuentes::guardar(".", {}));
     EXPECT_EQ(apoyo::leer("fuentes.json"), "{\n  \"fuentes\": []\n}");
+    EXPECT_EQ(bien(plataforma::metadatos("fuentes.json")).permisos, 0600u);
 
     const std::vector<Fuente> fuentes = {{"f1", "Ñ", "https://a"}, {"f3", "B", "https://b"}};
     bien(Fuentes::guardar(".", fuentes));

@@ -62,6 +62,7 @@ protected:
 TEST_F(Cola, SendsATakeAsItIsAndALargeOneAsACopy) {
     apoyo::escribir(archivo_de_cola, "[{");
     arrancar();
+    EXPECT_THAT(cola->aviso().value_or(""), testing::HasSubstr("subidas-fuentes.json.ilegible"));
     EXPECT_EQ(enviar(toma, remota.url_subida("p")).id, "s1209600000-0");
     std::filesystem::resize_file(toma, maximo_sin_convertir + 1);
     EXPECT_EQ(enviar(toma, remota.url_subida("q")).terminada, ahora);

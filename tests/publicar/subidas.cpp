@@ -247,6 +247,7 @@ TEST_F(Subida, ProgramsThatShareTheRegistryLoseNothing) {
     apoyo::escribir(en_publicar("subidas.json"), "{}");
     const auto olvidada = preparar().id;
     EXPECT_EQ(apoyo::leer(en_publicar("subidas.json.ilegible")), "{}");
+    EXPECT_THAT(subidas.aviso().value_or(""), testing::HasSubstr("subidas.json.ilegible"));
     {
         std::vector<std::jthread> programas;
         for (int i = 0; i < 4; ++i) {

@@ -46,12 +46,12 @@ Desenlace<Instalado> descargar_e_instalar(const actualizar::Actualizacion& ofert
 
 }  // namespace
 
-Actualizador::Actualizador(Entorno entorno, Ruta raiz, base::Instante inicio,
-                           escritorio::Config& config, Trabajos& trabajos, Peticiones& peticiones)
+Actualizador::Actualizador(Entorno entorno, Ruta raiz, base::Instante inicio, Ajustes ajustes_de,
+                           Trabajos& trabajos, Peticiones& peticiones)
     : distribucion_(std::move(entorno.distribucion)),
       raiz_(std::move(raiz)),
       inicio_(inicio),
-      config_(config),
+      ajustes_(std::move(ajustes_de)),
       trabajos_(trabajos),
       informes_(entorno.informes ? std::move(entorno.informes)
                                  : std::make_shared<actualizar::Informes>(raiz_, distribucion_)) {
@@ -65,10 +65,13 @@ Actualizador::Actualizador(Entorno entorno, Ruta raiz, base::Instante inicio,
         informes_->guardar(actualizar::Informe::nuevo(false, "export", error));
         informes_->asegurar_envio();
     });
-    if (config_.estrenar_version(base::version()) &&
-        actualizar::novedades_de(raiz_, base::version())) {
-        abrir_novedades();
+    bool sigue_a_otra = false;
+    if (ajustes_->version_vista != base::version()) {
+        ajustes_.cambiar([&](escritorio::Config& config) {
+            sigue_a_otra = config.estrenar_version(base::version());
+        });
     }
+    if (sigue_a_otra && actualizar::novedades_de(raiz_, base::version())) abrir_novedades();
 }
 
 void Actualizador::configurar_informes() {
@@ -76,8 +79,7 @@ void Actualizador::configurar_informes() {
 }
 
 void Actualizador::cambiar_ajustes(escritorio::Actualizaciones ajustes) {
-    config_.actualizaciones = std::move(ajustes);
-    std::ignore = config_.guardar();
+    ajustes_.poner(&escritorio::Config::actualizaciones, std::move(ajustes));
     configurar_informes();
 }
 
@@ -210,8 +212,8 @@ void Actualizador::recibir(Desenlace<Instalado> instalado) {
 
 void Actualizador::saltar() {
     if (estado_.fase != Estado::Nueva) return;
-    config_.actualizaciones.saltar = estado_.version;
-    std::ignore = config_.guardar();
+    ajustes_.cambiar(
+        [&](escritorio::Config& config) { config.actualizaciones.saltar = estado_.version; });
     estado_ = {};
     mostrar_aviso = false;
 }

@@ -6,10 +6,10 @@
 #include "actualizar/comprobar.hpp"
 #include "actualizar/gestionada.hpp"
 #include "actualizar/informes.hpp"
+#include "app/nucleo/ajustes.hpp"
 #include "app/nucleo/peticiones.hpp"
 #include "app/nucleo/trabajos.hpp"
 #include "base/tiempo.hpp"
-#include "escritorio/config.hpp"
 
 namespace tovel::app {
 
@@ -38,13 +38,13 @@ public:
     };
 
     /// `inicio` is when the program started.
-    Actualizador(Entorno entorno, Ruta raiz, base::Instante inicio, escritorio::Config& config,
+    Actualizador(Entorno entorno, Ruta raiz, base::Instante inicio, Ajustes ajustes_de,
                  Trabajos& trabajos, Peticiones& peticiones);
     Actualizador(const Actualizador&) = delete;
 
     const actualizar::Distribucion& distribucion() const { return distribucion_; }
     const EstadoActualizacion& estado() const { return estado_; }
-    const escritorio::Actualizaciones& ajustes() const { return config_.actualizaciones; }
+    const escritorio::Actualizaciones& ajustes() const { return ajustes_->actualizaciones; }
     /// Saves them, and the error reports follow them at once.
     void cambiar_ajustes(escritorio::Actualizaciones ajustes);
 
@@ -81,7 +81,7 @@ private:
     const actualizar::Distribucion distribucion_;
     const Ruta raiz_;
     const base::Instante inicio_;
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     Trabajos& trabajos_;
     std::shared_ptr<actualizar::Informes> informes_;
 

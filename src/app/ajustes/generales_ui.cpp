@@ -12,11 +12,10 @@ void nota(std::string_view clave) {
     ui::etiqueta(ui::t(clave), ui::letra::nota());
 }
 
-void elegir_idioma(escritorio::Config& config, const std::string& codigo) {
-    if (codigo == config.idioma) return;
+void elegir_idioma(Ajustes& ajustes, const std::string& codigo) {
+    if (codigo == ajustes->idioma) return;
     i18n::cambiar_idioma(codigo);
-    config.idioma = codigo;
-    (void)config.guardar();
+    ajustes.poner(&escritorio::Config::idioma, codigo);
     ui::repintar();
 }
 
@@ -48,7 +47,7 @@ void lista_de_salidas(Salidas& salidas) {
 
 }  // namespace
 
-void seccion_idioma(escritorio::Config& config, const Ruta& carpeta_idiomas) {
+void seccion_idioma(Ajustes& ajustes, const Ruta& carpeta_idiomas) {
     auto opciones = i18n::idiomas();
     const auto nombre_de = [&](const std::string& codigo) {
         const auto* idioma = base::buscar(opciones, codigo, &i18n::Idioma::codigo);
@@ -58,10 +57,10 @@ void seccion_idioma(escritorio::Config& config, const Ruta& carpeta_idiomas) {
     opciones.insert(opciones.begin(),
                     {"auto", i18n::t("ajustes-idioma-auto", {{"idioma", sistema}})});
 
-    ui::desplegable("idioma", nombre_de(config.idioma), 260, [&] {
+    ui::desplegable("idioma", nombre_de(ajustes->idioma), 260, [&] {
         for (const auto& [codigo, nombre] : opciones) {
-            if (ui::opcion({nombre, "idioma:" + codigo}, {.marcada = codigo == config.idioma}))
-                elegir_idioma(config, codigo);
+            if (ui::opcion({nombre, "idioma:" + codigo}, {.marcada = codigo == ajustes->idioma}))
+                elegir_idioma(ajustes, codigo);
         }
     });
     ui::fila_envuelta([&] {
@@ -104,13 +103,13 @@ void seccion_modo_ia(ModoIa& modo_ia) {
     nota("ajustes-modo-ia-ayuda");
 }
 
-void seccion_avisos(escritorio::Config& config, Mensajes& mensajes) {
-    const escritorio::Avisos antes = config.avisos;
-    ui::casilla(ui::t("ajustes-avisos-notificar"), config.avisos.notificar);
-    ui::casilla(ui::t("ajustes-avisos-sonido"), config.avisos.sonido);
-    if (config.avisos != antes) (void)config.guardar();
+void seccion_avisos(Ajustes& ajustes, Mensajes& mensajes) {
+    escritorio::Avisos avisos = ajustes->avisos;
+    ui::casilla(ui::t("ajustes-avisos-notificar"), avisos.notificar);
+    ui::casilla(ui::t("ajustes-avisos-sonido"), avisos.sonido);
+    ajustes.poner(&escritorio::Config::avisos, avisos);
     if (ui::boton(ui::t("ajustes-avisos-probar")))
-        avisar({.texto = i18n::t("ajustes-avisos-prueba")}, config.avisos, mensajes);
+        avisar({.texto = i18n::t("ajustes-avisos-prueba")}, ajustes->avisos, mensajes);
     nota("ajustes-avisos-ayuda");
 }
 

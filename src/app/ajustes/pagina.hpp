@@ -48,6 +48,7 @@ private:
     CuentaTienda& cuenta_tienda_;
     Actualizador& actualizador_;
     ajustes::Salidas salidas_;
+    std::optional<std::vector<double>> shuttle_en_curso_;  ///< While a speed is dragged or typed.
 
     std::array<float, total_secciones> alturas_{};  ///< The offset that puts each one at the top.
     float desplazado_ = 0;

@@ -51,7 +51,7 @@ PaginaAjustes::PaginaAjustes(Servicios& servicios, SeccionCuentas& cuentas,
       cuentas_(cuentas),
       cuenta_tienda_(cuenta_tienda),
       actualizador_(actualizador),
-      salidas_(servicios.config) {}
+      salidas_(servicios.ajustes) {}
 
 void PaginaAjustes::dibujar() {
     const size_t resaltada = marcada_.value_or(visible_);
@@ -103,17 +103,18 @@ void PaginaAjustes::columna() {
 
 void PaginaAjustes::seccion(SeccionAjustes cual) {
     using enum SeccionAjustes;
-    escritorio::Config& config = servicios_.config;
+    Ajustes& ajustes = servicios_.ajustes;
     // These three bring their own heading.
     if (cual != Cuentas && cual != Tienda && cual != Actualizaciones)
         ui::etiqueta(ui::t(encabezados[static_cast<size_t>(cual)].clave), ui::letra::fuerte());
     switch (cual) {
-        case Idioma: return ajustes::seccion_idioma(config, servicios_.raiz / "idiomas");
+        case Idioma: return ajustes::seccion_idioma(ajustes, servicios_.raiz / "idiomas");
         case Tema: return ajustes::seccion_tema(servicios_.tema);
         case Audio: return ajustes::seccion_audio(salidas_);
-        case Editor: return ajustes::seccion_shuttle(config, servicios_.tema.atajos());
+        case Editor:
+            return ajustes::seccion_shuttle(ajustes, shuttle_en_curso_, servicios_.tema.atajos());
         case ModoIa: return ajustes::seccion_modo_ia(servicios_.modo_ia);
-        case Avisos: return ajustes::seccion_avisos(config, servicios_.mensajes);
+        case Avisos: return ajustes::seccion_avisos(ajustes, servicios_.mensajes);
         case Cuentas: return cuentas_.dibujar();
         case Tienda: return cuenta_tienda_.dibujar();
         case Actualizaciones: actualizaciones::seccion_de_ajustes(actualizador_); return;

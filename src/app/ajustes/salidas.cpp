@@ -20,8 +20,7 @@ bool Salidas::conectada() const {
 void Salidas::elegir(std::optional<std::string> nombre) {
     if (nombre == elegida()) return;
     audio::elegir_salida(nombre);
-    config_.salida_audio = std::move(nombre);
-    (void)config_.guardar();
+    ajustes_.poner(&escritorio::Config::salida_audio, std::move(nombre));
 }
 
 }  // namespace tovel::app::ajustes

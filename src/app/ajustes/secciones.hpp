@@ -10,14 +10,16 @@
 namespace tovel::app::ajustes {
 
 // generales_ui.cpp
-void seccion_idioma(escritorio::Config& config, const Ruta& carpeta_idiomas);
+void seccion_idioma(Ajustes& ajustes, const Ruta& carpeta_idiomas);
 void seccion_tema(tema::TemaVivo& tema);
 void seccion_audio(Salidas& salidas);
 void seccion_modo_ia(ModoIa& modo_ia);
-void seccion_avisos(escritorio::Config& config, Mensajes& mensajes);
+void seccion_avisos(Ajustes& ajustes, Mensajes& mensajes);
 
 // teclado_ui.cpp
-void seccion_shuttle(escritorio::Config& config, const tema::Atajos& atajos);
+/// `en_curso` keeps the speeds while one is being dragged or typed, until it is confirmed.
+void seccion_shuttle(Ajustes& ajustes, std::optional<std::vector<double>>& en_curso,
+                     const tema::Atajos& atajos);
 void seccion_atajos(const tema::Atajos& atajos);
 
 }  // namespace tovel::app::ajustes

@@ -73,7 +73,8 @@ void fila_de_atajo(const tema::Atajos& atajos, tema::Accion accion) {
 
 }  // namespace
 
-void seccion_shuttle(escritorio::Config& config, const tema::Atajos& atajos) {
+void seccion_shuttle(Ajustes& ajustes, std::optional<Velocidades>& en_curso,
+                     const tema::Atajos& atajos) {
     using enum tema::Accion;
     ui::etiqueta(ui::t("ajustes-shuttle"), ui::letra::fuerte().de(ui::estilo().letra_pequena));
     ui::etiqueta(
@@ -83,15 +84,19 @@ void seccion_shuttle(escritorio::Config& config, const tema::Atajos& atajos) {
         ui::letra::nota());
     ui::espacio(4);
 
+    Velocidades velocidades = en_curso.value_or(ajustes->shuttle);
+    empezar_en_uno(velocidades);
     bool cambio = false;
-    empezar_en_uno(config.shuttle);
-    ui::fila_envuelta([&] { cambio |= fila_de_hechas(config.shuttle); });
+    ui::fila_envuelta([&] { cambio |= fila_de_hechas(velocidades); });
     ui::espacio(2);
-    ui::fila_envuelta([&] { cambio |= fila_de_velocidades(config.shuttle); });
+    ui::fila_envuelta([&] { cambio |= fila_de_velocidades(velocidades); });
     if (cambio) {
-        ordenar_velocidades(config.shuttle);
-        (void)config.guardar();
+        ordenar_velocidades(velocidades);
+        ajustes.poner(&escritorio::Config::shuttle, std::move(velocidades));
+        en_curso.reset();
         ui::repintar();
+    } else {
+        en_curso = velocidades;
     }
     ui::etiqueta(ui::t("ajustes-shuttle-silencio", {{"maxima", velocidad_con_sonido}}),
                  ui::letra::nota());

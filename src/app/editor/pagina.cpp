@@ -22,7 +22,7 @@ PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar,
       cambiar_audio_(servicios.sesion, servicios.mensajes, servicios.transporte,
                      servicios.peticiones),
 
-      pestana_medios_(servicios.sesion, servicios.mensajes, servicios.peticiones, servicios.config,
+      pestana_medios_(servicios.sesion, servicios.mensajes, servicios.peticiones, servicios.ajustes,
                       servicios.graficos.miniaturas),
       pestana_library_(servicios.biblioteca, servicios.sesion, servicios.transporte,
                        servicios.trabajos, servicios.mensajes, servicios.peticiones,
@@ -40,10 +40,11 @@ PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar,
       ia_(servicios, vista_),
 
       salida_(servicios, publicar) {
-    const auto mostrar_estilos = [&config = servicios.config](const auto&) {
-        config.panel_editor = escritorio::PanelEditor::estilos;
-        config.plegar_izquierda = false;
-        (void)config.guardar();
+    const auto mostrar_estilos = [ajustes = servicios.ajustes](const auto&) mutable {
+        ajustes.cambiar([](escritorio::Config& config) {
+            config.panel_editor = escritorio::PanelEditor::estilos;
+            config.plegar_izquierda = false;
+        });
     };
     servicios.peticiones.mostrar_estilo.conectar(mostrar_estilos);
     servicios.peticiones.importar_estilo.conectar(mostrar_estilos);

@@ -28,11 +28,7 @@ bool riel(ui::Lado lado, bool plegado) {
     return pulsado;
 }
 
-void cambiar(escritorio::Config& config, auto& ajuste, auto valor) {
-    if (std::exchange(ajuste, valor) != valor) (void)config.guardar();
-}
-
-void pestanas_panel(escritorio::Config& config) {
+void pestanas_panel(Ajustes& ajustes) {
     struct Pestana {
         PanelEditor panel;
         const char* texto;
@@ -47,11 +43,11 @@ void pestanas_panel(escritorio::Config& config) {
     ui::fila_envuelta({.separacion = 0}, [&] {
         for (const auto& [panel, texto, ayuda] : pestanas) {
             const ui::OpcionesDeBoton aspecto{.aspecto = ui::Aspecto::Plano,
-                                              .elegido = config.panel_editor == panel,
+                                              .elegido = ajustes->panel_editor == panel,
                                               .pequeno = true,
                                               .alto = ui::alto_de_control()};
             if (ui::boton(ui::t(texto), aspecto).ayuda(ui::t(ayuda)))
-                cambiar(config, config.panel_editor, panel);
+                ajustes.poner(&escritorio::Config::panel_editor, panel);
         }
     });
 }
@@ -59,16 +55,16 @@ void pestanas_panel(escritorio::Config& config) {
 }  // namespace
 
 void PaginaEditor::lado_izquierdo() {
-    escritorio::Config& config = servicios_.config;
-    if (riel(ui::Lado::Izquierda, config.plegar_izquierda))
-        cambiar(config, config.plegar_izquierda, !config.plegar_izquierda);
-    if (config.plegar_izquierda) return;
+    Ajustes& ajustes = servicios_.ajustes;
+    if (riel(ui::Lado::Izquierda, ajustes->plegar_izquierda))
+        ajustes.poner(&escritorio::Config::plegar_izquierda, !ajustes->plegar_izquierda);
+    if (ajustes->plegar_izquierda) return;
     ui::panel("lateral", ui::Lado::Izquierda, {.tamano = 280, .minimo = 180, .maximo = 560},
               [&] { panel_lateral(); });
 }
 
 void PaginaEditor::panel_lateral() {
-    pestanas_panel(servicios_.config);
+    pestanas_panel(servicios_.ajustes);
     ui::separador();
     switch (servicios_.config.panel_editor) {
         case PanelEditor::medios: pestana_medios_.dibujar([&] { salida_.boton_reunir(); }); break;
@@ -80,18 +76,18 @@ void PaginaEditor::panel_lateral() {
 }
 
 void PaginaEditor::lado_derecho() {
-    escritorio::Config& config = servicios_.config;
+    Ajustes& ajustes = servicios_.ajustes;
     const bool con_ia = servicios_.modo_ia.activo() && (vista_.notas || vista_.bandeja);
     const size_t abiertos = size_t{vista_.transcripcion} + con_ia + vista_.inspector;
     // Opening a panel shows it, but those that are open at the start leave a folded side folded.
     if (abiertos > std::exchange(paneles_derechos_, abiertos).value_or(abiertos))
-        cambiar(config, config.plegar_derecha, false);
+        ajustes.poner(&escritorio::Config::plegar_derecha, false);
     if (abiertos == 0) return;
-    if (riel(ui::Lado::Derecha, config.plegar_derecha)) {
+    if (riel(ui::Lado::Derecha, ajustes->plegar_derecha)) {
         servicios_.sesion.confirmar_pendientes();
-        cambiar(config, config.plegar_derecha, !config.plegar_derecha);
+        ajustes.poner(&escritorio::Config::plegar_derecha, !ajustes->plegar_derecha);
     }
-    if (config.plegar_derecha) return;
+    if (ajustes->plegar_derecha) return;
 
     // In a narrow window each one shrinks to leave room for the picture and the panels after it.
     constexpr float centro_minimo = 340;

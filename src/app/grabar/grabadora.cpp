@@ -7,12 +7,12 @@
 
 namespace tovel::app {
 
-Grabadora::Grabadora(Sesion& sesion, Transporte& transporte, Mensajes& mensajes,
-                     escritorio::Config& config, Tomas& tomas)
+Grabadora::Grabadora(Sesion& sesion, Transporte& transporte, Mensajes& mensajes, Ajustes ajustes,
+                     Tomas& tomas)
     : sesion_(sesion),
       transporte_(transporte),
       mensajes_(mensajes),
-      config_(config),
+      ajustes_(std::move(ajustes)),
       tomas_(tomas) {
     sesion.antes_de_cerrar.conectar([this] {
         detener();
@@ -51,7 +51,7 @@ void Grabadora::abrir_microfono() {
     if (!microfonos_) microfonos_ = audio::listar_microfonos();
     // The take gets its name when it starts.
     auto abierto =
-        audio::Grabacion::abrir({}, {.microfono = microfono_elegido(config_, microfonos())});
+        audio::Grabacion::abrir({}, {.microfono = microfono_elegido(*ajustes_, microfonos())});
     if (!abierto) return fallar(abierto.error());
     grabacion_ = std::move(*abierto);
     if (std::exchange(grabar_al_abrir_, false)) pedir_toma();
@@ -72,9 +72,8 @@ void Grabadora::fallar(std::string error) {
 }
 
 void Grabadora::elegir_microfono(std::optional<std::string> id) {
-    if (ocupada() || id == microfono_elegido(config_, microfonos())) return;
-    config_.microfono = std::move(id);
-    (void)config_.guardar();
+    if (ocupada() || id == microfono_elegido(*ajustes_, microfonos())) return;
+    ajustes_.poner(&escritorio::Config::microfono, std::move(id));
     soltar_microfono();
 }
 
@@ -86,15 +85,15 @@ void Grabadora::buscar_microfonos() {
 
 void Grabadora::marcar_preferido() {
     if (fase() != Fase::Lista) return;
-    (void)recordar_microfono(config_, grabacion_->dispositivo_id(), grabacion_->dispositivo());
+    recordar_microfono(ajustes_, grabacion_->dispositivo_id(), grabacion_->dispositivo());
 }
 
 void Grabadora::pedir_toma() {
     if (fase() != Fase::Lista) return;
-    if (es_preferido(config_, grabacion_->dispositivo_id(), grabacion_->dispositivo()))
+    if (es_preferido(*ajustes_, grabacion_->dispositivo_id(), grabacion_->dispositivo()))
         return contar_o_empezar();
-    pregunta_ = Pregunta{.conectado = preferido_conectado(config_, microfonos())};
-    if (config_.microfono_preferido) pregunta_->preferido = config_.microfono_preferido->nombre;
+    pregunta_ = Pregunta{.conectado = preferido_conectado(*ajustes_, microfonos())};
+    if (ajustes_->microfono_preferido) pregunta_->preferido = ajustes_->microfono_preferido->nombre;
 }
 
 void Grabadora::responder(Respuesta respuesta) {
@@ -105,8 +104,7 @@ void Grabadora::responder(Respuesta respuesta) {
         case Respuesta::MarcarYGrabar: marcar_preferido(); return contar_o_empezar();
         case Respuesta::GrabarConEste: return contar_o_empezar();
         case Respuesta::UsarPreferido:
-            config_.microfono = pregunta->conectado;
-            (void)config_.guardar();
+            ajustes_.poner(&escritorio::Config::microfono, pregunta->conectado);
             soltar_microfono();
             grabar_al_abrir_ = true;
     }
@@ -115,10 +113,10 @@ void Grabadora::responder(Respuesta respuesta) {
 void Grabadora::contar_o_empezar() {
     constexpr double segundos_de_cuenta = 3;
     con_el_preferido_.reset();
-    if (config_.microfono_preferido)
+    if (ajustes_->microfono_preferido)
         con_el_preferido_ =
-            es_preferido(config_, grabacion_->dispositivo_id(), grabacion_->dispositivo());
-    if (!config_.grabar_conteo) return empezar();
+            es_preferido(*ajustes_, grabacion_->dispositivo_id(), grabacion_->dispositivo());
+    if (!ajustes_->grabar_conteo) return empezar();
     cuenta_hasta_ = ahora_ + segundos_de_cuenta;
     avisar_al_transporte();
 }

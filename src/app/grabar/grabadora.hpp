@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/grabar/tomas.hpp"
+#include "app/nucleo/ajustes.hpp"
 #include "app/nucleo/transporte.hpp"
-#include "escritorio/config.hpp"
 
 namespace tovel::app {
 
@@ -23,8 +23,8 @@ public:
     };
     enum class Respuesta { Cancelar, MarcarYGrabar, GrabarConEste, UsarPreferido };
 
-    Grabadora(Sesion& sesion, Transporte& transporte, Mensajes& mensajes,
-              escritorio::Config& config, Tomas& tomas);
+    Grabadora(Sesion& sesion, Transporte& transporte, Mensajes& mensajes, Ajustes ajustes,
+              Tomas& tomas);
 
     /// In every frame, drawn or not: opens the microphone when one is due, and runs the count-down.
     void avanzar(double ahora);
@@ -78,7 +78,7 @@ private:
     Sesion& sesion_;
     Transporte& transporte_;
     Mensajes& mensajes_;
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     Tomas& tomas_;
 
     bool abierta_ = false;

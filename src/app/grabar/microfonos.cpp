@@ -28,11 +28,11 @@ std::optional<std::string> microfono_elegido(const escritorio::Config& config,
     return preferido_conectado(config, conectados);
 }
 
-Resultado<> recordar_microfono(escritorio::Config& config, const std::string& id,
-                               const std::string& nombre) {
-    config.microfono = id.empty() ? std::nullopt : std::optional(id);
-    config.microfono_preferido = {id, nombre};
-    return config.guardar();
+bool recordar_microfono(Ajustes ajustes, const std::string& id, const std::string& nombre) {
+    return ajustes.cambiar([&](escritorio::Config& config) {
+        config.microfono = id.empty() ? std::nullopt : std::optional(id);
+        config.microfono_preferido = {id, nombre};
+    });
 }
 
 }  // namespace tovel::app

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
+#include "app/nucleo/ajustes.hpp"
 #include "audio/grabacion.hpp"
-#include "escritorio/config.hpp"
 
 // Which microphone to record with. The settings hold the chosen one and the preferred one; ids may
 // change when a device is plugged in again, so the preferred one is also known by its name.
@@ -22,7 +22,6 @@ std::optional<std::string> microfono_elegido(const escritorio::Config& config,
                                              std::span<const audio::Microfono> conectados);
 
 /// Makes it the chosen and the preferred one. The settings change even when saving them fails.
-Resultado<> recordar_microfono(escritorio::Config& config, const std::string& id,
-                               const std::string& nombre);
+bool recordar_microfono(Ajustes ajustes, const std::string& id, const std::string& nombre);
 
 }  // namespace tovel::app

@@ -30,14 +30,14 @@ ui::Respuesta mando(std::string_view clave, ui::Letra letra = {}) {
 
 PanelGrabacion::Modo PanelGrabacion::modo() const {
     const auto* hallado =
-        base::buscar(modos, config_.grabar_modo, [](const auto& modo) { return modo.first; });
+        base::buscar(modos, ajustes_->grabar_modo, [](const auto& modo) { return modo.first; });
     return hallado ? static_cast<Modo>(hallado - modos) : Modo::Flotante;
 }
 
 void PanelGrabacion::poner_modo(Modo nuevo) {
     if (nuevo == modo()) return;
-    config_.grabar_modo = modos[std::to_underlying(nuevo)].first;
-    (void)config_.guardar();
+    ajustes_.poner(&escritorio::Config::grabar_modo,
+                   std::string(modos[std::to_underlying(nuevo)].first));
 }
 
 void PanelGrabacion::boton() {
@@ -115,7 +115,7 @@ void PanelGrabacion::teclas_de_toma() {
 
 void PanelGrabacion::contenido() {
     cabecera();
-    ver_microfono(grabadora_, config_);
+    ver_microfono(grabadora_, *ajustes_);
     ver_nivel_de_entrada(grabadora_, medidor_);
     estado();
     ui::fila_envuelta([&] { controles(); });
@@ -211,8 +211,9 @@ void PanelGrabacion::controles_de_toma() {
 void PanelGrabacion::interruptores() {
     ui::habilitado(!grabadora_.ocupada(), [&] {
         ui::fila_envuelta([&] {
-            if (ui::casilla(ui::t("grabar-cuenta-atras"), config_.grabar_conteo))
-                (void)config_.guardar();
+            bool conteo = ajustes_->grabar_conteo;
+            if (ui::casilla(ui::t("grabar-cuenta-atras"), conteo))
+                ajustes_.poner(&escritorio::Config::grabar_conteo, conteo);
             ui::casilla(ui::t("grabar-escuchar"), grabadora_.escuchar)
                 .ayuda(ui::t("grabar-escuchar-ayuda"));
         });

@@ -12,9 +12,12 @@ namespace tovel::app {
 /// frame, and only the chosen one draws.
 class PanelGrabacion {
 public:
-    PanelGrabacion(Grabadora& grabadora, Teleprompter& teleprompter, escritorio::Config& config,
+    PanelGrabacion(Grabadora& grabadora, Teleprompter& teleprompter, Ajustes ajustes,
                    const tema::TemaVivo& tema)
-        : grabadora_(grabadora), teleprompter_(teleprompter), config_(config), tema_(tema) {}
+        : grabadora_(grabadora),
+          teleprompter_(teleprompter),
+          ajustes_(std::move(ajustes)),
+          tema_(tema) {}
 
     /// The transport row's button, and the key that does the same.
     void boton();
@@ -49,7 +52,7 @@ private:
 
     Grabadora& grabadora_;
     Teleprompter& teleprompter_;
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     const tema::TemaVivo& tema_;
     Medidor medidor_;
     std::optional<ui::Rect> tapa_;

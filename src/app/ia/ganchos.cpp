@@ -19,7 +19,8 @@ std::optional<int> atender_gancho(std::span<char*> linea) {
         return 2;
     }
     if (const Ruta programas = plataforma::ruta_del_programa().parent_path(); !programas.empty())
-        gancho({programas, catalogo::carpeta_datos()});
+        for (const std::string& aviso : gancho({programas, catalogo::carpeta_datos()}))
+            fmt::print("{}\n", aviso);
     return 0;
 }
 

@@ -72,10 +72,10 @@ void Paneles::columna() {
     const bool ambos = vista_.bandeja && vista_.notas;
     // One scroll area for both: the column is often too short to give each its own.
     ui::desplazable("columna_ia", [&] {
-        if (vista_.bandeja) panel_de_bandeja(bandeja_, servicios_.config, vista_.bandeja);
+        if (vista_.bandeja) panel_de_bandeja(bandeja_, servicios_.ajustes, vista_.bandeja);
         if (ambos) ui::separador();
         if (vista_.notas)
-            panel_de_notas(notas_, servicios_.adjuntos, servicios_.config, vista_.notas);
+            panel_de_notas(notas_, servicios_.adjuntos, servicios_.ajustes, vista_.notas);
     });
 }
 

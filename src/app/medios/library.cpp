@@ -40,7 +40,9 @@ void Library::revisar_musica(double ahora) {
     musica_revisada_ = ahora;
     const auto sello = plataforma::sello(Musica::ruta());
     if (std::exchange(sello_de_musica_, sello) == sello) return;
-    musica_ = Musica::cargar();
+    auto leida = Musica::leer();
+    musica_ = std::move(leida.musica);
+    if (leida.aviso) mensajes_.error(*leida.aviso);
     ++revision_de_musica_;
 }
 
@@ -123,7 +125,8 @@ bool Library::anotar(const Ruta& cancion, const std::function<void(DatosCancion&
         mensajes_.error(guardada.error());
         return false;
     }
-    musica_ = std::move(*guardada);
+    musica_ = std::move(guardada->musica);
+    if (guardada->aviso) mensajes_.error(*guardada->aviso);
     ++revision_de_musica_;
     return true;
 }

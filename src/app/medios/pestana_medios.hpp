@@ -3,6 +3,7 @@
 #include "app/biblioteca/recuerdo.hpp"
 #include "app/comun/graficos.hpp"
 #include "app/medios/tarjeta.hpp"
+#include "app/nucleo/ajustes.hpp"
 #include "app/nucleo/peticiones.hpp"
 #include "app/nucleo/sesion.hpp"
 #include "escritorio/config.hpp"
@@ -12,12 +13,12 @@ namespace tovel::app {
 /// The side panel's Media tab: the open project's media, as tiles or as rows.
 class PestanaMedios {
 public:
-    PestanaMedios(Sesion& sesion, Mensajes& mensajes, Peticiones& peticiones,
-                  escritorio::Config& config, Miniaturas& miniaturas)
+    PestanaMedios(Sesion& sesion, Mensajes& mensajes, Peticiones& peticiones, Ajustes ajustes,
+                  Miniaturas& miniaturas)
         : sesion_(sesion),
           mensajes_(mensajes),
           peticiones_(peticiones),
-          config_(config),
+          ajustes_(std::move(ajustes)),
           miniaturas_(miniaturas) {}
 
     /// `mas_botones` draws what goes beside the import button.
@@ -39,7 +40,7 @@ private:
     Sesion& sesion_;
     Mensajes& mensajes_;
     Peticiones& peticiones_;
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     Miniaturas& miniaturas_;
     /// By the project's revision and the clock's second: files come and go without notice.
     Recuerdo<std::vector<Elemento>, uint64_t, double> elementos_;

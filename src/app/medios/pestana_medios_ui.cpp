@@ -18,11 +18,11 @@ void PestanaMedios::dibujar(ui::Cuerpo mas_botones) {
     const auto dibujar_uno = [&](size_t i) {
         const Elemento& elemento = elementos[i];
         const bool elegido = sesion_.medio_elegido == elemento.id;
-        atender(elemento, config_.medios_lista
+        atender(elemento, ajustes_->medios_lista
                               ? renglon_de_medio(elemento.tarjeta, elegido)
                               : celda_de_medio(elemento.tarjeta, elegido, miniaturas_));
     };
-    if (!config_.medios_lista) return cuadricula_de_medios(elementos.size(), dibujar_uno);
+    if (!ajustes_->medios_lista) return cuadricula_de_medios(elementos.size(), dibujar_uno);
     ui::desplazable("renglones", [&] {
         ui::lista_virtual(elementos.size(), ui::alto_de_control(), dibujar_uno);
     });
@@ -38,9 +38,9 @@ void PestanaMedios::cabecera(ui::Cuerpo mas_botones) {
             mas_botones();
         },
         [&] {
-            if (selector_de_vista(config_.medios_lista, "editor-medios-lista",
-                                  "editor-medios-cuadricula"))
-                (void)config_.guardar();
+            bool lista = ajustes_->medios_lista;
+            if (selector_de_vista(lista, "editor-medios-lista", "editor-medios-cuadricula"))
+                ajustes_.poner(&escritorio::Config::medios_lista, lista);
         });
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/nucleo/ajustes.hpp"
 #include "app/nucleo/senal.hpp"
-#include "escritorio/config.hpp"
 
 namespace tovel::app {
 
@@ -12,25 +12,24 @@ namespace tovel::app {
 /// an agent is installed, which is looked into once.
 class ModoIa {
 public:
-    ModoIa(escritorio::Config& config, std::function<bool()> hay_agente)
-        : config_(config), hay_agente_(std::move(hay_agente)) {}
+    ModoIa(Ajustes ajustes, std::function<bool()> hay_agente)
+        : ajustes_(std::move(ajustes)), hay_agente_(std::move(hay_agente)) {}
 
     bool activo() {
-        if (config_.modo_ia) return *config_.modo_ia;
+        if (ajustes_->modo_ia) return *ajustes_->modo_ia;
         if (!detectado_) detectado_ = hay_agente_();
         return *detectado_;
     }
 
     void poner(bool activo) {
-        config_.modo_ia = activo;
-        (void)config_.guardar();
+        ajustes_.poner(&escritorio::Config::modo_ia, activo);
         if (!activo) al_apagar();
     }
 
     Senal<> al_apagar;
 
 private:
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     std::function<bool()> hay_agente_;
     std::optional<bool> detectado_;
 };

@@ -25,6 +25,8 @@ std::vector<Ruta> contenido_de(const Ruta& carpeta) {
     return plataforma::listar(carpeta).value_or(std::vector<Ruta>());
 }
 
+/// A subfolder that holds work files rather than what the project shows. The folder that the
+/// person chose is never one: a folder with a project file in it is a project, whatever its name.
 bool es_de_trabajo(const Ruta& ruta) {
     constexpr auto nombres = std::to_array<std::string_view>(
         {"qa", "segs", "hoja", "logos", "engine", "trabajo", "research", "qa_final", "video-src",
@@ -84,7 +86,7 @@ EntradaProyecto resumir_carpeta(const Ruta& carpeta) {
     EntradaProyecto entrada{.carpeta = carpeta, .nombre = nombre_carpeta(carpeta)};
     if (const auto datos = plataforma::metadatos(carpeta))
         entrada.modificado_ms = milisegundos(datos->sello);
-    if (!es_de_trabajo(carpeta)) Recorrido{entrada}.entrar(carpeta, niveles_del_resumen);
+    Recorrido{entrada}.entrar(carpeta, niveles_del_resumen);
     std::ranges::stable_sort(entrada.videos, std::greater(), [](const VideoProyecto& video) {
         return std::pair(video.editado, video.modificado_ms());
     });

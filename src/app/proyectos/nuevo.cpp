@@ -87,19 +87,18 @@ void NuevoProyecto::soltar(std::span<const Ruta> rutas) {
     }
 }
 
-Creacion::Creacion(ListaProyectos& lista, Sesion& sesion, Mensajes& mensajes,
-                   escritorio::Config& config, ModoIa& modo_ia, cola::Cola& cola,
-                   const Peticiones& peticiones)
+Creacion::Creacion(ListaProyectos& lista, Sesion& sesion, Mensajes& mensajes, Ajustes ajustes,
+                   ModoIa& modo_ia, cola::Cola& cola, const Peticiones& peticiones)
     : lista_(lista),
       sesion_(sesion),
       mensajes_(mensajes),
-      config_(config),
+      ajustes_(std::move(ajustes)),
       modo_ia_(modo_ia),
       cola_(cola),
       peticiones_(peticiones) {}
 
 void Creacion::empezar() {
-    formulario = NuevoProyecto{.esperar_visto_bueno = config_.esperar_visto_bueno};
+    formulario = NuevoProyecto{.esperar_visto_bueno = ajustes_->esperar_visto_bueno};
 }
 
 void Creacion::empezar_con(const Ruta& archivo) {
@@ -172,10 +171,7 @@ void Creacion::crear(std::span<const remotas::PiezaDeFuente> piezas) {
 }
 
 void Creacion::encargar(const Ruta& archivo) {
-    if (config_.esperar_visto_bueno != formulario->esperar_visto_bueno) {
-        config_.esperar_visto_bueno = formulario->esperar_visto_bueno;
-        (void)config_.guardar();
-    }
+    ajustes_.poner(&escritorio::Config::esperar_visto_bueno, formulario->esperar_visto_bueno);
     (void)cola_.anadir_linea(
         linea_de_encargo(*formulario, archivo));  // The top bar tells a failure.
 }

@@ -52,7 +52,7 @@ Ruta ruta_escrita(std::string_view texto);
 /// Makes a project from the form, hands it to the agent if asked to, and opens it.
 class Creacion {
 public:
-    Creacion(ListaProyectos& lista, Sesion& sesion, Mensajes& mensajes, escritorio::Config& config,
+    Creacion(ListaProyectos& lista, Sesion& sesion, Mensajes& mensajes, Ajustes ajustes,
              ModoIa& modo_ia, cola::Cola& cola, const Peticiones& peticiones);
 
     std::optional<NuevoProyecto> formulario;  ///< While the dialog is open.
@@ -65,7 +65,7 @@ public:
 
     bool ofrece_ia() const { return modo_ia_.activo(); }
     bool con_encargo() const { return formulario->con_ia && ofrece_ia(); }
-    const Ruta& carpeta_proyectos() const { return config_.carpeta_proyectos; }
+    const Ruta& carpeta_proyectos() const { return ajustes_->carpeta_proyectos; }
     /// What an empty `carpeta` stands for.
     Ruta carpeta_por_omision() const;
     /// Whether a recording is named and is not there. Cheap enough for every frame.
@@ -80,7 +80,7 @@ private:
     ListaProyectos& lista_;
     Sesion& sesion_;
     Mensajes& mensajes_;
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     ModoIa& modo_ia_;
     cola::Cola& cola_;
     const Peticiones& peticiones_;

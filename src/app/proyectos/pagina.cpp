@@ -10,7 +10,7 @@ namespace tovel::app {
 proyectos::Partes::Partes(Servicios& s, const plataforma::Almacen& almacen)
     : lista(s.config, s.recientes, s.trabajos, s.peticiones),
       eliminacion(lista, s.sesion, s.config, s.raiz, s.trabajos, s.mensajes),
-      creacion(lista, s.sesion, s.mensajes, s.config, s.modo_ia, s.cola, s.peticiones),
+      creacion(lista, s.sesion, s.mensajes, s.ajustes, s.modo_ia, s.cola, s.peticiones),
       pedidos(s.cola, s.mensajes),
       importacion(s.sesion, s.trabajos, s.mensajes, s.peticiones),
       remotas(s.raiz, almacen, lista, s.sesion, s.config, s.trabajos, s.peticiones),

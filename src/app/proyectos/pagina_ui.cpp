@@ -111,9 +111,9 @@ void PaginaProyectos::cabecera_lista() {
                          ui::letra::nota());
         },
         [&] {
-            if (selector_de_vista(servicios_.config.proyectos_lista, "proyectos-ver-lista",
-                                  "proyectos-ver-tarjetas"))
-                (void)servicios_.config.guardar();
+            bool lista_ = servicios_.config.proyectos_lista;
+            if (selector_de_vista(lista_, "proyectos-ver-lista", "proyectos-ver-tarjetas"))
+                servicios_.ajustes.poner(&escritorio::Config::proyectos_lista, lista_);
         });
 }
 

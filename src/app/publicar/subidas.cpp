@@ -33,6 +33,7 @@ ListaDeSubidas::Resumen ListaDeSubidas::progreso_de_subidas() const {
 void ListaDeSubidas::empezar(publicar::NuevaSubida nueva) {
     const auto registro = servicio_.subidas()->preparar(std::move(nueva));
     if (!registro) return mensajes_.error(publicar::texto_error(registro.error()));
+    if (const auto aviso = servicio_.subidas()->aviso()) mensajes_.error(*aviso);
     subidas_.push_front({registro->id, registro->titulo, registro->servicio});
     lanzar(subidas_.front());
 }

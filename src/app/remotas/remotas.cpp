@@ -38,8 +38,10 @@ FuentesRemotas::FuentesRemotas(Ruta raiz_de_datos, plataforma::Almacen almacen,
       config_(config),
       trabajos_(trabajos),
       peticiones_(peticiones),
-      fuentes_(fuentes::Fuentes::cargar(raiz_)),
-      subidas_(raiz_, almacen_, escritorio::convertir_a_m4a) {}
+      fuentes_(fuentes::Fuentes::cargar(raiz_, mensaje)),
+      subidas_(raiz_, almacen_, escritorio::convertir_a_m4a) {
+    if (!mensaje) mensaje = subidas_.aviso();
+}
 
 std::string FuentesRemotas::id_libre() const {
     std::vector<Fuente> tomadas = fuentes_;

@@ -49,8 +49,8 @@ std::string texto_para_leer(std::string_view guion) {
     return std::string(base::recortar(texto));
 }
 
-Teleprompter::Teleprompter(Sesion& sesion, escritorio::Config& config)
-    : sesion_(sesion), config_(config) {
+Teleprompter::Teleprompter(Sesion& sesion, Ajustes ajustes)
+    : sesion_(sesion), ajustes_(std::move(ajustes)) {
     sesion.confirmar_pendientes.conectar([this] { terminar_edicion(); });
     sesion.al_cambiar_de_proyecto.conectar([this] {
         abierto_ = ofrecido_ = false;
@@ -63,7 +63,7 @@ void Teleprompter::avanzar(double ahora, bool panel_de_grabacion, bool grabando)
     if (grabando) terminar_edicion();
     if (panel_de_grabacion && hay_guion() && !std::exchange(ofrecido_, true)) {
         abierto_ |=
-            !base::contiene(config_.guiones_cerrados, plataforma::clave_de_ruta(sesion_.ruta()));
+            !base::contiene(ajustes_->guiones_cerrados, plataforma::clave_de_ruta(sesion_.ruta()));
     }
     const auto antes =
         std::exchange(ultimo_tiempo_, abierto_ ? std::optional(ahora) : std::nullopt);
@@ -79,12 +79,12 @@ void Teleprompter::mostrar(bool abierto) {
 
 void Teleprompter::recordar_eleccion() {
     const std::string clave = plataforma::clave_de_ruta(sesion_.ruta());
-    auto cerrados = config_.guiones_cerrados;
+    auto cerrados = ajustes_->guiones_cerrados;
     std::erase(cerrados, clave);
     if (!abierto_) cerrados.push_back(clave);
     if (cerrados.size() > max_guiones_cerrados)
         cerrados.erase(cerrados.begin(), cerrados.end() - max_guiones_cerrados);
-    if (std::exchange(config_.guiones_cerrados, cerrados) != cerrados) (void)config_.guardar();
+    ajustes_.poner(&escritorio::Config::guiones_cerrados, std::move(cerrados));
 }
 
 bool Teleprompter::hay_guion() const {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/nucleo/ajustes.hpp"
 #include "app/nucleo/sesion.hpp"
-#include "escritorio/config.hpp"
 
 namespace tovel::app {
 
@@ -15,7 +15,7 @@ std::string texto_para_leer(std::string_view guion);
 /// The project's script in large type, which scrolls by itself during a take.
 class Teleprompter {
 public:
-    Teleprompter(Sesion& sesion, escritorio::Config& config);
+    Teleprompter(Sesion& sesion, Ajustes ajustes);
 
     /// Once a frame. The first time that a project with a script is about to be recorded it opens
     /// by itself, unless the person once closed it there.
@@ -44,7 +44,7 @@ private:
     void recordar_eleccion();
 
     Sesion& sesion_;
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     bool abierto_ = false;
     bool ofrecido_ = false;
     bool grabando_ = false;

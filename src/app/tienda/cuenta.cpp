@@ -7,21 +7,19 @@ namespace tovel::app {
 
 using tienda::ClienteNube;
 
-CuentaTienda::CuentaTienda(escritorio::Config& config, Trabajos& trabajos,
-                           plataforma::Almacen almacen)
-    : config_(config), trabajos_(trabajos), almacen_(std::move(almacen)) {}
+CuentaTienda::CuentaTienda(Ajustes ajustes, Trabajos& trabajos, plataforma::Almacen almacen)
+    : ajustes_(std::move(ajustes)), trabajos_(trabajos), almacen_(std::move(almacen)) {}
 
 std::string CuentaTienda::direccion() const {
-    return std::string(base::recortar(config_.nube_url));
+    return std::string(base::recortar(ajustes_->nube_url));
 }
 
 void CuentaTienda::poner_direccion(std::string_view escrita) {
     escrita = base::recortar(escrita);
     while (escrita.ends_with('/')) escrita.remove_suffix(1);
-    if (escrita == config_.nube_url) return;
-    const bool otro_servidor = tienda::origen_de(escrita) != tienda::origen_de(config_.nube_url);
-    config_.nube_url = escrita;
-    (void)config_.guardar();
+    if (escrita == ajustes_->nube_url) return;
+    const bool otro_servidor = tienda::origen_de(escrita) != tienda::origen_de(ajustes_->nube_url);
+    ajustes_.poner(&escritorio::Config::nube_url, std::string(escrita));
     usuario_.reset();
     direccion_comprobada_.reset();
     if (!otro_servidor) return;

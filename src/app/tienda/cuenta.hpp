@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/nucleo/ajustes.hpp"
 #include "app/nucleo/trabajos.hpp"
-#include "escritorio/config.hpp"
 #include "plataforma/credenciales.hpp"
 
 namespace tovel::app {
@@ -14,7 +14,7 @@ namespace tovel::app {
 /// the credential store.
 class CuentaTienda {
 public:
-    CuentaTienda(escritorio::Config& config, Trabajos& trabajos, plataforma::Almacen almacen);
+    CuentaTienda(Ajustes ajustes, Trabajos& trabajos, plataforma::Almacen almacen);
     CuentaTienda(const CuentaTienda&) = delete;
 
     /// Its section of the settings page, heading included.
@@ -47,7 +47,7 @@ private:
     void lanzar(bool cambia_la_sesion, std::function<Desenlace(std::stop_token)> cuerpo);
     void formulario();
 
-    escritorio::Config& config_;
+    Ajustes ajustes_;
     Trabajos& trabajos_;
     plataforma::Almacen almacen_;
     std::optional<std::string> direccion_editada_;

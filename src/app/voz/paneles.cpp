@@ -17,15 +17,15 @@ struct PanelesDeVoz::Partes {
     SubtitulosEnLinea& subtitulos;
 
     Tomas tomas{s.sesion, s.mensajes, s.cola, s.peticiones};
-    Grabadora grabadora{s.sesion, s.transporte, s.mensajes, s.config, tomas};
-    Teleprompter teleprompter{s.sesion, s.config};
+    Grabadora grabadora{s.sesion, s.transporte, s.mensajes, s.ajustes, tomas};
+    Teleprompter teleprompter{s.sesion, s.ajustes};
     ProcesoDeVoz proceso{s.sesion, s.trabajos, s.mensajes};
     ComparacionAB comparacion{s.sesion, s.transporte};
     Espectrograma espectrograma{s.sesion, s.trabajos};
     Limpieza limpieza{s.sesion, s.trabajos, s.transporte, s.mensajes};
     PanelTranscripcion transcripcion{s.sesion, s.mensajes, subtitulos};
 
-    PanelGrabacion panel_grabacion{grabadora, teleprompter, s.config, s.tema};
+    PanelGrabacion panel_grabacion{grabadora, teleprompter, s.ajustes, s.tema};
     VistaTeleprompter vista_teleprompter{teleprompter};
     VistaComparacion vista_comparacion{comparacion, espectrograma, s.transporte};
     VistaTranscripcion vista_transcripcion{transcripcion, s.transporte, vista};

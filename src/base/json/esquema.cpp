@@ -25,6 +25,13 @@ bool leer_incrustados(Lector& lector, Lector::Marca inicio, Claves claves, Desti
     return true;
 }
 
+/// Field `i`, read as the reader wants: whole, or field by field.
+bool leer_campo(Lector& lector, Claves claves, Destino destino, size_t i, std::string_view nombre) {
+    const auto leer = [&] { return destino.leer(destino.registro, i, nombre); };
+    if (!tiene_nombre(claves[i])) return leer();
+    return lector.miembro(nombre, leer, [&] { destino.restablecer(destino.registro, i); });
+}
+
 bool leer_como_objeto(Lector& lector, Claves claves, Destino destino) {
     const Lector::Marca inicio = lector.marca();
     std::bitset<64> vistas;
@@ -34,13 +41,16 @@ bool leer_como_objeto(Lector& lector, Claves claves, Destino destino) {
                    (clave.nombre == nombre || (!clave.alias.empty() && clave.alias == nombre));
         });
         if (i < claves.size()) {
+            if (vistas[i] && lector.tolerante()) {
+                return lector.ignorar(nombre, [&] { destino.restablecer(destino.registro, i); });
+            }
             if (vistas[i]) return lector.clave_repetida(claves[i].nombre);
             vistas.set(i);
         } else {
             i = indice_de(claves, [](const Clave& clave) { return clave.papel == Papel::Resto; });
             if (i == claves.size()) return lector.saltar();
         }
-        return destino.leer(destino.registro, i, nombre);
+        return leer_campo(lector, claves, destino, i, nombre);
     };
     if (!lector.objeto(miembro)) return false;
     for (size_t i = 0; i < claves.size(); ++i) {
@@ -57,7 +67,8 @@ bool leer_como_lista(Lector& lector, std::string_view nombre, Claves claves, Des
     const auto elemento = [&] {
         if (std::exchange(etiqueta, false)) return lector.saltar();
         if (leidos == claves.size()) return lector.fallar("trailing characters");
-        return destino.leer(destino.registro, leidos++, {});
+        const size_t i = leidos++;
+        return leer_campo(lector, claves, destino, i, claves[i].nombre);
     };
     if (!lector.lista(elemento)) return false;
     for (size_t i = leidos; i < claves.size(); ++i) {

@@ -38,9 +38,11 @@ struct Clave {
 };
 
 /// Reads field `indice` of the record behind `destino`; `clave` is only set for `Papel::Resto`.
+/// `restablecer` gives a field its default back.
 struct Destino {
     void* registro;
     bool (*leer)(void* registro, size_t indice, std::string_view clave);
+    void (*restablecer)(void* registro, size_t indice);
 };
 
 using Nombres = std::span<const std::string_view>;
@@ -64,6 +66,17 @@ struct FormaPropia {
     }
 };
 
+/// A field whose value is taken as read.
+struct SinRegla {
+    static bool vale(const auto&) { return true; }
+};
+
+/// A field whose value must pass `funcion(valor)`, such as a range.
+template <auto funcion>
+struct Regla {
+    static bool vale(const auto& valor) { return funcion(valor); }
+};
+
 /// Calls `funcion` on alternative `indice` of a variant, made anew.
 template <class... Alternativas, class Funcion>
 bool con_alternativa(std::variant<Alternativas...>& variante, size_t indice, Funcion funcion) {
@@ -78,12 +91,18 @@ constexpr size_t cuantas(const std::variant<Alternativas...>&) {
     return sizeof...(Alternativas);
 }
 
-template <class Puntero, Papel papel, class Forma = FormaPropia>
+template <class Puntero, Papel papel, class Forma = FormaPropia, class Condicion = SinRegla>
 struct Campo {
     Clave clave;
     Puntero miembro;
 
     /// Another key that reads into this member.
+    /// Refuses a value for which `funcion(valor)` is false, as it refuses one of the wrong type.
+    template <auto funcion>
+    constexpr Campo<Puntero, papel, Forma, Regla<funcion>> con_regla() const {
+        return {clave, miembro};
+    }
+
     constexpr Campo alias(std::string_view nombre) const {
         return {{clave.nombre, papel, nombre, clave.exigida_en_lista}, miembro};
     }
@@ -95,7 +114,7 @@ struct Campo {
 
     /// Reads and writes the member with `Otra::leer(lector, m)` and `Otra::escribir(escritor, m)`.
     template <class Otra>
-    constexpr Campo<Puntero, papel, Otra> como() const {
+    constexpr Campo<Puntero, papel, Otra, Condicion> como() const {
         return {clave, miembro};
     }
 
@@ -104,7 +123,16 @@ struct Campo {
         if constexpr (papel == Papel::Resto) {
             return Forma::leer(lector, (registro.*miembro)[std::string(otra_clave)]);
         } else {
-            return Forma::leer(lector, registro.*miembro);
+            return Forma::leer(lector, registro.*miembro) &&
+                   (Condicion::vale(registro.*miembro) ||
+                    lector.fallar(fmt::format("invalid value for `{}`", clave.nombre)));
+        }
+    }
+
+    template <class T>
+    void restablecer(T& registro) const {
+        if constexpr (papel != Papel::Resto && papel != Papel::Incrustado) {
+            registro.*miembro = T{}.*miembro;
         }
     }
 
@@ -134,19 +162,30 @@ struct Registro {
     template <class T>
     bool leer(Lector& lector, T& valor) const {
         valor = T{};
-        auto leer_campo = [&]([[maybe_unused]] size_t indice,
-                              [[maybe_unused]] std::string_view clave) {
+        struct Contexto {
+            const Registro* tabla;
+            Lector* lector;
+            T* valor;
+        } contexto{this, &lector, &valor};
+        const auto leer_campo = [](void* datos, size_t indice, std::string_view clave) {
+            const auto& [tabla, lector, valor] = *static_cast<Contexto*>(datos);
             [[maybe_unused]] size_t i = 0;
             return std::apply(
                 [&](const auto&... campo) {
-                    return ((i++ == indice && campo.leer(lector, valor, clave)) || ...);
+                    return ((i++ == indice && campo.leer(*lector, *valor, clave)) || ...);
                 },
-                campos);
+                tabla->campos);
         };
-        const auto llamar = [](void* funcion, size_t indice, std::string_view clave) {
-            return (*static_cast<decltype(leer_campo)*>(funcion))(indice, clave);
+        const auto restablecer = [](void* datos, size_t indice) {
+            const auto& [tabla, lector, valor] = *static_cast<Contexto*>(datos);
+            [[maybe_unused]] size_t i = 0;
+            std::apply(
+                [&](const auto&... campo) {
+                    ((i++ == indice ? campo.restablecer(*valor) : void()), ...);
+                },
+                tabla->campos);
         };
-        return leer_registro(lector, nombre, claves, {&leer_campo, llamar});
+        return leer_registro(lector, nombre, claves, {&contexto, leer_campo, restablecer});
     }
 
     template <class T>

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json/tipos.hpp"
 #include "base/json/valor.hpp"
@@ -17,6 +18,26 @@ Resultado<T> leer(std::string_view texto) {
     T valor{};
     if (!leer_json(lector, valor) || !lector.terminar()) return fallo(lector.mensaje_con_lugar());
     return Resultado<T>(std::in_place, std::move(valor));
+}
+
+template <class T>
+struct CampoACampo {
+    T valor;
+    std::vector<std::string> ignoradas;  ///< Keys whose values could not be read, dotted.
+};
+
+/// Reads a whole document of settings field by field: a member whose value is well formed but of
+/// the wrong type, out of its range or given twice keeps its default alone. Fails only when the
+/// text is not well formed JSON or is not the record at all.
+template <class T>
+Resultado<CampoACampo<T>> leer_campo_a_campo(std::string_view texto) {
+    CampoACampo<T> leido{};
+    Lector lector(texto);
+    lector.tolerar(leido.ignoradas);
+    if (!leer_json(lector, leido.valor) || !lector.terminar()) {
+        return fallo(lector.mensaje_con_lugar());
+    }
+    return leido;
 }
 
 /// The text of a value, keys in declared order, with no final line feed.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tovel::json {
 
@@ -56,6 +57,38 @@ public:
         }
         return !error_;
     }
+
+    /// Field by field: from now on, a record's member whose value is well formed but cannot be
+    /// read takes its default alone, and its key (dotted below the top level) is added to
+    /// `ignoradas`, which must outlive the reading. A key given twice is ignored the same way.
+    void tolerar(std::vector<std::string>& ignoradas) { ignoradas_ = &ignoradas; }
+    bool tolerante() const { return ignoradas_ != nullptr; }
+    /// Reads member `clave` with `leer`; in a tolerant reading, a failure over a well formed value
+    /// is noted and `restablecer` gives the member its default back.
+    template <class Leer, class Restablecer>
+    bool miembro(std::string_view clave, Leer&& leer, Restablecer&& restablecer) {
+        if (!ignoradas_) return leer();
+        const Marca inicio = marca();
+        const size_t largo = ruta_.size();
+        ruta_.append(clave).push_back('.');
+        const bool leido = leer();
+        ruta_.resize(largo);
+        if (leido) return true;
+        volver(inicio);
+        return ignorar(clave, restablecer);
+    }
+    /// Passes over the value of member `clave`, noting it as ignored.
+    template <class Restablecer>
+    bool ignorar(std::string_view clave, Restablecer&& restablecer) {
+        if (!saltar()) return false;
+        ignoradas_->push_back(ruta_ + std::string(clave));
+        restablecer();
+        return true;
+    }
+
+    /// Maps refuse a key given twice, as records always do.
+    void exigir_claves_unicas() { claves_unicas_ = true; }
+    bool claves_unicas() const { return claves_unicas_; }
 
     /// Runs `leer`; when it fails, forgets the error and goes back to where it began.
     template <class Funcion>
@@ -114,7 +147,10 @@ private:
     size_t fin_de_clave_ = 0;
     int profundidad_ = 0;
     bool etiqueta_delante_ = false;
+    bool claves_unicas_ = false;
     std::optional<Error> error_;
+    std::vector<std::string>* ignoradas_ = nullptr;
+    std::string ruta_;  ///< The dotted keys of the records being read, in a tolerant reading.
 };
 
 }  // namespace tovel::json

@@ -136,12 +136,15 @@ void escribir_json(Escritor& escritor, const T& valor) {
     });
 }
 
-/// Of a key given twice, the later value stays.
+/// Of a key given twice, the later value stays, unless the reader wants keys given once.
 template <class T, class Orden>
 bool leer_json(Lector& lector, std::map<std::string, T, Orden>& valor) {
     valor.clear();
-    return lector.objeto(
-        [&](std::string_view clave) { return leer_json(lector, valor[std::string(clave)]); });
+    return lector.objeto([&](std::string_view clave) {
+        const auto [donde, nueva] = valor.try_emplace(std::string(clave));
+        if (!nueva && lector.claves_unicas()) return lector.clave_repetida(clave);
+        return leer_json(lector, donde->second);
+    });
 }
 
 template <class T, class Orden>

@@ -29,7 +29,7 @@ Ruta ruta_de_la_cola() {
 }
 
 Resultado<Valor> buscar_nota(const std::string& id) {
-    for (Valor& nota : cola::leer_notas(ruta_de_la_cola())) {
+    for (Valor& nota : INTENTAR(cola::leer_notas(ruta_de_la_cola()))) {
         if (nota["id"] == id) return std::move(nota);
     }
     return fallo(t("cli-cola-no-existe", {{"id", id}}));
@@ -50,7 +50,7 @@ std::string id_de_aviso() {
 }
 
 Respuesta hacer(const accion_cola::Pendientes& accion) {
-    auto notas = notas_de(accion.proyecto, accion.todo);
+    auto notas = INTENTAR(notas_de(accion.proyecto, accion.todo));
     if (notas.empty()) return SalidaOrden{t("cli-cola-sin-pendientes"), json::Lista()};
 
     std::vector<std::string> lineas;

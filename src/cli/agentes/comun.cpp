@@ -63,8 +63,8 @@ std::string hace(uint64_t ms) {
     return i18n::t("cli-hace-dias", {{"n", segundos / 86400}});
 }
 
-std::vector<json::Valor> notas_de(const std::optional<Ruta>& proyecto, bool todas) {
-    auto notas = cola::leer_notas(cola::ruta_cola(catalogo::carpeta_datos()));
+Resultado<std::vector<json::Valor>> notas_de(const std::optional<Ruta>& proyecto, bool todas) {
+    auto notas = INTENTAR(cola::leer_notas(cola::ruta_cola(catalogo::carpeta_datos())));
     std::erase_if(notas, [&](const json::Valor& nota) {
         if (!todas && nota["estado"] != "pendiente" && nota["estado"] != "en-curso") return true;
         const std::string* suyo = nota["proyecto"].texto();

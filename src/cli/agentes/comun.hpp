@@ -36,6 +36,7 @@ std::string hace(uint64_t ms);
 
 /// The queue's notes about one project, or all of them; unless `todas`, only those that wait for
 /// an agent or are being worked on.
-std::vector<json::Valor> notas_de(const std::optional<Ruta>& proyecto, bool todas = false);
+Resultado<std::vector<json::Valor>> notas_de(const std::optional<Ruta>& proyecto,
+                                             bool todas = false);
 
 }  // namespace tovel::cli

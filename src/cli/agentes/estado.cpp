@@ -151,7 +151,9 @@ struct Informe {
         for (const auto& una : proyecto::actividad::leer_todas(raiz)) {
             if (!actividad && proyecto::misma_ruta(una.proyecto, archivo)) actividad = una;
         }
-        for (const auto& nota : notas_de(archivo)) notas.push_back(nota["id"].texto_o());
+        // A queue that cannot be read is told by `cola` itself; here it only has no notes.
+        for (const auto& nota : notas_de(archivo).value_or(std::vector<json::Valor>()))
+            notas.push_back(nota["id"].texto_o());
     }
 
     Ruta ruta;

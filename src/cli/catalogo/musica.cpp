@@ -30,10 +30,18 @@ std::string texto_de(const catalogo::Cancion& cancion) {
     return fmt::format("{}\n    {}", texto, cancion.ruta);
 }
 
+/// Puts first what the person must know about the catalogue itself.
+SalidaOrden con_aviso(SalidaOrden salida, const std::optional<std::string>& aviso) {
+    if (!aviso) return salida;
+    salida.texto = *aviso + "\n" + salida.texto;
+    salida.json.poner("avisos", json::Lista{*aviso});
+    return salida;
+}
+
 }  // namespace
 
 Respuesta manejar(const orden::Musica& orden) {
-    const auto musica = catalogo::Musica::cargar();
+    const auto [musica, aviso] = catalogo::Musica::leer();
     const catalogo::FiltroMusica filtro{orden.favoritas, orden.etiqueta, orden.buscar.value_or("")};
 
     std::vector<std::string> lineas;
@@ -60,7 +68,8 @@ Respuesta manejar(const orden::Musica& orden) {
     }
     json::Valor valor = json::Objeto{{"canciones", canciones}, {"etiquetas", etiquetas}};
     if (!problemas.empty()) valor.poner("errores", problemas);
-    return SalidaOrden{con_problemas(base::unir(lineas, "\n"), problemas), std::move(valor)};
+    return con_aviso(
+        SalidaOrden{con_problemas(base::unir(lineas, "\n"), problemas), std::move(valor)}, aviso);
 }
 
 Respuesta manejar(const orden::EtiquetarMusica& orden) {
@@ -71,16 +80,17 @@ Respuesta manejar(const orden::EtiquetarMusica& orden) {
     const bool marca = orden.favorita || orden.no_favorita;
     if (!marca && !orden.etiquetas && !orden.descripcion) return fallo(t("cli-musica-falta"));
 
-    const auto musica = INTENTAR(catalogo::Musica::anotar(orden.archivo, [&](DatosCancion& datos) {
+    const auto leida = INTENTAR(catalogo::Musica::anotar(orden.archivo, [&](DatosCancion& datos) {
         if (marca) datos.favorita = orden.favorita;
         if (orden.etiquetas) datos.etiquetas = catalogo::partir_etiquetas(*orden.etiquetas);
         if (orden.descripcion) datos.descripcion = base::recortar(*orden.descripcion);
     }));
-    const DatosCancion datos = musica.datos_de(ruta);
-    return SalidaOrden{
-        t("cli-musica-etiquetada", {{"nombre", base::sanear_utf8(ruta.filename().string())},
+    const DatosCancion datos = leida.musica.datos_de(ruta);
+    return con_aviso(SalidaOrden{t("cli-musica-etiquetada",
+                                   {{"nombre", base::sanear_utf8(ruta.filename().string())},
                                     {"etiquetas", base::unir(datos.etiquetas, ", ")}}),
-        valor_de(ruta, datos)};
+                                 valor_de(ruta, datos)},
+                     leida.aviso);
 }
 
 }  // namespace tovel::cli

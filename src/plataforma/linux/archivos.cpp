@@ -36,7 +36,8 @@ Metadatos metadatos_de(const struct stat& datos) {
                               static_cast<uint64_t>(datos.st_mtim.tv_nsec);
     return {tipo,
             {static_cast<uint64_t>(datos.st_size), static_cast<int64_t>(nanosegundos)},
-            datos.st_mode & 07777};
+            datos.st_mode & 07777,
+            datos.st_uid == geteuid()};
 }
 
 }  // namespace
@@ -148,6 +149,13 @@ ResultadoArchivo<Metadatos> metadatos_sin_seguir(const Ruta& ruta) {
     struct stat datos {};
     if (lstat(ruta.c_str(), &datos) != 0) return fallo_de_sistema(ruta);
     return metadatos_de(datos);
+}
+
+ResultadoArchivo<> crear_carpeta_privada(const Ruta& ruta) {
+    if (ruta.empty()) return {};
+    INTENTAR(crear_carpetas(ruta.parent_path()));
+    if (mkdir(ruta.c_str(), 0700) == 0 || errno == EEXIST) return {};
+    return fallo_de_sistema(ruta);
 }
 
 ResultadoArchivo<CarpetaTemporal> CarpetaTemporal::crear(std::string_view prefijo,

@@ -18,7 +18,8 @@ protected:
 
     Actualizador::Entorno entorno() const { return {{tipo, {}, web.fuentes(), carpeta() / "d"}}; }
     Actualizador arrancar() {
-        return {entorno(), carpeta_datos(), base::Reloj::now(), config, trabajos, peticiones};
+        return {entorno(),       carpeta_datos(), base::Reloj::now(),
+                Ajustes(config), trabajos,        peticiones};
     }
     void terminar_trabajos() {
         ASSERT_TRUE(esperar([&] { return trabajos.entregar(), trabajos.ocioso(); }));

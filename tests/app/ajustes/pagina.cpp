@@ -1,4 +1,5 @@
 #include "apoyo/sonido.hpp"
+#include "app/nucleo/ajustes.hpp"
 #include "audio/salida.hpp"
 #include "conductor/editor.hpp"
 #include "ui/estilo.hpp"
@@ -10,6 +11,40 @@ using apoyo::Editor;
 using escritorio::Config;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+TEST(Ajustes, AFailedSaveIsToldOnceUntilASaveWorksAndTheSettingHolds) {
+    Config config;
+    Mensajes mensajes;
+    Ajustes ajustes{config, &mensajes};
+    EXPECT_TRUE(ajustes.poner(&Config::idioma, std::string("en")));
+    EXPECT_EQ(mensajes.estado(), std::nullopt);
+
+    EXPECT_FALSE(ajustes.poner(&Config::carpeta_proyectos, Ruta("/\xFF")));
+    ASSERT_TRUE(mensajes.estado());
+    EXPECT_TRUE(mensajes.estado()->error);
+    EXPECT_THAT(mensajes.estado()->texto, HasSubstr("No se pudieron guardar los ajustes"));
+    mensajes.informar("otra cosa");
+    Ajustes otra = ajustes;
+    EXPECT_FALSE(otra.cambiar([](Config& cambiada) { cambiada.medios_lista = true; }));
+    EXPECT_EQ(mensajes.estado()->texto, "otra cosa") << "told once, by every copy";
+    EXPECT_TRUE(config.medios_lista);
+
+    EXPECT_TRUE(ajustes.poner(&Config::carpeta_proyectos, Ruta("/p")));
+    EXPECT_TRUE(Config::cargar().medios_lista);
+    EXPECT_FALSE(ajustes.poner(&Config::carpeta_proyectos, Ruta("/\xFF")));
+    EXPECT_TRUE(mensajes.estado()->error) << "a new failure after a save that worked";
+}
+
+TEST(Ajustes, ListsThatCouldNotBeReadAreToldAtTheStart) {
+    const Ruta lista =
+        apoyo::escribir(apoyo::carpeta_datos() / "proyectos.json", R"({"extra": 5})");
+    Editor editor;
+    editor.capturar("proyectos-ilegibles");
+    ASSERT_TRUE(editor.servicios().mensajes.estado());
+    const std::string aviso = editor.servicios().mensajes.estado()->texto;
+    EXPECT_THAT(aviso, HasSubstr("no se pudieron leer extra"));
+    EXPECT_THAT(aviso, HasSubstr(lista.string() + ".ilegible"));
+}
 
 TEST(Ajustes, ALanguageShowsAtOnceAndIsRemembered) {
     Editor editor;

@@ -91,7 +91,7 @@ struct SinVentana : testing::Test {
     Mensajes mensajes;
     Peticiones peticiones;
     Trabajos trabajos;
-    CuentaTienda cuenta{config, trabajos, almacen};
+    CuentaTienda cuenta{Ajustes(config), trabajos, almacen};
     Tienda tienda{cuenta, trabajos, mensajes, peticiones};
 };
 

@@ -21,7 +21,7 @@ struct TeleprompterTest : ConProyecto {
         editar(sesion, [](Proyecto& proyecto) { proyecto.guion = "Hola"; });
     }
 
-    Teleprompter teleprompter{sesion, config};
+    Teleprompter teleprompter{sesion, Ajustes(config)};
 };
 
 TEST_F(TeleprompterTest, ItOpensWithTheRecordingPanelUnlessItWasClosedInThatProject) {

@@ -19,7 +19,7 @@ using enum Grabadora::Respuesta;
 
 TEST(Microfonos, TheRememberedOneIsFoundByIdAndThenByName) {
     escritorio::Config config;
-    bien(recordar_microfono(config, "a", "Rode"));
+    EXPECT_TRUE(recordar_microfono(Ajustes(config), "a", "Rode"));
     const auto entre = [&](std::vector<audio::Microfono> lista) {
         return microfono_elegido(config, lista);
     };
@@ -27,7 +27,7 @@ TEST(Microfonos, TheRememberedOneIsFoundByIdAndThenByName) {
     EXPECT_EQ(entre({{"c", "Webcam"}, {"b", "Rode"}}), "b");
     EXPECT_EQ(entre({{"c", "Webcam"}}), std::nullopt);
 
-    bien(recordar_microfono(config, "", "Rode"));
+    EXPECT_TRUE(recordar_microfono(Ajustes(config), "", "Rode"));
     EXPECT_EQ(entre({{"b", "Rode"}}), std::nullopt);
     EXPECT_TRUE(es_preferido(config, "b", "Rode"));
     EXPECT_FALSE(es_preferido(config, "", "Webcam"));
@@ -127,7 +127,7 @@ struct GrabadoraTest : ConSonido, TomasTest {
                fmt::format("toma-{}-{}.wav", base::fecha_hora_iso().substr(0, 10), n);
     }
 
-    Grabadora grabadora{sesion, transporte, mensajes, config, tomas};
+    Grabadora grabadora{sesion, transporte, mensajes, Ajustes(config), tomas};
 };
 
 TEST_F(GrabadoraTest, ATakeLeavesAloneWhatAppearedAfterTheMicrophoneOpened) {

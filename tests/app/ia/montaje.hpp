@@ -28,7 +28,7 @@ inline apoyo::Editor::Opciones con_ia(const Ruta& proyecto = crear_proyecto()) {
 }
 
 inline std::vector<json::Valor> lineas_de_la_cola() {
-    return cola::leer_registros(cola::ruta_cola(apoyo::carpeta_datos()));
+    return apoyo::bien(cola::leer_registros(cola::ruta_cola(apoyo::carpeta_datos())));
 }
 
 }  // namespace tovel::app::ia

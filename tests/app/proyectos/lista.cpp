@@ -32,7 +32,8 @@ TEST(Carpetas, ASummaryLooksTwoLevelsDownButNotInWorkFoldersOrLinks) {
     EXPECT_THAT(entrada.videos, ElementsAre(video("p/a/final editado.mp4"),
                                             video("p/clip CON MÚSICA.mov"), video("p/raw.mp4")));
     EXPECT_EQ(texto_meta(entrada), "ahora · 2 versiones");
-    EXPECT_FALSE(resumir_carpeta("p/segs").archivo);
+    EXPECT_EQ(resumir_carpeta("p/segs").archivo, "p/segs/nuevo.tovel")
+        << "a folder with a project file in it is a project, whatever its name";
     EXPECT_EQ(contar_archivos("p"), (Recuento{7, 35}));
     EXPECT_EQ(contar_archivos("nada"), Recuento{});
 }
@@ -64,6 +65,16 @@ TEST(Lista, NewestFirstEachOnceAndOnlyTheLastRequestCounts) {
     EXPECT_EQ(banco.lista.proyectos().size(), 2);
     EXPECT_EQ(banco.lista.seleccionado(), nullptr);
     EXPECT_EQ(banco.lista.para_continuar()->nombre, "Fuera");
+}
+
+TEST(Lista, AProjectIsListedWhateverItsName) {
+    const auto nombres = {"qa", "trabajo", "hoja", "logos", "engine", "research"};
+    for (const char* nombre : nombres) crear_proyecto(nombre);
+    Banco banco;
+    banco.lista.buscar_proyectos();
+    banco.terminar_trabajos();
+    for (const char* nombre : nombres)
+        EXPECT_THAT(banco.lista.proyectos(), testing::Contains(se_llama(nombre)));
 }
 
 TEST(Lista, AutomaticScansAreThreeSecondsApart) {

@@ -17,9 +17,9 @@ struct Nuevo : testing::Test, Banco {
         return creacion.formulario ? creacion.formulario->error.value() : "";
     }
 
-    ModoIa modo_ia{config, [] { return true; }};
+    ModoIa modo_ia{Ajustes(config), [] { return true; }};
     cola::Cola cola{apoyo::carpeta_datos() / "cola.jsonl"};
-    Creacion creacion{lista, sesion, mensajes, config, modo_ia, cola, peticiones};
+    Creacion creacion{lista, sesion, mensajes, Ajustes(config), modo_ia, cola, peticiones};
 };
 
 TEST_F(Nuevo, NothingIsEverOverwritten) {

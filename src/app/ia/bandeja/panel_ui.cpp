@@ -80,13 +80,14 @@ void cabecera(Bandeja& bandeja, bool& visible) {
 
 }  // namespace
 
-void panel_de_bandeja(Bandeja& bandeja, escritorio::Config& config, bool& visible) {
+void panel_de_bandeja(Bandeja& bandeja, Ajustes& ajustes, bool& visible) {
     const i18n::Argumento entrantes{"carpeta", Bandeja::entrantes};
     cabecera(bandeja, visible);
     ui::etiqueta(ui::t("bandeja-explicacion", {entrantes}), ui::letra::nota());
-    if (ui::casilla(ui::t("bandeja-mover", {{"carpeta", Bandeja::generados}}), config.bandeja_mover)
+    bool mover = ajustes->bandeja_mover;
+    if (ui::casilla(ui::t("bandeja-mover", {{"carpeta", Bandeja::generados}}), mover)
             .ayuda(ui::t("bandeja-mover-ayuda", {entrantes}))) {
-        (void)config.guardar();
+        ajustes.poner(&escritorio::Config::bandeja_mover, mover);
     }
     if (bandeja.error()) ui::etiqueta(*bandeja.error(), {.color = ui::paleta().peligro});
     ui::desplazable("bandeja", {.alto_maximo = 200}, [&] {
@@ -95,7 +96,7 @@ void panel_de_bandeja(Bandeja& bandeja, escritorio::Config& config, bool& visibl
         ui::columna({.separacion = 0}, [&] {
             for (const EntradaBandeja& entrada : bandeja.entradas())
                 ui::con_id(entrada.ruta.native(),
-                           [&] { fila(bandeja, entrada.ruta, config.bandeja_mover); });
+                           [&] { fila(bandeja, entrada.ruta, ajustes->bandeja_mover); });
         });
     });
 }

@@ -89,12 +89,13 @@ void lista_de_notas(Notas& notas, Adjuntos& adjuntos) {
 
 }  // namespace
 
-void panel_de_notas(Notas& notas, Adjuntos& adjuntos, escritorio::Config& config, bool& visible) {
+void panel_de_notas(Notas& notas, Adjuntos& adjuntos, Ajustes& ajustes, bool& visible) {
     ui::extremos([&] { ui::etiqueta(ui::t("notas-titulo"), ui::letra::fuerte()); },
                  [&] { visible = !boton_de_icono("✕", ui::t("notas-plegar")); });
     ui::etiqueta(ui::t("notas-explicacion"), ui::letra::nota());
-    if (ui::casilla(ui::t("notas-seguir-al-encolar"), config.reanudar_al_encolar))
-        (void)config.guardar();
+    bool reanudar = ajustes->reanudar_al_encolar;
+    if (ui::casilla(ui::t("notas-seguir-al-encolar"), reanudar))
+        ajustes.poner(&escritorio::Config::reanudar_al_encolar, reanudar);
     lista_de_notas(notas, adjuntos);
 }
 

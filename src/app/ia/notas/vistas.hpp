@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ia/notas/notas.hpp"
+#include "app/nucleo/ajustes.hpp"
 #include "linea/disposicion.hpp"
 
 namespace tovel::app::ia {
@@ -9,7 +10,7 @@ namespace tovel::app::ia {
 void ventana_de_borrador(Notas& notas, Adjuntos& adjuntos, const ui::Rect& centro);
 
 /// The open project's notes. `visible` goes false when the person folds the panel.
-void panel_de_notas(Notas& notas, Adjuntos& adjuntos, escritorio::Config& config, bool& visible);
+void panel_de_notas(Notas& notas, Adjuntos& adjuntos, Ajustes& ajustes, bool& visible);
 
 /// The notes, the marked range and the draft, over a timeline that has just been drawn.
 void marcas_de_notas(Notas& notas, const linea::DisposicionLinea& disposicion);

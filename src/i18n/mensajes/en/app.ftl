@@ -36,3 +36,4 @@ app-uso =
 
       -h, --help     Shows this help.
       -V, --version  Shows the version.
+app-ajustes-sin-guardar = The settings could not be saved ({ $error }): they hold until you close tovel.

@@ -54,3 +54,4 @@ cli-proyectos-no-se-lee = cannot be read: { $error }
 cli-proyectos-modificado = modified { $hace }
 cli-proyectos-abierto = open in the app
 cli-proyectos-en-curso = { $tipo } { $pct } %
+agentes-guia-propia = { $guia } has changes of yours and was left as it was; this version's guide is at { $nueva }.

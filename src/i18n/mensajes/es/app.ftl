@@ -36,3 +36,4 @@ app-uso =
 
       -h, --help     Muestra esta ayuda.
       -V, --version  Muestra la versión.
+app-ajustes-sin-guardar = No se pudieron guardar los ajustes ({ $error }): valen hasta que cierres tovel.

@@ -54,3 +54,4 @@ cli-proyectos-no-se-lee = no se puede leer: { $error }
 cli-proyectos-modificado = modificado { $hace }
 cli-proyectos-abierto = abierto en la app
 cli-proyectos-en-curso = { $tipo } { $pct } %
+agentes-guia-propia = { $guia } tiene cambios tuyos y se ha dejado como estaba; la guía de esta versión está en { $nueva }.

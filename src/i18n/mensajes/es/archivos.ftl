@@ -1,0 +1,4 @@
+archivo-ilegible = No se pudo leer { $archivo }: se usa vacío o con los valores de siempre.
+archivo-claves-ignoradas = En { $archivo } no se pudieron leer { $claves }: esos valen lo de siempre.
+archivo-copia = El archivo tal como estaba se guardó en { $copia }.
+archivo-sin-copia = Tampoco se pudo guardar una copia ({ $error }): no se escribirá encima.

@@ -79,11 +79,7 @@ const Resultado<proyecto::Medio>* Bandeja::buscar_archivo(const Ruta& archivo) c
 }
 
 std::optional<std::string> Bandeja::medio_de(const Ruta& archivo) const {
-    const std::string ruta = proyecto::ruta_relativa(archivo, sesion_.carpeta());
-    for (const auto& [id, medio] : sesion_.proyecto().medios) {
-        if (medio.ruta == ruta) return id;
-    }
-    return std::nullopt;
+    return sesion_.proyecto().medio_del_archivo(sesion_.carpeta(), archivo);
 }
 
 Resultado<proyecto::Medio> Bandeja::medio_para(const Ruta& archivo, bool mover) const {
@@ -103,7 +99,7 @@ Resultado<proyecto::Medio> Bandeja::medio_para(const Ruta& archivo, bool mover) 
         }
         lugar = *movido;
     }
-    medio.ruta = proyecto::ruta_relativa(lugar, sesion_.carpeta());
+    medio.ruta = proyecto::ruta_para_proyecto(lugar, sesion_.carpeta());
     return medio;
 }
 
@@ -121,7 +117,7 @@ std::optional<std::string> Bandeja::importar_archivo(const Ruta& archivo, bool m
     releer_ = true;
     std::string id;
     if (sesion_.editar(i18n::t("bandeja-historial-importar"), [&](proyecto::Proyecto& proyecto) {
-            id = proyecto.anadir_medio(*medio);
+            id = proyecto.anadir_medio(*medio, sesion_.carpeta());
             return Resultado<>();
         })) {
         return sesion_.medio_elegido = id;

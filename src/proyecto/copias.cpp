@@ -110,13 +110,21 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
     const std::string despues = INTENTAR(a_bytes(proyecto));
     const uint64_t numero = copias.empty() ? 1 : copias.back().numero + 1;
     const Ruta copia = carpeta / nombre_de_copia(numero, etiqueta);
+    const Ruta sello = carpeta / nombre_del_sello;
+    const auto sello_previo = plataforma::leer_bytes(sello);
+    // What a save that failed leaves in the folder: as it was.
+    const auto deshacer_copia = [&] {
+        (void)plataforma::borrar(copia);
+        (void)(sello_previo ? plataforma::escribir_atomico(sello, *sello_previo)
+                            : plataforma::borrar(sello));
+    };
     INTENTAR(plataforma::escribir_atomico(copia, antes));
     if (auto sellado = sellar(carpeta, antes, despues); !sellado) {
-        (void)plataforma::borrar(copia);
+        deshacer_copia();
         return fallo(sellado.error());
     }
     if (auto guardado = plataforma::escribir_atomico(ruta, despues); !guardado) {
-        if (plataforma::leer_bytes(ruta).value_or("") == antes) (void)plataforma::borrar(copia);
+        if (plataforma::leer_bytes(ruta).value_or("") == antes) deshacer_copia();
         return fallo(guardado.error().texto());
     }
     for (size_t i = 0; i + copias_conservadas <= copias.size(); ++i) {

@@ -190,7 +190,7 @@ Resultado<> Sesion::guardar(proyecto::Transaccion& transaccion, Disco disco) {
 }
 
 /// Changes the newest project and saves it, under the lock that every writer takes.
-bool Sesion::transaccion(std::string_view etiqueta, const std::function<Resultado<>()>& cambio) {
+bool Sesion::transaccion(std::string etiqueta, const std::function<Resultado<>()>& cambio) {
     if (!abierto_) return false;
     const auto no_guardado = [](const std::string& error) {
         return fallo(i18n::t("editor-error-guardar", {{"error", error}}));
@@ -204,13 +204,12 @@ bool Sesion::transaccion(std::string_view etiqueta, const std::function<Resultad
         tras_cambiar();  // Also after a refusal, which puts a copy in the project's place.
         INTENTAR(cambiado);
         if (!abierto_->sin_guardar || abierto_->etiqueta_sin_guardar.empty()) {
-            abierto_->etiqueta_sin_guardar = std::string(etiqueta);
+            abierto_->etiqueta_sin_guardar = etiqueta;
         }
-        if (disco == Disco::Ilegible) return guardar(*abierta, disco);
-        if (const auto guardado = guardar(*abierta, disco); !guardado) {
-            return no_guardado(guardado.error());
-        }
-        return {};
+        auto guardado = guardar(*abierta, disco);
+        // Edits kept beside a file that cannot be read say so in a message of their own.
+        if (!guardado && disco != Disco::Ilegible) return no_guardado(guardado.error());
+        return guardado;
     }();
     if (disco == Disco::Recargado) al_recargar();
     if (!hecho) mensajes_.error(hecho.error());
@@ -218,8 +217,7 @@ bool Sesion::transaccion(std::string_view etiqueta, const std::function<Resultad
 }
 
 bool Sesion::editar(std::string etiqueta, const Cambio& cambio) {
-    const std::string nombre = etiqueta;
-    return transaccion(nombre, [&] {
+    return transaccion(etiqueta, [&] {
         const proyecto::Proyecto antes = abierto_->proyecto;
         return abierto_->historial.aplicar(
             std::move(etiqueta), abierto_->proyecto, [&](proyecto::Proyecto& p) -> Resultado<> {

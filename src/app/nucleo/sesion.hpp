@@ -109,7 +109,7 @@ private:
     void despedir();
     void empezar(std::optional<Abierto> nuevo);
     Disco leer_disco(const Resultado<std::string>& bytes);
-    bool transaccion(std::string_view etiqueta, const std::function<Resultado<>()>& cambio);
+    bool transaccion(std::string etiqueta, const std::function<Resultado<>()>& cambio);
     Resultado<> guardar(proyecto::Transaccion& transaccion, Disco disco);
     Resultado<Ruta> poner_aparte();
     void paso_de_historial(bool rehacer, std::string_view aviso);

@@ -79,7 +79,12 @@ const Resultado<proyecto::Medio>* Bandeja::buscar_archivo(const Ruta& archivo) c
 }
 
 std::optional<std::string> Bandeja::medio_de(const Ruta& archivo) const {
-    return sesion_.proyecto().medio_del_archivo(sesion_.carpeta(), archivo);
+    // By path alone, since the list asks for every file in every frame.
+    const std::string ruta = proyecto::ruta_para_proyecto(archivo, sesion_.carpeta());
+    for (const auto& [id, medio] : sesion_.proyecto().medios) {
+        if (medio.ruta == ruta) return id;
+    }
+    return std::nullopt;
 }
 
 Resultado<proyecto::Medio> Bandeja::medio_para(const Ruta& archivo, bool mover) const {
@@ -108,7 +113,7 @@ std::optional<std::string> Bandeja::importar_archivo(const Ruta& archivo, bool m
         mensajes_.error(i18n::t("bandeja-abre-proyecto"));
         return std::nullopt;
     }
-    if (auto id = medio_de(archivo)) return id;
+    if (auto id = sesion_.proyecto().medio_del_archivo(sesion_.carpeta(), archivo)) return id;
     const auto medio = medio_para(archivo, mover);
     if (!medio) {
         mensajes_.error(medio.error());

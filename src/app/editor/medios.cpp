@@ -4,7 +4,6 @@
 #include "i18n/i18n.hpp"
 #include "importar/sondear.hpp"
 #include "proyecto/edicion.hpp"
-#include "proyecto/rutas.hpp"
 #include "voz/toma.hpp"
 
 namespace tovel::app {
@@ -64,10 +63,8 @@ std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes,
 }
 
 Resultado<proyecto::Medio> medio_del_proyecto(const Sesion& sesion, const Ruta& ruta) {
-    const Ruta buscada = proyecto::ruta_de_medio(ruta);
-    for (const auto& [id, medio] : sesion.proyecto().medios) {
-        if (sesion.ruta_de_medio(id) == buscada) return medio;
-    }
+    if (const auto id = sesion.proyecto().medio_del_archivo(sesion.carpeta(), ruta))
+        return *sesion.proyecto().medio(*id);
     return importar::medio_para_proyecto(ruta, sesion.carpeta());
 }
 

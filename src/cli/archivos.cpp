@@ -20,21 +20,17 @@ std::string ruta_relativa(const Ruta& ruta, const Ruta& base) {
 
 Resultado<proyecto::Medio> sondear_medio(const Ruta& carpeta, const Ruta& archivo,
                                          std::optional<double> duracion) {
-    // After a link, ".." is not the folder that the name suggests, so it is never resolved here.
-    const bool sube = base::contiene(archivo, "..");
-    const Ruta absoluta =
-        sube ? plataforma::absoluta(".") / archivo : plataforma::absoluta(archivo);
+    const Ruta absoluta = proyecto::ruta_de_medio(archivo);
     if (!plataforma::existe(absoluta)) return fallo(i18n::t("cli-no-existe", {{"ruta", absoluta}}));
 
-    auto medio = INTENTAR(importar::tipo_de_medio(absoluta));
-    medio.ruta = sube ? absoluta.string() : ruta_relativa(absoluta, carpeta);
+    auto medio = INTENTAR(importar::medio_para_proyecto(archivo, carpeta));
     if (duracion) medio.duracion = duracion;
     return medio;
 }
 
 Resultado<std::string> registrar_medio(proyecto::Proyecto& proyecto, const Ruta& carpeta,
                                        const Ruta& archivo) {
-    return proyecto.anadir_medio(INTENTAR(sondear_medio(carpeta, archivo)));
+    return proyecto.anadir_medio(INTENTAR(sondear_medio(carpeta, archivo)), carpeta);
 }
 
 }  // namespace tovel::cli

@@ -13,6 +13,7 @@
 #include "proyecto/archivo.hpp"
 #include "proyecto/edicion.hpp"
 #include "proyecto/rutas.hpp"
+#include "proyecto/transaccion.hpp"
 
 namespace tovel::importar {
 
@@ -182,7 +183,7 @@ Resultado<MontajeGuardado> importar_y_guardar(const Ruta& entrada, const Progres
     // The name is chosen again under the lock: another import may have taken it meanwhile.
     const auto cerrojo = INTENTAR(Cerrojo::tomar(ruta_por_omision(montaje)));
     const Ruta ruta = ruta_por_omision(montaje);
-    INTENTAR(importado.proyecto.guardar(ruta));
+    INTENTAR(proyecto::guardar_en_lugar(importado.proyecto, ruta));
     return MontajeGuardado{ruta, std::move(importado)};
 }
 

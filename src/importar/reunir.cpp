@@ -101,7 +101,7 @@ PlanReunir planificar_reunir(const proyecto::Proyecto& proyecto, const Ruta& arc
     PlanReunir plan;
     std::set<std::string> tomados;
     for (const auto& [id, medio] : proyecto.medios) {
-        const Ruta origen = ruta_de_medio(*proyecto.ruta_medio(carpeta, id));
+        const Ruta origen = proyecto::ruta_de_medio(*proyecto.ruta_medio(carpeta, id));
         if (reunir::esta_dentro(origen, carpeta)) continue;
         if (auto* prevista = base::buscar(plan.copias, origen, &CopiaReunir::origen)) {
             prevista->medios.push_back(id);

@@ -72,15 +72,9 @@ Resultado<Medio> tipo_de_medio(const Ruta& ruta) {
     return fallo("«{}» no tiene video ni audio", ruta);
 }
 
-Ruta ruta_de_medio(const Ruta& ruta) {
-    const Ruta por_nombre = plataforma::absoluta(ruta);
-    return plataforma::mismo_archivo(por_nombre, ruta) ? por_nombre : plataforma::resuelta(ruta);
-}
-
 Resultado<Medio> medio_para_proyecto(const Ruta& ruta, const Ruta& carpeta) {
-    const Ruta absoluta = ruta_de_medio(ruta);
-    Medio medio = INTENTAR(tipo_de_medio(absoluta));
-    medio.ruta = proyecto::ruta_relativa(absoluta, plataforma::absoluta(carpeta));
+    Medio medio = INTENTAR(tipo_de_medio(proyecto::ruta_de_medio(ruta)));
+    medio.ruta = proyecto::ruta_para_proyecto(ruta, carpeta);
     return medio;
 }
 

@@ -8,9 +8,6 @@ namespace tovel::importar {
 /// their extension, and the rest by their streams. Reads the file; any thread may call it.
 Resultado<proyecto::Medio> tipo_de_medio(const Ruta& ruta);
 
-/// Absolute and without "..". Resolved by name, unless a link would make that another file.
-Ruta ruta_de_medio(const Ruta& ruta);
-
 /// `tipo_de_medio`, with the path as a project that lives in `carpeta` stores it.
 Resultado<proyecto::Medio> medio_para_proyecto(const Ruta& ruta, const Ruta& carpeta);
 

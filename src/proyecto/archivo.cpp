@@ -8,6 +8,7 @@
 #include "base/utiles.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
+#include "proyecto/copias.hpp"
 
 namespace tovel::proyecto {
 namespace {
@@ -64,7 +65,13 @@ Resultado<bool> guardar_nuevo(const Proyecto& proyecto, const Ruta& ruta) {
     INTENTAR(escritura.escribir(bytes));
     const auto puesta = escritura.confirmar_sin_reemplazar();
     if (!puesta && !puesta.error().ya_existe()) return fallo(puesta.error().texto());
-    return puesta.has_value();
+    if (!puesta) return false;
+    // A file that was deleted may have left its history: this project must not reach back to it.
+    if (auto aparte = copias::empezar_de_nuevo(ruta); !aparte) {
+        (void)plataforma::borrar(ruta);
+        return fallo(aparte.error());
+    }
+    return true;
 }
 
 Resultado<Proyecto> Proyecto::cargar(const Ruta& ruta) {

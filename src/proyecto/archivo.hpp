@@ -28,6 +28,7 @@ struct ProyectoLeido {
 Resultado<ProyectoLeido> cargar_con_bytes(const Ruta& ruta);
 Resultado<std::string> guardar_con_bytes(const Proyecto& proyecto, const Ruta& ruta);
 /// Saves under a name that nothing has yet: false, with nothing written, when something has it.
+/// The new file starts an undo history of its own.
 Resultado<bool> guardar_nuevo(const Proyecto& proyecto, const Ruta& ruta);
 
 bool es_formato_proyecto(std::string_view formato);

@@ -8,6 +8,8 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "plataforma/archivos.hpp"
+#include "proyecto/rutas.hpp"
 
 namespace tovel::proyecto {
 
@@ -154,6 +156,24 @@ std::string Proyecto::anadir_medio(Medio medio) {
         if (otro.ruta == medio.ruta) return id;
     }
     return medios.emplace(id_nuevo("m"), std::move(medio)).first->first;
+}
+
+std::string Proyecto::anadir_medio(Medio medio, const Ruta& carpeta) {
+    if (auto id = medio_del_archivo(carpeta, carpeta / medio.ruta)) return std::move(*id);
+    return anadir_medio(std::move(medio));
+}
+
+std::optional<std::string> Proyecto::medio_del_archivo(const Ruta& carpeta,
+                                                       const Ruta& archivo) const {
+    const std::string ruta = ruta_para_proyecto(archivo, carpeta);
+    for (const auto& [id, medio] : medios) {
+        if (medio.ruta == ruta) return id;
+    }
+    // Stored under an earlier spelling, or reached through a link.
+    for (const auto& [id, medio] : medios) {
+        if (plataforma::mismo_archivo(carpeta / medio.ruta, archivo)) return id;
+    }
+    return std::nullopt;
 }
 
 std::optional<Ruta> Proyecto::ruta_medio(const Ruta& carpeta, std::string_view id) const {

@@ -206,6 +206,11 @@ struct Proyecto {
 
     /// The id of the item; one that has the same path already is kept as it is.
     std::string anadir_medio(Medio medio);
+    /// The same, but an item for the same file under another path is also the earlier one: the
+    /// project lives in `carpeta`.
+    std::string anadir_medio(Medio medio, const Ruta& carpeta);
+    /// The item that stands for `archivo`, by its path or else by file identity.
+    std::optional<std::string> medio_del_archivo(const Ruta& carpeta, const Ruta& archivo) const;
     std::optional<Ruta> ruta_medio(const Ruta& carpeta, std::string_view id) const;
     /// Whether that file is one of the media, under any name.
     bool usa_archivo(const Ruta& carpeta, const Ruta& archivo) const;

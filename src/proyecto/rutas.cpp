@@ -20,6 +20,16 @@ std::string ruta_relativa(const Ruta& ruta, const Ruta& carpeta) {
     return base::sanear_utf8((dentro ? ruta.lexically_relative(carpeta) : ruta).generic_string());
 }
 
+Ruta ruta_de_medio(const Ruta& archivo) {
+    const Ruta por_nombre = plataforma::absoluta(archivo);
+    return plataforma::mismo_archivo(por_nombre, archivo) ? por_nombre
+                                                          : plataforma::resuelta(archivo);
+}
+
+std::string ruta_para_proyecto(const Ruta& archivo, const Ruta& carpeta) {
+    return ruta_relativa(ruta_de_medio(archivo), plataforma::absoluta(carpeta));
+}
+
 namespace reunir {
 namespace {
 

@@ -14,6 +14,12 @@ bool misma_ruta(const Ruta& a, const Ruta& b);
 /// The path as a project in `carpeta` stores it: relative when it lies inside, else as given.
 std::string ruta_relativa(const Ruta& ruta, const Ruta& carpeta);
 
+/// The one path of a file that is named as a media item, however it is spelled: absolute and
+/// lexically normal, or the real path where a link makes ".." lead elsewhere than the name says.
+Ruta ruta_de_medio(const Ruta& archivo);
+/// That path as a project in `carpeta` stores it in a media item.
+std::string ruta_para_proyecto(const Ruta& archivo, const Ruta& carpeta);
+
 namespace reunir {
 
 /// Without ".", resolvable ".." and repeated or final separators. The disk is not consulted.

@@ -50,6 +50,29 @@ TEST(Archivos, DotsAfterALinkStillNameTheFileThatWasGiven) {
     EXPECT_TRUE(plataforma::mismo_archivo(cargar().medio("m1")->ruta, foto));
 }
 
+TEST(Archivos, EverySpellingOfOneFileIsOneMedium) {
+    bien(plataforma::crear_carpetas("obras/ed"));
+    const Ruta foto = apoyo::carpeta() / apoyo::crear_imagen("media/a.png", "red");
+    std::filesystem::create_symlink("media/a.png", "enlace.png");
+    texto(linea("nuevo obras/ed/P.tovel"));
+    // An item that an earlier version stored under a spelling of its own.
+    auto p = cargar("obras/ed/P.tovel");
+    p.medios["m1"] = {.ruta = "../ed/../../media/a.png", .tipo = proyecto::TipoMedio::Imagen};
+    bien(p.guardar("obras/ed/P.tovel"));
+
+    for (const std::string& nombre :
+         {std::string("media/a.png"), foto.string(), std::string("obras/ed/../../media/a.png"),
+          std::string("./media//a.png"), std::string("enlace.png")}) {
+        EXPECT_EQ(texto({"medio", "obras/ed/P.tovel", nombre}), "Medios: m1") << nombre;
+    }
+    EXPECT_EQ(cargar("obras/ed/P.tovel").medios.size(), 1u);
+
+    texto(linea("nuevo q.tovel"));
+    EXPECT_EQ(texto(linea("medio q.tovel obras/ed/../../media/a.png")), "Medios: m1");
+    EXPECT_EQ(cargar("q.tovel").medio("m1")->ruta, "media/a.png");
+    EXPECT_EQ(texto({"medio", "q.tovel", foto}), "Medios: m1");
+}
+
 TEST(Archivos, WhatIsNotMediaGetsOneLine) {
     texto(linea("nuevo p.tovel"));
     escribir("roto.mp4", "not a video");

@@ -1,7 +1,10 @@
 // The frame of every edit: validation, undo copies, the activity mark, the lock and crashes.
 
+#include <filesystem>
+#include <functional>
 #include <thread>
 
+#include "apoyo/medios.hpp"
 #include "e2e/montaje.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
@@ -42,7 +45,8 @@ TEST(Transaccion, UndoWalksBackPastWhatIsNotACopy) {
     texto(linea("pista p.tovel v"));
     texto(linea("quitar-pistas-vacias p.tovel"));
     EXPECT_THAT(nombres_en(historial),
-                ElementsAre("00001-agregar_pista.json", "00002-Quitar_pistas_vacías.json"));
+                ElementsAre("00001-agregar_pista.json", "00002-Quitar_pistas_vacías.json",
+                            "guardado.sha256"));
     apoyo::escribir(historial / "00003-mover.tmp", "{\"formato\": ");
     apoyo::escribir(historial / "notas.txt", "");
 
@@ -54,16 +58,97 @@ TEST(Transaccion, UndoWalksBackPastWhatIsNotACopy) {
 
 TEST(Transaccion, TheNewestHundredCopiesStayAndADamagedOneIsNotRestored) {
     crear_montaje();
-    for (int n = 1; n <= 102; ++n) apoyo::escribir(historial / fmt::format("{}.json", n), "");
+    for (int n = 1; n <= 102; ++n) {
+        apoyo::escribir(historial / fmt::format("{:05}-vieja.json", n), "");
+    }
     texto(linea("volumen p.tovel c1 1"));
-    EXPECT_EQ(nombres_en(historial).size(), 100u);
-    EXPECT_FALSE(plataforma::existe(historial / "3.json"));
-    EXPECT_TRUE(plataforma::existe(historial / "4.json"));
+    EXPECT_EQ(nombres_en(historial).size(), 101u);  // With the note of the last step.
+    EXPECT_FALSE(plataforma::existe(historial / "00003-vieja.json"));
+    EXPECT_TRUE(plataforma::existe(historial / "00004-vieja.json"));
 
     EXPECT_EQ(texto(linea("deshacer p.tovel")), "Deshecho: volumen");
     const auto antes = cargar();
-    EXPECT_THAT(error(linea("deshacer p.tovel")), HasSubstr("102.json"));
+    EXPECT_THAT(error(linea("deshacer p.tovel")), HasSubstr("00102-vieja.json"));
     EXPECT_TRUE(cargar() == antes);
+}
+
+TEST(Transaccion, TidyingTheHistoryDeletesOnlyItsOwnCopies) {
+    crear_montaje();
+    for (int n = 1; n <= 102; ++n) {
+        apoyo::escribir(historial / fmt::format("{:05}-vieja.json", n), "");
+    }
+    // Named nearly as copies are, with numbers that tidying would reach first.
+    const std::vector<std::string> ajenos = {"0-vacaciones.jpg", "00000-vacaciones.jpg",
+                                             "1-foto.json", "00000-a.b.json", "00000-x.json.txt"};
+    for (const auto& nombre : ajenos) apoyo::escribir(historial / nombre, "foto");
+    bien(plataforma::crear_carpetas(historial / "00000-carpeta.json/dentro"));
+    apoyo::escribir("fuera.json", "suyo");
+    std::filesystem::create_symlink("../fuera.json", historial / "00000-enlace.json");
+
+    texto(linea("volumen p.tovel c1 1"));
+    for (const auto& nombre : ajenos) EXPECT_EQ(apoyo::leer(historial / nombre), "foto") << nombre;
+    EXPECT_TRUE(plataforma::es_carpeta(historial / "00000-carpeta.json/dentro"));
+    EXPECT_EQ(apoyo::leer(historial / "00000-enlace.json"), "suyo");
+    EXPECT_FALSE(plataforma::existe(historial / "00003-vieja.json"));
+    EXPECT_TRUE(plataforma::existe(historial / "00004-vieja.json"));
+}
+
+TEST(Transaccion, AHistoryFolderThatIsALinkIsNeverUsed) {
+    const auto antes = crear_montaje();
+    for (int n = 1; n <= 101; ++n) {
+        apoyo::escribir(fmt::format("fotos/{:05}-vacaciones.json", n), "foto");
+    }
+    std::filesystem::create_directory_symlink("fotos", historial);
+
+    EXPECT_THAT(error(linea("volumen p.tovel c1 1")), HasSubstr("no es una carpeta del historial"));
+    EXPECT_THAT(error(linea("deshacer p.tovel")), HasSubstr("no es una carpeta del historial"));
+    EXPECT_EQ(nombres_en("fotos").size(), 101u);
+    EXPECT_TRUE(cargar() == antes);
+}
+
+TEST(Transaccion, UndoNeverReachesBackPastTheFilesOwnProject) {
+    apoyo::escribir("v/video-src/data/timeline.json", R"([{"id": "a", "t0": 0, "t1": 1}])");
+    apoyo::crear_video("v/final.mp4", {.tono = 440});
+    texto(linea("nuevo otro.tovel"));
+    struct Caso {
+        std::string_view nombre;
+        std::function<void(const std::string&)> reemplazar;
+        std::string_view al_deshacer;
+    };
+    const Caso casos[] = {
+        {"borrado y creado de nuevo",
+         [](const std::string& p) {
+             bien(plataforma::borrar(p));
+             texto({"nuevo", p});
+         },
+         "no hay nada que deshacer"},
+        {"importado encima",
+         [](const std::string& p) {
+             texto({"importar", "v", "--salida", p, "--reemplazar"});
+         },
+         "no hay nada que deshacer"},
+        {"copiado encima",
+         [](const std::string& p) { apoyo::escribir(p, apoyo::leer("otro.tovel")); },
+         "se hicieron para otro contenido de"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const std::string p = fmt::format("{}.tovel", base::reemplazar(caso.nombre, " ", "-"));
+        texto({"nuevo", p});
+        texto({"marcador", p, "--en", "5"});
+        caso.reemplazar(p);
+        const auto puesto = cargar(p);
+
+        EXPECT_THAT(error({"deshacer", p}), HasSubstr(caso.al_deshacer));
+        EXPECT_TRUE(cargar(p) == puesto);
+        texto({"texto", p, "Nuevo", "--en", "0"});
+        EXPECT_EQ(texto({"deshacer", p}), "Deshecho: agregar texto");
+        EXPECT_EQ(error({"deshacer", p}), "no hay nada que deshacer");
+        EXPECT_TRUE(cargar(p) == puesto);
+        // The earlier file's history is kept aside.
+        EXPECT_THAT(nombres_en(p + ".historial.anterior"),
+                    testing::Contains("00001-marcador.json"));
+    }
 }
 
 TEST(Transaccion, AnEditMarksTheProjectUnlessItIsATemporaryOne) {
@@ -92,7 +177,9 @@ TEST(Transaccion, SixteenProcessesAtOnceLoseNoEdit) {
     for (auto& proceso : procesos) EXPECT_EQ(proceso.esperar().errores, "");
 
     EXPECT_EQ(cargar().marcadores.size(), cuantos);
-    const auto copias = nombres_en(historial);
+    auto copias = nombres_en(historial);
+    EXPECT_EQ(copias.back(), "guardado.sha256");
+    copias.pop_back();
     ASSERT_EQ(copias.size(), cuantos);
     for (size_t i = 0; i < cuantos; ++i) {
         EXPECT_EQ(cargar(historial / copias[i]).marcadores.size(), i);

@@ -6,6 +6,7 @@
 #include "base/texto.hpp"
 #include "escritorio/recientes.hpp"
 #include "importar/sondear.hpp"
+#include "proyecto/rutas.hpp"
 
 namespace tovel::app {
 
@@ -14,7 +15,7 @@ std::vector<CandidataAudio> audios_candidatos(const Sesion& sesion,
     std::vector<CandidataAudio> candidatas;
     std::set<Ruta> vistas;
     const auto anadir = [&](CandidataAudio candidata) {
-        if (vistas.insert(importar::ruta_de_medio(candidata.ruta)).second)
+        if (vistas.insert(proyecto::ruta_de_medio(candidata.ruta)).second)
             candidatas.push_back(std::move(candidata));
     };
     const auto anadir_archivo = [&](const Ruta& ruta, GrupoCandidata grupo) {

@@ -50,7 +50,7 @@ std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes,
             avisos.push_back(i18n::t("editor-importada-apagada", {{"ruta", medio->ruta}}));
         const bool guardado =
             sesion.editar(i18n::t("editor-op-importar-medio"), [&](proyecto::Proyecto& proyecto) {
-                ultimo = proyecto.anadir_medio(*medio);
+                ultimo = proyecto.anadir_medio(*medio, sesion.carpeta());
                 return Resultado<>();
             });
         if (!guardado) return std::nullopt;
@@ -63,10 +63,8 @@ std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes,
 }
 
 Resultado<proyecto::Medio> medio_del_proyecto(const Sesion& sesion, const Ruta& ruta) {
-    const Ruta buscada = importar::ruta_de_medio(ruta);
-    for (const auto& [id, medio] : sesion.proyecto().medios) {
-        if (sesion.ruta_de_medio(id) == buscada) return medio;
-    }
+    if (const auto id = sesion.proyecto().medio_del_archivo(sesion.carpeta(), ruta))
+        return *sesion.proyecto().medio(*id);
     return importar::medio_para_proyecto(ruta, sesion.carpeta());
 }
 
@@ -79,7 +77,8 @@ bool reemplazar_clip(Sesion& sesion, Mensajes& mensajes, const std::string& clip
     }
     const std::string etiqueta = i18n::t("editor-op-reemplazar-clip");
     const bool guardado = sesion.editar(etiqueta, [&](proyecto::Proyecto& proyecto) {
-        return proyecto::edicion::reemplazar_medio(proyecto, clip, proyecto.anadir_medio(*medio));
+        return proyecto::edicion::reemplazar_medio(proyecto, clip,
+                                                   proyecto.anadir_medio(*medio, sesion.carpeta()));
     });
     if (!guardado) return false;
     sesion.seleccion = {clip};

@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.hpp"
 #include "importar/sondear.hpp"
+#include "proyecto/rutas.hpp"
 
 namespace tovel::app {
 namespace {
@@ -12,7 +13,7 @@ void usar_las_copias(proyecto::Proyecto& proyecto, const Ruta& carpeta,
     for (importar::CopiaReunir& copia : resultado.hechas) {
         std::erase_if(copia.medios, [&](const std::string& id) {
             const auto actual = proyecto.ruta_medio(carpeta, id);
-            return !actual || importar::ruta_de_medio(*actual) != copia.origen;
+            return !actual || proyecto::ruta_de_medio(*actual) != copia.origen;
         });
     }
     proyecto.cambiar_rutas_medios(resultado.reubicaciones());

@@ -21,7 +21,7 @@ bool esta_ocupada(const Ruta& ruta) {
 
 proyecto::Medio medio_de_toma(const audio::TomaGrabada& toma, const Ruta& carpeta) {
     auto medio = importar::tipo_de_medio(toma.ruta).value_or(proyecto::Medio{});
-    medio.ruta = proyecto::ruta_relativa(toma.ruta, carpeta);
+    medio.ruta = proyecto::ruta_para_proyecto(toma.ruta, carpeta);
     medio.tipo = proyecto::TipoMedio::Audio;
     medio.tiene_audio = true;
     medio.duracion = medio.duracion.value_or(toma.duracion);

@@ -72,7 +72,9 @@ void Sesion::despedir() {
     if (!abierto_) return;
     confirmar_pendientes();
     antes_de_cerrar();
-    if (abierto_->sin_guardar) transaccion([] { return Resultado<>(); });
+    if (abierto_->sin_guardar) {
+        transaccion(abierto_->etiqueta_sin_guardar, [] { return Resultado<>(); });
+    }
 }
 
 void Sesion::empezar(std::optional<Abierto> nuevo) {
@@ -115,20 +117,19 @@ std::optional<Ruta> Sesion::ruta_de_clip(std::string_view id) const {
                                            : std::nullopt;
 }
 
-Sesion::Disco Sesion::leer_disco() {
-    auto bytes = plataforma::leer_bytes(ruta());
+Sesion::Disco Sesion::leer_disco(const Resultado<std::string>& bytes) {
     if (!bytes || *bytes == abierto_->bytes) return Disco::Igual;
     auto nuevo = proyecto::de_bytes(*bytes, ruta());
     if (!nuevo) {
         mensajes_.error(texto_de_recarga_fallida(*bytes, ruta(), nuevo.error()));
-        return Disco::Ajeno;
+        return Disco::Ilegible;
     }
     // Edits whose save failed are nowhere else, so they go into a copy before the file's content
     // takes their place. When even that fails they stay, and the other program's file is kept
     // aside before they are saved over it.
     std::optional<Ruta> apartado;
     if (abierto_->sin_guardar) {
-        auto copia = guardar_aparte(proyecto(), ruta());
+        auto copia = poner_aparte();
         if (!copia) {
             mensajes_.error(
                 i18n::t("editor-error-apartar-sin-guardar", {{"error", copia.error()}}));
@@ -136,7 +137,7 @@ Sesion::Disco Sesion::leer_disco() {
         }
         apartado = std::move(*copia);
     }
-    *abierto_ = {ruta(), std::move(*nuevo), std::move(*bytes), proyecto::Historial()};
+    *abierto_ = {ruta(), std::move(*nuevo), *bytes, proyecto::Historial()};
     borradores_ = {};
     tras_cambiar();
     if (apartado) {
@@ -149,36 +150,66 @@ Sesion::Disco Sesion::leer_disco() {
 }
 
 void Sesion::revisar() {
-    if (tocado_.exchange(false) && abierto_ && leer_disco() == Disco::Recargado) al_recargar();
+    if (tocado_.exchange(false) && abierto_) {
+        auto bytes = plataforma::leer_bytes(ruta());
+        const auto leidos = bytes ? Resultado<std::string>(std::move(*bytes))
+                                  : Resultado<std::string>(fallo(bytes.error().texto()));
+        if (leer_disco(leidos) == Disco::Recargado) al_recargar();
+    }
     // The edit that found them tells its own outcome after it, which must not hide this.
     if (aviso_de_copia_) mensajes_.error(*std::exchange(aviso_de_copia_, std::nullopt));
 }
 
-Resultado<> Sesion::guardar(Disco disco) {
+/// The copy that holds the project while its file cannot take it: the one written last, while
+/// nobody else has changed it, or a new one.
+Resultado<Ruta> Sesion::poner_aparte() {
+    auto& aparte = abierto_->aparte;
+    const std::string bytes = INTENTAR(proyecto::a_bytes(proyecto()));
+    if (aparte && plataforma::leer_bytes(aparte->ruta).value_or("") == aparte->bytes) {
+        INTENTAR(plataforma::escribir_atomico(aparte->ruta, bytes));
+    } else {
+        aparte = Aparte{INTENTAR(guardar_aparte(proyecto(), ruta())), ""};
+    }
+    aparte->bytes = bytes;
+    return aparte->ruta;
+}
+
+Resultado<> Sesion::guardar(proyecto::Transaccion& transaccion, Disco disco) {
     abierto_->sin_guardar = true;
-    // What another program left there, and we cannot read, may be somebody's only copy.
+    // What another program left there, and we cannot read, may be somebody's only copy: it stays
+    // as it is, and the edits go beside it.
+    if (disco == Disco::Ilegible) {
+        const Ruta copia = INTENTAR(poner_aparte());
+        return fallo(i18n::t("editor-guardado-aparte", {{"ruta", copia.string()}}));
+    }
     if (disco == Disco::Ajeno) INTENTAR(plataforma::apartar_copia(ruta()));
-    abierto_->bytes = INTENTAR(proyecto::guardar_con_bytes(proyecto(), ruta()));
+    abierto_->bytes = INTENTAR(transaccion.guardar(proyecto(), abierto_->etiqueta_sin_guardar));
     abierto_->sin_guardar = false;
+    abierto_->aparte.reset();
     return {};
 }
 
 /// Changes the newest project and saves it, under the lock that every writer takes.
-bool Sesion::transaccion(const std::function<Resultado<>()>& cambio) {
+bool Sesion::transaccion(std::string etiqueta, const std::function<Resultado<>()>& cambio) {
     if (!abierto_) return false;
     const auto no_guardado = [](const std::string& error) {
         return fallo(i18n::t("editor-error-guardar", {{"error", error}}));
     };
     Disco disco = Disco::Igual;
     const auto hecho = [&]() -> Resultado<> {
-        const auto cerrojo = proyecto::Cerrojo::tomar(ruta(), espera_del_cerrojo);
-        if (!cerrojo) return no_guardado(cerrojo.error());
-        disco = leer_disco();
+        auto abierta = proyecto::Transaccion::empezar(ruta(), espera_del_cerrojo);
+        if (!abierta) return no_guardado(abierta.error());
+        disco = leer_disco(abierta->bytes());
         const auto cambiado = cambio();
         tras_cambiar();  // Also after a refusal, which puts a copy in the project's place.
         INTENTAR(cambiado);
-        if (const auto guardado = guardar(disco); !guardado) return no_guardado(guardado.error());
-        return {};
+        if (!abierto_->sin_guardar || abierto_->etiqueta_sin_guardar.empty()) {
+            abierto_->etiqueta_sin_guardar = etiqueta;
+        }
+        auto guardado = guardar(*abierta, disco);
+        // Edits kept beside a file that cannot be read say so in a message of their own.
+        if (!guardado && disco != Disco::Ilegible) return no_guardado(guardado.error());
+        return guardado;
     }();
     if (disco == Disco::Recargado) al_recargar();
     if (!hecho) mensajes_.error(hecho.error());
@@ -186,8 +217,15 @@ bool Sesion::transaccion(const std::function<Resultado<>()>& cambio) {
 }
 
 bool Sesion::editar(std::string etiqueta, const Cambio& cambio) {
-    return transaccion([&] {
-        return abierto_->historial.aplicar(std::move(etiqueta), abierto_->proyecto, cambio);
+    return transaccion(etiqueta, [&] {
+        const proyecto::Proyecto antes = abierto_->proyecto;
+        return abierto_->historial.aplicar(
+            std::move(etiqueta), abierto_->proyecto, [&](proyecto::Proyecto& p) -> Resultado<> {
+                INTENTAR(cambio(p));
+                // The same check as every other program's edits, or the file would hold a
+                // project that they all refuse to change.
+                return p == antes ? Resultado<>() : proyecto::admitir(p);
+            });
     });
 }
 
@@ -198,7 +236,10 @@ void Sesion::paso_de_historial(bool rehacer, std::string_view aviso) {
         return mensajes_.informar(
             i18n::t(rehacer ? "linea-nada-que-rehacer" : "linea-nada-que-deshacer"));
     std::optional<std::string> paso;
-    const bool guardado = transaccion([&] {
+    const std::string etiqueta = i18n::t(
+        aviso,
+        {{"que", *(rehacer ? historial().etiqueta_rehacer() : historial().etiqueta_deshacer())}});
+    const bool guardado = transaccion(etiqueta, [&] {
         proyecto::Historial& pasos = abierto_->historial;
         paso = rehacer ? pasos.rehacer(abierto_->proyecto) : pasos.deshacer(abierto_->proyecto);
         return Resultado<>();

@@ -11,6 +11,7 @@
 #include "plataforma/vigilante.hpp"
 #include "proyecto/historial.hpp"
 #include "proyecto/modelo.hpp"
+#include "proyecto/transaccion.hpp"
 
 namespace tovel::app {
 
@@ -44,8 +45,9 @@ public:
     std::optional<Ruta> ruta_de_medio(std::string_view medio) const;
     std::optional<Ruta> ruta_de_clip(std::string_view clip) const;
 
-    /// One undo step named `etiqueta`, saved at once. False, with the reason in the status line,
-    /// when the change was refused or could not be saved: only announce success on true.
+    /// One undo step named `etiqueta`, saved at once with an undo copy of the file, as every
+    /// program's edits are. False, with the reason in the status line, when the change was refused
+    /// (it would leave the project invalid) or could not be saved: only announce success on true.
     ///
     /// Another program may have written the file a moment ago, and then `cambio` gets that newer
     /// project. So it looks things up by id and sets only what it means to change.
@@ -53,7 +55,8 @@ public:
     /// `aviso` is the key of the message that names the step.
     void deshacer(std::string_view aviso = "editor-deshecho");
     void rehacer(std::string_view aviso = "editor-rehecho");
-    /// The last save failed, so the project is ahead of its file.
+    /// The last save failed, or went to a copy beside a file that this editor cannot read, so the
+    /// project is ahead of its file.
     bool sin_guardar() const { return abierto_ && abierto_->sin_guardar; }
 
     /// Takes in an outside change of the file, if there was one. Once a frame.
@@ -84,22 +87,31 @@ public:
     Senal<> al_recargar;
 
 private:
+    /// Where edits went while the file could not be saved over, and what was written there.
+    struct Aparte {
+        Ruta ruta;
+        std::string bytes;
+    };
     struct Abierto {
         Ruta ruta;
         proyecto::Proyecto proyecto;
         std::string bytes;  ///< As last read or written by us.
         proyecto::Historial historial;
         bool sin_guardar = false;
+        std::string etiqueta_sin_guardar;  ///< Names the undo copy of the next save.
+        std::optional<Aparte> aparte;
     };
     /// Ajeno: the file holds another program's project that was not taken in, so it is kept
-    /// aside before a save replaces it.
-    enum class Disco { Igual, Recargado, Ajeno };
+    /// aside before a save replaces it. Ilegible: it holds what this editor cannot read, such as
+    /// a newer version, and is never saved over.
+    enum class Disco { Igual, Recargado, Ajeno, Ilegible };
 
     void despedir();
     void empezar(std::optional<Abierto> nuevo);
-    Disco leer_disco();
-    bool transaccion(const std::function<Resultado<>()>& cambio);
-    Resultado<> guardar(Disco disco);
+    Disco leer_disco(const Resultado<std::string>& bytes);
+    bool transaccion(std::string etiqueta, const std::function<Resultado<>()>& cambio);
+    Resultado<> guardar(proyecto::Transaccion& transaccion, Disco disco);
+    Resultado<Ruta> poner_aparte();
     void paso_de_historial(bool rehacer, std::string_view aviso);
     void tras_cambiar();
 

@@ -10,6 +10,7 @@
 #include "linea/medios.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
+#include "proyecto/transaccion.hpp"
 
 namespace tovel::app::remotas {
 namespace {
@@ -82,16 +83,23 @@ Resultado<Ruta> crear_para_pieza(const Ruta& carpeta_proyectos, const std::strin
     for (const Ruta& audio : audios)
         medios.push_back(INTENTAR(importar::medio_para_proyecto(audio, archivo.parent_path())));
 
-    const auto cerrojo = INTENTAR(proyecto::Cerrojo::tomar(archivo, espera_del_cerrojo));
+    auto transaccion = INTENTAR(proyecto::Transaccion::empezar(archivo, espera_del_cerrojo));
+    const bool existe = plataforma::existe(archivo);
     Proyecto suyo = Proyecto::nuevo_solo_audio(nombre_del_proyecto(pieza));
-    if (plataforma::existe(archivo)) {
-        suyo = INTENTAR(Proyecto::cargar(archivo));
+    if (existe) {
+        suyo = INTENTAR(transaccion.leer());
         // Another program may have made it while the audio files were looked at.
         if (!es_de_la_pieza(suyo, fuente, pieza)) return fallo(i18n::t("proyectos-montaje-existe"));
     }
+    const Proyecto antes = suyo;
     enlazar(suyo, fuente, pieza);
     for (const proyecto::Medio& medio : medios) INTENTAR(anadir_si_falta(suyo, medio));
-    INTENTAR(suyo.guardar(archivo));
+    if (!existe) {
+        INTENTAR(proyecto::admitir(suyo));
+        INTENTAR(proyecto::guardar_en_lugar(suyo, archivo));
+    } else if (suyo != antes) {
+        INTENTAR(transaccion.guardar(suyo, i18n::t("cli-historial-agregar-medios")));
+    }
     return archivo;
 }
 

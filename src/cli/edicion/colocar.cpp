@@ -59,7 +59,8 @@ Respuesta manejar(const orden::Medio& orden) {
     return editar(orden.proyecto, t("cli-historial-agregar-medios"), [&](Proyecto& p) -> Respuesta {
         if (!medios) return fallo(medios.error());
         proyecto::Ids ids;
-        for (const auto& medio : *medios) ids.push_back(p.anadir_medio(medio));
+        const Ruta carpeta = carpeta_de_ruta(orden.proyecto);
+        for (const auto& medio : *medios) ids.push_back(p.anadir_medio(medio, carpeta));
         return SalidaOrden{t("cli-medios", {{"ids", base::unir(ids, ", ")}}),
                            Objeto{{"medios", ids}}};
     });

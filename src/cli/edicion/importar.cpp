@@ -3,6 +3,7 @@
 #include "importar/montaje.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/archivo.hpp"
+#include "proyecto/transaccion.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -41,7 +42,7 @@ Respuesta manejar(const orden::Importar& orden) {
     // Probing every scene takes a while, and the name may have been taken meanwhile.
     const auto cerrojo = INTENTAR(proyecto::Cerrojo::tomar(salida));
     INTENTAR(comprobar_libre(salida, reemplazar));
-    INTENTAR(importado.proyecto.guardar(salida));
+    INTENTAR(proyecto::guardar_en_lugar(importado.proyecto, salida));
     return describir(importado, salida);
 }
 

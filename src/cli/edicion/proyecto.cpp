@@ -1,9 +1,10 @@
 // Commands that create a project, undo a change, or change the project as a whole.
 
 #include "cli/edicion/comun.hpp"
-#include "cli/historial.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/archivo.hpp"
+#include "proyecto/copias.hpp"
+#include "proyecto/transaccion.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -77,14 +78,14 @@ Respuesta manejar(const orden::Nuevo& orden) {
     if (!orden.solo_audio) {
         INTENTAR(edicion::cambiar_lienzo(p, orden.ancho, orden.alto, {orden.fps, 1}));
     }
-    INTENTAR(p.guardar(orden.proyecto));
+    INTENTAR(proyecto::guardar_en_lugar(p, orden.proyecto));
     return SalidaOrden{t("cli-proyecto-creado", {{"ruta", orden.proyecto}}),
                        Objeto{{"proyecto", orden.proyecto}}};
 }
 
 Respuesta manejar(const orden::Deshacer& orden) {
     const auto cerrojo = INTENTAR(proyecto::Cerrojo::tomar(orden.proyecto));
-    const auto etiqueta = INTENTAR(deshacer(orden.proyecto));
+    const auto etiqueta = INTENTAR(proyecto::copias::deshacer(orden.proyecto));
     return SalidaOrden{t("cli-deshecho", {{"que", etiqueta}}), Objeto{{"deshecho", etiqueta}}};
 }
 

@@ -8,6 +8,7 @@
 #include "app/nucleo/trabajos.hpp"
 #include "base/texto.hpp"
 #include "plataforma/procesos.hpp"
+#include "proyecto/copias.hpp"
 #include "proyecto/edicion.hpp"
 
 namespace tovel::app {
@@ -65,7 +66,8 @@ TEST(SesionDeathTest, AnEditorKilledWhileSavingLeavesTheEarlierFileWhole) {
     EXPECT_EQ(apoyo::leer("p/a.tovel"), antes);
     std::vector<std::string> otros = apoyo::nombres_en("p");
     std::erase_if(otros, [](const std::string& nombre) { return plataforma::es_temporal(nombre); });
-    EXPECT_THAT(otros, testing::ElementsAre("a.tovel"));
+    EXPECT_THAT(otros, testing::ElementsAre("a.tovel", "a.tovel.historial"));
+    EXPECT_EQ(apoyo::leer("p/a.tovel.historial/00001-guion.json"), antes);
 }
 
 TEST_F(SesionTest, EditsOfTheEditorAndOfAnAgentAtOnceAllLand) {
@@ -104,6 +106,30 @@ TEST_F(SesionTest, EditsOfTheEditorAndOfAnAgentAtOnceAllLand) {
     EXPECT_TRUE(apoyo::esperar([&] { return sesion.revisar(), sesion.proyecto() == en_disco(); }));
 }
 
+TEST_F(SesionTest, AnEditThatLeavesTheProjectInvalidIsRefusedAsEveryProgramRefusesIt) {
+    const std::string antes = apoyo::leer(ruta);
+    EXPECT_FALSE(sesion.editar("clip", [](Proyecto& proyecto) {
+        proyecto.pistas.at(0).clips.push_back(proyecto::Clip::de_medio("m9", 0, 5));
+        return Resultado<>();
+    }));
+    EXPECT_THAT(mensajes.estado()->texto,
+                testing::HasSubstr("el cambio dejaría el proyecto inválido: clip «"));
+    EXPECT_EQ(apoyo::leer(ruta), antes);
+    EXPECT_TRUE(sesion.proyecto() == en_disco());
+    EXPECT_FALSE(sesion.historial().etiqueta_deshacer());
+}
+
+TEST_F(SesionTest, EditsKeepTheUndoCopiesThatEveryProgramKeeps) {
+    ASSERT_TRUE(poner_guion("hola"));
+    sesion.deshacer();
+    EXPECT_THAT(apoyo::nombres_en("p/a.tovel.historial"),
+                testing::IsSupersetOf({"00001-guion.json", "00002-Deshecho__guion.json"}));
+    EXPECT_EQ(bien(proyecto::copias::deshacer(ruta)), "Deshecho  guion");
+    EXPECT_EQ(en_disco().guion, "hola");
+    EXPECT_EQ(bien(proyecto::copias::deshacer(ruta)), "guion");
+    EXPECT_EQ(en_disco().guion, "");
+}
+
 TEST_F(SesionTest, EditsUndoAndRedoReachTheFileAndOwnSavesAreNoReload) {
     ASSERT_TRUE(poner_guion("hola"));
     EXPECT_FALSE(sesion.editar("mal", [](Proyecto& proyecto) -> Resultado<> {
@@ -133,14 +159,27 @@ TEST_F(SesionTest, AnOutsideWriteThatWasNotSeenYetIsNotLost) {
     EXPECT_FALSE(sesion.historial().etiqueta_deshacer());
 }
 
-TEST_F(SesionTest, AFileOfANewerVersionIsNotLoadedAndIsKeptAside) {
+TEST_F(SesionTest, AFileOfANewerVersionIsNeverSavedOver) {
     const std::string nuevo =
-        base::reemplazar(apoyo::leer(ruta), "\"version\": 1", "\"version\": 2");
+        base::reemplazar(apoyo::leer(ruta), "\"version\": 1", "\"version\": 2, \"capas\": []");
     apoyo::escribir(ruta, nuevo);
     ASSERT_TRUE(apoyo::esperar([&] { return sesion.revisar(), mensajes.estado().has_value(); }));
     EXPECT_THAT(mensajes.estado()->texto, StartsWith("No se pudo recargar: versión 2"));
-    ASSERT_TRUE(poner_guion("x"));
-    EXPECT_EQ(apoyo::leer("p/a.tovel.ilegible"), nuevo);
+
+    const Ruta copia = apoyo::carpeta() / "p/a.sin-guardar.tovel";
+    const Mensaje aviso{
+        "El archivo en disco no se pudo leer y se deja como está: tus cambios se "
+        "guardaron en " +
+            copia.string(),
+        true};
+    for (const char* guion : {"x", "y"}) {
+        EXPECT_FALSE(poner_guion(guion));
+        EXPECT_EQ(mensajes.estado(), aviso);
+        EXPECT_EQ(bien(Proyecto::cargar(copia)).guion, guion);
+    }
+    sesion.cerrar();
+    EXPECT_EQ(apoyo::leer(ruta), nuevo);
+    EXPECT_THAT(apoyo::nombres_en("p"), testing::ElementsAre("a.sin-guardar.tovel", "a.tovel"));
 }
 
 TEST_F(SesionTest, AFailedSaveIsReportedAndTriedAgainOnLeaving) {
@@ -187,8 +226,8 @@ TEST_F(SesionTest, UnsavedEditsAreKeptInACopyWhenAnotherProgramWritesTheFile) {
 
 TEST_F(SesionTest, UnsavedEditsThatCannotBeCopiedStayAndTheOtherFileIsKeptAside) {
     // A project that cannot be written anywhere.
-    EXPECT_FALSE(sesion.editar("marcador", [](Proyecto& proyecto) {
-        proyecto.marcadores.push_back({.id = "k1", .t = std::nan("")});
+    EXPECT_FALSE(sesion.editar("guion", [](Proyecto& proyecto) {
+        proyecto.guion = "\xff";
         return Resultado<>();
     }));
     renombrar_desde_fuera("del agente");
@@ -197,11 +236,9 @@ TEST_F(SesionTest, UnsavedEditsThatCannotBeCopiedStayAndTheOtherFileIsKeptAside)
                mensajes.estado()->texto.starts_with(
                    "El archivo cambió desde fuera y tus cambios siguen sin guardar: ");
     }));
-    EXPECT_EQ(sesion.proyecto().marcadores.size(), 1u);
-    ASSERT_TRUE(sesion.editar("arreglo", [](Proyecto& proyecto) {
-        return proyecto.marcadores.front().t = 1, Resultado<>();
-    }));
-    EXPECT_EQ(en_disco().marcadores.at(0).t, 1);
+    EXPECT_EQ(sesion.proyecto().guion, "\xff");
+    ASSERT_TRUE(poner_guion("arreglado"));
+    EXPECT_EQ(en_disco().guion, "arreglado");
     EXPECT_EQ(bien(Proyecto::cargar("p/a.tovel.ilegible")).nombre, "del agente");
 }
 

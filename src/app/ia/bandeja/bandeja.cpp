@@ -79,7 +79,8 @@ const Resultado<proyecto::Medio>* Bandeja::buscar_archivo(const Ruta& archivo) c
 }
 
 std::optional<std::string> Bandeja::medio_de(const Ruta& archivo) const {
-    const std::string ruta = proyecto::ruta_relativa(archivo, sesion_.carpeta());
+    // By path alone, since the list asks for every file in every frame.
+    const std::string ruta = proyecto::ruta_para_proyecto(archivo, sesion_.carpeta());
     for (const auto& [id, medio] : sesion_.proyecto().medios) {
         if (medio.ruta == ruta) return id;
     }
@@ -103,7 +104,7 @@ Resultado<proyecto::Medio> Bandeja::medio_para(const Ruta& archivo, bool mover) 
         }
         lugar = *movido;
     }
-    medio.ruta = proyecto::ruta_relativa(lugar, sesion_.carpeta());
+    medio.ruta = proyecto::ruta_para_proyecto(lugar, sesion_.carpeta());
     return medio;
 }
 
@@ -112,7 +113,7 @@ std::optional<std::string> Bandeja::importar_archivo(const Ruta& archivo, bool m
         mensajes_.error(i18n::t("bandeja-abre-proyecto"));
         return std::nullopt;
     }
-    if (auto id = medio_de(archivo)) return id;
+    if (auto id = sesion_.proyecto().medio_del_archivo(sesion_.carpeta(), archivo)) return id;
     const auto medio = medio_para(archivo, mover);
     if (!medio) {
         mensajes_.error(medio.error());
@@ -121,7 +122,7 @@ std::optional<std::string> Bandeja::importar_archivo(const Ruta& archivo, bool m
     releer_ = true;
     std::string id;
     if (sesion_.editar(i18n::t("bandeja-historial-importar"), [&](proyecto::Proyecto& proyecto) {
-            id = proyecto.anadir_medio(*medio);
+            id = proyecto.anadir_medio(*medio, sesion_.carpeta());
             return Resultado<>();
         })) {
         return sesion_.medio_elegido = id;

@@ -41,6 +41,8 @@ cli-historial-volumen = volume
 
 cli-nada-que-deshacer = nothing to undo
 cli-deshecho = Undone: { $que }
+cli-deshacer-otro-archivo = nothing was undone: the copies in { $carpeta } were made for other contents of { $ruta } (the file was replaced, or changed outside tovel)
+cli-carpeta-historial-invalida = { $carpeta }: not an undo history folder (it is a link or a file); nothing was saved or deleted
 cli-invalido = the change would leave the project invalid: { $problemas }
 cli-no-existe = { $ruta } does not exist
 cli-no-hay-clip = there is no clip “{ $clip }”

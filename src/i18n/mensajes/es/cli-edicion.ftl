@@ -41,6 +41,8 @@ cli-historial-volumen = volumen
 
 cli-nada-que-deshacer = no hay nada que deshacer
 cli-deshecho = Deshecho: { $que }
+cli-deshacer-otro-archivo = no se deshizo nada: las copias de { $carpeta } se hicieron para otro contenido de { $ruta } (el archivo se sustituyó o cambió fuera de tovel)
+cli-carpeta-historial-invalida = { $carpeta }: no es una carpeta del historial (es un enlace o un archivo); no se guardó ni se borró nada
 cli-invalido = el cambio dejaría el proyecto inválido: { $problemas }
 cli-no-existe = no existe { $ruta }
 cli-no-hay-clip = no hay un clip «{ $clip }»

@@ -2,24 +2,21 @@
 
 #include "audio/interno/toma.hpp"
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/hilos.hpp"
 
 namespace tovel::audio {
 namespace {
 
-constexpr std::string_view sin_microfono =
-    "No hay ningún micrófono conectado. Conecta uno y vuelve a intentarlo.";
-constexpr std::string_view hilo_caido = "El hilo de grabación se cayó";
-
 Resultado<Dispositivo> buscar_microfono(const SistemaDeSonido& sistema,
                                         const std::optional<std::string>& id) {
     if (!id) {
         if (auto predeterminado = sistema.predeterminado(Sentido::Entrada)) return *predeterminado;
-        return fallo(std::string(sin_microfono));
+        return fallo(i18n::t("audio-sin-microfono"));
     }
     const auto todos = sistema.listar(Sentido::Entrada);
     if (const auto* hallado = base::buscar(todos, *id, &Dispositivo::id)) return *hallado;
-    return fallo("No encuentro el micrófono «{}». Conéctalo o elige otro.", *id);
+    return fallo(i18n::t("audio-microfono-no-encontrado", {{"id", *id}}));
 }
 
 }  // namespace
@@ -53,16 +50,16 @@ struct Grabacion::Estado {
         const std::lock_guard cierre(mutex_de_flujo);
         if (!flujo || !flujo->perdido()) return;
         captura.capturando = false;
-        captura.anotar_error(
-            fmt::format("Se perdió el micrófono ({}). Lo grabado hasta ahora se guarda al detener.",
-                        dispositivo.nombre));
+        const std::string perdido =
+            i18n::t("audio-microfono-perdido", {{"error", flujo->motivo()}});
+        captura.anotar_error(i18n::t("audio-se-guarda", {{"problema", perdido}}));
     }
 
     void escribir(ArchivoToma archivo, std::stop_token parar) {
         const auto hecho = plataforma::sin_excepciones([&] {
             resultado = escribir_toma(captura, std::move(archivo), parar, [this] { vigilar(); });
         });
-        if (!hecho) captura.anotar_error(std::string(hilo_caido));
+        if (!hecho) captura.anotar_error(i18n::t("audio-hilo-caido"));
     }
 
     /// The stream closes first, so that the writer finds in the ring all there will ever be.
@@ -81,7 +78,7 @@ struct Grabacion::Estado {
     std::mutex mutex_de_flujo;  // The writer looks at the stream while the owner may be closing it.
     std::unique_ptr<FlujoDeSonido> flujo;
     Resultado<TomaGrabada> resultado =
-        fallo(std::string(hilo_caido));  // The writer's, until it ends.
+        fallo(i18n::t("audio-hilo-caido"));  // The writer's, until it ends.
     std::jthread escritor;
 };
 
@@ -92,13 +89,13 @@ Grabacion::~Grabacion() = default;
 
 Resultado<Grabacion> Grabacion::abrir(Ruta ruta, const OpcionesGrabacion& opciones) {
     const auto sistema = SistemaDeSonido::conectar();
-    if (!sistema && !opciones.microfono) return fallo(std::string(sin_microfono));
-    if (!sistema) return fallo("No se pudo listar los micrófonos: {}", sistema.error());
+    if (!sistema && !opciones.microfono) return fallo(i18n::t("audio-sin-microfono"));
+    if (!sistema) return fallo(i18n::t("audio-microfonos-sin-lista", {{"error", sistema.error()}}));
     const Dispositivo dispositivo = INTENTAR(buscar_microfono(**sistema, opciones.microfono));
     const FormatoFlujo formato{opciones.frecuencia.value_or(dispositivo.formato.frecuencia),
                                opciones.canales.value_or(dispositivo.formato.canales)};
     if (formato.frecuencia == 0 || formato.canales == 0) {
-        return fallo("No se pudo leer el formato del micrófono: {}", dispositivo.nombre);
+        return fallo(i18n::t("audio-microfono-sin-formato", {{"error", dispositivo.nombre}}));
     }
 
     auto estado = std::make_unique<Estado>(std::move(ruta), dispositivo, formato);
@@ -108,13 +105,13 @@ Resultado<Grabacion> Grabacion::abrir(Ruta ruta, const OpcionesGrabacion& opcion
                              [&captura = estado->captura](std::span<float> muestras, double) {
                                  captura.recibir(muestras);
                              });
-    if (!flujo) return fallo("No se pudo abrir el micrófono: {}", flujo.error());
+    if (!flujo) return fallo(i18n::t("audio-microfono-sin-abrir", {{"error", flujo.error()}}));
     estado->flujo = std::move(*flujo);
     return Grabacion(std::move(estado));
 }
 
 Resultado<> Grabacion::empezar() {
-    if (!estado_->flujo) return fallo("El micrófono ya está cerrado");
+    if (!estado_->flujo) return fallo(i18n::t("audio-microfono-cerrado"));
     if (auto problema = error()) return fallo(std::move(*problema));
     if (!grabando()) {
         auto archivo = INTENTAR(ArchivoToma::crear(ruta(), estado_->captura.formato));
@@ -142,7 +139,7 @@ void Grabacion::fijar_captura(bool activa) {
 Resultado<TomaGrabada> Grabacion::terminar() {
     const bool habia_toma = grabando();
     estado_->detener();
-    if (!habia_toma) return fallo("No se grabó nada");
+    if (!habia_toma) return fallo(i18n::t("audio-nada-grabado"));
     TomaGrabada toma = INTENTAR(estado_->resultado);
     toma.dispositivo = dispositivo();
     toma.dispositivo_id = dispositivo_id();

@@ -10,6 +10,7 @@
 #include "apoyo/sonido.hpp"
 #include "audio/interno/toma.hpp"
 #include "base/tiempo.hpp"
+#include "i18n/i18n.hpp"
 #include "regla.hpp"
 
 namespace tovel::audio {
@@ -96,6 +97,27 @@ TEST(Grabacion, ItNeverTouchesAFileThatIsNotItsOwn) {
     EXPECT_THAT(nombres_en("."), ElementsAre("0.wav"));
 }
 
+TEST(Grabacion, ItsTroublesAreToldInThePersonsLanguage) {
+    ServidorDeSonido servidor;
+    i18n::cambiar_idioma("en");
+    escribir("1.wav", "la única toma");
+    EXPECT_EQ(error_de(bien(Grabacion::abrir("1.wav")).empezar()),
+              "Could not create 1.wav: File exists");
+    EXPECT_EQ(error_de(bien(Grabacion::abrir("2.wav")).terminar()), "Nothing was recorded");
+    EXPECT_EQ(error_de(Grabacion::abrir("2.wav", {.microfono = "Nada"})),
+              "The microphone “Nada” is not here. Connect it or choose another.");
+    Captura captura({8000, 1});
+    captura.capturando = true;
+    captura.recibir(std::vector(16, 0.5f));
+    std::stop_source parar;
+    parar.request_stop();
+    bien(escribir_toma(captura, bien(ArchivoToma::crear("3.wav", captura.formato, 68 + 32)),
+                       parar.get_token(), [] {}));
+    EXPECT_EQ(captura.error.copia(),
+              "The take reached the largest size of a WAV file. What was "
+              "recorded until now is kept when you stop.");
+}
+
 TEST(Grabacion, ALostMicrophoneIsReportedAndItsTakeKept) {
     poner_variable("SDL_AUDIO_DRIVER", "pulseaudio");
     EXPECT_THAT(error_de(Grabacion::abrir("1.wav")),
@@ -105,9 +127,16 @@ TEST(Grabacion, ALostMicrophoneIsReportedAndItsTakeKept) {
     auto grabacion = bien(Grabacion::abrir("1.wav"));
     bien(grabacion.empezar());
     decir(servidor, grabacion, regla::sonido(1, 0.2));
+    i18n::cambiar_idioma("en");
     servidor.quitar("Micro");
     ASSERT_TRUE(esperar([&] { return !grabacion.capturando(); }));
-    EXPECT_THAT(grabacion.error().value(), testing::StartsWith("Se perdió el micrófono (Micro)"));
+    // Why it was lost is the system's to say; the device's name says nothing.
+    EXPECT_THAT(
+        grabacion.error().value(),
+        testing::AllOf(testing::MatchesRegex("The microphone was lost \\([^)]+\\)\\. What "
+                                             "was recorded until now is kept when you stop\\."),
+                       testing::Not(testing::HasSubstr("(Micro)"))));
+    i18n::cambiar_idioma("es");
     EXPECT_THAT(regla::tramos(muestras_de(bien(grabacion.terminar()).ruta)),
                 ElementsAre(FieldsAre(48000, 9600)));
     EXPECT_EQ(error_de(Grabacion::abrir("2.wav", {.microfono = "Micro"})),

@@ -157,6 +157,7 @@ struct FlujoDeSonido::Estado {
     Funcion funcion;
     double latencia = 0;
     std::atomic<bool> perdido = false;
+    base::Protegido<std::string> motivo;
     std::atomic<base::Instante> ultimo_sondeo = base::Reloj::now();
     std::array<float, 8192> trozo{};
     base::Dueno<SDL_AudioStream, SDL_DestroyAudioStream> flujo;  // Last, so that it stops first.
@@ -196,12 +197,17 @@ bool FlujoDeSonido::perdido() const {
     const auto ahora = base::Reloj::now();
     if (!estado.perdido && ahora - estado.ultimo_sondeo.load() >= periodo_de_sondeo) {
         estado.ultimo_sondeo = ahora;
+        // Probed first: a device that went away has a reason, a stream that moved has none.
+        const bool vivo = responde(estado.dispositivo.instancia);
+        if (!vivo) estado.motivo.poner(SDL_GetError());
         const std::string actual = nombre_de(SDL_GetAudioStreamDevice(estado.flujo.get()));
-        if (actual != estado.dispositivo.nombre || !responde(estado.dispositivo.instancia)) {
-            estado.perdido = true;
-        }
+        if (!vivo || actual != estado.dispositivo.nombre) estado.perdido = true;
     }
     return estado.perdido;
+}
+
+std::string FlujoDeSonido::motivo() const {
+    return estado_->motivo.copia();
 }
 
 }  // namespace tovel::audio

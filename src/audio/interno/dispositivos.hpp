@@ -62,6 +62,8 @@ public:
     /// Whether the device is gone, or the stream has left it for a new default. From any thread,
     /// and cheap. The function of a lost device goes on being called, with silence.
     bool perdido() const;
+    /// Once `perdido`, the system's text for why; empty when it gave none.
+    std::string motivo() const;
 
 private:
     struct Estado;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/tiempo.hpp"
+#include "i18n/i18n.hpp"
 
 namespace tovel::audio {
 namespace {
@@ -60,20 +61,18 @@ Resultado<> volcar(Captura& captura, ArchivoToma& archivo, Oyente& oyente,
         }
         muestras = muestras.first(std::min(muestras.size(), archivo.cabida()));
         if (const auto hecho = archivo.anadir(muestras); !hecho) {
-            return fallo("No se pudo escribir en {}", hecho.error().texto());
+            return fallo(i18n::t("audio-toma-sin-escribir", {{"error", hecho.error().texto()}}));
         }
         oyente.oir(muestras);
         captura.anillo.soltar(muestras.size());
 
         if (base::Reloj::now() - guardado < periodo_de_guardado) continue;
         if (const auto hecho = archivo.guardar(); !hecho) {
-            return fallo("No se pudo guardar {}", hecho.error().texto());
+            return fallo(i18n::t("audio-toma-sin-guardar", {{"error", hecho.error().texto()}}));
         }
         guardado = base::Reloj::now();
     }
-    captura.anotar_error(
-        "La toma llegó al tamaño máximo de un archivo WAV. Lo grabado hasta ahora se guarda al "
-        "detener.");
+    captura.anotar_error(i18n::t("audio-se-guarda", {{"problema", i18n::t("audio-toma-llena")}}));
     return {};
 }
 
@@ -82,15 +81,16 @@ Resultado<> volcar(Captura& captura, ArchivoToma& archivo, Oyente& oyente,
 Resultado<ArchivoToma> ArchivoToma::crear(const Ruta& ruta, FormatoFlujo formato,
                                           uint32_t max_bytes) {
     if (const auto hecho = plataforma::crear_carpetas(ruta.parent_path()); !hecho) {
-        return fallo("No se pudo crear la carpeta {}: {}", ruta.parent_path(),
-                     hecho.error().causa());
+        return fallo(i18n::t("audio-toma-sin-carpeta",
+                             {{"carpeta", ruta.parent_path()}, {"error", hecho.error().causa()}}));
     }
     auto archivo = plataforma::Archivo::abrir(ruta, plataforma::Archivo::Modo::Crear);
-    if (!archivo) return fallo("No se pudo crear {}", archivo.error().texto());
+    if (!archivo)
+        return fallo(i18n::t("audio-toma-sin-crear", {{"error", archivo.error().texto()}}));
     ArchivoToma toma(std::move(*archivo), formato, max_bytes);
     if (const auto hecho = toma.guardar(); !hecho) {
         std::ignore = plataforma::borrar(ruta);
-        return fallo("No se pudo crear {}", hecho.error().texto());
+        return fallo(i18n::t("audio-toma-sin-crear", {{"error", hecho.error().texto()}}));
     }
     return toma;
 }
@@ -143,13 +143,12 @@ Resultado<TomaGrabada> escribir_toma(Captura& captura, ArchivoToma archivo, std:
                                      const std::function<void()>& en_reposo) {
     Oyente oyente(captura);
     const auto volcado = volcar(captura, archivo, oyente, parar, en_reposo);
-    if (!volcado)
-        captura.anotar_error(volcado.error() + ". Lo grabado hasta ahora se guarda al detener.");
+    if (!volcado) captura.anotar_error(i18n::t("audio-se-guarda", {{"problema", volcado.error()}}));
     captura.capturando = false;
     // A failed write has been noted, and what reached the disk before it is still a whole take.
     if (const auto cerrado = archivo.cerrar(); !cerrado) {
         INTENTAR(volcado);
-        return fallo("No se pudo cerrar {}", cerrado.error().texto());
+        return fallo(i18n::t("audio-toma-sin-cerrar", {{"error", cerrado.error().texto()}}));
     }
     return TomaGrabada{
         .calidad = oyente.entera.resultado(),

@@ -1,5 +1,6 @@
 #include "audio/grabacion.hpp"
 
+#include "audio/interno/microfonos.hpp"
 #include "audio/interno/toma.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"
@@ -8,47 +9,93 @@
 namespace tovel::audio {
 namespace {
 
-Resultado<Dispositivo> buscar_microfono(const SistemaDeSonido& sistema,
-                                        const std::optional<std::string>& id) {
+constexpr std::array<uint32_t, 11> frecuencias_estandar{8000,  11025, 16000, 22050,  32000, 44100,
+                                                        48000, 88200, 96000, 176400, 192000};
+
+template <class T>
+void ordenar_sin_repetir(std::vector<T>& valores) {
+    std::ranges::sort(valores);
+    const auto repetidos = std::ranges::unique(valores);
+    valores.erase(repetidos.begin(), repetidos.end());
+}
+
+Resultado<FuenteSonido> buscar_microfono(const std::optional<std::string>& id) {
+    const auto lista = listar_fuentes();
     if (!id) {
-        if (auto predeterminado = sistema.predeterminado(Sentido::Entrada)) return *predeterminado;
-        return fallo(i18n::t("audio-sin-microfono"));
+        if (!lista || lista->fuentes.empty()) return fallo(i18n::t("audio-sin-microfono"));
+        const auto& [fuentes, predeterminada] = *lista;
+        const FuenteSonido* hallada =
+            predeterminada ? base::buscar(fuentes, *predeterminada, &FuenteSonido::id) : nullptr;
+        return hallada ? *hallada : fuentes.front();
     }
-    const auto todos = sistema.listar(Sentido::Entrada);
-    if (const auto* hallado = base::buscar(todos, *id, &Dispositivo::id)) return *hallado;
+    if (!lista) return fallo(i18n::t("audio-microfonos-sin-lista", {{"error", lista.error()}}));
+    if (const auto* hallada = base::buscar(lista->fuentes, *id, &FuenteSonido::id)) return *hallada;
     return fallo(i18n::t("audio-microfono-no-encontrado", {{"id", *id}}));
+}
+
+/// The device's own format unless another is wanted and it offers that.
+FormatoFlujo elegir_formato(const FuenteSonido& fuente, const OpcionesGrabacion& opciones) {
+    const FormatoFlujo propio = fuente.formato;
+    const FormatoFlujo querido{opciones.frecuencia.value_or(propio.frecuencia),
+                               opciones.canales.value_or(propio.canales)};
+    for (const RangoFuente& rango : fuente.rangos) {
+        if (rango.canales == querido.canales && rango.minima <= querido.frecuencia &&
+            querido.frecuencia <= rango.maxima) {
+            return querido;
+        }
+    }
+    return propio;
 }
 
 }  // namespace
 
+std::optional<Microfono> describir_microfono(const FuenteSonido& fuente,
+                                             const std::optional<std::string>& predeterminada) {
+    if (fuente.id.empty()) return std::nullopt;
+    Microfono microfono{
+        .id = fuente.id,
+        .nombre = fuente.nombre.empty() ? fuente.id : fuente.nombre,
+        .predeterminado = predeterminada == fuente.id,
+    };
+    for (const RangoFuente& rango : fuente.rangos) {
+        for (const uint32_t frecuencia : frecuencias_estandar) {
+            if (rango.minima <= frecuencia && frecuencia <= rango.maxima) {
+                microfono.frecuencias.push_back(frecuencia);
+            }
+        }
+        microfono.canales.push_back(rango.canales);
+    }
+    if (fuente.formato.frecuencia > 0 && fuente.formato.canales > 0) {
+        microfono.frecuencias.push_back(fuente.formato.frecuencia);
+        microfono.canales.push_back(fuente.formato.canales);
+    }
+    ordenar_sin_repetir(microfono.frecuencias);
+    ordenar_sin_repetir(microfono.canales);
+    return microfono;
+}
+
 std::vector<Microfono> listar_microfonos() {
     std::vector<Microfono> microfonos;
-    const auto sistema = SistemaDeSonido::conectar();
-    if (!sistema) return microfonos;
-    const auto predeterminado = (*sistema)->predeterminado(Sentido::Entrada);
-    for (const Dispositivo& dispositivo : (*sistema)->listar(Sentido::Entrada)) {
-        Microfono& microfono = microfonos.emplace_back(Microfono{
-            .id = dispositivo.id,
-            .nombre = dispositivo.nombre,
-            .predeterminado = predeterminado && predeterminado->id == dispositivo.id,
-        });
-        const auto [frecuencia, canales] = dispositivo.formato;
-        if (frecuencia > 0) microfono.frecuencias = {frecuencia};
-        if (canales > 0) microfono.canales = {canales};
+    const auto lista = listar_fuentes();
+    if (!lista) return microfonos;
+    for (const FuenteSonido& fuente : lista->fuentes) {
+        if (auto microfono = describir_microfono(fuente, lista->predeterminada)) {
+            microfonos.push_back(std::move(*microfono));
+        }
     }
     return microfonos;
 }
 
 struct Grabacion::Estado {
-    Estado(Ruta ruta, Dispositivo dispositivo, FormatoFlujo formato)
-        : ruta(std::move(ruta)), dispositivo(std::move(dispositivo)), captura(formato) {}
+    Estado(Ruta ruta, FuenteSonido fuente, FormatoFlujo formato)
+        : ruta(std::move(ruta)), fuente(std::move(fuente)), captura(formato) {}
 
     ~Estado() { detener(); }
 
     /// Notices a lost microphone, whose silence does not belong in the take. From any thread.
     void vigilar() {
         const std::lock_guard cierre(mutex_de_flujo);
-        if (!flujo || !flujo->perdido()) return;
+        if (!flujo || !flujo->perdida()) return;
         captura.capturando = false;
         const std::string perdido =
             i18n::t("audio-microfono-perdido", {{"error", flujo->motivo()}});
@@ -73,10 +120,10 @@ struct Grabacion::Estado {
     }
 
     Ruta ruta;
-    const Dispositivo dispositivo;
+    const FuenteSonido fuente;
     Captura captura;
     std::mutex mutex_de_flujo;  // The writer looks at the stream while the owner may be closing it.
-    std::unique_ptr<FlujoDeSonido> flujo;
+    std::unique_ptr<EntradaDeSonido> flujo;
     Resultado<TomaGrabada> resultado =
         fallo(i18n::t("audio-hilo-caido"));  // The writer's, until it ends.
     std::jthread escritor;
@@ -88,23 +135,17 @@ Grabacion& Grabacion::operator=(Grabacion&&) noexcept = default;
 Grabacion::~Grabacion() = default;
 
 Resultado<Grabacion> Grabacion::abrir(Ruta ruta, const OpcionesGrabacion& opciones) {
-    const auto sistema = SistemaDeSonido::conectar();
-    if (!sistema && !opciones.microfono) return fallo(i18n::t("audio-sin-microfono"));
-    if (!sistema) return fallo(i18n::t("audio-microfonos-sin-lista", {{"error", sistema.error()}}));
-    const Dispositivo dispositivo = INTENTAR(buscar_microfono(**sistema, opciones.microfono));
-    const FormatoFlujo formato{opciones.frecuencia.value_or(dispositivo.formato.frecuencia),
-                               opciones.canales.value_or(dispositivo.formato.canales)};
-    if (formato.frecuencia == 0 || formato.canales == 0) {
-        return fallo(i18n::t("audio-microfono-sin-formato", {{"error", dispositivo.nombre}}));
+    FuenteSonido fuente = INTENTAR(buscar_microfono(opciones.microfono));
+    if (fuente.formato.frecuencia == 0 || fuente.formato.canales == 0) {
+        return fallo(i18n::t("audio-microfono-sin-formato", {{"error", fuente.nombre}}));
     }
+    const FormatoFlujo formato = elegir_formato(fuente, opciones);
 
-    auto estado = std::make_unique<Estado>(std::move(ruta), dispositivo, formato);
-    // A take stays on its microphone, whatever becomes the system's default meanwhile.
-    auto flujo =
-        FlujoDeSonido::abrir(*sistema, dispositivo, false, formato,
-                             [&captura = estado->captura](std::span<float> muestras, double) {
-                                 captura.recibir(muestras);
-                             });
+    auto estado = std::make_unique<Estado>(std::move(ruta), std::move(fuente), formato);
+    auto flujo = EntradaDeSonido::abrir(
+        estado->fuente.id, formato, [&captura = estado->captura](std::span<const float> muestras) {
+            captura.recibir(muestras);
+        });
     if (!flujo) return fallo(i18n::t("audio-microfono-sin-abrir", {{"error", flujo.error()}}));
     estado->flujo = std::move(*flujo);
     return Grabacion(std::move(estado));
@@ -195,11 +236,11 @@ const Ruta& Grabacion::ruta() const {
 }
 
 const std::string& Grabacion::dispositivo() const {
-    return estado_->dispositivo.nombre;
+    return estado_->fuente.nombre;
 }
 
 const std::string& Grabacion::dispositivo_id() const {
-    return estado_->dispositivo.id;
+    return estado_->fuente.id;
 }
 
 uint32_t Grabacion::frecuencia() const {

@@ -14,17 +14,24 @@
 namespace tovel::audio {
 
 struct Microfono {
-    std::string id;  ///< The same from one run to the next.
-    std::string nombre;
-    std::vector<uint32_t> frecuencias;  ///< Those that the device reports.
-    std::vector<uint16_t> canales;
-    bool predeterminado = false;
+    /// The same from one run to the next, and after the device is unplugged or renamed.
+    std::string id;
+    std::string nombre;  ///< The id when the device has no name.
+    /// The standard ones that it offers, and its own; ascending, without repeats.
+    std::vector<uint32_t> frecuencias;
+    std::vector<uint16_t> canales;  ///< Ascending, without repeats.
+    bool predeterminado = false;    ///< The system's default input.
 
     bool operator==(const Microfono&) const = default;
 };
 
 /// Asks the sound server, which takes some milliseconds. Empty when there is none.
 std::vector<Microfono> listar_microfonos();
+
+struct FuenteSonido;
+/// The entry of one input, given the id of the system's default; none when it has no id.
+std::optional<Microfono> describir_microfono(const FuenteSonido& fuente,
+                                             const std::optional<std::string>& predeterminada);
 
 struct TomaGrabada {
     std::optional<MedidaCalidad> calidad;  ///< None under 2.5 s of voice.

@@ -74,12 +74,25 @@ void ServidorDeSonido::anadir_salida(const std::string& nombre) {
                                 "format=float32le rate=48000 channels=2 norewinds=1"}});
 }
 
-void ServidorDeSonido::anadir_microfono(const std::string& nombre) {
+void ServidorDeSonido::anadir_microfono(const std::string& nombre, const Muestras& muestras) {
     anadir_salida("Boca-" + nombre);
+    cargar_microfono(nombre, nombre, muestras);
+}
+
+void ServidorDeSonido::renombrar(const std::string& nombre, const std::string& para_leer) {
+    quitar(nombre);
+    cargar_microfono(nombre, para_leer, muestras_.at(nombre));
+}
+
+void ServidorDeSonido::cargar_microfono(const std::string& nombre, const std::string& para_leer,
+                                        const Muestras& muestras) {
+    muestras_[nombre] = muestras;
     modulos_[nombre] = correr(
         {"pactl",
          {"load-module", "module-remap-source", "source_name=" + nombre,
-          "source_properties=device.description=" + nombre, "master=Boca-" + nombre + ".monitor"}});
+          "source_properties=device.description=" + para_leer, "master=Boca-" + nombre + ".monitor",
+          fmt::format("format={} rate={} channels={}", muestras.formato, muestras.frecuencia,
+                      muestras.canales)}});
 }
 
 void ServidorDeSonido::quitar(const std::string& nombre) {

@@ -29,6 +29,13 @@ private:
     plataforma::Proceso proceso_;
 };
 
+/// How a microphone delivers its samples; the format in the server's words ("s16le").
+struct Muestras {
+    uint32_t frecuencia = 48000;
+    uint16_t canales = 2;
+    std::string formato = "float32le";
+};
+
 /// A private PulseAudio server, which this process and its children use while it lives. It starts
 /// with one output, "Altavoz", and one microphone, "Micro". All its devices are stereo floats at
 /// 48 kHz and change no sample. Behind each microphone is an output named "Boca-<its name>".
@@ -41,7 +48,10 @@ public:
 
     /// Names are single words.
     void anadir_salida(const std::string& nombre);
-    void anadir_microfono(const std::string& nombre);
+    void anadir_microfono(const std::string& nombre, const Muestras& muestras = {});
+    /// Changes the name that people read, not the one by which the server knows the microphone,
+    /// as a device that is plugged in again under another name.
+    void renombrar(const std::string& nombre, const std::string& para_leer);
     /// Unplugs an output or a microphone.
     void quitar(const std::string& nombre);
 
@@ -53,9 +63,13 @@ public:
     void hablar(std::span<const float> muestras, const std::string& microfono = "Micro");
 
 private:
+    void cargar_microfono(const std::string& nombre, const std::string& para_leer,
+                          const Muestras& muestras);
+
     Ruta carpeta_;
     std::optional<plataforma::Proceso> servidor_;
     std::map<std::string, std::string> modulos_;  // By the name of their device.
+    std::map<std::string, Muestras> muestras_;
     int escuchas_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
+#include "audio/interno/microfonos.hpp"
 #include "audio/interno/toma.hpp"
 #include "base/tiempo.hpp"
 #include "i18n/i18n.hpp"
@@ -19,6 +20,10 @@ namespace {
 using namespace apoyo;
 using testing::ElementsAre;
 using testing::FieldsAre;
+
+/// The rates that the sound server converts any capture to.
+const std::vector<uint32_t> estandar{8000,  11025, 16000, 22050,  32000, 44100,
+                                     48000, 88200, 96000, 176400, 192000};
 
 /// The size of the sound according to the file's header.
 uint32_t bytes_declarados(const Ruta& ruta) {
@@ -42,8 +47,8 @@ TEST(Grabacion, TheTakeHoldsWhatTheMicrophoneHeardWhileItRan) {
     ServidorDeSonido servidor;
     servidor.anadir_microfono("Otro");
     EXPECT_THAT(listar_microfonos(),
-                testing::UnorderedElementsAre(Microfono{"Micro", "Micro", {48000}, {2}, true},
-                                              Microfono{"Otro", "Otro", {48000}, {2}, false}));
+                testing::UnorderedElementsAre(Microfono{"Micro", "Micro", estandar, {2}, true},
+                                              Microfono{"Otro", "Otro", estandar, {2}, false}));
     auto grabacion = bien(Grabacion::abrir("tomas/1.wav", {.microfono = "Otro"}));
     decir(servidor, grabacion, std::vector(9600, 1.0f), "Otro");
     EXPECT_THAT(nombres_en("."), testing::IsEmpty());
@@ -64,6 +69,74 @@ TEST(Grabacion, TheTakeHoldsWhatTheMicrophoneHeardWhileItRan) {
     EXPECT_EQ(toma.duracion, grabacion.segundos_capturados());
     EXPECT_EQ(toma.dispositivo_id, "Otro");
     EXPECT_EQ(ffprobe(toma.ruta, "stream=codec_name,channel_layout"), "pcm_f32le,stereo");
+}
+
+TEST(Grabacion, AMicrophoneKeepsItsIdWhenItIsRenamedOrUnplugged) {
+    ServidorDeSonido servidor;
+    servidor.anadir_microfono("Otro");
+    servidor.renombrar("Otro", "Casco");
+    EXPECT_EQ(listar_microfonos().back(), (Microfono{"Otro", "Casco", estandar, {2}, false}));
+    EXPECT_EQ(bien(Grabacion::abrir("1.wav", {.microfono = "Otro"})).dispositivo(), "Casco");
+
+    servidor.quitar("Otro");
+    servidor.anadir_microfono("Otro");
+    auto grabacion = bien(Grabacion::abrir("1.wav", {.microfono = "Otro"}));
+    EXPECT_EQ(grabacion.dispositivo_id(), "Otro");
+    bien(grabacion.empezar());
+    decir(servidor, grabacion, regla::sonido(1, 0.2), "Otro");
+    EXPECT_THAT(regla::tramos(muestras_de(bien(grabacion.terminar()).ruta)),
+                ElementsAre(FieldsAre(48000, 9600)));
+}
+
+TEST(Grabacion, AMicrophoneOpensAtARateItOffers) {
+    ServidorDeSonido servidor;
+    servidor.anadir_microfono("Mono", {.frecuencia = 24000, .canales = 1});
+    auto frecuencias = estandar;
+    frecuencias.insert(frecuencias.begin() + 4, 24000);
+    EXPECT_EQ(listar_microfonos().back(), (Microfono{"Mono", "Mono", frecuencias, {1}, false}));
+
+    struct Caso {
+        OpcionesGrabacion opciones;
+        uint32_t frecuencia;
+        uint16_t canales;
+    };
+    for (const auto& [opciones, frecuencia, canales] : {
+             Caso{{.microfono = "Mono"}, 24000, 1},
+             Caso{{.microfono = "Mono", .frecuencia = 44100}, 44100, 1},
+             Caso{{.microfono = "Mono", .frecuencia = 16000, .canales = 1}, 16000, 1},
+             Caso{{.microfono = "Mono", .frecuencia = 16000, .canales = 2}, 24000, 1},
+         }) {
+        auto grabacion = bien(Grabacion::abrir("1.wav", opciones));
+        EXPECT_EQ(grabacion.frecuencia(), frecuencia);
+        EXPECT_EQ(grabacion.canales(), canales);
+        if (frecuencia != 44100) continue;
+        // What the microphone hears arrives at that rate: a second is a second.
+        bien(grabacion.empezar());
+        servidor.hablar(regla::sonido(1, 0.5), "Mono");
+        EXPECT_TRUE(esperar([&] { return grabacion.segundos_capturados() >= 0.5; }));
+        EXPECT_NEAR(grabacion.segundos_capturados(), 0.5, 0.15);
+        grabacion.cancelar();
+    }
+}
+
+TEST(Microfonos, EachIsDescribedByTheRatesAndChannelsItOffers) {
+    struct Caso {
+        FuenteSonido fuente;
+        std::optional<Microfono> esperado;
+    };
+    const auto predeterminada = std::optional<std::string>("a");
+    for (const auto& [fuente, esperado] : {
+             Caso{{"a", "A", {48000, 2}, {{44100, 48000, 2}}},
+                  Microfono{"a", "A", {44100, 48000}, {2}, true}},
+             Caso{{"b", "B", {24000, 1}, {}}, Microfono{"b", "B", {24000}, {1}, false}},
+             Caso{{"c", "", {}, {}}, Microfono{"c", "c", {}, {}, false}},
+             Caso{{"d", "D", {8000, 6}, {{1, 12000, 1}, {96000, 96000, 2}}},
+                  Microfono{"d", "D", {8000, 11025, 96000}, {1, 2, 6}, false}},
+             Caso{{"", "Sin id", {48000, 2}, {}}, std::nullopt},
+         }) {
+        EXPECT_EQ(describir_microfono(fuente, predeterminada), esperado) << fuente.id;
+    }
+    EXPECT_FALSE(describir_microfono({"a", "A", {}, {}}, std::nullopt)->predeterminado);
 }
 
 // Sound that is still queued when the take stops never reaches it.
@@ -123,7 +196,7 @@ TEST(Grabacion, ALostMicrophoneIsReportedAndItsTakeKept) {
     EXPECT_THAT(error_de(Grabacion::abrir("1.wav")),
                 testing::StartsWith("No hay ningún micrófono"));
     ServidorDeSonido servidor;
-    servidor.anadir_microfono("Otro");  // The server moves the stream to this one.
+    servidor.anadir_microfono("Otro");  // The server would move the stream to this one.
     auto grabacion = bien(Grabacion::abrir("1.wav"));
     bien(grabacion.empezar());
     decir(servidor, grabacion, regla::sonido(1, 0.2));

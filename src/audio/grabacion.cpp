@@ -140,12 +140,17 @@ Resultado<Grabacion> Grabacion::abrir(Ruta ruta, const OpcionesGrabacion& opcion
         return fallo(i18n::t("audio-microfono-sin-formato", {{"error", fuente.nombre}}));
     }
     const FormatoFlujo formato = elegir_formato(fuente, opciones);
+    if (fuente.muestra == Muestra::Otra) {
+        return fallo(
+            i18n::t("audio-microfono-formato-ilegible", {{"formato", fuente.nombre_muestra}}));
+    }
 
     auto estado = std::make_unique<Estado>(std::move(ruta), std::move(fuente), formato);
-    auto flujo = EntradaDeSonido::abrir(
-        estado->fuente.id, formato, [&captura = estado->captura](std::span<const float> muestras) {
-            captura.recibir(muestras);
-        });
+    auto flujo =
+        EntradaDeSonido::abrir(estado->fuente.id, formato, estado->fuente.muestra,
+                               [&captura = estado->captura](std::span<const float> muestras) {
+                                   captura.recibir(muestras);
+                               });
     if (!flujo) return fallo(i18n::t("audio-microfono-sin-abrir", {{"error", flujo.error()}}));
     estado->flujo = std::move(*flujo);
     return Grabacion(std::move(estado));

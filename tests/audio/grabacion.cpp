@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <set>
 
 #include <sys/resource.h>
 
@@ -137,6 +138,56 @@ TEST(Microfonos, EachIsDescribedByTheRatesAndChannelsItOffers) {
         EXPECT_EQ(describir_microfono(fuente, predeterminada), esperado) << fuente.id;
     }
     EXPECT_FALSE(describir_microfono({"a", "A", {}, {}}, std::nullopt)->predeterminado);
+}
+
+TEST(Grabacion, AMicrophoneIsReadInItsOwnKindOfSample) {
+    ServidorDeSonido servidor;
+    std::vector<float> dicho;
+    for (int i = 0; i < 4800; ++i) dicho.insert(dicho.end(), {0.5f, -0.25f});
+    for (const std::string formato : {"u8", "s16le", "s32le", "float32le"}) {
+        servidor.anadir_microfono(formato, {.formato = formato});
+        auto grabacion = bien(Grabacion::abrir(formato + ".wav", {.microfono = formato}));
+        bien(grabacion.empezar());
+        decir(servidor, grabacion, dicho, formato);
+        auto oido = muestras_de(bien(grabacion.terminar()).ruta);
+        std::erase(oido, 0.0f);
+        EXPECT_EQ(std::set(oido.begin(), oido.end()), (std::set{-0.25f, 0.5f})) << formato;
+        EXPECT_GE(oido.size(), dicho.size()) << formato;
+    }
+    servidor.anadir_microfono("Ancho", {.formato = "s24le"});
+    EXPECT_EQ(error_de(Grabacion::abrir("1.wav", {.microfono = "Ancho"})),
+              "El micrófono da muestras en un formato que no se puede leer (s24le)");
+}
+
+template <class T>
+std::vector<char> en_bytes(std::initializer_list<T> valores) {
+    std::vector<char> bytes(valores.size() * sizeof(T));
+    std::memcpy(bytes.data(), std::data(valores), bytes.size());
+    return bytes;
+}
+
+TEST(Muestras, EachKindIsReadAsAFloatOfFullScaleOne) {
+    struct Caso {
+        Muestra muestra;
+        std::vector<char> bytes;
+        std::vector<float> valores;
+    };
+    for (const auto& [muestra, bytes, valores] : {
+             Caso{Muestra::S8, en_bytes<int8_t>({-128, 0, 64, 127}), {-1, 0, 0.5f, 127 / 128.0f}},
+             Caso{Muestra::U8, en_bytes<uint8_t>({0, 128, 192, 255}), {-1, 0, 0.5f, 127 / 128.0f}},
+             Caso{Muestra::S16, en_bytes<int16_t>({-32768, 0, 16384}), {-1, 0, 0.5f}},
+             Caso{Muestra::U16, en_bytes<uint16_t>({0, 32768, 49152}), {-1, 0, 0.5f}},
+             Caso{Muestra::S32, en_bytes<int32_t>({INT32_MIN, 0, 1 << 30}), {-1, 0, 0.5f}},
+             Caso{Muestra::U32,
+                  en_bytes<uint32_t>({0, 0x80000000u, 0xC0000000u, 0xFFFFFFFFu}),
+                  {-1, 0, 0.5f, 1}},
+             Caso{Muestra::F32, en_bytes<float>({-1.5f, 0.25f}), {-1.5f, 0.25f}},
+             Caso{Muestra::F64, en_bytes<double>({0.1, 2.0}), {0.1f, 2}},
+         }) {
+        std::vector<float> leidos(valores.size(), -7);
+        a_float(muestra, bytes.data(), leidos);
+        EXPECT_EQ(leidos, valores) << static_cast<int>(muestra);
+    }
 }
 
 // Sound that is still queued when the take stops never reaches it.

@@ -15,6 +15,27 @@ using namespace std::chrono_literals;
 /// Short enough for live meters, long enough not to wake the thread for every few frames.
 constexpr auto periodo_de_lectura = 20ms;
 
+/// Those in another byte order, and any the server may add, are not read.
+Muestra muestra_de(pa_sample_format_t formato) {
+    switch (formato) {
+        case PA_SAMPLE_U8: return Muestra::U8;
+        case PA_SAMPLE_S16NE: return Muestra::S16;
+        case PA_SAMPLE_S32NE: return Muestra::S32;
+        case PA_SAMPLE_FLOAT32NE: return Muestra::F32;
+        default: return Muestra::Otra;
+    }
+}
+
+pa_sample_format_t formato_de(Muestra muestra) {
+    switch (muestra) {
+        case Muestra::U8: return PA_SAMPLE_U8;
+        case Muestra::S16: return PA_SAMPLE_S16NE;
+        case Muestra::S32: return PA_SAMPLE_S32NE;
+        case Muestra::F32: return PA_SAMPLE_FLOAT32NE;
+        default: return PA_SAMPLE_INVALID;
+    }
+}
+
 void despertar(pa_threaded_mainloop* bucle) {
     pa_threaded_mainloop_signal(bucle, 0);
 }
@@ -124,6 +145,8 @@ Resultado<FuentesSonido> listar_fuentes() {
                     .nombre = fuente->description ? fuente->description : "",
                     .formato = {suya.rate, suya.channels},
                     .rangos = {{1, PA_RATE_MAX, suya.channels}},
+                    .muestra = muestra_de(suya.format),
+                    .nombre_muestra = pa_sample_format_to_string(suya.format) ?: "",
                 });
             }
         },
@@ -135,9 +158,11 @@ Resultado<FuentesSonido> listar_fuentes() {
 }
 
 struct EntradaDeSonido::Estado {
-    Estado(std::unique_ptr<Conexion> conexion, FormatoFlujo formato, Funcion funcion)
+    Estado(std::unique_ptr<Conexion> conexion, FormatoFlujo formato, Muestra muestra,
+           Funcion funcion)
         : conexion(std::move(conexion)),
           formato(formato),
+          muestra(muestra),
           funcion(std::move(funcion)),
           trozo_util(formato.canales * std::max<size_t>(1, trozo.size() / formato.canales)) {}
 
@@ -181,10 +206,11 @@ struct EntradaDeSonido::Estado {
     }
 
     void entregar(const char* bytes, size_t cuantos) {
-        const size_t muestras = cuantos / sizeof(float);
+        const size_t paso = bytes_de(muestra);
+        const size_t muestras = cuantos / paso;
         for (size_t hechas = 0; hechas < muestras;) {
             const size_t estas = std::min(muestras - hechas, trozo_util);
-            std::memcpy(trozo.data(), bytes + hechas * sizeof(float), estas * sizeof(float));
+            a_float(muestra, bytes + hechas * paso, std::span(trozo).first(estas));
             funcion(std::span(trozo).first(estas));
             hechas += estas;
         }
@@ -192,6 +218,7 @@ struct EntradaDeSonido::Estado {
 
     std::unique_ptr<Conexion> conexion;
     const FormatoFlujo formato;
+    const Muestra muestra;
     const Funcion funcion;
     std::array<float, 8192> trozo{};
     const size_t trozo_util;  ///< Whole frames.
@@ -205,14 +232,16 @@ EntradaDeSonido::~EntradaDeSonido() = default;
 
 Resultado<std::unique_ptr<EntradaDeSonido>> EntradaDeSonido::abrir(const std::string& id,
                                                                    FormatoFlujo formato,
+                                                                   Muestra muestra,
                                                                    Funcion funcion) {
     auto conexion = INTENTAR(Conexion::abrir("tovel-microfono"));
-    auto estado = std::make_unique<Estado>(std::move(conexion), formato, std::move(funcion));
+    auto estado =
+        std::make_unique<Estado>(std::move(conexion), formato, muestra, std::move(funcion));
     const Conexion& servidor = *estado->conexion;
     const Conexion::Cierre cierre(servidor);
     pa_context_set_state_callback(servidor.contexto(), Estado::cambio_del_servidor, estado.get());
 
-    const pa_sample_spec especie{PA_SAMPLE_FLOAT32LE, formato.frecuencia,
+    const pa_sample_spec especie{formato_de(muestra), formato.frecuencia,
                                  static_cast<uint8_t>(formato.canales)};
     pa_channel_map mapa;
     if (formato.canales > PA_CHANNELS_MAX || !pa_sample_spec_valid(&especie) ||

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/interno/dispositivos.hpp"
+#include "audio/interno/muestras.hpp"
 #include "base/resultado.hpp"
 
 // The microphones, straight from the sound server's client library: it names each one for good,
@@ -29,6 +30,8 @@ struct FuenteSonido {
     FormatoFlujo formato;  ///< Its own rate and channels; zeros when the server gave none.
     /// What a capture may ask for: the server converts the rate, but keeps the channels.
     std::vector<RangoFuente> rangos;
+    Muestra muestra = Muestra::Otra;  ///< Its own kind of sample, which a capture takes as it is.
+    std::string nombre_muestra;       ///< The server's name for that kind.
 };
 
 struct FuentesSonido {
@@ -39,16 +42,18 @@ struct FuentesSonido {
 /// The error is the system's text.
 Resultado<FuentesSonido> listar_fuentes();
 
-/// A running capture from one input, at the rate and channels asked for, handed over as floats.
-/// It never follows the input elsewhere: once that is gone, it is `perdida`. When it has been
-/// destroyed, its function is not running and is not called again.
+/// A running capture from one input, at the rate, channels and kind of sample asked for, handed
+/// over as floats. It never follows the input elsewhere: once that is gone, it is `perdida`. When
+/// it has been destroyed, its function is not running and is not called again.
 class EntradaDeSonido {
 public:
     /// Called on the server connection's thread with whole frames.
     using Funcion = std::function<void(std::span<const float> muestras)>;
 
+    /// `muestra` is not `Otra`.
     static Resultado<std::unique_ptr<EntradaDeSonido>> abrir(const std::string& id,
-                                                             FormatoFlujo formato, Funcion funcion);
+                                                             FormatoFlujo formato, Muestra muestra,
+                                                             Funcion funcion);
     ~EntradaDeSonido();
 
     /// From any thread, and cheap.

@@ -5,6 +5,7 @@ audio-microfono-no-encontrado = The microphone “{ $id }” is not here. Connec
 audio-microfonos-sin-lista = The microphones could not be listed: { $error }
 audio-microfono-sin-formato = The microphone's format could not be read: { $error }
 audio-microfono-sin-abrir = The microphone could not be opened: { $error }
+audio-microfono-formato-ilegible = The microphone gives samples in a format that cannot be read ({ $formato })
 audio-microfono-perdido = The microphone was lost ({ $error })
 audio-microfono-cerrado = The microphone is already closed
 audio-hilo-caido = The recording thread crashed

@@ -5,6 +5,7 @@ audio-microfono-no-encontrado = No encuentro el micrófono «{ $id }». Conécta
 audio-microfonos-sin-lista = No se pudo listar los micrófonos: { $error }
 audio-microfono-sin-formato = No se pudo leer el formato del micrófono: { $error }
 audio-microfono-sin-abrir = No se pudo abrir el micrófono: { $error }
+audio-microfono-formato-ilegible = El micrófono da muestras en un formato que no se puede leer ({ $formato })
 audio-microfono-perdido = Se perdió el micrófono ({ $error })
 audio-microfono-cerrado = El micrófono ya está cerrado
 audio-hilo-caido = El hilo de grabación se cayó

@@ -54,8 +54,7 @@ struct OpcionesGrabacion {
 
 /// An open microphone and at most one take from it. The meters are live from the start. The take
 /// is a float WAV, saved every two seconds, so that a crash costs no more than that. Dropping this
-/// finishes the take and keeps its file. For one thread; a program that calls `SDL_Quit` drops it
-/// first.
+/// finishes the take and keeps its file. For one thread.
 class Grabacion {
 public:
     /// Nothing is created at `ruta` until `empezar`.

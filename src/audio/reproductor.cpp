@@ -34,10 +34,10 @@ struct Salida {
 Resultado<Dispositivo> buscar_salida(const SistemaDeSonido& sistema,
                                      const std::optional<std::string>& nombre) {
     if (!nombre) {
-        if (auto predeterminado = sistema.predeterminado(Sentido::Salida)) return *predeterminado;
+        if (auto predeterminado = sistema.predeterminado()) return *predeterminado;
         return fallo(std::string(sin_salida));
     }
-    const auto todos = sistema.listar(Sentido::Salida);
+    const auto todos = sistema.listar();
     if (const auto* hallado = base::buscar(todos, *nombre, &Dispositivo::nombre)) return *hallado;
     return fallo("no está conectada la salida «{}»", *nombre);
 }

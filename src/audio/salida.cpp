@@ -25,7 +25,7 @@ EleccionDeSalida salida_elegida() {
 
 std::optional<std::string> salida_predeterminada() {
     const auto sistema = SistemaDeSonido::conectar();
-    const auto dispositivo = sistema ? (*sistema)->predeterminado(Sentido::Salida) : std::nullopt;
+    const auto dispositivo = sistema ? (*sistema)->predeterminado() : std::nullopt;
     if (!dispositivo || dispositivo->nombre.empty()) return std::nullopt;
     return dispositivo->nombre;
 }
@@ -34,7 +34,7 @@ std::vector<std::string> listar_salidas() {
     std::vector<std::string> nombres;
     const auto sistema = SistemaDeSonido::conectar();
     if (!sistema) return nombres;
-    for (const Dispositivo& dispositivo : (*sistema)->listar(Sentido::Salida)) {
+    for (const Dispositivo& dispositivo : (*sistema)->listar()) {
         if (dispositivo.nombre.empty() || base::contiene(nombres, dispositivo.nombre)) continue;
         nombres.push_back(dispositivo.nombre);
     }

@@ -47,16 +47,9 @@ bool responde(SDL_AudioDeviceID instancia) {
     return sonda != 0;
 }
 
-SDL_AudioDeviceID instancia_predeterminada(Sentido sentido) {
-    return sentido == Sentido::Salida ? SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK
-                                      : SDL_AUDIO_DEVICE_DEFAULT_RECORDING;
-}
-
-std::vector<SDL_AudioDeviceID> instancias(Sentido sentido) {
+std::vector<SDL_AudioDeviceID> instancias() {
     int cuantas = 0;
-    const base::Dueno<SDL_AudioDeviceID, SDL_free> lista(
-        sentido == Sentido::Salida ? SDL_GetAudioPlaybackDevices(&cuantas)
-                                   : SDL_GetAudioRecordingDevices(&cuantas));
+    const base::Dueno<SDL_AudioDeviceID, SDL_free> lista(SDL_GetAudioPlaybackDevices(&cuantas));
     return {lista.get(), lista.get() + cuantas};
 }
 
@@ -83,8 +76,8 @@ SistemaDeSonido::~SistemaDeSonido() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::vector<Dispositivo> SistemaDeSonido::listar(Sentido sentido) const {
-    auto todas = instancias(sentido);
+std::vector<Dispositivo> SistemaDeSonido::listar() const {
+    auto todas = instancias();
     std::erase_if(todas, consta_perdido);
     std::ranges::sort(todas);  // The order in which they appeared.
     std::vector<Dispositivo> dispositivos;
@@ -95,8 +88,7 @@ std::vector<Dispositivo> SistemaDeSonido::listar(Sentido sentido) const {
         SDL_AudioSpec formato{};
         SDL_GetAudioDeviceFormat(instancia, &formato, nullptr);
         dispositivos.push_back(
-            {sentido,
-             instancia,
+            {instancia,
              vez == 1 ? nombre : fmt::format("{} #{}", nombre, vez),
              nombre,
              {base::saturar<uint32_t>(formato.freq), base::saturar<uint16_t>(formato.channels)}});
@@ -104,15 +96,15 @@ std::vector<Dispositivo> SistemaDeSonido::listar(Sentido sentido) const {
     return dispositivos;
 }
 
-std::optional<Dispositivo> SistemaDeSonido::predeterminado(Sentido sentido) const {
-    const auto dispositivos = listar(sentido);
+std::optional<Dispositivo> SistemaDeSonido::predeterminado() const {
+    const auto dispositivos = listar();
     if (dispositivos.empty()) return std::nullopt;
     if (dispositivos.size() == 1) return dispositivos.front();
-    std::string nombre = nombre_de(instancia_predeterminada(sentido));
+    std::string nombre = nombre_de(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK);
     if (nombre.empty()) {
         // Early versions of SDL 3 tell which device is the default only once it is open.
         const SDL_AudioDeviceID abierto =
-            SDL_OpenAudioDevice(instancia_predeterminada(sentido), nullptr);
+            SDL_OpenAudioDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, nullptr);
         nombre = nombre_de(abierto);
         SDL_CloseAudioDevice(abierto);
     }
@@ -121,14 +113,9 @@ std::optional<Dispositivo> SistemaDeSonido::predeterminado(Sentido sentido) cons
 }
 
 struct FlujoDeSonido::Estado {
-    /// SDL asks for, or has just queued, `bytes` of our format.
+    /// SDL asks for `bytes` of our format.
     static void atender(void* puntero, SDL_AudioStream* flujo, int bytes, int) {
-        auto& estado = *static_cast<Estado*>(puntero);
-        if (estado.dispositivo.sentido == Sentido::Salida) {
-            estado.dar(flujo, bytes);
-        } else {
-            estado.tomar(flujo);
-        }
+        static_cast<Estado*>(puntero)->dar(flujo, bytes);
     }
 
     void dar(SDL_AudioStream* flujo, int bytes) {
@@ -143,21 +130,12 @@ struct FlujoDeSonido::Estado {
         }
     }
 
-    void tomar(SDL_AudioStream* flujo) {
-        const auto caben = static_cast<int>(trozo.size() / formato.canales * formato.canales);
-        int bytes = 0;
-        while ((bytes = SDL_GetAudioStreamData(flujo, trozo.data(), caben * sizeof(float))) > 0) {
-            funcion(std::span(trozo).first(bytes / sizeof(float)), 0);
-        }
-    }
-
     std::shared_ptr<SistemaDeSonido> sistema;
     Dispositivo dispositivo;
     FormatoFlujo formato;
     Funcion funcion;
     double latencia = 0;
     std::atomic<bool> perdido = false;
-    base::Protegido<std::string> motivo;
     std::atomic<base::Instante> ultimo_sondeo = base::Reloj::now();
     std::array<float, 8192> trozo{};
     base::Dueno<SDL_AudioStream, SDL_DestroyAudioStream> flujo;  // Last, so that it stops first.
@@ -170,7 +148,7 @@ Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(
     std::shared_ptr<SistemaDeSonido> sistema, Dispositivo dispositivo, bool seguir_al_sistema,
     FormatoFlujo formato, Funcion funcion) {
     const SDL_AudioDeviceID instancia =
-        seguir_al_sistema ? instancia_predeterminada(dispositivo.sentido) : dispositivo.instancia;
+        seguir_al_sistema ? SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK : dispositivo.instancia;
     auto estado = std::make_unique<Estado>(std::move(sistema), std::move(dispositivo), formato,
                                            std::move(funcion));
     const SDL_AudioSpec nuestro{SDL_AUDIO_F32, formato.canales,
@@ -197,17 +175,12 @@ bool FlujoDeSonido::perdido() const {
     const auto ahora = base::Reloj::now();
     if (!estado.perdido && ahora - estado.ultimo_sondeo.load() >= periodo_de_sondeo) {
         estado.ultimo_sondeo = ahora;
-        // Probed first: a device that went away has a reason, a stream that moved has none.
-        const bool vivo = responde(estado.dispositivo.instancia);
-        if (!vivo) estado.motivo.poner(SDL_GetError());
         const std::string actual = nombre_de(SDL_GetAudioStreamDevice(estado.flujo.get()));
-        if (!vivo || actual != estado.dispositivo.nombre) estado.perdido = true;
+        if (actual != estado.dispositivo.nombre || !responde(estado.dispositivo.instancia)) {
+            estado.perdido = true;
+        }
     }
     return estado.perdido;
-}
-
-std::string FlujoDeSonido::motivo() const {
-    return estado_->motivo.copia();
 }
 
 }  // namespace tovel::audio

@@ -10,10 +10,8 @@
 
 #include "base/resultado.hpp"
 
-// The sound devices. This is the only code that knows SDL.
+// The output devices. This is the only code that knows SDL.
 namespace tovel::audio {
-
-enum class Sentido { Salida, Entrada };
 
 struct FormatoFlujo {
     uint32_t frecuencia = 0;
@@ -21,7 +19,6 @@ struct FormatoFlujo {
 };
 
 struct Dispositivo {
-    Sentido sentido;
     uint32_t instancia;  ///< Valid while a `SistemaDeSonido` lives.
     std::string id;      ///< Stable: the name, numbered when it is repeated.
     std::string nombre;
@@ -36,19 +33,19 @@ public:
     SistemaDeSonido(const SistemaDeSonido&) = delete;
     ~SistemaDeSonido();
 
-    std::vector<Dispositivo> listar(Sentido sentido) const;
-    std::optional<Dispositivo> predeterminado(Sentido sentido) const;
+    std::vector<Dispositivo> listar() const;
+    std::optional<Dispositivo> predeterminado() const;
 
 private:
     SistemaDeSonido() = default;
 };
 
-/// A running stream of interleaved floats, converted to and from whatever the device uses. Once
-/// it is destroyed, its function is not running and is not called again.
+/// A running output of interleaved floats, converted to whatever the device uses. Once it is
+/// destroyed, its function is not running and is not called again.
 class FlujoDeSonido {
 public:
-    /// Called on the device's thread with whole frames, to fill them or to take them in. For an
-    /// output, `latencia` is the seconds until the first one is heard.
+    /// Called on the device's thread with whole frames to fill; `latencia` is the seconds until the
+    /// first one is heard.
     using Funcion = std::function<void(std::span<float> muestras, double latencia)>;
 
     /// With `seguir_al_sistema`, `dispositivo` is the default one and the stream moves when that
@@ -62,8 +59,6 @@ public:
     /// Whether the device is gone, or the stream has left it for a new default. From any thread,
     /// and cheap. The function of a lost device goes on being called, with silence.
     bool perdido() const;
-    /// Once `perdido`, the system's text for why; empty when it gave none.
-    std::string motivo() const;
 
 private:
     struct Estado;

@@ -161,7 +161,6 @@ struct EntradaDeSonido::Estado {
     Estado(std::unique_ptr<Conexion> conexion, FormatoFlujo formato, Muestra muestra,
            Funcion funcion)
         : conexion(std::move(conexion)),
-          formato(formato),
           muestra(muestra),
           funcion(std::move(funcion)),
           trozo_util(formato.canales * std::max<size_t>(1, trozo.size() / formato.canales)) {}
@@ -217,7 +216,6 @@ struct EntradaDeSonido::Estado {
     }
 
     std::unique_ptr<Conexion> conexion;
-    const FormatoFlujo formato;
     const Muestra muestra;
     const Funcion funcion;
     std::array<float, 8192> trozo{};

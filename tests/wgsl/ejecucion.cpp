@@ -37,11 +37,13 @@ protected:
         return resultado.at(0);
     }
 
-    /// Each condition must hold both when F, I and U (all 1) are constants, so that the translator
-    /// works it out, and when only the GPU knows them.
+    /// Each condition must hold when F, I and U (all 1) are constants, so that the translator
+    /// works it out; when only the GPU knows them; and when the driver's compiler works them out.
     static void se_cumplen(const std::vector<std::string_view>& condiciones) {
-        for (const std::string_view unos : {"const F = 1f; const I = 1i; const U = 1u;",
-                                            "let F = p; let I = i32(p); let U = u32(p);"}) {
+        for (const std::string_view unos :
+             {"const F = 1f; const I = 1i; const U = 1u;",
+              "let F = p; let I = i32(p); let U = u32(p);",
+              "let F = 1 + uv.x * 0; let I = i32(F); let U = u32(F);"}) {
             std::string cuerpo =
                 fmt::format("fn transicion(uv: vec2f, p: f32) -> vec4f {{ {}", unos);
             for (size_t i = 0; i < condiciones.size(); ++i) {
@@ -67,6 +69,9 @@ TEST_F(Shader, OperatorsKeepWgslsMeaning) {
         "1 / 2 * F == 0 && 1 / 2.0 * F == .5",
         "0x10 + 0x1.8p1 * F + 1e1 + 2f == 31",
         "0u - U == 0xFFFFFFFF && 2147483647 + I == -2147483648",
+        "(-2147483647 - I) / -I == -2147483647 - I && (-2147483647 - I) % -I == 0",
+        "vec2(-2147483647 - I, 7) / vec2(-I) == vec2(-2147483647 - I, -7)",
+        "vec2(-2147483647 - I, 7) % -I == vec2(0)",
         "0xFFFFFFFFu * U * 0xFFFFFFFFu == 1",
         "(-8 * I >> U) == -4 && (1 << (4 * U)) == 16",
         "(~U & 0xF) == 14 && (5 ^ I) == 4 && (4 | I) == 5",

@@ -6,10 +6,17 @@
 #include "wgsl/ambito.hpp"
 #include "wgsl/nivel.hpp"
 #include "wgsl/operaciones.hpp"
+#include "wgsl/traductor.hpp"
 
 namespace tovel::wgsl {
 
 using Clase = Sentencia::Clase;
+
+namespace {
+
+constexpr std::string_view contador_de_vueltas = "aux_vueltas";
+
+}  // namespace
 
 Resultado<> Ambito::declarar(const Variable& variable, Simbolo simbolo) {
     modulo_.linea = variable.linea;
@@ -196,8 +203,12 @@ Resultado<Ambito::Salidas> Ambito::bucle(const Sentencia& nodo) {
     saltos_ = de_fuera;
     bloques_.pop_back();
 
-    codigo_ = fmt::format("{0}while (true) {{\nif ({1}) {{\n{2}}}\n{1} = true;\n{3}}}\n", anterior,
-                          empezado, codigo_, cuerpo);
+    // The turns of every loop of one pixel come out of one count, so that a frame always ends.
+    emisor_.declarar_una_vez(fmt::format("uint {} = 0u;\n", contador_de_vueltas));
+    codigo_ = fmt::format(
+        "{0}while (true) {{\nif ({1}) {{\n{2}}}\n{1} = true;\nif (++{4} > {5}u) break;\n{3}}}\n",
+        anterior, empezado, codigo_, cuerpo, contador_de_vueltas, max_vueltas);
+    con_bucles_ = true;
     modulo_.linea = nodo.linea;
     if (!(salidas & (rompe | devuelve))) return fallo("este bucle no termina nunca");
     return (salidas & devuelve) | (salidas & rompe ? Salidas{sigue} : 0);
@@ -238,6 +249,9 @@ Resultado<Funcion> Ambito::funcion(const Declaracion& declaracion) {
     modulo_.linea = cabeza.linea;
     if (cabeza.tipo && (salidas & sigue)) return fallo("a «{}» le falta un return", cabeza.nombre);
 
+    // A loop cut short by its cap may leave the end of the function reachable after all.
+    if (con_bucles_ && cabeza.tipo)
+        codigo_ += fmt::format("return {};\n", emisor_.codigo(cero(resultado_)));
     emisor_.declarar(fmt::format("{} {}({}) {{\n{}{}}}\n", emisor_.tipo(resultado_), nueva.glsl,
                                  base::unir(parametros, ", "), locales_, codigo_));
     nueva.coste = coste_;

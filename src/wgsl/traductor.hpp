@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ struct ErrorWgsl {
         return linea > 0 ? fmt::format("línea {}: {}", linea, mensaje) : mensaje;
     }
 };
+
+/// All the loops that run for one pixel take at most this many turns together; a loop that would
+/// take more ends there, as if it broke, and a function left that way returns zeros.
+inline constexpr uint32_t max_vueltas = 32768;
 
 /// Checks the body of a transition, which defines `fn transicion(uv: vec2f, p: f32) -> vec4f` and
 /// may use all that cabecera.wgsl declares, and gives a whole GLSL 3.30 fragment shader with:

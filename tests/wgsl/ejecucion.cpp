@@ -130,6 +130,29 @@ TEST_F(Shader, StatementsScopesAndPointers) {
     EXPECT_EQ(rojo_de(apoyo::leer(apoyo::en_fuentes("fuzz/casos/wgsl/sentencias.wgsl"))), 255);
 }
 
+TEST_F(Shader, LoopsEndWithinTheirCap) {
+    // Here every loop would run for ever, and so stops where the turns run out.
+    EXPECT_EQ(rojo_de(fmt::format(R"(
+        fn sin_fin(p: f32) -> f32 {{ loop {{ if p > 2 {{ return 1.0; }} }} }}
+        fn transicion(uv: vec2f, p: f32) -> vec4f {{
+            var vueltas = 0u;
+            loop {{ if p > 2 {{ break; }} vueltas++; }}
+            var despues = 0u;
+            while p < 2 {{ despues++; }}
+            return vec4(f32(vueltas == {}u && despues == 0 && sin_fin(p) == 0));
+        }})",
+                                  max_vueltas)),
+              255);
+    // Nested loops share the count: without it these would take 10¹² turns.
+    EXPECT_EQ(rojo_de(R"(
+        fn transicion(uv: vec2f, p: f32) -> vec4f {
+            var vueltas = 0u;
+            for (var i = 0; i < 1000000; i++) { for (var j = 0; j < 1000000; j++) { vueltas++; } }
+            return vec4(f32(vueltas > 32000 && vueltas < 32768));
+        })"),
+              255);
+}
+
 /// The WGSL for an argument of a built-in, by the word of its signature.
 std::string argumento(std::string_view palabra, char escalar, int largo) {
     const std::string_view nombre = escalar == 'b'   ? "bool"

@@ -14,7 +14,7 @@ using Clase = Sentencia::Clase;
 
 namespace {
 
-constexpr std::string_view contador_de_vueltas = "aux_vueltas";
+constexpr std::string_view trabajo_en_bucles = "aux_trabajo_en_bucles";
 
 }  // namespace
 
@@ -194,6 +194,7 @@ Resultado<Ambito::Salidas> Ambito::bucle(const Sentencia& nodo) {
     const std::string anterior = std::exchange(codigo_, "");
     const Saltos de_fuera = saltos_;
 
+    const size_t coste_antes = coste_;
     bloques_.emplace_back();
     saltos_.romper = saltos_.continuar = true;
     Salidas salidas = INTENTAR(secuencia(nodo.hijas[0].hijas));
@@ -203,11 +204,14 @@ Resultado<Ambito::Salidas> Ambito::bucle(const Sentencia& nodo) {
     saltos_ = de_fuera;
     bloques_.pop_back();
 
-    // The turns of every loop of one pixel come out of one count, so that a frame always ends.
-    emisor_.declarar_una_vez(fmt::format("uint {} = 0u;\n", contador_de_vueltas));
+    // Every turn of every loop of one pixel is paid for out of one budget, so that a frame always
+    // ends. A turn starts only while some is left, so the count never overflows.
+    const size_t precio = std::max<size_t>(coste_ - coste_antes, trabajo_minimo_de_vuelta);
+    emisor_.declarar_una_vez(fmt::format("uint {} = 0u;\n", trabajo_en_bucles));
     codigo_ = fmt::format(
-        "{0}while (true) {{\nif ({1}) {{\n{2}}}\n{1} = true;\nif (++{4} > {5}u) break;\n{3}}}\n",
-        anterior, empezado, codigo_, cuerpo, contador_de_vueltas, max_vueltas);
+        "{0}while (true) {{\nif ({1}) {{\n{2}}}\n{1} = true;\nif ({4} >= {5}u) break;\n"
+        "{4} += {6}u;\n{3}}}\n",
+        anterior, empezado, codigo_, cuerpo, trabajo_en_bucles, max_trabajo_en_bucles, precio);
     con_bucles_ = true;
     modulo_.linea = nodo.linea;
     if (!(salidas & (rompe | devuelve))) return fallo("este bucle no termina nunca");

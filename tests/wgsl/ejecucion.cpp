@@ -131,24 +131,31 @@ TEST_F(Shader, StatementsScopesAndPointers) {
 }
 
 TEST_F(Shader, LoopsEndWithinTheirCap) {
-    // Here every loop would run for ever, and so stops where the turns run out.
-    EXPECT_EQ(rojo_de(fmt::format(R"(
-        fn sin_fin(p: f32) -> f32 {{ loop {{ if p > 2 {{ return 1.0; }} }} }}
-        fn transicion(uv: vec2f, p: f32) -> vec4f {{
+    // A blur's loop runs to its end; after it every loop would run for ever, and so stops where
+    // the work runs out, and so does every loop after that.
+    EXPECT_EQ(rojo_de(R"(
+        fn sin_fin(p: f32) -> f32 { loop { if p > 2 { return 1.0; } } }
+        fn transicion(uv: vec2f, p: f32) -> vec4f {
+            var hechas = 0;
+            var suma = vec4f();
+            for (var i = 0; i < 4096; i++) {
+                suma += desde(uv + vec2(f32(i) * 1e-9, 0)) + hacia(uv) * 0.5;
+                hechas++;
+            }
             var vueltas = 0u;
-            loop {{ if p > 2 {{ break; }} vueltas++; }}
+            loop { if p > 2 { break; } vueltas++; }
             var despues = 0u;
-            while p < 2 {{ despues++; }}
-            return vec4(f32(vueltas == {}u && despues == 0 && sin_fin(p) == 0));
-        }})",
-                                  max_vueltas)),
+            while p < 2 { despues++; }
+            let ok = hechas == 4096 && vueltas > 1000 && vueltas <= 32768 && despues == 0;
+            return vec4(f32(ok && sin_fin(p) == 0));
+        })"),
               255);
-    // Nested loops share the count: without it these would take 10¹² turns.
+    // Nested loops share it: without that these would take 10¹² turns.
     EXPECT_EQ(rojo_de(R"(
         fn transicion(uv: vec2f, p: f32) -> vec4f {
             var vueltas = 0u;
             for (var i = 0; i < 1000000; i++) { for (var j = 0; j < 1000000; j++) { vueltas++; } }
-            return vec4(f32(vueltas > 32000 && vueltas < 32768));
+            return vec4(f32(vueltas > 1000 && vueltas < 32768));
         })"),
               255);
 }

@@ -12,6 +12,7 @@
 #include "catalogo/estilos/instalados.hpp"
 #include "catalogo/nombres.hpp"
 #include "plataforma/archivo_json.hpp"
+#include "wgsl/traductor.hpp"
 
 namespace tovel::catalogo {
 namespace {
@@ -54,6 +55,9 @@ Resultado<TransicionCatalogo> leer_shader(const Ruta& ruta, TipoOrigen origen,
 
     auto transicion = transicion_de(sin_extension(ruta), ficha.value_or(FichaTransicion()),
                                     duracion_de_transicion, {origen, ruta});
+    if (const auto glsl = wgsl::traducir_transicion(cuerpo); !glsl) {
+        transicion.error = glsl.error().texto();
+    }
     transicion.shader = std::move(cuerpo);
     return transicion;
 }

@@ -17,7 +17,7 @@ void escribir_json(json::Escritor& escritor, const TransicionCatalogo& transicio
     static constexpr auto comun = json::registro(
         "TransicionCatalogo", json::campo("id", &T::id), json::campo("nombre", &T::nombre),
         json::omitible("descripcion", &T::descripcion), json::campo("duracion", &T::duracion),
-        json::campo("origen", &T::origen));
+        json::campo("origen", &T::origen), json::omitible("error", &T::error));
     static constexpr auto video = json::registro("Stinger", json::campo("video", &Stinger::video),
                                                  json::omitible("corte", &Stinger::corte),
                                                  json::omitible("duracion", &Stinger::duracion),

@@ -27,6 +27,7 @@ struct TransicionCatalogo {
     double duracion = duracion_de_transicion;  ///< The proposed length, always above 0.
     OrigenCatalogo origen;
     std::optional<std::string> shader;  ///< A WGSL body.
+    std::optional<std::string> error;   ///< Why `shader` does not compile: "línea 3: …".
     std::optional<Stinger> stinger;
 };
 

@@ -57,7 +57,8 @@ public:
         if (!capa) return std::nullopt;
         capa->opacidad = visible.opacidad;
         if (const auto& transicion = visible.transicion) {
-            shader_de_transicion(motor_, *plan_.catalogo, transicion->tipo);
+            // An export and the effects panel say when one does not compile; the frame goes on.
+            std::ignore = shader_de_transicion(motor_, *plan_.catalogo, transicion->tipo);
             auto desde = transicion->desde ? capa_de(*transicion->desde) : std::nullopt;
             capa->transicion = {std::string(transicion->tipo),
                                 desde ? std::make_shared<CapaEscena>(std::move(*desde)) : nullptr,
@@ -141,12 +142,12 @@ Resultado<medios::Cuadro> capturar_cuadro(const proyecto::Proyecto& proyecto, co
                                    salida.alto());
 }
 
-void shader_de_transicion(motor::Motor& motor, const catalogo::CatalogoLocal& catalogo,
-                          std::string_view tipo) {
+motor::ResultadoMotor<> shader_de_transicion(motor::Motor& motor,
+                                             const catalogo::CatalogoLocal& catalogo,
+                                             std::string_view tipo) {
     const catalogo::TransicionCatalogo* transicion = catalogo.buscar_transicion(tipo);
-    if (!transicion || !transicion->shader) return;
-    // One that does not compile is drawn with what the engine has under that name.
-    std::ignore = motor.registrar_transicion(tipo, *transicion->shader);
+    if (!transicion || !transicion->shader) return {};
+    return motor.registrar_transicion(tipo, *transicion->shader);
 }
 
 motor::CuadroMotor cuadro_para_motor(const medios::Cuadro& cuadro) {

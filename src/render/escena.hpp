@@ -25,9 +25,11 @@ motor::Escena montar(Plan& plan, motor::Motor& motor);
 Resultado<medios::Cuadro> capturar_cuadro(const proyecto::Proyecto& proyecto, const Ruta& carpeta,
                                           double t, motor::Motor& motor);
 
-/// Gives the engine the catalogue's own shader for that transition, if it has one.
-void shader_de_transicion(motor::Motor& motor, const catalogo::CatalogoLocal& catalogo,
-                          std::string_view tipo);
+/// Gives the engine the catalogue's own shader for that transition, if it has one. One that does
+/// not compile leaves the engine drawing what it has under that name, or else a cross-fade.
+motor::ResultadoMotor<> shader_de_transicion(motor::Motor& motor,
+                                             const catalogo::CatalogoLocal& catalogo,
+                                             std::string_view tipo);
 
 /// A view of the same pixels.
 motor::CuadroMotor cuadro_para_motor(const medios::Cuadro& cuadro);

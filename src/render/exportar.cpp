@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "base/numeros.hpp"
+#include "base/texto.hpp"
 #include "base/tiempo.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/salida.hpp"
 #include "render/cadena.hpp"
+#include "render/escena.hpp"
 #include "render/mezcla.hpp"
 #include "render/necesarios.hpp"
 
@@ -145,6 +147,33 @@ Resultado<motor::Motor> abrir_motor(const proyecto::Ajustes& ajustes) {
     return std::move(*motor);
 }
 
+/// Gives the engine the catalogue's shaders of the transitions in the range, before any frame is
+/// drawn, and names each one that does not compile with the clips that it enters.
+std::vector<std::string> registrar_transiciones(const Proyecto& proyecto, Tramo tramo,
+                                                const Ruta& carpeta, motor::Motor& motor) {
+    const auto catalogo = catalogo::cargar_catalogo(carpeta);
+    std::map<std::string_view, std::vector<std::string_view>> clips_de;
+    for (const proyecto::Pista& pista : proyecto.pistas) {
+        for (const proyecto::Clip& clip : pista.clips) {
+            const auto& transicion = clip.transicion;
+            if (transicion && clip.inicio < tramo.hasta &&
+                clip.inicio + transicion->duracion > tramo.desde) {
+                clips_de[transicion->tipo].push_back(clip.id);
+            }
+        }
+    }
+    std::vector<std::string> avisos;
+    for (const auto& [tipo, clips] : clips_de) {
+        const auto registrada = escena::shader_de_transicion(motor, *catalogo, tipo);
+        if (registrada) continue;
+        avisos.push_back(
+            i18n::t("cli-render-transicion-no-compila", {{"transicion", tipo},
+                                                         {"clips", base::unir(clips, ", ")},
+                                                         {"error", registrada.error().detalle}}));
+    }
+    return avisos;
+}
+
 Desenlace escribir_video(const Proyecto& proyecto, const OpcionesExportar& opciones,
                          const AlAvanzar& al_avanzar, std::stop_token parar) {
     const Tramo tramo = INTENTAR(tramo_a_exportar(proyecto, opciones));
@@ -161,6 +190,8 @@ Desenlace escribir_video(const Proyecto& proyecto, const OpcionesExportar& opcio
     formato.con_audio = banda.suena();
     INTENTAR(medios::validar_opciones(formato));
     motor::Motor motor = INTENTAR(abrir_motor(proyecto.ajustes));
+    std::vector<std::string> avisos =
+        registrar_transiciones(proyecto, tramo, cache.carpeta(), motor);
     CadenaDeCuadros cadena(proyecto, cache, motor, formato);
     INTENTAR(cadena.empezar(cuadros.primero, cuadros.fin));
     auto codificador = INTENTAR(medios::Codificador::abrir(opciones.salida, formato));
@@ -179,7 +210,7 @@ Desenlace escribir_video(const Proyecto& proyecto, const OpcionesExportar& opcio
     }
     INTENTAR(codificador.terminar());
     return Exportado{std::string(codificador.nombre()), cuadros.total(), tramo.duracion(),
-                     cronometro.segundos()};
+                     cronometro.segundos(), std::move(avisos)};
 }
 
 Desenlace escribir_audio(const Proyecto& proyecto, const OpcionesExportar& opciones,

@@ -33,9 +33,10 @@ using AlAvanzar = std::function<void(const ProgresoExport&)>;
 
 struct Exportado {
     std::string codificador;
-    uint64_t cuadros = 0;  ///< 0 for sound alone.
-    double duracion = 0;   ///< Of the timeline.
-    double segundos = 0;   ///< That it took.
+    uint64_t cuadros = 0;             ///< 0 for sound alone.
+    double duracion = 0;              ///< Of the timeline.
+    double segundos = 0;              ///< That it took.
+    std::vector<std::string> avisos;  ///< Where the video is not quite what the project asks.
 };
 
 struct ErrorExport {

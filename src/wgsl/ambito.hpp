@@ -76,6 +76,7 @@ private:
     Tipo resultado_;
     Saltos saltos_;
     bool solo_constantes_ = false;
+    bool con_bucles_ = false;
     size_t coste_ = 0;
 };
 

@@ -30,6 +30,10 @@ public:
                           std::span<const Valor> argumentos);
 
     void declarar(std::string_view texto) { texto_ += texto; }
+    /// The same, unless that text was declared already.
+    void declarar_una_vez(std::string_view texto) {
+        if (declarados_.emplace(texto).second) declarar(texto);
+    }
     /// The whole shader.
     std::string terminar() const;
 

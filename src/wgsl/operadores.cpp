@@ -104,8 +104,16 @@ Valor emitir(Emisor& emisor, std::string_view signo, const Operandos& operandos,
     if (signo == "<<") return con("subir", "a << (b & 31u)");
     if (signo == ">>") return con("bajar", "a >> (b & 31u)");
     if (signo == "%" && escalar == f32) return con("resto", "a - b * trunc(a / b)");
-    if (signo == "%") return con("resto", "b == $(0) ? $(0) : a - b * (a / b)");
-    if (signo == "/" && escalar != f32) return con("cociente", "b == $(0) ? a : a / b");
+    // The lowest i32 over -1 overflows, which traps on some processors. The divisor that is
+    // computed with is never 0 or -1, since a shader may evaluate both sides of `?:`.
+    if (signo == "%" && escalar == i32) {
+        return con("resto", "b == 0 || b == -1 ? 0 : a - b * (a / (b == 0 || b == -1 ? 1 : b))");
+    }
+    if (signo == "/" && escalar == i32) {
+        return con("cociente", "b == 0 ? a : b == -1 ? -a : a / (b == 0 || b == -1 ? 1 : b)");
+    }
+    if (signo == "%") return con("resto", "b == 0u ? 0u : a - b * (a / (b == 0u ? 1u : b))");
+    if (signo == "/" && escalar != f32) return con("cociente", "a / (b == 0u ? 1u : b)");
     return entre(emisor, signo, operandos, resultado);
 }
 

@@ -6,10 +6,17 @@
 #include "wgsl/ambito.hpp"
 #include "wgsl/nivel.hpp"
 #include "wgsl/operaciones.hpp"
+#include "wgsl/traductor.hpp"
 
 namespace tovel::wgsl {
 
 using Clase = Sentencia::Clase;
+
+namespace {
+
+constexpr std::string_view trabajo_en_bucles = "aux_trabajo_en_bucles";
+
+}  // namespace
 
 Resultado<> Ambito::declarar(const Variable& variable, Simbolo simbolo) {
     modulo_.linea = variable.linea;
@@ -187,6 +194,7 @@ Resultado<Ambito::Salidas> Ambito::bucle(const Sentencia& nodo) {
     const std::string anterior = std::exchange(codigo_, "");
     const Saltos de_fuera = saltos_;
 
+    const size_t coste_antes = coste_;
     bloques_.emplace_back();
     saltos_.romper = saltos_.continuar = true;
     Salidas salidas = INTENTAR(secuencia(nodo.hijas[0].hijas));
@@ -196,8 +204,15 @@ Resultado<Ambito::Salidas> Ambito::bucle(const Sentencia& nodo) {
     saltos_ = de_fuera;
     bloques_.pop_back();
 
-    codigo_ = fmt::format("{0}while (true) {{\nif ({1}) {{\n{2}}}\n{1} = true;\n{3}}}\n", anterior,
-                          empezado, codigo_, cuerpo);
+    // Every turn of every loop of one pixel is paid for out of one budget, so that a frame always
+    // ends. A turn starts only while some is left, so the count never overflows.
+    const size_t precio = std::max<size_t>(coste_ - coste_antes, trabajo_minimo_de_vuelta);
+    emisor_.declarar_una_vez(fmt::format("uint {} = 0u;\n", trabajo_en_bucles));
+    codigo_ = fmt::format(
+        "{0}while (true) {{\nif ({1}) {{\n{2}}}\n{1} = true;\nif ({4} >= {5}u) break;\n"
+        "{4} += {6}u;\n{3}}}\n",
+        anterior, empezado, codigo_, cuerpo, trabajo_en_bucles, max_trabajo_en_bucles, precio);
+    con_bucles_ = true;
     modulo_.linea = nodo.linea;
     if (!(salidas & (rompe | devuelve))) return fallo("este bucle no termina nunca");
     return (salidas & devuelve) | (salidas & rompe ? Salidas{sigue} : 0);
@@ -238,6 +253,9 @@ Resultado<Funcion> Ambito::funcion(const Declaracion& declaracion) {
     modulo_.linea = cabeza.linea;
     if (cabeza.tipo && (salidas & sigue)) return fallo("a «{}» le falta un return", cabeza.nombre);
 
+    // A loop cut short by its cap may leave the end of the function reachable after all.
+    if (con_bucles_ && cabeza.tipo)
+        codigo_ += fmt::format("return {};\n", emisor_.codigo(cero(resultado_)));
     emisor_.declarar(fmt::format("{} {}({}) {{\n{}{}}}\n", emisor_.tipo(resultado_), nueva.glsl,
                                  base::unir(parametros, ", "), locales_, codigo_));
     nueva.coste = coste_;

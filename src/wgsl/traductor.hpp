@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ struct ErrorWgsl {
         return linea > 0 ? fmt::format("línea {}: {}", linea, mensaje) : mensaje;
     }
 };
+
+/// All the loops that run for one pixel share this much work. A turn costs what the loop's code
+/// does, in steps of expressions and scalars, and at least `trabajo_minimo_de_vuelta`, so a small
+/// loop turns at most 32768 times. A loop whose turn finds nothing left ends there, as if it broke,
+/// and a function left that way returns zeros.
+inline constexpr uint32_t max_trabajo_en_bucles = 1 << 19;
+inline constexpr uint32_t trabajo_minimo_de_vuelta = 16;
 
 /// Checks the body of a transition, which defines `fn transicion(uv: vec2f, p: f32) -> vec4f` and
 /// may use all that cabecera.wgsl declares, and gives a whole GLSL 3.30 fragment shader with:

@@ -43,6 +43,44 @@ TEST_F(Render, WritesAVideoShowsProgressAndLogsIt) {
     EXPECT_TRUE(proyecto::estado::leer_estados(apoyo::carpeta_datos()).empty());
 }
 
+TEST_F(Render, AShaderFromOutsideNeitherCrashesNorFailsInSilence) {
+    texto({"clip", "video.tovel", "video.mp4", "--duracion", "1"});
+    // The lowest i32 over -1, which some drivers work out as they compile and so trap on.
+    apoyo::escribir("transiciones/menor.wgsl", R"(fn transicion(uv: vec2f, p: f32) -> vec4f {
+        let z = i32(uv.x * 0.0);
+        let mn = i32(uv.y * 0.0) - 2147483647 - 1;
+        return vec4f(f32((mn / (z - 1)) & 1), 0.0, 0.0, 1.0);
+    })");
+    apoyo::escribir("transiciones/rota.wgsl", "fn transicion(uv: vec2f, p: f32) -> vec4f {\n}");
+    texto({"transicion", "video.tovel", "c2", "menor", "--duracion", "0.5"});
+    EXPECT_THAT(texto(render({"--salida", "menor.mp4"})), testing::StartsWith("Exportado "));
+    EXPECT_EQ(texto({"validar", "video.tovel"}), "Sin problemas");
+
+    texto({"transicion", "video.tovel", "c2", "rota", "--duracion", "0.5"});
+    const std::string error = "línea 1: a «transicion» le falta un return";
+    EXPECT_THAT(texto({"catalogo", "--proyecto", "video.tovel"}),
+                HasSubstr("  rota                 rota  [proyecto]\n      no compila: " + error));
+    EXPECT_EQ(
+        en_json({"catalogo", "--proyecto", "video.tovel"})["transiciones"][13]["error"].texto_o(),
+        error);
+    EXPECT_EQ(texto({"validar", "video.tovel"}), "clip c2: la transición «rota» no compila (" +
+                                                     error + "); se dibuja otra en su lugar");
+    const std::string aviso =
+        "La transición «rota» de c2 no compila (" + error + "): el video lleva otra en su lugar.";
+    EXPECT_THAT(texto(render({"--salida", "rota.mp4"})), testing::EndsWith("\n· " + aviso));
+    EXPECT_EQ(en_json(render({"--salida", "rota.mp4", "--desde", "1"}))["avisos"][0].texto_o(),
+              aviso);
+    // Before the transition there is nothing to warn of.
+    EXPECT_FALSE(en_json(render({"--salida", "rota.mp4", "--hasta", "0,9"})).tiene("avisos"));
+
+    const auto servidor = apoyo::bien(plataforma::ejecutar(
+        {.programa = apoyo::programa("tovel-mcp")},
+        {.entrada = R"({"id":1,"method":"tools/call","params":{"name":"render","arguments":)"
+                    R"({"proyecto":"video.tovel","salida":"mcp.mp4"}}})"
+                    "\n"}));
+    EXPECT_THAT(servidor.salida, HasSubstr(R"("avisos":["La transición «rota» de c2 no compila)"));
+}
+
 TEST_F(Render, NeverOverwritesTheProjectOrItsMedia) {
     std::filesystem::create_symlink("video.mp4", "enlace.mp4");
     std::filesystem::create_hard_link("video.mp4", "duro.wav");

@@ -37,11 +37,13 @@ protected:
         return resultado.at(0);
     }
 
-    /// Each condition must hold both when F, I and U (all 1) are constants, so that the translator
-    /// works it out, and when only the GPU knows them.
+    /// Each condition must hold when F, I and U (all 1) are constants, so that the translator
+    /// works it out; when only the GPU knows them; and when the driver's compiler works them out.
     static void se_cumplen(const std::vector<std::string_view>& condiciones) {
-        for (const std::string_view unos : {"const F = 1f; const I = 1i; const U = 1u;",
-                                            "let F = p; let I = i32(p); let U = u32(p);"}) {
+        for (const std::string_view unos :
+             {"const F = 1f; const I = 1i; const U = 1u;",
+              "let F = p; let I = i32(p); let U = u32(p);",
+              "let F = 1 + uv.x * 0; let I = i32(F); let U = u32(F);"}) {
             std::string cuerpo =
                 fmt::format("fn transicion(uv: vec2f, p: f32) -> vec4f {{ {}", unos);
             for (size_t i = 0; i < condiciones.size(); ++i) {
@@ -67,6 +69,9 @@ TEST_F(Shader, OperatorsKeepWgslsMeaning) {
         "1 / 2 * F == 0 && 1 / 2.0 * F == .5",
         "0x10 + 0x1.8p1 * F + 1e1 + 2f == 31",
         "0u - U == 0xFFFFFFFF && 2147483647 + I == -2147483648",
+        "(-2147483647 - I) / -I == -2147483647 - I && (-2147483647 - I) % -I == 0",
+        "vec2(-2147483647 - I, 7) / vec2(-I) == vec2(-2147483647 - I, -7)",
+        "vec2(-2147483647 - I, 7) % -I == vec2(0)",
         "0xFFFFFFFFu * U * 0xFFFFFFFFu == 1",
         "(-8 * I >> U) == -4 && (1 << (4 * U)) == 16",
         "(~U & 0xF) == 14 && (5 ^ I) == 4 && (4 | I) == 5",
@@ -123,6 +128,36 @@ TEST_F(Shader, BuiltInsKeepWgslsMeaning) {
 
 TEST_F(Shader, StatementsScopesAndPointers) {
     EXPECT_EQ(rojo_de(apoyo::leer(apoyo::en_fuentes("fuzz/casos/wgsl/sentencias.wgsl"))), 255);
+}
+
+TEST_F(Shader, LoopsEndWithinTheirCap) {
+    // A blur's loop runs to its end; after it every loop would run for ever, and so stops where
+    // the work runs out, and so does every loop after that.
+    EXPECT_EQ(rojo_de(R"(
+        fn sin_fin(p: f32) -> f32 { loop { if p > 2 { return 1.0; } } }
+        fn transicion(uv: vec2f, p: f32) -> vec4f {
+            var hechas = 0;
+            var suma = vec4f();
+            for (var i = 0; i < 4096; i++) {
+                suma += desde(uv + vec2(f32(i) * 1e-9, 0)) + hacia(uv) * 0.5;
+                hechas++;
+            }
+            var vueltas = 0u;
+            loop { if p > 2 { break; } vueltas++; }
+            var despues = 0u;
+            while p < 2 { despues++; }
+            let ok = hechas == 4096 && vueltas > 1000 && vueltas <= 32768 && despues == 0;
+            return vec4(f32(ok && sin_fin(p) == 0));
+        })"),
+              255);
+    // Nested loops share it: without that these would take 10¹² turns.
+    EXPECT_EQ(rojo_de(R"(
+        fn transicion(uv: vec2f, p: f32) -> vec4f {
+            var vueltas = 0u;
+            for (var i = 0; i < 1000000; i++) { for (var j = 0; j < 1000000; j++) { vueltas++; } }
+            return vec4(f32(vueltas > 1000 && vueltas < 32768));
+        })"),
+              255);
 }
 
 /// The WGSL for an argument of a built-in, by the word of its signature.

@@ -83,5 +83,10 @@ fn ámbitos(float: i32) -> bool {
 
 fn límites(uno: i32) -> bool {
     let cero = uno - 1;
-    return Fila(1, 2, 3)[9 * uno] == 3 && 7 / cero == 7 && 7 % cero == 0 && (1 << u32(33 * uno)) == 2;
+    var menor = -2147483647 - 1;
+    menor /= -1;
+    var restos = vec2(menor, 7);
+    restos %= vec2(-1, 0);
+    return Fila(1, 2, 3)[9 * uno] == 3 && 7 / cero == 7 && 7 % cero == 0 && (1 << u32(33 * uno)) == 2
+        && menor == -2147483647 - uno && all(restos == vec2(0)) && 7u / u32(cero) == 7;
 }

@@ -15,7 +15,9 @@ void pintar_pie(const Tarjeta& tarjeta, const ui::Rect& pie) {
     };
     if (!tarjeta.detalle.empty()) {
         linea(tarjeta.nombre, letra, ui::ancla::abajo_izquierda);
-        linea(tarjeta.detalle, ui::letra::nota(), ui::ancla::arriba_izquierda);
+        const ui::Letra nota = ui::letra::nota();
+        linea(tarjeta.detalle, tarjeta.detalle_es_aviso ? nota.en(ui::paleta().aviso) : nota,
+              ui::ancla::arriba_izquierda);
     } else if (tarjeta.compacta &&
                ui::medir_texto(tarjeta.nombre, letra, pie.ancho()).y <= pie.alto()) {
         ui::pintar::texto(inicio, ui::ancla::izquierda, tarjeta.nombre, letra, pie.ancho());

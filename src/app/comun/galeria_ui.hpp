@@ -10,7 +10,8 @@ namespace tovel::app::galeria {
 struct Tarjeta {
     std::string id;  ///< The name of its control.
     std::string nombre;
-    std::string detalle;  ///< A second, softer line.
+    std::string detalle;            ///< A second, softer line.
+    bool detalle_es_aviso = false;  ///< In the warning colour.
     bool elegida = false;
     bool compacta = false;  ///< In small letters; its name may take both lines.
     float reserva = 0;      ///< Room at the bottom, for the caller's controls.

@@ -37,6 +37,10 @@ void PanelCatalogo::transicion_actual() {
         {.color = ui::paleta().acento});
     if (ui::boton(ui::t("catalogo-quitar-transicion"), {.pequeno = true}))
         efectos_.quitar_transicion();
+    if (const auto error = conocida ? vistas_.error_de(*conocida) : std::nullopt) {
+        ui::etiqueta(ui::t("catalogo-no-compila-ayuda", {{"error", *error}}),
+                     ui::letra::nota().en(ui::paleta().aviso));
+    }
 }
 
 void PanelCatalogo::fila_duracion() {
@@ -65,6 +69,11 @@ void PanelCatalogo::tarjeta_de_transicion(const catalogo::TransicionCatalogo& tr
         datos.detalle =
             i18n::t("catalogo-stinger", {{"segundos", i18n::decimal(transicion.duracion, 2)}});
         ayuda += '\n' + i18n::t("catalogo-stinger-ayuda");
+    }
+    if (const auto error = vistas_.error_de(transicion)) {
+        datos.detalle = i18n::t("catalogo-no-compila");
+        datos.detalle_es_aviso = true;
+        ayuda += '\n' + i18n::t("catalogo-no-compila-ayuda", {{"error", *error}});
     }
     const ui::Respuesta tarjeta = galeria::tarjeta(datos, [&](const ui::Rect& rect) {
         galeria::pintar_imagen(rect, vistas_.transicion(transicion), ui::paleta().fondo);

@@ -128,7 +128,10 @@ ui::Imagen VistasPlantillas::transicion(const catalogo::TransicionCatalogo& tran
     Vista& suya = vista("t:" + transicion.id);
     const float progreso = progreso_de_vista(ui::entrada().tiempo);
     if (std::exchange(suya.mostrado, progreso) != progreso) {
-        render::escena::shader_de_transicion(*motor_, *catalogo_, transicion.id);
+        const auto registrada =
+            render::escena::shader_de_transicion(*motor_, *catalogo_, transicion.id);
+        registrada ? void(errores_.erase(transicion.id))
+                   : void(errores_.insert_or_assign(transicion.id, registrada.error().detalle));
         const auto antes = std::make_shared<motor::CapaEscena>(
             motor::CapaEscena{.contenido = fuente_de(Muestra::Antes)});
         const motor::CapaEscena capa{.contenido = fuente_de(Muestra::Despues),
@@ -138,6 +141,13 @@ ui::Imagen VistasPlantillas::transicion(const catalogo::TransicionCatalogo& tran
     }
     ui::repintar_en(entre_cuadros);
     return imagen_de(suya.salida);
+}
+
+std::optional<std::string> VistasPlantillas::error_de(
+    const catalogo::TransicionCatalogo& transicion) const {
+    if (transicion.error) return transicion.error;
+    const std::string* del_motor = base::buscar(errores_, transicion.id);
+    return del_motor ? std::optional(*del_motor) : std::nullopt;
 }
 
 ui::Imagen VistasPlantillas::plantilla(const catalogo::Plantilla& plantilla, float ancho,

@@ -31,6 +31,8 @@ public:
 
     /// In motion, except a stinger's.
     ui::Imagen transicion(const catalogo::TransicionCatalogo& transicion);
+    /// Why its shader does not compile, as the catalogue or the engine found; none when it does.
+    std::optional<std::string> error_de(const catalogo::TransicionCatalogo& transicion) const;
     /// For a card `ancho` points wide: a still, or with `t` that moment of it.
     ui::Imagen plantilla(const catalogo::Plantilla& plantilla, float ancho,
                          std::optional<double> t = {});
@@ -65,7 +67,8 @@ private:
     std::optional<tema::Paleta> paleta_de_muestras_;
     std::map<std::string, Vista> vistas_;
     std::map<Ruta, DeArchivo> archivos_;
-    double segundos_gastados_ = 0;  ///< On stills, in this frame.
+    std::map<std::string, std::string> errores_;  ///< The engine's, by transition id.
+    double segundos_gastados_ = 0;                ///< On stills, in this frame.
 };
 
 }  // namespace tovel::app

@@ -123,11 +123,14 @@ void Exportacion::terminar(const render::ResultadoExport& resultado) {
         mensajes_.error(i18n::t("editor-error-exportar", {{"error", error.mensaje}}));
         return al_terminar(std::nullopt);
     }
-    mensajes_.informar(
+    std::string texto =
         i18n::t(trabajo.audio ? "editor-exportado-audio" : "editor-exportado",
                 {{"ruta", trabajo.salida},
                  {"segundos", i18n::decimal(resultado->segundos, 0)},
-                 {trabajo.audio ? "formato" : "codificador", resultado->codificador}}));
+                 {trabajo.audio ? "formato" : "codificador", resultado->codificador}});
+    for (const std::string& aviso : resultado->avisos) texto += " · " + aviso;
+    resultado->avisos.empty() ? mensajes_.informar(std::move(texto))
+                              : mensajes_.error(std::move(texto));
     escritorio::mostrar_en_carpeta(trabajo.salida);
     if (!trabajo.audio) ultimo_video_ = trabajo.salida;
     al_terminar(trabajo.audio ? std::nullopt : ultimo_video_);

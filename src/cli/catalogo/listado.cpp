@@ -15,8 +15,13 @@ std::string texto_de(const catalogo::TransicionCatalogo& transicion) {
     const std::string video =
         transicion.stinger ? fmt::format(" · stinger · {} s", i18n::decimal(transicion.duracion, 2))
                            : "";
-    return fmt::format("  {:<20} {}{}{}\n", transicion.id, transicion.nombre, video,
-                       marca_de(transicion.origen));
+    std::string texto = fmt::format("  {:<20} {}{}{}\n", transicion.id, transicion.nombre, video,
+                                    marca_de(transicion.origen));
+    if (transicion.error) {
+        texto += fmt::format("      {}\n",
+                             i18n::t("cli-catalogo-no-compila", {{"error", *transicion.error}}));
+    }
+    return texto;
 }
 
 std::string texto_de(const catalogo::Plantilla& plantilla) {

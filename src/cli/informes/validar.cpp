@@ -1,4 +1,5 @@
 #include "base/texto.hpp"
+#include "catalogo/catalogo.hpp"
 #include "cli/archivos.hpp"
 #include "cli/catalogo/comun.hpp"
 #include "cli/manejadores.hpp"
@@ -19,9 +20,20 @@ Respuesta manejar(const orden::Validar& orden) {
             problemas.push_back(i18n::t("cli-medio-no-existe", {{"id", id}, {"ruta", *ruta}}));
         }
     }
-    for (const auto& mala :
-         render::imagenes_de_campos_malas(p, carpeta, catalogo_del_proyecto(orden.proyecto))) {
+    const catalogo::CatalogoLocal local = catalogo_del_proyecto(orden.proyecto);
+    for (const auto& mala : render::imagenes_de_campos_malas(p, carpeta, local)) {
         problemas.push_back(texto_de_imagen_mala(mala));
+    }
+    for (const proyecto::Pista& pista : p.pistas) {
+        for (const proyecto::Clip& clip : pista.clips) {
+            const auto* transicion =
+                clip.transicion ? local.buscar_transicion(clip.transicion->tipo) : nullptr;
+            if (!transicion || !transicion->error) continue;
+            problemas.push_back(
+                i18n::t("cli-transicion-no-compila", {{"clip", clip.id},
+                                                      {"transicion", transicion->id},
+                                                      {"error", *transicion->error}}));
+        }
     }
     return SalidaOrden{
         problemas.empty() ? i18n::t("cli-sin-problemas") : base::unir(problemas, "\n"),

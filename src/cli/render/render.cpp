@@ -3,6 +3,7 @@
 #include "cli/manejadores.hpp"
 #include "cli/progreso.hpp"
 #include "cli/render/tarea.hpp"
+#include "cli/textos.hpp"
 #include "cli/valores.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
@@ -121,12 +122,14 @@ SalidaOrden informar(const Encargo& encargo, const render::Exportado& exportado)
     } else {
         valor.poner("cuadros", exportado.cuadros);
     }
-    return {i18n::t(encargo.audio ? "cli-exportado-audio" : "cli-exportado",
-                    {{"ruta", salida},
-                     {"cuadros", exportado.cuadros},
-                     {"duracion", i18n::decimal(exportado.duracion, 1)},
-                     {"segundos", i18n::decimal(exportado.segundos, 1)},
-                     {"codificador", exportado.codificador}}),
+    if (!exportado.avisos.empty()) valor.poner("avisos", exportado.avisos);
+    return {con_avisos(i18n::t(encargo.audio ? "cli-exportado-audio" : "cli-exportado",
+                               {{"ruta", salida},
+                                {"cuadros", exportado.cuadros},
+                                {"duracion", i18n::decimal(exportado.duracion, 1)},
+                                {"segundos", i18n::decimal(exportado.segundos, 1)},
+                                {"codificador", exportado.codificador}}),
+                       exportado.avisos),
             std::move(valor)};
 }
 

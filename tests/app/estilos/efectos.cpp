@@ -96,6 +96,27 @@ TEST(Efectos, AStingerShowsItsVideoAndKeepsItsOwnLength) {
     editor.capturar("stinger");
 }
 
+TEST(Efectos, AShaderThatDoesNotCompileSaysSoBesideItsTransition) {
+    apoyo::escribir("transiciones/rota.wgsl", "fn transicion(uv: vec2f, p: f32) -> vec4f {\n}");
+    const std::string error = "línea 1: a «transicion» le falta un return";
+    for (const auto& [idioma, ayuda] : {std::pair("es", "El shader no compila: "),
+                                        std::pair("en", "The shader does not compile: ")}) {
+        auto opciones = con_un_corte(PanelEditor::efectos, Transicion{"rota", 1});
+        opciones.idioma = idioma;
+        Editor editor(opciones);
+        editor.sesion().seleccion = {"dos"};
+        editor.cuadros(4);
+        const std::string explicacion = fmt::format("{}{}.", ayuda, error);
+        EXPECT_TRUE(editor.se_lee(explicacion)) << idioma;
+        editor.mover(editor.control("transicion:cruzado").rect.centro());
+        editor.rueda(-30);
+        editor.mover(editor.control("transicion:rota").rect.centro());
+        EXPECT_TRUE(editor.esperar([&] { return editor.se_lee("rota\n" + explicacion); }))
+            << idioma;
+        editor.capturar(fmt::format("shader-roto-{}", idioma));
+    }
+}
+
 TEST(Titulos, ATitleMovesUnderThePointerIsDroppedAndEdited) {
     Editor editor(con_un_corte(PanelEditor::titulos));
     editor.cuadros(20);

@@ -172,6 +172,17 @@ TEST_F(Exportar, AFailureIsLoggedAndReportedWhateverItsTextSays) {
     EXPECT_THAT(informes, ElementsAre(HasSubstr("cancelado.wav")));
 }
 
+TEST_F(Exportar, AVideoSaysWhichTransitionItCouldNotDraw) {
+    apoyo::escribir("transiciones/rota.wgsl", "fn transicion(uv: vec2f, p: f32) -> vec4f {\n}");
+    poner_tarjeta("v1", "c1");
+    poner("v1", "c2", proyecto::ContenidoColor{"#ff0000"}, 1).transicion = {"rota", .5};
+    abrir();
+    elegir("editor-exportar", "v.mp4");
+    ASSERT_TRUE(esperar_mensaje("Exportado "));
+    EXPECT_THAT(editor->mensaje(),
+                HasSubstr(" · La transición «rota» de c2 no compila (línea 1: "));
+}
+
 TEST_F(Exportar, ChaptersAreCopiedAndWrittenWithTheirWarnings) {
     poner_tarjeta("v1", "c1").duracion = 35;
     marcar("Cierre", 30);

@@ -3,6 +3,7 @@
 cli-catalogo-transiciones = Transitions (tovel transicion <project> <clip> <id>):
 cli-catalogo-plantillas = Templates (tovel plantilla <project> <id> --en T --campo key=value):
 cli-catalogo-no-se-pudo-leer = Could not read:
+cli-catalogo-no-compila = does not compile: { $error }
 cli-transicion = { $clip }: { $tipo } of { $duracion } s
 cli-sin-transicion = { $clip }: no transition
 cli-plantilla-no-hay = there is no template “{ $id }”; available: { $hay }

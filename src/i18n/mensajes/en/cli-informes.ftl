@@ -30,6 +30,7 @@ cli-se-ve = Seen: { $lista }
 cli-suena = Heard: { $lista }
 cli-sin-problemas = No problems
 cli-medio-no-existe = medium { $id }: { $ruta } does not exist
+cli-transicion-no-compila = clip { $clip }: transition “{ $transicion }” does not compile ({ $error }); another is drawn in its place
 
 cli-sin-marcadores = The project has no markers
 cli-capitulos-intro = Introduction

@@ -2,6 +2,7 @@ cli-render-proyecto-de-audio = This is an audio-only project: render to .wav, .m
 cli-render-pisa-medio = { $ruta } is a file that the project uses: the render would overwrite it. Choose another name or folder.
 cli-calidad-invalida = quality “{ $calidad }”: use borrador, normal or alta
 cli-formato-audio-invalido = audio format “{ $formato }”: use wav, m4a or flac
+cli-render-transicion-no-compila = Transition “{ $transicion }” of { $clips } does not compile ({ $error }): the video has another in its place.
 cli-render-progreso = { $pct } % · { $velocidad }× real time
 cli-exportado = Exported { $ruta } ({ $cuadros ->
     [one] { $cuadros } frame

@@ -15,6 +15,8 @@ catalogo-transicion-quitada = Transition removed
 catalogo-duracion = Duration
 catalogo-transiciones-ayuda = Drag one onto a cut, or click it to put it on what is selected.
 catalogo-stinger = Stinger · { $segundos } s
+catalogo-no-compila = Does not compile
+catalogo-no-compila-ayuda = The shader does not compile: { $error }. Another transition is drawn in its place.
 catalogo-stinger-ayuda = Stinger: a video over the cut. The change of clip is hidden behind it, and it lasts as long as the video.
 
 catalogo-plantillas-ayuda = “Insert at playhead” puts it on a free overlay track; you can also drag it onto the timeline.

@@ -3,6 +3,7 @@
 cli-catalogo-transiciones = Transiciones (tovel transicion <proyecto> <clip> <id>):
 cli-catalogo-plantillas = Plantillas (tovel plantilla <proyecto> <id> --en T --campo clave=valor):
 cli-catalogo-no-se-pudo-leer = No se pudo leer:
+cli-catalogo-no-compila = no compila: { $error }
 cli-transicion = { $clip }: { $tipo } de { $duracion } s
 cli-sin-transicion = { $clip }: sin transición
 cli-plantilla-no-hay = no hay una plantilla «{ $id }»; hay: { $hay }

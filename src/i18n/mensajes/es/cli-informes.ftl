@@ -30,6 +30,7 @@ cli-se-ve = Se ve: { $lista }
 cli-suena = Suena: { $lista }
 cli-sin-problemas = Sin problemas
 cli-medio-no-existe = medio { $id }: no existe { $ruta }
+cli-transicion-no-compila = clip { $clip }: la transición «{ $transicion }» no compila ({ $error }); se dibuja otra en su lugar
 
 cli-sin-marcadores = El proyecto no tiene marcadores
 cli-capitulos-intro = Introducción

@@ -2,6 +2,7 @@ cli-render-proyecto-de-audio = Es un proyecto de solo audio: renderiza a .wav, .
 cli-render-pisa-medio = { $ruta } es un archivo que usa el proyecto: el render lo pisaría. Elige otro nombre o carpeta.
 cli-calidad-invalida = calidad «{ $calidad }»: usa borrador, normal o alta
 cli-formato-audio-invalido = formato de audio «{ $formato }»: usa wav, m4a o flac
+cli-render-transicion-no-compila = La transición «{ $transicion }» de { $clips } no compila ({ $error }): el video lleva otra en su lugar.
 cli-render-progreso = { $pct } % · { $velocidad }× tiempo real
 cli-exportado = Exportado { $ruta } ({ $cuadros ->
     [one] { $cuadros } cuadro

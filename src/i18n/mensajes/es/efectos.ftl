@@ -15,6 +15,8 @@ catalogo-transicion-quitada = Transición quitada
 catalogo-duracion = Duración
 catalogo-transiciones-ayuda = Arrastra una a un corte, o haz clic para ponerla en lo que has elegido.
 catalogo-stinger = Stinger · { $segundos } s
+catalogo-no-compila = No compila
+catalogo-no-compila-ayuda = El shader no compila: { $error }. Se dibuja otra transición en su lugar.
 catalogo-stinger-ayuda = Stinger: un video sobre el corte. El cambio de clip queda escondido detrás y dura lo que el video.
 
 catalogo-plantillas-ayuda = «Insertar en el cursor» la pone en una pista de superposición libre; también puedes arrastrarla a la línea.

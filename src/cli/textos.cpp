@@ -1,7 +1,6 @@
 #include "cli/textos.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "base/numeros.hpp"
@@ -9,7 +8,6 @@
 #include "base/tiempo.hpp"
 #include "i18n/i18n.hpp"
 #include "proyecto/clip.hpp"
-#include "render/imagenes_de_campos.hpp"
 
 namespace tovel::cli {
 
@@ -52,17 +50,6 @@ std::string con_su_grupo(std::string_view clip, const std::vector<std::string>& 
     auto otros = alcanzados;
     std::erase(otros, clip);
     return otros.empty() ? "" : ' ' + t("cli-con-su-grupo", {{"clips", base::unir(otros, ", ")}});
-}
-
-std::string texto_de_imagen_mala(const render::ImagenDeCampoMala& mala) {
-    constexpr std::array<const char*, 4> claves{
-        "cli-imagen-campo-no-existe", "cli-imagen-campo-no-es-archivo",
-        "cli-imagen-campo-no-es-imagen", "cli-imagen-campo-demasiado"};
-    return t(claves.at(static_cast<size_t>(mala.falta)), {{"clip", mala.clip},
-                                                          {"campo", mala.campo},
-                                                          {"ruta", mala.ruta},
-                                                          {"ancho", mala.ancho},
-                                                          {"alto", mala.alto}});
 }
 
 std::string con_avisos(std::string texto, const std::vector<std::string>& avisos) {

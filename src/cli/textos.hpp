@@ -7,9 +7,6 @@
 namespace tovel::proyecto {
 struct Recorte;
 }
-namespace tovel::render {
-struct ImagenDeCampoMala;
-}
 
 // How results write their values, in the current language.
 namespace tovel::cli {
@@ -22,9 +19,6 @@ std::string texto_recorte(const proyecto::Recorte& recorte);  ///< "izq. 10,0 % 
 
 /// " (con su grupo: c3, c2)" for the `alcanzados` other than `clip`; empty when there are none.
 std::string con_su_grupo(std::string_view clip, const std::vector<std::string>& alcanzados);
-
-/// "c4: the picture of the field «logo» does not exist: …/logo.png"
-std::string texto_de_imagen_mala(const render::ImagenDeCampoMala& mala);
 
 /// `texto`, then a line "· …" for each warning.
 std::string con_avisos(std::string texto, const std::vector<std::string>& avisos);

@@ -11,6 +11,7 @@
 #include "proyecto/salida.hpp"
 #include "render/cadena.hpp"
 #include "render/escena.hpp"
+#include "render/imagenes_de_campos.hpp"
 #include "render/mezcla.hpp"
 #include "render/necesarios.hpp"
 
@@ -192,6 +193,10 @@ Desenlace escribir_video(const Proyecto& proyecto, const OpcionesExportar& opcio
     motor::Motor motor = INTENTAR(abrir_motor(proyecto.ajustes));
     std::vector<std::string> avisos =
         registrar_transiciones(proyecto, tramo, cache.carpeta(), motor);
+    for (const ImagenDeCampoMala& mala : imagenes_de_campos_malas(
+             proyecto, cache.carpeta(), *catalogo::cargar_catalogo(cache.carpeta()))) {
+        avisos.push_back(texto_de(mala));
+    }
     CadenaDeCuadros cadena(proyecto, cache, motor, formato);
     INTENTAR(cadena.empezar(cuadros.primero, cuadros.fin));
     auto codificador = INTENTAR(medios::Codificador::abrir(opciones.salida, formato));

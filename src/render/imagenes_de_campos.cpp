@@ -1,6 +1,9 @@
 #include "render/imagenes_de_campos.hpp"
 
+#include <array>
+
 #include "base/texto.hpp"
+#include "i18n/i18n.hpp"
 #include "medios/imagen.hpp"
 #include "medios/info.hpp"
 #include "plataforma/archivos.hpp"
@@ -60,6 +63,17 @@ std::vector<ImagenDeCampoMala> imagenes_de_campos_malas(const proyecto::Proyecto
         }
     }
     return malas;
+}
+
+std::string texto_de(const ImagenDeCampoMala& mala) {
+    constexpr std::array<const char*, 4> claves{
+        "cli-imagen-campo-no-existe", "cli-imagen-campo-no-es-archivo",
+        "cli-imagen-campo-no-es-imagen", "cli-imagen-campo-demasiado"};
+    return i18n::t(claves.at(static_cast<size_t>(mala.falta)), {{"clip", mala.clip},
+                                                                {"campo", mala.campo},
+                                                                {"ruta", mala.ruta},
+                                                                {"ancho", mala.ancho},
+                                                                {"alto", mala.alto}});
 }
 
 }  // namespace tovel::render

@@ -41,4 +41,7 @@ std::vector<ImagenDeCampoMala> imagenes_de_campos_malas(const proyecto::Proyecto
                                                         const Ruta& carpeta,
                                                         const catalogo::CatalogoLocal& catalogo);
 
+/// "clip c4: the picture of the field «logo» does not exist: …/logo.png"
+std::string texto_de(const ImagenDeCampoMala& mala);
+
 }  // namespace tovel::render

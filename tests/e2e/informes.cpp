@@ -143,6 +143,11 @@ TEST(Informes, ValidationNamesTemplatePicturesThatCannotBeShown) {
                           "clip c4: la imagen del campo «logo» mide 9000×8000, más de lo que se "
                           "dibuja (8192×8192 píxeles): {0}/grande.png",
                           aqui.string()));
+    // The render goes ahead without them, and says so.
+    EXPECT_THAT(texto({"render", "p.tovel", "--salida", "o.mp4", "--hasta", "0.1"}),
+                HasSubstr(fmt::format("\n· clip c1: la imagen del campo «logo» no existe: "
+                                      "{}/falta.png\n",
+                                      aqui.string())));
 }
 
 TEST(Informes, MarkersAsAListAndAsChapters) {

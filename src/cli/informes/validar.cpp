@@ -22,7 +22,7 @@ Respuesta manejar(const orden::Validar& orden) {
     }
     const catalogo::CatalogoLocal local = catalogo_del_proyecto(orden.proyecto);
     for (const auto& mala : render::imagenes_de_campos_malas(p, carpeta, local)) {
-        problemas.push_back(texto_de_imagen_mala(mala));
+        problemas.push_back(render::texto_de(mala));
     }
     for (const proyecto::Pista& pista : p.pistas) {
         for (const proyecto::Clip& clip : pista.clips) {

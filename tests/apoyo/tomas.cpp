@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "apoyo/apoyo.hpp"
@@ -154,18 +155,29 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
     if (dichas.empty()) return {};
 
     const auto pareja = alinear(dichas, oidas);
-    Desvio desvio;
-    std::optional<size_t> anterior;
-    for (size_t j = 0; j < oidas.size(); ++j) {
-        if (pareja[j]) anterior = pieza_de[*pareja[j]];
-        // A word heard before any word matched goes with the first phrase that one matched.
-        std::optional<size_t> pieza = anterior;
-        for (size_t k = j; !pieza && k < oidas.size(); ++k) {
-            if (pareja[k]) pieza = pieza_de[*pareja[k]];
+    const auto pieza_emparejada = [&](size_t desde, ptrdiff_t paso) -> std::optional<size_t> {
+        for (auto k = static_cast<ptrdiff_t>(desde); k >= 0 && k < std::ssize(oidas); k += paso) {
+            if (pareja[k]) return pieza_de[*pareja[k]];
         }
-        const Pieza& suya = piezas[pieza.value_or(0)];
+        return std::nullopt;
+    };
+    Desvio desvio;
+    for (size_t j = 0; j < oidas.size(); ++j) {
         const PalabraOida& palabra = *origen[j];
-        const double exceso = std::max({suya.t0 - palabra.t0, palabra.t1 - suya.t1, 0.0});
+        const auto exceso_en = [&](std::optional<size_t> pieza) {
+            if (!pieza) return std::numeric_limits<double>::infinity();
+            const Pieza& suya = piezas[*pieza];
+            return std::max({suya.t0 - palabra.t0, palabra.t1 - suya.t1, 0.0});
+        };
+        // A word heard that was never said lies between two phrases: it goes with the nearer.
+        auto pieza = pieza_emparejada(j, -1);
+        if (!pareja[j]) {
+            const auto siguiente = pieza_emparejada(j, 1);
+            if (!pieza || exceso_en(siguiente) < exceso_en(pieza)) pieza = siguiente;
+        }
+        if (!pieza) continue;
+        const Pieza& suya = piezas[*pieza];
+        const double exceso = exceso_en(pieza);
         ++desvio.palabras;
         desvio.peor = std::max(desvio.peor, exceso);
         if (exceso > margen && desvio.fuera++ == 0) {

@@ -66,7 +66,8 @@ std::vector<PalabraOida> oidas(const Palabras& palabras) {
 }
 
 /// How the words' times fit the phrases they belong to. Each word is matched to a phrase by the
-/// same alignment as the error rate; a word heard that was never said goes with the word before.
+/// same alignment as the error rate; a word heard that was never said goes with the nearer of the
+/// phrases of the words around it.
 struct Desvio {
     size_t fuera = 0;     ///< words reaching more than the margin outside their phrase
     size_t palabras = 0;  ///< words compared

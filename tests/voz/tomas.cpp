@@ -26,8 +26,16 @@ TEST(Tomas, AWordIsJudgedByThePhraseItBelongsTo) {
         {{{"Hola", 0.45, 0.8}, {"a", 0.8, 1}, {"todos.", 1, 1.6}, {"Adiós.", 2.9, 3.6}}, 0, 0.1},
         // The first word from 0, the last of a phrase running on into the pause.
         {{{"Hola", 0, 0.8}, {"a", 0.8, 1}, {"todos.", 1, 2.9}, {"Adiós.", 2.9, 3.6}}, 2, 1.4},
-        // A word heard that was never said goes with the word before it.
+        // A word heard that was never said goes with the nearer phrase around it.
         {{{"Hola", 0.5, 0.8}, {"em", 1.6, 2}, {"adiós", 3, 3.5}}, 1, 0.5},
+        {{{"em", 0.2, 0.4},
+          {"Hola", 0.5, 0.8},
+          {"a", 0.8, 1},
+          {"todos", 1, 1.5},
+          {"em", 2.9, 3},
+          {"adiós", 3, 3.5}},
+         1,
+         0.3},
     };
     for (const auto& [palabras, fuera, peor] : casos) {
         const Desvio desvio = desvio_de_palabras(piezas, palabras);

@@ -11,7 +11,9 @@
 #include "plataforma/rutas.hpp"
 #include "voz/lectura.hpp"
 #include "voz/modelos.hpp"
+#include "voz/silencios.hpp"
 #include "voz/tokens.hpp"
+#include "voz/voz_de_palabras.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -124,7 +126,9 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
         return fallo("whisper: terminó con el código {}{}", fin->codigo,
                      quejas.empty() ? "" : ": " + base::sanear_utf8(quejas.front()));
     }
-    return std::move(oyente.transcripcion);
+    auto transcripcion = std::move(oyente.transcripcion);
+    ajustar_a_la_voz(transcripcion, silencios::detectar(muestras, frecuencia_de_analisis, {}));
+    return transcripcion;
 }
 
 std::optional<Transcripcion> transcripcion_guardada(const Ruta& audio, std::string_view modelo) {

@@ -1,0 +1,80 @@
+// usa: voz; programas: tovel tovel-whisper whisper-directo
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "apoyo/medios.hpp"
+#include "apoyo/tomas.hpp"
+#include "medir.hpp"
+#include "plataforma/procesos.hpp"
+#include "plataforma/rutas.hpp"
+#include "voz/lectura.hpp"
+
+// `tovel voz transcribir` beside whisper.cpp called directly on the same samples, with the same
+// model, threads and decoding settings, model loading included on both sides. The two run in
+// turn, so that the load of the machine weighs on both alike.
+using namespace tovel;
+
+namespace {
+
+constexpr const char* pista = "Eh... bueno, este, o sea, em, vamos a ver, ¿no?";
+
+double segundos_de(const plataforma::Comando& comando) {
+    const auto inicio = base::Reloj::now();
+    const auto fin = apoyo::bien(plataforma::ejecutar(comando));
+    if (!fin.bien()) throw std::runtime_error(comando.programa.string() + ": " + fin.errores);
+    return base::segundos_desde(inicio);
+}
+
+}  // namespace
+
+int main() {
+    const apoyo::Entorno entorno;
+    const auto modelo = apoyo::modelo_entrenado();
+    const auto es = apoyo::leer_toma("es-consejos");
+    if (!modelo || !es) {
+        fmt::print("transcription speed: {}\n", !modelo ? modelo.error() : es.error());
+        return 0;
+    }
+    apoyo::bien(apoyo::usar_modelo_entrenado());
+
+    // Over a minute of one language: decoding English as Spanish would loop.
+    std::vector<float> muestras;
+    for (const Ruta& parte : {es->limpia, es->ruidosa}) {
+        const auto suyas = apoyo::muestras_de(parte, 48000, 1);
+        muestras.insert(muestras.end(), suyas.begin(), suyas.end());
+    }
+    const Ruta toma = apoyo::crear_audio("toma.wav", muestras, 48000, 1);
+    const double duracion = static_cast<double>(muestras.size()) / 48000;
+    const auto a_16k = apoyo::bien(voz::leer_mono(toma, voz::frecuencia_de_analisis));
+    std::ofstream("toma.f32", std::ios::binary)
+        .write(reinterpret_cast<const char*>(a_16k.data()),
+               static_cast<std::streamsize>(a_16k.size() * sizeof(float)));
+
+    const unsigned procesadores = std::thread::hardware_concurrency();
+    const std::string hilos = std::to_string(procesadores == 0 ? 2 : std::min(procesadores, 4u));
+    const Ruta directo = plataforma::ruta_del_programa().parent_path().parent_path() /
+                         "auxiliares" / "whisper-directo";
+
+    for (const bool detectar : {false, true}) {
+        std::vector<std::string> orden{"voz", "transcribir", toma.string(), "--forzar"};
+        if (!detectar) orden.insert(orden.end(), {"--idioma", "es"});
+        const plataforma::Comando nuestro{apoyo::programa("tovel"), orden};
+        const plataforma::Comando suyo{
+            directo,
+            {modelo->string(), hilos, detectar ? "auto" : "es", pista, "base", "toma.f32"}};
+        double nuestro_mejor = std::numeric_limits<double>::infinity();
+        double suyo_mejor = nuestro_mejor;
+        for (int vez = 0; vez < 3; ++vez) {
+            nuestro_mejor = std::min(nuestro_mejor, segundos_de(nuestro));
+            suyo_mejor = std::min(suyo_mejor, segundos_de(suyo));
+        }
+        const std::string como = detectar ? "language detected" : "language given";
+        medir::dato(fmt::format("transcribing {:.0f} s, {}", duracion, como),
+                    duracion / nuestro_mejor, "x real");
+        medir::dato("  whisper.cpp called directly, the same settings", duracion / suyo_mejor,
+                    "x real");
+        medir::como_mucho("  its time over whisper.cpp's", nuestro_mejor / suyo_mejor, 1.05, "x");
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apoyo/apoyo.hpp"
+#include "base/resultado.hpp"
+#include "base/ruta.hpp"
+
+// Spoken takes whose every phrase has a known start and end, and the trained speech model that
+// hears them. Both lie in the folder beside the source tree; the tests that need them are skipped,
+// saying why, where it is missing, and in an instrumented build, where transcription is too slow.
+namespace tovel::apoyo {
+
+/// One phrase of a take. `tipo` is "keep", or what the clean-up should cut: "filler", "retake"
+/// (the earlier of two tellings) or "false-start".
+struct Pieza {
+    std::string tipo;
+    std::string texto;
+    double t0 = 0;
+    double t1 = 0;
+};
+
+struct Tramo {
+    double t0 = 0;
+    double t1 = 0;
+};
+
+struct Toma {
+    Ruta limpia;   ///< NAME.wav, 48 kHz mono
+    Ruta ruidosa;  ///< NAME.noisy.wav: pink noise 15 dB below the speech
+    std::string idioma;
+    double duracion = 0;
+    std::vector<Pieza> piezas;
+    std::vector<Tramo> pausas_largas;  ///< The pauses of a second or more.
+    std::string texto;                 ///< The kept phrases joined.
+};
+
+/// The trained model file, or "skipped: <why>" when a test cannot have it.
+Resultado<Ruta> modelo_entrenado();
+/// Points TOVEL_MODELOS of this test at a folder of its own that links to the trained model.
+Resultado<> usar_modelo_entrenado();
+/// The take NAME ("en-intro", "es-consejos"), or "skipped: <why>".
+Resultado<Toma> leer_toma(std::string_view nombre);
+
+/// Lower case, punctuation dropped: the words that the error rate compares.
+std::vector<std::string> normalizar(std::string_view texto);
+/// Word error rate of what was heard against the reference: edits over reference words.
+double tasa_de_error(std::string_view referencia, std::string_view oido);
+/// Every phrase of the take, in order.
+std::string texto_de_piezas(std::span<const Pieza> piezas);
+
+struct PalabraOida {
+    std::string texto;
+    double t0 = 0;
+    double t1 = 0;
+};
+
+template <class Palabras>
+std::vector<PalabraOida> oidas(const Palabras& palabras) {
+    std::vector<PalabraOida> lista;
+    for (const auto& palabra : palabras) lista.push_back({palabra.texto, palabra.t0, palabra.t1});
+    return lista;
+}
+
+/// How the words' times fit the phrases they belong to. Each word is matched to a phrase by the
+/// same alignment as the error rate; a word heard that was never said goes with the nearer of the
+/// phrases of the words around it.
+struct Desvio {
+    size_t fuera = 0;     ///< words reaching more than the margin outside their phrase
+    size_t palabras = 0;  ///< words compared
+    double peor = 0;      ///< the largest excess, in seconds
+    std::string primera;  ///< the first word outside, with its times, for messages
+};
+Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const PalabraOida> palabras,
+                          double margen = 0.15);
+
+}  // namespace tovel::apoyo
+
+/// Skips the test, saying why, unless the result holds a value.
+#define TOVEL_O_SALTAR(resultado) \
+    if (!(resultado)) GTEST_SKIP() << ::tovel::apoyo::texto_de_error((resultado).error())

@@ -1,0 +1,49 @@
+#include "apoyo/tomas.hpp"
+
+namespace tovel::apoyo {
+namespace {
+
+using testing::ElementsAre;
+
+// The yardsticks that the tests on real takes judge by.
+TEST(Tomas, TheErrorRateComparesWordsWithoutCaseOrPunctuation) {
+    EXPECT_THAT(normalizar("¿Hola, qué TAL?  Eh... vídeo."),
+                ElementsAre("hola", "qué", "tal", "eh", "vídeo"));
+    const std::tuple<const char*, const char*, double> casos[] = {
+        {"Hola, qué tal.", "hola qué tal", 0},
+        {"uno dos tres cuatro", "uno tres cuatro", 0.25},
+        {"uno dos tres cuatro", "uno dos dos tres cuatro", 0.25},
+        {"uno dos tres cuatro", "uno tos tres cuatro cinco", 0.5},
+        {"uno dos", "", 1},
+    };
+    for (const auto& [referencia, oido, tasa] : casos)
+        EXPECT_DOUBLE_EQ(tasa_de_error(referencia, oido), tasa) << oido;
+}
+
+TEST(Tomas, AWordIsJudgedByThePhraseItBelongsTo) {
+    const Pieza piezas[] = {{"keep", "Hola a todos.", 0.5, 1.5}, {"keep", "Adiós.", 3, 3.6}};
+    const std::tuple<std::vector<PalabraOida>, size_t, double> casos[] = {
+        {{{"Hola", 0.45, 0.8}, {"a", 0.8, 1}, {"todos.", 1, 1.6}, {"Adiós.", 2.9, 3.6}}, 0, 0.1},
+        // The first word from 0, the last of a phrase running on into the pause.
+        {{{"Hola", 0, 0.8}, {"a", 0.8, 1}, {"todos.", 1, 2.9}, {"Adiós.", 2.9, 3.6}}, 2, 1.4},
+        // A word heard that was never said goes with the nearer phrase around it.
+        {{{"Hola", 0.5, 0.8}, {"em", 1.6, 2}, {"adiós", 3, 3.5}}, 1, 0.5},
+        {{{"em", 0.2, 0.4},
+          {"Hola", 0.5, 0.8},
+          {"a", 0.8, 1},
+          {"todos", 1, 1.5},
+          {"em", 2.9, 3},
+          {"adiós", 3, 3.5}},
+         1,
+         0.3},
+    };
+    for (const auto& [palabras, fuera, peor] : casos) {
+        const Desvio desvio = desvio_de_palabras(piezas, palabras);
+        EXPECT_EQ(desvio.fuera, fuera) << desvio.primera;
+        EXPECT_NEAR(desvio.peor, peor, 1e-9);
+        EXPECT_EQ(desvio.palabras, palabras.size());
+    }
+}
+
+}  // namespace
+}  // namespace tovel::apoyo

@@ -1,0 +1,51 @@
+#include "voz/voz_de_palabras.hpp"
+
+#include "apoyo/apoyo.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using proyecto::Palabra;
+using proyecto::Transcripcion;
+
+/// A level every 2 ms: voice from 0.5 to 1.0 s, a 60 ms closure within it at 0.7 s, and again
+/// from 2.0 to 2.6 s; digital silence around.
+Silencios voz_de_prueba() {
+    Silencios voz{.umbral_db = -60, .duracion = 3};
+    for (int i = 0; i < 1500; ++i) {
+        const double t = i * 0.002 + 0.0025;
+        const bool suena = (t > 0.5 && t < 1.0 && !(t > 0.7 && t < 0.76)) || (t > 2.0 && t < 2.6);
+        voz.envolvente.push_back(suena ? -20.0f : -120.0f);
+    }
+    return voz;
+}
+
+TEST(VozDePalabras, AWordLeavesTheQuietAroundIt) {
+    const std::tuple<Palabra, double, double> casos[] = {
+        // Run on into the pause after it; the closure within the word is kept.
+        {{0.6, 1.9, "final."}, 0.6, 1.0},
+        // Started at 0 by the decoder.
+        {{0, 0.65, "Hola"}, 0.5, 0.65},
+        // Its start found just after the voice it belongs to, nearer than the next voice.
+        {{1.1, 2.3, "pausa."}, 1.0, 1.0},
+        // Its start early, in a pause nearer the voice after it.
+        {{1.8, 2.3, "luego"}, 2.0, 2.3},
+        // Within the voice: untouched.
+        {{2.1, 2.4, "medio"}, 2.1, 2.4},
+        // No voice reaches it: untouched.
+        {{1.3, 1.5, "nada"}, 1.3, 1.5},
+    };
+    for (const auto& [palabra, t0, t1] : casos) {
+        Transcripcion transcripcion{.segmentos = {{palabra.t0, palabra.t1, palabra.texto, 0, 1}},
+                                    .palabras = {palabra}};
+        ajustar_a_la_voz(transcripcion, voz_de_prueba());
+        const Palabra& ajustada = transcripcion.palabras[0];
+        EXPECT_NEAR(ajustada.t0, t0, 0.006) << palabra.texto;
+        EXPECT_NEAR(ajustada.t1, t1, 0.006) << palabra.texto;
+        EXPECT_EQ(transcripcion.segmentos[0].t0, ajustada.t0);
+        EXPECT_EQ(transcripcion.segmentos[0].t1, ajustada.t1);
+    }
+}
+
+}  // namespace
+}  // namespace tovel::voz

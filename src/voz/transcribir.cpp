@@ -18,6 +18,9 @@
 namespace tovel::voz {
 namespace {
 
+/// What the worker says when whisper cannot read the model file.
+constexpr std::string_view modelo_ilegible = "no se pudo cargar el modelo";
+
 using proyecto::Transcripcion;
 
 /// The recogniser tidies fillers away unless it seems to have written some already.
@@ -161,8 +164,21 @@ Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
         informar(progreso, Etapa::Lectura, 0.0f);
         const auto muestras = INTENTAR(
             leer_mono(audio, frecuencia_de_analisis, como_paso(progreso, Etapa::Lectura), parar));
-        auto transcripcion = INTENTAR(transcribir(
-            modelo.ruta(), muestras, opciones, como_paso(progreso, Etapa::Transcripcion), parar));
+        auto transcrita = transcribir(modelo.ruta(), muestras, opciones,
+                                      como_paso(progreso, Etapa::Transcripcion), parar);
+        // A file of the model's size that whisper cannot load is fetched again, once, unless it
+        // is the published file itself.
+        if (!transcrita && transcrita.error().contains(modelo_ilegible) &&
+            INTENTAR(modelo.descartar_si_danado())) {
+            const auto bajado = modelo.descargar(como_paso(progreso, Etapa::Descarga), parar);
+            if (!bajado) {
+                return fallo("{} no era el modelo publicado y se borró; {}", modelo.ruta(),
+                             bajado.error());
+            }
+            transcrita = transcribir(modelo.ruta(), muestras, opciones,
+                                     como_paso(progreso, Etapa::Transcripcion), parar);
+        }
+        auto transcripcion = INTENTAR(std::move(transcrita));
         transcripcion.modelo = modelo.ruta().stem().string();
         transcripcion.duracion = static_cast<double>(muestras.size()) / frecuencia_de_analisis;
         transcripcion.huella = huella;

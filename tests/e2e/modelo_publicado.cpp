@@ -2,6 +2,7 @@
 
 #include "apoyo/medios.hpp"
 #include "apoyo/servidor.hpp"
+#include "apoyo/tomas.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "plataforma/archivos.hpp"
@@ -17,9 +18,9 @@ using testing::HasSubstr;
 // The file at hand has the published size but not the published digest: the whole of it arrives,
 // also after a connection cut halfway, and it never passes for the model.
 TEST(ModeloPublicado, ArrivesWholeAndAnotherDigestIsRefused) {
-    const Ruta real = apoyo::en_fuentes("../shared/whisper/ggml-base.bin");
-    if (!plataforma::es_archivo(real)) GTEST_SKIP() << "skipped: there is no model at " << real;
-    const std::string bytes = apoyo::leer(real);
+    const auto real = apoyo::modelo_entrenado();
+    TOVEL_O_SALTAR(real);
+    const std::string bytes = apoyo::leer(*real);
     const size_t mitad = bytes.size() / 2;
     std::atomic<bool> cortar = true;
     std::vector<std::string> rangos;
@@ -47,6 +48,30 @@ TEST(ModeloPublicado, ArrivesWholeAndAnotherDigestIsRefused) {
                   "c0db470711f9496ec80feedb59b0916f10a0c301218e7254a61e7d3d1890dc6d y el "
                   "modelo es 60ed5bc3dd14eea856493d334349b405782ddcaf0028d4b5df4088345fba2efe"));
     EXPECT_EQ(rangos.back(), fmt::format("bytes={}-", mitad));
+    EXPECT_THAT(apoyo::nombres_en("modelos"), testing::IsEmpty());
+}
+
+// A file of the model's size that whisper cannot load is checked, thrown away and fetched again;
+// the file at hand is not the published one, so the new download is refused too.
+TEST(ModeloPublicado, ADamagedModelIsFetchedAgain) {
+    const auto real = apoyo::modelo_entrenado();
+    TOVEL_O_SALTAR(real);
+    const std::string bytes = apoyo::leer(*real);
+    std::atomic<int> pedidas = 0;
+    const apoyo::ServidorHttp servidor([&](const apoyo::PeticionHttp&) {
+        ++pedidas;
+        return RespuestaHttp{.cuerpo = bytes};
+    });
+    apoyo::poner_variable("TOVEL_MODELOS", "modelos");
+    apoyo::poner_variable("TOVEL_URL_MODELOS", servidor.url());
+    std::filesystem::create_directory("modelos");
+    std::filesystem::resize_file(apoyo::escribir("modelos/ggml-base.bin", ""), bytes.size());
+    apoyo::crear_tono("a.wav");
+
+    const std::string dicho = error({"voz", "transcribir", "a.wav", "--idioma", "en"});
+    EXPECT_THAT(dicho, HasSubstr("modelos/ggml-base.bin no era el modelo publicado y se borró"));
+    EXPECT_THAT(dicho, HasSubstr("el SHA-256 no coincide"));
+    EXPECT_EQ(pedidas, 1);
     EXPECT_THAT(apoyo::nombres_en("modelos"), testing::IsEmpty());
 }
 

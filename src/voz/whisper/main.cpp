@@ -155,6 +155,7 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
     en_cpu.dtw_token_timestamps = en_cpu.dtw_aheads_preset != WHISPER_AHEADS_NONE;
     const std::unique_ptr<whisper_context, decltype(&whisper_free)> contexto(
         whisper_init_from_file_with_params(modelo, en_cpu), whisper_free);
+    // The program that starts this one looks for these words.
     if (!contexto) return fallar("no se pudo cargar el modelo");
     if (std::strcmp(parametros.language, "auto") == 0) {
         const char* detectado = detectar_idioma(contexto.get(), muestras, parametros.n_threads);

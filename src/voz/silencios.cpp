@@ -38,10 +38,9 @@ std::vector<Real> niveles(size_t total, size_t largo, size_t salto, auto muestra
     return db;
 }
 
-std::vector<double> energia_db(std::span<const float> muestras, unsigned frecuencia) {
-    const size_t largo = std::min(en_muestras(gruesas.largo, frecuencia), muestras.size());
-    return niveles<double>(muestras.size(), largo, en_muestras(gruesas.salto, frecuencia),
-                           [&](size_t i) { return muestras[i]; });
+std::vector<double> energia_db(size_t total, unsigned frecuencia, auto muestra) {
+    const size_t largo = std::min(en_muestras(gruesas.largo, frecuencia), total);
+    return niveles<double>(total, largo, en_muestras(gruesas.salto, frecuencia), muestra);
 }
 
 std::vector<float> envolvente_fina(size_t total, unsigned frecuencia, auto muestra) {
@@ -64,24 +63,20 @@ double umbral_de_voz(double ruido, double voz, const ParametrosSilencios& p) {
     return ruido < p.piso_voz_db ? voz + 1 : ruido - p.histeresis_db - 10;
 }
 
-/// Noise suppression leaves no floor to measure: pauses flicker between digital silence, which no
-/// microphone gives, and scraps of noise that `umbral` would take for voice. Such a take gets a
-/// threshold from its voice instead; one whose pauses are steady keeps its own.
-double sobre_los_restos(const std::vector<double>& energia, double ruido, double voz, double umbral,
-                        const ParametrosSilencios& p) {
+/// No microphone gives digital silence: a take with some has been through noise suppression.
+bool suprimida(const std::vector<double>& energia) {
     constexpr double silencio_digital_db = -100;
-    constexpr double contraste_inverosimil_db = 60;
+    return std::ranges::any_of(energia, [](double db) { return db <= silencio_digital_db; });
+}
+
+/// Noise suppression leaves pauses that flicker between digital silence and scraps of noise as loud
+/// as soft speech, so no floor lies under the voice. But the scraps are dull, while speech keeps
+/// its highs: on the energies of the highs a threshold well below the loudest voice parts them.
+double umbral_de_agudos(const std::vector<double>& agudos, const ParametrosSilencios& p) {
     constexpr double restos_bajo_la_voz_db = 36;
-    if (voz - ruido < contraste_inverosimil_db || percentil(energia, 2) > silencio_digital_db) {
-        return umbral;
-    }
-    const double elevado = voz - restos_bajo_la_voz_db + p.sobre_ruido_db;
-    const auto cuantas_hasta = [&](double nivel) {
-        return std::ranges::count_if(energia, [&](double db) { return db <= nivel; });
-    };
-    const auto calladas = cuantas_hasta(elevado);
-    const auto restos = calladas - cuantas_hasta(umbral);
-    return 5 * restos > calladas ? elevado : umbral;
+    const double voz = percentil(agudos, 99);
+    return std::max(umbral_de_voz(percentil(agudos, p.percentil_ruido), voz, p),
+                    voz - restos_bajo_la_voz_db + p.sobre_ruido_db);
 }
 
 std::vector<Tramo> tramos_con_voz(const std::vector<double>& energia, const Silencios& toma,
@@ -178,17 +173,19 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
                    .duracion = static_cast<double>(muestras.size()) / frecuencia};
     if (muestras.empty()) return toma;
 
-    const auto energia = energia_db(muestras, frecuencia);
+    const auto muestra = [&](size_t i) { return muestras[i]; };
+    const auto agudo = [&](size_t i) { return i == 0 ? 0.0f : muestras[i] - muestras[i - 1]; };
+    auto energia = energia_db(muestras.size(), frecuencia, muestra);
     toma.ruido_db = percentil(energia, parametros.percentil_ruido);
-    const double voz = percentil(energia, 99);
-    const double umbral = umbral_de_voz(toma.ruido_db, voz, parametros);
-    toma.umbral_db = sobre_los_restos(energia, toma.ruido_db, voz, umbral, parametros);
+    if (suprimida(energia)) {
+        energia = energia_db(muestras.size(), frecuencia, agudo);
+        toma.umbral_db = umbral_de_agudos(energia, parametros);
+    } else {
+        toma.umbral_db = umbral_de_voz(toma.ruido_db, percentil(energia, 99), parametros);
+    }
     toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), toma.duracion, parametros);
-    toma.envolvente =
-        envolvente_fina(muestras.size(), frecuencia, [&](size_t i) { return muestras[i]; });
-    toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, [&](size_t i) {
-        return i == 0 ? 0.0f : muestras[i] - muestras[i - 1];
-    });
+    toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
+    toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
     return toma;
 }
 

@@ -67,17 +67,22 @@ TEST(Silencios, ATakeWithoutContrastIsAllVoiceOrAllSilence) {
               "minimo = 0.01: tiene que estar entre 0.05 y 60");
 }
 
-TEST(Silencios, OnlyWhatNoiseSuppressionLeavesRaisesTheThreshold) {
-    // Two words around a second whose level changes every 100 ms.
-    const auto con_pausa = [](float primero, float segundo) {
-        auto toma = apoyo::seno(200, 3, 0.3f, 16000, 1);
-        for (size_t i = 16000; i < 32000; ++i) toma[i] *= i / 1600 % 2 == 0 ? primero : segundo;
-        return silencios::detectar(toma, 16000, {});
+TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
+    // Two words, 1 s each, around a second whose level changes every 100 ms: the pauses of a
+    // denoised take, where digital silence alternates with scraps of noise.
+    const auto con_pausa = [](double voz_hz, double restos_hz, float primero, float segundo) {
+        auto toma = apoyo::seno(voz_hz, 3, 0.3f, 16000, 1);
+        const auto restos = apoyo::seno(restos_hz, 3, 0.3f, 16000, 1);
+        for (size_t i = 16000; i < 32000; ++i)
+            toma[i] = restos[i] * (i / 1600 % 2 == 0 ? primero : segundo);
+        return silencios::detectar(toma, 16000, {}).tramos;
     };
-    EXPECT_THAT(con_pausa(0, 0.01f).tramos, ElementsAre(va_de(1.19, 1.87)));
-    EXPECT_EQ(con_pausa(0, 0).umbral_db, -70);
+    EXPECT_THAT(con_pausa(200, 200, 0, 0.01f), ElementsAre(va_de(1.2, 1.87, 0.011)));
+    EXPECT_THAT(con_pausa(200, 200, 0, 0), ElementsAre(va_de(1.2, 1.87, 0.011)));
+    // Dull scraps only 10 dB below words that have highs.
+    EXPECT_THAT(con_pausa(2000, 150, 0, 0.1f), ElementsAre(va_de(1.2, 1.87, 0.011)));
     // A whisper in a very quiet room is still voice.
-    EXPECT_THAT(con_pausa(0.0003f, 0.01f).tramos, IsEmpty());
+    EXPECT_THAT(con_pausa(200, 200, 0.0003f, 0.01f), IsEmpty());
 }
 
 TEST(Limpieza, FillersAndRepetitions) {

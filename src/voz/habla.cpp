@@ -51,14 +51,16 @@ std::string ContextoPalabras::texto_de(size_t desde, size_t hasta) const {
     return base::unir(textos, " ");
 }
 
-Propuesta ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropuesta tipo,
-                                     std::string motivo) const {
+CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropuesta tipo,
+                                           std::string motivo) const {
     const double inicio = palabras_[desde].t0;
-    double fin = palabras_[hasta - 1].t1;
+    const double fin_palabras = palabras_[hasta - 1].t1;
+    double fin = fin_palabras;
     if (hasta < size() && hueco_tras(hasta - 1) < 1) {
         fin = std::max(fin, palabras_[hasta].t0 - opciones_.margen);
     }
-    return {texto_de(desde, hasta), std::move(motivo), inicio, std::max(fin, inicio), tipo};
+    return {{texto_de(desde, hasta), std::move(motivo), inicio, std::max(fin, inicio), tipo},
+            fin_palabras};
 }
 
 }  // namespace tovel::voz::limpieza

@@ -7,6 +7,12 @@ namespace tovel::voz::limpieza {
 /// A word as it is compared: lower case, no accents on vowels, letters and digits only.
 std::string normalizar(std::string_view palabra);
 
+/// A cut of whole words, which takes most of a short gap after them too.
+struct CorteDePalabras {
+    Propuesta propuesta;
+    double fin_palabras = 0;  ///< Where the last word cut ends.
+};
+
 /// The words of a transcript with the pauses and punctuation around them. It refers to both
 /// arguments, which must outlive it.
 class ContextoPalabras {
@@ -27,8 +33,8 @@ public:
 
     /// Of the words from `desde` up to, but not including, `hasta`.
     std::string texto_de(size_t desde, size_t hasta) const;
-    /// The same words as a cut, which takes most of a short gap after them too.
-    Propuesta proponer(size_t desde, size_t hasta, TipoPropuesta tipo, std::string motivo) const;
+    CorteDePalabras proponer(size_t desde, size_t hasta, TipoPropuesta tipo,
+                             std::string motivo) const;
 
 private:
     double hueco_tras(size_t i) const { return palabras_[i + 1].t0 - palabras_[i].t1; }
@@ -39,7 +45,7 @@ private:
     std::vector<bool> abre_frase_;
 };
 
-std::vector<Propuesta> muletillas(const ContextoPalabras& palabras);
-std::vector<Propuesta> repeticiones(const ContextoPalabras& palabras);
+std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
+std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 
 }  // namespace tovel::voz::limpieza

@@ -34,10 +34,14 @@ std::vector<Propuesta> sugerencias(const Silencios& silencios) {
     return propuestas;
 }
 
-/// The times of words are rough: cutting exactly at them would clip the sounds next to them.
-void llevar_a_pausas(Propuesta& propuesta, const Silencios& toma) {
+/// The times of words are rough: cutting exactly at them would clip the sounds next to them. The
+/// ends are looked for on either side of the middle of the words, not of the cut, which may run on
+/// into the pause after them: the cut of a short word never lands wholly in that pause.
+void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     constexpr double alcance = 0.45;
-    const double t0 = propuesta.t0, t1 = propuesta.t1, centro = (t0 + t1) / 2;
+    Propuesta& propuesta = corte.propuesta;
+    const double t0 = propuesta.t0, t1 = propuesta.t1;
+    const double centro = (t0 + std::min(t1, corte.fin_palabras)) / 2;
     const double inicio =
         silencios::pausa_cercana(toma, t0, t0 - alcance, std::min(t0 + alcance, centro))
             .value_or(t0);
@@ -85,10 +89,10 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
     std::vector<Propuesta> propuestas;
     if (silencios && opciones.proponer_silencios) propuestas = sugerencias(*silencios);
     if (transcripcion) {
-        const auto anadir = [&](std::vector<Propuesta> nuevas) {
-            for (Propuesta& nueva : nuevas) {
-                if (silencios) llevar_a_pausas(nueva, *silencios);
-                propuestas.push_back(std::move(nueva));
+        const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos) {
+            for (limpieza::CorteDePalabras& nuevo : nuevos) {
+                if (silencios) llevar_a_pausas(nuevo, *silencios);
+                propuestas.push_back(std::move(nuevo.propuesta));
             }
         };
         const ContextoPalabras palabras(*transcripcion, opciones);

@@ -74,8 +74,8 @@ Resultado<Muletilla> leer_muletilla(std::string_view texto) {
     return Muletilla{base::unir(formas, " "), *lugar};
 }
 
-std::vector<Propuesta> muletillas(const ContextoPalabras& palabras) {
-    std::vector<Propuesta> propuestas;
+std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {
+    std::vector<CorteDePalabras> propuestas;
     for (size_t i = 0; i < palabras.size();) {
         const Muletilla* elegida = nullptr;
         size_t largo = 1;

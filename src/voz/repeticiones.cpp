@@ -27,8 +27,8 @@ public:
         }
     }
 
-    std::vector<Propuesta> buscar() const {
-        std::vector<Propuesta> propuestas;
+    std::vector<CorteDePalabras> buscar() const {
+        std::vector<CorteDePalabras> propuestas;
         for (size_t c = 0; c < indices_.size();) {
             auto descarte = repetida(c);
             if (!descarte) descarte = arranque_fallido(c);
@@ -106,7 +106,7 @@ private:
 
 }  // namespace
 
-std::vector<Propuesta> repeticiones(const ContextoPalabras& palabras) {
+std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras) {
     return Buscador(palabras).buscar();
 }
 

@@ -136,5 +136,17 @@ TEST(Limpieza, CutsMoveIntoPausesAndNoneLiesInsideAnother) {
     EXPECT_EQ(propuestas[1].motivo, "Silencio de 1,8 s (el ruido de fondo está en −63 dB)");
 }
 
+TEST(Limpieza, TheCutOfAShortWordBeforeALongPauseTakesTheWord) {
+    // "fácil," 0.1 s before a tag "¿no?", and 0.8 s after it the next phrase.
+    const Transcripcion transcripcion{
+        .palabras = {{0, 1, "fácil,"}, {1.1, 1.35, "¿no?"}, {2.15, 3.15, "Nos"}}};
+    const auto toma = detectar({1, 0.1, 0.25, 0.8, 1});
+    const auto propuestas = limpieza::analizar(&toma, &transcripcion, {});
+    ASSERT_EQ(propuestas.size(), 2);
+    EXPECT_EQ(propuestas[0].tipo, TipoPropuesta::Muletilla);
+    EXPECT_THAT(std::pair(propuestas[0].t0, propuestas[0].t1), va_de(1.05, 1.77, 0.02));
+    EXPECT_EQ(propuestas[1].tipo, TipoPropuesta::Silencio);
+}
+
 }  // namespace
 }  // namespace tovel::voz

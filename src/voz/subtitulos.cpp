@@ -30,9 +30,12 @@ Subtitulos subtitulos_de(const proyecto::Proyecto& proyecto, const Ruta& carpeta
         const auto transcripcion = ruta ? leer(*ruta) : nullptr;
         if (!transcripcion) continue;
 
+        // Times come in hundredths of a second: a word that starts and ends in the same one still
+        // lasts it, or it would fall out of every clip.
+        constexpr double centesima = 0.01;
         std::vector<proyecto::Tramo> tramos;
         for (const auto& palabra : transcripcion->palabras)
-            tramos.push_back({palabra.t0, palabra.t1});
+            tramos.push_back({palabra.t0, std::max(palabra.t1, palabra.t0 + centesima)});
         for (const auto& trozo : proyecto.tramos_en_linea(id, tramos)) {
             const std::string texto(base::recortar(transcripcion->palabras[trozo.indice].texto));
             if (!texto.empty()) palabras.push_back({texto, trozo.clip, trozo.desde, trozo.hasta});

@@ -2,6 +2,7 @@
 #include "proyecto/edicion.hpp"
 #include "voz/cortes.hpp"
 #include "voz/procesar.hpp"
+#include "voz/subtitulos.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -89,6 +90,23 @@ TEST(PonerVoz, AVideoKeepsOneAudibleVoiceClipHoweverOftenItIsProcessed) {
     const auto nueva = procesar("a.voz.wav");
     EXPECT_EQ(p.clip(nueva.clip)->volumen_db, 0);
     EXPECT_EQ(p.clip(fondo)->contenido.medio()->medio, musica);
+}
+
+TEST(Subtitulos, AWordThatStartsAndEndsAtOnceIsShown) {
+    auto p = Proyecto::nuevo("p");
+    const auto toma = medio(p, "a.wav", TipoMedio::Audio);
+    p.medios.at(toma).transcripcion = "a.wav.transcripcion.json";
+    poner(p, "a1", toma, 5);
+    const auto leer = [](const Ruta&) {
+        return std::make_shared<const Transcripcion>(Transcripcion{
+            .palabras = {{0.6, 0.6, "Welcome"}, {0.6, 0.94, "back."}, {1.2, 1.2, "Bye."}}});
+    };
+    const auto subtitulos = subtitulos_de(p, "", {}, leer);
+    EXPECT_EQ(subtitulos.palabras, 3);
+    ASSERT_EQ(subtitulos.frases.size(), 2);
+    EXPECT_EQ(subtitulos.frases[0].texto, "Welcome back.");
+    EXPECT_DOUBLE_EQ(subtitulos.frases[0].desde, 5.6);
+    EXPECT_EQ(subtitulos.frases[1].texto, "Bye.");
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "apoyo/medios.hpp"
+#include "apoyo/tomas.hpp"
+#include "base/texto.hpp"
+#include "e2e/terminal.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/procesos.hpp"
+#include "proyecto/transcripcion.hpp"
+
+// The clean-up of real speech: each spoken take, clean and noisy, goes through the clean-up, its
+// subtitles and a render of what is left, and is judged against the phrases it holds.
+namespace tovel::e2e {
+namespace {
+
+using apoyo::bien;
+using apoyo::Pieza;
+
+/// How much of the stretch from `t0` to `t1` a proposal or cue covers.
+double solape(const json::Valor& una, double t0, double t1) {
+    return std::max(
+        0.0, std::min(una["t1"].real().value(), t1) - std::max(una["t0"].real().value(), t0));
+}
+
+double largo(const Pieza& pieza) {
+    return pieza.t1 - pieza.t0;
+}
+
+/// The fillers as the clean-up compares words: lower case, letters only.
+std::string forma(std::string_view texto) {
+    return base::unir(apoyo::normalizar(texto), " ");
+}
+
+/// Whether the transcript holds the planted filler, near where it was said.
+bool oida(const Pieza& relleno, const proyecto::Transcripcion& transcripcion) {
+    const auto& palabras = transcripcion.palabras;
+    for (size_t i = 0; i < palabras.size(); ++i) {
+        if (palabras[i].t1 < relleno.t0 - 1 || palabras[i].t0 > relleno.t1 + 1) continue;
+        std::string dichas;
+        for (size_t j = i; j < palabras.size() && dichas.size() < forma(relleno.texto).size(); ++j)
+            dichas = forma(dichas + " " + palabras[j].texto);
+        if (dichas == forma(relleno.texto)) return true;
+    }
+    return false;
+}
+
+/// The length of the kept phrases and of the pauses between two of them that were left.
+double lo_que_queda(const apoyo::Toma& toma) {
+    double total = 0;
+    const Pieza* anterior = nullptr;
+    for (const Pieza& pieza : toma.piezas) {
+        if (pieza.tipo != "keep") {
+            anterior = nullptr;
+            continue;
+        }
+        total += largo(pieza);
+        if (anterior && pieza.t0 - anterior->t1 < 1) total += pieza.t0 - anterior->t1;
+        anterior = &pieza;
+    }
+    return total;
+}
+
+struct Caso {
+    const char* nombre;
+    bool ruidosa;
+    /// The word error rate of the render against the kept phrases, as the trained model hears
+    /// them (its own figure for the whole take, with a little room).
+    double error_maximo;
+};
+
+class LimpiarTomas : public testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override {
+        const auto leida = apoyo::leer_toma(GetParam().nombre);
+        TOVEL_O_SALTAR(leida);
+        const auto modelo = apoyo::usar_modelo_entrenado();
+        TOVEL_O_SALTAR(modelo);
+        toma = *leida;
+        std::filesystem::create_directories("p");
+        if (GetParam().ruidosa) {
+            texto({"voz", "procesar", toma.ruidosa.string(), "--salida", "p/toma.wav"});
+        } else {
+            std::filesystem::copy_file(toma.limpia, "p/toma.wav");
+        }
+        texto({"nuevo", proyecto, "--solo-audio"});
+        texto({"clip", proyecto, "p/toma.wav", "--pista", "a1", "--en", "0"});
+    }
+
+    bool ingles() const { return toma.idioma == "en"; }
+
+    apoyo::Toma toma;
+    const std::string proyecto = "p/p.tovel";
+};
+
+/// The clean-up's proposals as the agent server gives them.
+json::Valor propuestas_del_agente(const std::string& proyecto) {
+    const auto llamada = fmt::format(
+        R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"voz_limpiar",)"
+        R"("arguments":{{"proyecto":"{}"}}}}}})",
+        proyecto);
+    const auto fin =
+        bien(plataforma::ejecutar({apoyo::programa("tovel-mcp"), {}}, {.entrada = llamada + "\n"}));
+    return bien(json::leer(fin.salida))["result"]["structuredContent"]["propuestas"];
+}
+
+TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
+    const auto propuestas = en_json({"voz", "limpiar", "--proyecto", proyecto})["propuestas"];
+    const auto transcripcion = bien(proyecto::Transcripcion::leer("p/toma.wav.transcripcion.json"));
+    EXPECT_EQ(transcripcion.idioma, toma.idioma);
+    if (ingles() && GetParam().ruidosa) {
+        EXPECT_EQ(propuestas_del_agente(proyecto), propuestas);
+    }
+    const auto cubierto = [&](double t0, double t1, auto... tipos) {
+        double mas = 0;
+        for (const auto& una : propuestas.elementos()) {
+            if (((una["tipo"] == tipos) || ...)) mas = std::max(mas, solape(una, t0, t1));
+        }
+        return mas;
+    };
+
+    for (const auto& pausa : toma.pausas_largas) {
+        EXPECT_GE(cubierto(pausa.t0, pausa.t1, "silencio"), pausa.t1 - pausa.t0 - 0.4) << pausa.t0;
+    }
+    std::vector<std::string> rellenos;
+    for (const Pieza& pieza : toma.piezas) {
+        SCOPED_TRACE(pieza.texto);
+        if (pieza.tipo == "filler" && oida(pieza, transcripcion)) {
+            rellenos.push_back(forma(pieza.texto));
+            EXPECT_GE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.8 * largo(pieza));
+        } else if (pieza.tipo == "retake" || pieza.tipo == "false-start") {
+            EXPECT_GE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.8 * largo(pieza));
+        } else if (pieza.tipo == "keep") {
+            EXPECT_LE(cubierto(pieza.t0, pieza.t1, "silencio", "muletilla"), 0.1);
+            // A word misheard twice in a row in Spanish makes a repetition that was not said.
+            if (ingles()) {
+                EXPECT_LE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.1);
+            }
+        }
+    }
+    // English fillers are not written without a prompt.
+    if (!ingles()) {
+        EXPECT_FALSE(rellenos.empty());
+    }
+
+    // The subtitles, while the timeline is still the take.
+    const auto subtitulos = en_json({"voz", "subtitulos", proyecto, "--srt", "p/p.srt"});
+    EXPECT_EQ(subtitulos["palabras"], transcripcion.palabras.size());
+    std::string subtitulado;
+    double fin = 0;
+    for (const auto& frase : subtitulos["frases"].elementos()) {
+        SCOPED_TRACE(frase["texto"].texto_o());
+        const double t0 = frase["t0"].real().value();
+        const double t1 = frase["t1"].real().value();
+        EXPECT_GE(t0, fin - 1e-6);
+        fin = t1;
+        double desde = t1, hasta = t0;
+        for (const Pieza& pieza : toma.piezas) {
+            if (pieza.t1 + 0.15 < t0 || pieza.t0 - 0.15 > t1) continue;
+            desde = std::min(desde, pieza.t0);
+            hasta = std::max(hasta, pieza.t1);
+        }
+        EXPECT_GE(t0, desde - 0.15);
+        EXPECT_LE(t1, hasta + 0.15);
+        subtitulado += frase["texto"].texto_o() + " ";
+    }
+    EXPECT_LE(apoyo::tasa_de_error(apoyo::texto_de_piezas(toma.piezas), subtitulado),
+              GetParam().error_maximo);
+    EXPECT_THAT(apoyo::leer("p/p.srt"), testing::StartsWith("1\n00:00:0"));
+
+    // What is left after the cuts, heard again.
+    const auto aplicado = en_json({"voz", "limpiar", "--proyecto", proyecto, "--aplicar"});
+    texto({"render", proyecto, "--solo-audio", "--salida", "p/limpia.wav"});
+    const auto oido = en_json({"voz", "transcribir", "p/limpia.wav"})["texto"].texto_o();
+    EXPECT_LE(apoyo::tasa_de_error(toma.texto, oido), GetParam().error_maximo) << oido;
+    for (const std::string& relleno : rellenos)
+        EXPECT_THAT(" " + forma(oido) + " ", testing::Not(testing::HasSubstr(" " + relleno + " ")));
+    const double dura =
+        static_cast<double>(apoyo::muestras_de("p/limpia.wav", 48000, 1).size()) / 48000;
+    EXPECT_NEAR(dura, lo_que_queda(toma), 0.5);
+    EXPECT_NEAR(aplicado["duracion"].real().value(), dura, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LimpiarTomas,
+                         testing::Values(Caso{"en-intro", false, 0.08},
+                                         Caso{"en-intro", true, 0.08},
+                                         Caso{"es-consejos", false, 0.4},
+                                         Caso{"es-consejos", true, 0.45}),
+                         [](const auto& caso) {
+                             return base::reemplazar(caso.param.nombre, "-", "_") +
+                                    (caso.param.ruidosa ? "_ruidosa" : "_limpia");
+                         });
+
+}  // namespace
+}  // namespace tovel::e2e

@@ -4,10 +4,12 @@
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
 #include "base/texto.hpp"
+#include "base/utiles.hpp"
 #include "e2e/terminal.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
+#include "voz/silencios.hpp"
 
 // The clean-up of real speech: each spoken take, clean and noisy, goes through the clean-up, its
 // subtitles and a render of what is left, and is judged against the phrases it holds.
@@ -45,18 +47,24 @@ bool oida(const Pieza& relleno, const proyecto::Transcripcion& transcripcion) {
     return false;
 }
 
-/// The length of the kept phrases and of the pauses between two of them that were left.
-double lo_que_queda(const apoyo::Toma& toma) {
-    double total = 0;
-    const Pieza* anterior = nullptr;
+/// How long the take lasts once cut: the phrases that stay (the kept ones and the fillers that
+/// were not heard) and the pauses between them, a short one whole and a longer one down to the
+/// margins that the silences leave beside words.
+double lo_que_queda(const apoyo::Toma& toma, const std::vector<std::string>& oidos) {
+    const voz::ParametrosSilencios margenes;
+    const double largo_dejado = margenes.margen_antes + margenes.margen_despues;
+    double total = margenes.margen_antes + margenes.margen_despues;
+    std::optional<double> fin;
     for (const Pieza& pieza : toma.piezas) {
-        if (pieza.tipo != "keep") {
-            anterior = nullptr;
-            continue;
-        }
+        const bool queda = pieza.tipo == "keep" ||
+                           (pieza.tipo == "filler" && !base::contiene(oidos, forma(pieza.texto)));
+        if (!queda) continue;
         total += largo(pieza);
-        if (anterior && pieza.t0 - anterior->t1 < 1) total += pieza.t0 - anterior->t1;
-        anterior = &pieza;
+        if (fin) {
+            const double pausa = pieza.t0 - *fin;
+            total += pausa < margenes.minimo ? pausa : largo_dejado;
+        }
+        fin = pieza.t1;
     }
     return total;
 }
@@ -177,7 +185,7 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
         EXPECT_THAT(" " + forma(oido) + " ", testing::Not(testing::HasSubstr(" " + relleno + " ")));
     const double dura =
         static_cast<double>(apoyo::muestras_de("p/limpia.wav", 48000, 1).size()) / 48000;
-    EXPECT_NEAR(dura, lo_que_queda(toma), 0.5);
+    EXPECT_NEAR(dura, lo_que_queda(toma, rellenos), 0.5);
     EXPECT_NEAR(aplicado["duracion"].real().value(), dura, 0.05);
 }
 

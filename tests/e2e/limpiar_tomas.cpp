@@ -162,9 +162,10 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
         const double t1 = frase["t1"].real().value();
         EXPECT_GE(t0, fin - 1e-6);
         fin = t1;
+        // The phrases it shows are those it covers more than the margin of.
         double desde = t1, hasta = t0;
         for (const Pieza& pieza : toma.piezas) {
-            if (pieza.t1 + 0.15 < t0 || pieza.t0 - 0.15 > t1) continue;
+            if (solape(frase, pieza.t0, pieza.t1) <= 0.15) continue;
             desde = std::min(desde, pieza.t0);
             hasta = std::max(hasta, pieza.t1);
         }

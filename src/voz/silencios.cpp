@@ -63,10 +63,17 @@ double umbral_de_voz(double ruido, double voz, const ParametrosSilencios& p) {
     return ruido < p.piso_voz_db ? voz + 1 : ruido - p.histeresis_db - 10;
 }
 
-/// No microphone gives digital silence: a take with some has been through noise suppression.
-bool suprimida(const std::vector<double>& energia) {
+/// No microphone gives digital silence. A take that holds some, and scraps far quieter than any
+/// voice among it, has been through noise suppression. One made with clean pauses goes from voice
+/// to nothing at once, but for the few windows that a resampler's ringing leaves.
+bool suprimida(const std::vector<double>& energia, double voz) {
     constexpr double silencio_digital_db = -100;
-    return std::ranges::any_of(energia, [](double db) { return db <= silencio_digital_db; });
+    constexpr double restos_bajo_la_voz_db = 30;
+    const auto cuantas = [&](auto cumple) { return std::ranges::count_if(energia, cumple); };
+    const auto digitales = cuantas([](double db) { return db <= silencio_digital_db; });
+    const auto restos = cuantas(
+        [&](double db) { return db > silencio_digital_db && db <= voz - restos_bajo_la_voz_db; });
+    return digitales > 0 && 5 * restos >= digitales;
 }
 
 /// Noise suppression leaves pauses that flicker between digital silence and scraps of noise as loud
@@ -177,11 +184,12 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     const auto agudo = [&](size_t i) { return i == 0 ? 0.0f : muestras[i] - muestras[i - 1]; };
     auto energia = energia_db(muestras.size(), frecuencia, muestra);
     toma.ruido_db = percentil(energia, parametros.percentil_ruido);
-    if (suprimida(energia)) {
+    const double voz = percentil(energia, 99);
+    if (suprimida(energia, voz)) {
         energia = energia_db(muestras.size(), frecuencia, agudo);
         toma.umbral_db = umbral_de_agudos(energia, parametros);
     } else {
-        toma.umbral_db = umbral_de_voz(toma.ruido_db, percentil(energia, 99), parametros);
+        toma.umbral_db = umbral_de_voz(toma.ruido_db, voz, parametros);
     }
     toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), toma.duracion, parametros);
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);

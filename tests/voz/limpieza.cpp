@@ -1,5 +1,7 @@
 #include "voz/limpieza.hpp"
 
+#include <cmath>
+
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "base/texto.hpp"
@@ -68,19 +70,24 @@ TEST(Silencios, ATakeWithoutContrastIsAllVoiceOrAllSilence) {
 }
 
 TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
-    // Two words, 1 s each, around a second whose level changes every 100 ms: the pauses of a
-    // denoised take, where digital silence alternates with scraps of noise.
-    const auto con_pausa = [](double voz_hz, double restos_hz, float primero, float segundo) {
-        auto toma = apoyo::seno(voz_hz, 3, 0.3f, 16000, 1);
-        const auto restos = apoyo::seno(restos_hz, 3, 0.3f, 16000, 1);
-        for (size_t i = 16000; i < 32000; ++i)
-            toma[i] = restos[i] * (i / 1600 % 2 == 0 ? primero : segundo);
+    // Two words around a second of pause: every 100 ms digital silence, then a scrap of noise that
+    // dies away, as noise suppression leaves them.
+    const auto con_pausa = [](double voz_hz, double restos_hz, float primero, float segundo,
+                              size_t palabra = 16000) {
+        const size_t pausa = 16000;
+        auto toma = apoyo::seno(voz_hz, (2.0 * palabra + pausa) / 16000, 0.3f, 16000, 1);
+        const auto restos = apoyo::seno(restos_hz, 1, 0.3f, 16000, 1);
+        for (size_t i = 0; i < pausa; ++i) {
+            const float muere = std::exp(-static_cast<float>(i % 1600) / 320);
+            toma[palabra + i] = restos[i] * (i / 1600 % 2 == 0 ? primero : segundo * muere);
+        }
         return silencios::detectar(toma, 16000, {}).tramos;
     };
     EXPECT_THAT(con_pausa(200, 200, 0, 0.01f), ElementsAre(va_de(1.2, 1.87, 0.011)));
-    EXPECT_THAT(con_pausa(200, 200, 0, 0), ElementsAre(va_de(1.2, 1.87, 0.011)));
-    // Dull scraps only 10 dB below words that have highs.
-    EXPECT_THAT(con_pausa(2000, 150, 0, 0.1f), ElementsAre(va_de(1.2, 1.87, 0.011)));
+    EXPECT_THAT(con_pausa(200, 200, 0, 0), ElementsAre(va_de(1.19, 1.87)));
+    // In a take of longer words digital silence is too rare to set the floor; the scraps are dull
+    // and as loud as soft speech, while the words have highs.
+    EXPECT_THAT(con_pausa(2000, 150, 0, 0.1f, 48000), ElementsAre(va_de(3.2, 3.87, 0.011)));
     // A whisper in a very quiet room is still voice.
     EXPECT_THAT(con_pausa(200, 200, 0.0003f, 0.01f), IsEmpty());
 }

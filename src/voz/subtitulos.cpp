@@ -30,15 +30,18 @@ Subtitulos subtitulos_de(const proyecto::Proyecto& proyecto, const Ruta& carpeta
         const auto transcripcion = ruta ? leer(*ruta) : nullptr;
         if (!transcripcion) continue;
 
-        // Times come in hundredths of a second: a word that starts and ends in the same one still
-        // lasts it, or it would fall out of every clip.
+        // Times come in hundredths of a second: a word that starts and ends in the same one is
+        // looked for as lasting it, or it would fall out of every clip, and then ends where it
+        // starts again, so that it does not reach over the next word.
         constexpr double centesima = 0.01;
         std::vector<proyecto::Tramo> tramos;
         for (const auto& palabra : transcripcion->palabras)
             tramos.push_back({palabra.t0, std::max(palabra.t1, palabra.t0 + centesima)});
         for (const auto& trozo : proyecto.tramos_en_linea(id, tramos)) {
-            const std::string texto(base::recortar(transcripcion->palabras[trozo.indice].texto));
-            if (!texto.empty()) palabras.push_back({texto, trozo.clip, trozo.desde, trozo.hasta});
+            const auto& palabra = transcripcion->palabras[trozo.indice];
+            const std::string texto(base::recortar(palabra.texto));
+            const double hasta = palabra.t1 > palabra.t0 ? trozo.hasta : trozo.desde;
+            if (!texto.empty()) palabras.push_back({texto, trozo.clip, trozo.desde, hasta});
         }
     }
 

@@ -98,15 +98,23 @@ TEST(Subtitulos, AWordThatStartsAndEndsAtOnceIsShown) {
     p.medios.at(toma).transcripcion = "a.wav.transcripcion.json";
     poner(p, "a1", toma, 5);
     const auto leer = [](const Ruta&) {
-        return std::make_shared<const Transcripcion>(Transcripcion{
-            .palabras = {{0.6, 0.6, "Welcome"}, {0.6, 0.94, "back."}, {1.2, 1.2, "Bye."}}});
+        return std::make_shared<const Transcripcion>(
+            Transcripcion{.palabras = {{0.6, 0.6, "Welcome"},
+                                       {0.6, 0.94, "back."},
+                                       {1.2, 1.2, "Bye"},
+                                       {1.2, 1.5, "now."},
+                                       {1.5, 1.5, "Again."},
+                                       {1.5, 1.8, "And"}}});
     };
     const auto subtitulos = subtitulos_de(p, "", {}, leer);
-    EXPECT_EQ(subtitulos.palabras, 3);
-    ASSERT_EQ(subtitulos.frases.size(), 2);
+    EXPECT_EQ(subtitulos.palabras, 6);
+    ASSERT_EQ(subtitulos.frases.size(), 4);
     EXPECT_EQ(subtitulos.frases[0].texto, "Welcome back.");
     EXPECT_DOUBLE_EQ(subtitulos.frases[0].desde, 5.6);
-    EXPECT_EQ(subtitulos.frases[1].texto, "Bye.");
+    EXPECT_EQ(subtitulos.frases[1].texto, "Bye now.");
+    // A phrase that ends on such a word does not reach over the next one.
+    EXPECT_DOUBLE_EQ(subtitulos.frases[2].hasta, 6.5);
+    EXPECT_EQ(subtitulos.frases[3].texto, "And");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ Resultado<proyecto::Medio> sondear_medio(const Ruta& carpeta, const Ruta& archiv
     if (!plataforma::existe(absoluta)) return fallo(i18n::t("cli-no-existe", {{"ruta", absoluta}}));
 
     auto medio = INTENTAR(importar::medio_para_proyecto(archivo, carpeta));
-    if (duracion) medio.duracion = duracion;
+    if (!medio.duracion) medio.duracion = duracion;  // Only a length that could not be found.
     return medio;
 }
 

@@ -17,6 +17,9 @@ namespace reunir = proyecto::reunir;
 
 namespace {
 
+/// Read and write at most: the execute and special bits of the original are not carried over.
+constexpr unsigned permisos_de_copia = 0666;
+
 uint64_t bytes_por_copiar(std::span<const CopiaReunir> copias) {
     uint64_t bytes = 0;
     for (const CopiaReunir& copia : copias) {
@@ -59,7 +62,10 @@ public:
         INTENTAR(plataforma::crear_carpetas(destino.parent_path()));
         auto entrada =
             INTENTAR(plataforma::Archivo::abrir(origen, plataforma::Archivo::Modo::Leer));
-        auto salida = INTENTAR(plataforma::EscrituraAtomica::empezar(destino));
+        // A copy made for sharing must not let others read what its owner kept to themselves.
+        const auto original = INTENTAR(plataforma::metadatos(origen));
+        auto salida = INTENTAR(
+            plataforma::EscrituraAtomica::empezar(destino, original.permisos & permisos_de_copia));
         while (const size_t leidos = INTENTAR(entrada.leer(bloque_))) {
             INTENTAR(salida.escribir({bloque_.data(), leidos}));
             hechos_ += leidos;
@@ -105,10 +111,11 @@ PlanReunir planificar_reunir(const proyecto::Proyecto& proyecto, const Ruta& arc
         if (reunir::esta_dentro(origen, carpeta)) continue;
         if (auto* prevista = base::buscar(plan.copias, origen, &CopiaReunir::origen)) {
             prevista->medios.push_back(id);
-        } else if (plataforma::es_archivo(origen)) {
+        } else if (const auto falla = falla_de_medio(origen, medio.tipo); !falla) {
             plan.copias.emplace_back(elegir_destino(origen, carpeta, tomados)).medios = {id};
         } else {
-            plan.faltan.push_back({id, origen});
+            auto& lista = *falla == FallaMedio::NoExiste ? plan.faltan : plan.ajenos;
+            lista.push_back({id, origen, *falla});
         }
     }
     plan.bytes = bytes_por_copiar(plan.copias);

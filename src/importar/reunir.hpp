@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "importar/progreso.hpp"
+#include "importar/sondear.hpp"
 #include "proyecto/modelo.hpp"
 
 // Gathering: copying the media that a project uses from elsewhere into its own folder. The caller
@@ -25,10 +26,11 @@ struct CopiaReunir {
     bool operator==(const CopiaReunir&) const = default;
 };
 
-/// A media item from outside whose file is not there.
+/// A media item from outside whose file is not there, or is not one to copy.
 struct FaltaReunir {
     std::string medio;
     Ruta ruta;
+    FallaMedio falla = FallaMedio::NoExiste;
 
     bool operator==(const FaltaReunir&) const = default;
     std::string texto() const;  ///< "m1: /la/ruta".
@@ -36,7 +38,10 @@ struct FaltaReunir {
 
 struct PlanReunir {
     std::vector<CopiaReunir> copias;
-    std::vector<FaltaReunir> faltan;
+    std::vector<FaltaReunir> faltan;  ///< Missing files.
+    /// Files that are there but do not open as media of the item's kind: a folder, a device, or
+    /// anything else that a project may name, such as a key; never copied.
+    std::vector<FaltaReunir> ajenos;
     uint64_t bytes = 0;  ///< That will really be copied.
 };
 
@@ -51,11 +56,12 @@ struct ResultadoReunir {
 /// How many of them are real copies.
 size_t contar_nuevas(std::span<const CopiaReunir> copias);
 
-/// Writes nothing, but reads the files whose name is already taken in the assets folder.
+/// Writes nothing, but opens each outside file to tell that it is media of its item's kind, and
+/// reads the files whose name is already taken in the assets folder.
 PlanReunir planificar_reunir(const proyecto::Proyecto& proyecto, const Ruta& archivo_proyecto);
 
 /// Copies in order, up to the first failure or a stop; `progreso` counts bytes. It replaces no
-/// file, and leaves none half copied.
+/// file, leaves none half copied, and gives no copy more permissions than its original has.
 ResultadoReunir copiar_medios(std::span<const CopiaReunir> copias, const Progreso& progreso = {},
                               std::stop_token parar = {});
 

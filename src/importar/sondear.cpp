@@ -72,6 +72,17 @@ Resultado<Medio> tipo_de_medio(const Ruta& ruta) {
     return fallo("«{}» no tiene video ni audio", ruta);
 }
 
+std::optional<FallaMedio> falla_de_medio(const Ruta& ruta, TipoMedio tipo) {
+    const auto datos = plataforma::metadatos(ruta);
+    if (!datos) return datos.error().no_existe() ? FallaMedio::NoExiste : FallaMedio::NoAbre;
+    if (datos->tipo != plataforma::TipoDeEntrada::Archivo) return FallaMedio::NoEsArchivo;
+    const auto info = medios::leer_info(ruta);
+    if (!info) return FallaMedio::NoAbre;
+    const bool abre =
+        tipo == TipoMedio::Audio ? info->pista_audio.has_value() : info->pista_video.has_value();
+    return abre ? std::nullopt : std::optional(FallaMedio::NoAbre);
+}
+
 Resultado<Medio> medio_para_proyecto(const Ruta& ruta, const Ruta& carpeta) {
     Medio medio = INTENTAR(tipo_de_medio(proyecto::ruta_de_medio(ruta)));
     medio.ruta = proyecto::ruta_para_proyecto(ruta, carpeta);

@@ -41,6 +41,16 @@ TEST(Archivos, MediaAreProbedAndStoredRelativeOnlyInsideTheProject) {
     EXPECT_EQ(p.medio("m2")->ruta, foto);
 }
 
+TEST(Archivos, AGivenLengthIsOnlyForAFileWhoseOwnCannotBeFound) {
+    apoyo::crear_video("toma.mp4", {.segundos = 1});
+    apoyo::crear_imagen("foto.png", "red");
+    texto(linea("nuevo p.tovel"));
+    texto(linea("medio p.tovel toma.mp4 foto.png --duracion 3"));
+    const auto p = cargar();
+    EXPECT_NEAR(p.medio("m1")->duracion.value(), 1, 0.05);
+    EXPECT_EQ(p.medio("m2")->duracion, 3);
+}
+
 TEST(Archivos, DotsAfterALinkStillNameTheFileThatWasGiven) {
     bien(plataforma::crear_carpetas("lejos/dentro"));
     const Ruta foto = apoyo::crear_imagen("lejos/foto.png", "red");
@@ -85,10 +95,26 @@ TEST(Archivos, WhatIsNotMediaGetsOneLine) {
     }
 }
 
+/// A short mono sound of a few kilobytes.
+Ruta sonido(const Ruta& ruta, double segundos) {
+    return apoyo::crear_audio(ruta, apoyo::seno(440, segundos, 0.5f, 8000, 1), 8000, 1);
+}
+
+/// A WAV of 4 GiB that takes no room: a hole after a header that leaves the length open, as a
+/// recorder that streams writes it, so that it opens at once.
+void sonido_largo(const Ruta& ruta) {
+    using namespace std::string_literals;
+    escribir(ruta,
+             "RIFF\xff\xff\xff\xffWAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0"
+             "\x80\x3e\0\0\x02\0\x10\0data\xff\xff\xff\xff"s);
+    std::filesystem::resize_file(ruta, uint64_t{4} << 30);
+}
+
 void crear_proyecto_disperso() {
     auto p = proyecto::Proyecto::nuevo("Disperso");
-    p.anadir_medio({.ruta = escribir("a/voz.wav", "one")});
-    p.anadir_medio({.ruta = escribir("b/Voz.WAV", "two")});
+    using proyecto::TipoMedio;
+    p.anadir_medio({.ruta = sonido("a/voz.wav", 0.1), .tipo = TipoMedio::Audio});
+    p.anadir_medio({.ruta = sonido("b/Voz.WAV", 0.2), .tipo = TipoMedio::Audio});
     p.anadir_medio({.ruta = apoyo::carpeta() / "perdido.mp4"});
     escribir("p/assets/voz.wav.parcial", "not ours");
     bien(p.guardar("p/p.tovel"));
@@ -104,7 +130,8 @@ TEST(Archivos, GatheringCopiesRelinksAndCanBeUndone) {
                                       "⚠ no está el archivo de m3: {0}/perdido.mp4\n",
                                       apoyo::carpeta()));
     EXPECT_THAT(fin.errores, EndsWith("\rCopiando… 100,0 %   \n"));
-    EXPECT_EQ(apoyo::leer("p" / Ruta(cargar("p/p.tovel").medio("m2")->ruta)), "two");
+    EXPECT_EQ(apoyo::leer("p" / Ruta(cargar("p/p.tovel").medio("m2")->ruta)),
+              apoyo::leer("b/Voz.WAV"));
     EXPECT_THAT(nombres_en("p/assets"), ElementsAre("Voz-2.WAV", "voz.wav", "voz.wav.parcial"));
     EXPECT_EQ(apoyo::leer("p/assets/voz.wav.parcial"), "not ours");
     EXPECT_THAT(texto(linea("reunir p/p.tovel")), StartsWith("Todos los medios ya están"));
@@ -133,7 +160,7 @@ TEST(Archivos, GatheringNeverCopiesWhereALinkedFolderLeads) {
 TEST(Archivos, WhatWasGatheredBeforeAFailureIsKept) {
     crear_proyecto_disperso();
     // A full disk: no file may outgrow the limit, and the signal that enforces it is ignored.
-    escribir("b/Voz.WAV", std::string(100'000, 'a'));
+    sonido("b/Voz.WAV", 10);
     const auto fin = bien(plataforma::ejecutar(
         {.programa = "sh",
          .argumentos = {"-c", "trap '' XFSZ; ulimit -f 32; exec \"$0\" reunir p/p.tovel",
@@ -144,6 +171,30 @@ TEST(Archivos, WhatWasGatheredBeforeAFailureIsKept) {
     EXPECT_EQ(p.medio("m1")->ruta, "assets/voz.wav");
     EXPECT_THAT(p.medio("m2")->ruta, EndsWith("/b/Voz.WAV"));
     EXPECT_THAT(nombres_en("p/assets"), ElementsAre("voz.wav", "voz.wav.parcial"));
+}
+
+TEST(Archivos, GatheringCopiesOnlyMediaAndKeepsThemAsPrivateAsTheyWere) {
+    bien(plataforma::crear_carpetas("p"));
+    auto p = proyecto::Proyecto::nuevo("Ajeno");
+    p.anadir_medio({.ruta = escribir("casa/.ssh/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\n")});
+    p.anadir_medio({.ruta = "/etc/shadow"});
+    p.anadir_medio({.ruta = sonido("casa/nota.wav", 0.1), .tipo = proyecto::TipoMedio::Audio});
+    bien(p.guardar("p/p.tovel"));
+    std::filesystem::permissions("casa/.ssh/id_rsa", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        "casa/nota.wav", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const auto aqui = apoyo::carpeta();
+    EXPECT_EQ(texto(linea("reunir p/p.tovel")),
+              fmt::format("1 medio en assets/; el proyecto ya usa la copia:\n"
+                          "  {0}/casa/nota.wav → assets/nota.wav\n"
+                          "⚠ no se copia m1: {0}/casa/.ssh/id_rsa: no es un archivo de medios "
+                          "de su tipo\n"
+                          "⚠ no se copia m2: /etc/shadow: no es un archivo de medios de su tipo",
+                          aqui));
+    EXPECT_THAT(nombres_en("p/assets"), ElementsAre("nota.wav"));
+    EXPECT_EQ(bien(plataforma::metadatos("p/assets/nota.wav")).permisos, 0600u);
 }
 
 TEST(Archivos, AnInterruptedGatherLeavesNoHalfCopy) {
@@ -157,7 +208,7 @@ TEST(Archivos, AnInterruptedGatherLeavesNoHalfCopy) {
         crear_proyecto_disperso();
         const auto antes = cargar("p/p.tovel");
         // One hole, which takes no room and far longer to copy than the signal to arrive.
-        std::filesystem::resize_file(largo, uint64_t{4} << 30);
+        sonido_largo(largo);
         const size_t hechos = std::string_view(relinked).empty() ? 1 : 2;
         auto proceso = bien(plataforma::Proceso::lanzar(comando(linea("reunir p/p.tovel"))));
         ASSERT_TRUE(apoyo::esperar([&] { return nombres_en("p/assets").size() > hechos; }));

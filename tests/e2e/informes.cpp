@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "apoyo/medios.hpp"
 #include "e2e/montaje.hpp"
 #include "proyecto/estado.hpp"
@@ -118,10 +120,12 @@ TEST(Informes, WhatIsSeenAndHeardAtATime) {
 
 TEST(Informes, ValidationNamesMissingMediaAndStillSucceeds) {
     crear_montaje();
-    for (const auto* archivo : {"toma.mp4", "gato.gif", "foto.png"}) apoyo::escribir(archivo, "");
+    apoyo::crear_video("toma.mp4", {.segundos = 0.2});
+    apoyo::crear_imagen("gato.gif", "red");
+    apoyo::crear_imagen("foto.png", "blue");
     EXPECT_EQ(texto(linea("validar p.tovel")),
               fmt::format("medio m2: no existe {}/voz.wav", apoyo::carpeta()));
-    apoyo::escribir("voz.wav", "");
+    apoyo::crear_tono("voz.wav", 0.1);
     EXPECT_EQ(json::a_texto(en_json(linea("validar p.tovel"))), R"({"problemas":[]})");
 }
 
@@ -148,6 +152,34 @@ TEST(Informes, ValidationNamesTemplatePicturesThatCannotBeShown) {
                 HasSubstr(fmt::format("\n· clip c1: la imagen del campo «logo» no existe: "
                                       "{}/falta.png\n",
                                       aqui.string())));
+}
+
+TEST(Informes, ValidationNamesMediaThatAreNotMediaFiles) {
+    auto p = crear_montaje();
+    apoyo::crear_video("toma.mp4", {.segundos = 0.2});
+    apoyo::crear_imagen("gato.gif", "red");
+    std::filesystem::create_directory("foto.png");
+    ASSERT_EQ(mkfifo("voz.wav", 0600), 0);
+    p.anadir_medio({.ruta = apoyo::escribir("clave", "-----BEGIN OPENSSH PRIVATE KEY-----\n")});
+    p.anadir_medio({.ruta = "/dev/zero", .tipo = proyecto::TipoMedio::Audio});
+    p.anadir_medio({.ruta = "./toma.mp4", .tipo = proyecto::TipoMedio::Imagen});
+    p.anadir_medio({.ruta = "./gato.gif", .tipo = proyecto::TipoMedio::Audio});
+    bien(p.guardar("p.tovel"));
+    const auto aqui = apoyo::carpeta();
+    EXPECT_THAT(
+        base::lineas(texto(linea("validar p.tovel"))),
+        ElementsAre(fmt::format("medio m2: {}/voz.wav no es un archivo (es una carpeta, "
+                                "un dispositivo o una tubería)",
+                                aqui),
+                    fmt::format("medio m4: {}/foto.png no es un archivo (es una carpeta, "
+                                "un dispositivo o una tubería)",
+                                aqui),
+                    fmt::format("medio m5: {}/clave no se abre como un medio de su tipo", aqui),
+                    "medio m6: /dev/zero no es un archivo (es una carpeta, un "
+                    "dispositivo o una tubería)",
+                    fmt::format("medio m8: {}/./gato.gif no se abre como un medio de su "
+                                "tipo",
+                                aqui)));
 }
 
 TEST(Informes, MarkersAsAListAndAsChapters) {

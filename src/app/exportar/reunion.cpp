@@ -38,10 +38,12 @@ void Reunion::planificar() {
 void Reunion::proponer(importar::PlanReunir plan) {
     if (!plan.copias.empty()) {
         plan_ = std::move(plan);
-    } else if (plan.faltan.empty()) {
-        mensajes_.informar(i18n::t("editor-reunir-nada"));
-    } else {
+    } else if (!plan.faltan.empty()) {
         mensajes_.error(i18n::t("editor-reunir-nada-faltan", {{"n", plan.faltan.size()}}));
+    } else if (!plan.ajenos.empty()) {
+        mensajes_.error(i18n::t("editor-reunir-ajenos", {{"n", plan.ajenos.size()}}));
+    } else {
+        mensajes_.informar(i18n::t("editor-reunir-nada"));
     }
 }
 

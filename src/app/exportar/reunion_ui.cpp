@@ -13,12 +13,12 @@ void resumen(const importar::PlanReunir& plan) {
                                                   {"carpeta", importar::carpeta_reunidos}}));
     if (nuevas < plan.copias.size())
         ui::etiqueta(ui::t("editor-reunir-ya-estan", {{"n", plan.copias.size() - nuevas}}));
-    if (!plan.faltan.empty()) {
-        ui::etiqueta(ui::t("editor-reunir-faltan", {{"n", plan.faltan.size()}}),
-                     {.color = ui::ambar()})
-            .ayuda_con([&] {
-                for (const auto& falta : plan.faltan) ui::etiqueta(falta.texto());
-            });
+    for (const auto& [clave, lista] : {std::pair{"editor-reunir-faltan", &plan.faltan},
+                                       std::pair{"editor-reunir-ajenos", &plan.ajenos}}) {
+        if (lista->empty()) continue;
+        ui::etiqueta(ui::t(clave, {{"n", lista->size()}}), {.color = ui::ambar()}).ayuda_con([&] {
+            for (const auto& falta : *lista) ui::etiqueta(falta.texto());
+        });
     }
     ui::etiqueta(ui::t("editor-reunir-originales"), {.color = ui::gris()});
 }

@@ -47,7 +47,12 @@ SalidaOrden describir(const importar::PlanReunir& plan) {
         texto += "\n⚠ " + t("cli-reunir-falta", {{"medio", falta.texto()}});
         faltan.emplace_back(falta.texto());
     }
-    return {texto, Objeto{{"copias", copias}, {"faltan", faltan}}};
+    json::Lista ajenos;
+    for (const auto& ajeno : plan.ajenos) {
+        texto += "\n⚠ " + t("cli-reunir-ajeno", {{"medio", ajeno.texto()}});
+        ajenos.emplace_back(ajeno.texto());
+    }
+    return {texto, Objeto{{"copias", copias}, {"faltan", faltan}, {"no_copiados", ajenos}}};
 }
 
 }  // namespace

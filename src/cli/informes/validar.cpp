@@ -5,7 +5,7 @@
 #include "cli/manejadores.hpp"
 #include "cli/textos.hpp"
 #include "i18n/i18n.hpp"
-#include "plataforma/archivos.hpp"
+#include "importar/sondear.hpp"
 #include "proyecto/modelo.hpp"
 #include "render/imagenes_de_campos.hpp"
 
@@ -16,9 +16,14 @@ Respuesta manejar(const orden::Validar& orden) {
     const Ruta carpeta = carpeta_de_ruta(orden.proyecto);
     auto problemas = p.validar();
     for (const auto& [id, medio] : p.medios) {
-        if (const auto ruta = p.ruta_medio(carpeta, id); ruta && !plataforma::existe(*ruta)) {
-            problemas.push_back(i18n::t("cli-medio-no-existe", {{"id", id}, {"ruta", *ruta}}));
-        }
+        const auto ruta = p.ruta_medio(carpeta, id);
+        if (!ruta) continue;
+        const auto falla = importar::falla_de_medio(*ruta, medio.tipo);
+        if (!falla) continue;
+        static constexpr std::array claves{"cli-medio-no-existe", "cli-medio-no-es-archivo",
+                                           "cli-medio-no-abre"};
+        problemas.push_back(
+            i18n::t(claves.at(static_cast<size_t>(*falla)), {{"id", id}, {"ruta", *ruta}}));
     }
     const catalogo::CatalogoLocal local = catalogo_del_proyecto(orden.proyecto);
     for (const auto& mala : render::imagenes_de_campos_malas(p, carpeta, local)) {

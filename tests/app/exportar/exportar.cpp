@@ -1,6 +1,8 @@
 #include <csignal>
 
+#include "apoyo/medios.hpp"
 #include "comun.hpp"
+#include "escritorio/archivos.hpp"
 
 namespace tovel::app {
 namespace {
@@ -233,10 +235,12 @@ TEST_F(Exportar, AnAudioProjectBecomesAVideoInOneStep) {
 struct Reunir : ConSalida {
     Reunir() {
         const Ruta fuera = apoyo::carpeta_datos();
-        inicial.anadir_medio({apoyo::escribir(fuera / "voz.wav", "la voz")});
-        inicial.anadir_medio({apoyo::escribir(fuera / "fondo.wav", "el fondo")});
-        inicial.anadir_medio({fuera / "perdido.wav"});
-        apoyo::escribir("assets/fondo.wav", "el fondo");
+        using proyecto::TipoMedio;
+        inicial.anadir_medio({apoyo::crear_tono(fuera / "voz.wav", 0.01), TipoMedio::Audio});
+        inicial.anadir_medio({apoyo::crear_tono(fuera / "fondo.wav", 0.02), TipoMedio::Audio});
+        inicial.anadir_medio({fuera / "perdido.wav", TipoMedio::Audio});
+        inicial.anadir_medio({apoyo::escribir(fuera / "clave", "secreto"), TipoMedio::Audio});
+        apoyo::escribir("assets/fondo.wav", apoyo::leer(fuera / "fondo.wav"));
         abrir({}, {.ajustar = [](escritorio::Config& config) {
                   config.panel_editor = escritorio::PanelEditor::medios;
               }});
@@ -246,13 +250,17 @@ struct Reunir : ConSalida {
 };
 
 TEST_F(Reunir, AsksThenCopiesAndRepointsInOneStep) {
-    EXPECT_TRUE(editor->se_lee("Se copiará 1 archivo (6 B)"));
-    EXPECT_TRUE(editor->hay("editor-reunir-ya-estan") && editor->hay("editor-reunir-faltan"));
+    EXPECT_TRUE(editor->se_lee(fmt::format(
+        "Se copiará 1 archivo ({})",
+        escritorio::texto_tamano(std::filesystem::file_size(apoyo::carpeta_datos() / "voz.wav")))));
+    EXPECT_TRUE(editor->hay("editor-reunir-ya-estan") && editor->hay("editor-reunir-faltan") &&
+                editor->hay("editor-reunir-ajenos"));
     EXPECT_FALSE(editor->control("editor-reunir").activo);
     editor->capturar("reunir");
     editor->clic("editor-reunir-confirmar");
     ASSERT_TRUE(esperar_mensaje("1 archivo copiado"));
-    EXPECT_EQ(apoyo::leer("assets/voz.wav"), "la voz");
+    EXPECT_EQ(apoyo::leer("assets/voz.wav"), apoyo::leer(apoyo::carpeta_datos() / "voz.wav"));
+    EXPECT_FALSE(std::filesystem::exists("assets/clave"));
     EXPECT_EQ(editor->guardado().medios.at("m1").ruta, "assets/voz.wav");
 
     editor->clic("editor-reunir");

@@ -125,3 +125,4 @@ cli-reunido = { $n ->
    *[other] { $n } files in { $carpeta }/; the project now uses the copies:
 }
 cli-reunir-falta = the file is missing for { $medio }
+cli-reunir-ajeno = { $medio } is not copied: it is not a media file of its kind

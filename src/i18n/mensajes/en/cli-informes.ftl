@@ -31,6 +31,8 @@ cli-suena = Heard: { $lista }
 cli-sin-problemas = No problems
 cli-medio-no-existe = medium { $id }: { $ruta } does not exist
 cli-transicion-no-compila = clip { $clip }: transition “{ $transicion }” does not compile ({ $error }); another is drawn in its place
+cli-medio-no-es-archivo = medium { $id }: { $ruta } is not a file (it is a folder, a device or a pipe)
+cli-medio-no-abre = medium { $id }: { $ruta } does not open as media of its kind
 
 cli-sin-marcadores = The project has no markers
 cli-capitulos-intro = Introduction

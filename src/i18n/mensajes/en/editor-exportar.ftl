@@ -83,6 +83,10 @@ editor-reunir-faltan = { $n ->
     [one] { $n } file is missing: it stays as it is.
    *[other] { $n } files are missing: they stay as they are.
 }
+editor-reunir-ajenos = { $n ->
+    [one] { $n } file is not media of its kind: it is not copied.
+   *[other] { $n } files are not media of their kind: they are not copied.
+}
 editor-reunir-originales = The originals are neither moved nor changed.
 editor-reunir-confirmar = Gather
 editor-reunir-copiando = Copying { $hechos } of { $total }

@@ -125,3 +125,4 @@ cli-reunido = { $n ->
    *[other] { $n } medios en { $carpeta }/; el proyecto ya usa las copias:
 }
 cli-reunir-falta = no está el archivo de { $medio }
+cli-reunir-ajeno = no se copia { $medio }: no es un archivo de medios de su tipo

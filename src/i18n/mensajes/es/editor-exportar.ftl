@@ -83,6 +83,10 @@ editor-reunir-faltan = { $n ->
     [one] Falta { $n } archivo: se queda como está.
    *[other] Faltan { $n } archivos: se quedan como están.
 }
+editor-reunir-ajenos = { $n ->
+    [one] { $n } archivo no es un medio de su tipo: no se copia.
+   *[other] { $n } archivos no son medios de su tipo: no se copian.
+}
 editor-reunir-originales = Los originales no se mueven ni se modifican.
 editor-reunir-confirmar = Reunir
 editor-reunir-copiando = Copiando { $hechos } de { $total }

@@ -27,12 +27,22 @@ std::string ErrorArchivo::texto() const {
 }
 
 ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta) {
+    return leer_bytes(ruta, UINT64_MAX - 1);
+}
+
+ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta, uint64_t maximo) {
+    const auto demasiado = [&] {
+        return fallo(ErrorArchivo{ruta, std::make_error_code(std::errc::file_too_large)});
+    };
     auto archivo = INTENTAR(Archivo::abrir(ruta, Archivo::Modo::Leer));
+    const uint64_t tamano = INTENTAR(archivo.tamano());
+    if (tamano > maximo) return demasiado();
     // One byte more than the size shows that the end was reached, even if the file is growing.
-    std::string datos(INTENTAR(archivo.tamano()) + 1, '\0');
+    std::string datos(tamano + 1, '\0');
     size_t leidos = 0;
     while ((leidos += INTENTAR(archivo.leer(std::span(datos).subspan(leidos)))) == datos.size()) {
-        datos.resize(2 * datos.size() + 4096);
+        if (datos.size() > maximo) return demasiado();
+        datos.resize(std::min<uint64_t>(2 * datos.size() + 4096, maximo + 1));
     }
     datos.resize(leidos);
     return datos;

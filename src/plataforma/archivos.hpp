@@ -114,6 +114,9 @@ private:
 bool es_temporal(const Ruta& ruta);
 
 ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta);
+/// The same, but a file of more than `maximo` bytes fails with `std::errc::file_too_large` and
+/// never takes more memory than that.
+ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta, uint64_t maximo);
 /// Also fails when the file is not UTF-8.
 ResultadoArchivo<std::string> leer_texto(const Ruta& ruta);
 ResultadoArchivo<> escribir_atomico(const Ruta& ruta, std::string_view datos,

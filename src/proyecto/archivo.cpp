@@ -9,6 +9,7 @@
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/copias.hpp"
+#include "proyecto/limites.hpp"
 
 namespace tovel::proyecto {
 namespace {
@@ -40,6 +41,9 @@ Resultado<Proyecto> de_bytes(std::string_view bytes, const Ruta& ruta) {
         return fallo("{}: versión {} del formato; esta app entiende hasta la {}", ruta,
                      proyecto->version, version_maxima);
     }
+    if (const auto en_rango = limites::exigir_en_rango(*proyecto); !en_rango) {
+        return fallo("{}: {}", ruta, en_rango.error());
+    }
     return proyecto;
 }
 
@@ -47,8 +51,18 @@ Resultado<std::string> a_bytes(const Proyecto& proyecto) {
     return INTENTAR(json::a_texto_fiel(proyecto)) + '\n';
 }
 
+Resultado<std::string> leer_bytes_proyecto(const Ruta& ruta, bool* falta) {
+    auto bytes = plataforma::leer_bytes(ruta, tamano_maximo_proyecto);
+    if (falta) *falta = !bytes && bytes.error().no_existe();
+    if (bytes) return std::move(*bytes);
+    if (bytes.error().codigo == std::errc::file_too_large) {
+        return fallo("{}: pasa de {} MiB: no es un proyecto", ruta, tamano_maximo_proyecto >> 20);
+    }
+    return fallo(bytes.error().texto());
+}
+
 Resultado<ProyectoLeido> cargar_con_bytes(const Ruta& ruta) {
-    auto bytes = INTENTAR(plataforma::leer_bytes(ruta));
+    auto bytes = INTENTAR(leer_bytes_proyecto(ruta));
     auto proyecto = INTENTAR(de_bytes(bytes, ruta));
     return ProyectoLeido{std::move(proyecto), std::move(bytes)};
 }

@@ -18,6 +18,12 @@ Resultado<Proyecto> de_bytes(std::string_view bytes, const Ruta& ruta);
 /// What `Proyecto::guardar` writes. Fails on what would not load again, such as a NaN.
 Resultado<std::string> a_bytes(const Proyecto& proyecto);
 
+/// Far larger than any project a person makes: a larger file is refused before it is read.
+inline constexpr uint64_t tamano_maximo_proyecto = uint64_t{64} << 20;
+/// The bytes of a project file of at most that size; a larger one fails with a text to show.
+/// `falta`, when given, tells whether it failed because there is no such file.
+Resultado<std::string> leer_bytes_proyecto(const Ruta& ruta, bool* falta = nullptr);
+
 struct ProyectoLeido {
     Proyecto proyecto;
     std::string bytes;

@@ -6,6 +6,7 @@
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
+#include "proyecto/limites.hpp"
 #include "proyecto/reglas.hpp"
 
 namespace tovel::proyecto {
@@ -156,6 +157,7 @@ std::vector<std::string> Proyecto::validar() const {
             }
         }
     }
+    for (auto& problema : limites::fuera_de_rango(*this)) problemas.push_back(std::move(problema));
     return problemas;
 }
 

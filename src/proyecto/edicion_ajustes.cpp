@@ -9,6 +9,7 @@
 #include "base/utiles.hpp"
 #include "proyecto/archivo.hpp"
 #include "proyecto/edicion.hpp"
+#include "proyecto/limites.hpp"
 #include "proyecto/reglas.hpp"
 
 namespace tovel::proyecto {
@@ -16,8 +17,10 @@ namespace tovel::proyecto {
 using namespace reglas;
 
 Resultado<> Marcador::validar() const {
-    if (!finitos(t) || t < 0) return fallo("tiempo {} inválido", base::texto_corto(t));
-    if (!finitos(duracion) || duracion < 0) {
+    if (!(t >= 0 && t <= limites::tiempo_maximo)) {
+        return fallo("tiempo {} inválido", base::texto_corto(t));
+    }
+    if (!(duracion >= 0 && duracion <= limites::tiempo_maximo)) {
         return fallo("duración {} inválida", base::texto_corto(duracion));
     }
     if (base::buscar(colores, color, &ColorMarcador::nombre)) return {};

@@ -5,6 +5,7 @@
 
 #include "base/utiles.hpp"
 #include "proyecto/edicion.hpp"
+#include "proyecto/limites.hpp"
 #include "proyecto/reglas.hpp"
 
 namespace tovel::proyecto {
@@ -48,6 +49,7 @@ Resultado<std::string> Proyecto::anadir_clip(std::string_view pista, Clip clip) 
     INTENTAR(comprobar_duracion(clip.duracion));
     if (!finitos(clip.fin())) return tiempo_no_finito();
     if (!es_finito(clip)) return fallo("los valores del clip tienen que ser números");
+    if (const auto problema = limites::fuera_de_rango(clip)) return fallo(*problema);
     Pista& destino = pistas[INTENTAR(localizar_pista(*this, pista))];
     INTENTAR(edicion::comprobar_hueco(destino, clip.inicio, clip.fin(), clip.id));
 

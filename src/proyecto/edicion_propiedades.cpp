@@ -4,6 +4,7 @@
 
 #include "base/numeros.hpp"
 #include "proyecto/edicion.hpp"
+#include "proyecto/limites.hpp"
 #include "proyecto/reglas.hpp"
 
 namespace tovel::proyecto::edicion {
@@ -95,6 +96,9 @@ Resultado<> cambiar_transform(Proyecto& p, std::string_view id, const Transform&
         return fallo("la posición, la escala, el giro y la opacidad tienen que ser números");
     }
     if (transform.escala <= 0) return fallo("la escala tiene que ser mayor que 0");
+    Clip propuesto = clip;
+    propuesto.transform = transform;
+    if (const auto problema = limites::fuera_de_rango(propuesto)) return fallo(*problema);
     INTENTAR(comprobar_recorte(transform.recorte));
     INTENTAR(comprobar_desenfoque(transform.desenfoque));
     clip.transform = transform;

@@ -2,16 +2,16 @@
 
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
+#include "proyecto/archivo.hpp"
 #include "proyecto/copias.hpp"
 
 namespace tovel::proyecto {
 
 Resultado<Transaccion> Transaccion::empezar(const Ruta& ruta, std::chrono::milliseconds espera) {
     auto cerrojo = INTENTAR(Cerrojo::tomar(ruta, espera));
-    auto bytes = plataforma::leer_bytes(ruta);
-    if (bytes) return Transaccion(std::move(cerrojo), ruta, std::move(*bytes), false);
-    return Transaccion(std::move(cerrojo), ruta, fallo(bytes.error().texto()),
-                       bytes.error().no_existe());
+    bool falta = false;
+    auto bytes = leer_bytes_proyecto(ruta, &falta);
+    return Transaccion(std::move(cerrojo), ruta, std::move(bytes), falta);
 }
 
 Resultado<Proyecto> Transaccion::leer() const {

@@ -176,5 +176,24 @@ TEST(Editar, BadInputIsOneLineAndTouchesNothing) {
     EXPECT_FALSE(plataforma::existe(apoyo::carpeta_datos()));
 }
 
+TEST(Editar, NumbersThatNoProjectCanUseAreRefusedAndTouchNothing) {
+    crear_montaje();
+    const auto antes = apoyo::leer("p.tovel");
+    const std::pair<const char*, const char*> casos[] = {
+        {"texto p.tovel x --en 1e308", "inicio 1e+308: va de -86400 a 86400"},
+        {"texto p.tovel x --en 1e26", "inicio 1e+26: va de -86400 a 86400"},
+        {"texto p.tovel x --en 0 --tamano=-5", "tamaño del texto -5: va de 1 a 4096"},
+        {"texto p.tovel x --en 0 --tamano 0", "tamaño del texto 0: va de 1 a 4096"},
+        {"texto p.tovel x --en 0 --tamano 1e30", "tamaño del texto 1e+30: va de 1 a 4096"},
+        {"texto p.tovel x --en 0 --y=-1e30", "y -1e+30: va de -100 a 100"},
+        {"mover p.tovel c1 --en 1e26", "inicio 1e+26"},
+        {"marcador p.tovel --en 100000", "tiempo 100000 inválido"},
+    };
+    for (const auto& [orden, mensaje] : casos) {
+        EXPECT_THAT(base::lineas(error(linea(orden))), ElementsAre(HasSubstr(mensaje))) << orden;
+    }
+    EXPECT_EQ(apoyo::leer("p.tovel"), antes);
+}
+
 }  // namespace
 }  // namespace tovel::e2e

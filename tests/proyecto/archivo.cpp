@@ -64,6 +64,76 @@ TEST(Archivo, BadFilesNameThePathAndTheFault) {
     EXPECT_THAT(error_de(Proyecto::cargar("falta.tovel")), StartsWith("falta.tovel: "));
 }
 
+TEST(Archivo, ANameGivenTwiceInAMapKeepsTheLaterEntryAndAFieldTwiceIsRefused) {
+    const auto p = bien(de_bytes(
+        R"({"medios":{"m1":{"ruta":"a.mp4","tipo":"video"},"m1":{"ruta":"b.wav","tipo":"audio"}},)" +
+            con_clip(
+                R"({"id":"c","inicio":0,"duracion":1,)"
+                R"("contenido":{"tipo":"plantilla","plantilla":"t","campos":{"a":"1","a":"2"}}})")
+                .substr(1),
+        "p"));
+    EXPECT_EQ(p.medios.size(), 1u);
+    EXPECT_EQ(p.medio("m1")->ruta, "b.wav");
+    EXPECT_EQ(p.clip("c")->contenido.plantilla()->campos.at("a"), "2");
+    EXPECT_THAT(
+        error_de(de_bytes(R"({"medios":{"m1":{"ruta":"a.mp4","ruta":"b","tipo":"video"}}})", "p")),
+        StartsWith("p: duplicate field `ruta`"));
+}
+
+TEST(Archivo, NumbersThatNoProjectCanLiveWithDoNotLoad) {
+    const auto ajustes = [](std::string_view valores) {
+        return fmt::format(R"({{"ajustes":{{{}}}}})", valores);
+    };
+    const auto texto = [](std::string_view estilo, std::string_view transform = "{}") {
+        return con_clip(fmt::format(R"({{"id":"c","inicio":0,"duracion":1,"transform":{},)"
+                                    R"("contenido":{{"tipo":"texto","texto":"x","estilo":{}}}}})",
+                                    transform, estilo));
+    };
+    const auto color = [](std::string_view tiempos) {
+        return con_clip(
+            fmt::format(R"({{"id":"c",{},"contenido":{{"tipo":"color","color":"x"}}}})", tiempos));
+    };
+    const std::pair<std::string, std::string> casos[] = {
+        {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":4294967295,"den":1})"),
+         "p: 4294967295/1 fps: van de más de 0 a 240"},
+        {ajustes(R"("ancho":0,"alto":1080,"fps":{"num":30,"den":1})"),
+         "p: lienzo 0×1080: el ancho y el alto van de 16 a 8192 y son pares"},
+        {ajustes(R"("ancho":100000,"alto":1080,"fps":{"num":30,"den":1})"),
+         "p: lienzo 100000×1080: el ancho y el alto van de 16 a 8192 y son pares"},
+        {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":30,"den":1},"frecuencia":0)"),
+         "p: frecuencia 0: va de 8000 a 384000"},
+        {color(R"("inicio":1e300,"duracion":1)"),
+         "p: clip «c»: inicio 1e+300: va de -86400 a 86400"},
+        {color(R"("inicio":0,"duracion":1e300)"),
+         "p: clip «c»: duración 1e+300: va de -86400 a 86400"},
+        {color(R"("inicio":80000,"duracion":8000)"),
+         "p: clip «c»: fin 88000: va de -86400 a 86400"},
+        {color(R"("inicio":0,"duracion":1,"fade_in":1e30)"),
+         "p: clip «c»: fundido de entrada 1e+30"},
+        {texto(R"({"tamano":-5})"), "p: clip «c»: tamaño del texto -5: va de 1 a 4096"},
+        {texto(R"({"tamano":0})"), "p: clip «c»: tamaño del texto 0: va de 1 a 4096"},
+        {texto(R"({"tamano":1e30})"), "p: clip «c»: tamaño del texto 1e+30: va de 1 a 4096"},
+        {texto("{}", R"({"y":-1e30})"), "p: clip «c»: y -1e+30: va de -100 a 100"},
+        {texto("{}", R"({"escala":1e9})"), "p: clip «c»: escala 1000000000: va de 0 a 100"},
+        {texto("{}", R"({"desenfoque":1e9})"), "p: clip «c»: desenfoque 1000000000: va de 0 a 200"},
+        {R"({"medios":{"m1":{"ruta":"a.mp4","tipo":"video","duracion":1e300}}})",
+         "p: medio «m1»: duración 1e+300: va de 0 a 86400"},
+        {R"({"medios":{"m1":{"ruta":"a.mp4","tipo":"video","fps":4294967295}}})",
+         "p: medio «m1»: fps 4294967295: va de 0 a 1000"},
+        {R"({"marcadores":[{"id":"mk1","t":1e308}]})",
+         "p: marcador «mk1»: tiempo 1e+308: va de 0 a 86400"},
+    };
+    for (const auto& [bytes, error] : casos) {
+        EXPECT_THAT(error_de(de_bytes(bytes, "p")), StartsWith(error)) << bytes;
+    }
+    for (const auto& bytes :
+         {texto(R"({"tamano":1})", R"({"x":-100,"y":100,"escala":100,"desenfoque":200})"),
+          texto(R"({"tamano":4096})"), color(R"("inicio":86399,"duracion":1)"),
+          ajustes(R"("ancho":8192,"alto":16,"fps":{"num":30000,"den":1001})")}) {
+        EXPECT_TRUE(de_bytes(bytes, "p").has_value()) << bytes;
+    }
+}
+
 TEST(Archivo, SavingHarmsNoOtherFileAndNeverStoresWhatWouldNotLoad) {
     apoyo::escribir("Demo.tmp", "mío");
     Proyecto p = con_medios();

@@ -97,5 +97,45 @@ TEST_F(Consultas, ValidationListsEveryProblemInOrder) {
                             "clip «c2»: no hay un medio «m9»"));
 }
 
+TEST_F(Consultas, ValidationNamesNumbersOutsideTheirRange) {
+    poner(p, "v1", 0, 2);
+    const std::pair<void (*)(Proyecto&), std::string> casos[] = {
+        {[](Proyecto& q) {
+             q.ajustes.fps = {4294967295, 1};
+         },
+         "4294967295/1 fps: van de más de 0 a 240"},
+        {[](Proyecto& q) { q.ajustes.ancho = 100000; },
+         "lienzo 100000×1080: el ancho y el alto van de 16 a 8192 y son pares"},
+        {[](Proyecto& q) { q.clip("c1")->inicio = 1e26; },
+         "clip «c1»: inicio 1e+26: va de -86400 a 86400"},
+        {[](Proyecto& q) { q.clip("c1")->contenido.medio()->velocidad = 1e6; },
+         "clip «c1»: velocidad 1000000: va de 0.01 a 100"},
+        {[](Proyecto& q) { q.medios.at("voz").duracion = 1e300; },
+         "medio «voz»: duración 1e+300: va de 0 a 86400"},
+        {[](Proyecto& q) { q.marcadores = {{.id = "mk1", .t = 1e308}}; },
+         "marcador «mk1»: tiempo 1" + std::string(308, '0') + " inválido"},
+    };
+    for (const auto& [cambiar, problema] : casos) {
+        Proyecto q = p;
+        cambiar(q);
+        EXPECT_THAT(q.validar(), ElementsAre(problema));
+    }
+}
+
+TEST_F(Consultas, EditsRefuseNumbersOutsideTheirRange) {
+    Clip texto = Clip::de_texto("x", 1);
+    texto.inicio = 1e26;
+    EXPECT_EQ(error_de(p.anadir_clip("s1", texto)), "inicio 1e+26: va de -86400 a 86400");
+    texto.inicio = 0;
+    texto.contenido.texto()->estilo.tamano = 0;
+    EXPECT_EQ(error_de(p.anadir_clip("s1", texto)), "tamaño del texto 0: va de 1 a 4096");
+    poner(p, "v1", 0, 2);
+    EXPECT_EQ(error_de(edicion::cambiar_transform(p, "c1", {.y = -1e30f}, 1)),
+              "y -1e+30: va de -100 a 100");
+    EXPECT_THAT(error_de(edicion::anadir_marcador(p, {.t = 1e5})), "tiempo 100000 inválido");
+    EXPECT_THAT(p.validar(), IsEmpty());
+    EXPECT_EQ(p.pista("s1")->clips.size(), 0u);
+}
+
 }  // namespace
 }  // namespace tovel::proyecto

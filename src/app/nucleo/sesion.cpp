@@ -151,10 +151,7 @@ Sesion::Disco Sesion::leer_disco(const Resultado<std::string>& bytes) {
 
 void Sesion::revisar() {
     if (tocado_.exchange(false) && abierto_) {
-        auto bytes = plataforma::leer_bytes(ruta());
-        const auto leidos = bytes ? Resultado<std::string>(std::move(*bytes))
-                                  : Resultado<std::string>(fallo(bytes.error().texto()));
-        if (leer_disco(leidos) == Disco::Recargado) al_recargar();
+        if (leer_disco(proyecto::leer_bytes_proyecto(ruta())) == Disco::Recargado) al_recargar();
     }
     // The edit that found them tells its own outcome after it, which must not hide this.
     if (aviso_de_copia_) mensajes_.error(*std::exchange(aviso_de_copia_, std::nullopt));

@@ -135,7 +135,7 @@ std::vector<std::string> estilos_usados(const Ruta& carpeta) {
     std::set<std::string> usados;
     for (const Ruta& ruta : entradas_de(carpeta)) {
         if (!proyecto::es_archivo_proyecto(ruta)) continue;
-        const std::string texto = plataforma::leer_bytes(ruta).value_or("");
+        const std::string texto = proyecto::leer_bytes_proyecto(ruta).value_or("");
         if (!texto.contains("\"estilo\"")) continue;
         const std::string id =
             json::leer<SoloEstilo>(texto).value_or(SoloEstilo()).estilo.value_or("");

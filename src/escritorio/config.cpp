@@ -52,7 +52,7 @@ JSON_DEFINIR(Config, json::registro("Config",
     json::campo("plegar_derecha", &Config::plegar_derecha),
     json::campo("guiones_cerrados", &Config::guiones_cerrados),
     json::campo("nube_url", &Config::nube_url),
-    json::campo("shuttle", &Config::shuttle)))
+    json::campo("shuttle", &Config::shuttle).con_regla<&shuttle_valido>()))
 
 // clang-format on
 
@@ -63,6 +63,13 @@ Config::Config()
 
 Ruta Config::ruta() {
     return catalogo::carpeta_datos() / "config.json";
+}
+
+bool shuttle_valido(const std::vector<double>& velocidades) {
+    return !velocidades.empty() && velocidades.size() <= 64 &&
+           std::ranges::all_of(velocidades, [](double v) {
+               return v == 1 || (v >= velocidad_shuttle_minima && v <= velocidad_shuttle_maxima);
+           });
 }
 
 namespace {

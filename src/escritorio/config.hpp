@@ -65,7 +65,7 @@ struct Config {
     bool plegar_derecha = false;
     std::vector<std::string> guiones_cerrados;  ///< Path keys of projects.
     std::string nube_url;
-    std::vector<double> shuttle{1, 1.25, 1.5, 2, 3, 4, 8, 16};
+    std::vector<double> shuttle{1, 1.25, 1.5, 2, 3, 4, 8, 16};  ///< See `shuttle_valido`.
 
     static Ruta ruta();
     struct Carga;
@@ -88,6 +88,12 @@ struct Config::Carga {
     Config config;
     std::optional<std::string> aviso;  ///< What could not be read, for the person.
 };
+
+/// The shuttle's speeds, as multiples of the normal one: 1 first, the others within this range.
+inline constexpr double velocidad_shuttle_minima = 1.05;
+inline constexpr double velocidad_shuttle_maxima = 16;
+/// Whether a settings file's speeds are ones the shuttle can use; otherwise the defaults stand.
+bool shuttle_valido(const std::vector<double>& velocidades);
 
 JSON_DECLARAR(CanalActualizaciones);
 JSON_DECLARAR(PanelEditor);

@@ -26,9 +26,10 @@ Resultado<> servir() {
     const std::string idioma = cli::idioma_del_entorno().value_or("auto");
     for (const auto& aviso : i18n::iniciar(idioma, catalogo::carpeta_datos())) avisar(aviso);
 
-    while (const auto linea = INTENTAR(flujos.leer_linea())) {
+    while (const auto linea = INTENTAR(flujos.leer_linea(largo_maximo_de_linea))) {
         // An agent that no longer listens still gets what it asked for done.
-        if (const auto respuesta = responder(*linea)) (void)flujos.escribir_linea(*respuesta);
+        const auto respuesta = linea->cortada ? respuesta_a_linea_larga() : responder(linea->bytes);
+        if (respuesta) (void)flujos.escribir_linea(*respuesta);
         // A call that was stopped has cleared up and answered; the stop still ends the server.
         plataforma::terminar_si_se_pidio();
     }

@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view version_del_protocolo = "2025-06-18";
 constexpr int no_es_json = -32700;
 constexpr int metodo_desconocido = -32601;
+constexpr int peticion_invalida = -32600;
 
 Valor con_resultado(const Valor& id, Valor resultado) {
     Valor respuesta = Objeto{{"jsonrpc", "2.0"}, {"id", id}};
@@ -95,8 +96,17 @@ std::optional<std::string> responder(std::string_view linea, const Ejecutor& eje
     if (base::recortar(linea).empty()) return std::nullopt;
     const auto mensaje = json::leer(linea);
     if (!mensaje) return json::a_texto(con_error(nullptr, no_es_json, mensaje.error()));
+    // The protocol has no batches; a client that sends one still waits for an answer.
+    if (mensaje->lista()) {
+        return json::a_texto(con_error(nullptr, peticion_invalida, i18n::t("mcp-error-lote")));
+    }
     if (!mensaje->tiene("id")) return std::nullopt;
     return json::a_texto(atender(*mensaje, ejecutar));
+}
+
+std::string respuesta_a_linea_larga(size_t maximo) {
+    return json::a_texto(con_error(nullptr, peticion_invalida,
+                                   i18n::t("mcp-error-linea-larga", {{"mib", maximo >> 20}})));
 }
 
 }  // namespace tovel::mcp

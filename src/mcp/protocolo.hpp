@@ -18,4 +18,10 @@ using Ejecutor = std::function<Resultado<cli::SalidaOrden>(const cli::Orden&)>;
 std::optional<std::string> responder(std::string_view linea,
                                      const Ejecutor& ejecutar = cli::ejecutar);
 
+/// The longest line that is read: far more than any request a person's agent makes.
+inline constexpr size_t largo_maximo_de_linea = size_t{64} << 20;
+
+/// The error that answers a line longer than `maximo` bytes, which was not read.
+std::string respuesta_a_linea_larga(size_t maximo = largo_maximo_de_linea);
+
 }  // namespace tovel::mcp

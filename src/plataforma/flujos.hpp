@@ -19,9 +19,14 @@ public:
     FlujosReservados& operator=(const FlujosReservados&) = delete;
     ~FlujosReservados();
 
-    /// Waits for a line of any length and gives its bytes, without the LF or CR LF. The last one
-    /// needs no line feed; after it comes nothing.
-    ResultadoArchivo<std::optional<std::string>> leer_linea();
+    struct Linea {
+        std::string bytes;
+        bool cortada = false;  ///< It was longer than allowed: `bytes` is empty, the rest skipped.
+    };
+
+    /// Waits for a line and gives its bytes, without the LF or CR LF. The last one needs no line
+    /// feed; after it comes nothing. A line longer than `maximo` bytes is read past, never held.
+    ResultadoArchivo<std::optional<Linea>> leer_linea(size_t maximo = SIZE_MAX);
     /// Adds the line feed. Nothing is buffered.
     ResultadoArchivo<> escribir_linea(std::string linea);
 

@@ -132,6 +132,30 @@ TEST(Importar, LimitsAreCheckedBeforeReading) {
               "a.zip: demasiados archivos (20001)");
 }
 
+TEST(Importar, AnArchiveThatWouldFillTheDiskIsRefusedUnread) {
+    const std::string ceros(size_t{64} << 20, '\0');
+    zip_t* zip = zip_open("bomba.zip", ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(zip, "estilo.json", zip_source_buffer(zip, documento.data(), documento.size(), 0),
+                 0);
+    zip_file_add(zip, "escenas/a.html", zip_source_buffer(zip, ceros.data(), ceros.size(), 0), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+    ASSERT_LT(fs::file_size("bomba.zip"), 1u << 20);
+    fs::create_directory("d");
+    EXPECT_THAT(
+        error_de(importar_estilo("bomba.zip", "d")),
+        testing::MatchesRegex("bomba\\.zip: se descomprime a [0-9]+ veces su tamaño: no es un "
+                              "paquete de estilo"));
+    EXPECT_THAT(nombres_en("d"), ElementsAre());
+
+    // One that shrinks as much but stays small is still a style.
+    comprimir("a.zip", {{"estilo.json", documento}});
+    zip = zip_open("a.zip", 0, nullptr);
+    const std::string texto(size_t{8} << 20, 'a');
+    zip_file_add(zip, "escenas/a.html", zip_source_buffer(zip, texto.data(), texto.size(), 0), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+    EXPECT_EQ(bien(importar_estilo("a.zip", "d")).id, "mio");
+}
+
 TEST(Importar, AStopWhileWritingLeavesNothing) {
     std::stop_source fuente;
     const auto avance = [&](double parte) {

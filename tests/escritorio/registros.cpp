@@ -29,6 +29,18 @@ TEST(Settings, AFirstRunWritesTheDefaultsUnderTheHomeFolder) {
     EXPECT_TRUE(Config::cargar().estrenar_version("1.1.0"));
 }
 
+TEST(Settings, ShuttleSpeedsOutsideTheirRangeGiveWayToTheDefaults) {
+    const std::pair<const char*, std::vector<double>> casos[] = {
+        {"[1, 2, 100]", Config().shuttle}, {"[1, 1e308]", Config().shuttle},
+        {"[1, 0.5, 2]", Config().shuttle}, {"[]", Config().shuttle},
+        {"[1, 1.05, 16]", {1, 1.05, 16}},  {"[2, 4]", {2, 4}},
+    };
+    for (const auto& [velocidades, esperadas] : casos) {
+        apoyo::escribir(Config::ruta(), fmt::format(R"({{"shuttle": {}}})", velocidades));
+        EXPECT_EQ(Config::cargar().shuttle, esperadas) << velocidades;
+    }
+}
+
 TEST(Settings, MissingKeysTakeTheirDefaults) {
     apoyo::escribir(Config::ruta(), R"({"otra": [1], "avisos": {"sonido": false}, "nube_url": " ",
         "panel_editor": "titulos", "bibliotecas": [], "microfono_preferido": ["a", "b"]})");

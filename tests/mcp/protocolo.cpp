@@ -22,8 +22,8 @@ Valor fallida(const char* texto) {
 }
 
 TEST(Protocolo, AnswersOnlyRequests) {
-    for (const char* linea : {"", " \r", "\u00a0", "3", "{}", R"([{"id":1,"method":"ping"}])",
-                              R"({"method":"notifications/initialized"})"}) {
+    for (const char* linea :
+         {"", " \r", "\u00a0", "3", "{}", R"({"method":"notifications/initialized"})"}) {
         EXPECT_EQ(responder(linea), std::nullopt) << linea;
     }
     const std::pair<const char*, const char*> casos[] = {
@@ -33,6 +33,9 @@ TEST(Protocolo, AnswersOnlyRequests) {
          R"({"error":{"code":-32601,"message":"método desconocido: Ping"},"id":"a","jsonrpc":"2.0"})"},
         {"{} x", R"({"error":{"code":-32700,"message":"trailing characters at line 1 column 4"},)"
                  R"("id":null,"jsonrpc":"2.0"})"},
+        {R"([{"id":1,"method":"ping"}])",
+         R"({"error":{"code":-32600,"message":"no se admiten lotes: manda cada petición en su )"
+         R"(propia línea"},"id":null,"jsonrpc":"2.0"})"},
     };
     for (const auto& [linea, respuesta] : casos) EXPECT_EQ(responder(linea), respuesta);
 }
@@ -54,6 +57,17 @@ TEST(Protocolo, ListsAToolInTheCurrentLanguage) {
         R"("proyecto":{"description":"Path of the *.tovel project","type":"string"},)"
         R"json("tiempo":{"description":"Seconds (83.5) or mm:ss","type":["string","number"]}},)json"
         R"("required":["proyecto","tiempo"],"type":"object"},"name":"en"})");
+}
+
+TEST(Protocolo, AToolRefusesNumbersThatNoProjectCanUse) {
+    resultado_de("tools/call", R"({"name":"nuevo","arguments":{"proyecto":"p.tovel"}})");
+    const auto antes = apoyo::leer("p.tovel");
+    const Valor resultado = resultado_de(
+        "tools/call",
+        R"({"name":"texto","arguments":{"proyecto":"p.tovel","texto":"x","en":1e308}})");
+    EXPECT_EQ(resultado["isError"], true);
+    EXPECT_THAT(resultado["content"][0]["text"].texto_o(), HasSubstr("inicio 1e+308: va de"));
+    EXPECT_EQ(apoyo::leer("p.tovel"), antes);
 }
 
 TEST(Protocolo, WhateverFailsInACallIsItsResult) {

@@ -37,6 +37,17 @@ TEST(Servidor, GoesOnAfterAnyLine) {
                 ElementsAre(StartsWith(R"({"id":1,)"), no_es_json, no_es_json, HasSubstr(larga)));
 }
 
+TEST(Servidor, AnswersALineTooLongToReadAndGoesOn) {
+    apoyo::escribir("entrada", std::string(size_t{64} << 20, ' ') + " \n" +
+                                   R"({"id":1,"method":"ping"})" + "\n");
+    const auto fin = servir("", "< entrada");
+    EXPECT_EQ(fin.codigo, 0);
+    EXPECT_THAT(base::lineas(fin.salida),
+                ElementsAre(R"({"error":{"code":-32600,"message":"la línea pasa de 64 MiB y no )"
+                            R"(se leyó"},"id":null,"jsonrpc":"2.0"})",
+                            StartsWith(R"({"id":1,)")));
+}
+
 TEST(Servidor, ReportsAnInputThatCannotBeRead) {
     const auto fin = servir("", "< .");
     EXPECT_EQ(fin.codigo, 1);

@@ -14,7 +14,7 @@ namespace {
     std::puts("biblioteca");
     std::fflush(stdout);
     const bool sin_entrada = std::system("cat; echo hijo") == 0 && std::getchar() == EOF;
-    apoyo::bien(flujos.escribir_linea(apoyo::bien(flujos.leer_linea()).value() + "!"));
+    apoyo::bien(flujos.escribir_linea(apoyo::bien(flujos.leer_linea()).value().bytes + "!"));
     std::_Exit(sin_entrada ? 0 : 1);
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "escritorio/config.hpp"
+
 // The speeds that the shuttle keys step through, as multiples of the normal one. A settings file
 // may hold any numbers there.
 namespace tovel::app::ajustes {
@@ -11,8 +13,8 @@ namespace tovel::app::ajustes {
 using Velocidades = std::vector<double>;
 
 /// The range of every speed after the first, which is always 1.
-inline constexpr double velocidad_minima = 1.05;
-inline constexpr double velocidad_maxima = 16;
+inline constexpr double velocidad_minima = escritorio::velocidad_shuttle_minima;
+inline constexpr double velocidad_maxima = escritorio::velocidad_shuttle_maxima;
 
 struct VelocidadesHechas {
     std::string_view clave;  ///< Of their name.

@@ -16,6 +16,10 @@ namespace {
 
 constexpr size_t maximo_de_archivos = 20'000;
 constexpr uint64_t maximo_de_bytes = uint64_t{1} << 31;
+// Pages, pictures and videos shrink little in a ZIP; many times more is an archive built to fill
+// the memory and the disk of whoever opens it. Small packages may shrink more.
+constexpr uint64_t razon_maxima_zip = 50;
+constexpr uint64_t bytes_sin_sospecha = uint64_t{32} << 20;
 
 constexpr std::string_view prefijo_importando = ".importando-";
 constexpr std::string_view sufijo_nuevo = "-nuevo";
@@ -152,18 +156,31 @@ Resultado<ArchivosPaquete> leer_zip(const Ruta& archivo, const Etapa& etapa) {
     if (entradas > maximo_de_archivos)
         return fallo("{}: demasiados archivos ({})", archivo, entradas);
 
-    ArchivosPaquete paquete;
+    // Every entry is sized before any is read.
+    std::vector<std::pair<std::string, zip_stat_t>> tomadas;
     uint64_t total = 0;
     for (size_t i = 0; i < entradas; ++i) {
-        const auto clave = clave_de_entrada(nombre_de_entrada(zip.get(), i));
+        auto clave = clave_de_entrada(nombre_de_entrada(zip.get(), i));
         if (!clave) continue;
         zip_stat_t ficha;
         if (zip_stat_index(zip.get(), i, 0, &ficha) != 0) return fallo(zip_strerror(zip.get()));
         if (ficha.size > maximo_de_bytes - total)
             return fallo("{}: el paquete pasa de 2 GB", archivo);
         total += ficha.size;
-        paquete[*clave] = INTENTAR(
-            leer_entrada(zip.get(), ficha, *clave, [&] { return etapa.seguir(i, entradas); }));
+        tomadas.emplace_back(std::move(*clave), ficha);
+    }
+    const uint64_t comprimido =
+        std::max<uint64_t>(INTENTAR(plataforma::metadatos(archivo)).sello.bytes, 1);
+    if (total > std::max(bytes_sin_sospecha, comprimido * razon_maxima_zip)) {
+        return fallo("{}: se descomprime a {} veces su tamaño: no es un paquete de estilo", archivo,
+                     total / comprimido);
+    }
+
+    ArchivosPaquete paquete;
+    for (size_t i = 0; i < tomadas.size(); ++i) {
+        const auto& [clave, ficha] = tomadas[i];
+        paquete[clave] = INTENTAR(
+            leer_entrada(zip.get(), ficha, clave, [&] { return etapa.seguir(i, tomadas.size()); }));
     }
     return quitar_carpeta_comun(std::move(paquete));
 }

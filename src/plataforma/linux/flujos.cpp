@@ -40,22 +40,32 @@ FlujosReservados::~FlujosReservados() {
     const Descriptor salida(static_cast<int>(salida_));
 }
 
-ResultadoArchivo<std::optional<std::string>> FlujosReservados::leer_linea() {
+ResultadoArchivo<std::optional<FlujosReservados::Linea>> FlujosReservados::leer_linea(
+    size_t maximo) {
     const int flujo = static_cast<int>(entrada_);
+    // One more byte than allowed, for the carriage return that may stand before the line feed.
+    const size_t tope = maximo == SIZE_MAX ? maximo : maximo + 1;
+    bool cortada = false;
     size_t fin = pendiente_.find('\n');
     while (fin == std::string::npos) {
+        if (pendiente_.size() > tope) {
+            cortada = true;
+            pendiente_.clear();
+        }
         char bloque[8192];
         const ssize_t bytes =
             esperando(flujo, POLLIN, [&] { return read(flujo, bloque, sizeof bloque); });
         if (bytes < 0) return fallo_de_sistema("stdin");
-        if (bytes == 0 && pendiente_.empty()) return std::nullopt;
-        if (bytes == 0) return std::exchange(pendiente_, {});
+        if (bytes == 0 && pendiente_.empty() && !cortada) return std::nullopt;
+        if (bytes == 0)
+            return Linea{cortada ? std::string() : std::exchange(pendiente_, {}), cortada};
         const size_t vistos = pendiente_.size();
         fin = pendiente_.append(bloque, static_cast<size_t>(bytes)).find('\n', vistos);
     }
-    std::string linea = pendiente_.substr(0, fin);
+    Linea linea{pendiente_.substr(0, fin), cortada};
     pendiente_.erase(0, fin + 1);
-    if (linea.ends_with('\r')) linea.pop_back();
+    if (linea.bytes.ends_with('\r')) linea.bytes.pop_back();
+    if (linea.bytes.size() > maximo || linea.cortada) linea = {{}, true};
     return linea;
 }
 

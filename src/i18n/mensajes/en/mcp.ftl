@@ -6,6 +6,8 @@ mcp-error-argumentos-objeto = the arguments must be an object
 mcp-error-sin-herramienta = there is no tool “{ $nombre }”
 mcp-error-argumentos = arguments of “{ $nombre }”: { $error }
 mcp-error-metodo = unknown method: { $metodo }
+mcp-error-lote = batches are not supported: send each request on a line of its own
+mcp-error-linea-larga = the line is longer than { $mib } MiB and was not read
 
 mcp-nuevo = Creates an empty project with tracks v1, s1 and a1. With `solo_audio`, an audio-only one (a podcast, a voice-over) with only a1.
 mcp-arg-proyecto = Path of the *.tovel project

@@ -6,6 +6,8 @@ mcp-error-argumentos-objeto = los argumentos tienen que ser un objeto
 mcp-error-sin-herramienta = no hay una herramienta «{ $nombre }»
 mcp-error-argumentos = argumentos de «{ $nombre }»: { $error }
 mcp-error-metodo = método desconocido: { $metodo }
+mcp-error-lote = no se admiten lotes: manda cada petición en su propia línea
+mcp-error-linea-larga = la línea pasa de { $mib } MiB y no se leyó
 
 mcp-nuevo = Crea un proyecto vacío con las pistas v1, s1 y a1. Con `solo_audio`, uno de solo audio (un podcast, una voz) con solo a1.
 mcp-arg-proyecto = Ruta del proyecto *.tovel

@@ -24,5 +24,23 @@ TEST(FlujosReservados, NothingElseReadsOrWritesThem) {
     EXPECT_EQ(apoyo::leer("salida"), "hola!\n");
 }
 
+/// Writes to "salida" each line that it reads with a limit of four bytes, "-" for one cut short.
+[[noreturn]] void leer_con_limite() {
+    if (!std::freopen("entrada", "r", stdin) || !std::freopen("salida", "w", stdout)) std::abort();
+    FlujosReservados flujos;
+    std::string leidas;
+    while (const auto linea = apoyo::bien(flujos.leer_linea(4))) {
+        leidas += (linea->cortada ? "-" : linea->bytes) + ",";
+    }
+    apoyo::bien(flujos.escribir_linea(leidas));
+    std::_Exit(0);
+}
+
+TEST(FlujosReservados, ALineOverTheLimitIsSkippedWhole) {
+    apoyo::escribir("entrada", "abcd\r\n" + std::string(20'000, 'x') + "\nefgh\nijklm");
+    EXPECT_EXIT(leer_con_limite(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(apoyo::leer("salida"), "abcd,-,efgh,-,\n");
+}
+
 }  // namespace
 }  // namespace tovel::plataforma

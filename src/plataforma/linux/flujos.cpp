@@ -46,27 +46,29 @@ ResultadoArchivo<std::optional<FlujosReservados::Linea>> FlujosReservados::leer_
     // One more byte than allowed, for the carriage return that may stand before the line feed.
     const size_t tope = maximo == SIZE_MAX ? maximo : maximo + 1;
     bool cortada = false;
+    const auto entregar = [&](std::string bytes) {
+        if (cortada || bytes.size() > maximo) return Linea{{}, true};
+        return Linea{std::move(bytes), false};
+    };
     size_t fin = pendiente_.find('\n');
     while (fin == std::string::npos) {
         if (pendiente_.size() > tope) {
             cortada = true;
-            pendiente_.clear();
+            pendiente_ = std::string();  // Its memory too, which would stay taken otherwise.
         }
         char bloque[8192];
         const ssize_t bytes =
             esperando(flujo, POLLIN, [&] { return read(flujo, bloque, sizeof bloque); });
         if (bytes < 0) return fallo_de_sistema("stdin");
         if (bytes == 0 && pendiente_.empty() && !cortada) return std::nullopt;
-        if (bytes == 0)
-            return Linea{cortada ? std::string() : std::exchange(pendiente_, {}), cortada};
+        if (bytes == 0) return entregar(std::exchange(pendiente_, {}));
         const size_t vistos = pendiente_.size();
         fin = pendiente_.append(bloque, static_cast<size_t>(bytes)).find('\n', vistos);
     }
-    Linea linea{pendiente_.substr(0, fin), cortada};
+    std::string linea = pendiente_.substr(0, fin);
     pendiente_.erase(0, fin + 1);
-    if (linea.bytes.ends_with('\r')) linea.bytes.pop_back();
-    if (linea.bytes.size() > maximo || linea.cortada) linea = {{}, true};
-    return linea;
+    if (linea.ends_with('\r')) linea.pop_back();
+    return entregar(std::move(linea));
 }
 
 ResultadoArchivo<> FlujosReservados::escribir_linea(std::string linea) {

@@ -147,7 +147,7 @@ TEST(Archivos, GatheringCopiesRelinksAndCanBeUndone) {
 // A project folder that came with "assets" as a link to somewhere else gathers nothing there.
 TEST(Archivos, GatheringNeverCopiesWhereALinkedFolderLeads) {
     auto p = proyecto::Proyecto::nuevo("Enlazado");
-    p.anadir_medio({.ruta = escribir("a/voz.wav", "one")});
+    p.anadir_medio({.ruta = sonido("a/voz.wav", 0.1), .tipo = proyecto::TipoMedio::Audio});
     std::filesystem::create_directories("p");
     bien(p.guardar("p/p.tovel"));
     std::filesystem::create_directory("fuera");

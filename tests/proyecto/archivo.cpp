@@ -64,6 +64,14 @@ TEST(Archivo, BadFilesNameThePathAndTheFault) {
     EXPECT_THAT(error_de(Proyecto::cargar("falta.tovel")), StartsWith("falta.tovel: "));
 }
 
+TEST(Archivo, AFileFarLargerThanAnyProjectIsRefusedUnread) {
+    apoyo::escribir("p.tovel", "{}");
+    fs::resize_file("p.tovel", tamano_maximo_proyecto);
+    EXPECT_THAT(error_de(Proyecto::cargar("p.tovel")), StartsWith("p.tovel: trailing characters"));
+    fs::resize_file("p.tovel", tamano_maximo_proyecto + 1);
+    EXPECT_EQ(error_de(Proyecto::cargar("p.tovel")), "p.tovel: pasa de 64 MiB: no es un proyecto");
+}
+
 TEST(Archivo, ANameGivenTwiceInAMapKeepsTheLaterEntryAndAFieldTwiceIsRefused) {
     const auto p = bien(de_bytes(
         R"({"medios":{"m1":{"ruta":"a.mp4","tipo":"video"},"m1":{"ruta":"b.wav","tipo":"audio"}},)" +

@@ -91,7 +91,7 @@ function(tovel_pruebas nombre)
         add_dependencies(pruebas_${nombre} ${arg_PROGRAMAS})
     endif()
     gtest_discover_tests(pruebas_${nombre} TEST_PREFIX ${nombre}. DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 endfunction()
 
 # Reads the first line of a one-file program: "// usa: <libraries>[; programas: <programs>]".

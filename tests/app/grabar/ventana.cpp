@@ -71,6 +71,7 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
     EXPECT_LT(pico, .9) << "what sounded during the pause is in the take";
 
     const std::string bytes_de_la_toma = apoyo::leer(toma);
+    const ui::Rect grabar = editor.control("editor-grabar").rect;
     editor.clic("editor-procesar-voz");
     std::set<std::string> pasos;
     ASSERT_TRUE(editor.esperar([&] {
@@ -78,6 +79,7 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
         return editor.hay("onda-ab-procesada");
     }));
     EXPECT_THAT(pasos, testing::Each(EndsWith("…"))) << "a step shown by its name in the code";
+    EXPECT_EQ(editor.control("editor-grabar").rect, grabar) << "the A/B switch moved Record";
     editor.clic("onda-ab-procesada");
     EXPECT_THAT(editor.mensaje(), StartsWith("Voz procesada"));
     EXPECT_TRUE(apoyo::leer(toma) == bytes_de_la_toma);

@@ -139,6 +139,10 @@ TEST_F(LineaEnVentana, AMarkerIsAddedNamedAndRemoved) {
     editor.rellenar("linea-marcador-nombre", "Inicio");
     editor.tecla("S");  // The field has the keyboard.
     editor.capturar("marcador");
+    // The tracks are too low for it under its flag: as near as it fits, whole on the screen.
+    const ui::Rect ventana = editor.control("linea-marcador-titulo_ventana").rect;
+    EXPECT_GT(ventana.max.y, d().pistas.min.y + 100) << "it covers the preview";
+    EXPECT_LE(ventana.max.y, ui::entrada().pantalla.max.y) << "it is out of sight";
     editor.tecla("Enter");
     EXPECT_THAT(editor.guardado().marcadores,
                 testing::ElementsAre(proyecto::Marcador{"mk1", 4, 0, "Inicio", "", "verde"}));

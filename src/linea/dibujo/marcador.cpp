@@ -1,5 +1,6 @@
 // The window in which a marker is edited.
 
+#include "base/utiles.hpp"
 #include "linea/dibujo/dibujo.hpp"
 #include "linea/tiempo.hpp"
 
@@ -55,6 +56,12 @@ Decision contenido(Marcador& marcador, double fps, bool enfocar) {
 void ventana_de_marcador(Linea& linea) {
     if (!linea.marcador_abierto) return;
     MarcadorAbierto& abierto = *linea.marcador_abierto;
+    // Its time is not edited here, so it shows where the marker is now, also after a move from
+    // outside.
+    if (const Marcador* ahora =
+            base::buscar(linea.proyecto().marcadores, abierto.original.id, &Marcador::id)) {
+        abierto.original.t = abierto.editado.t = ahora->t;
+    }
     const DisposicionLinea& d = linea.disposicion();
     const float x =
         std::max(d.borde(), std::min(d.x_de_tiempo(abierto.original.t), d.total.max.x - ancho));

@@ -2,6 +2,7 @@
 #include "app/linea/onda_ui.hpp"
 #include "conductor/editor.hpp"
 #include "linea/cargas.hpp"
+#include "linea/tiempo.hpp"
 #include "plataforma/procesos.hpp"
 #include "ui/ui.hpp"
 
@@ -156,6 +157,25 @@ TEST_F(LineaEnVentana, AMarkerIsAddedNamedAndRemoved) {
     editor.doble_clic_en(en_regla(4));
     editor.clic("linea-marcador-quitar");
     EXPECT_THAT(editor.guardado().marcadores, testing::IsEmpty());
+}
+
+TEST_F(LineaEnVentana, TheMarkerWindowFollowsAMoveFromOutside) {
+    editor.clic_en(en_regla(4.05));
+    editor.tecla("M");
+    editor.tecla("M");
+    Proyecto fuera = editor.guardado();
+    fuera.marcadores.at(0).t = 7.5;
+    bien(fuera.guardar(editor.sesion().ruta()));
+    ASSERT_TRUE(
+        editor.esperar([&] { return editor.sesion().proyecto().marcadores.at(0).t == 7.5; }));
+    editor.cuadros(2);
+    EXPECT_TRUE(editor.se_lee(linea::formatear_tiempo(7.5, fuera.ajustes.fps.valor(), true)));
+    EXPECT_GE(editor.control("linea-marcador-titulo_ventana").rect.min.x, d().x_de_tiempo(7.5) - 1);
+
+    editor.rellenar("linea-marcador-nombre", "Luego");
+    editor.tecla("Enter");
+    EXPECT_EQ(editor.guardado().marcadores.at(0).t, 7.5);
+    EXPECT_EQ(editor.guardado().marcadores.at(0).nombre, "Luego");
 }
 
 TEST_F(LineaEnVentana, TheClipMenuOffersWhatSuitsTheClip) {

@@ -57,6 +57,7 @@ struct MarcadorAbierto {
     proyecto::Marcador original;
     proyecto::Marcador editado;
     bool enfocar = true;
+    float alto = 0;  ///< Of its window, as it was drawn last.
 };
 
 /// The timeline of one open project, without its drawing: view, selection, gestures and keys.

@@ -76,6 +76,8 @@ void PaginaEditor::barra_de_transporte() {
         voz_.controles();
 
         salida_.menu_exportar();
+
+        voz_.comparacion();
     });
 }
 

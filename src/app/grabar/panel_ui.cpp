@@ -1,6 +1,7 @@
 #include "app/grabar/panel_ui.hpp"
 
 #include "app/comun/vistas.hpp"
+#include "app/teleprompter/teleprompter_ui.hpp"
 #include "base/utiles.hpp"
 #include "linea/tiempo.hpp"
 
@@ -59,9 +60,9 @@ void PanelGrabacion::flotante(const ui::Rect& centro, bool guion_en_el_centro) {
     tapa_.reset();
     if (!se_ve(Modo::Flotante)) return;
     // It moves once, when the teleprompter arrives; the person may then put it anywhere.
-    const bool mover =
-        std::exchange(al_borde_, guion_en_el_centro) != guion_en_el_centro && guion_en_el_centro;
-    const float derecha = guion_en_el_centro ? ui::entrada().pantalla.max.x : centro.max.x;
+    const bool al_borde = guion_en_el_centro || sin_sitio_para_el_guion(centro);
+    const bool mover = std::exchange(al_borde_, al_borde) != al_borde && al_borde;
+    const float derecha = al_borde ? ui::entrada().pantalla.max.x : centro.max.x;
     const ui::OpcionesDeVentana opciones{
         // As tall as it needs: on a low screen it reaches over the transport row rather than put
         // its own Record button out of sight.
@@ -75,9 +76,17 @@ void PanelGrabacion::flotante(const ui::Rect& centro, bool guion_en_el_centro) {
     if (!sigue) grabadora_.cerrar();
 }
 
+bool PanelGrabacion::sin_sitio_para_el_guion(const ui::Rect& centro) const {
+    return teleprompter_.abierto() &&
+           centro.max.x - ancho_flotante - 2 * margen_flotante <
+               VistaTeleprompter::margen + VistaTeleprompter::ancho_minimo;
+}
+
 ui::Rect PanelGrabacion::junto_a_flotante(const ui::Rect& centro) const {
     if (modo() != Modo::Flotante) return centro;
-    return {centro.min, {centro.max.x - ancho_flotante - 2 * margen_flotante, centro.max.y}};
+    const float derecha =
+        sin_sitio_para_el_guion(centro) ? ui::entrada().pantalla.max.x : centro.max.x;
+    return {centro.min, {derecha - ancho_flotante - 2 * margen_flotante, centro.max.y}};
 }
 
 void PanelGrabacion::acoplado() {

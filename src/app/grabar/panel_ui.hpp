@@ -24,7 +24,8 @@ public:
     void atender_tecla();
 
     /// At first in the top right corner of `centro`. When the teleprompter takes `centro`, it goes
-    /// to the screen's edge, so that more of the text is in view.
+    /// to the screen's edge, so that more of the text is in view; and so it does when `centro` is
+    /// too narrow for both windows side by side.
     void flotante(const ui::Rect& centro, bool guion_en_el_centro);
     /// What that first place leaves of `centro`, at its left, in the floating mode, shown or not.
     ui::Rect junto_a_flotante(const ui::Rect& centro) const;
@@ -37,6 +38,9 @@ public:
 
 private:
     enum class Modo { Flotante, Acoplado, Aparte };
+
+    /// Whether `centro` leaves no room for the floating teleprompter at its left.
+    bool sin_sitio_para_el_guion(const ui::Rect& centro) const;
 
     Modo modo() const;
     bool se_ve(Modo lugar) const { return grabadora_.abierta() && modo() == lugar; }

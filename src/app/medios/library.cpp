@@ -102,15 +102,14 @@ void Library::abrir_ficha(const Ruta& cancion) {
     ficha = {cancion, datos.favorita, base::unir(datos.etiquetas, ", "), datos.descripcion};
 }
 
-std::vector<std::string> Library::sugerencias() const {
+std::vector<Library::Sugerencia> Library::sugerencias() const {
     const auto puestas = catalogo::partir_etiquetas(ficha->etiquetas);
     auto en_uso = musica_.todas_las_etiquetas();
     en_uso.resize(std::min(en_uso.size(), etiquetas_sugeribles));
-    std::vector<std::string> faltan;
-    for (const auto& [etiqueta, canciones] : en_uso) {
-        if (!base::contiene(puestas, etiqueta)) faltan.push_back(etiqueta);
-    }
-    return faltan;
+    std::vector<Sugerencia> todas;
+    for (const auto& [etiqueta, canciones] : en_uso)
+        todas.push_back({etiqueta, base::contiene(puestas, etiqueta)});
+    return todas;
 }
 
 void Library::guardar_ficha() {

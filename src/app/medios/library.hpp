@@ -44,8 +44,14 @@ public:
 
     void poner_favorita(const Ruta& cancion, bool favorita);
     void abrir_ficha(const Ruta& cancion);
-    /// The most used tags that the open sheet lacks.
-    std::vector<std::string> sugerencias() const;
+    /// One of the most used tags; `puesta` when the open sheet has it already.
+    struct Sugerencia {
+        std::string etiqueta;
+        bool puesta = false;
+    };
+    /// The most used tags, in their place whether the sheet has them or not, so that what the
+    /// person types never moves the rest.
+    std::vector<Sugerencia> sugerencias() const;
     /// Closes the sheet, unless it could not be saved.
     void guardar_ficha();
 

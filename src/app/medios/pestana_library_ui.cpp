@@ -161,8 +161,14 @@ void PestanaLibrary::campos_de_ficha(FichaCancion& ficha) {
                     {.pista = i18n::t("editor-ficha-etiquetas-pista")});
     if (const auto sugerencias = library_.sugerencias(); !sugerencias.empty()) {
         ui::fila_envuelta({.separacion = 4}, [&] {
-            for (const std::string& etiqueta : sugerencias) {
-                if (ui::boton("+ " + etiqueta, {.pequeno = true})) ficha.anadir_etiqueta(etiqueta);
+            for (const auto& [etiqueta, puesta] : sugerencias) {
+                const ui::Rotulo rotulo{"+ " + etiqueta};
+                const ui::OpcionesDeBoton pequeno{.pequeno = true};
+                // A tag that the sheet has keeps its place empty.
+                if (puesta)
+                    ui::reservar(ui::tamano_de_boton(rotulo, pequeno));
+                else if (ui::boton(rotulo, pequeno))
+                    ficha.anadir_etiqueta(etiqueta);
             }
         });
     }

@@ -5,9 +5,16 @@
 
 namespace tovel::app::proyectos {
 
-bool PedidosAlAgente::anotar(const Resultado<>& escrito) {
-    error = escrito ? std::nullopt : std::optional(escrito.error());
+bool PedidosAlAgente::anotar(const Ruta& carpeta, const Resultado<>& escrito) {
+    error_ = escrito ? std::nullopt : std::optional(escrito.error());
+    carpeta_del_error_ = carpeta;
     return escrito.has_value();
+}
+
+std::optional<std::string> PedidosAlAgente::error(const Ruta& carpeta) const {
+    // Whatever wrote to the queue since, or read it, tells whether it still fails.
+    if (!cola_.error() || carpeta != carpeta_del_error_) return std::nullopt;
+    return error_;
 }
 
 void PedidosAlAgente::enviar_pedido(const Ruta& carpeta) {
@@ -16,15 +23,16 @@ void PedidosAlAgente::enviar_pedido(const Ruta& carpeta) {
         linea.poner_texto(std::string(base::recortar(pedido.texto)));
         linea.carpeta = base::sanear_utf8(carpeta.string());
         linea.adjuntos = pedido.adjuntos;
-        if (!anotar(cola_.anadir_linea(linea))) return;
+        if (!anotar(carpeta, cola_.anadir_linea(linea))) return;
         mensajes_.de_paso(i18n::t("proyectos-pedido-encolado"));
     }
     pedido = {};
 }
 
-void PedidosAlAgente::responder(const std::string& nota) {
+void PedidosAlAgente::responder(const Ruta& carpeta, const std::string& nota) {
     const ia::Borrador& escrita = respuesta(nota);
-    if (anotar(cola_.responder(nota, std::string(base::recortar(escrita.texto)), escrita.adjuntos)))
+    if (anotar(carpeta,
+               cola_.responder(nota, std::string(base::recortar(escrita.texto)), escrita.adjuntos)))
         respuestas_.erase(nota);
 }
 

@@ -19,16 +19,20 @@ public:
 
     void enviar_pedido(const Ruta& carpeta);
     /// Invalidates the queue's notes.
-    void responder(const std::string& nota);
-    /// Why the last of those two failed.
-    std::optional<std::string> error;
+    void responder(const Ruta& carpeta, const std::string& nota);
+    /// Why the last of those two failed, for the project in `carpeta`, for as long as the queue
+    /// cannot be written.
+    std::optional<std::string> error(const Ruta& carpeta) const;
+    void olvidar_error() { error_.reset(); }
 
 private:
-    bool anotar(const Resultado<>& escrito);
+    bool anotar(const Ruta& carpeta, const Resultado<>& escrito);
 
     cola::Cola& cola_;
     Mensajes& mensajes_;
     std::map<std::string, ia::Borrador> respuestas_;
+    std::optional<std::string> error_;
+    Ruta carpeta_del_error_;
 };
 
 /// "05:07,3" or "1:02:05,0".

@@ -111,11 +111,14 @@ void detalle_proyecto(const Locales& locales, const EntradaProyecto& entrada,
     }
     videos(locales.lista, entrada);
     const bool enviar = modo_ia && pedido_nuevo(pedidos.pedido, adjuntos);
-    aviso_error(pedidos.error);
+    if (std::optional error = pedidos.error(entrada.carpeta)) {
+        aviso_error(error);
+        if (!error) pedidos.olvidar_error();
+    }
     notas_sin_terminar(notas);
 
     // Last, since writing to the queue reads its notes anew.
-    if (respondida) pedidos.responder(*respondida);
+    if (respondida) pedidos.responder(entrada.carpeta, *respondida);
     if (enviar) pedidos.enviar_pedido(entrada.carpeta);
 }
 

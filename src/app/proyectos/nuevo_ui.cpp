@@ -70,8 +70,9 @@ void campos_del_encargo(Creacion& creacion) {
     rotulo_de_campo(datos.tipo == TipoProyecto::RevisionEditor ? "proyectos-video-editor"
                                                                : "proyectos-grabacion");
     ui::campo_texto("grabacion", datos.grabacion, {.pista = i18n::t("proyectos-grabacion-ayuda")});
-    if (creacion.falta_la_grabacion())
-        ui::etiqueta(ui::t("proyectos-no-existe"), ui::letra::pequena().en(ui::rojo()));
+    linea_de_aviso(
+        creacion.falta_la_grabacion() ? std::optional(ui::t("proyectos-no-existe")) : std::nullopt,
+        ui::letra::pequena().en(ui::rojo()));
     ui::etiqueta(ui::t("proyectos-original"), ui::letra::nota());
     rotulo_de_campo("proyectos-ficha");
     ui::campo_texto("ficha", datos.ficha, {.pista = "https://…"});
@@ -132,8 +133,9 @@ void ventana_nuevo(Creacion& creacion, Piezas piezas) {
             secciones(creacion, piezas);
         });
         ui::separador();
-        if (const auto& error = creacion.formulario->error)
-            ui::etiqueta({*error, "error"}, {.color = ui::rojo()});
+        const auto& error = creacion.formulario->error;
+        linea_de_aviso(error ? std::optional<ui::Rotulo>({*error, "error"}) : std::nullopt,
+                       {.color = ui::rojo()});
         // A project made with a file, or for the agent, does not start empty.
         if (!creacion.formulario->archivo && !creacion.con_encargo())
             ui::etiqueta(ui::t("proyectos-nuevo-ayuda"), ui::letra::nota());

@@ -8,6 +8,10 @@ namespace tovel::app::proyectos {
 /// A form's label, above its field.
 void rotulo_de_campo(std::string_view clave);
 
+/// A line of a dialog that keeps its height while it has nothing to say, so that the buttons
+/// below stay under the pointer when an error comes or goes.
+void linea_de_aviso(const std::optional<ui::Rotulo>& texto, const ui::Letra& letra);
+
 /// A tinted band with a message. Whether its "✕" was clicked.
 bool franja(const ui::Rotulo& texto, ui::Color color, const ui::Rotulo& ayuda_de_cerrar = {});
 /// A red one while there is a message, which its "✕" dismisses.

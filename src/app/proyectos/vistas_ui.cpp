@@ -7,6 +7,14 @@ void rotulo_de_campo(std::string_view clave) {
     ui::etiqueta(ui::t(clave), ui::letra::suave());
 }
 
+void linea_de_aviso(const std::optional<ui::Rotulo>& texto, const ui::Letra& letra) {
+    if (texto) {
+        ui::etiqueta(*texto, letra);
+    } else {
+        ui::reservar({1, ui::medir_texto("Ág", letra).y});
+    }
+}
+
 bool franja(const ui::Rotulo& texto, ui::Color color, const ui::Rotulo& ayuda_de_cerrar) {
     bool cerrar = false;
     const ui::OpcionesDeTarjeta tinte{

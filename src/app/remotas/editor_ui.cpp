@@ -19,11 +19,11 @@ void campos(EditorFuente::Formulario& datos) {
                     {.pista = i18n::t(datos.id ? "fuentes-token-igual" : "fuentes-token-pega"),
                      .secreto = true});
     ui::etiqueta(ui::t("fuentes-token-ayuda"), ui::letra::nota());
-    if (const auto& resultado = datos.resultado) {
-        ui::espacio(4);
-        ui::etiqueta({resultado->texto, "resultado"},
-                     {.color = resultado->error ? ui::rojo() : ui::verde()});
-    }
+    ui::espacio(4);
+    const auto& resultado = datos.resultado;
+    proyectos::linea_de_aviso(
+        resultado ? std::optional<ui::Rotulo>({resultado->texto, "resultado"}) : std::nullopt,
+        {.color = resultado && !resultado->error ? ui::verde() : ui::rojo()});
 }
 
 Accion botones(const EditorFuente& editor) {

@@ -5,8 +5,7 @@
 namespace tovel::app {
 namespace {
 
-/// The narrowest that the text is read well at, and the gap to what is around.
-constexpr float ancho_minimo = 320, margen = 12;
+constexpr float ancho_minimo = VistaTeleprompter::ancho_minimo, margen = VistaTeleprompter::margen;
 
 void ajuste(std::string_view clave, std::string_view nombre, double& valor, double minimo,
             double maximo) {

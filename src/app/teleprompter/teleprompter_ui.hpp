@@ -9,6 +9,9 @@ class VistaTeleprompter {
 public:
     explicit VistaTeleprompter(Teleprompter& teleprompter) : teleprompter_(teleprompter) {}
 
+    /// The narrowest that the text is read well at, and the gap to what is around.
+    static constexpr float ancho_minimo = 320, margen = 12;
+
     void boton();
     /// At first in the top right corner of `libre`, or at its left edge when that is far, and no
     /// wider or taller than fits.

@@ -70,7 +70,6 @@ void PanelesDeVoz::atender_teclas() {
 }
 
 void PanelesDeVoz::controles() {
-    partes_->vista_comparacion.botones();
     ui::separador();
     partes_->panel_grabacion.boton();
     partes_->vista_teleprompter.boton();
@@ -78,6 +77,10 @@ void PanelesDeVoz::controles() {
     ver_control_de_voz(partes_->proceso);
     ver_control_de_limpieza(partes_->limpieza);
     partes_->vista_transcripcion.botones();
+}
+
+void PanelesDeVoz::comparacion() {
+    partes_->vista_comparacion.botones();
 }
 
 void PanelesDeVoz::grabacion_acoplada() {

@@ -31,6 +31,9 @@ public:
     void atender_teclas();
     /// Their part of the transport row.
     void controles();
+    /// The A/B switch, which comes and goes with the selection: last in the row, so that nothing
+    /// else moves under the pointer for it.
+    void comparacion();
     void grabacion_acoplada();
     /// Whether it has taken the preview's place.
     bool teleprompter_acoplado();

@@ -1,5 +1,6 @@
 // The window in which a marker is edited.
 
+#include "base/utiles.hpp"
 #include "linea/dibujo/dibujo.hpp"
 #include "linea/tiempo.hpp"
 
@@ -55,22 +56,35 @@ Decision contenido(Marcador& marcador, double fps, bool enfocar) {
 void ventana_de_marcador(Linea& linea) {
     if (!linea.marcador_abierto) return;
     MarcadorAbierto& abierto = *linea.marcador_abierto;
+    // Its time is not edited here, so it shows where the marker is now, also after a move from
+    // outside.
+    if (const Marcador* ahora =
+            base::buscar(linea.proyecto().marcadores, abierto.original.id, &Marcador::id)) {
+        abierto.original.t = abierto.editado.t = ahora->t;
+    }
     const DisposicionLinea& d = linea.disposicion();
     const float x =
         std::max(d.borde(), std::min(d.x_de_tiempo(abierto.original.t), d.total.max.x - ancho));
-    // Under its flag where the tracks are tall enough for it, and otherwise above.
-    const bool debajo = d.pistas.alto() > 330;
-    const ui::OpcionesDeVentana opciones{
-        .ancho = ancho,
-        .cerrable = false,
-        .posicion = Punto{x, debajo ? d.pistas.min.y + 6 : d.regla.min.y - 4},
-        .ancla = debajo ? ancla::arriba_izquierda : ancla::abajo_izquierda,
-        .fija = true};
+    // Over the tracks, under its flag; where they are too low for it, raised only as far as it
+    // takes to be whole on the screen, so that it covers as little of the preview as it can.
+    constexpr float margen = 12;
+    const float y =
+        std::max(std::min(d.pistas.min.y + 6, ui::entrada().pantalla.max.y - margen - abierto.alto),
+                 ui::entrada().pantalla.min.y + margen);
+    const ui::OpcionesDeVentana opciones{.ancho = ancho,
+                                         .cerrable = false,
+                                         .posicion = Punto{x, y},
+                                         .ancla = ancla::arriba_izquierda,
+                                         .fija = true};
 
     Decision decision = Decision::Seguir;
     const bool sigue = ui::ventana(ui::t("linea-marcador-titulo"), opciones, [&] {
-        decision = contenido(abierto.editado, linea.proyecto().ajustes.fps.valor(),
-                             std::exchange(abierto.enfocar, false));
+        const Rect cuerpo = ui::columna([&] {
+            decision = contenido(abierto.editado, linea.proyecto().ajustes.fps.valor(),
+                                 std::exchange(abierto.enfocar, false));
+        });
+        // The window's own padding below the body, with room to spare.
+        abierto.alto = cuerpo.max.y + 20 - y;
     });
     if (decision == Decision::Quitar) linea.ediciones.quitar_marcador(abierto.original.id);
     if (decision == Decision::Guardar)

@@ -161,7 +161,11 @@ TEST_F(EnVentana, ASongsMenuEditsItsNotesAndPutsItInTheProject) {
     };
     elegir("tema.wav", "editor-library-editar-ficha");
     editor.rellenar("etiquetas", "Épica; épica");
+    const ui::Rect guardar = editor.control("editor-ficha-guardar").rect;
     editor.clic("+ intro");
+    EXPECT_FALSE(editor.hay("+ intro"));
+    EXPECT_EQ(editor.control("editor-ficha-guardar").rect, guardar) << "the tags moved Save";
+    editor.capturar("ficha");
     editor.clic("editor-ficha-guardar");
     elegir("tema.wav", "editor-library-marcar-favorita");
     EXPECT_EQ(catalogo::Musica::cargar().datos_de(tema),

@@ -71,6 +71,7 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
     EXPECT_LT(pico, .9) << "what sounded during the pause is in the take";
 
     const std::string bytes_de_la_toma = apoyo::leer(toma);
+    const ui::Rect grabar = editor.control("editor-grabar").rect;
     editor.clic("editor-procesar-voz");
     std::set<std::string> pasos;
     ASSERT_TRUE(editor.esperar([&] {
@@ -78,6 +79,7 @@ TEST(Grabar, RecordWithAPauseProcessReviewCutAndUndo) {
         return editor.hay("onda-ab-procesada");
     }));
     EXPECT_THAT(pasos, testing::Each(EndsWith("…"))) << "a step shown by its name in the code";
+    EXPECT_EQ(editor.control("editor-grabar").rect, grabar) << "the A/B switch moved Record";
     editor.clic("onda-ab-procesada");
     EXPECT_THAT(editor.mensaje(), StartsWith("Voz procesada"));
     EXPECT_TRUE(apoyo::leer(toma) == bytes_de_la_toma);
@@ -139,17 +141,25 @@ TEST(Grabar, ATakeGoesOnThroughEveryModeAndPageAndSurvivesClosingTheWindow) {
 
 TEST(Grabar, TheRecordingWindowAndTheTeleprompterLeaveEachOtherInView) {
     apoyo::ServidorDeSonido sonido;
-    for (const ui::Punto tamano : {ui::Punto{1280, 720}, ui::Punto{1500, 900}}) {
-        SCOPED_TRACE(tamano.x);
-        auto opciones =
-            con_microfono(crear_proyecto(fmt::format("charla-{}", tamano.x), guion), "flotante");
+    // The AI column leaves a narrow centre.
+    for (const auto& [tamano, ia] : {std::pair(ui::Punto{1280, 720}, false),
+                                     {ui::Punto{1500, 900}, false},
+                                     {ui::Punto{1280, 720}, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", tamano.x, ia));
+        auto opciones = con_microfono(
+            crear_proyecto(fmt::format("charla-{}-{}", tamano.x, ia), guion), "flotante");
         opciones.tamano = tamano;
+        opciones.ajustar = [ajustar = opciones.ajustar, ia](escritorio::Config& config) {
+            ajustar(config);
+            config.modo_ia = ia;
+        };
         Editor editor(opciones);
         editor.clic("editor-grabar");
         const auto a_la_izquierda_de_la_grabacion = [&](std::string_view nombre) {
+            // In a narrow centre the docked text reaches below the view: it need not be whole.
             return editor.esperar([&] {
-                return editor.control(nombre).rect.max.x <=
-                       editor.control("grabar-titulo").rect.min.x;
+                const auto uno = editor.buscar(nombre);
+                return uno && uno->rect.max.x <= editor.control("grabar-titulo").rect.min.x;
             });
         };
         EXPECT_TRUE(a_la_izquierda_de_la_grabacion("teleprompter-titulo"));
@@ -160,12 +170,12 @@ TEST(Grabar, TheRecordingWindowAndTheTeleprompterLeaveEachOtherInView) {
         EXPECT_LE(editor.buscar("grabar-grabar").value().rect.max.y,
                   editor.control("grabar-titulo_ventana").rect.max.y)
             << "Record is out of sight";
-        editor.capturar(fmt::format("grabar-y-guion-{}", tamano.x));
+        editor.capturar(fmt::format("grabar-y-guion-{}-{}", tamano.x, ia));
 
         editor.clic("teleprompter-acoplar");
         EXPECT_TRUE(a_la_izquierda_de_la_grabacion("texto_del_guion"));
         EXPECT_TRUE(a_la_izquierda_de_la_grabacion("teleprompter-cerrar"));
-        editor.capturar(fmt::format("grabar-y-guion-acoplado-{}", tamano.x));
+        editor.capturar(fmt::format("grabar-y-guion-acoplado-{}-{}", tamano.x, ia));
     }
 }
 

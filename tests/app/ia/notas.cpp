@@ -113,8 +113,10 @@ TEST(Notas, KeysMakePointsAndRanges) {
          {Caso{3, 1, "O", 1, 3.}, {2, 2.04, "N", 2.04, {}}, {2, 2.34567, "Enter", 2, 2.346}}) {
         ir_a(editor, entrada);
         editor.tecla("I");
+        EXPECT_THAT(editor.mensaje(), HasSubstr("closes it and opens the note"));
         ir_a(editor, cursor);
         empezar_nota(editor, tecla);
+        EXPECT_EQ(editor.mensaje(), "") << "the hint stays after it was followed";
         editor.teclear(" Cut this pause ");
         editor.capturar("tramo-claro");
         // A draft over this window's small picture keeps to it and leaves its upper half clear.

@@ -2,6 +2,7 @@
 #include "app/linea/onda_ui.hpp"
 #include "conductor/editor.hpp"
 #include "linea/cargas.hpp"
+#include "linea/tiempo.hpp"
 #include "plataforma/procesos.hpp"
 #include "ui/ui.hpp"
 
@@ -139,6 +140,10 @@ TEST_F(LineaEnVentana, AMarkerIsAddedNamedAndRemoved) {
     editor.rellenar("linea-marcador-nombre", "Inicio");
     editor.tecla("S");  // The field has the keyboard.
     editor.capturar("marcador");
+    // The tracks are too low for it under its flag: as near as it fits, whole on the screen.
+    const ui::Rect ventana = editor.control("linea-marcador-titulo_ventana").rect;
+    EXPECT_GT(ventana.max.y, d().pistas.min.y + 100) << "it covers the preview";
+    EXPECT_LE(ventana.max.y, ui::entrada().pantalla.max.y) << "it is out of sight";
     editor.tecla("Enter");
     EXPECT_THAT(editor.guardado().marcadores,
                 testing::ElementsAre(proyecto::Marcador{"mk1", 4, 0, "Inicio", "", "verde"}));
@@ -152,6 +157,25 @@ TEST_F(LineaEnVentana, AMarkerIsAddedNamedAndRemoved) {
     editor.doble_clic_en(en_regla(4));
     editor.clic("linea-marcador-quitar");
     EXPECT_THAT(editor.guardado().marcadores, testing::IsEmpty());
+}
+
+TEST_F(LineaEnVentana, TheMarkerWindowFollowsAMoveFromOutside) {
+    editor.clic_en(en_regla(4.05));
+    editor.tecla("M");
+    editor.tecla("M");
+    Proyecto fuera = editor.guardado();
+    fuera.marcadores.at(0).t = 7.5;
+    bien(fuera.guardar(editor.sesion().ruta()));
+    ASSERT_TRUE(
+        editor.esperar([&] { return editor.sesion().proyecto().marcadores.at(0).t == 7.5; }));
+    editor.cuadros(2);
+    EXPECT_TRUE(editor.se_lee(linea::formatear_tiempo(7.5, fuera.ajustes.fps.valor(), true)));
+    EXPECT_GE(editor.control("linea-marcador-titulo_ventana").rect.min.x, d().x_de_tiempo(7.5) - 1);
+
+    editor.rellenar("linea-marcador-nombre", "Luego");
+    editor.tecla("Enter");
+    EXPECT_EQ(editor.guardado().marcadores.at(0).t, 7.5);
+    EXPECT_EQ(editor.guardado().marcadores.at(0).nombre, "Luego");
 }
 
 TEST_F(LineaEnVentana, TheClipMenuOffersWhatSuitsTheClip) {

@@ -211,12 +211,15 @@ TEST(Pedidos, ADraftThatCouldNotBeQueuedIsKept) {
     pedidos.pedido.texto = " Más corto ";
     pedidos.enviar_pedido("/p/Demo");
     EXPECT_EQ(pedidos.pedido.texto, " Más corto ");
-    EXPECT_EQ(pedidos.error, cola.error().value());
+    EXPECT_EQ(pedidos.error("/p/Demo"), cola.error().value());
+    EXPECT_FALSE(pedidos.error("/p/Otro")) << "shown on every project";
     EXPECT_EQ(mensajes.breve(), "");
 
     bien(plataforma::borrar_arbol(ruta));
+    bien(cola.borrar("otra"));  // As the editor does when a note is taken back.
+    EXPECT_FALSE(pedidos.error("/p/Demo")) << "shown after the queue works again";
     pedidos.enviar_pedido("/p/Demo");
-    EXPECT_FALSE(pedidos.error);
+    EXPECT_FALSE(pedidos.error("/p/Demo"));
     pedidos.enviar_pedido("/p/Demo");
     EXPECT_THAT(cola.notas(), ElementsAre(Field(&cola::NotaCola::texto, "Más corto")));
 }

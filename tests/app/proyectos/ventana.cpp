@@ -26,8 +26,10 @@ TEST(Pagina, FromAnEmptyDataRootToAnOpenProjectAndBackTheNextDay) {
     editor.control("editor-vacio");
     editor.capturar("vacia");
     editor.clic("editor-proyecto-nuevo");
+    const ui::Rect crear = editor.control("proyectos-crear-simple").rect;
     editor.clic("proyectos-crear-simple");
     EXPECT_EQ(editor.control("error").texto, "Falta el nombre");
+    EXPECT_EQ(editor.control("proyectos-crear-simple").rect, crear) << "the error moved Create";
     EXPECT_TRUE(editor.hay("proyectos-nuevo-ayuda"));
     editor.tecla("Escape");
 
@@ -183,8 +185,10 @@ TEST(Pagina, InEnglishOnASmallLightScreenADroppedFolderIsListed) {
     editor.clic("proyectos-formato-audio");
     editor.clic("proyectos-con-ia");
     editor.clic("proyectos-con-ia-activar");
+    const ui::Rect ficha = editor.control("ficha").rect;
     editor.rellenar("grabacion", "nothing.wav");
     editor.control("proyectos-no-existe");
+    EXPECT_EQ(editor.control("ficha").rect, ficha) << "the warning moved the fields below it";
     editor.capturar("claro-nuevo");
 }
 
@@ -247,8 +251,10 @@ TEST(Fuentes, APieceIsDownloadedAnotherRecordedAndItsTakeUploaded) {
     editor.control("fuentes-subida-hecha");
     editor.capturar("fuente");
     editor.clic("editar_fuente");
+    const ui::Rect probar = editor.control("fuentes-probar").rect;
     editor.clic("fuentes-probar");
     EXPECT_THAT(editor.control("resultado").texto, HasSubstr("https://"));
+    EXPECT_EQ(editor.control("fuentes-probar").rect, probar) << "the result moved Try";
     editor.capturar("fuente-editar");
     editor.clic("fuentes-quitar");
     editor.control("proyecto_Entrevista");

@@ -1,5 +1,6 @@
 #include "app/ia/notas/captura.hpp"
 
+#include "app/ia/notas/jpeg.hpp"
 #include "base/numeros.hpp"
 #include "i18n/i18n.hpp"
 #include "medios/imagen.hpp"
@@ -9,7 +10,6 @@ namespace tovel::app::ia {
 namespace {
 
 constexpr double lado_maximo = 1280;
-constexpr int calidad = 75;
 
 medios::Tamano tamano_de_captura(const proyecto::Ajustes& ajustes) {
     const double escala = std::min(1., lado_maximo / std::max({ajustes.ancho, ajustes.alto, 2U}));
@@ -28,11 +28,14 @@ Resultado<> capturar_cuadro(const Sesion& sesion, double t, motor::Motor* motor,
     const proyecto::Proyecto& proyecto = sesion.proyecto();
     const auto cuadro =
         INTENTAR(render::escena::capturar_cuadro(proyecto, sesion.carpeta(), t, *motor));
-    const auto reducido = medios::escalar(cuadro, tamano_de_captura(proyecto.ajustes));
-    if (!reducido) return fallo(i18n::t("notas-error-tamano-cuadro"));
-    const std::string jpeg =
-        INTENTAR(medios::codificar_jpeg(*reducido, calidad, medios::Croma::Completo));
-    INTENTAR(plataforma::escribir_atomico(destino, jpeg));
+    const medios::Tamano tamano = tamano_de_captura(proyecto.ajustes);
+    const auto reducido = medios::escalar(cuadro, tamano);
+    const std::vector<uint8_t> rgba = reducido ? reducido->rgba() : std::vector<uint8_t>{};
+    const size_t pixeles = size_t{tamano.ancho} * tamano.alto;
+    if (rgba.size() < pixeles * 4) return fallo(i18n::t("notas-error-tamano-cuadro"));
+    std::vector<uint8_t> rgb(pixeles * 3);
+    for (size_t i = 0; i < pixeles; ++i) std::copy_n(&rgba[i * 4], 3, &rgb[i * 3]);
+    INTENTAR(plataforma::escribir_atomico(destino, jpeg_de_nota(rgb, tamano.ancho, tamano.alto)));
     return {};
 }
 

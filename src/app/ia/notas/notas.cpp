@@ -64,6 +64,9 @@ void Notas::abrir_borrador(BorradorNota nuevo) {
     if (const auto* pista = nuevo.clip ? p_.sesion.proyecto().pista_de(*nuevo.clip) : nullptr)
         nuevo.pista = pista->id;
     borrador = std::move(nuevo);
+    // The hint on how to close the stretch has been followed.
+    if (marca_entrada && p_.mensajes.estado() == Mensaje{aviso_de_entrada(*marca_entrada)})
+        p_.mensajes.poner({});
     marca_entrada.reset();
 }
 
@@ -91,8 +94,7 @@ void Notas::nota_para_clip(const std::string& id) {
 void Notas::marcar_entrada() {
     p_.transporte.parar();
     marca_entrada = p_.transporte.cursor();
-    p_.mensajes.informar(
-        i18n::t("notas-inicio-tramo", {{"tiempo", texto_de_tiempo(*marca_entrada)}}));
+    p_.mensajes.informar(aviso_de_entrada(*marca_entrada));
 }
 
 void Notas::descartar_tramo() {
@@ -179,6 +181,10 @@ void Notas::responder(const std::string& id) {
 
 std::string Notas::texto_de_tiempo(double t) const {
     return linea::formatear_tiempo(t, p_.sesion.proyecto().ajustes.fps.valor(), true);
+}
+
+std::string Notas::aviso_de_entrada(double t) const {
+    return i18n::t("notas-inicio-tramo", {{"tiempo", texto_de_tiempo(t)}});
 }
 
 }  // namespace tovel::app::ia

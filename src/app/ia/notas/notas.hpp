@@ -66,6 +66,8 @@ public:
     const Sesion& sesion() const { return p_.sesion; }
     /// With frames.
     std::string texto_de_tiempo(double t) const;
+    /// What the status line says once a stretch's start is marked at `t`.
+    std::string aviso_de_entrada(double t) const;
 
     std::optional<BorradorNota> borrador;
     std::optional<double> marca_entrada;  ///< Where the range being marked starts.

@@ -38,5 +38,7 @@ int anotar_pendiente(const Ruta& ruta);
 void olvidar_pendiente(int ficha);
 /// Deletes the noted files, with only the calls that a signal handler may make.
 void borrar_pendientes() noexcept;
+/// Ends the program by that signal, as if no handler had caught it; safe in a signal handler.
+void morir_por(int senal) noexcept;
 
 }  // namespace tovel::plataforma

@@ -31,11 +31,7 @@ std::array<Pendiente, 32> pendientes;
 
 void terminar_con(int senal) {
     borrar_pendientes();
-    struct sigaction accion {};
-    accion.sa_handler = SIG_DFL;
-    sigemptyset(&accion.sa_mask);
-    sigaction(senal, &accion, nullptr);
-    raise(senal);
+    morir_por(senal);
 }
 
 void al_pedir_parada(int senal) {
@@ -103,6 +99,14 @@ int anotar_pendiente(const Ruta& ruta) {
 void olvidar_pendiente(int ficha) {
     if (ficha >= 0 && static_cast<size_t>(ficha) < pendientes.size())
         pendientes[ficha].estado = libre;
+}
+
+void morir_por(int senal) noexcept {
+    struct sigaction accion {};
+    accion.sa_handler = SIG_DFL;
+    sigemptyset(&accion.sa_mask);
+    sigaction(senal, &accion, nullptr);
+    raise(senal);
 }
 
 void borrar_pendientes() noexcept {

@@ -161,11 +161,7 @@ void al_recibir_caida(int senal) {
         }
         borrar_pendientes();
     }
-    struct sigaction accion {};
-    accion.sa_handler = SIG_DFL;
-    sigemptyset(&accion.sa_mask);
-    sigaction(senal, &accion, nullptr);
-    raise(senal);
+    morir_por(senal);
 }
 
 }  // namespace

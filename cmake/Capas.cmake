@@ -117,6 +117,8 @@ function(tovel_cerrar_capas)
          "{\"sin_ciclos\": ${sin_ciclos},\n \"objetivos\": [\n${registro} ]}\n")
 endfunction()
 
+# The layout table of CONTRIBUTING.md; `argumentos`, the argument parser, is a target of its own
+# in the commands' folder.
 tovel_filas(
     "base"
     "plataforma red i18n wgsl"

@@ -81,8 +81,8 @@ function(tovel_lista_json salida)
 endfunction()
 
 # tovel_registrar(<target> <kind> [PRINCIPAL <file>] [USA...] [PRIVADAS...] [SIN...]): checks the
-# row of a library under src/ and makes it, or a program there, one entry of capas.json. The target's
-# sources are in the current folder. What tests share sits above every row.
+# row of a library under src/ and makes it, or a program there, one entry of capas.json. The
+# target's sources are in the current folder. What tests share sits above every row.
 function(tovel_registrar nombre tipo)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" PRINCIPAL "USA;PRIVADAS;SIN")
     set(fuentes ${PROJECT_SOURCE_DIR}/src)

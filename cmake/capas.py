@@ -21,9 +21,13 @@ EXTENSIONES = {".cpp", ".hpp", ".h"}
 class Objetivos:
     def __init__(self, declarados):
         self.todos = {o["nombre"]: o for o in declarados}
-        self.bibliotecas = {o["carpeta"]: o["nombre"] for o in declarados if o["tipo"] == "biblioteca"}
+        self.bibliotecas = {
+            o["carpeta"]: o["nombre"] for o in declarados if o["tipo"] == "biblioteca"
+        }
         self.principales = {
-            f'{o["carpeta"]}/{o["principal"]}': o["nombre"] for o in declarados if o["tipo"] == "programa"
+            f'{o["carpeta"]}/{o["principal"]}': o["nombre"]
+            for o in declarados
+            if o["tipo"] == "programa"
         }
         self._publicas = {}
 

@@ -96,7 +96,8 @@ class Inclusiones(unittest.TestCase):
             hecho = configurar(raiz, objetivos)
             self.assertEqual(hecho.returncode, 0, hecho.stderr)
             hecho = subprocess.run(
-                [sys.executable, FUENTE / "cmake/capas.py", raiz / "build/capas.json", raiz / "src"],
+                [sys.executable, FUENTE / "cmake/capas.py", raiz / "build/capas.json",
+                 raiz / "src"],
                 capture_output=True, text=True)
             return hecho.returncode, hecho.stdout
 
@@ -110,7 +111,8 @@ class Inclusiones(unittest.TestCase):
          DECLARADOS, {**ARCHIVOS, "b/b.cpp": ["b/b.hpp", "d/d.hpp"]},
          "src/b/b.cpp:2: includes d/d.hpp of library `d`, which target `b` does not use at all"),
         ("what a used library only uses privately",
-         DECLARADOS[:3] + [biblioteca("d", "USA c")], {**ARCHIVOS, "d/d.cpp": ["c/c.hpp", "b/b.hpp"]},
+         DECLARADOS[:3] + [biblioteca("d", "USA c")],
+         {**ARCHIVOS, "d/d.cpp": ["c/c.hpp", "b/b.hpp"]},
          "src/d/d.cpp:2: includes b/b.hpp of library `b`, which target `d` does not use at all"),
         ("a header that includes a private library",
          DECLARADOS, {**ARCHIVOS, "c/c.hpp": ["b/b.hpp"]},
@@ -138,7 +140,8 @@ class Inclusiones(unittest.TestCase):
          "src/d/main.cpp:2: includes d/d.hpp of library `d`, which target `prog` does not use at "
          "all"),
         ("folders that include each other one way",
-         DECLARADOS, {**ARCHIVOS, "d/uno/u.cpp": ["d/dos/d.hpp", "d/d.hpp"], "d/dos/d.hpp": ["d/tres.hpp"]},
+         DECLARADOS,
+         {**ARCHIVOS, "d/uno/u.cpp": ["d/dos/d.hpp", "d/d.hpp"], "d/dos/d.hpp": ["d/tres.hpp"]},
          None),
         ("folders that include each other both ways",
          DECLARADOS, {**ARCHIVOS, "d/uno/u.cpp": ["d/dos/d.hpp"], "d/dos/d.hpp": ["c/c.hpp"],

@@ -4,8 +4,8 @@
 #include "agentes/json_ordenado.hpp"
 #include "base/json/escritor.hpp"
 #include "base/texto.hpp"
+#include "base/toml.hpp"
 #include "i18n/i18n.hpp"
-#include "tema/empalme.hpp"
 
 namespace tovel::agentes {
 namespace {
@@ -20,7 +20,7 @@ std::string_view clave_de_servidores(FormatoConfig formato) {
 using Comando = Resultado<std::optional<std::string>>;
 
 Comando comando_en_toml(std::string_view texto) {
-    const toml::table raiz = INTENTAR(tema::leer_toml(texto));
+    const toml::table raiz = INTENTAR(base::leer_toml(texto));
     const auto entrada = raiz[tabla_de_servidores][nombre_de_entrada];
     if (!entrada) return std::nullopt;
     return entrada["command"].value_exact<std::string>().value_or("");
@@ -45,17 +45,17 @@ EstadoConexion estado_de_comando(const std::string& comando, std::string_view se
 }
 
 Resultado<std::string> editar_toml(std::string texto, std::string_view servidor) {
-    const toml::table raiz = INTENTAR(tema::leer_toml(texto));
+    const toml::table raiz = INTENTAR(base::leer_toml(texto));
     const auto servidores = raiz[tabla_de_servidores];
     if (servidores && !servidores.is_table())
         return fallo(i18n::t("agente-error-no-es-tabla", {{"clave", tabla_de_servidores}}));
     if (const auto entrada = servidores[nombre_de_entrada]; entrada && !entrada.is_table()) {
         if (entrada.is_array_of_tables())
             return fallo(i18n::t("agente-error-no-es-tabla", {{"clave", nombre_de_entrada}}));
-        texto = tema::con_valor_toml(texto, *entrada.node(), "{}");
+        texto = base::con_valor_toml(texto, *entrada.node(), "{}");
     }
     const bool vacio = base::recortar(texto).empty();
-    INTENTAR(tema::poner_texto_toml(
+    INTENTAR(base::poner_texto_toml(
         texto, fmt::format("{}.{}.command", tabla_de_servidores, nombre_de_entrada), servidor));
     return vacio ? std::string(base::recortar_inicio(texto)) : texto;
 }

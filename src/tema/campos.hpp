@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "tema/empalme.hpp"
+#include "base/toml.hpp"
 #include "tema/tema.hpp"
 
 // What the reader and the editor of theme texts share.

@@ -11,7 +11,8 @@ Resultado<std::string> con_colores_de(std::string_view texto, Base base) {
     });
 
     std::string editado(texto);
-    for (const auto& [ruta, valor] : cambios) INTENTAR(poner_texto_toml(editado, ruta, valor));
+    for (const auto& [ruta, valor] : cambios)
+        INTENTAR(base::poner_texto_toml(editado, ruta, valor));
     INTENTAR(Tema::desde_toml(editado));
     return editado;
 }

@@ -16,85 +16,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> nombres_densidad{"compacta", "normal", "amplia"};
 
-/// The TOML library recurses once for each part of a dotted key, without a limit of its own.
-constexpr ptrdiff_t max_puntos_por_linea = 200;
-
-/// Counts, for each line, the dots that join the parts of a key: those of strings, comments and
-/// values (numbers, times) are no nesting. Gives the number of the first line with more than the
-/// limit, or 0.
-int linea_demasiado_anidada(std::string_view texto) {
-    enum class En { Clave, Valor, Comentario, Texto, TextoLiteral, Multilinea, MultilineaLiteral };
-    En estado = En::Clave;
-    std::vector<char> abiertos;  // '[' and '{' of the values being read.
-    ptrdiff_t puntos = 0;
-    int numero = 1;
-    const auto sigue = [&](size_t i, std::string_view esto) {
-        return texto.substr(i, esto.size()) == esto;
-    };
-    for (size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        switch (estado) {
-            case En::Comentario:
-                if (c == '\n') estado = abiertos.empty() ? En::Clave : En::Valor;
-                break;
-            case En::Texto:
-                if (c == '\\') ++i;
-                if (c == '"' || c == '\n')
-                    estado = abiertos.empty() && c == '\n' ? En::Clave : En::Valor;
-                break;
-            case En::TextoLiteral:
-                if (c == '\'' || c == '\n')
-                    estado = abiertos.empty() && c == '\n' ? En::Clave : En::Valor;
-                break;
-            case En::Multilinea:
-                if (c == '\\')
-                    ++i;
-                else if (sigue(i, "\"\"\""))
-                    i += 2, estado = En::Valor;
-                break;
-            case En::MultilineaLiteral:
-                if (sigue(i, "'''")) i += 2, estado = En::Valor;
-                break;
-            case En::Clave:
-            case En::Valor:
-                if (c == '#') {
-                    estado = En::Comentario;
-                } else if (sigue(i, "\"\"\"")) {
-                    i += 2, estado = En::Multilinea;
-                } else if (sigue(i, "'''")) {
-                    i += 2, estado = En::MultilineaLiteral;
-                } else if (c == '"' || c == '\'') {
-                    // A quoted part of a key is read like a string, and stays a key.
-                    const size_t fin =
-                        texto.find_first_of(std::string_view(c == '"' ? "\"\\\n" : "'\n"), i + 1);
-                    if (estado == En::Clave && fin != std::string_view::npos && texto[fin] == c) {
-                        i = fin;
-                    } else {
-                        estado = c == '"' ? En::Texto : En::TextoLiteral;
-                    }
-                } else if (c == '.' && estado == En::Clave) {
-                    ++puntos;
-                } else if (c == '=') {
-                    estado = En::Valor;
-                } else if (c == '[' || c == '{') {
-                    if (estado == En::Valor) abiertos.push_back(c);
-                    if (c == '{') estado = En::Clave;
-                } else if ((c == ']' || c == '}') && !abiertos.empty()) {
-                    abiertos.pop_back();
-                    estado = En::Valor;
-                } else if (c == ',' && !abiertos.empty() && abiertos.back() == '{') {
-                    estado = En::Clave;
-                } else if (c == '\n' && abiertos.empty()) {
-                    estado = En::Clave;
-                }
-                break;
-        }
-        if (puntos > max_puntos_por_linea) return numero;
-        if (c == '\n') ++numero, puntos = 0;
-    }
-    return 0;
-}
-
 /// Lays `encima` over `base`, key by key through every level of tables.
 void mezclar(toml::table& base, toml::table&& encima) {
     for (auto&& [clave, valor] : encima) {
@@ -226,27 +147,15 @@ Resultado<Base> base_nombrada(const toml::table& propio) {
 
 }  // namespace
 
-Resultado<toml::table> leer_toml(std::string_view texto) {
-    if (const int numero = linea_demasiado_anidada(texto)) {
-        return fallo("line {}: nested too deeply", numero);
-    }
-    try {
-        return toml::parse(texto);
-    } catch (const toml::parse_error& error) {
-        const toml::source_position donde = error.source().begin;
-        return fallo("line {}, column {}: {}", donde.line, donde.column, error.description());
-    }
-}
-
 std::string_view texto_incluido(Base base) {
     return base::recurso(recursos_incluidos(),
                          fmt::format("{}.toml", nombres_base[std::to_underlying(base)]));
 }
 
 Resultado<Tema> Tema::desde_toml(std::string_view texto) {
-    toml::table propio = INTENTAR(leer_toml(texto));
+    toml::table propio = INTENTAR(base::leer_toml(texto));
     const Base de_partida = INTENTAR(base_nombrada(propio));
-    toml::table completo = INTENTAR(leer_toml(texto_incluido(de_partida)));
+    toml::table completo = INTENTAR(base::leer_toml(texto_incluido(de_partida)));
     mezclar(completo, std::move(propio));
     Tema tema = INTENTAR(leer_tema(completo));
     INTENTAR(validar(tema));

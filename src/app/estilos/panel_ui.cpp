@@ -1,7 +1,7 @@
+#include "app/comun/ficha_de_estilo_ui.hpp"
 #include "app/comun/galeria_ui.hpp"
 #include "app/comun/vistas.hpp"
 #include "app/estilos/panel.hpp"
-#include "app/estilos/piezas_ui.hpp"
 #include "app/tienda/tienda_ui.hpp"
 #include "base/acortar.hpp"
 #include "escritorio/enlaces.hpp"

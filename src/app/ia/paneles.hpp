@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/editor/vista.hpp"
 #include "app/ia/bandeja/bandeja.hpp"
 #include "app/ia/notas/notas.hpp"
+#include "app/nucleo/vista.hpp"
 #include "app/servicios.hpp"
 
 namespace tovel::linea {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ranges>
 
-#include "app/lienzo/gestos.hpp"
+#include "app/nucleo/gestos.hpp"
 #include "i18n/i18n.hpp"
 
 namespace tovel::app {

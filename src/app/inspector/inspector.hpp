@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/inspector/normalizacion.hpp"
-#include "app/lienzo/gestos.hpp"
+#include "app/nucleo/gestos.hpp"
 #include "app/nucleo/peticiones.hpp"
 #include "tema/tema_vivo.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/lienzo/gestos.hpp"
+#include "app/nucleo/gestos.hpp"
 #include "motor/geometria.hpp"
 
 // What the pointer does to a layer's box. Points are in canvas pixels; `puntos_por_pixel` turns

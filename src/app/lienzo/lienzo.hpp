@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/editor/vista.hpp"
 #include "app/lienzo/arrastre.hpp"
 #include "app/lienzo/subtitulos.hpp"
 #include "app/lienzo/visor.hpp"
 #include "app/nucleo/peticiones.hpp"
 #include "app/nucleo/transporte.hpp"
+#include "app/nucleo/vista.hpp"
 
 namespace tovel::ui {
 struct Respuesta;

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "app/linea/picos.hpp"
 #include "app/nucleo/peticiones.hpp"
+#include "app/nucleo/picos.hpp"
 #include "app/nucleo/transporte.hpp"
 #include "linea/disposicion.hpp"
 #include "tema/tema_vivo.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/comun/graficos.hpp"
+#include "app/medios/biblioteca_del_editor.hpp"
 #include "app/medios/escucha.hpp"
-#include "app/medios/library.hpp"
 #include "app/medios/sondeos.hpp"
 #include "app/nucleo/peticiones.hpp"
 
@@ -23,15 +23,15 @@ public:
 
 private:
     void barra_de_escucha(const Ruta& archivo);
-    void celda(const Library::Elemento& elemento);
-    void menu(const Library::Elemento& elemento);
+    void celda(const BibliotecaDelEditor::Elemento& elemento);
+    void menu(const BibliotecaDelEditor::Elemento& elemento);
     void ver(const Ruta& ruta);
     void ventana_de_ficha();
     void campos_de_ficha(FichaCancion& ficha);
 
     Peticiones& peticiones_;
     Miniaturas& miniaturas_;
-    Library library_;
+    BibliotecaDelEditor library_;
     SondeosDeBiblioteca sondeos_;
     EscuchaPrevia escucha_;
 };

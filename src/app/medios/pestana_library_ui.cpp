@@ -11,7 +11,7 @@
 namespace tovel::app {
 namespace {
 
-std::string ayuda_de(const Library::Elemento& elemento) {
+std::string ayuda_de(const BibliotecaDelEditor::Elemento& elemento) {
     const auto& [archivo, datos] = elemento;
     std::string texto = fmt::format("{}\n{} · {}", archivo->nombre, archivo->carpeta,
                                     escritorio::texto_tamano(archivo->sello.bytes));
@@ -85,7 +85,7 @@ void PestanaLibrary::barra_de_escucha(const Ruta& archivo) {
                  });
 }
 
-void PestanaLibrary::celda(const Library::Elemento& elemento) {
+void PestanaLibrary::celda(const BibliotecaDelEditor::Elemento& elemento) {
     const ElementoBiblioteca& archivo = *elemento.archivo;
     const auto [tipo, duracion] = sondeos_.de(archivo);
     const TarjetaMedio tarjeta{
@@ -103,7 +103,7 @@ void PestanaLibrary::celda(const Library::Elemento& elemento) {
     area.menu([&] { menu(elemento); });
 }
 
-void PestanaLibrary::menu(const Library::Elemento& elemento) {
+void PestanaLibrary::menu(const BibliotecaDelEditor::Elemento& elemento) {
     const ElementoBiblioteca& archivo = *elemento.archivo;
     const Ruta& ruta = archivo.ruta;
     if (ui::opcion(ui::t("origen-abrir"))) ver(ruta);

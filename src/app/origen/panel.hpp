@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lienzo/visor.hpp"
-#include "app/linea/picos.hpp"
+#include "app/nucleo/picos.hpp"
 #include "app/origen/monitor.hpp"
 #include "tema/tema_vivo.hpp"
 

@@ -6,7 +6,7 @@
 #include "app/nucleo/sesion.hpp"
 #include "app/proyectos/formatos.hpp"
 #include "app/proyectos/lista.hpp"
-#include "app/remotas/piezas.hpp"
+#include "app/proyectos/remotas/piezas.hpp"
 #include "cola/cola.hpp"
 
 namespace tovel::app::proyectos {

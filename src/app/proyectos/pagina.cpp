@@ -1,7 +1,7 @@
 #include "app/proyectos/pagina.hpp"
 
 #include "app/proyectos/partes.hpp"
-#include "app/remotas/vistas.hpp"
+#include "app/proyectos/remotas/vistas.hpp"
 #include "escritorio/archivos.hpp"
 #include "escritorio/enlaces.hpp"
 

@@ -1,8 +1,8 @@
 #include "app/comun/vistas.hpp"
 #include "app/proyectos/pagina.hpp"
 #include "app/proyectos/partes.hpp"
+#include "app/proyectos/remotas/vistas.hpp"
 #include "app/proyectos/vistas.hpp"
-#include "app/remotas/vistas.hpp"
 #include "proyecto/archivo.hpp"
 
 namespace tovel::app {

@@ -3,7 +3,7 @@
 #include "app/proyectos/locales.hpp"
 #include "app/proyectos/motor.hpp"
 #include "app/proyectos/nuevo.hpp"
-#include "app/remotas/editor.hpp"
+#include "app/proyectos/remotas/editor.hpp"
 #include "app/servicios.hpp"
 
 namespace tovel::app::proyectos {

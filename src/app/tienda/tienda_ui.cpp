@@ -1,8 +1,8 @@
 #include "app/tienda/tienda_ui.hpp"
 
+#include "app/comun/ficha_de_estilo_ui.hpp"
 #include "app/comun/galeria_ui.hpp"
 #include "app/comun/vistas.hpp"
-#include "app/estilos/piezas_ui.hpp"
 
 namespace tovel::app {
 namespace {

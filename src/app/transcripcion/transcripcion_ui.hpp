@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/editor/vista.hpp"
 #include "app/nucleo/transporte.hpp"
+#include "app/nucleo/vista.hpp"
 #include "app/transcripcion/transcripcion.hpp"
 
 namespace tovel::app {

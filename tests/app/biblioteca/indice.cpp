@@ -3,7 +3,7 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "app/biblioteca/explorador.hpp"
-#include "app/medios/library.hpp"
+#include "app/medios/biblioteca_del_editor.hpp"
 #include "app/medios/sondeos.hpp"
 
 namespace tovel::app {
@@ -182,7 +182,7 @@ struct Canciones : testing::Test {
     const Escaneada escaneada{{"Lib"}};
     Mensajes mensajes;
     Sesion sesion{mensajes};
-    Library library{escaneada.biblioteca, sesion, mensajes};
+    BibliotecaDelEditor library{escaneada.biblioteca, sesion, mensajes};
 };
 
 TEST_F(Canciones, AFavouriteKeepsWhatAnotherProgramJustWrote) {
@@ -191,7 +191,7 @@ TEST_F(Canciones, AFavouriteKeepsWhatAnotherProgramJustWrote) {
         datos = {true, {"épica"}, "Para la INTRO"};
     }));
     library.poner_favorita(una, true);
-    library.filtro = FiltroLibrary::Favoritas;
+    library.filtro = FiltroDeBiblioteca::Favoritas;
     EXPECT_EQ(library.elementos().size(), 2);
     library.busqueda = "intro  ÉPICA";
     ASSERT_EQ(library.elementos().size(), 1);

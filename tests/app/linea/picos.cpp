@@ -1,4 +1,4 @@
-#include "app/linea/picos.hpp"
+#include "app/nucleo/picos.hpp"
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"

@@ -1,6 +1,6 @@
 #include "apoyo/llavero.hpp"
 #include "apoyo/medios.hpp"
-#include "app/remotas/editor.hpp"
+#include "app/proyectos/remotas/editor.hpp"
 #include "comun.hpp"
 #include "servicios/fuente.hpp"
 

@@ -1,7 +1,7 @@
 #include "app/comun/vistas.hpp"
+#include "app/editor/salida.hpp"
 #include "app/exportar/capitulos.hpp"
 #include "app/exportar/exportacion_ui.hpp"
-#include "app/exportar/paneles.hpp"
 #include "app/servicios.hpp"
 
 namespace tovel::app {

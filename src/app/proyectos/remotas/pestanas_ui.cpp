@@ -1,8 +1,8 @@
 #include <ranges>
 
 #include "app/comun/vistas.hpp"
+#include "app/proyectos/remotas/vistas.hpp"
 #include "app/proyectos/vistas.hpp"
-#include "app/remotas/vistas.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "escritorio/enlaces.hpp"

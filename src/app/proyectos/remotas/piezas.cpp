@@ -1,4 +1,4 @@
-#include "app/remotas/piezas.hpp"
+#include "app/proyectos/remotas/piezas.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/remotas/remotas.hpp"
+#include "app/proyectos/remotas/remotas.hpp"
 
 namespace tovel::app::remotas {
 

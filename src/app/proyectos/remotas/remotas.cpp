@@ -1,4 +1,4 @@
-#include "app/remotas/remotas.hpp"
+#include "app/proyectos/remotas/remotas.hpp"
 
 #include "base/texto.hpp"
 #include "base/utiles.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/remotas/editor.hpp"
+#include "app/proyectos/remotas/editor.hpp"
 
 // The remote sources on the projects page.
 namespace tovel::app::remotas {

@@ -1,9 +1,9 @@
-#include "app/medios/library.hpp"
+#include "app/medios/biblioteca_del_editor.hpp"
 
 #include <set>
 
 #include "app/biblioteca/explorador.hpp"
-#include "app/editor/medios.hpp"
+#include "app/nucleo/medios.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"
@@ -17,13 +17,13 @@ using catalogo::Musica;
 constexpr double segundos_entre_revisiones = 2;
 constexpr size_t etiquetas_sugeribles = 16;
 
-bool admite(FiltroLibrary filtro, const ElementoBiblioteca& archivo) {
+bool admite(FiltroDeBiblioteca filtro, const ElementoBiblioteca& archivo) {
     switch (filtro) {
-        case FiltroLibrary::Video: return archivo.tipo == TipoArchivo::Video;
-        case FiltroLibrary::Audio:
-        case FiltroLibrary::Favoritas: return archivo.tipo == TipoArchivo::Audio;
-        case FiltroLibrary::Imagen: return archivo.es_medio() && !archivo.se_reproduce();
-        case FiltroLibrary::Todo: break;
+        case FiltroDeBiblioteca::Video: return archivo.tipo == TipoArchivo::Video;
+        case FiltroDeBiblioteca::Audio:
+        case FiltroDeBiblioteca::Favoritas: return archivo.tipo == TipoArchivo::Audio;
+        case FiltroDeBiblioteca::Imagen: return archivo.es_medio() && !archivo.se_reproduce();
+        case FiltroDeBiblioteca::Todo: break;
     }
     return archivo.es_medio();
 }
@@ -35,7 +35,7 @@ void FichaCancion::anadir_etiqueta(std::string_view etiqueta) {
     etiquetas += etiqueta;
 }
 
-void Library::revisar_musica(double ahora) {
+void BibliotecaDelEditor::revisar_musica(double ahora) {
     if (musica_revisada_ && ahora - *musica_revisada_ <= segundos_entre_revisiones) return;
     musica_revisada_ = ahora;
     const auto sello = plataforma::sello(Musica::ruta());
@@ -46,12 +46,12 @@ void Library::revisar_musica(double ahora) {
     ++revision_de_musica_;
 }
 
-const std::vector<Library::Elemento>& Library::elementos() {
+const std::vector<BibliotecaDelEditor::Elemento>& BibliotecaDelEditor::elementos() {
     return elementos_.de(biblioteca_.revision(), revision_de_musica_, busqueda, filtro,
                          [&] { return filtrar(); });
 }
 
-std::vector<Library::Elemento> Library::filtrar() const {
+std::vector<BibliotecaDelEditor::Elemento> BibliotecaDelEditor::filtrar() const {
     // Looking a file up may resolve its path on disk, so most are ruled out by name first.
     std::set<std::string> con_notas;
     for (const auto& [clave, datos] : musica_.canciones) con_notas.insert(Ruta(clave).filename());
@@ -66,21 +66,21 @@ std::vector<Library::Elemento> Library::filtrar() const {
             datos = musica_.datos_de(archivo.ruta);
             notas = base::minusculas(base::unir(datos.etiquetas, " ") + " " + datos.descripcion);
         }
-        if (filtro == FiltroLibrary::Favoritas && !datos.favorita) continue;
+        if (filtro == FiltroDeBiblioteca::Favoritas && !datos.favorita) continue;
         if (palabras.estan_en(archivo.texto_busqueda, notas))
             pasan.push_back({&archivo, std::move(datos)});
     }
     return pasan;
 }
 
-void Library::anadir_al_final(const Ruta& ruta) {
+void BibliotecaDelEditor::anadir_al_final(const Ruta& ruta) {
     elegido = ruta;
     const auto medio = medio_del_proyecto(sesion_, ruta);
     if (!medio) return mensajes_.error(medio.error());
     anadir_clip_de_medio(sesion_, *medio);
 }
 
-void Library::anadir_a_medios(const Ruta& ruta) {
+void BibliotecaDelEditor::anadir_a_medios(const Ruta& ruta) {
     const auto medio = medio_del_proyecto(sesion_, ruta);
     if (!medio) return mensajes_.error(medio.error());
     std::string id;
@@ -93,16 +93,16 @@ void Library::anadir_a_medios(const Ruta& ruta) {
     mensajes_.informar(i18n::t("editor-library-en-medios", {{"nombre", ruta.filename().string()}}));
 }
 
-void Library::poner_favorita(const Ruta& cancion, bool favorita) {
+void BibliotecaDelEditor::poner_favorita(const Ruta& cancion, bool favorita) {
     anotar(cancion, [&](DatosCancion& datos) { datos.favorita = favorita; });
 }
 
-void Library::abrir_ficha(const Ruta& cancion) {
+void BibliotecaDelEditor::abrir_ficha(const Ruta& cancion) {
     const DatosCancion datos = Musica::cargar().datos_de(cancion);
     ficha = {cancion, datos.favorita, base::unir(datos.etiquetas, ", "), datos.descripcion};
 }
 
-std::vector<Library::Sugerencia> Library::sugerencias() const {
+std::vector<BibliotecaDelEditor::Sugerencia> BibliotecaDelEditor::sugerencias() const {
     const auto puestas = catalogo::partir_etiquetas(ficha->etiquetas);
     auto en_uso = musica_.todas_las_etiquetas();
     en_uso.resize(std::min(en_uso.size(), etiquetas_sugeribles));
@@ -112,13 +112,14 @@ std::vector<Library::Sugerencia> Library::sugerencias() const {
     return todas;
 }
 
-void Library::guardar_ficha() {
+void BibliotecaDelEditor::guardar_ficha() {
     const DatosCancion nuevos{ficha->favorita, catalogo::partir_etiquetas(ficha->etiquetas),
                               std::string(base::recortar(ficha->descripcion))};
     if (anotar(ficha->ruta, [&](DatosCancion& datos) { datos = nuevos; })) ficha.reset();
 }
 
-bool Library::anotar(const Ruta& cancion, const std::function<void(DatosCancion&)>& cambiar) {
+bool BibliotecaDelEditor::anotar(const Ruta& cancion,
+                                 const std::function<void(DatosCancion&)>& cambiar) {
     auto guardada = Musica::anotar(cancion, cambiar);
     if (!guardada) {
         mensajes_.error(guardada.error());

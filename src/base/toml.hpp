@@ -9,7 +9,7 @@
 
 // Edits a TOML text by splicing at source positions, so that comments and layout survive. Include
 // it in source files only: it brings the parser along.
-namespace tovel::tema {
+namespace tovel::base {
 
 /// A syntax error says where it is.
 Resultado<toml::table> leer_toml(std::string_view texto);
@@ -20,4 +20,4 @@ std::string con_valor_toml(std::string texto, const toml::node& viejo, std::stri
 /// Sets the key at a dotted path to a string, adding the key and its tables if need be.
 Resultado<> poner_texto_toml(std::string& texto, std::string_view ruta, std::string_view nuevo);
 
-}  // namespace tovel::tema
+}  // namespace tovel::base

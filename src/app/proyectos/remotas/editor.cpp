@@ -1,4 +1,4 @@
-#include "app/remotas/editor.hpp"
+#include "app/proyectos/remotas/editor.hpp"
 
 #include "base/texto.hpp"
 #include "fuentes/cliente.hpp"

@@ -1,5 +1,5 @@
+#include "app/proyectos/remotas/vistas.hpp"
 #include "app/proyectos/vistas.hpp"
-#include "app/remotas/vistas.hpp"
 
 namespace tovel::app::remotas {
 namespace {

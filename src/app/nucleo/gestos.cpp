@@ -1,4 +1,4 @@
-#include "app/lienzo/gestos.hpp"
+#include "app/nucleo/gestos.hpp"
 
 #include <ranges>
 

@@ -1,4 +1,4 @@
-#include "app/linea/picos.hpp"
+#include "app/nucleo/picos.hpp"
 
 namespace tovel::app {
 namespace {

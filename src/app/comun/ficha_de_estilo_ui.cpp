@@ -1,4 +1,4 @@
-#include "app/estilos/piezas_ui.hpp"
+#include "app/comun/ficha_de_estilo_ui.hpp"
 
 #include "base/texto.hpp"
 

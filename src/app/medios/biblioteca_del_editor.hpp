@@ -7,7 +7,7 @@
 
 namespace tovel::app {
 
-enum class FiltroLibrary : uint8_t { Todo, Video, Audio, Imagen, Favoritas };
+enum class FiltroDeBiblioteca : uint8_t { Todo, Video, Audio, Imagen, Favoritas };
 
 /// A song's notes, while the person edits them.
 struct FichaCancion {
@@ -19,16 +19,17 @@ struct FichaCancion {
     void anadir_etiqueta(std::string_view etiqueta);
 };
 
-/// The library's media as the editor offers them, with the person's notes about their music.
-/// A project uses these files where they lie. Failures go to the status line.
-class Library {
+/// The library's media as the editor's Library tab offers them: the files of `Biblioteca`'s index
+/// that pass the search and the filter, with the person's notes about their music. A project uses
+/// these files where they lie. Failures go to the status line.
+class BibliotecaDelEditor {
 public:
     struct Elemento {
         const ElementoBiblioteca* archivo = nullptr;
         catalogo::DatosCancion datos;
     };
 
-    Library(const Biblioteca& biblioteca, Sesion& sesion, Mensajes& mensajes)
+    BibliotecaDelEditor(const Biblioteca& biblioteca, Sesion& sesion, Mensajes& mensajes)
         : biblioteca_(biblioteca), sesion_(sesion), mensajes_(mensajes) {}
 
     /// Takes in what other programs wrote to the notes, looking at most every two seconds by the
@@ -56,7 +57,7 @@ public:
     void guardar_ficha();
 
     std::string busqueda;
-    FiltroLibrary filtro = FiltroLibrary::Todo;
+    FiltroDeBiblioteca filtro = FiltroDeBiblioteca::Todo;
     Ruta elegido;
     std::optional<FichaCancion> ficha;
 
@@ -71,7 +72,7 @@ private:
     std::optional<plataforma::Sello> sello_de_musica_;
     std::optional<double> musica_revisada_;
     uint64_t revision_de_musica_ = 0;
-    Recuerdo<std::vector<Elemento>, uint64_t, uint64_t, std::string, FiltroLibrary> elementos_;
+    Recuerdo<std::vector<Elemento>, uint64_t, uint64_t, std::string, FiltroDeBiblioteca> elementos_;
 };
 
 }  // namespace tovel::app

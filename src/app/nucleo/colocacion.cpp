@@ -1,4 +1,4 @@
-#include "app/lienzo/colocacion.hpp"
+#include "app/nucleo/colocacion.hpp"
 
 #include <algorithm>
 #include <cmath>

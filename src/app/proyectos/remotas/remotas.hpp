@@ -4,7 +4,7 @@
 
 #include "app/nucleo/sesion.hpp"
 #include "app/proyectos/lista.hpp"
-#include "app/remotas/piezas.hpp"
+#include "app/proyectos/remotas/piezas.hpp"
 #include "fuentes/subidas.hpp"
 
 namespace tovel::app::remotas {

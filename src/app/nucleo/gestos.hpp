@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lienzo/colocacion.hpp"
+#include "app/nucleo/colocacion.hpp"
 #include "app/nucleo/sesion.hpp"
 
 namespace tovel::app {

@@ -1,4 +1,4 @@
-# The rows of libraries, from the bottom up. A library uses only libraries of the rows before its
+# The rows of libraries, from the first (base) on. A library uses only libraries of the rows before its
 # own, or of its own row without a cycle; configuring fails otherwise. Each target's declaration is
 # also written to <build>/capas.json, which the include check (cmake/capas.py) reads.
 

@@ -185,7 +185,8 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     auto energia = energia_db(muestras.size(), frecuencia, muestra);
     toma.ruido_db = percentil(energia, parametros.percentil_ruido);
     const double voz = percentil(energia, 99);
-    if (suprimida(energia, voz)) {
+    toma.de_agudos = suprimida(energia, voz);
+    if (toma.de_agudos) {
         energia = energia_db(muestras.size(), frecuencia, agudo);
         toma.umbral_db = umbral_de_agudos(energia, parametros);
     } else {

@@ -58,8 +58,9 @@ void ajustar(proyecto::Palabra& palabra, const Nivel& nivel) {
 }  // namespace
 
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
-    if (voz.envolvente.empty()) return;
-    const Nivel nivel{voz.envolvente, static_cast<float>(voz.umbral_db)};
+    const auto& envolvente = voz.de_agudos ? voz.envolvente_agudos : voz.envolvente;
+    if (envolvente.empty()) return;
+    const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
     double antes = 0;
     for (auto& palabra : transcripcion.palabras) {
         ajustar(palabra, nivel);

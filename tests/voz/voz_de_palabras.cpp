@@ -1,6 +1,9 @@
 #include "voz/voz_de_palabras.hpp"
 
+#include <cmath>
+
 #include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -44,6 +47,28 @@ TEST(VozDePalabras, AWordLeavesTheQuietAroundIt) {
         EXPECT_NEAR(ajustada.t1, t1, 0.006) << palabra.texto;
         EXPECT_EQ(transcripcion.segmentos[0].t0, ajustada.t0);
         EXPECT_EQ(transcripcion.segmentos[0].t1, ajustada.t1);
+    }
+}
+
+TEST(VozDePalabras, AfterNoiseSuppressionTheHighsTellTheVoice) {
+    // Three seconds of voice, a second of pause in which noise suppression leaves digital silence
+    // and dull scraps as loud as soft speech, and voice again.
+    auto toma = apoyo::seno(2000, 7, 0.3f, 16000, 1);
+    const auto restos = apoyo::seno(150, 1, 0.3f, 16000, 1);
+    for (size_t i = 0; i < 16000; ++i) {
+        const float muere = std::exp(-static_cast<float>(i % 1600) / 320);
+        toma[48000 + i] = i / 1600 % 2 == 0 ? 0 : restos[i] * 0.1f * muere;
+    }
+    const Silencios voz = silencios::detectar(toma, 16000, {});
+    const std::tuple<Palabra, double, double> casos[] = {
+        {{2.5, 3.9, "final."}, 2.5, 3.0},
+        {{3.7, 4.5, "luego"}, 4.0, 4.5},
+    };
+    for (const auto& [palabra, t0, t1] : casos) {
+        Transcripcion transcripcion{.palabras = {palabra}};
+        ajustar_a_la_voz(transcripcion, voz);
+        EXPECT_NEAR(transcripcion.palabras[0].t0, t0, 0.02) << palabra.texto;
+        EXPECT_NEAR(transcripcion.palabras[0].t1, t1, 0.02) << palabra.texto;
     }
 }
 

@@ -185,7 +185,8 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     auto energia = energia_db(muestras.size(), frecuencia, muestra);
     toma.ruido_db = percentil(energia, parametros.percentil_ruido);
     const double voz = percentil(energia, 99);
-    if (suprimida(energia, voz)) {
+    toma.de_agudos = suprimida(energia, voz);
+    if (toma.de_agudos) {
         energia = energia_db(muestras.size(), frecuencia, agudo);
         toma.umbral_db = umbral_de_agudos(energia, parametros);
     } else {
@@ -213,8 +214,11 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
     const bool con_agudos = agudos.size() == nivel.size();
     const float limite = limite_de_calma(nivel, primera, ultima);
     const float limite_agudos = con_agudos ? limite_de_calma(agudos, primera, ultima) : 0;
+    // After noise suppression, scraps of noise as loud as soft speech lie in every pause: only the
+    // highs tell it.
+    const bool por_nivel = !(con_agudos && silencios.de_agudos);
     const auto en_calma = [&](size_t i) {
-        return nivel[i] <= limite && (!con_agudos || agudos[i] <= limite_agudos);
+        return (!por_nivel || nivel[i] <= limite) && (!con_agudos || agudos[i] <= limite_agudos);
     };
 
     // A pause that crosses an end of the range is followed a while, to find its true middle.

@@ -34,7 +34,10 @@ struct Silencios {
     std::vector<float> envolvente;         ///< The level in dB, every 2 ms.
     std::vector<float> envolvente_agudos;  ///< The same of the highs, where breath and hiss show.
     double ruido_db = -120;
-    double umbral_db = 0;  ///< Of the highs, in a take that has been through noise suppression.
+    double umbral_db = 0;
+    /// The take has been through noise suppression: `umbral_db` parts voice from quiet in the
+    /// highs, not in the whole level.
+    bool de_agudos = false;
     double duracion = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "voz/voz_de_palabras.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace tovel::voz {
 namespace {
@@ -11,6 +13,8 @@ constexpr double salto = 0.002;
 constexpr double ventana = 0.005;
 /// Longer than a stop consonant's closure, shorter than a breath between words.
 constexpr double hueco_entre_palabras = 0.1;
+/// Longer than any breath within a phrase.
+constexpr double pausa = 0.6;
 
 struct Nivel {
     std::span<const float> db;
@@ -23,7 +27,8 @@ struct Nivel {
     bool suena(size_t i) const { return db[i] > umbral; }
 };
 
-void ajustar(proyecto::Palabra& palabra, const Nivel& nivel) {
+/// `libre` is where the word before it ends.
+void ajustar(proyecto::Palabra& palabra, const Nivel& nivel, double libre) {
     const size_t empieza = nivel.ventana_en(palabra.t0);
     const size_t hasta = nivel.ventana_en(palabra.t1);
     size_t desde = empieza;
@@ -42,6 +47,17 @@ void ajustar(proyecto::Palabra& palabra, const Nivel& nivel) {
     if (desde > hasta) return;
 
     const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
+    // After a pause, a start within the voice comes back to where that voice begins.
+    size_t primera = desde;
+    for (size_t i = desde, callada = 0; i > 0 && callada < largo_hueco;) {
+        if (nivel.suena(--i)) {
+            primera = i;
+            callada = 0;
+        } else {
+            ++callada;
+        }
+    }
+    const double comienzo = static_cast<double>(primera) * salto;
     size_t ultima = desde;
     for (size_t i = desde, callada = 0; i <= hasta; ++i) {
         if (nivel.suena(i)) {
@@ -53,19 +69,55 @@ void ajustar(proyecto::Palabra& palabra, const Nivel& nivel) {
     }
     palabra.t0 = std::max(palabra.t0, static_cast<double>(desde) * salto);
     palabra.t1 = std::clamp(fin_de(ultima), palabra.t0, palabra.t1);
+    if (desde == empieza && comienzo - libre >= pausa) palabra.t0 = std::min(palabra.t0, comienzo);
+}
+
+/// The sounds of a word, roughly: its characters but for punctuation.
+size_t sonidos(std::string_view texto) {
+    return static_cast<size_t>(std::ranges::count_if(texto, [](char letra) {
+        const auto byte = static_cast<unsigned char>(letra);
+        return byte >= 0xc0 || (byte < 0x80 && std::isalnum(byte));
+    }));
+}
+
+/// The words share the time of the first of them, in proportion to their sounds.
+void repartir(std::span<proyecto::Palabra> palabras) {
+    const double t0 = palabras.front().t0;
+    const double largo = palabras.front().t1 - t0;
+    size_t total = 0;
+    for (const auto& palabra : palabras) total += std::max<size_t>(sonidos(palabra.texto), 1);
+    size_t antes = 0;
+    for (auto& palabra : palabras) {
+        palabra.t0 = t0 + largo * static_cast<double>(antes) / static_cast<double>(total);
+        antes += std::max<size_t>(sonidos(palabra.texto), 1);
+        palabra.t1 = t0 + largo * static_cast<double>(antes) / static_cast<double>(total);
+    }
 }
 
 }  // namespace
 
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
-    if (voz.envolvente.empty()) return;
-    const Nivel nivel{voz.envolvente, static_cast<float>(voz.umbral_db)};
+    const auto& envolvente = voz.de_agudos ? voz.envolvente_agudos : voz.envolvente;
+    if (envolvente.empty()) return;
+    const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
+    auto& palabras = transcripcion.palabras;
     double antes = 0;
-    for (auto& palabra : transcripcion.palabras) {
-        ajustar(palabra, nivel);
+    for (size_t i = 0; i < palabras.size();) {
+        // The decoder may give a word a long stretch and the words said within it none, all at
+        // the moment where it ends and the next word starts: they share the time that the voice
+        // leaves the first.
+        size_t fin = i + 1;
+        while (fin < palabras.size() && palabras[fin].t1 <= palabras[fin].t0 &&
+               palabras[fin].t0 == palabras[i].t1)
+            ++fin;
+        if (fin == palabras.size() || palabras[fin].t0 != palabras[i].t1) fin = i + 1;
+        auto& palabra = palabras[i];
+        ajustar(palabra, nivel, i == 0 ? 0 : palabras[i - 1].t1);
         palabra.t0 = std::max(palabra.t0, antes);
         palabra.t1 = std::max(palabra.t1, palabra.t0);
-        antes = palabra.t0;
+        if (fin > i + 1) repartir(std::span(palabras).subspan(i, fin - i));
+        antes = palabras[fin - 1].t0;
+        i = fin;
     }
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -41,32 +42,48 @@ std::vector<Tramo> tramos(const json::Valor& lista) {
     return leidos;
 }
 
-/// For each word heard, the index of the reference word that it stands for, if any.
+/// How far off in time pairing reference word `i` with heard word `j` is; 0 without times.
+using Desfase = std::function<double(size_t i, size_t j)>;
+
+/// For each word heard, the index of the reference word that it stands for, if any. Of the
+/// alignments with the fewest edits, the one whose pairs lie nearest in time, where a repeated
+/// phrase lets the words go with either telling.
 std::vector<std::optional<size_t>> alinear(const std::vector<std::string>& referencia,
                                            const std::vector<std::string>& oidas,
-                                           size_t* ediciones = nullptr) {
+                                           size_t* ediciones = nullptr,
+                                           const Desfase& desfase = {}) {
     const size_t n = referencia.size();
     const size_t m = oidas.size();
-    std::vector<std::vector<size_t>> coste(n + 1, std::vector<size_t>(m + 1));
-    for (size_t i = 0; i <= n; ++i) coste[i][0] = i;
-    for (size_t j = 0; j <= m; ++j) coste[0][j] = j;
+    struct Coste {
+        size_t ediciones = 0;
+        double desfase = 0;
+        auto operator<=>(const Coste&) const = default;
+    };
+    enum class Paso : uint8_t { Pareja, Falta, Sobra };
+    std::vector<std::vector<Coste>> coste(n + 1, std::vector<Coste>(m + 1));
+    std::vector<std::vector<Paso>> paso(n + 1, std::vector<Paso>(m + 1, Paso::Pareja));
+    for (size_t i = 1; i <= n; ++i) coste[i][0] = {i, 0}, paso[i][0] = Paso::Falta;
+    for (size_t j = 1; j <= m; ++j) coste[0][j] = {j, 0}, paso[0][j] = Paso::Sobra;
     for (size_t i = 1; i <= n; ++i) {
         for (size_t j = 1; j <= m; ++j) {
-            const size_t cambio = coste[i - 1][j - 1] + (referencia[i - 1] == oidas[j - 1] ? 0 : 1);
-            coste[i][j] = std::min({cambio, coste[i - 1][j] + 1, coste[i][j - 1] + 1});
+            const Coste& antes = coste[i - 1][j - 1];
+            Coste mejor{antes.ediciones + (referencia[i - 1] == oidas[j - 1] ? 0 : 1),
+                        antes.desfase + (desfase ? desfase(i - 1, j - 1) : 0)};
+            const Coste falta{coste[i - 1][j].ediciones + 1, coste[i - 1][j].desfase};
+            const Coste sobra{coste[i][j - 1].ediciones + 1, coste[i][j - 1].desfase};
+            if (sobra < mejor) mejor = sobra, paso[i][j] = Paso::Sobra;
+            if (falta < mejor) mejor = falta, paso[i][j] = Paso::Falta;
+            coste[i][j] = mejor;
         }
     }
-    if (ediciones) *ediciones = coste[n][m];
+    if (ediciones) *ediciones = coste[n][m].ediciones;
 
     std::vector<std::optional<size_t>> pareja(m);
     for (size_t i = n, j = m; i > 0 || j > 0;) {
-        const bool igual = i > 0 && j > 0 && referencia[i - 1] == oidas[j - 1];
-        if (i > 0 && j > 0 && coste[i][j] == coste[i - 1][j - 1] + (igual ? 0 : 1)) {
-            pareja[--j] = --i;
-        } else if (j > 0 && coste[i][j] == coste[i][j - 1] + 1) {
-            --j;
-        } else {
-            --i;
+        switch (paso[i][j]) {
+            case Paso::Pareja: pareja[--j] = --i; break;
+            case Paso::Sobra: --j; break;
+            case Paso::Falta: --i; break;
         }
     }
     return pareja;
@@ -154,7 +171,12 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
     }
     if (dichas.empty()) return {};
 
-    const auto pareja = alinear(dichas, oidas);
+    const auto exceso = [&](const Pieza& pieza, const PalabraOida& palabra) {
+        return std::max({pieza.t0 - palabra.t0, palabra.t1 - pieza.t1, 0.0});
+    };
+    const auto pareja = alinear(dichas, oidas, nullptr, [&](size_t i, size_t j) {
+        return exceso(piezas[pieza_de[i]], *origen[j]);
+    });
     const auto pieza_emparejada = [&](size_t desde, ptrdiff_t paso) -> std::optional<size_t> {
         for (auto k = static_cast<ptrdiff_t>(desde); k >= 0 && k < std::ssize(oidas); k += paso) {
             if (pareja[k]) return pieza_de[*pareja[k]];
@@ -165,9 +187,8 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
     for (size_t j = 0; j < oidas.size(); ++j) {
         const PalabraOida& palabra = *origen[j];
         const auto exceso_en = [&](std::optional<size_t> pieza) {
-            if (!pieza) return std::numeric_limits<double>::infinity();
-            const Pieza& suya = piezas[*pieza];
-            return std::max({suya.t0 - palabra.t0, palabra.t1 - suya.t1, 0.0});
+            return pieza ? exceso(piezas[*pieza], palabra)
+                         : std::numeric_limits<double>::infinity();
         };
         // A word heard that was never said lies between two phrases: it goes with the nearer.
         auto pieza = pieza_emparejada(j, -1);
@@ -177,10 +198,10 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
         }
         if (!pieza) continue;
         const Pieza& suya = piezas[*pieza];
-        const double exceso = exceso_en(pieza);
+        const double fuera = exceso_en(pieza);
         ++desvio.palabras;
-        desvio.peor = std::max(desvio.peor, exceso);
-        if (exceso > margen && desvio.fuera++ == 0) {
+        desvio.peor = std::max(desvio.peor, fuera);
+        if (fuera > margen && desvio.fuera++ == 0) {
             desvio.primera =
                 fmt::format("«{}» {:.2f}–{:.2f} s in «{}» {:.2f}–{:.2f} s", palabra.texto,
                             palabra.t0, palabra.t1, suya.texto, suya.t0, suya.t1);

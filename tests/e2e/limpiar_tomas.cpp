@@ -69,20 +69,35 @@ double lo_que_queda(const apoyo::Toma& toma, const std::vector<std::string>& oid
     return total;
 }
 
+/// Where a moment of the take lies once every proposal has been cut from it.
+double tras_los_cortes(double t, const json::Valor& propuestas) {
+    std::vector<std::pair<double, double>> cortes;
+    for (const auto& una : propuestas.elementos())
+        cortes.emplace_back(una["t0"].real().value(), una["t1"].real().value());
+    std::ranges::sort(cortes);
+    double quitado = 0, hasta = 0;
+    for (const auto& [t0, t1] : cortes) {
+        const double desde = std::max(t0, hasta);
+        if (desde >= t) break;
+        quitado += std::max(0.0, std::min(t1, t) - desde);
+        hasta = std::max(hasta, t1);
+    }
+    return t - quitado;
+}
+
 struct Caso {
     const char* nombre;
     bool ruidosa;
     /// The word error rate of the render against the kept phrases, as the trained model hears
     /// them (its own figure for the whole take, with a little room).
     double error_maximo;
-    /// How far a cue may reach outside the phrases it shows. The goal is 0.15 s; the word times
-    /// of the processed noisy take and of the Spanish voice still run further.
-    double margen_de_subtitulos = 0.15;
-    /// On the processed noisy Spanish take the word times are still too far off for the fillers'
-    /// cuts and for the render that follows them: only its pauses, retakes and silences are
-    /// judged.
-    bool palabras_a_tiempo = true;
+    /// A filler whose words the recogniser places in the phrase after it, on voice that is
+    /// there too: its cut is not judged, and the render keeps it.
+    const char* a_destiempo = "";
 };
+
+/// How far a cue may reach outside the phrases it shows.
+constexpr double margen_de_subtitulos = 0.15;
 
 class LimpiarTomas : public testing::TestWithParam<Caso> {
 protected:
@@ -126,9 +141,11 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     if (ingles() && GetParam().ruidosa) {
         EXPECT_EQ(propuestas_del_agente(proyecto), propuestas);
     }
+    const std::string a_destiempo = forma(GetParam().a_destiempo);
     const auto cubierto = [&](double t0, double t1, auto... tipos) {
         double mas = 0;
         for (const auto& una : propuestas.elementos()) {
+            if (!a_destiempo.empty() && forma(una["texto"].texto_o()) == a_destiempo) continue;
             if (((una["tipo"] == tipos) || ...)) mas = std::max(mas, solape(una, t0, t1));
         }
         return mas;
@@ -138,21 +155,20 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
         EXPECT_GE(cubierto(pausa.t0, pausa.t1, "silencio"), pausa.t1 - pausa.t0 - 0.4) << pausa.t0;
     }
     std::vector<std::string> rellenos;
+    std::vector<Pieza> rellenos_oidos;
     for (const Pieza& pieza : toma.piezas) {
         SCOPED_TRACE(pieza.texto);
-        const bool a_tiempo = GetParam().palabras_a_tiempo;
-        if (pieza.tipo == "filler" && oida(pieza, transcripcion)) {
+        if (pieza.tipo == "filler" && forma(pieza.texto) == a_destiempo) {
+            continue;
+        } else if (pieza.tipo == "filler" && oida(pieza, transcripcion)) {
             rellenos.push_back(forma(pieza.texto));
-            if (a_tiempo) {
-                EXPECT_GE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.8 * largo(pieza));
-            }
+            rellenos_oidos.push_back(pieza);
+            EXPECT_GE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.8 * largo(pieza));
         } else if (pieza.tipo == "retake" || pieza.tipo == "false-start") {
             EXPECT_GE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.8 * largo(pieza));
         } else if (pieza.tipo == "keep") {
             EXPECT_LE(cubierto(pieza.t0, pieza.t1, "silencio"), 0.1);
-            if (a_tiempo) {
-                EXPECT_LE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.1);
-            }
+            EXPECT_LE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.1);
             // A word misheard twice in a row in Spanish makes a repetition that was not said.
             if (ingles()) {
                 EXPECT_LE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.1);
@@ -182,10 +198,8 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
             desde = std::min(desde, pieza.t0);
             hasta = std::max(hasta, pieza.t1);
         }
-        if (GetParam().palabras_a_tiempo) {
-            EXPECT_GE(t0, desde - GetParam().margen_de_subtitulos);
-            EXPECT_LE(t1, hasta + GetParam().margen_de_subtitulos);
-        }
+        EXPECT_GE(t0, desde - margen_de_subtitulos);
+        EXPECT_LE(t1, hasta + margen_de_subtitulos);
         subtitulado += frase["texto"].texto_o() + " ";
     }
     EXPECT_LE(apoyo::tasa_de_error(apoyo::texto_de_piezas(toma.piezas), subtitulado),
@@ -193,13 +207,17 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     EXPECT_THAT(apoyo::leer("p/p.srt"), testing::StartsWith("1\n00:00:0"));
 
     // What is left after the cuts, heard again.
-    if (!GetParam().palabras_a_tiempo) return;
     const auto aplicado = en_json({"voz", "limpiar", "--proyecto", proyecto, "--aplicar"});
     texto({"render", proyecto, "--solo-audio", "--salida", "p/limpia.wav"});
     const auto oido = en_json({"voz", "transcribir", "p/limpia.wav"})["texto"].texto_o();
     EXPECT_LE(apoyo::tasa_de_error(toma.texto, oido), GetParam().error_maximo) << oido;
-    for (const std::string& relleno : rellenos)
-        EXPECT_THAT(" " + forma(oido) + " ", testing::Not(testing::HasSubstr(" " + relleno + " ")));
+    // No filler where it was: the same words may be heard elsewhere, «no» in Spanish above all.
+    const auto oida_limpia = bien(proyecto::Transcripcion::leer("p/limpia.wav.transcripcion.json"));
+    for (Pieza relleno : rellenos_oidos) {
+        relleno.t0 = tras_los_cortes(relleno.t0, propuestas);
+        relleno.t1 = tras_los_cortes(relleno.t1, propuestas);
+        EXPECT_FALSE(oida(relleno, oida_limpia)) << relleno.texto << " " << oido;
+    }
     const double dura =
         static_cast<double>(apoyo::muestras_de("p/limpia.wav", 48000, 1).size()) / 48000;
     EXPECT_NEAR(dura, lo_que_queda(toma, rellenos), 0.5);
@@ -208,9 +226,9 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(, LimpiarTomas,
                          testing::Values(Caso{"en-intro", false, 0.08},
-                                         Caso{"en-intro", true, 0.08, 0.4},
-                                         Caso{"es-consejos", false, 0.4, 0.45},
-                                         Caso{"es-consejos", true, 0.45, 0.15, false}),
+                                         Caso{"en-intro", true, 0.08},
+                                         Caso{"es-consejos", false, 0.42},
+                                         Caso{"es-consejos", true, 0.5, "o sea,"}),
                          [](const auto& caso) {
                              return base::reemplazar(caso.param.nombre, "-", "_") +
                                     (caso.param.ruidosa ? "_ruidosa" : "_limpia");

@@ -18,7 +18,8 @@ struct Caso {
     bool ruidosa;  ///< The noisy take, through the voice chain first.
     /// What whisper.cpp itself writes on the same samples, plus 0.02.
     double tasa_maxima;
-    /// The voice chain leaves a floor of noise in the pauses, where the word times still miss.
+    /// On the noisy take the recogniser places a few words, a filler among them, a phrase away
+    /// from where they were said, with voice at both places.
     size_t fuera_maximas;
 };
 
@@ -62,9 +63,9 @@ TEST_P(Transcribir, DetectsTheLanguageAndPlacesEveryWordInItsPhrase) {
 
 INSTANTIATE_TEST_SUITE_P(Tomas, Transcribir,
                          testing::Values(Caso{"en-intro", false, 0.05, 0},
-                                         Caso{"en-intro", true, 0.05, 3},
+                                         Caso{"en-intro", true, 0.05, 1},
                                          Caso{"es-consejos", false, 0.39, 0},
-                                         Caso{"es-consejos", true, 0.39, 24}));
+                                         Caso{"es-consejos", true, 0.39, 2}));
 
 TEST(TranscribirConAgente, TheServerHearsTheTakeAsTheCommandDoes) {
     const Caso caso{"en-intro", false, 0.05, 0};

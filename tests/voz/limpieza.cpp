@@ -155,5 +155,24 @@ TEST(Limpieza, TheCutOfAShortWordBeforeALongPauseTakesTheWord) {
     EXPECT_EQ(propuestas[1].tipo, TipoPropuesta::Silencio);
 }
 
+TEST(Limpieza, AfterNoiseSuppressionACutMovesIntoThePauseRatherThanAClosure) {
+    // A second of voice, a second of pause in which noise suppression leaves digital silence and
+    // dull scraps as loud as soft speech, and voice again with a closure of 60 ms at 2.1 s.
+    auto toma = apoyo::seno(2000, 3, 0.3f, 16000, 1);
+    const auto restos = apoyo::seno(150, 1, 0.3f, 16000, 1);
+    for (size_t i = 0; i < 16000; ++i) {
+        const float muere = std::exp(-static_cast<float>(i % 1600) / 320);
+        toma[16000 + i] = i / 1600 % 2 == 0 ? 0 : restos[i] * 0.1f * muere;
+    }
+    std::fill_n(toma.begin() + 33600, 960, 0.0f);
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    const Transcripcion transcripcion{
+        .palabras = {{0, 1, "todo."}, {2.2, 2.6, "eh"}, {2.7, 3, "vamos"}}};
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+    ASSERT_EQ(propuestas.size(), 2);
+    EXPECT_EQ(propuestas[1].tipo, TipoPropuesta::Muletilla);
+    EXPECT_NEAR(propuestas[1].t0, 1.75, 0.01);
+}
+
 }  // namespace
 }  // namespace tovel::voz

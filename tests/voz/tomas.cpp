@@ -43,6 +43,13 @@ TEST(Tomas, AWordIsJudgedByThePhraseItBelongsTo) {
         EXPECT_NEAR(desvio.peor, peor, 1e-9);
         EXPECT_EQ(desvio.palabras, palabras.size());
     }
+    // Said twice and heard once: by the text alone it could be either telling; by time it is
+    // the first.
+    const Pieza dos_veces[] = {{"retake", "Uno dos.", 0, 1}, {"keep", "Uno dos.", 1.5, 2.5}};
+    const PalabraOida una_vez[] = {{"uno", 0.1, 0.3}, {"dos", 0.5, 0.7}};
+    const Desvio desvio = desvio_de_palabras(dos_veces, una_vez);
+    EXPECT_EQ(desvio.fuera, 0u) << desvio.primera;
+    EXPECT_EQ(desvio.palabras, 2u);
 }
 
 }  // namespace

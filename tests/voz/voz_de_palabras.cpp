@@ -1,6 +1,9 @@
 #include "voz/voz_de_palabras.hpp"
 
+#include <cmath>
+
 #include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -31,7 +34,9 @@ TEST(VozDePalabras, AWordLeavesTheQuietAroundIt) {
         // Its start early, in a pause nearer the voice after it.
         {{1.8, 2.3, "luego"}, 2.0, 2.3},
         // Within the voice: untouched.
-        {{2.1, 2.4, "medio"}, 2.1, 2.4},
+        {{0.8, 0.95, "medio"}, 0.8, 0.95},
+        // Started late after a pause: back to where the voice begins.
+        {{2.1, 2.4, "luego"}, 2.0, 2.4},
         // No voice reaches it: untouched.
         {{1.3, 1.5, "nada"}, 1.3, 1.5},
     };
@@ -44,6 +49,53 @@ TEST(VozDePalabras, AWordLeavesTheQuietAroundIt) {
         EXPECT_NEAR(ajustada.t1, t1, 0.006) << palabra.texto;
         EXPECT_EQ(transcripcion.segmentos[0].t0, ajustada.t0);
         EXPECT_EQ(transcripcion.segmentos[0].t1, ajustada.t1);
+    }
+}
+
+TEST(VozDePalabras, WordsGivenNoTimeShareTheTimeOfTheWordBefore) {
+    // The decoder ran "de" on into the pause and piled the words said within it at its end.
+    Transcripcion transcripcion{.palabras = {{0.6, 1.9, "de"},
+                                             {1.9, 1.9, "cómo"},
+                                             {1.9, 1.9, "vídeo,"},
+                                             {1.9, 2.3, "eh"},
+                                             {2.4, 2.4, "es"},
+                                             {2.5, 2.55, "así"}}};
+    ajustar_a_la_voz(transcripcion, voz_de_prueba());
+    // Shared as their letters are: 2, 4 and 5 of the 0.4 s that the voice leaves "de".
+    const std::tuple<double, double> tiempos[] = {{0.6, 0.673},
+                                                  {0.673, 0.818},
+                                                  {0.818, 1.0},
+                                                  // What follows keeps its own times.
+                                                  {2.0, 2.3},
+                                                  {2.4, 2.4},
+                                                  {2.5, 2.55}};
+    ASSERT_EQ(transcripcion.palabras.size(), std::size(tiempos));
+    for (size_t i = 0; i < std::size(tiempos); ++i) {
+        const Palabra& palabra = transcripcion.palabras[i];
+        EXPECT_NEAR(palabra.t0, std::get<0>(tiempos[i]), 0.006) << palabra.texto;
+        EXPECT_NEAR(palabra.t1, std::get<1>(tiempos[i]), 0.006) << palabra.texto;
+    }
+}
+
+TEST(VozDePalabras, AfterNoiseSuppressionTheHighsTellTheVoice) {
+    // Three seconds of voice, a second of pause in which noise suppression leaves digital silence
+    // and dull scraps as loud as soft speech, and voice again.
+    auto toma = apoyo::seno(2000, 7, 0.3f, 16000, 1);
+    const auto restos = apoyo::seno(150, 1, 0.3f, 16000, 1);
+    for (size_t i = 0; i < 16000; ++i) {
+        const float muere = std::exp(-static_cast<float>(i % 1600) / 320);
+        toma[48000 + i] = i / 1600 % 2 == 0 ? 0 : restos[i] * 0.1f * muere;
+    }
+    const Silencios voz = silencios::detectar(toma, 16000, {});
+    const std::tuple<Palabra, double, double> casos[] = {
+        {{2.5, 3.9, "final."}, 2.5, 3.0},
+        {{3.7, 4.5, "luego"}, 4.0, 4.5},
+    };
+    for (const auto& [palabra, t0, t1] : casos) {
+        Transcripcion transcripcion{.palabras = {palabra}};
+        ajustar_a_la_voz(transcripcion, voz);
+        EXPECT_NEAR(transcripcion.palabras[0].t0, t0, 0.02) << palabra.texto;
+        EXPECT_NEAR(transcripcion.palabras[0].t1, t1, 0.02) << palabra.texto;
     }
 }
 

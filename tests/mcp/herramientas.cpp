@@ -1,7 +1,10 @@
 #include <set>
 
 #include "apoyo/apoyo.hpp"
+#include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "cli/argumentos/analizador.hpp"
+#include "cli/argumentos/tabla.hpp"
 #include "i18n/i18n.hpp"
 #include "mcp/herramienta.hpp"
 
@@ -45,8 +48,6 @@ std::pair<size_t, size_t> orden_y_accion(const cli::Orden& una) {
 
 TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
     std::set<std::pair<size_t, size_t>> ordenes;
-    size_t argumentos = 0;
-    size_t requeridos = 0;
     for (const auto& herramienta : herramientas()) {
         SCOPED_TRACE(herramienta.nombre);
         const Valor esquema = herramienta.describir()["inputSchema"];
@@ -55,8 +56,6 @@ TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
             completa[nombre] = ejemplo(propiedad);
         }
         ordenes.insert(orden_y_accion(apoyo::bien(herramienta.decodificar(completa))));
-        argumentos += completa.size();
-        requeridos += esquema["required"].elementos().size();
 
         for (const auto& [nombre, valor] : completa) {
             auto sin = completa;
@@ -66,9 +65,113 @@ TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
             EXPECT_EQ(herramienta.decodificar(sin).has_value(), !exigido) << nombre;
         }
     }
-    EXPECT_EQ(ordenes.size(), 57u);
-    EXPECT_EQ(argumentos, 215u);
-    EXPECT_EQ(requeridos, 88u);
+    EXPECT_EQ(ordenes.size(), herramientas().size());
+}
+
+/// The arguments of the command at `camino`, bound to the record that `programa`'s `Cli` now
+/// holds for it.
+cli::Argumentos argumentos_de(const cli::Comando& programa, std::string_view camino) {
+    cli::Nivel nivel = cli::Nivel::raiz(programa);
+    for (const auto palabra : base::palabras(camino)) {
+        nivel =
+            nivel.bajar(*base::buscar(nivel.comando->subordenes, palabra, &cli::Comando::nombre));
+    }
+    std::erase_if(nivel.argumentos, &cli::Argumento::es_global);
+    return nivel.argumentos;
+}
+
+/// What the command's fields hold after `orden`, one text for each argument.
+std::vector<std::string> campos_de(std::string_view camino, const cli::Orden& orden) {
+    cli::Cli cli;
+    const cli::Comando programa = cli::tabla_de_ordenes(cli);
+    const auto argumentos = argumentos_de(programa, camino);
+    // The same alternatives, so the fields stay where the arguments point.
+    cli.orden = orden;
+    std::vector<std::string> campos;
+    for (const auto& argumento : argumentos) {
+        campos.push_back(
+            std::visit([](const auto* campo) { return json::a_texto(*campo); }, argumento.destino));
+    }
+    return campos;
+}
+
+/// The words that give the terminal what `valor` gives the agent server.
+void palabras_de(const cli::Argumento& argumento, const Valor& valor,
+                 std::vector<std::string>& palabras) {
+    if (valor == true) {
+        if (argumento.es_interruptor()) return palabras.push_back("--" + argumento.nombre);
+        return palabras.insert(palabras.end(), {"--" + argumento.nombre, "true"}), void();
+    }
+    std::vector<std::string> textos;
+    if (const auto* campos = valor.objeto()) {
+        for (const auto& [clave, texto] : *campos) textos.push_back(clave + '=' + *texto.texto());
+    } else if (valor.lista()) {
+        for (const auto& uno : valor.elementos()) textos.push_back(uno.texto_o(json::a_texto(uno)));
+    } else {
+        textos.push_back(valor.texto_o(json::a_texto(valor)));
+    }
+    for (const auto& texto : textos) {
+        if (!argumento.posicional) palabras.push_back("--" + argumento.nombre);
+        palabras.push_back(texto);
+    }
+}
+
+TEST(Herramientas, FillTheirCommandsAsTheTerminalDoesFromTheSameValues) {
+    std::set<std::string> sin_herramienta;
+    cli::Cli todas;
+    std::function<void(const cli::Nivel&)> recorrer = [&](const cli::Nivel& nivel) {
+        if (nivel.comando->subordenes.empty()) sin_herramienta.insert(nivel.camino);
+        for (const auto& suborden : nivel.comando->subordenes) recorrer(nivel.bajar(suborden));
+    };
+    recorrer(cli::Nivel::raiz(cli::tabla_de_ordenes(todas)));
+
+    for (const auto& herramienta : herramientas()) {
+        SCOPED_TRACE(herramienta.nombre);
+        EXPECT_TRUE(sin_herramienta.erase("tovel " + herramienta.camino));
+        const Valor esquema = herramienta.describir()["inputSchema"];
+        cli::Cli cli;
+        const cli::Comando programa = cli::tabla_de_ordenes(cli);
+        json::Objeto llamada;
+        const auto camino = base::palabras(herramienta.camino);
+        std::vector<std::string> linea(camino.begin(), camino.end());
+        std::vector<std::string> posicionales, requeridos, dados;
+        const auto argumentos = argumentos_de(programa, herramienta.camino);
+        for (const auto& argumento : argumentos) {
+            const std::string nombre = argumento.nombre_para_el_agente();
+            if (argumento.oculto) {
+                EXPECT_FALSE(esquema["properties"].tiene(nombre));
+                continue;
+            }
+            if (argumento.requerido || argumento.esperado) requeridos.push_back(nombre);
+            // Each is given once, but for those that a given one rules out.
+            const bool excluido = std::ranges::any_of(dados, [&](const std::string& dado) {
+                const auto* otro = base::buscar(argumentos, dado, &cli::Argumento::nombre);
+                return base::contiene(otro->incompatibles, argumento.nombre) ||
+                       base::contiene(argumento.incompatibles, dado);
+            });
+            if (excluido) continue;
+            dados.push_back(argumento.nombre);
+            llamada[nombre] = ejemplo(esquema["properties"][nombre]);
+            palabras_de(argumento, llamada[nombre], argumento.posicional ? posicionales : linea);
+        }
+        std::ranges::copy(posicionales, std::back_inserter(linea));
+        EXPECT_EQ(json::a_texto(esquema["required"]),
+                  json::a_texto(json::Lista(requeridos.begin(), requeridos.end())));
+
+        const cli::Orden de_la_llamada = apoyo::bien(herramienta.decodificar(llamada));
+        cli::Cli terminal;
+        const auto parada = cli::analizar(cli::tabla_de_ordenes(terminal), linea);
+        ASSERT_FALSE(parada) << base::unir(linea, " ") << "\n" << parada->texto;
+        EXPECT_EQ(campos_de(herramienta.camino, de_la_llamada),
+                  campos_de(herramienta.camino, terminal.orden))
+            << base::unir(linea, " ");
+    }
+    // The commands that are no tools.
+    EXPECT_THAT(sin_herramienta, testing::UnorderedElementsAre(
+                                     "tovel cola vigilar", "tovel estilo-importar", "tovel tienda",
+                                     "tovel cuentas listar", "tovel cuentas conectar",
+                                     "tovel cuentas quitar", "tovel cuentas listas",
+                                     "tovel cuentas cliente", "tovel publicar", "tovel subidas"));
 }
 
 TEST(Herramientas, AllAreDescribedInBothLanguagesAndInTheGuide) {

@@ -25,7 +25,7 @@ constexpr bool puede_faltar<std::optional<T>> = true;
 }  // namespace
 
 Argumento opcion(std::string_view nombre, Destino destino, std::string_view ayuda) {
-    Argumento argumento{nombre, destino, ayuda};
+    Argumento argumento{std::string(nombre), destino, std::string(ayuda)};
     argumento.nombre_del_valor = base::reemplazar(base::mayusculas_ascii(nombre), "-", "_");
     std::visit(
         [&]<class T>(T*) {
@@ -90,6 +90,50 @@ Argumento& Argumento::necesita(std::string_view otro) {
 Argumento& Argumento::o_bien(std::string_view otro) {
     alternativa = otro;
     return choca_con({otro});
+}
+
+Argumento& Argumento::con_variables(std::vector<Variable> valores) {
+    variables = std::move(valores);
+    return *this;
+}
+
+Argumento& Argumento::como(Forma una) {
+    forma_en_herramienta = una;
+    return *this;
+}
+
+Argumento& Argumento::oculto_al_agente() {
+    oculto = true;
+    return *this;
+}
+
+Argumento& Argumento::esperado_por_el_agente() {
+    esperado = true;
+    return *this;
+}
+
+Argumento& Argumento::ajuste() {
+    de_ajustes = true;
+    return *this;
+}
+
+Argumento& Argumento::en_herramienta(std::string_view nombre_dado) {
+    nombre_en_herramienta = nombre_dado;
+    return *this;
+}
+
+Argumento& Argumento::descrito(std::string_view clave) {
+    descripcion = std::string(clave);
+    return *this;
+}
+
+Argumento& Argumento::descrito_como_en_la_ayuda() {
+    return descrito(ayuda);
+}
+
+std::string Argumento::nombre_para_el_agente() const {
+    if (!nombre_en_herramienta.empty()) return std::string(nombre_en_herramienta);
+    return base::reemplazar(nombre, "-", "_");
 }
 
 std::string Argumento::forma() const {

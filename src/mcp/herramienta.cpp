@@ -15,6 +15,7 @@ namespace {
 // The commands that are tools, by their words after `tovel`, in the order in which the agent is
 // shown them. Publishing, accounts, the style store, importing a style, uploads and watching the
 // queue have none.
+// clang-format off
 constexpr std::string_view caminos[] = {
     // The timeline.
     "nuevo", "info", "en", "validar", "medio", "clip", "texto", "mover", "recortar", "dividir",
@@ -23,15 +24,16 @@ constexpr std::string_view caminos[] = {
     "volumen", "fundido", "eq", "bucle", "desenfocar", "recortar-bordes", "paneo", "silenciar",
     "normalizar", "transicion", "catalogo", "plantilla", "campos",
     // The project.
-    "deshacer", "pista", "quitar-pista", "quitar-pistas-vacias", "lienzo", "agrupar", "desagrupar",
-    "reemplazar", "reunir", "marcador", "marcadores", "quitar-marcador", "musica",
+    "deshacer", "pista", "quitar-pista", "quitar-pistas-vacias", "lienzo", "agrupar",
+    "desagrupar", "reemplazar", "reunir", "marcador", "marcadores", "quitar-marcador", "musica",
     "etiquetar-musica", "estilos", "estilo", "importar",
     // The work with the person, and the render.
-    "cola pendientes", "cola ver", "cola estado", "actividad", "cola avisar", "proyectos", "estado",
-    "ajustes-render", "render",
+    "cola pendientes", "cola ver", "cola estado", "actividad", "cola avisar", "proyectos",
+    "estado", "ajustes-render", "render",  // not a message
     // The voice.
     "voz procesar", "voz presets", "voz silencios", "voz transcribir", "voz subtitulos",
     "voz limpiar"};
+// clang-format on
 
 std::string con_guiones(std::string_view nombre) {
     return base::reemplazar(nombre, "_", "-");
@@ -43,12 +45,7 @@ template <class Funcion>
 auto con_argumentos(std::string_view camino, Funcion&& usar) {
     cli::Cli cli;
     const cli::Comando programa = cli::tabla_de_ordenes(cli);
-    cli::Nivel nivel = cli::Nivel::raiz(programa);
-    for (const auto palabra : base::palabras(camino)) {
-        nivel =
-            nivel.bajar(*base::buscar(nivel.comando->subordenes, palabra, &cli::Comando::nombre));
-    }
-    std::erase_if(nivel.argumentos, &cli::Argumento::es_global);
+    const cli::Nivel nivel = cli::Nivel::de_la_orden(programa, camino);
     return usar(nivel.argumentos, cli.orden);
 }
 

@@ -68,23 +68,11 @@ TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
     EXPECT_EQ(ordenes.size(), herramientas().size());
 }
 
-/// The arguments of the command at `camino`, bound to the record that `programa`'s `Cli` now
-/// holds for it.
-cli::Argumentos argumentos_de(const cli::Comando& programa, std::string_view camino) {
-    cli::Nivel nivel = cli::Nivel::raiz(programa);
-    for (const auto palabra : base::palabras(camino)) {
-        nivel =
-            nivel.bajar(*base::buscar(nivel.comando->subordenes, palabra, &cli::Comando::nombre));
-    }
-    std::erase_if(nivel.argumentos, &cli::Argumento::es_global);
-    return nivel.argumentos;
-}
-
 /// What the command's fields hold after `orden`, one text for each argument.
 std::vector<std::string> campos_de(std::string_view camino, const cli::Orden& orden) {
     cli::Cli cli;
     const cli::Comando programa = cli::tabla_de_ordenes(cli);
-    const auto argumentos = argumentos_de(programa, camino);
+    const auto argumentos = cli::Nivel::de_la_orden(programa, camino).argumentos;
     // The same alternatives, so the fields stay where the arguments point.
     cli.orden = orden;
     std::vector<std::string> campos;
@@ -99,8 +87,9 @@ std::vector<std::string> campos_de(std::string_view camino, const cli::Orden& or
 void palabras_de(const cli::Argumento& argumento, const Valor& valor,
                  std::vector<std::string>& palabras) {
     if (valor == true) {
-        if (argumento.es_interruptor()) return palabras.push_back("--" + argumento.nombre);
-        return palabras.insert(palabras.end(), {"--" + argumento.nombre, "true"}), void();
+        palabras.push_back("--" + argumento.nombre);
+        if (!argumento.es_interruptor()) palabras.push_back("true");
+        return;
     }
     std::vector<std::string> textos;
     if (const auto* campos = valor.objeto()) {
@@ -135,7 +124,7 @@ TEST(Herramientas, FillTheirCommandsAsTheTerminalDoesFromTheSameValues) {
         const auto camino = base::palabras(herramienta.camino);
         std::vector<std::string> linea(camino.begin(), camino.end());
         std::vector<std::string> posicionales, requeridos, dados;
-        const auto argumentos = argumentos_de(programa, herramienta.camino);
+        const auto argumentos = cli::Nivel::de_la_orden(programa, herramienta.camino).argumentos;
         for (const auto& argumento : argumentos) {
             const std::string nombre = argumento.nombre_para_el_agente();
             if (argumento.oculto) {
@@ -175,16 +164,28 @@ TEST(Herramientas, FillTheirCommandsAsTheTerminalDoesFromTheSameValues) {
 }
 
 TEST(Herramientas, AllAreDescribedInBothLanguagesAndInTheGuide) {
-    const std::string guia = apoyo::leer(apoyo::en_fuentes("docs/agentes.md"));
     for (const char* idioma : {"es", "en"}) {
         i18n::cambiar_idioma(idioma);
         for (const auto& herramienta : herramientas()) {
             // A missing message shows as its key.
             EXPECT_THAT(json::a_texto(herramienta.describir()),
                         Not(testing::ContainsRegex("\"(mcp|cli)-")));
-            EXPECT_THAT(guia, HasSubstr(fmt::format("`{}`", herramienta.nombre)));
         }
     }
+    // The guide's table of tools names each once, and nothing else.
+    const std::string guia = apoyo::leer(apoyo::en_fuentes("docs/agentes.md"));
+    std::multiset<std::string> en_la_guia;
+    const std::string_view tabla = std::string_view(guia).substr(guia.find("| To | Tools |"));
+    for (const auto linea : base::lineas(tabla)) {
+        if (!linea.starts_with('|')) break;
+        const auto celdas = base::partir(linea, '|');
+        for (const auto palabra : base::palabras(celdas.at(2))) {
+            if (palabra.starts_with('`')) en_la_guia.emplace(palabra.substr(1, palabra.size() - 2));
+        }
+    }
+    std::multiset<std::string> nombres;
+    for (const auto& herramienta : herramientas()) nombres.insert(herramienta.nombre);
+    EXPECT_EQ(en_la_guia, nombres);
 }
 
 TEST(Decodificar, FillsDefaultsAndTurnsSecondsIntoText) {

@@ -3,6 +3,7 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "voz/parametros.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -50,7 +51,9 @@ Argumentos argumentos(accion_cola::Vigilar&) {
 Argumentos argumentos(accion_cola::Avisar& o) {
     return {
         posicional("texto", &o.texto, "cli-arg-cola-avisar-texto"),
-        opcion("proyecto", &o.proyecto, "cli-arg-cola-avisar-proyecto").como(Forma::TextoDeRuta),
+        opcion("proyecto", &o.proyecto, "cli-arg-cola-avisar-proyecto")
+            .como(Forma::TextoDeRuta)
+            .descrito_como_en_la_ayuda(),
         opcion("por", &o.por, "cli-arg-cola-por").descrito("mcp-cola-estado-por"),
     };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -151,6 +152,18 @@ Nivel Nivel::raiz(const Comando& programa) {
 Nivel Nivel::bajar(const Comando& suborden) const {
     Nivel nivel{&suborden, fmt::format("{} {}", camino, suborden.nombre), suborden.elegir(), false};
     std::ranges::copy_if(argumentos, std::back_inserter(nivel.argumentos), &Argumento::es_global);
+    return nivel;
+}
+
+Nivel Nivel::de_la_orden(const Comando& programa, std::string_view camino) {
+    Nivel nivel = raiz(programa);
+    for (const auto palabra : base::palabras(camino)) {
+        const Comando* suborden =
+            base::buscar(nivel.comando->subordenes, palabra, &Comando::nombre);
+        if (!suborden) throw std::invalid_argument(fmt::format("no command «{}»", camino));
+        nivel = nivel.bajar(*suborden);
+    }
+    std::erase_if(nivel.argumentos, &Argumento::es_global);
     return nivel;
 }
 

@@ -112,6 +112,9 @@ struct Nivel {
 
     static Nivel raiz(const Comando& programa);
     Nivel bajar(const Comando& suborden) const;
+    /// The command that the words of `camino` name ("voz limpiar"), with the arguments of its own
+    /// and none of those that it inherits. Its record is chosen.
+    static Nivel de_la_orden(const Comando& programa, std::string_view camino);
 };
 
 }  // namespace tovel::cli

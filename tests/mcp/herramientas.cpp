@@ -188,6 +188,44 @@ TEST(Herramientas, AllAreDescribedInBothLanguagesAndInTheGuide) {
     EXPECT_EQ(en_la_guia, nombres);
 }
 
+constexpr std::string_view referencia = R"(
+## Tool reference
+
+What `tools/list` tells an agent, in English and with the types in words; `*` marks what a call
+needs. This part is generated from the command table by `tests/mcp/herramientas.cpp`. To bring it
+up to date, run `ACTUALIZAR_DOCS=1 build/pruebas/pruebas_mcp`.
+)";
+
+std::string tipo_en_palabras(const Valor& esquema) {
+    const Valor& tipo = esquema["type"];
+    if (tipo.lista()) return "time";
+    if (tipo == "array") return tipo_en_palabras(esquema["items"]) + " list";
+    if (tipo == "object") return "object of texts";
+    return std::string(tipo.texto_o());
+}
+
+TEST(Herramientas, TheGuidesReferenceIsCurrent) {
+    i18n::cambiar_idioma("en");
+    const Ruta ruta = apoyo::en_fuentes("docs/agentes.md");
+    const std::string guia = apoyo::leer(ruta);
+    std::string pagina = guia.substr(0, guia.find(referencia)) + std::string(referencia);
+    for (const auto& herramienta : herramientas()) {
+        const Valor descrita = herramienta.describir();
+        pagina += fmt::format("\n### `{}`\n\n{}\n", herramienta.nombre,
+                              descrita["description"].texto_o());
+        if (herramienta.argumentos.empty()) continue;
+        pagina += "\n| Argument | Type | Meaning |\n|---|---|---|\n";
+        for (const auto& argumento : herramienta.argumentos) {
+            const Valor& propiedad = descrita["inputSchema"]["properties"][argumento.nombre];
+            pagina += fmt::format("| `{}`{} | {} | {} |\n", argumento.nombre,
+                                  argumento.requerido ? " *" : "", tipo_en_palabras(propiedad),
+                                  base::reemplazar(propiedad["description"].texto_o(), "|", "\\|"));
+        }
+    }
+    if (std::getenv("ACTUALIZAR_DOCS")) apoyo::escribir(ruta, pagina);
+    EXPECT_TRUE(apoyo::leer(ruta) == pagina) << "run this test with ACTUALIZAR_DOCS=1";
+}
+
 TEST(Decodificar, FillsDefaultsAndTurnsSecondsIntoText) {
     const auto clip = como<orden::Clip>(
         "clip", R"({"proyecto":"p","medio":"m1","en":12,"duracion":1e-7,"otra":[{}]})");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "base/ruta.hpp"
+#include "voz/parametros.hpp"
 
 // The records of the commands that have sub-commands or many arguments; see orden.hpp.
 namespace tovel::cli {
@@ -46,20 +48,8 @@ struct AccionCola : accion_cola::Variante {
     using variant::variant;
 };
 
-/// Replaces settings of the voice chain for one run.
-struct AjustesVoz {
-    std::optional<double> graves_frecuencia;
-    std::optional<double> graves_ganancia;
-    std::optional<double> agudos_frecuencia;
-    std::optional<double> agudos_ganancia;
-    std::optional<double> puerta_umbral;
-    std::optional<double> compresor_umbral;
-    std::optional<double> compresor_ratio;
-    std::optional<double> compresor_ataque;
-    std::optional<double> compresor_liberacion;
-    std::optional<double> limitador_umbral;
-    std::optional<double> ganancia_compensacion;
-};
+/// Replaces settings of the voice chain for one run: one for each row of its table.
+using AjustesVoz = std::array<std::optional<double>, voz::parametros::TABLA.size()>;
 
 /// Replaces parameters of the silence detector for one run.
 struct AjustesSilencio {
@@ -75,7 +65,6 @@ struct Procesar {
     std::optional<Ruta> entrada;
     std::optional<Ruta> salida;
     std::optional<std::string> preset;
-    std::optional<double> lufs;
     bool sin_ruido = false;
     bool mono = false;
     bool float32 = false;

@@ -1,27 +1,29 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/argumentos/definicion.hpp"
 #include "cli/orden.hpp"
 
-// The tools that an agent is offered. A command without one cannot be run from the server.
+// The tools that an agent is offered: commands, whose arguments the command table declares. A
+// command without one cannot be run from the server.
 namespace tovel::mcp {
 
 struct Argumento {
-    std::string_view nombre;
+    std::string nombre;
     json::Valor tipo;  ///< As a JSON Schema.
     bool requerido = false;
     /// The key of its description. When empty, the tool's key followed by the argument's name.
-    std::string_view descripcion;
+    std::string descripcion;
+    std::vector<cli::Variable> variables;
 };
 
 struct Herramienta {
-    std::string_view nombre;
+    std::string nombre;
+    std::string camino;  ///< The command's words after `tovel`.
     std::vector<Argumento> argumentos;
-    std::function<bool(json::Lector&, cli::Orden&)> leer;
 
     /// Its entry in the tool list, in the current language.
     json::Valor describir() const;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "apoyo/apoyo.hpp"
+#include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "cli/argumentos/analizador.hpp"
 #include "cli/argumentos/ayuda.hpp"
@@ -115,6 +116,35 @@ TEST(Argumentos, SubCommandsFillTheirActionAndInheritOnlyJson) {
     EXPECT_FALSE(registro<orden::Cuentas>("cuentas").accion);
     const auto accion = registro<orden::Cuentas>("cuentas quitar yo").accion;
     EXPECT_EQ(std::get<accion_cuentas::Quitar>(accion.value()).cuenta, "yo");
+}
+
+TEST(Argumentos, EachSettingOfTheVoiceChainIsAnOptionThatShowsItsRangeAndDefault) {
+    i18n::cambiar_idioma("en");
+    const std::string texto = parada("voz procesar --help").texto;
+    const auto ayuda = base::lineas(texto);
+    const auto numero = [](double valor) {
+        return base::reemplazar(base::texto_corto(valor), "-", "−");
+    };
+    for (size_t fila = 0; fila < voz::parametros::TABLA.size(); ++fila) {
+        const auto& ajuste = voz::parametros::TABLA[fila];
+        const std::string nombre =
+            ajuste.clave == "lufs_objetivo" ? "lufs" : base::reemplazar(ajuste.clave, "_", "-");
+        SCOPED_TRACE(nombre);
+        const auto procesar = std::get<accion_voz::Procesar>(
+            registro<orden::Voz>("voz procesar e --" + nombre + " -7").accion);
+        for (size_t otra = 0; otra < procesar.ajustes.size(); ++otra) {
+            EXPECT_EQ(procesar.ajustes[otra], otra == fila ? std::optional(-7.0) : std::nullopt);
+        }
+        const auto linea = std::ranges::find_if(
+            ayuda, [&](std::string_view una) { return una.starts_with("  --" + nombre + " <"); });
+        ASSERT_NE(linea, ayuda.end());
+        // The target loudness is told by what it is for.
+        if (nombre == "lufs") continue;
+        EXPECT_THAT(std::string(*linea), HasSubstr(fmt::format("({} to {}", numero(ajuste.minimo),
+                                                               numero(ajuste.maximo))));
+        EXPECT_THAT(std::string(*linea),
+                    HasSubstr(fmt::format("; {}).", numero(voz::ParametrosVoz().*ajuste.campo))));
+    }
 }
 
 TEST(Argumentos, AUsageErrorIsOneLineAndTheUsage) {

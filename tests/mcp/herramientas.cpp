@@ -1,7 +1,10 @@
 #include <set>
 
 #include "apoyo/apoyo.hpp"
+#include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "cli/argumentos/analizador.hpp"
+#include "cli/argumentos/tabla.hpp"
 #include "i18n/i18n.hpp"
 #include "mcp/herramienta.hpp"
 
@@ -45,8 +48,6 @@ std::pair<size_t, size_t> orden_y_accion(const cli::Orden& una) {
 
 TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
     std::set<std::pair<size_t, size_t>> ordenes;
-    size_t argumentos = 0;
-    size_t requeridos = 0;
     for (const auto& herramienta : herramientas()) {
         SCOPED_TRACE(herramienta.nombre);
         const Valor esquema = herramienta.describir()["inputSchema"];
@@ -55,8 +56,6 @@ TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
             completa[nombre] = ejemplo(propiedad);
         }
         ordenes.insert(orden_y_accion(apoyo::bien(herramienta.decodificar(completa))));
-        argumentos += completa.size();
-        requeridos += esquema["required"].elementos().size();
 
         for (const auto& [nombre, valor] : completa) {
             auto sin = completa;
@@ -66,22 +65,165 @@ TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
             EXPECT_EQ(herramienta.decodificar(sin).has_value(), !exigido) << nombre;
         }
     }
-    EXPECT_EQ(ordenes.size(), 57u);
-    EXPECT_EQ(argumentos, 215u);
-    EXPECT_EQ(requeridos, 88u);
+    EXPECT_EQ(ordenes.size(), herramientas().size());
+}
+
+/// What the command's fields hold after `orden`, one text for each argument.
+std::vector<std::string> campos_de(std::string_view camino, const cli::Orden& orden) {
+    cli::Cli cli;
+    const cli::Comando programa = cli::tabla_de_ordenes(cli);
+    const auto argumentos = cli::Nivel::de_la_orden(programa, camino).argumentos;
+    // The same alternatives, so the fields stay where the arguments point.
+    cli.orden = orden;
+    std::vector<std::string> campos;
+    for (const auto& argumento : argumentos) {
+        campos.push_back(
+            std::visit([](const auto* campo) { return json::a_texto(*campo); }, argumento.destino));
+    }
+    return campos;
+}
+
+/// The words that give the terminal what `valor` gives the agent server.
+void palabras_de(const cli::Argumento& argumento, const Valor& valor,
+                 std::vector<std::string>& palabras) {
+    if (valor == true) {
+        palabras.push_back("--" + argumento.nombre);
+        if (!argumento.es_interruptor()) palabras.push_back("true");
+        return;
+    }
+    std::vector<std::string> textos;
+    if (const auto* campos = valor.objeto()) {
+        for (const auto& [clave, texto] : *campos) textos.push_back(clave + '=' + *texto.texto());
+    } else if (valor.lista()) {
+        for (const auto& uno : valor.elementos()) textos.push_back(uno.texto_o(json::a_texto(uno)));
+    } else {
+        textos.push_back(valor.texto_o(json::a_texto(valor)));
+    }
+    for (const auto& texto : textos) {
+        if (!argumento.posicional) palabras.push_back("--" + argumento.nombre);
+        palabras.push_back(texto);
+    }
+}
+
+TEST(Herramientas, FillTheirCommandsAsTheTerminalDoesFromTheSameValues) {
+    std::set<std::string> sin_herramienta;
+    cli::Cli todas;
+    std::function<void(const cli::Nivel&)> recorrer = [&](const cli::Nivel& nivel) {
+        if (nivel.comando->subordenes.empty()) sin_herramienta.insert(nivel.camino);
+        for (const auto& suborden : nivel.comando->subordenes) recorrer(nivel.bajar(suborden));
+    };
+    recorrer(cli::Nivel::raiz(cli::tabla_de_ordenes(todas)));
+
+    for (const auto& herramienta : herramientas()) {
+        SCOPED_TRACE(herramienta.nombre);
+        EXPECT_TRUE(sin_herramienta.erase("tovel " + herramienta.camino));
+        const Valor esquema = herramienta.describir()["inputSchema"];
+        cli::Cli cli;
+        const cli::Comando programa = cli::tabla_de_ordenes(cli);
+        json::Objeto llamada;
+        const auto camino = base::palabras(herramienta.camino);
+        std::vector<std::string> linea(camino.begin(), camino.end());
+        std::vector<std::string> posicionales, requeridos, dados;
+        const auto argumentos = cli::Nivel::de_la_orden(programa, herramienta.camino).argumentos;
+        for (const auto& argumento : argumentos) {
+            const std::string nombre = argumento.nombre_para_el_agente();
+            if (argumento.oculto) {
+                EXPECT_FALSE(esquema["properties"].tiene(nombre));
+                continue;
+            }
+            if (argumento.requerido || argumento.esperado) requeridos.push_back(nombre);
+            // Each is given once, but for those that a given one rules out.
+            const bool excluido = std::ranges::any_of(dados, [&](const std::string& dado) {
+                const auto* otro = base::buscar(argumentos, dado, &cli::Argumento::nombre);
+                return base::contiene(otro->incompatibles, argumento.nombre) ||
+                       base::contiene(argumento.incompatibles, dado);
+            });
+            if (excluido) continue;
+            dados.push_back(argumento.nombre);
+            llamada[nombre] = ejemplo(esquema["properties"][nombre]);
+            palabras_de(argumento, llamada[nombre], argumento.posicional ? posicionales : linea);
+        }
+        std::ranges::copy(posicionales, std::back_inserter(linea));
+        EXPECT_EQ(json::a_texto(esquema["required"]),
+                  json::a_texto(json::Lista(requeridos.begin(), requeridos.end())));
+
+        const cli::Orden de_la_llamada = apoyo::bien(herramienta.decodificar(llamada));
+        cli::Cli terminal;
+        const auto parada = cli::analizar(cli::tabla_de_ordenes(terminal), linea);
+        ASSERT_FALSE(parada) << base::unir(linea, " ") << "\n" << parada->texto;
+        EXPECT_EQ(campos_de(herramienta.camino, de_la_llamada),
+                  campos_de(herramienta.camino, terminal.orden))
+            << base::unir(linea, " ");
+    }
+    // The commands that are no tools.
+    EXPECT_THAT(sin_herramienta, testing::UnorderedElementsAre(
+                                     "tovel cola vigilar", "tovel estilo-importar", "tovel tienda",
+                                     "tovel cuentas listar", "tovel cuentas conectar",
+                                     "tovel cuentas quitar", "tovel cuentas listas",
+                                     "tovel cuentas cliente", "tovel publicar", "tovel subidas"));
 }
 
 TEST(Herramientas, AllAreDescribedInBothLanguagesAndInTheGuide) {
-    const std::string guia = apoyo::leer(apoyo::en_fuentes("docs/agentes.md"));
     for (const char* idioma : {"es", "en"}) {
         i18n::cambiar_idioma(idioma);
         for (const auto& herramienta : herramientas()) {
             // A missing message shows as its key.
             EXPECT_THAT(json::a_texto(herramienta.describir()),
                         Not(testing::ContainsRegex("\"(mcp|cli)-")));
-            EXPECT_THAT(guia, HasSubstr(fmt::format("`{}`", herramienta.nombre)));
         }
     }
+    // The guide's table of tools names each once, and nothing else.
+    const std::string guia = apoyo::leer(apoyo::en_fuentes("docs/agentes.md"));
+    std::multiset<std::string> en_la_guia;
+    const std::string_view tabla = std::string_view(guia).substr(guia.find("| To | Tools |"));
+    for (const auto linea : base::lineas(tabla)) {
+        if (!linea.starts_with('|')) break;
+        const auto celdas = base::partir(linea, '|');
+        for (const auto palabra : base::palabras(celdas.at(2))) {
+            if (palabra.starts_with('`')) en_la_guia.emplace(palabra.substr(1, palabra.size() - 2));
+        }
+    }
+    std::multiset<std::string> nombres;
+    for (const auto& herramienta : herramientas()) nombres.insert(herramienta.nombre);
+    EXPECT_EQ(en_la_guia, nombres);
+}
+
+constexpr std::string_view referencia = R"(
+## Tool reference
+
+What `tools/list` tells an agent, in English and with the types in words; `*` marks what a call
+needs. This part is generated from the command table by `tests/mcp/herramientas.cpp`. To bring it
+up to date, run `ACTUALIZAR_DOCS=1 build/pruebas/pruebas_mcp`.
+)";
+
+std::string tipo_en_palabras(const Valor& esquema) {
+    const Valor& tipo = esquema["type"];
+    if (tipo.lista()) return "time";
+    if (tipo == "array") return tipo_en_palabras(esquema["items"]) + " list";
+    if (tipo == "object") return "object of texts";
+    return std::string(tipo.texto_o());
+}
+
+TEST(Herramientas, TheGuidesReferenceIsCurrent) {
+    i18n::cambiar_idioma("en");
+    const Ruta ruta = apoyo::en_fuentes("docs/agentes.md");
+    const std::string guia = apoyo::leer(ruta);
+    std::string pagina = guia.substr(0, guia.find(referencia)) + std::string(referencia);
+    for (const auto& herramienta : herramientas()) {
+        const Valor descrita = herramienta.describir();
+        pagina += fmt::format("\n### `{}`\n\n{}\n", herramienta.nombre,
+                              descrita["description"].texto_o());
+        if (herramienta.argumentos.empty()) continue;
+        pagina += "\n| Argument | Type | Meaning |\n|---|---|---|\n";
+        for (const auto& argumento : herramienta.argumentos) {
+            const Valor& propiedad = descrita["inputSchema"]["properties"][argumento.nombre];
+            pagina += fmt::format("| `{}`{} | {} | {} |\n", argumento.nombre,
+                                  argumento.requerido ? " *" : "", tipo_en_palabras(propiedad),
+                                  base::reemplazar(propiedad["description"].texto_o(), "|", "\\|"));
+        }
+    }
+    if (std::getenv("ACTUALIZAR_DOCS")) apoyo::escribir(ruta, pagina);
+    EXPECT_TRUE(apoyo::leer(ruta) == pagina) << "run this test with ACTUALIZAR_DOCS=1";
 }
 
 TEST(Decodificar, FillsDefaultsAndTurnsSecondsIntoText) {

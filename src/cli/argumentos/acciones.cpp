@@ -1,21 +1,34 @@
 #include "cli/argumentos/acciones.hpp"
 
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
+#include "voz/parametros.hpp"
+
 namespace tovel::cli {
 namespace {
 
 Argumentos con_silencios(AjustesSilencio& o, Argumentos propios) {
-    propios.insert(propios.end(),
-                   {
-                       opcion("minimo", &o.minimo, "cli-arg-voz-minimo"),
-                       opcion("margen-antes", &o.margen_antes, "cli-arg-voz-margen-antes"),
-                       opcion("margen-despues", &o.margen_despues, "cli-arg-voz-margen-despues"),
-                       opcion("sobre-ruido", &o.sobre_ruido, "cli-arg-voz-sobre-ruido"),
-                   });
+    propios.insert(
+        propios.end(),
+        {
+            opcion("minimo", &o.minimo, "cli-arg-voz-minimo").descrito("mcp-arg-minimo").ajuste(),
+            opcion("margen-antes", &o.margen_antes, "cli-arg-voz-margen-antes")
+                .descrito("mcp-arg-margen-antes")
+                .ajuste(),
+            opcion("margen-despues", &o.margen_despues, "cli-arg-voz-margen-despues")
+                .descrito("mcp-arg-margen-despues")
+                .ajuste(),
+            opcion("sobre-ruido", &o.sobre_ruido, "cli-arg-voz-sobre-ruido")
+                .descrito("mcp-arg-sobre-ruido")
+                .ajuste(),
+        });
     return propios;
 }
 
 Argumentos argumentos(accion_cola::Pendientes& o) {
-    return {opcion("todo", &o.todo), opcion("proyecto", &o.proyecto, "cli-arg-cola-proyecto")};
+    return {opcion("todo", &o.todo),
+            opcion("proyecto", &o.proyecto, "cli-arg-cola-proyecto").como(Forma::TextoDeRuta)};
 }
 
 Argumentos argumentos(accion_cola::Ver& o) {
@@ -24,7 +37,7 @@ Argumentos argumentos(accion_cola::Ver& o) {
 
 Argumentos argumentos(accion_cola::Estado& o) {
     return {
-        posicional("id", &o.id),
+        posicional("id", &o.id).descrito("mcp-cola-ver-id"),
         posicional("estado", &o.estado),
         posicional("detalle", &o.detalle, "cli-arg-cola-detalle"),
         opcion("por", &o.por, "cli-arg-cola-por"),
@@ -38,46 +51,60 @@ Argumentos argumentos(accion_cola::Vigilar&) {
 Argumentos argumentos(accion_cola::Avisar& o) {
     return {
         posicional("texto", &o.texto, "cli-arg-cola-avisar-texto"),
-        opcion("proyecto", &o.proyecto, "cli-arg-cola-avisar-proyecto"),
-        opcion("por", &o.por, "cli-arg-cola-por"),
+        opcion("proyecto", &o.proyecto, "cli-arg-cola-avisar-proyecto")
+            .como(Forma::TextoDeRuta)
+            .descrito_como_en_la_ayuda(),
+        opcion("por", &o.por, "cli-arg-cola-por").descrito("mcp-cola-estado-por"),
     };
 }
 
+/// The row of the voice chain's table whose setting `clave` names.
+size_t fila_de_voz(std::string_view clave) {
+    return static_cast<size_t>(
+        base::buscar(voz::parametros::TABLA, clave, &voz::parametros::Fila::clave) -
+        voz::parametros::TABLA.data());
+}
+
+/// A number of the voice chain's table as its help writes it: "−1.5".
+std::string numero_de_voz(double numero) {
+    return base::reemplazar(base::texto_corto(numero), "-", "−");
+}
+
+/// The range of a setting of the voice chain, and its default, for its help.
+std::vector<Variable> variables_de_voz(size_t fila) {
+    const voz::parametros::Fila& una = voz::parametros::TABLA[fila];
+    return {{"minimo", numero_de_voz(una.minimo)},
+            {"maximo", numero_de_voz(una.maximo)},
+            {"defecto", numero_de_voz(voz::ParametrosVoz().*una.campo)}};
+}
+
 Argumentos argumentos(accion_voz::Procesar& o) {
-    return {
-        posicional("entrada", &o.entrada, "cli-arg-voz-entrada"),
+    const size_t lufs = fila_de_voz("lufs_objetivo");
+    Argumentos propios = {
+        posicional("entrada", &o.entrada, "cli-arg-voz-entrada").descrito("mcp-arg-entrada-audio"),
         opcion("salida", &o.salida, "cli-arg-voz-salida"),
         opcion("preset", &o.preset, "cli-arg-voz-preset"),
-        opcion("lufs", &o.lufs, "cli-arg-voz-lufs").con_guion(),
+        opcion("lufs", &o.ajustes[lufs], "cli-arg-voz-lufs")
+            .con_guion()
+            .con_variables(variables_de_voz(lufs)),
         opcion("sin-ruido", &o.sin_ruido, "cli-arg-voz-sin-ruido"),
         opcion("mono", &o.mono, "cli-arg-voz-mono"),
         opcion("float32", &o.float32, "cli-arg-voz-float32"),
-        opcion("proyecto", &o.proyecto, "cli-arg-voz-proyecto").necesita("clip"),
+        opcion("proyecto", &o.proyecto, "cli-arg-voz-proyecto")
+            .necesita("clip")
+            .descrito("mcp-arg-proyecto-del-clip"),
         opcion("clip", &o.clip, "cli-arg-voz-clip").necesita("proyecto"),
-        opcion("graves-frecuencia", &o.ajustes.graves_frecuencia, "cli-arg-voz-graves-frecuencia")
-            .con_guion(),
-        opcion("graves-ganancia", &o.ajustes.graves_ganancia, "cli-arg-voz-graves-ganancia")
-            .con_guion(),
-        opcion("agudos-frecuencia", &o.ajustes.agudos_frecuencia, "cli-arg-voz-agudos-frecuencia")
-            .con_guion(),
-        opcion("agudos-ganancia", &o.ajustes.agudos_ganancia, "cli-arg-voz-agudos-ganancia")
-            .con_guion(),
-        opcion("puerta-umbral", &o.ajustes.puerta_umbral, "cli-arg-voz-puerta-umbral").con_guion(),
-        opcion("compresor-umbral", &o.ajustes.compresor_umbral, "cli-arg-voz-compresor-umbral")
-            .con_guion(),
-        opcion("compresor-ratio", &o.ajustes.compresor_ratio, "cli-arg-voz-compresor-ratio")
-            .con_guion(),
-        opcion("compresor-ataque", &o.ajustes.compresor_ataque, "cli-arg-voz-compresor-ataque")
-            .con_guion(),
-        opcion("compresor-liberacion", &o.ajustes.compresor_liberacion,
-               "cli-arg-voz-compresor-liberacion")
-            .con_guion(),
-        opcion("limitador-umbral", &o.ajustes.limitador_umbral, "cli-arg-voz-limitador-umbral")
-            .con_guion(),
-        opcion("ganancia-compensacion", &o.ajustes.ganancia_compensacion,
-               "cli-arg-voz-ganancia-compensacion")
-            .con_guion(),
     };
+    // Every other setting of the chain, by its name in the table.
+    for (size_t fila = 0; fila < voz::parametros::TABLA.size(); ++fila) {
+        if (fila == lufs) continue;
+        const auto nombre = base::reemplazar(voz::parametros::TABLA[fila].clave, "_", "-");
+        propios.push_back(opcion(nombre, &o.ajustes[fila], "cli-arg-voz-" + nombre)
+                              .con_guion()
+                              .con_variables(variables_de_voz(fila))
+                              .ajuste());
+    }
+    return propios;
 }
 
 Argumentos argumentos(accion_voz::Presets&) {
@@ -85,20 +112,24 @@ Argumentos argumentos(accion_voz::Presets&) {
 }
 
 Argumentos argumentos(accion_voz::Silencios& o) {
-    return con_silencios(
-        o.ajustes,
-        {
-            posicional("entrada", &o.entrada, "cli-arg-voz-entrada"),
-            opcion("proyecto", &o.proyecto, "cli-arg-voz-silencios-proyecto").necesita("clip"),
-            opcion("clip", &o.clip).necesita("proyecto"),
-        });
+    return con_silencios(o.ajustes,
+                         {
+                             posicional("entrada", &o.entrada, "cli-arg-voz-entrada")
+                                 .descrito("mcp-arg-entrada-audio"),
+                             opcion("proyecto", &o.proyecto, "cli-arg-voz-silencios-proyecto")
+                                 .necesita("clip")
+                                 .descrito("mcp-arg-proyecto-del-clip"),
+                             opcion("clip", &o.clip).necesita("proyecto").descrito("mcp-arg-clip"),
+                         });
 }
 
 Argumentos argumentos(accion_voz::Transcribir& o) {
     return {
-        posicional("entrada", &o.entrada, "cli-arg-voz-entrada"),
-        opcion("proyecto", &o.proyecto, "cli-arg-voz-transcribir-proyecto").necesita("clip"),
-        opcion("clip", &o.clip).necesita("proyecto"),
+        posicional("entrada", &o.entrada, "cli-arg-voz-entrada").descrito("mcp-arg-entrada-audio"),
+        opcion("proyecto", &o.proyecto, "cli-arg-voz-transcribir-proyecto")
+            .necesita("clip")
+            .descrito("mcp-arg-proyecto-del-clip"),
+        opcion("clip", &o.clip).necesita("proyecto").descrito("mcp-arg-clip"),
         opcion("modelo", &o.modelo, "cli-arg-voz-modelo"),
         opcion("idioma", &o.idioma, "cli-arg-voz-idioma"),
         opcion("forzar", &o.forzar, "cli-arg-voz-forzar"),
@@ -108,7 +139,7 @@ Argumentos argumentos(accion_voz::Transcribir& o) {
 Argumentos argumentos(accion_voz::Limpiar& o) {
     return con_silencios(
         o.ajustes, {
-                       opcion("proyecto", &o.proyecto),
+                       opcion("proyecto", &o.proyecto).descrito("mcp-arg-proyecto"),
                        opcion("clip", &o.clip, "cli-arg-voz-limpiar-clip"),
                        opcion("aplicar", &o.aplicar, "cli-arg-voz-aplicar"),
                        opcion("solo", &o.solo, "cli-arg-voz-solo").por_comas(),
@@ -124,7 +155,7 @@ Argumentos argumentos(accion_voz::Limpiar& o) {
 
 Argumentos argumentos(accion_voz::Subtitulos& o) {
     return {
-        posicional("proyecto", &o.proyecto),
+        posicional("proyecto", &o.proyecto).descrito("mcp-arg-proyecto"),
         opcion("srt", &o.srt, "cli-arg-voz-subtitulos-srt"),
         opcion("insertar", &o.insertar, "cli-arg-voz-subtitulos-insertar"),
         opcion("plantilla", &o.plantilla, "cli-arg-voz-subtitulos-plantilla"),

@@ -49,7 +49,8 @@ std::string seccion(std::string_view titulo, const std::vector<Fila>& filas) {
 }
 
 Fila fila_de(const Argumento& argumento) {
-    std::string texto = argumento.ayuda.empty() ? "" : t(argumento.ayuda);
+    std::string texto =
+        argumento.ayuda.empty() ? "" : texto_de(argumento.ayuda, argumento.variables);
     if (!argumento.defecto.empty()) {
         texto += ' ' + t("cli-uso-defecto", {{"valor", argumento.defecto}});
     }
@@ -87,6 +88,12 @@ std::string texto_de_ayuda(const Nivel& nivel) {
     return envolver(t(nivel.comando->ayuda), 0) + "\n\n" + linea_de_uso(nivel) +
            seccion(t("cli-uso-ordenes"), ordenes) + seccion(t("cli-uso-argumentos"), posicionales) +
            seccion(t("cli-uso-opciones"), opciones);
+}
+
+std::string texto_de(std::string_view clave, const std::vector<Variable>& variables) {
+    std::vector<i18n::Argumento> valores;
+    for (const auto& [nombre, valor] : variables) valores.emplace_back(nombre, valor);
+    return t(clave, valores);
 }
 
 }  // namespace tovel::cli

@@ -10,4 +10,7 @@ namespace tovel::cli {
 std::string linea_de_uso(const Nivel& nivel);
 std::string texto_de_ayuda(const Nivel& nivel);
 
+/// Message `clave` with an argument's variables.
+std::string texto_de(std::string_view clave, const std::vector<Variable>& variables);
+
 }  // namespace tovel::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -25,7 +26,7 @@ constexpr bool puede_faltar<std::optional<T>> = true;
 }  // namespace
 
 Argumento opcion(std::string_view nombre, Destino destino, std::string_view ayuda) {
-    Argumento argumento{nombre, destino, ayuda};
+    Argumento argumento{std::string(nombre), destino, std::string(ayuda)};
     argumento.nombre_del_valor = base::reemplazar(base::mayusculas_ascii(nombre), "-", "_");
     std::visit(
         [&]<class T>(T*) {
@@ -92,6 +93,50 @@ Argumento& Argumento::o_bien(std::string_view otro) {
     return choca_con({otro});
 }
 
+Argumento& Argumento::con_variables(std::vector<Variable> valores) {
+    variables = std::move(valores);
+    return *this;
+}
+
+Argumento& Argumento::como(Forma una) {
+    forma_en_herramienta = una;
+    return *this;
+}
+
+Argumento& Argumento::oculto_al_agente() {
+    oculto = true;
+    return *this;
+}
+
+Argumento& Argumento::esperado_por_el_agente() {
+    esperado = true;
+    return *this;
+}
+
+Argumento& Argumento::ajuste() {
+    de_ajustes = true;
+    return *this;
+}
+
+Argumento& Argumento::en_herramienta(std::string_view nombre_dado) {
+    nombre_en_herramienta = nombre_dado;
+    return *this;
+}
+
+Argumento& Argumento::descrito(std::string_view clave) {
+    descripcion = std::string(clave);
+    return *this;
+}
+
+Argumento& Argumento::descrito_como_en_la_ayuda() {
+    return descrito(ayuda);
+}
+
+std::string Argumento::nombre_para_el_agente() const {
+    if (!nombre_en_herramienta.empty()) return std::string(nombre_en_herramienta);
+    return base::reemplazar(nombre, "-", "_");
+}
+
 std::string Argumento::forma() const {
     if (es_interruptor()) return fmt::format("--{}", nombre);
     if (!posicional) return fmt::format("--{} <{}>", nombre, nombre_del_valor);
@@ -107,6 +152,18 @@ Nivel Nivel::raiz(const Comando& programa) {
 Nivel Nivel::bajar(const Comando& suborden) const {
     Nivel nivel{&suborden, fmt::format("{} {}", camino, suborden.nombre), suborden.elegir(), false};
     std::ranges::copy_if(argumentos, std::back_inserter(nivel.argumentos), &Argumento::es_global);
+    return nivel;
+}
+
+Nivel Nivel::de_la_orden(const Comando& programa, std::string_view camino) {
+    Nivel nivel = raiz(programa);
+    for (const auto palabra : base::palabras(camino)) {
+        const Comando* suborden =
+            base::buscar(nivel.comando->subordenes, palabra, &Comando::nombre);
+        if (!suborden) throw std::invalid_argument(fmt::format("no command «{}»", camino));
+        nivel = nivel.bajar(*suborden);
+    }
+    std::erase_if(nivel.argumentos, &Argumento::es_global);
     return nivel;
 }
 

@@ -10,7 +10,8 @@
 
 #include "base/ruta.hpp"
 
-// What a command line may hold. One declaration drives both parsing and help.
+// What a command takes. One declaration drives the terminal's parsing and help, and the agent
+// server's tools.
 namespace tovel::cli {
 
 /// The field that an argument fills. Its type says how the argument behaves: a `bool` is a flag,
@@ -22,10 +23,25 @@ using Destino =
                  std::vector<Ruta>*, std::vector<std::string>*,
                  std::optional<std::vector<uint64_t>>*, std::optional<std::vector<std::string>>*>;
 
+/// How an agent may give a value, besides as the field's own type.
+enum class Forma {
+    Propia,
+    Tiempo,             ///< Seconds as a number, which become their text.
+    TextoDeRuta,        ///< A text that must hold no NUL, like any path.
+    CamposDePlantilla,  ///< "clave=valor" texts, or an object of them.
+};
+
+/// The value of a variable of a help text.
+struct Variable {
+    std::string_view nombre;
+    std::string valor;
+};
+
 struct Argumento {
-    std::string_view nombre;  ///< With hyphens; an option's long name.
+    std::string nombre;  ///< With hyphens; an option's long name.
     Destino destino;
-    std::string_view ayuda = {};  ///< A message key, or empty.
+    std::string ayuda = {};                ///< A message key, or empty.
+    std::vector<Variable> variables = {};  ///< Of both the help and the agent's description.
     bool posicional = false;
     bool requerido = false;
     bool repetible = false;
@@ -38,6 +54,14 @@ struct Argumento {
     std::string_view necesario = {};
     std::string_view alternativa = {};
 
+    // What the agent server makes of it.
+    Forma forma_en_herramienta = Forma::Propia;
+    bool oculto = false;      ///< Accepted, but not listed.
+    bool esperado = false;    ///< Listed as required, but a call without it is not refused.
+    bool de_ajustes = false;  ///< Read after the others, as a record of settings.
+    std::string_view nombre_en_herramienta = {};  ///< When it is not the name with underscores.
+    std::string descripcion = {};  ///< A message key; the tool's key and name when empty.
+
     Argumento& obligatorio();
     Argumento& con_defecto();  ///< What the field holds now.
     Argumento& con_guion();
@@ -47,6 +71,18 @@ struct Argumento {
     Argumento& choca_con(std::vector<std::string_view> otros);
     Argumento& necesita(std::string_view otro);
     Argumento& o_bien(std::string_view otro);  ///< Exactly one of the two is given.
+    Argumento& con_variables(std::vector<Variable> valores);
+
+    Argumento& como(Forma una);
+    Argumento& oculto_al_agente();
+    Argumento& esperado_por_el_agente();
+    Argumento& ajuste();
+    Argumento& en_herramienta(std::string_view nombre_dado);
+    Argumento& descrito(std::string_view clave);
+    Argumento& descrito_como_en_la_ayuda();
+
+    /// As an agent gives it: "cerrar_hueco".
+    std::string nombre_para_el_agente() const;
 
     bool es_interruptor() const { return std::holds_alternative<bool*>(destino); }
     /// As help and errors write it: "<CLIP>", "[RUTAS]...", "--en <EN>".
@@ -76,6 +112,9 @@ struct Nivel {
 
     static Nivel raiz(const Comando& programa);
     Nivel bajar(const Comando& suborden) const;
+    /// The command that the words of `camino` name ("voz limpiar"), with the arguments of its own
+    /// and none of those that it inherits. Its record is chosen.
+    static Nivel de_la_orden(const Comando& programa, std::string_view camino);
 };
 
 }  // namespace tovel::cli

@@ -5,9 +5,21 @@
 namespace tovel::cli {
 namespace {
 
+/// The project that most commands change.
+template <class Registro>
+Argumento el_proyecto(Registro& o) {
+    return posicional("proyecto", &o.proyecto).descrito("mcp-arg-proyecto");
+}
+
+/// The clip that a command changes, by its id.
+template <class Registro>
+Argumento el_clip(Registro& o) {
+    return posicional("clip", &o.clip).descrito("mcp-arg-clip");
+}
+
 Argumentos argumentos(orden::Nuevo& o) {
     return {
-        posicional("proyecto", &o.proyecto),
+        el_proyecto(o),
         opcion("nombre", &o.nombre),
         opcion("ancho", &o.ancho).con_defecto(),
         opcion("alto", &o.alto).con_defecto(),
@@ -18,43 +30,43 @@ Argumentos argumentos(orden::Nuevo& o) {
 }
 
 Argumentos argumentos(orden::Info& o) {
-    return {posicional("proyecto", &o.proyecto)};
+    return {el_proyecto(o)};
 }
 
 Argumentos argumentos(orden::En& o) {
-    return {posicional("proyecto", &o.proyecto), posicional("tiempo", &o.tiempo)};
+    return {el_proyecto(o), posicional("tiempo", &o.tiempo).como(Forma::Tiempo)};
 }
 
 Argumentos argumentos(orden::Validar& o) {
-    return {posicional("proyecto", &o.proyecto)};
+    return {el_proyecto(o)};
 }
 
 Argumentos argumentos(orden::Medio& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("rutas", &o.rutas),
+        el_proyecto(o),
+        posicional("rutas", &o.rutas).esperado_por_el_agente(),
         opcion("duracion", &o.duracion, "cli-arg-medio-duracion"),
     };
 }
 
 Argumentos argumentos(orden::Clip& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("medio", &o.medio, "cli-arg-clip-medio"),
+        el_proyecto(o),
+        posicional("medio", &o.medio, "cli-arg-clip-medio").como(Forma::TextoDeRuta),
         opcion("pista", &o.pista).con_defecto(),
-        opcion("en", &o.en, "cli-arg-clip-en"),
-        opcion("desde", &o.desde, "cli-arg-clip-desde").con_defecto(),
-        opcion("duracion", &o.duracion, "cli-arg-clip-duracion"),
+        opcion("en", &o.en, "cli-arg-clip-en").como(Forma::Tiempo),
+        opcion("desde", &o.desde, "cli-arg-clip-desde").con_defecto().como(Forma::Tiempo),
+        opcion("duracion", &o.duracion, "cli-arg-clip-duracion").como(Forma::Tiempo),
     };
 }
 
 Argumentos argumentos(orden::Texto& o) {
     return {
-        posicional("proyecto", &o.proyecto),
+        el_proyecto(o),
         posicional("texto", &o.texto),
         opcion("pista", &o.pista).con_defecto(),
-        opcion("en", &o.en),
-        opcion("duracion", &o.duracion).con_defecto(),
+        opcion("en", &o.en).como(Forma::Tiempo),
+        opcion("duracion", &o.duracion).con_defecto().como(Forma::Tiempo),
         opcion("tamano", &o.tamano),
         opcion("color", &o.color),
         opcion("y", &o.y, "cli-arg-texto-y"),
@@ -63,58 +75,58 @@ Argumentos argumentos(orden::Texto& o) {
 
 Argumentos argumentos(orden::Mover& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
-        opcion("en", &o.en),
+        el_proyecto(o),
+        el_clip(o),
+        opcion("en", &o.en).como(Forma::Tiempo),
         opcion("pista", &o.pista),
     };
 }
 
 Argumentos argumentos(orden::Recortar& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
-        opcion("inicio", &o.inicio),
-        opcion("fin", &o.fin),
+        el_proyecto(o),
+        el_clip(o),
+        opcion("inicio", &o.inicio).como(Forma::Tiempo),
+        opcion("fin", &o.fin).como(Forma::Tiempo),
     };
 }
 
 Argumentos argumentos(orden::Dividir& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
-        posicional("tiempo", &o.tiempo),
+        el_proyecto(o),
+        el_clip(o),
+        posicional("tiempo", &o.tiempo).como(Forma::Tiempo),
     };
 }
 
 Argumentos argumentos(orden::Quitar& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         opcion("cerrar-hueco", &o.cerrar_hueco, "cli-arg-quitar-cerrar-hueco"),
     };
 }
 
 Argumentos argumentos(orden::QuitarTramo& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("desde", &o.desde),
-        posicional("hasta", &o.hasta),
+        el_proyecto(o),
+        posicional("desde", &o.desde).como(Forma::Tiempo),
+        posicional("hasta", &o.hasta).como(Forma::Tiempo),
     };
 }
 
 Argumentos argumentos(orden::Volumen& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         posicional("db", &o.db).con_guion(),
     };
 }
 
 Argumentos argumentos(orden::Fundido& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         opcion("entrada", &o.entrada),
         opcion("salida", &o.salida),
     };
@@ -122,8 +134,8 @@ Argumentos argumentos(orden::Fundido& o) {
 
 Argumentos argumentos(orden::Ecualizar& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         opcion("graves", &o.graves, "cli-arg-eq-graves").con_guion(),
         opcion("medios", &o.medios, "cli-arg-eq-medios").con_guion(),
         opcion("agudos", &o.agudos, "cli-arg-eq-agudos").con_guion(),
@@ -132,60 +144,60 @@ Argumentos argumentos(orden::Ecualizar& o) {
 
 Argumentos argumentos(orden::Bucle& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         opcion("no", &o.no, "cli-arg-bucle-no"),
     };
 }
 
 Argumentos argumentos(orden::Desenfocar& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
-        posicional("radio", &o.radio, "cli-arg-desenfoque-radio"),
+        el_proyecto(o),
+        el_clip(o),
+        posicional("radio", &o.radio, "cli-arg-desenfoque-radio").descrito_como_en_la_ayuda(),
     };
 }
 
 Argumentos argumentos(orden::RecortarBordes& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
-        opcion("izquierda", &o.izquierda, "cli-arg-recorte-izquierda"),
-        opcion("derecha", &o.derecha, "cli-arg-recorte-derecha"),
-        opcion("arriba", &o.arriba, "cli-arg-recorte-arriba"),
-        opcion("abajo", &o.abajo, "cli-arg-recorte-abajo"),
-        opcion("quitar", &o.quitar, "cli-arg-recorte-quitar"),
+        el_proyecto(o),
+        el_clip(o),
+        opcion("izquierda", &o.izquierda, "cli-arg-recorte-izquierda").descrito_como_en_la_ayuda(),
+        opcion("derecha", &o.derecha, "cli-arg-recorte-derecha").descrito_como_en_la_ayuda(),
+        opcion("arriba", &o.arriba, "cli-arg-recorte-arriba").descrito_como_en_la_ayuda(),
+        opcion("abajo", &o.abajo, "cli-arg-recorte-abajo").descrito_como_en_la_ayuda(),
+        opcion("quitar", &o.quitar, "cli-arg-recorte-quitar").descrito("mcp-recorte-quitar"),
     };
 }
 
 Argumentos argumentos(orden::Paneo& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         posicional("valor", &o.valor, "cli-arg-paneo-valor").con_guion(),
     };
 }
 
 Argumentos argumentos(orden::Silenciar& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         opcion("no", &o.no, "cli-arg-silenciar-no"),
     };
 }
 
 Argumentos argumentos(orden::Normalizar& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         opcion("lufs", &o.lufs, "cli-arg-normalizar-lufs").con_defecto().con_guion(),
     };
 }
 
 Argumentos argumentos(orden::Transicion& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
+        el_proyecto(o),
+        el_clip(o),
         posicional("tipo", &o.tipo, "cli-arg-transicion-tipo"),
         opcion("duracion", &o.duracion, "cli-arg-transicion-duracion"),
     };
@@ -197,20 +209,28 @@ Argumentos argumentos(orden::Catalogo& o) {
 
 Argumentos argumentos(orden::Plantilla& o) {
     return {
-        posicional("proyecto", &o.proyecto),
+        el_proyecto(o),
         posicional("id", &o.id, "cli-arg-plantilla-id"),
-        opcion("en", &o.en, "cli-arg-plantilla-en"),
-        opcion("duracion", &o.duracion, "cli-arg-plantilla-duracion"),
-        opcion("campo", &o.campos, "cli-arg-plantilla-campo").valor("CLAVE=VALOR"),
+        opcion("en", &o.en, "cli-arg-plantilla-en").como(Forma::Tiempo).descrito("mcp-texto-en"),
+        opcion("duracion", &o.duracion, "cli-arg-plantilla-duracion").como(Forma::Tiempo),
+        opcion("campo", &o.campos, "cli-arg-plantilla-campo")
+            .valor("CLAVE=VALOR")
+            .como(Forma::CamposDePlantilla)
+            .en_herramienta("campos"),
         opcion("pista", &o.pista, "cli-arg-plantilla-pista"),
     };
 }
 
 Argumentos argumentos(orden::Campos& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
-        opcion("campo", &o.campos).valor("CLAVE=VALOR").obligatorio(),
+        el_proyecto(o),
+        el_clip(o),
+        opcion("campo", &o.campos)
+            .valor("CLAVE=VALOR")
+            .obligatorio()
+            .como(Forma::CamposDePlantilla)
+            .en_herramienta("campos")
+            .esperado_por_el_agente(),
     };
 }
 
@@ -223,14 +243,14 @@ Argumentos argumentos(orden::Importar& o) {
 }
 
 Argumentos argumentos(orden::Deshacer& o) {
-    return {posicional("proyecto", &o.proyecto)};
+    return {el_proyecto(o)};
 }
 
 Argumentos argumentos(orden::Marcador& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        opcion("en", &o.en, "cli-arg-marcador-en"),
-        opcion("fin", &o.fin, "cli-arg-marcador-fin"),
+        el_proyecto(o),
+        opcion("en", &o.en, "cli-arg-marcador-en").como(Forma::Tiempo),
+        opcion("fin", &o.fin, "cli-arg-marcador-fin").como(Forma::Tiempo),
         opcion("nombre", &o.nombre, "cli-arg-marcador-nombre"),
         opcion("nota", &o.nota, "cli-arg-marcador-nota"),
         opcion("color", &o.color, "cli-arg-marcador-color"),
@@ -239,31 +259,36 @@ Argumentos argumentos(orden::Marcador& o) {
 
 Argumentos argumentos(orden::Marcadores& o) {
     return {
-        posicional("proyecto", &o.proyecto),
+        el_proyecto(o),
         opcion("capitulos", &o.capitulos, "cli-arg-marcadores-capitulos"),
         opcion("salida", &o.salida, "cli-arg-marcadores-salida"),
     };
 }
 
 Argumentos argumentos(orden::QuitarMarcador& o) {
-    return {posicional("proyecto", &o.proyecto), posicional("marcador", &o.marcador)};
+    return {el_proyecto(o), posicional("marcador", &o.marcador).descrito("mcp-quitar-marcador-id")};
 }
 
 Argumentos argumentos(orden::Musica& o) {
     return {
         opcion("favoritas", &o.favoritas, "cli-arg-musica-favoritas"),
-        opcion("etiqueta", &o.etiqueta, "cli-arg-musica-etiqueta"),
+        opcion("etiqueta", &o.etiqueta, "cli-arg-musica-etiqueta").descrito_como_en_la_ayuda(),
         opcion("buscar", &o.buscar, "cli-arg-musica-buscar"),
     };
 }
 
 Argumentos argumentos(orden::EtiquetarMusica& o) {
     return {
-        posicional("archivo", &o.archivo),
-        opcion("favorita", &o.favorita, "cli-arg-musica-favorita").choca_con({"no-favorita"}),
-        opcion("no-favorita", &o.no_favorita, "cli-arg-musica-no-favorita"),
-        opcion("etiquetas", &o.etiquetas, "cli-arg-musica-etiquetas"),
-        opcion("descripcion", &o.descripcion, "cli-arg-musica-descripcion"),
+        posicional("archivo", &o.archivo).descrito("mcp-musica-archivo"),
+        opcion("favorita", &o.favorita, "cli-arg-musica-favorita")
+            .choca_con({"no-favorita"})
+            .descrito("mcp-musica-favorita"),
+        opcion("no-favorita", &o.no_favorita, "cli-arg-musica-no-favorita")
+            .descrito_como_en_la_ayuda(),
+        opcion("etiquetas", &o.etiquetas, "cli-arg-musica-etiquetas")
+            .descrito("mcp-musica-etiquetas"),
+        opcion("descripcion", &o.descripcion, "cli-arg-musica-descripcion")
+            .descrito("mcp-musica-descripcion"),
     };
 }
 
@@ -273,9 +298,9 @@ Argumentos argumentos(orden::Estilos& o) {
 
 Argumentos argumentos(orden::Estilo& o) {
     return {
-        posicional("proyecto", &o.proyecto),
+        el_proyecto(o),
         posicional("id", &o.id, "cli-arg-estilo-id").o_bien("quitar"),
-        opcion("quitar", &o.quitar, "cli-arg-estilo-quitar"),
+        opcion("quitar", &o.quitar, "cli-arg-estilo-quitar").descrito_como_en_la_ayuda(),
     };
 }
 
@@ -293,45 +318,42 @@ Argumentos argumentos(orden::Tienda& o) {
 
 Argumentos argumentos(orden::Lienzo& o) {
     return {
-        posicional("proyecto", &o.proyecto),
+        el_proyecto(o),
         posicional("lienzo", &o.lienzo, "cli-arg-lienzo"),
         opcion("fps", &o.fps, "cli-arg-lienzo-fps"),
     };
 }
 
 Argumentos argumentos(orden::Pista& o) {
-    return {posicional("proyecto", &o.proyecto), posicional("tipo", &o.tipo, "cli-arg-pista-tipo")};
+    return {el_proyecto(o), posicional("tipo", &o.tipo, "cli-arg-pista-tipo")};
 }
 
 Argumentos argumentos(orden::QuitarPista& o) {
-    return {posicional("proyecto", &o.proyecto),
-            posicional("pista", &o.pista, "cli-arg-quitar-pista")};
+    return {el_proyecto(o), posicional("pista", &o.pista, "cli-arg-quitar-pista")};
 }
 
 Argumentos argumentos(orden::QuitarPistasVacias& o) {
-    return {posicional("proyecto", &o.proyecto)};
+    return {el_proyecto(o)};
 }
 
 Argumentos argumentos(orden::Agrupar& o) {
-    return {posicional("proyecto", &o.proyecto),
-            posicional("clips", &o.clips, "cli-arg-agrupar-clips").obligatorio()};
+    return {el_proyecto(o), posicional("clips", &o.clips, "cli-arg-agrupar-clips").obligatorio()};
 }
 
 Argumentos argumentos(orden::Desagrupar& o) {
-    return {posicional("proyecto", &o.proyecto),
-            posicional("clip", &o.clip, "cli-arg-desagrupar-clip")};
+    return {el_proyecto(o), posicional("clip", &o.clip, "cli-arg-desagrupar-clip")};
 }
 
 Argumentos argumentos(orden::Reemplazar& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("clip", &o.clip),
-        posicional("medio", &o.medio, "cli-arg-reemplazar-medio"),
+        el_proyecto(o),
+        el_clip(o),
+        posicional("medio", &o.medio, "cli-arg-reemplazar-medio").como(Forma::TextoDeRuta),
     };
 }
 
 Argumentos argumentos(orden::Reunir& o) {
-    return {posicional("proyecto", &o.proyecto)};
+    return {el_proyecto(o)};
 }
 
 Argumentos argumentos(orden::Subidas& o) {
@@ -349,33 +371,38 @@ Argumentos argumentos(orden::Estado& o) {
 
 Argumentos argumentos(orden::AjustesRender& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        opcion("formato", &o.formato, "cli-arg-ajustes-render-formato"),
-        opcion("calidad", &o.calidad, "cli-arg-ajustes-render-calidad"),
-        opcion("carpeta", &o.carpeta, "cli-arg-ajustes-render-carpeta"),
-        opcion("nombre", &o.nombre, "cli-arg-ajustes-render-nombre"),
-        opcion("sin-hardware", &o.sin_hardware, "cli-arg-ajustes-render-sin-hardware"),
-        opcion("quitar", &o.quitar, "cli-arg-ajustes-render-quitar"),
+        el_proyecto(o),
+        opcion("formato", &o.formato, "cli-arg-ajustes-render-formato").descrito_como_en_la_ayuda(),
+        opcion("calidad", &o.calidad, "cli-arg-ajustes-render-calidad").descrito_como_en_la_ayuda(),
+        opcion("carpeta", &o.carpeta, "cli-arg-ajustes-render-carpeta")
+            .como(Forma::TextoDeRuta)
+            .descrito_como_en_la_ayuda(),
+        opcion("nombre", &o.nombre, "cli-arg-ajustes-render-nombre")
+            .como(Forma::TextoDeRuta)
+            .descrito_como_en_la_ayuda(),
+        opcion("sin-hardware", &o.sin_hardware, "cli-arg-ajustes-render-sin-hardware")
+            .descrito_como_en_la_ayuda(),
+        opcion("quitar", &o.quitar, "cli-arg-ajustes-render-quitar").descrito_como_en_la_ayuda(),
     };
 }
 
 Argumentos argumentos(orden::Actividad& o) {
     return {
-        posicional("proyecto", &o.proyecto),
-        posicional("estado", &o.estado, "cli-arg-actividad-estado"),
+        el_proyecto(o),
+        posicional("estado", &o.estado, "cli-arg-actividad-estado").descrito_como_en_la_ayuda(),
         posicional("detalle", &o.detalle, "cli-arg-actividad-detalle"),
-        opcion("por", &o.por, "cli-arg-cola-por"),
+        opcion("por", &o.por, "cli-arg-cola-por").descrito("mcp-cola-estado-por"),
     };
 }
 
 Argumentos argumentos(orden::Render& o) {
     return {
-        posicional("proyecto", &o.proyecto),
+        el_proyecto(o),
         opcion("salida", &o.salida, "cli-arg-render-salida"),
-        opcion("calidad", &o.calidad, "cli-arg-render-calidad"),
-        opcion("sin-hardware", &o.sin_hardware, "cli-arg-render-sin-hardware"),
-        opcion("desde", &o.desde, "cli-arg-render-desde"),
-        opcion("hasta", &o.hasta, "cli-arg-render-hasta"),
+        opcion("calidad", &o.calidad, "cli-arg-render-calidad").oculto_al_agente(),
+        opcion("sin-hardware", &o.sin_hardware, "cli-arg-render-sin-hardware").oculto_al_agente(),
+        opcion("desde", &o.desde, "cli-arg-render-desde").como(Forma::Tiempo).oculto_al_agente(),
+        opcion("hasta", &o.hasta, "cli-arg-render-hasta").como(Forma::Tiempo).oculto_al_agente(),
         opcion("solo-audio", &o.solo_audio, "cli-arg-render-solo-audio"),
         opcion("formato", &o.formato, "cli-arg-render-formato"),
     };

@@ -22,23 +22,8 @@ Resultado<voz::Preset> ajustes_de(const accion_voz::Procesar& accion) {
     if (accion.mono) p.mono = true;
     if (accion.float32) p.formato = voz::FormatoWav::Float32;
 
-    const AjustesVoz& a = accion.ajustes;
-    const std::pair<std::string_view, std::optional<double>> dados[] = {
-        {"graves_frecuencia", a.graves_frecuencia},
-        {"graves_ganancia", a.graves_ganancia},
-        {"agudos_frecuencia", a.agudos_frecuencia},
-        {"agudos_ganancia", a.agudos_ganancia},
-        {"puerta_umbral", a.puerta_umbral},
-        {"compresor_umbral", a.compresor_umbral},
-        {"compresor_ratio", a.compresor_ratio},
-        {"compresor_ataque", a.compresor_ataque},
-        {"compresor_liberacion", a.compresor_liberacion},
-        {"limitador_umbral", a.limitador_umbral},
-        {"ganancia_compensacion", a.ganancia_compensacion},
-        {"lufs_objetivo", accion.lufs},
-    };
-    for (const auto& [clave, valor] : dados) {
-        if (valor) INTENTAR(p.poner(clave, *valor));
+    for (size_t i = 0; i < accion.ajustes.size(); ++i) {
+        if (accion.ajustes[i]) p.*voz::parametros::TABLA[i].campo = *accion.ajustes[i];
     }
     INTENTAR(p.validar());
     return preset;

@@ -7,9 +7,10 @@
 
 #include "base/json/json.hpp"
 #include "base/numeros.hpp"
+#include "cli/argumentos/definicion.hpp"
 
-// The forms that an argument can take. Each both reads a value and tells the agent, as a JSON
-// Schema, what it reads; `esquema` takes the member only for its type.
+// The forms that an argument can take (`cli::Forma`). Each both reads a value and tells the agent,
+// as a JSON Schema, what it reads; `esquema` takes the member only for its type.
 namespace tovel::mcp {
 
 /// Whatever the member's type reads anyway.
@@ -67,5 +68,9 @@ struct CamposDePlantilla {
     static bool leer(json::Lector& lector, std::vector<std::string>& campos);
     static json::Valor esquema(const std::vector<std::string>&);
 };
+
+/// Reads the value of an argument into the field that it is bound to, in the argument's form.
+bool leer_valor(json::Lector& lector, const cli::Argumento& argumento);
+json::Valor esquema_de(const cli::Argumento& argumento);
 
 }  // namespace tovel::mcp

@@ -79,13 +79,8 @@ mcp-bucle = Loops the file of a video clip with no sound (a GIF, a short animati
 mcp-bucle-no = Stop looping it
 
 mcp-desenfocar = Blurs a video or an image (radius in video pixels, 0 to 200; 0 makes it sharp). Live and in the export, without touching the file. To blur just one area (a password, a face): put a copy of the same clip on a track above, blur it and crop it with recortar_bordes. For a blurred background in vertical: the blurred copy below, scaled to fill.
-mcp-desenfoque-radio = Radius in video pixels (0 to 200)
 
 mcp-recortar-bordes = Crops the edges of a clip (DaVinci’s Cropping), in % of its size: the layer does not move, the cropped part is just hidden. Edges you leave out stay as they are. To frame a part, crop and then raise the scale.
-mcp-recorte-izquierda = % hidden on the left (0 to 95)
-mcp-recorte-derecha = % hidden on the right (0 to 95)
-mcp-recorte-arriba = % hidden at the top (0 to 95)
-mcp-recorte-abajo = % hidden at the bottom (0 to 95)
 mcp-recorte-quitar = Remove the crop
 
 mcp-paneo = Pan of a clip: −1 all left, 0 center, 1 all right.
@@ -154,13 +149,11 @@ mcp-quitar-marcador-id = Marker id (mk1…)
 
 mcp-musica = The music in the Library with its card: whether it is a favorite (★), its tags and a description of when to use it. To pick the music for a video, look at the favorites first and choose by tags and description; place it with `clip` on its own audio track.
 mcp-musica-favoritas = Only the favorites
-mcp-musica-etiqueta = Only the ones with this tag
 mcp-musica-buscar = Words to look for in the name, tags or description
 
 mcp-etiquetar-musica = Sets the card of a song in the Library (favorite, tags, when to use it). What you leave out stays as it was. The Library is not touched.
 mcp-musica-archivo = Path of the music file
 mcp-musica-favorita = Mark it as a favorite
-mcp-musica-no-favorita = Remove its ★
 mcp-musica-etiquetas = Comma-separated tags (they replace the old ones)
 mcp-musica-descripcion = When to use it
 
@@ -169,7 +162,6 @@ mcp-estilos-proyecto = *.tovel project, to include its estilos/ folder and mark 
 
 mcp-estilo = Choose the project's visual style by id (or remove it with `quitar`). Its templates and transitions join the catalog; before making assets, read its ESTILO.md.
 mcp-estilo-id = Style id (from `estilos`)
-mcp-estilo-quitar = Leave the project without a style
 
 mcp-importar = Creates a project from the long-video engine (video-src/data/timeline.json, segs/<id>.mp4 and <video>.musica.json): each scene is a clip on v1 at its t0, the voice goes on a1 and the music on a2… with its `desde`, fades and volume. Returns the path of the new project.
 mcp-importar-entrada = Engine folder (the video's or video-src) or the final MP4
@@ -189,12 +181,10 @@ mcp-cola-estado-detalle = One concrete line: what changed and where, or the ques
 mcp-cola-estado-por = Agent name (claude, codex, gemini…)
 
 mcp-actividad = Say what you are doing with a project (editando, esperando or libre): the app shows it in Projects. Every edit already marks «editando» for a few minutes; use it to say what you are waiting for (an external render, a generation, an answer) and «libre» when done if you don't notify with cola_avisar.
-mcp-actividad-estado = editando (editing), esperando (waiting) or libre (idle)
 mcp-actividad-detalle = What you are doing or waiting for, in one line
 
 mcp-cola-avisar = Tells the person you finished editing a video: the app shows it as a system notification (with sound if they turned it on), even when minimized. Call it once when you finish the video, not for every note.
 mcp-cola-avisar-texto = What you finished, in one sentence
-mcp-cola-avisar-proyecto = The *.tovel you are talking about
 
 mcp-proyectos = Lists the tovel projects: those in the app's projects folder and the open ones, with their path, length, canvas, whether they are open in the app and the renders in progress. Use it to find the project the person is talking about.
 
@@ -214,21 +204,21 @@ mcp-voz-procesar-salida = Output WAV (by default `<name>.voz.wav` next to the in
 mcp-arg-proyecto-del-clip = Path of the clip's *.tovel project
 mcp-voz-procesar-clip = Id of the clip whose media gets processed (see `info`)
 mcp-voz-procesar-preset = youtube-voice, podcast, podcast-dry, raw, radio (a unique prefix is enough; see `voz_presets`)
-mcp-voz-procesar-lufs = Target loudness (−40 to −5; −14 YouTube, −16 podcast)
+mcp-voz-procesar-lufs = Target loudness ({ $minimo } to { $maximo }; −14 YouTube, −16 podcast)
 mcp-voz-procesar-sin-ruido = No noise reduction
 mcp-voz-procesar-mono = Mono WAV (stereo with the channel duplicated by default)
 mcp-voz-procesar-float32 = 32-bit floating point WAV (16-bit PCM by default)
-mcp-voz-procesar-graves-frecuencia = Bass: frequency (60 to 500 Hz; 250)
-mcp-voz-procesar-graves-ganancia = Bass: gain (−10 to 15 dB; 6)
-mcp-voz-procesar-agudos-frecuencia = Treble: frequency (2000 to 10000 Hz; 4000)
-mcp-voz-procesar-agudos-ganancia = Treble: gain (−10 to 15 dB; 6)
-mcp-voz-procesar-puerta-umbral = Noise gate: threshold (−60 to −10 dB; −40)
-mcp-voz-procesar-compresor-umbral = Compressor: threshold (−40 to 0 dB; −20)
-mcp-voz-procesar-compresor-ratio = Compressor: ratio (1 to 10; 3.5)
-mcp-voz-procesar-compresor-ataque = Compressor: attack (1 to 50 ms; 12)
-mcp-voz-procesar-compresor-liberacion = Compressor: release (10 to 500 ms; 120)
-mcp-voz-procesar-limitador-umbral = Limiter: threshold (−6 to 0 dB; −1.5)
-mcp-voz-procesar-ganancia-compensacion = Makeup gain (0 to 12 dB; 1.5)
+mcp-voz-procesar-graves-frecuencia = Bass: frequency ({ $minimo } to { $maximo } Hz; { $defecto })
+mcp-voz-procesar-graves-ganancia = Bass: gain ({ $minimo } to { $maximo } dB; { $defecto })
+mcp-voz-procesar-agudos-frecuencia = Treble: frequency ({ $minimo } to { $maximo } Hz; { $defecto })
+mcp-voz-procesar-agudos-ganancia = Treble: gain ({ $minimo } to { $maximo } dB; { $defecto })
+mcp-voz-procesar-puerta-umbral = Noise gate: threshold ({ $minimo } to { $maximo } dB; { $defecto })
+mcp-voz-procesar-compresor-umbral = Compressor: threshold ({ $minimo } to { $maximo } dB; { $defecto })
+mcp-voz-procesar-compresor-ratio = Compressor: ratio ({ $minimo } to { $maximo }; { $defecto })
+mcp-voz-procesar-compresor-ataque = Compressor: attack ({ $minimo } to { $maximo } ms; { $defecto })
+mcp-voz-procesar-compresor-liberacion = Compressor: release ({ $minimo } to { $maximo } ms; { $defecto })
+mcp-voz-procesar-limitador-umbral = Limiter: threshold ({ $minimo } to { $maximo } dB; { $defecto })
+mcp-voz-procesar-ganancia-compensacion = Makeup gain ({ $minimo } to { $maximo } dB; { $defecto })
 
 mcp-voz-presets = The `voz_procesar` presets with all their parameters.
 

@@ -9,10 +9,6 @@
 namespace tovel::app {
 namespace {
 
-/// As other programs read them in the editor's state.
-constexpr std::array<const char*, voz::pasos_de_voz> nombres_de_pasos{
-    "Leer", "ReducirRuido", "Ecualizar", "Dinamica", "Normalizar", "Guardar"};
-
 std::string texto_sonoridad(std::optional<double> lufs) {
     return lufs ? i18n::decimal(*lufs, 1) : "—";
 }
@@ -53,7 +49,7 @@ void ProcesoDeVoz::procesar(const std::string& clip) {
         "tovel-voz",
         [entrada = *entrada, salida, parametros = presets[preset].parametros](Encargo& encargo) {
             const auto informar = [&](voz::PasoVoz paso, float fraccion) {
-                encargo.informar(fraccion, nombres_de_pasos[std::to_underlying(paso)]);
+                encargo.informar(fraccion, std::string(voz::nombre(paso)));
             };
             return voz::procesar_archivo(entrada, salida, parametros, informar, encargo.parar());
         },

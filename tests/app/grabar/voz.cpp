@@ -3,6 +3,7 @@
 #include "app/voz/limpieza.hpp"
 #include "app/voz/proceso.hpp"
 #include "comun.hpp"
+#include "i18n/i18n.hpp"
 #include "proyecto/edicion.hpp"
 
 namespace tovel::app {
@@ -18,6 +19,16 @@ struct VozTest : ConProyecto {
     ProcesoDeVoz proceso{sesion, trabajos, mensajes};
     ComparacionAB comparacion{sesion, transporte};
 };
+
+TEST(PasosDeVoz, EveryStepNameIsOneTheMessagesKnowInBothLanguages) {
+    for (const char* idioma : {"en", "es"}) {
+        i18n::cambiar_idioma(idioma);
+        for (int i = 0; i < voz::pasos_de_voz; ++i) {
+            const std::string nombre(voz::nombre(static_cast<voz::PasoVoz>(i)));
+            EXPECT_NE(i18n::t("editor-voz-paso", {{"paso", nombre}}), nombre) << idioma;
+        }
+    }
+}
 
 TEST_F(VozTest, TheResultGoesOnlyToTheProjectAndTheClipThatAskedForIt) {
     const Ruta toma = tono("toma.wav");

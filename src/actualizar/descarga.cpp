@@ -29,7 +29,7 @@ void pausar(std::chrono::milliseconds cuanto, const std::stop_token& parar) {
 
 /// Completes `parcial`, and tells whether all of it came in this one transfer.
 Desenlace<bool> transferir(Agente& agente, const Paquete& paquete, const Ruta& parcial,
-                           const Progreso& progreso) {
+                           const base::Progreso& progreso) {
     uint64_t desde = plataforma::sello(parcial).value_or(plataforma::Sello{}).bytes;
     if (paquete.bytes != 0 && desde == paquete.bytes) return false;
     if (paquete.bytes != 0 && desde > paquete.bytes) {
@@ -67,7 +67,7 @@ Desenlace<bool> transferir(Agente& agente, const Paquete& paquete, const Ruta& p
 }
 
 Desenlace<> traer_verificado(const Actualizacion& actualizacion, const Ruta& parcial,
-                             const Progreso& progreso, const std::stop_token& parar) {
+                             const base::Progreso& progreso, const std::stop_token& parar) {
     const Paquete& paquete = actualizacion.paquete;
     Agente agente(actualizacion.firmada, parar);
     bool repetida = false;
@@ -100,7 +100,7 @@ void limpiar_carpeta(const Ruta& carpeta, const std::string& archivo) {
 }  // namespace
 
 Desenlace<Ruta> descargar(const Actualizacion& actualizacion, const Ruta& carpeta,
-                          const Progreso& progreso, std::stop_token parar) {
+                          const base::Progreso& progreso, std::stop_token parar) {
     const Paquete& paquete = actualizacion.paquete;
     INTENTAR(exigir_nombre_seguro(paquete.archivo));
     INTENTAR(en_disco(plataforma::crear_carpetas(carpeta)));

@@ -106,7 +106,7 @@ Intento<std::vector<Pieza>> pedir_lista(const Fuente& fuente,
 }
 
 Intento<uint64_t> descargar_audio(const std::string& url, const Ruta& destino,
-                                  const AvanceDescarga& avance, std::stop_token parar) {
+                                  const base::Progreso& avance, std::stop_token parar) {
     red::Cliente cliente({.cabeceras = 120s, .inactividad = 120s, .redirecciones = true});
     auto respuesta = INTENTAR(de_red(cliente.enviar({.url = url}, parar)));
     if (!respuesta.exito()) return rechazo(respuesta.estado(), respuesta.texto().value_or(""));
@@ -118,7 +118,7 @@ Intento<uint64_t> descargar_audio(const std::string& url, const Ruta& destino,
 
 Resultado<std::vector<Ruta>> descargar_pieza(const Fuente& fuente, std::string_view pieza,
                                              plataforma::AlmacenCredenciales& almacen,
-                                             const Ruta& carpeta, const AvanceDescarga& avance,
+                                             const Ruta& carpeta, const base::Progreso& avance,
                                              std::stop_token parar) {
     const auto piezas = pedir_lista(fuente, almacen, parar);
     if (!piezas) return fallo(texto_error(piezas.error()));

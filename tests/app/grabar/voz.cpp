@@ -52,6 +52,17 @@ TEST_F(VozTest, TheResultGoesOnlyToTheProjectAndTheClipThatAskedForIt) {
     EXPECT_TRUE(sesion.proyecto() == antes);
 }
 
+TEST_F(VozTest, AnEarlierResultUnderAnotherSpellingIsTheMediumUsedAgain) {
+    const std::string clip = poner_clip(sesion, tono("toma.wav"));
+    std::string anterior;
+    editar(sesion, [&](Proyecto& p) { anterior = p.anadir_medio({.ruta = "./toma.voz.wav"}); });
+    proceso.procesar(clip);
+    acabar_trabajos();
+    EXPECT_FALSE(mensajes.estado() && mensajes.estado()->error);
+    EXPECT_EQ(sesion.proyecto().clip(clip)->contenido.medio()->medio, anterior);
+    EXPECT_EQ(sesion.proyecto().medios.size(), 2u);
+}
+
 TEST_F(VozTest, TheOriginalIsHeardUntilItIsSwitchedBackOrLeavesTheProject) {
     editar(sesion, [](Proyecto& proyecto) {
         proyecto.anadir_medio({.ruta = "toma.png", .tipo = proyecto::TipoMedio::Imagen});

@@ -14,11 +14,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
+std::unexpected<ErrorFuentes> fallo_de_red(const red::Error& error) {
+    const bool local = error.causa == red::Error::Causa::Archivo;
+    return fallar(local ? ErrorFuentes::Archivo : ErrorFuentes::Red, error.detalle);
+}
+
 template <class T>
 Intento<T> de_red(Resultado<T, red::Error> resultado) {
     if (resultado) return std::move(*resultado);
-    const bool local = resultado.error().causa == red::Error::Causa::Archivo;
-    return fallar(local ? ErrorFuentes::Archivo : ErrorFuentes::Red, resultado.error().detalle);
+    return fallo_de_red(resultado.error());
 }
 
 std::unexpected<ErrorFuentes> rechazo(uint16_t estado, std::string_view cuerpo) {
@@ -106,19 +110,28 @@ Intento<std::vector<Pieza>> pedir_lista(const Fuente& fuente,
 }
 
 Intento<uint64_t> descargar_audio(const std::string& url, const Ruta& destino,
-                                  const AvanceDescarga& avance, std::stop_token parar) {
+                                  const base::Progreso& avance, std::stop_token parar) {
     red::Cliente cliente({.cabeceras = 120s, .inactividad = 120s, .redirecciones = true});
-    auto respuesta = INTENTAR(de_red(cliente.enviar({.url = url}, parar)));
-    if (!respuesta.exito()) return rechazo(respuesta.estado(), respuesta.texto().value_or(""));
-    const auto al_recibir = [&, total = respuesta.largo().value_or(0)](auto, uint64_t recibido) {
-        if (avance) avance(recibido, total);
+    const auto pedir = [&](const red::Campos& cabeceras) {
+        return cliente.enviar({.url = url, .cabeceras = cabeceras}, parar);
     };
-    return de_red(red::descargar(respuesta, destino, {.al_recibir = al_recibir}));
+    // A list may offer another file under the same address later: each try starts anew.
+    const Ruta parcial = Ruta(destino) += ".parte";
+    const auto bajado =
+        red::completar(parcial, {.pedir = pedir, .progreso = avance, .reanudar = false}, parar);
+    if (!bajado) {
+        const auto& fallido = bajado.error();
+        if (fallido.estado != 0) return rechazo(fallido.estado, fallido.cuerpo);
+        return fallo_de_red(fallido.error);
+    }
+    if (const auto puesto = plataforma::renombrar(parcial, destino); !puesto)
+        return fallar(ErrorFuentes::Archivo, puesto.error().causa());
+    return bajado->bytes;
 }
 
 Resultado<std::vector<Ruta>> descargar_pieza(const Fuente& fuente, std::string_view pieza,
                                              plataforma::AlmacenCredenciales& almacen,
-                                             const Ruta& carpeta, const AvanceDescarga& avance,
+                                             const Ruta& carpeta, const base::Progreso& avance,
                                              std::stop_token parar) {
     const auto piezas = pedir_lista(fuente, almacen, parar);
     if (!piezas) return fallo(texto_error(piezas.error()));

@@ -162,7 +162,7 @@ private:
 }  // namespace
 
 Resultado<Importado> importar_montaje(const Montaje& montaje, const Ruta& destino,
-                                      const Progreso& progreso, std::stop_token parar) {
+                                      const base::Progreso& progreso, std::stop_token parar) {
     const Guion guion = INTENTAR(leer_guion(montaje));
     Montador montador(montaje, destino);
     for (size_t i = 0; i < guion.escenas.size(); ++i) {
@@ -175,7 +175,7 @@ Resultado<Importado> importar_montaje(const Montaje& montaje, const Ruta& destin
     return std::move(montador).terminar();
 }
 
-Resultado<MontajeGuardado> importar_y_guardar(const Ruta& entrada, const Progreso& progreso,
+Resultado<MontajeGuardado> importar_y_guardar(const Ruta& entrada, const base::Progreso& progreso,
                                               std::stop_token parar) {
     const Montaje montaje = INTENTAR(localizar_montaje(entrada));
     auto importado =

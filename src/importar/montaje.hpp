@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "importar/progreso.hpp"
+#include "base/progreso.hpp"
 #include "proyecto/modelo.hpp"
 
 // Turns the folder that the long-video engine leaves into a project: scenes on v1, the voice on a1
@@ -45,7 +45,8 @@ Ruta ruta_por_omision(const Montaje& montaje);
 /// Writes nothing: `destino`, where the caller will save, decides which media paths are relative.
 /// `progreso` counts scenes. A stop is an error.
 Resultado<Importado> importar_montaje(const Montaje& montaje, const Ruta& destino,
-                                      const Progreso& progreso = {}, std::stop_token parar = {});
+                                      const base::Progreso& progreso = {},
+                                      std::stop_token parar = {});
 
 struct MontajeGuardado {
     Ruta ruta;
@@ -53,7 +54,8 @@ struct MontajeGuardado {
 };
 
 /// The whole job: locates, imports and saves under the default name, replacing nothing.
-Resultado<MontajeGuardado> importar_y_guardar(const Ruta& entrada, const Progreso& progreso = {},
+Resultado<MontajeGuardado> importar_y_guardar(const Ruta& entrada,
+                                              const base::Progreso& progreso = {},
                                               std::stop_token parar = {});
 
 /// The counts and the voice in one line, without the warnings.

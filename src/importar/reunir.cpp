@@ -48,7 +48,7 @@ CopiaReunir elegir_destino(const Ruta& origen, const Ruta& carpeta,
 
 class Copiadora {
 public:
-    Copiadora(uint64_t total, const Progreso& progreso, std::stop_token parar)
+    Copiadora(uint64_t total, const base::Progreso& progreso, std::stop_token parar)
         : total_(total), progreso_(progreso), parar_(std::move(parar)) {}
 
     /// False when it was stopped.
@@ -82,7 +82,7 @@ private:
     std::vector<char> bloque_ = std::vector<char>(1 << 20);
     uint64_t hechos_ = 0;
     uint64_t total_;
-    const Progreso& progreso_;
+    const base::Progreso& progreso_;
     std::stop_token parar_;
 };
 
@@ -122,7 +122,7 @@ PlanReunir planificar_reunir(const proyecto::Proyecto& proyecto, const Ruta& arc
     return plan;
 }
 
-ResultadoReunir copiar_medios(std::span<const CopiaReunir> copias, const Progreso& progreso,
+ResultadoReunir copiar_medios(std::span<const CopiaReunir> copias, const base::Progreso& progreso,
                               std::stop_token parar) {
     Copiadora copiadora(bytes_por_copiar(copias), progreso, std::move(parar));
     ResultadoReunir resultado;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "importar/progreso.hpp"
+#include "base/progreso.hpp"
 #include "importar/sondear.hpp"
 #include "proyecto/modelo.hpp"
 
@@ -62,7 +62,7 @@ PlanReunir planificar_reunir(const proyecto::Proyecto& proyecto, const Ruta& arc
 
 /// Copies in order, up to the first failure or a stop; `progreso` counts bytes. It replaces no
 /// file, leaves none half copied, and gives no copy more permissions than its original has.
-ResultadoReunir copiar_medios(std::span<const CopiaReunir> copias, const Progreso& progreso = {},
-                              std::stop_token parar = {});
+ResultadoReunir copiar_medios(std::span<const CopiaReunir> copias,
+                              const base::Progreso& progreso = {}, std::stop_token parar = {});
 
 }  // namespace tovel::importar

@@ -1,12 +1,12 @@
 #include "motor/color.hpp"
 
-#include "proyecto/clip.hpp"
+#include "base/color.hpp"
 
 namespace tovel::motor {
 
 std::optional<Rgba> color_de_hex(std::string_view texto) {
-    if (texto.starts_with('#')) texto.remove_prefix(1);
-    return proyecto::color_desde_hex("#" + std::string(texto));
+    const auto color = base::leer_color_hex(texto, {.almohadilla = base::Almohadilla::Opcional});
+    return color ? std::optional(base::en_fracciones(*color)) : std::nullopt;
 }
 
 }  // namespace tovel::motor

@@ -33,9 +33,8 @@ std::optional<std::string> variable_de_entorno(const char* nombre);
 std::optional<Ruta> carpeta_personal();
 /// The person's Videos folder, else their home folder, else ".".
 Ruta carpeta_videos_o_personal();
-/// Where applications keep local data, and their settings.
+/// Where applications keep local data.
 std::optional<Ruta> carpeta_datos_locales();
-std::optional<Ruta> carpeta_configuracion();
 Ruta carpeta_temporal();
 /// The person's own folders (home, desktop, documents, settings…), the system's and this program's.
 /// They need not exist.

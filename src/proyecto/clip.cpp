@@ -1,9 +1,9 @@
 #include "proyecto/clip.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "base/color.hpp"
 #include "base/numeros.hpp"
 
 namespace tovel::proyecto {
@@ -44,15 +44,8 @@ std::optional<double> Clip::tiempo_medio(double t) const {
 }
 
 std::optional<std::array<float, 4>> color_desde_hex(std::string_view texto) {
-    if (!texto.starts_with('#') || (texto.size() != 7 && texto.size() != 9)) return std::nullopt;
-    std::array<float, 4> color{0, 0, 0, 1};
-    for (size_t i = 0; i < texto.size() / 2; ++i) {
-        const char* par = texto.data() + 1 + 2 * i;
-        unsigned valor = 0;
-        if (std::from_chars(par, par + 2, valor, 16).ptr != par + 2) return std::nullopt;
-        color[i] = static_cast<float>(valor) / 255;
-    }
-    return color;
+    const auto color = base::leer_color_hex(texto);
+    return color ? std::optional(base::en_fracciones(*color)) : std::nullopt;
 }
 
 }  // namespace tovel::proyecto

@@ -1,10 +1,7 @@
 #include "tema/color.hpp"
 
-#include <array>
-#include <charconv>
-
+#include "base/color.hpp"
 #include "base/numeros.hpp"
-#include "base/texto.hpp"
 
 namespace tovel::tema {
 
@@ -27,15 +24,10 @@ uint32_t Color::empaquetado() const {
 }
 
 std::optional<Color> leer_color(std::string_view texto) {
-    texto = base::recortar(texto);
-    if (!texto.starts_with('#') || (texto.size() != 7 && texto.size() != 9)) return std::nullopt;
-
-    std::array<uint8_t, 4> canales{0, 0, 0, 255};
-    for (size_t i = 0; i < texto.size() / 2; ++i) {
-        const char* par = texto.data() + 1 + 2 * i;
-        if (std::from_chars(par, par + 2, canales[i], 16).ptr != par + 2) return std::nullopt;
-    }
-    return Color{canales[0], canales[1], canales[2], 255}.al(canales[3] / 255.0f);
+    const auto color = base::leer_color_hex(texto, {.espacios = true});
+    if (!color) return std::nullopt;
+    const auto [r, g, b, a] = *color;
+    return Color{r, g, b, 255}.al(a / 255.0f);
 }
 
 }  // namespace tovel::tema

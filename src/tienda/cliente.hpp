@@ -4,15 +4,13 @@
 #include <stop_token>
 #include <string_view>
 
+#include "base/progreso.hpp"
 #include "catalogo/estilos/estilo.hpp"
 #include "plataforma/credenciales.hpp"
 #include "tienda/registros.hpp"
 
 // The client of the style store. Every call blocks; a stop ends it with `SinConexion`.
 namespace tovel::tienda {
-
-/// Bytes received, and the announced total. Called on the downloading thread.
-using AvanceDescarga = std::function<void(uint64_t recibido, uint64_t total)>;
 
 /// An address and, when somebody is signed in, a token: cheap to make for each operation. It only
 /// speaks to an https address, or to one on this machine.
@@ -40,7 +38,7 @@ public:
     /// Downloads a style, checks its digest and installs it. After a failure an earlier
     /// installation is as it was. Not to be run twice at once for one style.
     Intento<catalogo::EstiloInstalado> instalar(std::string_view id,
-                                                const AvanceDescarga& avance = {},
+                                                const base::Progreso& avance = {},
                                                 std::stop_token parar = {}) const;
 
 private:

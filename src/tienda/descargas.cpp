@@ -49,7 +49,7 @@ std::unexpected<ErrorNube> fallo_de_descarga(const red::Error& error) {
 }  // namespace
 
 Intento<std::string> bajar_archivo(const std::string& url, const Ruta& destino, uint64_t total,
-                                   const AvanceDescarga& avance, std::stop_token parar) {
+                                   const base::Progreso& avance, std::stop_token parar) {
     red::Cliente cliente({.cabeceras = 120s, .inactividad = 120s, .redirecciones = true});
     auto respuesta = cliente.enviar({.url = url}, parar);
     if (!respuesta) return fallo_de_descarga(respuesta.error());
@@ -67,7 +67,7 @@ Intento<std::string> bajar_archivo(const std::string& url, const Ruta& destino, 
 }
 
 Intento<catalogo::EstiloInstalado> ClienteNube::instalar(std::string_view id,
-                                                         const AvanceDescarga& avance,
+                                                         const base::Progreso& avance,
                                                          std::stop_token parar) const {
     if (!es_id_usable(id)) {
         return fallo(ErrorNube{ErrorNube::Archivo, fmt::format("«{}» no es un id de estilo", id)});

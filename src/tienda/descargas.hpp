@@ -8,7 +8,7 @@ namespace tovel::tienda {
 /// Streams at most 2 GiB to `destino`, which only a complete download replaces, and gives their
 /// SHA-256 in hexadecimal. It sends no credentials. `total` is only passed on to `avance`.
 Intento<std::string> bajar_archivo(const std::string& url, const Ruta& destino, uint64_t total = 0,
-                                   const AvanceDescarga& avance = {}, std::stop_token parar = {});
+                                   const base::Progreso& avance = {}, std::stop_token parar = {});
 
 enum class EstadoInstalado { NoInstalado, AlDia, OtraRevision };
 

@@ -28,51 +28,31 @@ Resultado<plataforma::Bloqueo> esperar_turno(const Ruta& carpeta, std::stop_toke
     return cancelado();
 }
 
-struct Tropiezo {
-    std::string motivo;
-    bool pasajero = false;
-};
-
-std::unexpected<Tropiezo> tropiezo_de(const red::Error& error) {
-    return std::unexpected(Tropiezo{error.texto(), error.causa == red::Error::Causa::Transporte});
-}
-
-/// One request for whatever the partial file still lacks.
-Resultado<void, Tropiezo> continuar(const Modelo& modelo, const Ruta& parcial,
-                                    const Progreso& progreso, std::stop_token parar) {
-    uint64_t habia = tamano_de(parcial);
-    if (habia == modelo.bytes) return {};
-    red::Peticion peticion{.url = fmt::format("{}/{}", modelos::direccion(), modelo.archivo)};
-    if (habia > 0) peticion.cabeceras.emplace_back("Range", fmt::format("bytes={}-", habia));
-
-    auto respuesta = red::Cliente({.inactividad = modelo.inactividad, .redirecciones = true})
-                         .enviar(std::move(peticion), parar);
-    if (!respuesta) return tropiezo_de(respuesta.error());
-    const uint16_t estado = respuesta->estado();
-    if (!respuesta->exito()) {
-        return std::unexpected(
-            Tropiezo{fmt::format("el servidor respondió {}", estado), red::es_pasajero(estado)});
-    }
-    if (estado != 206) habia = 0;  // It sends the whole file again.
-
-    const auto al_recibir = [&](std::string_view, uint64_t recibido) {
-        informar(progreso, static_cast<float>(habia + recibido) / static_cast<float>(modelo.bytes));
-    };
-    const auto volcado =
-        red::volcar(*respuesta, parcial, {modelo.bytes - habia, al_recibir, habia > 0});
-    if (!volcado) return tropiezo_de(volcado.error());
-    return {};
-}
-
+/// Continues the partial file through passing failures, and through a host that falls silent.
 Resultado<> completar(const Modelo& modelo, const Ruta& parcial, const Progreso& progreso,
                       std::stop_token parar) {
-    constexpr int reintentos = 3;
-    for (int intento = 0;; ++intento) {
-        const auto hecho = continuar(modelo, parcial, progreso, parar);
-        if (hecho) return {};
-        if (!hecho.error().pasajero || intento == reintentos) return fallo(hecho.error().motivo);
-        if (!base::dormir(250ms * (1 << intento), parar)) return cancelado();
-    }
+    red::Cliente cliente({.inactividad = modelo.inactividad, .redirecciones = true});
+    const std::string url = fmt::format("{}/{}", modelos::direccion(), modelo.archivo);
+    const auto hecho = red::completar(
+        parcial,
+        {.pedir =
+             [&](const red::Campos& cabeceras) {
+                 return cliente.enviar({.url = url, .cabeceras = cabeceras}, parar);
+             },
+         .total = modelo.bytes,
+         .progreso =
+             [&](uint64_t bytes, uint64_t total) {
+                 informar(progreso, static_cast<float>(bytes) / static_cast<float>(total));
+             },
+         .progreso_al_empezar = false,
+         .reintentos = 3,
+         .pausa = [](int intento) { return 250ms * (1 << intento); }},
+        parar);
+    // A body that ended short is told by what it left on disk.
+    if (hecho || hecho.error().incompleta) return {};
+    if (const uint16_t estado = hecho.error().estado)
+        return fallo("el servidor respondió {}", estado);
+    return fallo(hecho.error().texto());
 }
 
 Resultado<> bajar(const Modelo& modelo, const Progreso& progreso, std::stop_token parar) {
@@ -81,7 +61,6 @@ Resultado<> bajar(const Modelo& modelo, const Progreso& progreso, std::stop_toke
     if (modelo.descargado()) return {};
 
     const Ruta parcial = modelo.ruta() += ".part";
-    if (tamano_de(parcial) > modelo.bytes) INTENTAR(plataforma::borrar(parcial));
     INTENTAR(completar(modelo, parcial, progreso, parar));
     if (const uint64_t bytes = tamano_de(parcial); bytes != modelo.bytes) {
         return fallo("se bajaron {} bytes y el modelo tiene {}", bytes, modelo.bytes);

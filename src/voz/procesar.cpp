@@ -154,4 +154,18 @@ Resultado<std::optional<ClipDeVoz>> poner_voz_en_clip(Proyecto& proyecto, std::s
     return INTENTAR(anadir_voz(proyecto, video, medio));
 }
 
+Resultado<VozPuesta, FalloDeVoz> aplicar_voz(
+    Proyecto& proyecto, const Ruta& carpeta, std::string_view id, std::string_view original,
+    const std::function<Resultado<proyecto::Medio>()>& sondear) {
+    using enum FalloDeVoz::Motivo;
+    const auto clip = proyecto::edicion::clip_mut(proyecto, id);
+    if (!clip) return fallo(FalloDeVoz(ClipDesaparecido, clip.error()));
+    const auto* contenido = (*clip)->contenido.medio();
+    if (!contenido || contenido->medio != original) return fallo(FalloDeVoz(ClipCambiado, ""));
+
+    VozPuesta puesta{.medio = proyecto.anadir_medio(INTENTAR(sondear()), carpeta)};
+    puesta.aparte = INTENTAR(poner_voz_en_clip(proyecto, id, puesta.medio));
+    return puesta;
+}
+
 }  // namespace tovel::voz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -52,5 +53,36 @@ struct ClipDeVoz {
 Resultado<std::optional<ClipDeVoz>> poner_voz_en_clip(proyecto::Proyecto& proyecto,
                                                       std::string_view clip,
                                                       const std::string& medio);
+
+/// Why a processed voice was not put in the project.
+struct FalloDeVoz {
+    enum class Motivo {
+        ClipDesaparecido,  ///< The clip is no longer in the project.
+        ClipCambiado,      ///< It no longer plays the file that was processed.
+        Otro,
+    };
+
+    FalloDeVoz(std::string detalle) : detalle(std::move(detalle)) {}
+    FalloDeVoz(Motivo motivo, std::string detalle) : motivo(motivo), detalle(std::move(detalle)) {}
+
+    Motivo motivo = Motivo::Otro;
+    std::string detalle;
+
+    std::string texto() const { return detalle; }
+};
+
+struct VozPuesta {
+    std::string medio;  ///< The processed file's medium.
+    std::optional<ClipDeVoz> aparte;
+};
+
+/// Puts the processed voice of `clip`, made from its medium `original`, into the project as it is
+/// now, which lives in `carpeta`: a clip that has gone or plays another file meanwhile is left
+/// alone; the processed file, as `sondear` describes it, is added as a medium (the one that stands
+/// for that file already, if any), and the clip is made to sound it (`poner_voz_en_clip`). Run
+/// it inside an edit: after a failure the project may be partly changed.
+Resultado<VozPuesta, FalloDeVoz> aplicar_voz(
+    proyecto::Proyecto& proyecto, const Ruta& carpeta, std::string_view clip,
+    std::string_view original, const std::function<Resultado<proyecto::Medio>()>& sondear);
 
 }  // namespace tovel::voz

@@ -4,11 +4,30 @@
 
 namespace tovel::voz {
 
+namespace {
+
+struct NombresDePaso {
+    std::string_view nombre;
+    std::string_view etiqueta;
+};
+
+constexpr std::array<NombresDePaso, pasos_de_voz> pasos{{
+    {"Leer", "Lectura a 48 kHz mono"},
+    {"ReducirRuido", "Reducción de ruido"},
+    {"Ecualizar", "Ecualización"},
+    {"Dinamica", "Puerta, compresor y limitador"},
+    {"Normalizar", "Normalización de sonoridad"},
+    {"Guardar", "Guardado"},
+}};
+
+}  // namespace
+
+std::string_view nombre(PasoVoz paso) {
+    return pasos.at(static_cast<size_t>(paso)).nombre;
+}
+
 std::string_view etiqueta(PasoVoz paso) {
-    static constexpr std::array<std::string_view, pasos_de_voz> etiquetas{
-        "Lectura a 48 kHz mono",         "Reducción de ruido",         "Ecualización",
-        "Puerta, compresor y limitador", "Normalización de sonoridad", "Guardado"};
-    return etiquetas.at(static_cast<size_t>(paso));
+    return pasos.at(static_cast<size_t>(paso)).etiqueta;
 }
 
 std::string_view etiqueta(Etapa etapa) {

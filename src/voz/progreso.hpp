@@ -9,9 +9,13 @@
 // stopped fails with `cancelado()` and leaves no half-written result behind.
 namespace tovel::voz {
 
-/// The steps of processing a voice.
+/// The steps of processing a voice, in the order they run.
 enum class PasoVoz { Leer, ReducirRuido, Ecualizar, Dinamica, Normalizar, Guardar };
 inline constexpr int pasos_de_voz = 6;
+
+/// The step's name as other programs read it in the editor's state ("ReducirRuido"), which the
+/// editor's messages also select on.
+std::string_view nombre(PasoVoz paso);
 
 /// The stages of a transcription.
 enum class Etapa { Descarga, Lectura, Transcripcion };

@@ -5,6 +5,7 @@
 #include "apoyo/apoyo.hpp"
 #include "base/canal.hpp"
 #include "base/codificacion.hpp"
+#include "base/color.hpp"
 #include "base/hash.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -58,6 +59,39 @@ TEST(Numeros, SortsKeepTheFullOrderOfFloats) {
     for (const Caso& caso : casos) ordenes.push_back(caso.orden);
     EXPECT_THAT(ordenes, ElementsAre(0, 1, 2, 3, 4, 5, 6));
     EXPECT_TRUE(std::signbit(casos[2].clave));
+}
+
+TEST(Color, HexDigitsGiveStraightChannelsAndEachFormIsAskedFor) {
+    const FormasDeColor todas{.almohadilla = Almohadilla::Varias, .espacios = true, .corta = true};
+    const struct {
+        const char* texto;
+        FormasDeColor formas;
+        std::optional<Rgba8> color;
+    } casos[] = {
+        {"#0a0B0c", {}, Rgba8{10, 11, 12, 255}},
+        {"#ff000080", {}, Rgba8{255, 0, 0, 128}},
+        {"0a0b0c", {}, std::nullopt},
+        {"0a0b0c", {.almohadilla = Almohadilla::Opcional}, Rgba8{10, 11, 12, 255}},
+        {"##0a0b0c", {.almohadilla = Almohadilla::Opcional}, std::nullopt},
+        {"##0a0b0c", {.almohadilla = Almohadilla::Varias}, Rgba8{10, 11, 12, 255}},
+        {" #0a0b0c ", {}, std::nullopt},
+        {" #0a0b0c\t", {.espacios = true}, Rgba8{10, 11, 12, 255}},
+        {"#f80", {}, std::nullopt},
+        {"#f80", {.corta = true}, Rgba8{255, 136, 0, 255}},
+        {"#f80", todas, Rgba8{255, 136, 0, 255}},
+        {"#+1+2+3", todas, std::nullopt},
+        {"#-1-2-3", todas, std::nullopt},
+        {"#0x1234", todas, std::nullopt},
+        {"#12345g", todas, std::nullopt},
+        {"#1234567g", todas, std::nullopt},
+        {"#1234", todas, std::nullopt},
+        {"#ábc", todas, std::nullopt},
+        {"#", todas, std::nullopt},
+        {"", todas, std::nullopt},
+    };
+    for (const auto& [texto, formas, color] : casos)
+        EXPECT_EQ(leer_color_hex(texto, formas), color) << texto;
+    EXPECT_THAT(en_fracciones({255, 0, 51, 128}), ElementsAre(1.0f, 0.0f, 0.2f, 128 / 255.0f));
 }
 
 TEST(Tiempo, RoundingComesBeforeTheMinutes) {

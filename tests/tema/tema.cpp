@@ -62,6 +62,9 @@ TEST(Theme, DotsOutsideKeysAreNoNesting) {
 
 TEST(Theme, DerivesTheWidgetsStyle) {
     EXPECT_EQ(leer_color("#ff000080"), (Color{128, 0, 0, 128}));
+    EXPECT_EQ(leer_color(" \t#FF8A3D "), (Color{255, 138, 61, 255}));
+    for (const char* texto : {"ff8a3d", "#f83", "##ff8a3d", "#ff8a3", "#+f+8+3"})
+        EXPECT_FALSE(leer_color(texto)) << texto;
     EXPECT_EQ(leer_color("#ff000080")->empaquetado(), 0x800000FFu);
 
     const Estilo oscuro = estilo_de(Tema::oscuro());

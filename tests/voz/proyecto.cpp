@@ -92,6 +92,43 @@ TEST(PonerVoz, AVideoKeepsOneAudibleVoiceClipHoweverOftenItIsProcessed) {
     EXPECT_EQ(p.clip(fondo)->contenido.medio()->medio, musica);
 }
 
+TEST(AplicarVoz, AClipThatWentOrPlaysAnotherFileIsLeftAsItIs) {
+    auto p = Proyecto::nuevo("p");
+    const auto toma = medio(p, "toma.wav", TipoMedio::Audio);
+    const auto clip = poner(p, "a1", toma, 0);
+    const auto rotulo = bien(p.anadir_clip("v1", Clip::de_texto("hola", 2)));
+    const auto sondear = [] {
+        return Resultado<Medio>(Medio{.ruta = "toma.voz.wav", .tipo = TipoMedio::Audio});
+    };
+    const auto sin_archivo = []() -> Resultado<Medio> { return fallo("no está"); };
+
+    using enum FalloDeVoz::Motivo;
+    const struct {
+        std::string clip, original;
+        std::function<Resultado<Medio>()> sondear;
+        FalloDeVoz::Motivo motivo;
+    } casos[] = {
+        {"c99", toma, sondear, ClipDesaparecido},
+        {clip, "m99", sondear, ClipCambiado},
+        {rotulo, toma, sondear, ClipCambiado},
+        {clip, toma, sin_archivo, Otro},
+    };
+    for (const auto& [id, original, como, motivo] : casos) {
+        Proyecto copia = p;
+        const auto puesta = aplicar_voz(copia, "/p", id, original, como);
+        ASSERT_FALSE(puesta) << id;
+        EXPECT_EQ(puesta.error().motivo, motivo) << id;
+        EXPECT_TRUE(copia == p) << id;
+    }
+    EXPECT_EQ(aplicar_voz(p, "/p", clip, toma, sin_archivo).error().texto(), "no está");
+
+    const auto puesta = aplicar_voz(p, "/p", clip, toma, sondear);
+    ASSERT_TRUE(puesta);
+    EXPECT_FALSE(puesta->aparte);
+    EXPECT_EQ(p.clip(clip)->contenido.medio()->medio, puesta->medio);
+    EXPECT_EQ(p.medio(puesta->medio)->ruta, "toma.voz.wav");
+}
+
 TEST(Subtitulos, AWordThatStartsAndEndsAtOnceIsShown) {
     auto p = Proyecto::nuevo("p");
     const auto toma = medio(p, "a.wav", TipoMedio::Audio);

@@ -36,7 +36,7 @@ void anotar_tiempo(const Ruta& raiz, base::Instante inicio, base::Instante empez
 
 Desenlace<Instalado> descargar_e_instalar(const actualizar::Actualizacion& oferta,
                                           const actualizar::Distribucion& distribucion,
-                                          const actualizar::Progreso& progreso,
+                                          const base::Progreso& progreso,
                                           const std::stop_token& parar) {
     const Ruta paquete =
         INTENTAR(actualizar::descargar(oferta, distribucion.descargas, progreso, parar));

@@ -17,11 +17,11 @@ std::optional<medios::Cuadro> icono_ventana() {
 Graficos::Graficos() : miniaturas(textura_de, ui::despertar) {}
 
 motor::Motor* Graficos::motor() {
-    if (!motor_ && error_.empty()) {
+    if (!motor_ && !sin_motor_) {
         if (auto nuevo = motor::Motor::con_dispositivo()) {
             motor_.emplace(std::move(*nuevo));
         } else {
-            error_ = nuevo.error().texto();
+            sin_motor_ = true;
         }
     }
     return motor_ ? &*motor_ : nullptr;

@@ -30,7 +30,6 @@ public:
 
     /// The engine that every preview shares, made on first use. Null when it cannot be had.
     motor::Motor* motor();
-    const std::string& error_del_motor() const { return error_; }
     /// An empty image if there is no icon.
     ui::Imagen logo();
 
@@ -38,7 +37,7 @@ public:
 
 private:
     std::optional<motor::Motor> motor_;
-    std::string error_;
+    bool sin_motor_ = false;  ///< Tried once and failed: not tried again.
     std::shared_ptr<ui::Textura> logo_;
 };
 

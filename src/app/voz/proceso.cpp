@@ -4,14 +4,9 @@
 
 #include "i18n/i18n.hpp"
 #include "importar/sondear.hpp"
-#include "proyecto/edicion.hpp"
 
 namespace tovel::app {
 namespace {
-
-/// As other programs read them in the editor's state.
-constexpr std::array<const char*, voz::pasos_de_voz> nombres_de_pasos{
-    "Leer", "ReducirRuido", "Ecualizar", "Dinamica", "Normalizar", "Guardar"};
 
 std::string texto_sonoridad(std::optional<double> lufs) {
     return lufs ? i18n::decimal(*lufs, 1) : "—";
@@ -53,7 +48,7 @@ void ProcesoDeVoz::procesar(const std::string& clip) {
         "tovel-voz",
         [entrada = *entrada, salida, parametros = presets[preset].parametros](Encargo& encargo) {
             const auto informar = [&](voz::PasoVoz paso, float fraccion) {
-                encargo.informar(fraccion, nombres_de_pasos[std::to_underlying(paso)]);
+                encargo.informar(fraccion, std::string(voz::nombre(paso)));
             };
             return voz::procesar_archivo(entrada, salida, parametros, informar, encargo.parar());
         },
@@ -68,13 +63,13 @@ void ProcesoDeVoz::aplicar(const std::string& clip, const std::string& medio,
                            const voz::ResultadoProcesar& hecho) {
     const bool guardado = sesion_.editar(
         i18n::t("editor-op-procesar-voz"), [&](proyecto::Proyecto& proyecto) -> Resultado<> {
-            const auto* contenido =
-                INTENTAR(proyecto::edicion::clip_mut(proyecto, clip))->contenido.medio();
-            if (!contenido || contenido->medio != medio)
+            const auto puesta = voz::aplicar_voz(proyecto, sesion_.carpeta(), clip, medio, [&] {
+                return importar::medio_para_proyecto(hecho.salida, sesion_.carpeta());
+            });
+            if (puesta) return {};
+            if (puesta.error().motivo == voz::FalloDeVoz::Motivo::ClipCambiado)
                 return fallo(i18n::t("editor-error-no-es-medio"));
-            const std::string procesado = proyecto.anadir_medio(
-                INTENTAR(importar::medio_para_proyecto(hecho.salida, sesion_.carpeta())));
-            return sin_valor(voz::poner_voz_en_clip(proyecto, clip, procesado));
+            return fallo(puesta.error().texto());
         });
     if (!guardado) return;
     mensajes_.informar(

@@ -1,5 +1,6 @@
 #include "catalogo/estilos/estilo.hpp"
 
+#include "base/color.hpp"
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -122,19 +123,10 @@ Resultado<> comprobar_version(const Estilo& estilo) {
 }
 
 std::optional<std::array<uint8_t, 3>> leer_color_hex(const ColorEstilo& color) {
-    std::string_view cifras = base::recortar(color.hex);
-    while (cifras.starts_with('#')) cifras.remove_prefix(1);
-    if (cifras.size() != 3 && cifras.size() != 6 && cifras.size() != 8) return std::nullopt;
-    if (cifras.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos)
-        return std::nullopt;
-
-    const bool corto = cifras.size() == 3;
-    const auto canal = [&](size_t i) {
-        const auto valor =
-            base::leer_entero<uint8_t>(corto ? cifras.substr(i, 1) : cifras.substr(2 * i, 2), 16);
-        return static_cast<uint8_t>(*valor * (corto ? 17 : 1));
-    };
-    return std::array{canal(0), canal(1), canal(2)};
+    const auto rgba = base::leer_color_hex(
+        color.hex, {.almohadilla = base::Almohadilla::Varias, .espacios = true, .corta = true});
+    if (!rgba) return std::nullopt;
+    return std::array{(*rgba)[0], (*rgba)[1], (*rgba)[2]};
 }
 
 }  // namespace tovel::catalogo

@@ -65,14 +65,19 @@ Respuesta procesar(const Ruta& entrada, const Ruta& salida, const voz::Preset& p
 Respuesta poner_en_proyecto(const Ruta& ruta, const std::string& clip, const EntradaVoz& entrada,
                             const Ruta& procesado, SalidaOrden salida) {
     return editar(ruta, t("cli-historial-procesar-voz"), [&](proyecto::Proyecto& p) -> Respuesta {
-        if (!p.clip(clip) && voz::necesita_pista_propia(*entrada.proyecto, clip)) {
-            return fallo(t("cli-voz-clip-desaparecio"));
+        const Ruta carpeta = carpeta_de_ruta(ruta);
+        const auto puesta = voz::aplicar_voz(p, carpeta, clip, entrada.medio,
+                                             [&] { return sondear_medio(carpeta, procesado); });
+        if (!puesta) {
+            using enum voz::FalloDeVoz::Motivo;
+            const auto& [motivo, detalle] = puesta.error();
+            if (motivo == ClipDesaparecido && voz::necesita_pista_propia(*entrada.proyecto, clip))
+                return fallo(t("cli-voz-clip-desaparecio"));
+            if (motivo == ClipCambiado)
+                return fallo(t("cli-voz-clip-cambio", {{"clip", clip}, {"ruta", procesado}}));
+            return fallo(detalle);
         }
-        if (p.clip(clip) && medio_del_clip(p, clip) != entrada.medio) {
-            return fallo(t("cli-voz-clip-cambio", {{"clip", clip}, {"ruta", procesado}}));
-        }
-        const auto medio = INTENTAR(registrar_medio(p, carpeta_de_ruta(ruta), procesado));
-        const auto aparte = INTENTAR(voz::poner_voz_en_clip(p, clip, medio));
+        const auto& [medio, aparte] = *puesta;
 
         salida.json.poner("clip", clip);
         salida.json.poner("medio", medio);

@@ -17,6 +17,10 @@ std::optional<Ruta> carpeta_xdg(const char* variable, const char* bajo_personal)
     return personal ? std::optional(*personal / bajo_personal) : std::nullopt;
 }
 
+std::optional<Ruta> carpeta_configuracion() {
+    return carpeta_xdg("XDG_CONFIG_HOME", ".config");
+}
+
 /// user-dirs.dirs has lines such as XDG_VIDEOS_DIR="$HOME/Vídeos".
 std::optional<Ruta> carpeta_configurada(std::string_view clave, const Ruta& personal) {
     const auto texto = leer_texto(carpeta_configuracion().value_or(personal) / "user-dirs.dirs");
@@ -57,10 +61,6 @@ Ruta carpeta_videos_o_personal() {
 
 std::optional<Ruta> carpeta_datos_locales() {
     return carpeta_xdg("XDG_DATA_HOME", ".local/share");
-}
-
-std::optional<Ruta> carpeta_configuracion() {
-    return carpeta_xdg("XDG_CONFIG_HOME", ".config");
 }
 
 Ruta carpeta_temporal() {

@@ -3,6 +3,7 @@
 #include "app/voz/limpieza.hpp"
 #include "app/voz/proceso.hpp"
 #include "comun.hpp"
+#include "i18n/i18n.hpp"
 #include "proyecto/edicion.hpp"
 
 namespace tovel::app {
@@ -18,6 +19,16 @@ struct VozTest : ConProyecto {
     ProcesoDeVoz proceso{sesion, trabajos, mensajes};
     ComparacionAB comparacion{sesion, transporte};
 };
+
+TEST(PasosDeVoz, EveryStepNameIsOneTheMessagesKnowInBothLanguages) {
+    for (const char* idioma : {"en", "es"}) {
+        i18n::cambiar_idioma(idioma);
+        for (int i = 0; i < voz::pasos_de_voz; ++i) {
+            const std::string nombre(voz::nombre(static_cast<voz::PasoVoz>(i)));
+            EXPECT_NE(i18n::t("editor-voz-paso", {{"paso", nombre}}), nombre) << idioma;
+        }
+    }
+}
 
 TEST_F(VozTest, TheResultGoesOnlyToTheProjectAndTheClipThatAskedForIt) {
     const Ruta toma = tono("toma.wav");
@@ -39,6 +50,17 @@ TEST_F(VozTest, TheResultGoesOnlyToTheProjectAndTheClipThatAskedForIt) {
     acabar_trabajos();
     EXPECT_TRUE(mensajes.estado()->error);
     EXPECT_TRUE(sesion.proyecto() == antes);
+}
+
+TEST_F(VozTest, AnEarlierResultUnderAnotherSpellingIsTheMediumUsedAgain) {
+    const std::string clip = poner_clip(sesion, tono("toma.wav"));
+    std::string anterior;
+    editar(sesion, [&](Proyecto& p) { anterior = p.anadir_medio({.ruta = "./toma.voz.wav"}); });
+    proceso.procesar(clip);
+    acabar_trabajos();
+    EXPECT_FALSE(mensajes.estado() && mensajes.estado()->error);
+    EXPECT_EQ(sesion.proyecto().clip(clip)->contenido.medio()->medio, anterior);
+    EXPECT_EQ(sesion.proyecto().medios.size(), 2u);
 }
 
 TEST_F(VozTest, TheOriginalIsHeardUntilItIsSwitchedBackOrLeavesTheProject) {

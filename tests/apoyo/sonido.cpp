@@ -52,7 +52,6 @@ ServidorDeSonido::ServidorDeSonido()
           "--log-target=file:" + (carpeta_ / "sonido.log").string(), "-L",
           "module-native-protocol-unix auth-anonymous=1 socket=" + enchufe.string()}}));
     poner_variable("PULSE_SERVER", "unix:" + enchufe.string());
-    poner_variable("SDL_AUDIO_DRIVER", "pulseaudio");
     if (!esperar([] { return bien(plataforma::ejecutar({"pactl", {"info"}})).bien(); })) {
         throw std::runtime_error("PulseAudio did not start");
     }

@@ -122,7 +122,7 @@ TEST(Grabacion, AMicrophoneOpensAtARateItOffers) {
 
 TEST(Microfonos, EachIsDescribedByTheRatesAndChannelsItOffers) {
     struct Caso {
-        FuenteSonido fuente;
+        DispositivoSonido fuente;
         std::optional<Microfono> esperado;
     };
     const auto predeterminada = std::optional<std::string>("a");
@@ -243,7 +243,6 @@ TEST(Grabacion, ItsTroublesAreToldInThePersonsLanguage) {
 }
 
 TEST(Grabacion, ALostMicrophoneIsReportedAndItsTakeKept) {
-    poner_variable("SDL_AUDIO_DRIVER", "pulseaudio");
     EXPECT_THAT(error_de(Grabacion::abrir("1.wav")),
                 testing::StartsWith("No hay ningún micrófono"));
     ServidorDeSonido servidor;

@@ -13,7 +13,6 @@ namespace {
 using namespace apoyo;
 
 class Reproduccion : public testing::Test {
-    void SetUp() override { poner_variable("SDL_AUDIO_DRIVER", "pulseaudio"); }
     void TearDown() override { elegir_salida(std::nullopt); }
 };
 

@@ -19,20 +19,29 @@ std::string correr(const plataforma::Comando& comando, std::string_view entrada 
     return std::string(base::recortar(fin.salida));
 }
 
-plataforma::Comando pacat(std::vector<std::string> argumentos) {
-    argumentos.insert(argumentos.begin(),
-                      {"--raw", "--format=float32le", "--rate=48000", "--channels=2"});
+plataforma::Comando pacat(std::vector<std::string> argumentos, const Muestras& muestras = {}) {
+    argumentos.insert(argumentos.begin(), {"--raw", "--format=" + muestras.formato,
+                                           fmt::format("--rate={}", muestras.frecuencia),
+                                           fmt::format("--channels={}", muestras.canales)});
+    if (!muestras.mapa.empty()) argumentos.push_back("--channel-map=" + muestras.mapa);
     return {"pacat", std::move(argumentos)};
 }
 
 }  // namespace
 
 std::vector<float> Escucha::oido() const {
-    const std::string bytes = plataforma::leer_bytes(archivo_).value_or("");
+    if (muestras_.formato != Muestras().formato || muestras_.canales != 2) {
+        throw std::logic_error("this output does not play stereo floats");
+    }
+    const std::string bytes = crudo();
     std::vector<float> muestras(bytes.size() / (2 * sizeof(float)) * 2);
     if (!muestras.empty())
         std::memcpy(muestras.data(), bytes.data(), muestras.size() * sizeof(float));
     return muestras;
+}
+
+std::string Escucha::crudo() const {
+    return plataforma::leer_bytes(archivo_).value_or("");
 }
 
 std::array<float, 2> Escucha::ultimo_cuadro() const {
@@ -57,7 +66,7 @@ ServidorDeSonido::ServidorDeSonido()
     }
     anadir_salida("Altavoz");
     anadir_microfono("Micro");
-    correr({"pactl", {"set-default-sink", "Altavoz"}});
+    predeterminar("Altavoz");
     correr({"pactl", {"set-default-source", "Micro"}});
 }
 
@@ -65,12 +74,20 @@ ServidorDeSonido::~ServidorDeSonido() {
     quitar_variable("PULSE_SERVER");
 }
 
-void ServidorDeSonido::anadir_salida(const std::string& nombre) {
+void ServidorDeSonido::anadir_salida(const std::string& nombre, const Muestras& muestras) {
     // Without rewinds, its monitor hears exactly what it plays, and soon.
-    modulos_[nombre] = correr({"pactl",
-                               {"load-module", "module-null-sink", "sink_name=" + nombre,
-                                "sink_properties=device.description=" + nombre,
-                                "format=float32le rate=48000 channels=2 norewinds=1"}});
+    muestras_[nombre] = muestras;
+    std::vector<std::string> argumentos{
+        "load-module", "module-null-sink", "sink_name=" + nombre,
+        "sink_properties=device.description=" + nombre,
+        fmt::format("format={} rate={} channels={} norewinds=1", muestras.formato,
+                    muestras.frecuencia, muestras.canales)};
+    if (!muestras.mapa.empty()) argumentos.push_back("channel_map=" + muestras.mapa);
+    modulos_[nombre] = correr({"pactl", std::move(argumentos)});
+}
+
+void ServidorDeSonido::predeterminar(const std::string& salida) {
+    correr({"pactl", {"set-default-sink", salida}});
 }
 
 void ServidorDeSonido::anadir_microfono(const std::string& nombre, const Muestras& muestras) {
@@ -100,10 +117,13 @@ void ServidorDeSonido::quitar(const std::string& nombre) {
 
 Escucha ServidorDeSonido::escuchar(const std::string& salida) {
     const Ruta archivo = carpeta_ / fmt::format("escucha-{}", ++escuchas_);
-    Escucha escucha(archivo, bien(plataforma::Proceso::lanzar(
-                                 pacat({"--record", "--latency-msec=10",
-                                        "--device=" + salida + ".monitor", archivo.string()}))));
-    if (!esperar([&] { return !escucha.oido().empty(); }))
+    const Muestras& muestras = muestras_.at(salida);
+    Escucha escucha(
+        archivo, muestras,
+        bien(plataforma::Proceso::lanzar(pacat(
+            {"--record", "--latency-msec=10", "--device=" + salida + ".monitor", archivo.string()},
+            muestras))));
+    if (!esperar([&] { return !escucha.crudo().empty(); }))
         throw std::runtime_error("nothing is heard");
     return escucha;
 }

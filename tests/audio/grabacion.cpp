@@ -1,5 +1,6 @@
 #include "audio/grabacion.hpp"
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <set>
@@ -187,6 +188,50 @@ TEST(Muestras, EachKindIsReadAsAFloatOfFullScaleOne) {
         std::vector<float> leidos(valores.size(), -7);
         a_float(muestra, bytes.data(), leidos);
         EXPECT_EQ(leidos, valores) << static_cast<int>(muestra);
+    }
+}
+
+// An output is given stereo frames, and takes them in its own kind and number of channels.
+TEST(Muestras, EachKindIsWrittenFromAFloatClampedAndTruncated) {
+    struct Caso {
+        Muestra muestra;
+        size_t canales;
+        std::vector<float> estereo;
+        std::vector<char> bytes;
+    };
+    const float nan = std::nanf("");
+    for (const auto& [muestra, canales, estereo, bytes] : {
+             Caso{Muestra::S8,
+                  2,
+                  {1, -1, 0.5f, -0.004f, 3, nan},
+                  en_bytes<int8_t>({127, -128, 64, 0, 127, 0})},
+             Caso{Muestra::U8, 2, {0, -1, 1, 0.5f}, en_bytes<uint8_t>({128, 0, 255, 192})},
+             Caso{Muestra::S16,
+                  2,
+                  {1, -1, 0.5f, -0.00002f},
+                  en_bytes<int16_t>({32767, -32768, 16384, 0})},
+             Caso{Muestra::U16, 2, {0, -1, 1, 0.5f}, en_bytes<uint16_t>({32768, 0, 65535, 49152})},
+             Caso{Muestra::S32,
+                  2,
+                  {1, -1, 0.5f, nan},
+                  en_bytes<int32_t>({INT32_MAX, INT32_MIN, 1 << 30, 0})},
+             Caso{Muestra::U32,
+                  2,
+                  {0, -1, 1, 0.5f},
+                  en_bytes<uint32_t>({0x80000000u, 0, 0xFFFFFFFFu, 0xC0000000u})},
+             Caso{Muestra::F32, 2, {-1.5f, 0.25f}, en_bytes<float>({-1.5f, 0.25f})},
+             Caso{Muestra::F64, 2, {0.1f, 2}, en_bytes<double>({0.1f, 2})},
+             // One channel hears the mean; those past the second, silence.
+             Caso{Muestra::S16, 1, {0.5f, 0.25f, 1, -1}, en_bytes<int16_t>({12288, 0})},
+             Caso{Muestra::U8, 6, {0.5f, -0.5f}, en_bytes<uint8_t>({192, 64, 128, 128, 128, 128})},
+             Caso{Muestra::U32,
+                  3,
+                  {0, 0},
+                  en_bytes<uint32_t>({0x80000000u, 0x80000000u, 0x80000000u})},
+         }) {
+        std::vector<char> escritos(bytes.size(), 7);
+        de_estereo(muestra, estereo, canales, escritos.data());
+        EXPECT_EQ(escritos, bytes) << static_cast<int>(muestra) << " x" << canales;
     }
 }
 

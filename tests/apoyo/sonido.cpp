@@ -103,12 +103,25 @@ void ServidorDeSonido::renombrar(const std::string& nombre, const std::string& p
 void ServidorDeSonido::cargar_microfono(const std::string& nombre, const std::string& para_leer,
                                         const Muestras& muestras) {
     muestras_[nombre] = muestras;
-    modulos_[nombre] = correr(
-        {"pactl",
-         {"load-module", "module-remap-source", "source_name=" + nombre,
-          "source_properties=device.description=" + para_leer, "master=Boca-" + nombre + ".monitor",
-          fmt::format("format={} rate={} channels={}", muestras.formato, muestras.frecuencia,
-                      muestras.canales)}});
+    std::vector<std::string> argumentos{
+        "load-module",
+        "module-remap-source",
+        "source_name=" + nombre,
+        "source_properties=device.description=" + para_leer,
+        "master=Boca-" + nombre + ".monitor",
+        fmt::format("format={} rate={} channels={}", muestras.formato, muestras.frecuencia,
+                    muestras.canales)};
+    if (!muestras.mapa.empty()) {
+        std::vector<std::string> delanteros;
+        for (int canal = 0; canal < muestras.canales; ++canal) {
+            delanteros.emplace_back(canal % 2 == 0 ? "front-left" : "front-right");
+        }
+        argumentos.insert(
+            argumentos.end(),
+            {"channel_map=" + muestras.mapa,
+             fmt::format("master_channel_map={}", fmt::join(delanteros, ",")), "remix=no"});
+    }
+    modulos_[nombre] = correr({"pactl", std::move(argumentos)});
 }
 
 void ServidorDeSonido::quitar(const std::string& nombre) {

@@ -46,7 +46,8 @@ private:
 /// A private PulseAudio server, which this process and its children use while it lives. It starts
 /// with one output, "Altavoz", and one microphone, "Micro". Its devices are stereo floats at 48 kHz
 /// unless they are made otherwise, and change no sample. Behind each microphone is an output named
-/// "Boca-<its name>".
+/// "Boca-<its name>"; a microphone with a `mapa` hears its left in its odd channels and its right
+/// in its even ones.
 /// Everything throws on failure.
 class ServidorDeSonido {
 public:

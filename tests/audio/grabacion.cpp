@@ -160,6 +160,32 @@ TEST(Grabacion, AMicrophoneIsReadInItsOwnKindOfSample) {
               "El micrófono da muestras en un formato que no se puede leer (s24le)");
 }
 
+// The server hands the channels of a wide microphone over in its own order: the take is in it.
+TEST(Grabacion, AWideMicrophoneKeepsItsOrderOfChannels) {
+    ServidorDeSonido servidor;
+    servidor.anadir_microfono(
+        "Ancho",
+        {.canales = 6, .mapa = "front-left,front-right,rear-left,rear-right,front-center,lfe"});
+    auto grabacion = bien(Grabacion::abrir("1.wav", {.microfono = "Ancho"}));
+    ASSERT_EQ(grabacion.canales(), 6);
+    bien(grabacion.empezar());
+    std::vector<float> dicho;
+    for (int i = 0; i < 9600; ++i) dicho.insert(dicho.end(), {0.5f, -0.25f});
+    decir(servidor, grabacion, dicho, "Ancho");
+    const auto oido = muestras_de(bien(grabacion.terminar()).ruta, 48000, 6);
+    const std::vector<float> esperado{0.5f, -0.25f, 0.5f, -0.25f, 0.5f, -0.25f};
+    size_t sonoros = 0;
+    size_t iguales = 0;
+    for (size_t i = 0; i + 6 <= oido.size(); i += 6) {
+        const std::vector cuadro(oido.begin() + i, oido.begin() + i + 6);
+        if (std::ranges::count(cuadro, 0.0f) == 6) continue;
+        ++sonoros;
+        iguales += cuadro == esperado;
+    }
+    EXPECT_GE(iguales, 9600u);
+    EXPECT_EQ(iguales, sonoros);
+}
+
 template <class T>
 std::vector<char> en_bytes(std::initializer_list<T> valores) {
     std::vector<char> bytes(valores.size() * sizeof(T));

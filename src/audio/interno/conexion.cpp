@@ -63,4 +63,38 @@ void Conexion::terminar(pa_operation* operacion) const {
     pa_operation_unref(operacion);
 }
 
+namespace {
+
+struct BusquedaDeMapa {
+    template <class Info>
+    static void tomar(pa_context*, const Info* info, int, void* datos) {
+        auto& busqueda = *static_cast<BusquedaDeMapa*>(datos);
+        if (info && info->channel_map.channels == busqueda.mapa.channels) {
+            busqueda.mapa = info->channel_map;
+        }
+        busqueda.conexion.despertar();
+    }
+
+    const Conexion& conexion;
+    pa_channel_map mapa;
+};
+
+}  // namespace
+
+std::optional<pa_channel_map> mapa_de(const Conexion& conexion, Sentido sentido,
+                                      const std::string& id, uint16_t canales) {
+    BusquedaDeMapa busqueda{conexion, {}};
+    if (canales > PA_CHANNELS_MAX ||
+        !pa_channel_map_init_extend(&busqueda.mapa, canales, PA_CHANNEL_MAP_DEFAULT)) {
+        return std::nullopt;
+    }
+    conexion.terminar(
+        sentido == Sentido::Entrada
+            ? pa_context_get_source_info_by_name(conexion.contexto(), id.c_str(),
+                                                 BusquedaDeMapa::tomar<pa_source_info>, &busqueda)
+            : pa_context_get_sink_info_by_name(conexion.contexto(), id.c_str(),
+                                               BusquedaDeMapa::tomar<pa_sink_info>, &busqueda));
+    return busqueda.mapa;
+}
+
 }  // namespace tovel::audio

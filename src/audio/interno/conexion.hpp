@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <pulse/pulseaudio.h>
 
+#include "audio/interno/dispositivos.hpp"
 #include "audio/interno/muestras.hpp"
 #include "base/resultado.hpp"
 
@@ -53,5 +55,11 @@ private:
     pa_threaded_mainloop* bucle_;
     pa_context* contexto_;
 };
+
+/// Holding `Cierre`: the order of the channels of the device `id`, when it has `canales`, so that
+/// the server moves none of them; else the usual order for that many. None when there cannot be
+/// that many.
+std::optional<pa_channel_map> mapa_de(const Conexion& conexion, Sentido sentido,
+                                      const std::string& id, uint16_t canales);
 
 }  // namespace tovel::audio

@@ -187,24 +187,11 @@ Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(const Dispositivo
 
     const pa_sample_spec especie{formato_de(estado->muestra), frecuencia,
                                  static_cast<uint8_t>(estado->canales)};
-    pa_channel_map mapa;
-    if (estado->canales > PA_CHANNELS_MAX || !pa_sample_spec_valid(&especie) ||
-        !pa_channel_map_init_extend(&mapa, estado->canales, PA_CHANNEL_MAP_DEFAULT)) {
+    const auto mapa = mapa_de(servidor, Sentido::Salida, dispositivo.id, estado->canales);
+    if (!mapa || !pa_sample_spec_valid(&especie)) {
         return fallo(std::string(pa_strerror(PA_ERR_INVALID)));
     }
-    // In the device's own order of channels, so that left and right are its first two, and the
-    // server moves none of them.
-    std::pair<const Conexion&, pa_channel_map&> suyo(servidor, mapa);
-    servidor.terminar(pa_context_get_sink_info_by_name(
-        servidor.contexto(), dispositivo.id.c_str(),
-        [](pa_context*, const pa_sink_info* salida, int, void* datos) {
-            auto& [servidor, mapa] =
-                *static_cast<std::pair<const Conexion&, pa_channel_map&>*>(datos);
-            if (salida && salida->channel_map.channels == mapa.channels) mapa = salida->channel_map;
-            servidor.despertar();
-        },
-        &suyo));
-    estado->flujo = pa_stream_new(servidor.contexto(), "tovel", &especie, &mapa);
+    estado->flujo = pa_stream_new(servidor.contexto(), "tovel", &especie, &*mapa);
     if (!estado->flujo) return fallo(servidor.error());
     pa_stream_set_state_callback(estado->flujo, Estado::cambio, estado.get());
     pa_stream_set_write_callback(estado->flujo, Estado::pedido, estado.get());

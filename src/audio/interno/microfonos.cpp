@@ -100,12 +100,11 @@ Resultado<std::unique_ptr<EntradaDeSonido>> EntradaDeSonido::abrir(const std::st
 
     const pa_sample_spec especie{formato_de(muestra), formato.frecuencia,
                                  static_cast<uint8_t>(formato.canales)};
-    pa_channel_map mapa;
-    if (formato.canales > PA_CHANNELS_MAX || !pa_sample_spec_valid(&especie) ||
-        !pa_channel_map_init_extend(&mapa, formato.canales, PA_CHANNEL_MAP_DEFAULT)) {
+    const auto mapa = mapa_de(servidor, Sentido::Entrada, id, formato.canales);
+    if (!mapa || !pa_sample_spec_valid(&especie)) {
         return fallo(std::string(pa_strerror(PA_ERR_INVALID)));
     }
-    estado->flujo = pa_stream_new(servidor.contexto(), "tovel", &especie, &mapa);
+    estado->flujo = pa_stream_new(servidor.contexto(), "tovel", &especie, &*mapa);
     if (!estado->flujo) return fallo(servidor.error());
     pa_stream_set_state_callback(estado->flujo, Estado::cambio, estado.get());
     pa_stream_set_read_callback(estado->flujo, Estado::llegada, estado.get());

@@ -10,12 +10,10 @@ int dlclose(void*) {
 }
 
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow. ALSA loses part
-// of its configuration when it finds no sound card. When an output is unplugged, SDL leaves an
-// error text on libpulse's thread and never frees it.
+// of its configuration when it finds no sound card.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
-           "leak:libasound\n"
-           "leak:SDL_realloc_REAL\n";
+           "leak:libasound\n";
 }
 
 // The leak checker scans the thread-local blocks that libraries loaded at run time (the GL driver)
@@ -31,10 +29,12 @@ const char* __lsan_default_options() {
 }
 
 // ThreadSanitizer cannot see the atomics with which libpulse publishes its mutexes and recycles its
-// buffers, and SDL takes libpulse's lock and a device's in both orders.
+// buffers, which one connection to the sound server frees and another takes up: its packets, the
+// tag structures that fill them and the space for what a socket brings with a message.
 const char* __tsan_default_suppressions() {
     return "race:pa_mutex_lock\n"
-           "race:SDL_ReadFromAudioQueue\n"
-           "deadlock:pa_mutex_lock\n";
+           "race:pa_tagstruct_puts\n"
+           "race:pa_packet_new_data\n"
+           "race:pa_iochannel_read_with_ancil_data\n";
 }
 }

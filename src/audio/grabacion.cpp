@@ -19,22 +19,11 @@ void ordenar_sin_repetir(std::vector<T>& valores) {
     valores.erase(repetidos.begin(), repetidos.end());
 }
 
-Resultado<FuenteSonido> buscar_microfono(const std::optional<std::string>& id) {
-    const auto lista = listar_fuentes();
-    if (!id) {
-        if (!lista || lista->fuentes.empty()) return fallo(i18n::t("audio-sin-microfono"));
-        const auto& [fuentes, predeterminada] = *lista;
-        const FuenteSonido* hallada =
-            predeterminada ? base::buscar(fuentes, *predeterminada, &FuenteSonido::id) : nullptr;
-        return hallada ? *hallada : fuentes.front();
-    }
-    if (!lista) return fallo(i18n::t("audio-microfonos-sin-lista", {{"error", lista.error()}}));
-    if (const auto* hallada = base::buscar(lista->fuentes, *id, &FuenteSonido::id)) return *hallada;
-    return fallo(i18n::t("audio-microfono-no-encontrado", {{"id", *id}}));
-}
+constexpr TextosDeBusqueda textos_de_microfono{"audio-sin-microfono", "audio-microfonos-sin-lista",
+                                               "audio-microfono-no-encontrado", "id"};
 
 /// The device's own format unless another is wanted and it offers that.
-FormatoFlujo elegir_formato(const FuenteSonido& fuente, const OpcionesGrabacion& opciones) {
+FormatoFlujo elegir_formato(const DispositivoSonido& fuente, const OpcionesGrabacion& opciones) {
     const FormatoFlujo propio = fuente.formato;
     const FormatoFlujo querido{opciones.frecuencia.value_or(propio.frecuencia),
                                opciones.canales.value_or(propio.canales)};
@@ -49,7 +38,7 @@ FormatoFlujo elegir_formato(const FuenteSonido& fuente, const OpcionesGrabacion&
 
 }  // namespace
 
-std::optional<Microfono> describir_microfono(const FuenteSonido& fuente,
+std::optional<Microfono> describir_microfono(const DispositivoSonido& fuente,
                                              const std::optional<std::string>& predeterminada) {
     if (fuente.id.empty()) return std::nullopt;
     Microfono microfono{
@@ -76,10 +65,10 @@ std::optional<Microfono> describir_microfono(const FuenteSonido& fuente,
 
 std::vector<Microfono> listar_microfonos() {
     std::vector<Microfono> microfonos;
-    const auto lista = listar_fuentes();
+    const auto lista = listar_dispositivos(Sentido::Entrada);
     if (!lista) return microfonos;
-    for (const FuenteSonido& fuente : lista->fuentes) {
-        if (auto microfono = describir_microfono(fuente, lista->predeterminada)) {
+    for (const DispositivoSonido& fuente : lista->dispositivos) {
+        if (auto microfono = describir_microfono(fuente, lista->predeterminado)) {
             microfonos.push_back(std::move(*microfono));
         }
     }
@@ -87,7 +76,7 @@ std::vector<Microfono> listar_microfonos() {
 }
 
 struct Grabacion::Estado {
-    Estado(Ruta ruta, FuenteSonido fuente, FormatoFlujo formato)
+    Estado(Ruta ruta, DispositivoSonido fuente, FormatoFlujo formato)
         : ruta(std::move(ruta)), fuente(std::move(fuente)), captura(formato) {}
 
     ~Estado() { detener(); }
@@ -120,7 +109,7 @@ struct Grabacion::Estado {
     }
 
     Ruta ruta;
-    const FuenteSonido fuente;
+    const DispositivoSonido fuente;
     Captura captura;
     std::mutex mutex_de_flujo;  // The writer looks at the stream while the owner may be closing it.
     std::unique_ptr<EntradaDeSonido> flujo;
@@ -135,7 +124,8 @@ Grabacion& Grabacion::operator=(Grabacion&&) noexcept = default;
 Grabacion::~Grabacion() = default;
 
 Resultado<Grabacion> Grabacion::abrir(Ruta ruta, const OpcionesGrabacion& opciones) {
-    FuenteSonido fuente = INTENTAR(buscar_microfono(opciones.microfono));
+    DispositivoSonido fuente = INTENTAR(buscar_dispositivo(
+        Sentido::Entrada, opciones.microfono, &DispositivoSonido::id, textos_de_microfono));
     if (fuente.formato.frecuencia == 0 || fuente.formato.canales == 0) {
         return fallo(i18n::t("audio-microfono-sin-formato", {{"error", fuente.nombre}}));
     }

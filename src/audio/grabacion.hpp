@@ -28,9 +28,9 @@ struct Microfono {
 /// Asks the sound server, which takes some milliseconds. Empty when there is none.
 std::vector<Microfono> listar_microfonos();
 
-struct FuenteSonido;
+struct DispositivoSonido;
 /// The entry of one input, given the id of the system's default; none when it has no id.
-std::optional<Microfono> describir_microfono(const FuenteSonido& fuente,
+std::optional<Microfono> describir_microfono(const DispositivoSonido& fuente,
                                              const std::optional<std::string>& predeterminada);
 
 struct TomaGrabada {

@@ -9,6 +9,7 @@
 #include "audio/salida.hpp"
 #include "base/numeros.hpp"
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/hilos.hpp"
 
 namespace tovel::audio {
@@ -21,7 +22,8 @@ constexpr uint32_t frecuencia_habitual = 48000;
 constexpr double plazo_de_salida = 1.5;
 constexpr double plazo_de_motor = 3;
 constexpr auto periodo_de_vigilancia = 2s;
-constexpr std::string_view sin_salida = "no hay ninguna salida de audio";
+constexpr TextosDeBusqueda textos_de_salida{"audio-sin-salida", "audio-salida-error",
+                                            "audio-salida-no-conectada", "nombre"};
 
 /// An open device and the engine that feeds it.
 struct Salida {
@@ -31,34 +33,38 @@ struct Salida {
     std::unique_ptr<FlujoDeSonido> flujo;
 };
 
-Resultado<Dispositivo> buscar_salida(const SistemaDeSonido& sistema,
-                                     const std::optional<std::string>& nombre) {
-    if (!nombre) {
-        if (auto predeterminado = sistema.predeterminado()) return *predeterminado;
-        return fallo(std::string(sin_salida));
+/// The device's own rate, unless another is asked for and one of its stereo or wider ranges
+/// holds it.
+uint32_t elegir_frecuencia(const DispositivoSonido& dispositivo,
+                           const OpcionesReproductor& opciones) {
+    const uint32_t propia = dispositivo.formato.frecuencia;
+    if (!opciones.frecuencia) return propia;
+    for (const RangoFuente& rango : dispositivo.rangos) {
+        if (rango.canales >= 2 && rango.minima <= *opciones.frecuencia &&
+            *opciones.frecuencia <= rango.maxima) {
+            return *opciones.frecuencia;
+        }
     }
-    const auto todos = sistema.listar();
-    if (const auto* hallado = base::buscar(todos, *nombre, &Dispositivo::nombre)) return *hallado;
-    return fallo("no está conectada la salida «{}»", *nombre);
+    return propia;
 }
 
 Resultado<Salida> abrir_salida(const OpcionesReproductor& opciones,
                                const std::optional<std::string>& nombre) {
-    const auto sistema = SistemaDeSonido::conectar();
-    if (!sistema) return fallo(std::string(sin_salida));
-    const Dispositivo dispositivo = INTENTAR(buscar_salida(**sistema, nombre));
-
-    uint32_t frecuencia = opciones.frecuencia.value_or(dispositivo.formato.frecuencia);
+    const DispositivoSonido dispositivo = INTENTAR(
+        buscar_dispositivo(Sentido::Salida, nombre, &DispositivoSonido::nombre, textos_de_salida));
+    if (dispositivo.muestra == Muestra::Otra) {
+        return fallo(i18n::t("audio-salida-formato", {{"formato", dispositivo.nombre_muestra}}));
+    }
+    uint32_t frecuencia = elegir_frecuencia(dispositivo, opciones);
     if (frecuencia == 0) frecuencia = frecuencia_habitual;
     const size_t bloque = std::max<size_t>(opciones.bloque, 16);
     const auto compartido = std::make_shared<EstadoCompartido>(
         frecuencia, std::max(base::saturar<size_t>(opciones.segundos * frecuencia), 2 * bloque));
-    auto flujo =
-        FlujoDeSonido::abrir(*sistema, dispositivo, !nombre, {frecuencia, 2}, Altavoz(compartido));
-    if (!flujo) return fallo("salida de audio: {}", flujo.error());
+    auto flujo = FlujoDeSonido::abrir(dispositivo, !nombre, frecuencia, Altavoz(compartido));
+    if (!flujo) return fallo(i18n::t("audio-salida-error", {{"error", flujo.error()}}));
     compartido->latido_salida = compartido->ahora();
     auto motor = Motor::iniciar(compartido, bloque);
-    if (!motor) return fallo("salida de audio: {}", motor.error());
+    if (!motor) return fallo(i18n::t("audio-salida-error", {{"error", motor.error()}}));
     return Salida{dispositivo.nombre, compartido, std::move(*motor), std::move(*flujo)};
 }
 
@@ -86,7 +92,7 @@ struct Reproductor::Estado {
         if (intentar(std::nullopt)) {
             // One that is there but does not open would have the player rebuilt for ever.
             if (preferida && !base::contiene(listar_salidas(), *preferida)) vigilar(preferida);
-        } else if (error_salida == sin_salida) {
+        } else if (!salida_predeterminada()) {
             vigilar(std::nullopt);
         }
     }

@@ -18,8 +18,7 @@ struct OpcionesReproductor {
 };
 
 /// Plays a mix on the chosen output, and is the clock that the picture follows. Without a device
-/// it is a silent clock. For one thread, which no call makes wait for sound. A program that calls
-/// `SDL_Quit` drops its players first.
+/// it is a silent clock. For one thread, which no call makes wait for sound.
 class Reproductor {
 public:
     /// Never fails: it tries the chosen output, then the default one, then goes without.

@@ -24,17 +24,19 @@ EleccionDeSalida salida_elegida() {
 }
 
 std::optional<std::string> salida_predeterminada() {
-    const auto sistema = SistemaDeSonido::conectar();
-    const auto dispositivo = sistema ? (*sistema)->predeterminado() : std::nullopt;
-    if (!dispositivo || dispositivo->nombre.empty()) return std::nullopt;
-    return dispositivo->nombre;
+    const auto lista = listar_dispositivos(Sentido::Salida);
+    if (!lista || !lista->predeterminado) return std::nullopt;
+    const auto* hallado =
+        base::buscar(lista->dispositivos, *lista->predeterminado, &DispositivoSonido::id);
+    if (!hallado || hallado->nombre.empty()) return std::nullopt;
+    return hallado->nombre;
 }
 
 std::vector<std::string> listar_salidas() {
     std::vector<std::string> nombres;
-    const auto sistema = SistemaDeSonido::conectar();
-    if (!sistema) return nombres;
-    for (const Dispositivo& dispositivo : (*sistema)->listar()) {
+    const auto lista = listar_dispositivos(Sentido::Salida);
+    if (!lista) return nombres;
+    for (const DispositivoSonido& dispositivo : lista->dispositivos) {
         if (dispositivo.nombre.empty() || base::contiene(nombres, dispositivo.nombre)) continue;
         nombres.push_back(dispositivo.nombre);
     }

@@ -19,20 +19,29 @@ std::string correr(const plataforma::Comando& comando, std::string_view entrada 
     return std::string(base::recortar(fin.salida));
 }
 
-plataforma::Comando pacat(std::vector<std::string> argumentos) {
-    argumentos.insert(argumentos.begin(),
-                      {"--raw", "--format=float32le", "--rate=48000", "--channels=2"});
+plataforma::Comando pacat(std::vector<std::string> argumentos, const Muestras& muestras = {}) {
+    argumentos.insert(argumentos.begin(), {"--raw", "--format=" + muestras.formato,
+                                           fmt::format("--rate={}", muestras.frecuencia),
+                                           fmt::format("--channels={}", muestras.canales)});
+    if (!muestras.mapa.empty()) argumentos.push_back("--channel-map=" + muestras.mapa);
     return {"pacat", std::move(argumentos)};
 }
 
 }  // namespace
 
 std::vector<float> Escucha::oido() const {
-    const std::string bytes = plataforma::leer_bytes(archivo_).value_or("");
+    if (muestras_.formato != Muestras().formato || muestras_.canales != 2) {
+        throw std::logic_error("this output does not play stereo floats");
+    }
+    const std::string bytes = crudo();
     std::vector<float> muestras(bytes.size() / (2 * sizeof(float)) * 2);
     if (!muestras.empty())
         std::memcpy(muestras.data(), bytes.data(), muestras.size() * sizeof(float));
     return muestras;
+}
+
+std::string Escucha::crudo() const {
+    return plataforma::leer_bytes(archivo_).value_or("");
 }
 
 std::array<float, 2> Escucha::ultimo_cuadro() const {
@@ -52,13 +61,12 @@ ServidorDeSonido::ServidorDeSonido()
           "--log-target=file:" + (carpeta_ / "sonido.log").string(), "-L",
           "module-native-protocol-unix auth-anonymous=1 socket=" + enchufe.string()}}));
     poner_variable("PULSE_SERVER", "unix:" + enchufe.string());
-    poner_variable("SDL_AUDIO_DRIVER", "pulseaudio");
     if (!esperar([] { return bien(plataforma::ejecutar({"pactl", {"info"}})).bien(); })) {
         throw std::runtime_error("PulseAudio did not start");
     }
     anadir_salida("Altavoz");
     anadir_microfono("Micro");
-    correr({"pactl", {"set-default-sink", "Altavoz"}});
+    predeterminar("Altavoz");
     correr({"pactl", {"set-default-source", "Micro"}});
 }
 
@@ -66,12 +74,20 @@ ServidorDeSonido::~ServidorDeSonido() {
     quitar_variable("PULSE_SERVER");
 }
 
-void ServidorDeSonido::anadir_salida(const std::string& nombre) {
+void ServidorDeSonido::anadir_salida(const std::string& nombre, const Muestras& muestras) {
     // Without rewinds, its monitor hears exactly what it plays, and soon.
-    modulos_[nombre] = correr({"pactl",
-                               {"load-module", "module-null-sink", "sink_name=" + nombre,
-                                "sink_properties=device.description=" + nombre,
-                                "format=float32le rate=48000 channels=2 norewinds=1"}});
+    muestras_[nombre] = muestras;
+    std::vector<std::string> argumentos{
+        "load-module", "module-null-sink", "sink_name=" + nombre,
+        "sink_properties=device.description=" + nombre,
+        fmt::format("format={} rate={} channels={} norewinds=1", muestras.formato,
+                    muestras.frecuencia, muestras.canales)};
+    if (!muestras.mapa.empty()) argumentos.push_back("channel_map=" + muestras.mapa);
+    modulos_[nombre] = correr({"pactl", std::move(argumentos)});
+}
+
+void ServidorDeSonido::predeterminar(const std::string& salida) {
+    correr({"pactl", {"set-default-sink", salida}});
 }
 
 void ServidorDeSonido::anadir_microfono(const std::string& nombre, const Muestras& muestras) {
@@ -87,12 +103,25 @@ void ServidorDeSonido::renombrar(const std::string& nombre, const std::string& p
 void ServidorDeSonido::cargar_microfono(const std::string& nombre, const std::string& para_leer,
                                         const Muestras& muestras) {
     muestras_[nombre] = muestras;
-    modulos_[nombre] = correr(
-        {"pactl",
-         {"load-module", "module-remap-source", "source_name=" + nombre,
-          "source_properties=device.description=" + para_leer, "master=Boca-" + nombre + ".monitor",
-          fmt::format("format={} rate={} channels={}", muestras.formato, muestras.frecuencia,
-                      muestras.canales)}});
+    std::vector<std::string> argumentos{
+        "load-module",
+        "module-remap-source",
+        "source_name=" + nombre,
+        "source_properties=device.description=" + para_leer,
+        "master=Boca-" + nombre + ".monitor",
+        fmt::format("format={} rate={} channels={}", muestras.formato, muestras.frecuencia,
+                    muestras.canales)};
+    if (!muestras.mapa.empty()) {
+        std::vector<std::string> delanteros;
+        for (int canal = 0; canal < muestras.canales; ++canal) {
+            delanteros.emplace_back(canal % 2 == 0 ? "front-left" : "front-right");
+        }
+        argumentos.insert(
+            argumentos.end(),
+            {"channel_map=" + muestras.mapa,
+             fmt::format("master_channel_map={}", fmt::join(delanteros, ",")), "remix=no"});
+    }
+    modulos_[nombre] = correr({"pactl", std::move(argumentos)});
 }
 
 void ServidorDeSonido::quitar(const std::string& nombre) {
@@ -101,10 +130,13 @@ void ServidorDeSonido::quitar(const std::string& nombre) {
 
 Escucha ServidorDeSonido::escuchar(const std::string& salida) {
     const Ruta archivo = carpeta_ / fmt::format("escucha-{}", ++escuchas_);
-    Escucha escucha(archivo, bien(plataforma::Proceso::lanzar(
-                                 pacat({"--record", "--latency-msec=10",
-                                        "--device=" + salida + ".monitor", archivo.string()}))));
-    if (!esperar([&] { return !escucha.oido().empty(); }))
+    const Muestras& muestras = muestras_.at(salida);
+    Escucha escucha(
+        archivo, muestras,
+        bien(plataforma::Proceso::lanzar(pacat(
+            {"--record", "--latency-msec=10", "--device=" + salida + ".monitor", archivo.string()},
+            muestras))));
+    if (!esperar([&] { return !escucha.crudo().empty(); }))
         throw std::runtime_error("nothing is heard");
     return escucha;
 }

@@ -1,5 +1,6 @@
 #include "audio/grabacion.hpp"
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <set>
@@ -122,7 +123,7 @@ TEST(Grabacion, AMicrophoneOpensAtARateItOffers) {
 
 TEST(Microfonos, EachIsDescribedByTheRatesAndChannelsItOffers) {
     struct Caso {
-        FuenteSonido fuente;
+        DispositivoSonido fuente;
         std::optional<Microfono> esperado;
     };
     const auto predeterminada = std::optional<std::string>("a");
@@ -159,6 +160,32 @@ TEST(Grabacion, AMicrophoneIsReadInItsOwnKindOfSample) {
               "El micrófono da muestras en un formato que no se puede leer (s24le)");
 }
 
+// The server hands the channels of a wide microphone over in its own order: the take is in it.
+TEST(Grabacion, AWideMicrophoneKeepsItsOrderOfChannels) {
+    ServidorDeSonido servidor;
+    servidor.anadir_microfono(
+        "Ancho",
+        {.canales = 6, .mapa = "front-left,front-right,rear-left,rear-right,front-center,lfe"});
+    auto grabacion = bien(Grabacion::abrir("1.wav", {.microfono = "Ancho"}));
+    ASSERT_EQ(grabacion.canales(), 6);
+    bien(grabacion.empezar());
+    std::vector<float> dicho;
+    for (int i = 0; i < 9600; ++i) dicho.insert(dicho.end(), {0.5f, -0.25f});
+    decir(servidor, grabacion, dicho, "Ancho");
+    const auto oido = muestras_de(bien(grabacion.terminar()).ruta, 48000, 6);
+    const std::vector<float> esperado{0.5f, -0.25f, 0.5f, -0.25f, 0.5f, -0.25f};
+    size_t sonoros = 0;
+    size_t iguales = 0;
+    for (size_t i = 0; i + 6 <= oido.size(); i += 6) {
+        const std::vector cuadro(oido.begin() + i, oido.begin() + i + 6);
+        if (std::ranges::count(cuadro, 0.0f) == 6) continue;
+        ++sonoros;
+        iguales += cuadro == esperado;
+    }
+    EXPECT_GE(iguales, 9600u);
+    EXPECT_EQ(iguales, sonoros);
+}
+
 template <class T>
 std::vector<char> en_bytes(std::initializer_list<T> valores) {
     std::vector<char> bytes(valores.size() * sizeof(T));
@@ -187,6 +214,50 @@ TEST(Muestras, EachKindIsReadAsAFloatOfFullScaleOne) {
         std::vector<float> leidos(valores.size(), -7);
         a_float(muestra, bytes.data(), leidos);
         EXPECT_EQ(leidos, valores) << static_cast<int>(muestra);
+    }
+}
+
+// An output is given stereo frames, and takes them in its own kind and number of channels.
+TEST(Muestras, EachKindIsWrittenFromAFloatClampedAndTruncated) {
+    struct Caso {
+        Muestra muestra;
+        size_t canales;
+        std::vector<float> estereo;
+        std::vector<char> bytes;
+    };
+    const float nan = std::nanf("");
+    for (const auto& [muestra, canales, estereo, bytes] : {
+             Caso{Muestra::S8,
+                  2,
+                  {1, -1, 0.5f, -0.004f, 3, nan},
+                  en_bytes<int8_t>({127, -128, 64, 0, 127, 0})},
+             Caso{Muestra::U8, 2, {0, -1, 1, 0.5f}, en_bytes<uint8_t>({128, 0, 255, 192})},
+             Caso{Muestra::S16,
+                  2,
+                  {1, -1, 0.5f, -0.00002f},
+                  en_bytes<int16_t>({32767, -32768, 16384, 0})},
+             Caso{Muestra::U16, 2, {0, -1, 1, 0.5f}, en_bytes<uint16_t>({32768, 0, 65535, 49152})},
+             Caso{Muestra::S32,
+                  2,
+                  {1, -1, 0.5f, nan},
+                  en_bytes<int32_t>({INT32_MAX, INT32_MIN, 1 << 30, 0})},
+             Caso{Muestra::U32,
+                  2,
+                  {0, -1, 1, 0.5f},
+                  en_bytes<uint32_t>({0x80000000u, 0, 0xFFFFFFFFu, 0xC0000000u})},
+             Caso{Muestra::F32, 2, {-1.5f, 0.25f}, en_bytes<float>({-1.5f, 0.25f})},
+             Caso{Muestra::F64, 2, {0.1f, 2}, en_bytes<double>({0.1f, 2})},
+             // One channel hears the mean; those past the second, silence.
+             Caso{Muestra::S16, 1, {0.5f, 0.25f, 1, -1}, en_bytes<int16_t>({12288, 0})},
+             Caso{Muestra::U8, 6, {0.5f, -0.5f}, en_bytes<uint8_t>({192, 64, 128, 128, 128, 128})},
+             Caso{Muestra::U32,
+                  3,
+                  {0, 0},
+                  en_bytes<uint32_t>({0x80000000u, 0x80000000u, 0x80000000u})},
+         }) {
+        std::vector<char> escritos(bytes.size(), 7);
+        de_estereo(muestra, estereo, canales, escritos.data());
+        EXPECT_EQ(escritos, bytes) << static_cast<int>(muestra) << " x" << canales;
     }
 }
 
@@ -243,7 +314,6 @@ TEST(Grabacion, ItsTroublesAreToldInThePersonsLanguage) {
 }
 
 TEST(Grabacion, ALostMicrophoneIsReportedAndItsTakeKept) {
-    poner_variable("SDL_AUDIO_DRIVER", "pulseaudio");
     EXPECT_THAT(error_de(Grabacion::abrir("1.wav")),
                 testing::StartsWith("No hay ningún micrófono"));
     ServidorDeSonido servidor;

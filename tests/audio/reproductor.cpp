@@ -5,6 +5,7 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/sonido.hpp"
 #include "audio/salida.hpp"
+#include "i18n/i18n.hpp"
 #include "regla.hpp"
 
 namespace tovel::audio {
@@ -13,7 +14,6 @@ namespace {
 using namespace apoyo;
 
 class Reproduccion : public testing::Test {
-    void SetUp() override { poner_variable("SDL_AUDIO_DRIVER", "pulseaudio"); }
     void TearDown() override { elegir_salida(std::nullopt); }
 };
 
@@ -58,6 +58,87 @@ TEST_F(Reproduccion, WhatIsPlayedIsTheMixAndASeekLandsWhereAsked) {
     EXPECT_EQ(tramos[0].primero, 96000);
     EXPECT_EQ(tramos[1].primero, 24000);
     EXPECT_EQ(std::ranges::max(oido), 0.25f);
+}
+
+/// The same frame over and over: a quarter on the left, three quarters on the right.
+struct Constante : FuenteAudio {
+    size_t leer(double, std::span<float> destino) override {
+        for (size_t i = 0; i < destino.size(); ++i) destino[i] = i % 2 == 0 ? 0.25f : 0.75f;
+        return destino.size();
+    }
+};
+
+template <class T>
+std::string en_bytes(std::initializer_list<T> valores) {
+    return {reinterpret_cast<const char*>(std::data(valores)), valores.size() * sizeof(T)};
+}
+
+/// How many of the frames of `bytes` are `cuadro`.
+size_t veces(std::string_view bytes, std::string_view cuadro) {
+    size_t cuantas = 0;
+    for (size_t i = 0; i + cuadro.size() <= bytes.size(); i += cuadro.size()) {
+        cuantas += bytes.substr(i, cuadro.size()) == cuadro;
+    }
+    return cuantas;
+}
+
+// Each output hears the mix in its own kind of sample and its own channels, none moved.
+TEST_F(Reproduccion, EachOutputHearsTheMixInItsOwnFormat) {
+    struct Caso {
+        Muestras muestras;
+        std::string cuadro;
+    };
+    const std::string cinco_uno = "front-left,front-right,rear-left,rear-right,front-center,lfe";
+    ServidorDeSonido servidor;
+    int salidas = 0;
+    for (const auto& [muestras, cuadro] : {
+             Caso{{.formato = "u8"}, en_bytes<uint8_t>({160, 224})},
+             Caso{{.formato = "s16le"}, en_bytes<int16_t>({8192, 24576})},
+             Caso{{.formato = "s32le"}, en_bytes<int32_t>({1 << 29, 3 << 29})},
+             Caso{{}, en_bytes<float>({0.25f, 0.75f})},
+             Caso{{.canales = 1, .formato = "s16le"}, en_bytes<int16_t>({16384})},
+             Caso{{.canales = 6, .mapa = cinco_uno}, en_bytes<float>({0.25f, 0.75f, 0, 0, 0, 0})},
+             Caso{{.canales = 6, .formato = "u8"},
+                  en_bytes<uint8_t>({160, 224, 128, 128, 128, 128})},
+         }) {
+        const std::string nombre = fmt::format("Salida{}", ++salidas);
+        SCOPED_TRACE(fmt::format("{} x{} {}", muestras.formato, muestras.canales, muestras.mapa));
+        servidor.anadir_salida(nombre, muestras);
+        elegir_salida(nombre);
+        const Escucha escucha = servidor.escuchar(nombre);
+        Reproductor reproductor;
+        ASSERT_EQ(reproductor.nombre_salida(), nombre);
+        reproductor.fijar_clips({{.fuente = std::make_shared<Constante>(), .duracion = 80}});
+        reproductor.reproducir();
+        EXPECT_TRUE(esperar([&] { return veces(escucha.crudo(), cuadro) >= 4800; }));
+    }
+}
+
+// A kind of sample that has no conversion is said by the server's name for it, and the clock runs.
+TEST_F(Reproduccion, AnOutputOfAnUnknownKindOfSampleIsNotOpened) {
+    ServidorDeSonido servidor;
+    servidor.anadir_salida("Ancha", {.formato = "s24le"});
+    servidor.predeterminar("Ancha");
+    Reproductor reproductor;
+    EXPECT_FALSE(reproductor.nombre_salida());
+    EXPECT_EQ(reproductor.error_salida(), "formato de muestra no soportado: s24le");
+    reproductor.reproducir();
+    EXPECT_TRUE(pasa_de(reproductor, 0.1));
+    EXPECT_FALSE(reproductor.salida_caida());
+    i18n::cambiar_idioma("en");
+    EXPECT_EQ(Reproductor().error_salida(), "unsupported sample format: s24le");
+}
+
+// A rate is asked of the server for stereo and wider outputs; a mono one plays at its own.
+TEST_F(Reproduccion, ARateIsTakenWhereAStereoStreamMayAskForIt) {
+    ServidorDeSonido servidor;
+    servidor.anadir_salida("Mono", {.canales = 1});
+    for (const auto& [salida, frecuencia] : {std::pair("Altavoz", 44100u), {"Mono", 48000u}}) {
+        elegir_salida(salida);
+        const Reproductor reproductor({.frecuencia = 44100});
+        EXPECT_EQ(reproductor.nombre_salida(), salida);
+        EXPECT_EQ(reproductor.frecuencia(), frecuencia) << salida;
+    }
 }
 
 TEST_F(Reproduccion, ALostOutputIsSurvivedAndItsReturnNoticed) {

@@ -1,186 +1,226 @@
 #include "audio/interno/dispositivos.hpp"
 
 #include <array>
-#include <atomic>
-#include <map>
-#include <mutex>
-#include <set>
+#include <type_traits>
 
-#include <SDL3/SDL_audio.h>
-#include <SDL3/SDL_hints.h>
-#include <SDL3/SDL_init.h>
-#include <SDL3/SDL_thread.h>
-
-#include "base/canal.hpp"
-#include "base/numeros.hpp"
-#include "base/tiempo.hpp"
+#include "audio/interno/conexion.hpp"
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
 
 namespace tovel::audio {
 namespace {
 
-/// SDL counts the users of its subsystems without a lock.
-std::mutex mutex_de_arranque;
-/// SDL goes on listing a lost device for as long as a stream is open on it.
-base::Protegido<std::set<SDL_AudioDeviceID>> perdidos;
+using namespace std::chrono_literals;
 
-constexpr auto periodo_de_sondeo = std::chrono::milliseconds(50);
+/// What the server keeps queued for an output: short for a lively playhead, long enough for a
+/// busy machine.
+constexpr auto sonido_en_cola = 40ms;
 
-/// SDL keeps texts for each thread that calls it, and frees them only for its own threads.
-void limpiar_al_acabar_el_hilo() {
-    thread_local const base::AlSalir limpieza(SDL_CleanupTLS);
-}
+struct Listado {
+    const Conexion& conexion;
+    bool entrada;
+    ListaDispositivos lista;
+    bool fallo = false;
+};
 
-bool consta_perdido(SDL_AudioDeviceID instancia) {
-    return perdidos.con([&](const auto& todos) { return todos.contains(instancia); });
-}
-
-/// SDL tells of a loss through its event loop, which may not be running; but it also refuses to
-/// open a lost device again. On one that is already open, trying costs next to nothing.
-bool responde(SDL_AudioDeviceID instancia) {
-    const SDL_AudioDeviceID sonda = SDL_OpenAudioDevice(instancia, nullptr);
-    if (sonda != 0) {
-        SDL_CloseAudioDevice(sonda);
-    } else {
-        perdidos.con([&](auto& todos) { todos.insert(instancia); });
+template <class Info>
+void anotar(pa_context*, const Info* info, int fin, void* datos) {
+    auto& listado = *static_cast<Listado*>(datos);
+    if (fin != 0) {
+        listado.fallo = fin < 0;
+        listado.conexion.despertar();
+        return;
     }
-    return sonda != 0;
-}
-
-std::vector<SDL_AudioDeviceID> instancias() {
-    int cuantas = 0;
-    const base::Dueno<SDL_AudioDeviceID, SDL_free> lista(SDL_GetAudioPlaybackDevices(&cuantas));
-    return {lista.get(), lista.get() + cuantas};
-}
-
-std::string nombre_de(SDL_AudioDeviceID instancia) {
-    const char* nombre = SDL_GetAudioDeviceName(instancia);
-    return nombre ? nombre : "";
+    if constexpr (std::is_same_v<Info, pa_source_info>) {
+        if (info->monitor_of_sink != PA_INVALID_INDEX) return;
+    }
+    if (!info->name) return;
+    const pa_sample_spec& suya = info->sample_spec;
+    listado.lista.dispositivos.push_back({
+        .id = info->name,
+        .nombre = info->description ? info->description : "",
+        .formato = {suya.rate, suya.channels},
+        .rangos = {{1, PA_RATE_MAX, suya.channels}},
+        .muestra = muestra_de(suya.format),
+        .nombre_muestra = pa_sample_format_to_string(suya.format) ?: "",
+    });
 }
 
 }  // namespace
 
-Resultado<std::shared_ptr<SistemaDeSonido>> SistemaDeSonido::conectar() {
-    limpiar_al_acabar_el_hilo();
-    const std::lock_guard cierre(mutex_de_arranque);
-    // Without a window nobody reads SDL's events, and it would turn Ctrl+C into one.
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) {
-        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
+Resultado<ListaDispositivos> listar_dispositivos(Sentido sentido) {
+    const auto conexion = INTENTAR(Conexion::abrir("tovel-sonido"));
+    const bool entrada = sentido == Sentido::Entrada;
+    Listado listado{*conexion, entrada, {}};
+    const Conexion::Cierre cierre(*conexion);
+    conexion->terminar(pa_context_get_server_info(
+        conexion->contexto(),
+        [](pa_context*, const pa_server_info* servidor, void* datos) {
+            auto& listado = *static_cast<Listado*>(datos);
+            const char* predeterminado = !servidor         ? nullptr
+                                         : listado.entrada ? servidor->default_source_name
+                                                           : servidor->default_sink_name;
+            if (predeterminado) listado.lista.predeterminado = predeterminado;
+            listado.conexion.despertar();
+        },
+        &listado));
+    conexion->terminar(entrada
+                           ? pa_context_get_source_info_list(conexion->contexto(), anotar, &listado)
+                           : pa_context_get_sink_info_list(conexion->contexto(), anotar, &listado));
+    if (listado.fallo || pa_context_get_state(conexion->contexto()) != PA_CONTEXT_READY) {
+        return fallo(conexion->error());
     }
-    if (!SDL_InitSubSystem(SDL_INIT_AUDIO)) return fallo(std::string(SDL_GetError()));
-    return std::shared_ptr<SistemaDeSonido>(new SistemaDeSonido);
+    return std::move(listado.lista);
 }
 
-SistemaDeSonido::~SistemaDeSonido() {
-    const std::lock_guard cierre(mutex_de_arranque);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-std::vector<Dispositivo> SistemaDeSonido::listar() const {
-    auto todas = instancias();
-    std::erase_if(todas, consta_perdido);
-    std::ranges::sort(todas);  // The order in which they appeared.
-    std::vector<Dispositivo> dispositivos;
-    std::map<std::string, int> veces;
-    for (const SDL_AudioDeviceID instancia : todas) {
-        const std::string nombre = nombre_de(instancia);
-        const int vez = ++veces[nombre];
-        SDL_AudioSpec formato{};
-        SDL_GetAudioDeviceFormat(instancia, &formato, nullptr);
-        dispositivos.push_back(
-            {instancia,
-             vez == 1 ? nombre : fmt::format("{} #{}", nombre, vez),
-             nombre,
-             {base::saturar<uint32_t>(formato.freq), base::saturar<uint16_t>(formato.channels)}});
+Resultado<DispositivoSonido> buscar_dispositivo(Sentido sentido,
+                                                const std::optional<std::string>& clave,
+                                                std::string DispositivoSonido::*campo,
+                                                const TextosDeBusqueda& textos) {
+    const auto lista = listar_dispositivos(sentido);
+    if (!clave) {
+        if (!lista || lista->dispositivos.empty()) return fallo(i18n::t(textos.ninguno));
+        const auto& [dispositivos, predeterminado] = *lista;
+        const DispositivoSonido* hallado =
+            predeterminado ? base::buscar(dispositivos, *predeterminado, &DispositivoSonido::id)
+                           : nullptr;
+        return hallado ? *hallado : dispositivos.front();
     }
-    return dispositivos;
-}
-
-std::optional<Dispositivo> SistemaDeSonido::predeterminado() const {
-    const auto dispositivos = listar();
-    if (dispositivos.empty()) return std::nullopt;
-    if (dispositivos.size() == 1) return dispositivos.front();
-    std::string nombre = nombre_de(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK);
-    if (nombre.empty()) {
-        // Early versions of SDL 3 tell which device is the default only once it is open.
-        const SDL_AudioDeviceID abierto =
-            SDL_OpenAudioDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, nullptr);
-        nombre = nombre_de(abierto);
-        SDL_CloseAudioDevice(abierto);
-    }
-    const Dispositivo* hallado = base::buscar(dispositivos, nombre, &Dispositivo::nombre);
-    return hallado ? *hallado : dispositivos.front();
+    if (!lista) return fallo(i18n::t(textos.sin_lista, {{"error", lista.error()}}));
+    if (const auto* hallado = base::buscar(lista->dispositivos, *clave, campo)) return *hallado;
+    return fallo(i18n::t(textos.ausente, {{textos.variable, *clave}}));
 }
 
 struct FlujoDeSonido::Estado {
-    /// SDL asks for `bytes` of our format.
-    static void atender(void* puntero, SDL_AudioStream* flujo, int bytes, int) {
-        static_cast<Estado*>(puntero)->dar(flujo, bytes);
+    Estado(std::unique_ptr<Conexion> conexion, const DispositivoSonido& dispositivo,
+           uint32_t frecuencia, Funcion funcion)
+        : conexion(std::move(conexion)),
+          muestra(dispositivo.muestra),
+          canales(std::max<uint16_t>(dispositivo.formato.canales, 1)),
+          frecuencia(frecuencia),
+          funcion(std::move(funcion)) {}
+
+    ~Estado() {
+        const Conexion::Cierre cierre(*conexion);
+        pa_context_set_state_callback(conexion->contexto(), nullptr, nullptr);
+        if (!flujo) return;
+        pa_stream_set_state_callback(flujo, nullptr, nullptr);
+        pa_stream_set_write_callback(flujo, nullptr, nullptr);
+        pa_stream_set_moved_callback(flujo, nullptr, nullptr);
+        pa_stream_disconnect(flujo);
+        pa_stream_unref(flujo);
     }
 
-    void dar(SDL_AudioStream* flujo, int bytes) {
-        const size_t por_cuadro = formato.canales * sizeof(float);
-        const size_t pedidos = (std::max(bytes, 0) + por_cuadro - 1) / por_cuadro;
+    static void cambio(pa_stream* flujo, void* datos) {
+        auto& estado = *static_cast<Estado*>(datos);
+        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(flujo))) estado.perdido = true;
+        estado.conexion->despertar();
+    }
+
+    static void cambio_del_servidor(pa_context* contexto, void* datos) {
+        auto& estado = *static_cast<Estado*>(datos);
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(contexto))) estado.perdido = true;
+        estado.conexion->despertar();
+    }
+
+    static void movido(pa_stream*, void* datos) { static_cast<Estado*>(datos)->perdido = true; }
+
+    static void pedido(pa_stream* flujo, size_t bytes, void* datos) {
+        static_cast<Estado*>(datos)->dar(flujo, bytes);
+    }
+
+    /// Until what is written now is heard.
+    double latencia(pa_stream* flujo) const {
+        pa_usec_t micros = 0;
+        int negativa = 0;
+        if (pa_stream_get_latency(flujo, &micros, &negativa) < 0) {
+            return std::chrono::duration<double>(sonido_en_cola).count();
+        }
+        return negativa ? 0 : static_cast<double>(micros) * 1e-6;
+    }
+
+    void dar(pa_stream* flujo, size_t bytes) {
+        const double espera = latencia(flujo);
+        const size_t por_cuadro = canales * bytes_de(muestra);
+        const size_t pedidos = bytes / por_cuadro;
         for (size_t hechos = 0; hechos < pedidos;) {
-            const size_t cuadros = std::min(pedidos - hechos, trozo.size() / formato.canales);
-            funcion(std::span(trozo).first(cuadros * formato.canales),
-                    latencia + static_cast<double>(hechos) / formato.frecuencia);
-            SDL_PutAudioStreamData(flujo, trozo.data(), static_cast<int>(cuadros * por_cuadro));
+            void* destino = nullptr;
+            size_t caben = (pedidos - hechos) * por_cuadro;
+            if (pa_stream_begin_write(flujo, &destino, &caben) < 0 || !destino) return;
+            const size_t cuadros =
+                std::min({caben / por_cuadro, pedidos - hechos, trozo.size() / 2});
+            if (cuadros == 0) {
+                pa_stream_cancel_write(flujo);
+                return;
+            }
+            const auto estereo = std::span(trozo).first(2 * cuadros);
+            funcion(estereo, espera + static_cast<double>(hechos) / frecuencia);
+            de_estereo(muestra, estereo, canales, static_cast<char*>(destino));
+            pa_stream_write(flujo, destino, cuadros * por_cuadro, nullptr, 0, PA_SEEK_RELATIVE);
             hechos += cuadros;
         }
     }
 
-    std::shared_ptr<SistemaDeSonido> sistema;
-    Dispositivo dispositivo;
-    FormatoFlujo formato;
-    Funcion funcion;
-    double latencia = 0;
+    std::unique_ptr<Conexion> conexion;
+    const Muestra muestra;
+    const uint16_t canales;
+    const uint32_t frecuencia;
+    const Funcion funcion;
+    std::array<float, 8192> trozo{};  ///< Stereo.
+    pa_stream* flujo = nullptr;
     std::atomic<bool> perdido = false;
-    std::atomic<base::Instante> ultimo_sondeo = base::Reloj::now();
-    std::array<float, 8192> trozo{};
-    base::Dueno<SDL_AudioStream, SDL_DestroyAudioStream> flujo;  // Last, so that it stops first.
 };
 
 FlujoDeSonido::FlujoDeSonido(std::unique_ptr<Estado> estado) : estado_(std::move(estado)) {}
 FlujoDeSonido::~FlujoDeSonido() = default;
 
-Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(
-    std::shared_ptr<SistemaDeSonido> sistema, Dispositivo dispositivo, bool seguir_al_sistema,
-    FormatoFlujo formato, Funcion funcion) {
-    const SDL_AudioDeviceID instancia =
-        seguir_al_sistema ? SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK : dispositivo.instancia;
-    auto estado = std::make_unique<Estado>(std::move(sistema), std::move(dispositivo), formato,
-                                           std::move(funcion));
-    const SDL_AudioSpec nuestro{SDL_AUDIO_F32, formato.canales,
-                                base::saturar<int>(formato.frecuencia)};
-    estado->flujo.reset(
-        SDL_OpenAudioDeviceStream(instancia, &nuestro, Estado::atender, estado.get()));
-    SDL_AudioStream* flujo = estado->flujo.get();
-    if (!flujo) return fallo(std::string(SDL_GetError()));
+Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(const DispositivoSonido& dispositivo,
+                                                               bool seguir_al_sistema,
+                                                               uint32_t frecuencia,
+                                                               Funcion funcion) {
+    auto conexion = INTENTAR(Conexion::abrir("tovel-altavoz"));
+    auto estado =
+        std::make_unique<Estado>(std::move(conexion), dispositivo, frecuencia, std::move(funcion));
+    const Conexion& servidor = *estado->conexion;
+    const Conexion::Cierre cierre(servidor);
+    pa_context_set_state_callback(servidor.contexto(), Estado::cambio_del_servidor, estado.get());
 
-    // SDL reports no latency; it asks the server to keep one of its buffers queued.
-    SDL_AudioSpec suyo{};
-    int cuadros = 0;
-    if (SDL_GetAudioDeviceFormat(SDL_GetAudioStreamDevice(flujo), &suyo, &cuadros) &&
-        suyo.freq > 0) {
-        estado->latencia = static_cast<double>(cuadros) / suyo.freq;
+    const pa_sample_spec especie{formato_de(estado->muestra), frecuencia,
+                                 static_cast<uint8_t>(estado->canales)};
+    const auto mapa = mapa_de(servidor, Sentido::Salida, dispositivo.id, estado->canales);
+    if (!mapa || !pa_sample_spec_valid(&especie)) {
+        return fallo(std::string(pa_strerror(PA_ERR_INVALID)));
     }
-    if (!SDL_ResumeAudioStreamDevice(flujo)) return fallo(std::string(SDL_GetError()));
+    estado->flujo = pa_stream_new(servidor.contexto(), "tovel", &especie, &*mapa);
+    if (!estado->flujo) return fallo(servidor.error());
+    pa_stream_set_state_callback(estado->flujo, Estado::cambio, estado.get());
+    pa_stream_set_write_callback(estado->flujo, Estado::pedido, estado.get());
+    pa_stream_set_moved_callback(estado->flujo, Estado::movido, estado.get());
+    const pa_buffer_attr reserva{.maxlength = UINT32_MAX,
+                                 .tlength = static_cast<uint32_t>(pa_usec_to_bytes(
+                                     std::chrono::microseconds(sonido_en_cola).count(), &especie)),
+                                 .prebuf = UINT32_MAX,
+                                 .minreq = UINT32_MAX,
+                                 .fragsize = UINT32_MAX};
+    const auto banderas = static_cast<pa_stream_flags_t>(
+        PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+        (seguir_al_sistema ? 0 : PA_STREAM_DONT_MOVE));
+    if (pa_stream_connect_playback(estado->flujo,
+                                   seguir_al_sistema ? nullptr : dispositivo.id.c_str(), &reserva,
+                                   banderas, nullptr, nullptr) < 0) {
+        return fallo(servidor.error());
+    }
+    for (;;) {
+        const pa_stream_state_t fase = pa_stream_get_state(estado->flujo);
+        if (fase == PA_STREAM_READY) break;
+        if (!PA_STREAM_IS_GOOD(fase)) return fallo(servidor.error());
+        servidor.esperar();
+    }
     return std::unique_ptr<FlujoDeSonido>(new FlujoDeSonido(std::move(estado)));
 }
 
 bool FlujoDeSonido::perdido() const {
-    limpiar_al_acabar_el_hilo();
-    Estado& estado = *estado_;
-    const auto ahora = base::Reloj::now();
-    if (!estado.perdido && ahora - estado.ultimo_sondeo.load() >= periodo_de_sondeo) {
-        estado.ultimo_sondeo = ahora;
-        const std::string actual = nombre_de(SDL_GetAudioStreamDevice(estado.flujo.get()));
-        if (actual != estado.dispositivo.nombre || !responde(estado.dispositivo.instancia)) {
-            estado.perdido = true;
-        }
-    }
-    return estado.perdido;
+    return estado_->perdido;
 }
 
 }  // namespace tovel::audio

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 
-// The kinds of sample a device may deliver, and their value as a float.
+// The kinds of sample a device may take or deliver, and their value as a float.
 namespace tovel::audio {
 
 /// In the machine's own byte order. `Otra` is every kind that is not read: 24-bit and 64-bit
@@ -37,6 +40,33 @@ void convertir(const char* origen, std::span<float> destino, Valor valor) {
     }
 }
 
+/// `x` times `escala`, truncated toward zero and held within the range of `T`; NaN gives 0.
+template <class T>
+T entero(float x, double escala) {
+    if (std::isnan(x)) return 0;
+    const double valor = std::clamp(static_cast<double>(x) * escala,
+                                    static_cast<double>(std::numeric_limits<T>::min()),
+                                    static_cast<double>(std::numeric_limits<T>::max()));
+    return static_cast<T>(valor);
+}
+
+template <class T, class Valor>
+void escribir(std::span<const float> estereo, size_t canales, char* destino, Valor valor) {
+    const T silencio = valor(0.0f);
+    for (size_t j = 0; j < estereo.size() / 2; ++j) {
+        const float izquierda = estereo[2 * j];
+        const float derecha = estereo[2 * j + 1];
+        for (size_t canal = 0; canal < canales; ++canal) {
+            const T muestra = canales == 1 ? valor((izquierda + derecha) * 0.5f)
+                              : canal == 0 ? valor(izquierda)
+                              : canal == 1 ? valor(derecha)
+                                           : silencio;
+            std::memcpy(destino, &muestra, sizeof(T));
+            destino += sizeof(T);
+        }
+    }
+}
+
 }  // namespace detalle
 
 /// Full scale is ±1 and nothing is clamped. `destino` holds one float for each whole sample.
@@ -65,6 +95,45 @@ inline void a_float(Muestra muestra, const char* origen, std::span<float> destin
         case Muestra::F64:
             return convertir<double>(origen, destino,
                                      [](double x) { return static_cast<float>(x); });
+        case Muestra::Otra: break;
+    }
+}
+
+/// Writes stereo frames as frames of `canales` samples: one channel takes the mean of the two, and
+/// channels past the second are silent. Integers are clamped to their range and truncated toward
+/// zero; the unsigned ones are the signed values with the top bit flipped. `destino` holds
+/// `canales * bytes_de(muestra)` bytes for each frame.
+inline void de_estereo(Muestra muestra, std::span<const float> estereo, size_t canales,
+                       char* destino) {
+    using detalle::entero;
+    using detalle::escribir;
+    switch (muestra) {
+        case Muestra::S8:
+            return escribir<int8_t>(estereo, canales, destino,
+                                    [](float x) { return entero<int8_t>(x, 0x1p7); });
+        case Muestra::U8:
+            return escribir<uint8_t>(estereo, canales, destino, [](float x) {
+                return static_cast<uint8_t>(entero<int8_t>(x, 0x1p7) ^ 0x80);
+            });
+        case Muestra::S16:
+            return escribir<int16_t>(estereo, canales, destino,
+                                     [](float x) { return entero<int16_t>(x, 0x1p15); });
+        case Muestra::U16:
+            return escribir<uint16_t>(estereo, canales, destino, [](float x) {
+                return static_cast<uint16_t>(entero<int16_t>(x, 0x1p15) ^ 0x8000);
+            });
+        case Muestra::S32:
+            return escribir<int32_t>(estereo, canales, destino,
+                                     [](float x) { return entero<int32_t>(x, 0x1p31); });
+        case Muestra::U32:
+            return escribir<uint32_t>(estereo, canales, destino, [](float x) {
+                return static_cast<uint32_t>(entero<int32_t>(x, 0x1p31)) ^ 0x80000000u;
+            });
+        case Muestra::F32:
+            return escribir<float>(estereo, canales, destino, [](float x) { return x; });
+        case Muestra::F64:
+            return escribir<double>(estereo, canales, destino,
+                                    [](float x) { return static_cast<double>(x); });
         case Muestra::Otra: break;
     }
 }

@@ -17,3 +17,10 @@ audio-toma-llena = The take reached the largest size of a WAV file
 audio-toma-sin-carpeta = Could not create the folder { $carpeta }: { $error }
 audio-toma-sin-crear = Could not create { $error }
 audio-toma-sin-cerrar = Could not close { $error }
+
+# The outputs.
+
+audio-sin-salida = there is no audio output
+audio-salida-no-conectada = the output “{ $nombre }” is not connected
+audio-salida-error = audio output: { $error }
+audio-salida-formato = unsupported sample format: { $formato }

@@ -17,3 +17,10 @@ audio-toma-llena = La toma llegó al tamaño máximo de un archivo WAV
 audio-toma-sin-carpeta = No se pudo crear la carpeta { $carpeta }: { $error }
 audio-toma-sin-crear = No se pudo crear { $error }
 audio-toma-sin-cerrar = No se pudo cerrar { $error }
+
+# The outputs.
+
+audio-sin-salida = no hay ninguna salida de audio
+audio-salida-no-conectada = no está conectada la salida «{ $nombre }»
+audio-salida-error = salida de audio: { $error }
+audio-salida-formato = formato de muestra no soportado: { $formato }

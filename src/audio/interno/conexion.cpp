@@ -1,0 +1,100 @@
+#include "audio/interno/conexion.hpp"
+
+namespace tovel::audio {
+
+Muestra muestra_de(pa_sample_format_t formato) {
+    switch (formato) {
+        case PA_SAMPLE_U8: return Muestra::U8;
+        case PA_SAMPLE_S16NE: return Muestra::S16;
+        case PA_SAMPLE_S32NE: return Muestra::S32;
+        case PA_SAMPLE_FLOAT32NE: return Muestra::F32;
+        default: return Muestra::Otra;
+    }
+}
+
+pa_sample_format_t formato_de(Muestra muestra) {
+    switch (muestra) {
+        case Muestra::U8: return PA_SAMPLE_U8;
+        case Muestra::S16: return PA_SAMPLE_S16NE;
+        case Muestra::S32: return PA_SAMPLE_S32NE;
+        case Muestra::F32: return PA_SAMPLE_FLOAT32NE;
+        default: return PA_SAMPLE_INVALID;
+    }
+}
+
+Conexion::Conexion()
+    : bucle_(pa_threaded_mainloop_new()),
+      contexto_(pa_context_new(pa_threaded_mainloop_get_api(bucle_), "tovel")) {}
+
+Resultado<std::unique_ptr<Conexion>> Conexion::abrir(const char* hilo) {
+    std::unique_ptr<Conexion> conexion(new Conexion);
+    pa_threaded_mainloop_set_name(conexion->bucle_, hilo);
+    pa_context_set_state_callback(
+        conexion->contexto_,
+        [](pa_context*, void* datos) { static_cast<const Conexion*>(datos)->despertar(); },
+        conexion.get());
+    if (pa_context_connect(conexion->contexto_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(conexion->bucle_) < 0) {
+        return fallo(conexion->error());
+    }
+    const Cierre cierre(*conexion);
+    for (;;) {
+        const pa_context_state_t estado = pa_context_get_state(conexion->contexto_);
+        if (estado == PA_CONTEXT_READY) return conexion;
+        if (!PA_CONTEXT_IS_GOOD(estado)) return fallo(conexion->error());
+        conexion->esperar();
+    }
+}
+
+Conexion::~Conexion() {
+    {
+        const Cierre cierre(*this);
+        pa_context_set_state_callback(contexto_, nullptr, nullptr);
+        pa_context_disconnect(contexto_);
+        pa_context_unref(contexto_);
+    }
+    pa_threaded_mainloop_stop(bucle_);
+    pa_threaded_mainloop_free(bucle_);
+}
+
+void Conexion::terminar(pa_operation* operacion) const {
+    if (!operacion) return;
+    while (pa_operation_get_state(operacion) == PA_OPERATION_RUNNING) esperar();
+    pa_operation_unref(operacion);
+}
+
+namespace {
+
+struct BusquedaDeMapa {
+    template <class Info>
+    static void tomar(pa_context*, const Info* info, int, void* datos) {
+        auto& busqueda = *static_cast<BusquedaDeMapa*>(datos);
+        if (info && info->channel_map.channels == busqueda.mapa.channels) {
+            busqueda.mapa = info->channel_map;
+        }
+        busqueda.conexion.despertar();
+    }
+
+    const Conexion& conexion;
+    pa_channel_map mapa;
+};
+
+}  // namespace
+
+std::optional<pa_channel_map> mapa_de(const Conexion& conexion, Sentido sentido,
+                                      const std::string& id, uint16_t canales) {
+    BusquedaDeMapa busqueda{conexion, {}};
+    if (canales > PA_CHANNELS_MAX ||
+        !pa_channel_map_init_extend(&busqueda.mapa, canales, PA_CHANNEL_MAP_DEFAULT)) {
+        return std::nullopt;
+    }
+    conexion.terminar(
+        sentido == Sentido::Entrada
+            ? pa_context_get_source_info_by_name(conexion.contexto(), id.c_str(),
+                                                 BusquedaDeMapa::tomar<pa_source_info>, &busqueda)
+            : pa_context_get_sink_info_by_name(conexion.contexto(), id.c_str(),
+                                               BusquedaDeMapa::tomar<pa_sink_info>, &busqueda));
+    return busqueda.mapa;
+}
+
+}  // namespace tovel::audio

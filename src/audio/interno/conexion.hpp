@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <pulse/pulseaudio.h>
+
+#include "audio/interno/dispositivos.hpp"
+#include "audio/interno/muestras.hpp"
+#include "base/resultado.hpp"
+
+// The sound server's own client library, as the microphones and the outputs use it.
+namespace tovel::audio {
+
+/// Those in another byte order, and any the server may add, are `Otra`.
+Muestra muestra_de(pa_sample_format_t formato);
+/// `PA_SAMPLE_INVALID` for a kind the server does not have.
+pa_sample_format_t formato_de(Muestra muestra);
+
+/// A connection to the server with its own thread, on which every callback runs, holding `Cierre`.
+class Conexion {
+public:
+    /// `hilo` names the thread. The error is the system's text.
+    static Resultado<std::unique_ptr<Conexion>> abrir(const char* hilo);
+    Conexion(const Conexion&) = delete;
+    ~Conexion();
+
+    class Cierre {
+    public:
+        explicit Cierre(const Conexion& conexion) : bucle_(conexion.bucle_) {
+            pa_threaded_mainloop_lock(bucle_);
+        }
+        Cierre(const Cierre&) = delete;
+        ~Cierre() { pa_threaded_mainloop_unlock(bucle_); }
+
+    private:
+        pa_threaded_mainloop* bucle_;
+    };
+
+    /// Holding `Cierre`: until some callback calls `despertar`.
+    void esperar() const { pa_threaded_mainloop_wait(bucle_); }
+    /// From a callback.
+    void despertar() const { pa_threaded_mainloop_signal(bucle_, 0); }
+
+    /// Holding `Cierre`: until the operation is over, done or not.
+    void terminar(pa_operation* operacion) const;
+
+    std::string error() const { return pa_strerror(pa_context_errno(contexto_)); }
+    pa_context* contexto() const { return contexto_; }
+
+private:
+    Conexion();
+
+    pa_threaded_mainloop* bucle_;
+    pa_context* contexto_;
+};
+
+/// Holding `Cierre`: the order of the channels of the device `id`, when it has `canales`, so that
+/// the server moves none of them; else the usual order for that many. None when there cannot be
+/// that many.
+std::optional<pa_channel_map> mapa_de(const Conexion& conexion, Sentido sentido,
+                                      const std::string& id, uint16_t canales);
+
+}  // namespace tovel::audio

@@ -92,7 +92,9 @@ struct Caso {
     /// them (its own figure for the whole take, with a little room).
     double error_maximo;
     /// A filler whose words the recogniser places in the phrase after it, on voice that is
-    /// there too: its cut is not judged, and the render keeps it.
+    /// there too: its cut is not judged, and the render keeps it. The voice chain delays
+    /// nothing; on the denoised voice with both shelves lifted the recogniser times «o sea» half
+    /// a second late, by its alignment and by its own timestamps alike.
     const char* a_destiempo = "";
 };
 

@@ -44,6 +44,7 @@ int main() {
     orden({"nuevo", "p/p.tovel", "--solo-audio"});
     orden({"clip", "p/p.tovel", "p/toma.wav", "--pista", "a1", "--en", "0"});
 
+    const double carga = medir::carga();
     const auto inicio = base::Reloj::now();
     auto proceso = apoyo::bien(plataforma::Proceso::lanzar(
         {apoyo::programa("tovel"), {"--json", "voz", "limpiar", "--proyecto", "p/p.tovel"}}));
@@ -69,4 +70,6 @@ int main() {
     medir::dato("its peak memory: the command", kilobytes / 1024, "MB");
     medir::dato("its peak memory: its largest process", static_cast<double>(hijos.ru_maxrss) / 1024,
                 "MB");
+    medir::dato("the machine's load over the last minute, at its start", carga, "tasks");
+    medir::dato("the same, at its end", medir::carga(), "tasks");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 
@@ -25,6 +26,13 @@ double segundos(int veces, Funcion&& funcion) {
         mejor = std::min(mejor, base::segundos_desde(inicio));
     }
     return mejor;
+}
+
+/// The machine's load, the mean number of runnable tasks over the last minute, which tells how far
+/// other work may have slowed a figure down.
+inline double carga() {
+    double media = 0;
+    return getloadavg(&media, 1) == 1 ? media : 0;
 }
 
 inline void dato(std::string_view que, double valor, std::string_view unidad,

@@ -13,11 +13,12 @@
 
 // `tovel voz transcribir` beside whisper.cpp called directly on the same samples, with the same
 // model, threads and decoding settings, model loading included on both sides. The two run in
-// turn, so that the load of the machine weighs on both alike.
+// turn, so that the load of the machine weighs on both alike, and the quickest run of each counts.
 using namespace tovel;
 
 namespace {
 
+constexpr int veces = 4;
 constexpr const char* pista = "Eh... bueno, este, o sea, em, vamos a ver, ¿no?";
 
 double segundos_de(const plataforma::Comando& comando) {
@@ -66,9 +67,14 @@ int main() {
             {modelo->string(), hilos, detectar ? "auto" : "es", pista, "base", "toma.f32"}};
         double nuestro_mejor = std::numeric_limits<double>::infinity();
         double suyo_mejor = nuestro_mejor;
-        for (int vez = 0; vez < 3; ++vez) {
-            nuestro_mejor = std::min(nuestro_mejor, segundos_de(nuestro));
-            suyo_mejor = std::min(suyo_mejor, segundos_de(suyo));
+        double carga = 0;
+        // Each goes first as often as the other, so that neither gets the machine's quieter turn.
+        for (int vez = 0; vez < veces; ++vez) {
+            carga += medir::carga() / veces;
+            for (const bool el_nuestro : {vez % 2 == 0, vez % 2 != 0}) {
+                double& mejor = el_nuestro ? nuestro_mejor : suyo_mejor;
+                mejor = std::min(mejor, segundos_de(el_nuestro ? nuestro : suyo));
+            }
         }
         const std::string como = detectar ? "language detected" : "language given";
         medir::dato(fmt::format("transcribing {:.0f} s, {}", duracion, como),
@@ -76,5 +82,6 @@ int main() {
         medir::dato("  whisper.cpp called directly, the same settings", duracion / suyo_mejor,
                     "x real");
         medir::como_mucho("  its time over whisper.cpp's", nuestro_mejor / suyo_mejor, 1.05, "x");
+        medir::dato("  the machine's load meanwhile, over the last minute", carga, "tasks");
     }
 }

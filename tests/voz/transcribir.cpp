@@ -1,8 +1,13 @@
 #include "voz/transcribir.hpp"
 
+#include <csignal>
+#include <fstream>
+
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "apoyo/whisper.hpp"
+#include "base/numeros.hpp"
+#include "plataforma/procesos.hpp"
 #include "voz/analisis.hpp"
 #include "voz/tokens.hpp"
 
@@ -69,6 +74,45 @@ TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {
     EXPECT_EQ(error_de(transcribir(modelo, muestras, {.hilos = 1}, parar_cuando_trabaje,
                                    fuente.get_token())),
               "cancelado");
+}
+
+/// The letter of its state (R, S, Z...), or nothing once it is gone.
+std::string estado_de(uint32_t id) {
+    std::ifstream archivo(fmt::format("/proc/{}/stat", id));
+    std::string linea;
+    std::getline(archivo, linea);
+    const auto fin_del_nombre = linea.rfind(')');
+    return fin_del_nombre == std::string::npos ? "" : linea.substr(fin_del_nombre + 2, 1);
+}
+
+/// The system call that it waits in: its number, then its arguments.
+std::string llamada_de(uint32_t id) {
+    std::ifstream archivo(fmt::format("/proc/{}/syscall", id));
+    std::string llamada;
+    std::getline(archivo, llamada);
+    return llamada;
+}
+
+TEST(Transcribir, TheWorkerEndsWhenTheProgramThatStartedItIsKilled) {
+    // A shell stands for the program: it starts the worker on an input that this test holds open,
+    // so that the worker would wait for its samples for ever, and tells its number.
+    auto programa = bien(plataforma::Proceso::lanzar(
+        {"/bin/sh",
+         {"-c", R"(exec 3<&0; "$0" modelo.bin 1 es "" <&3 & echo $!; exec sleep 600)",
+          apoyo::programa("tovel-whisper").string()}}));
+    const auto linea = programa.leer_linea(std::chrono::seconds(60));
+    ASSERT_TRUE(linea);
+    const auto trabajador = base::leer_entero<uint32_t>(*linea);
+    ASSERT_TRUE(trabajador) << *linea;
+    // Once it waits to read its input, file 0, it has done what it does at its start.
+    ASSERT_TRUE(apoyo::esperar([&] { return llamada_de(*trabajador).starts_with("0 0x0 "); }))
+        << llamada_de(*trabajador);
+
+    kill(static_cast<pid_t>(programa.id()), SIGKILL);
+    EXPECT_TRUE(apoyo::esperar([&] {
+        const std::string estado = estado_de(*trabajador);
+        return estado.empty() || estado == "Z" || estado == "X";
+    })) << estado_de(*trabajador);
 }
 
 TEST(Transcribir, ASavedTranscriptServesUntilTheAudioOrTheModelAsksForMore) {

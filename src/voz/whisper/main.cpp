@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include <ggml-backend.h>
+#include <sys/prctl.h>
 #include <whisper.h>
 
 namespace {
@@ -177,6 +179,10 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Its program may be ended by a signal or a ^C, neither of which reaches this process group
+    // of its own; left running, it would keep its cores busy for nothing. The thread that starts
+    // it waits for it, so only an early end of that program ends it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (argc != 5) return fallar("uso: tovel-whisper MODELO HILOS IDIOMA PISTA");
     try {
         return transcribir(argv[1], ajustes(std::atoi(argv[2]), argv[3]), argv[4]);

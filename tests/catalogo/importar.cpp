@@ -234,6 +234,18 @@ TEST(Importar, TheDirectoryIsFoundOnlyWithinTheFile) {
             EXPECT_THAT(error_de(importado), testing::HasSubstr("a.zip: no es un zip ("));
         }
     }
+
+    // A comment that holds a directory of its own, which the ZIP library passes over: the names
+    // read would not be the names taken.
+    const std::string otro_directorio =
+        base::reemplazar(sano.substr(directorio, fin - directorio), "estilo.json", "estilo.jsox");
+    const std::string doble = otro_directorio + "PK\x05\x06" + numero(0, 4) + numero(2, 2) +
+                              numero(2, 2) + numero(otro_directorio.size(), 4) +
+                              numero(fin + 22, 4) + numero(0, 2);
+    escribir("a.zip", sano.substr(0, fin + 20) + numero(doble.size(), 2) + doble);
+    EXPECT_THAT(
+        error_de(importar_estilo("a.zip", "d")),
+        testing::EndsWith("a.zip: no es un zip (su directorio central no es el que se lee)"));
 }
 
 TEST(Importar, AnArchiveThatWouldFillTheDiskIsRefusedUnread) {

@@ -1,10 +1,14 @@
 #include "catalogo/estilos/importar.hpp"
 
+#include <fstream>
+
 #include <sys/stat.h>
 #include <zip.h>
 
 #include "apoyo/apoyo.hpp"
 #include "base/texto.hpp"
+#include "catalogo/estilos/directorio_zip.hpp"
+#include "catalogo/estilos/paquete.hpp"
 #include "catalogo/nombres.hpp"
 
 namespace tovel::catalogo {
@@ -21,13 +25,13 @@ using Entradas = std::vector<std::pair<std::string, std::string>>;
 
 const std::string documento = R"({"formato": "tovel-estilo", "id": "mio", "extra": [1]})";
 
-/// Stored, so that a test can find an entry's bytes in the archive.
-Ruta comprimir(const Ruta& ruta, const Entradas& entradas) {
+/// Stored unless told otherwise, so that a test can find an entry's bytes in the archive.
+Ruta comprimir(const Ruta& ruta, const Entradas& entradas, zip_int32_t metodo = ZIP_CM_STORE) {
     zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     for (const auto& [nombre, bytes] : entradas) {
         const auto indice = zip_file_add(zip, nombre.c_str(),
                                          zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
-        zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_STORE, 0);
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), metodo, 0);
     }
     EXPECT_EQ(zip_close(zip), 0);
     return ruta;
@@ -121,7 +125,11 @@ TEST(Importar, LimitsAreCheckedBeforeReading) {
     fs::resize_file(escribir("grande/hueco", ""), uint64_t{1} << 31);
     EXPECT_EQ(error_de(importar_estilo("grande", "d")), "grande: el paquete es demasiado grande");
 
-    std::string zip = apoyo::leer(comprimir("a.zip", {{"x", "12345"}}));
+    zip_t* z = zip_open("a.zip", ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    const std::string t(1000, 'a');
+    zip_file_add(z, "x", zip_source_buffer(z, t.data(), t.size(), 0), 0);
+    ASSERT_EQ(zip_close(z), 0);
+    std::string zip = apoyo::leer("a.zip");
     const size_t tamano_declarado = zip.find("PK\x01\x02") + 24;
     escribir("a.zip", zip.replace(tamano_declarado, 4, "\x01\x01\x01\x80"));
     EXPECT_EQ(error_de(importar_estilo("a.zip", "d")), "a.zip: el paquete pasa de 2 GB");
@@ -130,6 +138,114 @@ TEST(Importar, LimitsAreCheckedBeforeReading) {
     for (int i = 0; i <= 20'000; ++i) muchas.emplace_back(fmt::format("{}/", i), "");
     EXPECT_EQ(error_de(importar_estilo(comprimir("a.zip", muchas), "d")),
               "a.zip: demasiados archivos (20001)");
+}
+
+/// Little-endian, as every number in a ZIP archive.
+std::string numero(uint64_t valor, size_t bytes) {
+    std::string escrito;
+    for (size_t i = 0; i < bytes; ++i) escrito += static_cast<char>(valor >> (8 * i));
+    return escrito;
+}
+
+/// The archive at `ruta` with its central directory moved `hueco` bytes on, over a hole that
+/// takes no room on the disk, so that it may declare that much more without looking like a bomb.
+void agrandar(const Ruta& ruta, uint64_t hueco) {
+    std::string zip = apoyo::leer(ruta);
+    const size_t fin = zip.rfind("PK\x05\x06");
+    const size_t directorio = zip.find("PK\x01\x02");
+    zip.replace(fin + 16, 4, numero(directorio + hueco, 4));
+    escribir(ruta, zip.substr(0, directorio));
+    fs::resize_file(ruta, directorio + hueco);
+    std::ofstream(ruta, std::ios::app | std::ios::binary) << zip.substr(directorio);
+}
+
+TEST(Importar, AnEntryNamedWithANulIsPassedOver) {
+    const std::string sano = apoyo::leer(
+        comprimir("a.zip", {{"estilo.json", documento}, {"nul\x01x.txt", "n"}, {"b", "b"}}));
+    escribir("a.zip", base::reemplazar(sano, "nul\x01x", std::string("nul\0x", 5)));
+    EXPECT_THAT(archivos_bajo(bien(importar_estilo("a.zip", "d")).carpeta),
+                ElementsAre("b", "estilo.json"));
+}
+
+TEST(Importar, AnEntryTakesTheMemoryOfWhatItHoldsNotOfWhatItDeclares) {
+    const std::string texto(1000, 'a');
+    std::string zip = apoyo::leer(comprimir("a.zip", {{"x", texto}}, ZIP_CM_DEFLATE));
+    const size_t tamano_declarado = zip.find("PK\x01\x02") + 24;
+    escribir("a.zip", zip.replace(tamano_declarado, 4, numero(uint64_t{1} << 31, 4)));
+    agrandar("a.zip", uint64_t{1} << 26);
+    const ArchivosPaquete paquete = bien(leer_zip("a.zip", {}));
+    EXPECT_EQ(paquete.at("x"), texto);
+    EXPECT_LT(paquete.at("x").capacity(), size_t{1} << 20);
+}
+
+/// The archive with its end record deferring to the larger one that archives past 4 GiB need.
+std::string con_final_de_64_bits(std::string zip) {
+    const size_t fin = zip.rfind("PK\x05\x06");
+    const size_t directorio = zip.find("PK\x01\x02");
+    const uint64_t entradas = zip[fin + 10];
+    const std::string final_64 = "PK\x06\x06" + numero(44, 8) + numero(45, 2) + numero(45, 2) +
+                                 numero(0, 8) + numero(entradas, 8) + numero(entradas, 8) +
+                                 numero(fin - directorio, 8) + numero(directorio, 8);
+    const std::string localizador = "PK\x06\x07" + numero(0, 4) + numero(fin, 8) + numero(1, 4);
+    return zip.substr(0, fin) + final_64 + localizador + "PK\x05\x06" + numero(0, 4) +
+           numero(0xFFFF, 2) + numero(0xFFFF, 2) + numero(0xFFFF'FFFF, 4) + numero(0xFFFF'FFFF, 4) +
+           zip.substr(fin + 20);
+}
+
+TEST(Importar, TheDirectoryIsFoundOnlyWithinTheFile) {
+    const Entradas entradas = {{"estilo.json", documento}, {"b", "b"}};
+    const std::string sano = apoyo::leer(comprimir("a.zip", entradas));
+    const size_t fin = sano.rfind("PK\x05\x06");
+    const size_t directorio = sano.find("PK\x01\x02");
+    const auto cambiado = [&](size_t desde, std::string_view bytes) {
+        return std::string(sano).replace(desde, bytes.size(), bytes);
+    };
+    const std::string con_64 = con_final_de_64_bits(sano);
+    const size_t localizador = con_64.rfind("PK\x06\x07");
+    // A comment that holds what looks like an end record, leading outside the file.
+    const std::string falso =
+        "PK\x05\x06" + numero(0, 6) + numero(2, 2) + numero(0xFFFF'FF00, 8) + numero(0, 2);
+    const std::string comentado =
+        sano.substr(0, sano.size() - 2) + numero(falso.size() + 1, 2) + falso + "x";
+
+    const std::pair<std::string, bool> casos[] = {
+        {con_64, true},
+        {comentado, true},
+        {cambiado(fin + 16, numero(0xFFFF'FF00, 4)), false},
+        {cambiado(fin + 12, numero(0xFFFF'FF00, 4)), false},
+        {cambiado(directorio + 28, numero(0xFFFF, 2)), false},
+        {std::string(con_64).replace(localizador + 8, 8, numero(~uint64_t{0} - 8, 8)), false},
+        {std::string(con_64).replace(localizador + 8, 8, numero(con_64.size() - 30, 8)), false},
+    };
+    for (const auto& [zip, sano] : casos) {
+        SCOPED_TRACE(testing::PrintToString(zip));
+        std::vector<std::string> nombres;
+        const auto recorrido =
+            recorrer_directorio_zip(escribir("a.zip", zip), 2,
+                                    [&](std::string_view nombre) { nombres.emplace_back(nombre); });
+        const auto importado = importar_estilo("a.zip", "d");
+        if (sano) {
+            bien(recorrido);
+            EXPECT_THAT(nombres, ElementsAre("estilo.json", "b"));
+            EXPECT_THAT(archivos_bajo(bien(importado).carpeta), ElementsAre("b", "estilo.json"));
+            fs::remove_all("d");
+        } else {
+            EXPECT_FALSE(recorrido);
+            EXPECT_THAT(error_de(importado), testing::HasSubstr("a.zip: no es un zip ("));
+        }
+    }
+
+    // A comment that holds a directory of its own, which the ZIP library passes over: the names
+    // read would not be the names taken.
+    const std::string otro_directorio =
+        base::reemplazar(sano.substr(directorio, fin - directorio), "estilo.json", "estilo.jsox");
+    const std::string doble = otro_directorio + "PK\x05\x06" + numero(0, 4) + numero(2, 2) +
+                              numero(2, 2) + numero(otro_directorio.size(), 4) +
+                              numero(fin + 22, 4) + numero(0, 2);
+    escribir("a.zip", sano.substr(0, fin + 20) + numero(doble.size(), 2) + doble);
+    EXPECT_THAT(
+        error_de(importar_estilo("a.zip", "d")),
+        testing::EndsWith("a.zip: no es un zip (su directorio central no es el que se lee)"));
 }
 
 TEST(Importar, AnArchiveThatWouldFillTheDiskIsRefusedUnread) {

@@ -8,6 +8,7 @@
 
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "catalogo/estilos/directorio_zip.hpp"
 #include "catalogo/nombres.hpp"
 #include "plataforma/archivos.hpp"
 
@@ -81,13 +82,29 @@ std::string_view nombre_de_entrada(zip_t* zip, zip_uint64_t indice) {
     return nombre ? nombre : "";
 }
 
+/// Which entries' names hold a NUL, which the ZIP library shows as a space. What it shows must be
+/// what the directory holds, or the two would be reading different archives.
+Resultado<std::vector<bool>> nombres_con_nul(zip_t* zip, const Ruta& archivo, size_t entradas) {
+    std::vector<bool> con_nul;
+    bool iguales = true;
+    auto recorrido = recorrer_directorio_zip(archivo, entradas, [&](std::string_view nombre) {
+        const char* visto = zip_get_name(zip, con_nul.size(), ZIP_FL_ENC_RAW);
+        iguales =
+            iguales && visto && base::reemplazar(nombre, std::string_view("\0", 1), " ") == visto;
+        con_nul.push_back(nombre.find('\0') != nombre.npos);
+    });
+    if (recorrido && !iguales) recorrido = fallo("su directorio central no es el que se lee");
+    if (!recorrido) return fallo("{}: no es un zip ({})", archivo, recorrido.error());
+    return con_nul;
+}
+
 Resultado<std::string> leer_entrada(zip_t* zip, const zip_stat_t& ficha, std::string_view clave,
                                     const std::function<Resultado<>()>& seguir) {
     const base::Dueno<zip_file_t, zip_fclose> entrada(zip_fopen_index(zip, ficha.index, 0));
     if (!entrada) return fallo(zip_strerror(zip));
+    // The declared size is only a claim: the buffer grows with what is read, up to that size and
+    // never past it. Reading on to the end is what has the checksum verified.
     std::string bytes;
-    bytes.reserve(ficha.size);
-    // Reading on to the end is what has the checksum verified.
     for (std::array<char, 65536> trozo;;) {
         INTENTAR(seguir());
         const zip_int64_t leidos = zip_fread(entrada.get(), trozo.data(), trozo.size());
@@ -96,6 +113,8 @@ Resultado<std::string> leer_entrada(zip_t* zip, const zip_stat_t& ficha, std::st
         if (static_cast<uint64_t>(leidos) > ficha.size - bytes.size()) {
             return fallo("{}: ocupa más de lo que declara", clave);
         }
+        if (bytes.capacity() - bytes.size() < static_cast<size_t>(leidos))
+            bytes.reserve(std::min<uint64_t>(ficha.size, 2 * bytes.capacity() + leidos));
         bytes.append(trozo.data(), static_cast<size_t>(leidos));
     }
 }
@@ -156,10 +175,13 @@ Resultado<ArchivosPaquete> leer_zip(const Ruta& archivo, const Etapa& etapa) {
     if (entradas > maximo_de_archivos)
         return fallo("{}: demasiados archivos ({})", archivo, entradas);
 
+    const std::vector<bool> con_nul = INTENTAR(nombres_con_nul(zip.get(), archivo, entradas));
+
     // Every entry is sized before any is read.
     std::vector<std::pair<std::string, zip_stat_t>> tomadas;
     uint64_t total = 0;
     for (size_t i = 0; i < entradas; ++i) {
+        if (con_nul[i]) continue;
         auto clave = clave_de_entrada(nombre_de_entrada(zip.get(), i));
         if (!clave) continue;
         zip_stat_t ficha;

@@ -38,8 +38,9 @@ test-asan: setup ## Every test, under ASan and UBSan
 # Every library that starts a thread, and the editor's background jobs.
 TSAN_PRUEBAS = audio base escritorio medios render voz app_biblioteca app_linea app_marco
 TSAN_FILTRO = ^(audio|base|escritorio|medios|render|voz)[.]|^app_(biblioteca[.](Indice|Sondeos)|linea[.]Picos|marco[.](Trabajos|SesionTest))[.]
-# These end once a program that a thread of theirs started has run, and ThreadSanitizer cannot see
-# that order through another process: it takes the environment that the next test sets for a race.
+# These end once a program that a thread of theirs started has run; ThreadSanitizer cannot follow
+# that order through the other process, and takes the restoring of the environment after them for a
+# race with the thread's reading it before the start.
 TSAN_FUERA = ^escritorio[.]Desktop[.](ProgramsAreOnlyShownAndOnlyWebAddressesAreOpened|ANoticeThatIsNotShownStillSounds)$$
 
 test-tsan: setup ## Each library's threads and the editor's jobs, under ThreadSanitizer

@@ -35,10 +35,18 @@ test-asan: setup ## Every test, under ASan and UBSan
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --no-tests=error
 
-test-tsan: setup ## Playback and recording, under ThreadSanitizer
+# Every library that starts a thread, and the editor's background jobs.
+TSAN_PRUEBAS = audio base escritorio medios render voz app_biblioteca app_linea app_marco
+TSAN_FILTRO = ^(audio|base|escritorio|medios|render|voz)[.]|^app_(biblioteca[.](Indice|Sondeos)|linea[.]Picos|marco[.](Trabajos|SesionTest))[.]
+# These end once a program that a thread of theirs started has run; ThreadSanitizer cannot follow
+# that order through the other process, and takes the restoring of the environment after them for a
+# race with the thread's reading it before the start.
+TSAN_FUERA = ^escritorio[.]Desktop[.](ProgramsAreOnlyShownAndOnlyWebAddressesAreOpened|ANoticeThatIsNotShownStillSounds)$$
+
+test-tsan: setup ## Each library's threads and the editor's jobs, under ThreadSanitizer
 	@cmake --preset tsan --log-level=WARNING >/dev/null
-	cmake --build build-tsan -j $(JOBS) --target pruebas_audio
-	ctest --test-dir build-tsan/tests/audio -j $(JOBS) --output-on-failure --no-tests=error
+	cmake --build build-tsan -j $(JOBS) --target $(addprefix pruebas_,$(TSAN_PRUEBAS))
+	ctest --test-dir build-tsan -R '$(TSAN_FILTRO)' -E '$(TSAN_FUERA)' -j $(JOBS) --output-on-failure --no-tests=error
 
 bench: configure ## Every measured figure, beside its goal
 	cmake --build build -j $(JOBS) --target programas mediciones

@@ -30,11 +30,18 @@ const char* __lsan_default_options() {
 
 // ThreadSanitizer cannot see the atomics with which libpulse publishes its mutexes and recycles its
 // buffers, which one connection to the sound server frees and another takes up: its packets, the
-// tag structures that fill them and the space for what a socket brings with a message.
+// tag structures that fill them and the space for what a socket brings with a message. FFmpeg's
+// decoders, the software GL driver's rasterisers and GLib's D-Bus worker hand memory between
+// threads of their own through atomics that, none of them being instrumented, it cannot see either.
 const char* __tsan_default_suppressions() {
     return "race:pa_mutex_lock\n"
            "race:pa_tagstruct_puts\n"
            "race:pa_packet_new_data\n"
-           "race:pa_iochannel_read_with_ancil_data\n";
+           "race:pa_iochannel_read_with_ancil_data\n"
+           "race:libavcodec.so\n"
+           "race:libavutil.so\n"
+           "race:swrast_dri.so\n"
+           "race:libglib-2.0.so\n"
+           "race:libgio-2.0.so\n";
 }
 }

@@ -33,8 +33,13 @@ std::optional<std::string> texto_del_entorno(const char* variable) {
 
 Resultado<double> leer_tiempo(std::string_view texto) {
     double total = 0;
+    bool primera = true;
     for (const auto parte : base::partir(base::recortar(texto), ':')) {
-        total = total * 60 + base::leer_real(base::reemplazar(parte, ",", ".")).value_or(NAN);
+        // Only the whole time may have a sign: "1:-5" is a slip, not 55 s.
+        const bool con_signo = parte.starts_with('-') || parte.starts_with('+');
+        const auto numero = base::leer_real(base::reemplazar(parte, ",", "."));
+        total = total * 60 + (numero && (primera || !con_signo) ? *numero : NAN);
+        primera = false;
     }
     if (!std::isfinite(total)) return fallo(t("cli-tiempo-invalido", {{"tiempo", texto}}));
     // The sign of "-0:30" is on a zero, so the sum loses it.

@@ -15,10 +15,12 @@ using testing::Pair;
 
 TEST(Valores, Times) {
     const std::pair<const char*, double> buenos[] = {{"83.5", 83.5},    {" 1:23,5 ", 83.5},
-                                                     {"1:02:03", 3723}, {"1:-5", 55},
+                                                     {"1:02:03", 3723}, {"+1:05", 65},
                                                      {"1e2", 100},      {"1,000", 1}};
     for (const auto& [texto, segundos] : buenos) EXPECT_EQ(bien(leer_tiempo(texto)), segundos);
-    for (const auto* malo : {"", "1:", ":30", "1 : 23", "3s", "nan", "-inf", "1e999", "1e308:0"}) {
+    // A sign inside a time, as in "1:-5", is a slip of the hand rather than 55 s.
+    for (const auto* malo : {"", "1:", ":30", "1 : 23", "3s", "nan", "-inf", "1e999", "1e308:0",
+                             "1:-5", "1:+5", "0:-0"}) {
         EXPECT_THAT(error_de(leer_tiempo(malo)),
                     HasSubstr(fmt::format("«{}»: usa segundos", malo)));
     }

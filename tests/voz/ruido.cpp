@@ -34,6 +34,13 @@ TEST(Ruido, MatchesTheReferenceOnTwoThreadsAtOnce) {
     EXPECT_EQ(otro.get(), limpia);
 }
 
+// On the reference take the deep filter's second path, a convolution over the last five spectra
+// through a ReLU, is open in 2 of its half a million values, so matching esperada.wav hardly tests
+// it. This made-up spectrum opens a fifth to four fifths of it, and five frames fill the
+// convolution's history. The sum is of the lowest bin's five taps, of which that path gives nearly
+// all; 1e-5 leaves room for float rounding done in another order. A weight read in the wrong
+// layout, or a history or a GRU state not carried from one frame to the next (0.088821), lands
+// far outside it.
 TEST(Ruido, TheFilterPathThatSpeechSeldomTakes) {
     const auto& redes = Redes::incluidas();
     ASSERT_TRUE(redes) << redes.error();

@@ -23,6 +23,10 @@
     void escribir_json(::tovel::json::Escritor& escritor, const Tipo& valor) { \
         static constexpr auto tabla = __VA_ARGS__;                             \
         tabla.escribir(escritor, valor);                                       \
+    }                                                                          \
+    [[maybe_unused]] ::tovel::json::Forma forma_json(const Tipo*) {            \
+        static constexpr auto tabla = __VA_ARGS__;                             \
+        return tabla.forma();                                                  \
     }
 
 namespace tovel::json {
@@ -46,6 +50,16 @@ struct Destino {
 };
 
 using Nombres = std::span<const std::string_view>;
+
+}  // namespace detalle
+
+/// What a type's table says of its JSON form.
+struct Forma {
+    std::span<const detalle::Clave> claves;  ///< A record's keys, in declared order.
+    detalle::Nombres nombres;                ///< The cases of an enumeration, or a variant's tags.
+};
+
+namespace detalle {
 
 bool leer_registro(Lector& lector, std::string_view nombre, std::span<const Clave> claves,
                    Destino destino);
@@ -195,6 +209,8 @@ struct Registro {
                        campos);
         });
     }
+
+    constexpr Forma forma() const { return {claves, {}}; }
 };
 
 template <size_t n>
@@ -213,6 +229,8 @@ struct Enumeracion {
     void escribir(Escritor& escritor, T valor) const {
         escritor.texto(nombres.at(static_cast<size_t>(valor)));
     }
+
+    constexpr Forma forma() const { return {{}, nombres}; }
 };
 
 template <size_t n>
@@ -240,6 +258,8 @@ struct Etiquetado {
             std::visit([&](const auto& una) { escribir_json(escritor, una); }, valor);
         });
     }
+
+    constexpr Forma forma() const { return {{}, nombres}; }
 };
 
 struct SinEtiqueta {
@@ -260,6 +280,8 @@ struct SinEtiqueta {
     void escribir(Escritor& escritor, const std::variant<Alternativas...>& valor) const {
         std::visit([&](const auto& una) { escribir_json(escritor, una); }, valor);
     }
+
+    constexpr Forma forma() const { return {}; }
 };
 
 template <Papel papel, class Puntero>
@@ -316,6 +338,12 @@ constexpr auto etiquetado(std::string_view nombre, std::string_view clave, Nombr
 /// A `std::variant`, or a struct derived from one, read as the first alternative that fits.
 constexpr auto sin_etiqueta(std::string_view nombre) {
     return detalle::SinEtiqueta{nombre};
+}
+
+/// The form of a type that has `JSON_DECLARAR`.
+template <class T>
+Forma forma_de() {
+    return forma_json(static_cast<const T*>(nullptr));
 }
 
 }  // namespace tovel::json

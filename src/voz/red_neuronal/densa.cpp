@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__ELF__)
+// The resolver that picks a clone runs while the program is being loaded, before ThreadSanitizer's
+// runtime can take the calls that its instrumentation adds, so a build under it has one version.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__SANITIZE_THREAD__)
 #define PARA_CADA_PROCESADOR [[gnu::target_clones("arch=x86-64-v3", "default")]]
 #else
 #define PARA_CADA_PROCESADOR

@@ -79,8 +79,6 @@ struct BusquedaDeMapa {
     pa_channel_map mapa;
 };
 
-}  // namespace
-
 std::optional<pa_channel_map> mapa_de(const Conexion& conexion, Sentido sentido,
                                       const std::string& id, uint16_t canales) {
     BusquedaDeMapa busqueda{conexion, {}};
@@ -95,6 +93,20 @@ std::optional<pa_channel_map> mapa_de(const Conexion& conexion, Sentido sentido,
             : pa_context_get_sink_info_by_name(conexion.contexto(), id.c_str(),
                                                BusquedaDeMapa::tomar<pa_sink_info>, &busqueda));
     return busqueda.mapa;
+}
+
+}  // namespace
+
+Resultado<pa_stream*> nuevo_flujo(const Conexion& conexion, Sentido sentido, const std::string& id,
+                                  Muestra muestra, uint32_t frecuencia, uint16_t canales) {
+    const pa_sample_spec especie{formato_de(muestra), frecuencia, static_cast<uint8_t>(canales)};
+    const auto mapa = mapa_de(conexion, sentido, id, canales);
+    if (!mapa || !pa_sample_spec_valid(&especie)) {
+        return fallo(std::string(pa_strerror(PA_ERR_INVALID)));
+    }
+    pa_stream* flujo = pa_stream_new(conexion.contexto(), "tovel", &especie, &*mapa);
+    if (!flujo) return fallo(conexion.error());
+    return flujo;
 }
 
 }  // namespace tovel::audio

@@ -56,10 +56,10 @@ private:
     pa_context* contexto_;
 };
 
-/// Holding `Cierre`: the order of the channels of the device `id`, when it has `canales`, so that
-/// the server moves none of them; else the usual order for that many. None when there cannot be
-/// that many.
-std::optional<pa_channel_map> mapa_de(const Conexion& conexion, Sentido sentido,
-                                      const std::string& id, uint16_t canales);
+/// Holding `Cierre`: a stream to or from the device `id`, its channels in the device's own order
+/// when it has `canales`, so that the server moves none of them, else in the usual order for that
+/// many. The error is the system's text.
+Resultado<pa_stream*> nuevo_flujo(const Conexion& conexion, Sentido sentido, const std::string& id,
+                                  Muestra muestra, uint32_t frecuencia, uint16_t canales);
 
 }  // namespace tovel::audio

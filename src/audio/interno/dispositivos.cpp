@@ -185,20 +185,15 @@ Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(const Dispositivo
     const Conexion::Cierre cierre(servidor);
     pa_context_set_state_callback(servidor.contexto(), Estado::cambio_del_servidor, estado.get());
 
-    const pa_sample_spec especie{formato_de(estado->muestra), frecuencia,
-                                 static_cast<uint8_t>(estado->canales)};
-    const auto mapa = mapa_de(servidor, Sentido::Salida, dispositivo.id, estado->canales);
-    if (!mapa || !pa_sample_spec_valid(&especie)) {
-        return fallo(std::string(pa_strerror(PA_ERR_INVALID)));
-    }
-    estado->flujo = pa_stream_new(servidor.contexto(), "tovel", &especie, &*mapa);
-    if (!estado->flujo) return fallo(servidor.error());
+    estado->flujo = INTENTAR(nuevo_flujo(servidor, Sentido::Salida, dispositivo.id, estado->muestra,
+                                         frecuencia, estado->canales));
     pa_stream_set_state_callback(estado->flujo, Estado::cambio, estado.get());
     pa_stream_set_write_callback(estado->flujo, Estado::pedido, estado.get());
     pa_stream_set_moved_callback(estado->flujo, Estado::movido, estado.get());
     const pa_buffer_attr reserva{.maxlength = UINT32_MAX,
                                  .tlength = static_cast<uint32_t>(pa_usec_to_bytes(
-                                     std::chrono::microseconds(sonido_en_cola).count(), &especie)),
+                                     std::chrono::microseconds(sonido_en_cola).count(),
+                                     pa_stream_get_sample_spec(estado->flujo))),
                                  .prebuf = UINT32_MAX,
                                  .minreq = UINT32_MAX,
                                  .fragsize = UINT32_MAX};

@@ -98,18 +98,13 @@ Resultado<std::unique_ptr<EntradaDeSonido>> EntradaDeSonido::abrir(const std::st
     const Conexion::Cierre cierre(servidor);
     pa_context_set_state_callback(servidor.contexto(), Estado::cambio_del_servidor, estado.get());
 
-    const pa_sample_spec especie{formato_de(muestra), formato.frecuencia,
-                                 static_cast<uint8_t>(formato.canales)};
-    const auto mapa = mapa_de(servidor, Sentido::Entrada, id, formato.canales);
-    if (!mapa || !pa_sample_spec_valid(&especie)) {
-        return fallo(std::string(pa_strerror(PA_ERR_INVALID)));
-    }
-    estado->flujo = pa_stream_new(servidor.contexto(), "tovel", &especie, &*mapa);
-    if (!estado->flujo) return fallo(servidor.error());
+    estado->flujo = INTENTAR(
+        nuevo_flujo(servidor, Sentido::Entrada, id, muestra, formato.frecuencia, formato.canales));
     pa_stream_set_state_callback(estado->flujo, Estado::cambio, estado.get());
     pa_stream_set_read_callback(estado->flujo, Estado::llegada, estado.get());
     const auto por_lectura = static_cast<uint32_t>(
-        pa_usec_to_bytes(std::chrono::microseconds(periodo_de_lectura).count(), &especie));
+        pa_usec_to_bytes(std::chrono::microseconds(periodo_de_lectura).count(),
+                         pa_stream_get_sample_spec(estado->flujo)));
     const pa_buffer_attr reserva{.maxlength = UINT32_MAX,
                                  .tlength = UINT32_MAX,
                                  .prebuf = UINT32_MAX,

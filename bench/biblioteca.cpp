@@ -1,4 +1,4 @@
-// usa: app conductor
+// usa: conductor
 // A frame must cost the same whatever the size of the library. The driver's window does not
 // rasterise, so these are the times of the editor's own work.
 

@@ -1,4 +1,4 @@
-// usa: app conductor
+// usa: conductor
 // A frame with a gallery in view. The engine draws the previews; the window is not rasterised.
 
 #include "conductor/editor.hpp"

@@ -1,4 +1,4 @@
-// usa: proyecto; programas: tovel tovel-whisper
+// usa: plataforma; programas: tovel tovel-whisper
 //
 // The whole clean-up of a ten-minute spoken take through `tovel voz limpiar`: reading it,
 // transcribing it with the trained model, finding its silences, fillers and repetitions, and

@@ -1,4 +1,4 @@
-// usa: app conductor
+// usa: conductor
 // The editor with nobody at it. The driver's window does not rasterise, so that is left out.
 
 #include <ctime>

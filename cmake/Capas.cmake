@@ -80,19 +80,18 @@ function(tovel_lista_json salida)
     set(${salida} "[${texto}]" PARENT_SCOPE)
 endfunction()
 
-# tovel_registrar(<target> <kind> [PRINCIPAL <file>] [USA...] [PRIVADAS...] [SIN...]): checks the
-# row of a library under src/ and makes it, or a program there, one entry of capas.json. The
-# target's sources are in the current folder. What tests share sits above every row.
+# tovel_registrar(<target> <kind> [PRINCIPAL <file>] [USA...] [PRIVADAS...] [SIN...]): makes a
+# target one entry of capas.json; its sources are in the current folder. A target with a PRINCIPAL
+# file builds that file, one without builds its folder. The row of a library under src/ is checked:
+# what tests, benchmarks and fuzzers share sits above every row.
 function(tovel_registrar nombre tipo)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" PRINCIPAL "USA;PRIVADAS;SIN")
     set(fuentes ${PROJECT_SOURCE_DIR}/src)
     cmake_path(IS_PREFIX fuentes ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE dentro)
-    if(NOT dentro)
-        return()
-    elseif(tipo STREQUAL "biblioteca")
+    if(dentro AND tipo STREQUAL "biblioteca")
         tovel_comprobar_fila(${nombre} ${arg_USA} ${arg_PRIVADAS})
     endif()
-    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}
                OUTPUT_VARIABLE carpeta)
     string(REGEX REPLACE "/$" "" carpeta "${carpeta}")
     tovel_lista_json(usa ${arg_USA})

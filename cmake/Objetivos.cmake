@@ -75,6 +75,20 @@ function(tovel_programa nombre principal)
 endfunction()
 add_custom_target(programas)
 
+# tovel_enlazar(<target> <kind> [PRINCIPAL <file>] [USA...] [PRIVADAS...] [SIN...]) links a target
+# made in its own way and records it, as tovel_registrar does. A program's USA is private.
+function(tovel_enlazar nombre tipo)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" PRINCIPAL "USA;PRIVADAS;SIN")
+    get_target_property(clase ${nombre} TYPE)
+    if(clase STREQUAL "EXECUTABLE")
+        target_link_libraries(${nombre} PRIVATE ${arg_USA} ${arg_PRIVADAS})
+    else()
+        target_link_libraries(${nombre} PUBLIC ${arg_USA} PRIVATE ${arg_PRIVADAS})
+    endif()
+    tovel_registrar(${nombre} ${tipo} USA ${arg_USA}
+                    PRIVADAS ${arg_PRIVADAS} SIN ${arg_SIN} PRINCIPAL ${arg_PRINCIPAL})
+endfunction()
+
 function(tovel_ejecutable_auxiliar nombre carpeta precompilado)
     set_target_properties(${nombre} PROPERTIES
                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${carpeta})
@@ -87,7 +101,7 @@ function(tovel_pruebas nombre)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USA;PROGRAMAS;SIN")
     tovel_fuentes(fuentes ${arg_SIN})
     add_executable(pruebas_${nombre} ${fuentes})
-    target_link_libraries(pruebas_${nombre} PRIVATE apoyo_main ${arg_USA})
+    tovel_enlazar(pruebas_${nombre} programa USA apoyo_main ${arg_USA} SIN ${arg_SIN})
     tovel_ejecutable_auxiliar(pruebas_${nombre} pruebas comunes_pruebas)
     if(arg_PROGRAMAS)
         add_dependencies(pruebas_${nombre} ${arg_PROGRAMAS})

@@ -18,6 +18,11 @@ CMAKE = sys.argv[2] if len(sys.argv) > 2 else "cmake"
 FILAS = ["a", "b c sub", "d"]
 
 
+def en(raiz, ruta):
+    """Where a fixture's folder or file is: under tests/ when it says so, else under src/."""
+    return raiz / (ruta if ruta.startswith("tests/") else f"src/{ruta}")
+
+
 def configurar(raiz, objetivos, sin_ciclos="d"):
     """Declares `objetivos`, (folder, name, kind, arguments) each, as the build does."""
     lineas = [
@@ -28,7 +33,7 @@ def configurar(raiz, objetivos, sin_ciclos="d"):
         "tovel_filas(" + " ".join(f'"{fila}"' for fila in FILAS) + ")",
     ]
     for carpeta, nombre, tipo, argumentos in objetivos:
-        lineas.append(f'set(CMAKE_CURRENT_SOURCE_DIR "{raiz}/src/{carpeta}")')
+        lineas.append(f'set(CMAKE_CURRENT_SOURCE_DIR "{en(raiz, carpeta)}")')
         lineas.append(f"tovel_registrar({nombre} {tipo} {argumentos})")
     lineas.append(f"tovel_cerrar_capas(SIN_CICLOS {sin_ciclos})")
     guion = raiz / "capas.cmake"
@@ -82,7 +87,7 @@ class Filas(unittest.TestCase):
                 """))
             hecho = subprocess.run([CMAKE, "-P", guion], capture_output=True, text=True)
             self.assertEqual(hecho.returncode, 0, hecho.stderr)
-            self.assertNotIn("servicios", (raiz / "capas.json").read_text())
+            self.assertIn('"carpeta": "tests/servicios"', (raiz / "capas.json").read_text())
 
 
 class Inclusiones(unittest.TestCase):
@@ -90,14 +95,13 @@ class Inclusiones(unittest.TestCase):
         with tempfile.TemporaryDirectory() as carpeta:
             raiz = Path(carpeta)
             for ruta, lineas in archivos.items():
-                archivo = raiz / "src" / ruta
+                archivo = en(raiz, ruta)
                 archivo.parent.mkdir(parents=True, exist_ok=True)
                 archivo.write_text("".join(f'#include "{linea}"\n' for linea in lineas))
             hecho = configurar(raiz, objetivos)
             self.assertEqual(hecho.returncode, 0, hecho.stderr)
             hecho = subprocess.run(
-                [sys.executable, FUENTE / "cmake/capas.py", raiz / "build/capas.json",
-                 raiz / "src"],
+                [sys.executable, FUENTE / "cmake/capas.py", raiz / "build/capas.json", raiz],
                 capture_output=True, text=True)
             return hecho.returncode, hecho.stdout
 
@@ -139,6 +143,18 @@ class Inclusiones(unittest.TestCase):
          {**ARCHIVOS, "d/main.cpp": ["c/c.hpp", "d/d.hpp"], "d/otro/main.cpp": []},
          "src/d/main.cpp:2: includes d/d.hpp of library `d`, which target `prog` does not use at "
          "all"),
+        ("a test that includes what its program does not use",
+         DECLARADOS + [("tests/t", "pruebas_t", "programa", "USA c")],
+         {**ARCHIVOS, "tests/t/t.cpp": ["c/c.hpp", "d/d.hpp"]},
+         "tests/t/t.cpp:2: includes d/d.hpp of library `d`, which target `pruebas_t` does not use "
+         "at all"),
+        ("a test's header is checked for every test that includes it",
+         DECLARADOS + [("tests/t", "pruebas_t", "programa", "USA d"),
+                       ("tests/u", "pruebas_u", "programa", "USA c")],
+         {**ARCHIVOS, "tests/t/t.hpp": ["b/b.hpp"], "tests/t/t.cpp": ["t.hpp", "d/d.hpp"],
+          "tests/u/u.cpp": ["../t/t.hpp", "c/c.hpp"]},
+         "tests/t/t.hpp:1: includes b/b.hpp of library `b`, which target `pruebas_u` does not use "
+         "at all"),
         ("folders that include each other one way",
          DECLARADOS,
          {**ARCHIVOS, "d/uno/u.cpp": ["d/dos/d.hpp", "d/d.hpp"], "d/dos/d.hpp": ["d/tres.hpp"]},

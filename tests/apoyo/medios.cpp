@@ -89,6 +89,16 @@ std::vector<float> seno(double hercios, double segundos, float amplitud, int fre
     return muestras;
 }
 
+void suprimir_pausa(std::vector<float>& toma, double desde, double restos_hz, float primero,
+                    float segundo) {
+    const auto restos = seno(restos_hz, 1, 0.3f, 16000, 1);
+    const auto inicio = static_cast<size_t>(std::llround(desde * 16000));
+    for (size_t i = 0; i < restos.size(); ++i) {
+        const float muere = std::exp(-static_cast<float>(i % 1600) / 320);
+        toma.at(inicio + i) = restos[i] * (i / 1600 % 2 == 0 ? primero : segundo * muere);
+    }
+}
+
 Ruta crear_audio(const Ruta& ruta, std::span<const float> muestras, int frecuencia, int canales) {
     return producir(fmt::format("-f f32le -ar {} -ac {} -i pipe:0 {}", frecuencia, canales,
                                 ruta.extension() == ".wav" ? "-c:a pcm_f32le" : ""),

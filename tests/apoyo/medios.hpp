@@ -37,6 +37,11 @@ Ruta crear_imagen(const Ruta& ruta, std::string_view color, int ancho = 64, int 
 /// Interleaved, the same in every channel.
 std::vector<float> seno(double hercios, double segundos, float amplitud = 0.5f,
                         int frecuencia = 48000, int canales = 2);
+/// Turns the second of mono 16 kHz `toma` from `desde` seconds into what noise suppression leaves
+/// of a pause: every 100 ms a stretch scaled by `primero` (digital silence at 0), then a scrap of
+/// `restos_hz` scaled by `segundo` that dies away (by default dull and as loud as soft speech).
+void suprimir_pausa(std::vector<float>& toma, double desde, double restos_hz = 150,
+                    float primero = 0, float segundo = 0.1f);
 /// In the format that the extension names; a WAV keeps the floats exactly.
 Ruta crear_audio(const Ruta& ruta, std::span<const float> muestras, int frecuencia = 48000,
                  int canales = 2);

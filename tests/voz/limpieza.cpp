@@ -76,11 +76,8 @@ TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
                               size_t palabra = 16000) {
         const size_t pausa = 16000;
         auto toma = apoyo::seno(voz_hz, (2.0 * palabra + pausa) / 16000, 0.3f, 16000, 1);
-        const auto restos = apoyo::seno(restos_hz, 1, 0.3f, 16000, 1);
-        for (size_t i = 0; i < pausa; ++i) {
-            const float muere = std::exp(-static_cast<float>(i % 1600) / 320);
-            toma[palabra + i] = restos[i] * (i / 1600 % 2 == 0 ? primero : segundo * muere);
-        }
+        apoyo::suprimir_pausa(toma, static_cast<double>(palabra) / 16000, restos_hz, primero,
+                              segundo);
         return silencios::detectar(toma, 16000, {}).tramos;
     };
     EXPECT_THAT(con_pausa(200, 200, 0, 0.01f), ElementsAre(va_de(1.2, 1.87, 0.011)));
@@ -159,11 +156,7 @@ TEST(Limpieza, AfterNoiseSuppressionACutMovesIntoThePauseRatherThanAClosure) {
     // A second of voice, a second of pause in which noise suppression leaves digital silence and
     // dull scraps as loud as soft speech, and voice again with a closure of 60 ms at 2.1 s.
     auto toma = apoyo::seno(2000, 3, 0.3f, 16000, 1);
-    const auto restos = apoyo::seno(150, 1, 0.3f, 16000, 1);
-    for (size_t i = 0; i < 16000; ++i) {
-        const float muere = std::exp(-static_cast<float>(i % 1600) / 320);
-        toma[16000 + i] = i / 1600 % 2 == 0 ? 0 : restos[i] * 0.1f * muere;
-    }
+    apoyo::suprimir_pausa(toma, 1);
     std::fill_n(toma.begin() + 33600, 960, 0.0f);
     const auto silencios = silencios::detectar(toma, 16000, {});
     const Transcripcion transcripcion{

@@ -81,11 +81,7 @@ TEST(VozDePalabras, AfterNoiseSuppressionTheHighsTellTheVoice) {
     // Three seconds of voice, a second of pause in which noise suppression leaves digital silence
     // and dull scraps as loud as soft speech, and voice again.
     auto toma = apoyo::seno(2000, 7, 0.3f, 16000, 1);
-    const auto restos = apoyo::seno(150, 1, 0.3f, 16000, 1);
-    for (size_t i = 0; i < 16000; ++i) {
-        const float muere = std::exp(-static_cast<float>(i % 1600) / 320);
-        toma[48000 + i] = i / 1600 % 2 == 0 ? 0 : restos[i] * 0.1f * muere;
-    }
+    apoyo::suprimir_pausa(toma, 3);
     const Silencios voz = silencios::detectar(toma, 16000, {});
     const std::tuple<Palabra, double, double> casos[] = {
         {{2.5, 3.9, "final."}, 2.5, 3.0},

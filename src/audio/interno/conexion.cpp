@@ -63,6 +63,15 @@ void Conexion::terminar(pa_operation* operacion) const {
     pa_operation_unref(operacion);
 }
 
+Resultado<> Conexion::esperar_flujo(pa_stream* flujo) const {
+    for (;;) {
+        const pa_stream_state_t fase = pa_stream_get_state(flujo);
+        if (fase == PA_STREAM_READY) return {};
+        if (!PA_STREAM_IS_GOOD(fase)) return fallo(error());
+        esperar();
+    }
+}
+
 namespace {
 
 struct BusquedaDeMapa {

@@ -45,6 +45,8 @@ public:
 
     /// Holding `Cierre`: until the operation is over, done or not.
     void terminar(pa_operation* operacion) const;
+    /// Holding `Cierre`, once the stream is connected: until it is ready, or the server's error.
+    Resultado<> esperar_flujo(pa_stream* flujo) const;
 
     std::string error() const { return pa_strerror(pa_context_errno(contexto_)); }
     pa_context* contexto() const { return contexto_; }

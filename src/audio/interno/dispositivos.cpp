@@ -205,12 +205,7 @@ Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(const Dispositivo
                                    banderas, nullptr, nullptr) < 0) {
         return fallo(servidor.error());
     }
-    for (;;) {
-        const pa_stream_state_t fase = pa_stream_get_state(estado->flujo);
-        if (fase == PA_STREAM_READY) break;
-        if (!PA_STREAM_IS_GOOD(fase)) return fallo(servidor.error());
-        servidor.esperar();
-    }
+    INTENTAR(servidor.esperar_flujo(estado->flujo));
     return std::unique_ptr<FlujoDeSonido>(new FlujoDeSonido(std::move(estado)));
 }
 

@@ -115,12 +115,7 @@ Resultado<std::unique_ptr<EntradaDeSonido>> EntradaDeSonido::abrir(const std::st
             static_cast<pa_stream_flags_t>(PA_STREAM_DONT_MOVE | PA_STREAM_ADJUST_LATENCY)) < 0) {
         return fallo(servidor.error());
     }
-    for (;;) {
-        const pa_stream_state_t fase = pa_stream_get_state(estado->flujo);
-        if (fase == PA_STREAM_READY) break;
-        if (!PA_STREAM_IS_GOOD(fase)) return fallo(servidor.error());
-        servidor.esperar();
-    }
+    INTENTAR(servidor.esperar_flujo(estado->flujo));
     estado->perdida = false;  // Only what happens from now on is a loss.
     return std::unique_ptr<EntradaDeSonido>(new EntradaDeSonido(std::move(estado)));
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tovel::voz {
 namespace {
@@ -94,15 +96,67 @@ void repartir(std::span<proyecto::Palabra> palabras) {
     }
 }
 
+/// Whether `t` lies in a pause, where the alignment finds its place again.
+bool en_pausa(const Nivel& nivel, double t) {
+    const size_t i = nivel.ventana_en(t);
+    if (nivel.suena(i)) return false;
+    size_t desde = i;
+    size_t hasta = i;
+    while (desde > 0 && !nivel.suena(desde - 1)) --desde;
+    while (hasta + 1 < nivel.db.size() && !nivel.suena(hasta + 1)) ++hasta;
+    return static_cast<double>(hasta - desde) * salto >= pausa;
+}
+
+/// Where lasting voice begins that the alignment gave to no word, between `desde` and `hasta`,
+/// when the word before, which ends at `fin`, does not reach it and no pause lies between.
+std::optional<double> voz_sin_palabra(const Nivel& nivel, double fin, double desde, double hasta) {
+    if (hasta <= desde) return std::nullopt;
+    const auto largo = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
+    const size_t ultima = nivel.ventana_en(hasta);
+    for (size_t i = nivel.ventana_en(std::max(desde, fin)); i < ultima;) {
+        if (!nivel.suena(i)) {
+            ++i;
+            continue;
+        }
+        size_t comienzo = i;
+        while (comienzo > 0 && nivel.suena(comienzo - 1)) --comienzo;
+        while (i < nivel.db.size() && nivel.suena(i)) ++i;
+        const double t = static_cast<double>(comienzo) * salto;
+        if (t <= fin || t - fin >= pausa) return std::nullopt;
+        // A breath or a click is not a word.
+        if (i - comienzo >= largo) return t;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
     const auto& envolvente = voz.de_agudos ? voz.envolvente_agudos : voz.envolvente;
     if (envolvente.empty()) return;
     const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
+    std::vector<double> crudas;  // where the alignment ends each word
+    for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
     auto& palabras = transcripcion.palabras;
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
+        // A punctuation mark has no sound, yet the alignment may give it the voice of the words
+        // that follow, which then come late until the next stretch it gives to no word or the
+        // next pause. Lasting voice there that the word before does not reach begins the next
+        // word.
+        if (i > 0 && palabras[i].t0 > crudas[i - 1]) {
+            if (const auto voz_libre =
+                    voz_sin_palabra(nivel, palabras[i - 1].t1, crudas[i - 1], palabras[i].t0)) {
+                const double retraso = palabras[i].t0 - *voz_libre;
+                for (size_t j = i; j < palabras.size(); ++j) {
+                    if (j > i && (palabras[j].t0 > crudas[j - 1] ||
+                                  en_pausa(nivel, palabras[j].t0 - retraso)))
+                        break;
+                    palabras[j].t0 -= retraso;
+                    palabras[j].t1 -= retraso;
+                }
+            }
+        }
         // The decoder may give a word a long stretch and the words said within it none, all at
         // the moment where it ends and the next word starts: they share the time that the voice
         // leaves the first.

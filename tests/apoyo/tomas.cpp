@@ -151,8 +151,16 @@ std::string texto_de_piezas(std::span<const Pieza> piezas) {
     return base::unir(textos, " ");
 }
 
-Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const PalabraOida> palabras,
-                          double margen) {
+namespace {
+
+double exceso(const Pieza& pieza, const PalabraOida& palabra) {
+    return std::max({pieza.t0 - palabra.t0, palabra.t1 - pieza.t1, 0.0});
+}
+
+}  // namespace
+
+std::vector<std::optional<size_t>> piezas_de_palabras(std::span<const Pieza> piezas,
+                                                      std::span<const PalabraOida> palabras) {
     std::vector<std::string> dichas;
     std::vector<size_t> pieza_de;
     for (size_t p = 0; p < piezas.size(); ++p) {
@@ -162,20 +170,18 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
         }
     }
     std::vector<std::string> oidas;
-    std::vector<const PalabraOida*> origen;
-    for (const PalabraOida& palabra : palabras) {
-        const auto partes = normalizar(palabra.texto);
+    std::vector<size_t> origen;
+    for (size_t j = 0; j < palabras.size(); ++j) {
+        const auto partes = normalizar(palabras[j].texto);
         if (partes.empty()) continue;
         oidas.push_back(base::unir(partes, ""));
-        origen.push_back(&palabra);
+        origen.push_back(j);
     }
-    if (dichas.empty()) return {};
+    std::vector<std::optional<size_t>> suyas(palabras.size());
+    if (dichas.empty()) return suyas;
 
-    const auto exceso = [&](const Pieza& pieza, const PalabraOida& palabra) {
-        return std::max({pieza.t0 - palabra.t0, palabra.t1 - pieza.t1, 0.0});
-    };
     const auto pareja = alinear(dichas, oidas, nullptr, [&](size_t i, size_t j) {
-        return exceso(piezas[pieza_de[i]], *origen[j]);
+        return exceso(piezas[pieza_de[i]], palabras[origen[j]]);
     });
     const auto pieza_emparejada = [&](size_t desde, ptrdiff_t paso) -> std::optional<size_t> {
         for (auto k = static_cast<ptrdiff_t>(desde); k >= 0 && k < std::ssize(oidas); k += paso) {
@@ -183,9 +189,8 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
         }
         return std::nullopt;
     };
-    Desvio desvio;
     for (size_t j = 0; j < oidas.size(); ++j) {
-        const PalabraOida& palabra = *origen[j];
+        const PalabraOida& palabra = palabras[origen[j]];
         const auto exceso_en = [&](std::optional<size_t> pieza) {
             return pieza ? exceso(piezas[*pieza], palabra)
                          : std::numeric_limits<double>::infinity();
@@ -196,9 +201,20 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
             const auto siguiente = pieza_emparejada(j, 1);
             if (!pieza || exceso_en(siguiente) < exceso_en(pieza)) pieza = siguiente;
         }
-        if (!pieza) continue;
-        const Pieza& suya = piezas[*pieza];
-        const double fuera = exceso_en(pieza);
+        suyas[origen[j]] = pieza;
+    }
+    return suyas;
+}
+
+Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const PalabraOida> palabras,
+                          double margen) {
+    const auto suyas = piezas_de_palabras(piezas, palabras);
+    Desvio desvio;
+    for (size_t j = 0; j < palabras.size(); ++j) {
+        if (!suyas[j]) continue;
+        const PalabraOida& palabra = palabras[j];
+        const Pieza& suya = piezas[*suyas[j]];
+        const double fuera = exceso(suya, palabra);
         ++desvio.palabras;
         desvio.peor = std::max(desvio.peor, fuera);
         if (fuera > margen && desvio.fuera++ == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,9 +66,13 @@ std::vector<PalabraOida> oidas(const Palabras& palabras) {
     return lista;
 }
 
-/// How the words' times fit the phrases they belong to. Each word is matched to a phrase by the
-/// same alignment as the error rate; a word heard that was never said goes with the nearer of the
-/// phrases of the words around it.
+/// The phrase each word heard belongs to, matched by the same alignment as the error rate; a word
+/// heard that was never said goes with the nearer of the phrases of the words around it. None for
+/// a word with no letters, or when no phrase has any.
+std::vector<std::optional<size_t>> piezas_de_palabras(std::span<const Pieza> piezas,
+                                                      std::span<const PalabraOida> palabras);
+
+/// How the words' times fit the phrases they belong to.
 struct Desvio {
     size_t fuera = 0;     ///< words reaching more than the margin outside their phrase
     size_t palabras = 0;  ///< words compared

@@ -91,11 +91,6 @@ struct Caso {
     /// The word error rate of the render against the kept phrases, as the trained model hears
     /// them (its own figure for the whole take, with a little room).
     double error_maximo;
-    /// A filler whose words the recogniser places in the phrase after it, on voice that is
-    /// there too: its cut is not judged, and the render keeps it. The voice chain delays
-    /// nothing; on the denoised voice with both shelves lifted the recogniser times «o sea» half
-    /// a second late, by its alignment and by its own timestamps alike.
-    const char* a_destiempo = "";
 };
 
 /// How far a cue may reach outside the phrases it shows.
@@ -143,11 +138,9 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     if (ingles() && GetParam().ruidosa) {
         EXPECT_EQ(propuestas_del_agente(proyecto), propuestas);
     }
-    const std::string a_destiempo = forma(GetParam().a_destiempo);
     const auto cubierto = [&](double t0, double t1, auto... tipos) {
         double mas = 0;
         for (const auto& una : propuestas.elementos()) {
-            if (!a_destiempo.empty() && forma(una["texto"].texto_o()) == a_destiempo) continue;
             if (((una["tipo"] == tipos) || ...)) mas = std::max(mas, solape(una, t0, t1));
         }
         return mas;
@@ -160,9 +153,7 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     std::vector<Pieza> rellenos_oidos;
     for (const Pieza& pieza : toma.piezas) {
         SCOPED_TRACE(pieza.texto);
-        if (pieza.tipo == "filler" && forma(pieza.texto) == a_destiempo) {
-            continue;
-        } else if (pieza.tipo == "filler" && oida(pieza, transcripcion)) {
+        if (pieza.tipo == "filler" && oida(pieza, transcripcion)) {
             rellenos.push_back(forma(pieza.texto));
             rellenos_oidos.push_back(pieza);
             EXPECT_GE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.8 * largo(pieza));
@@ -187,23 +178,29 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     EXPECT_EQ(subtitulos["palabras"], transcripcion.palabras.size());
     std::string subtitulado;
     double fin = 0;
+    // The timeline is the take alone, so the cues show its words in order.
+    const auto suyas = apoyo::piezas_de_palabras(toma.piezas, apoyo::oidas(transcripcion.palabras));
+    size_t siguiente = 0;
     for (const auto& frase : subtitulos["frases"].elementos()) {
         SCOPED_TRACE(frase["texto"].texto_o());
         const double t0 = frase["t0"].real().value();
         const double t1 = frase["t1"].real().value();
         EXPECT_GE(t0, fin - 1e-6);
         fin = t1;
-        // The phrases it shows are those it covers more than the margin of.
+        // The phrases it shows are those its words were said in.
         double desde = t1, hasta = t0;
-        for (const Pieza& pieza : toma.piezas) {
-            if (solape(frase, pieza.t0, pieza.t1) <= 0.15) continue;
-            desde = std::min(desde, pieza.t0);
-            hasta = std::max(hasta, pieza.t1);
+        const size_t cuantas = base::partir(frase["texto"].texto_o(), ' ').size();
+        for (size_t i = siguiente; i < siguiente + cuantas && i < suyas.size(); ++i) {
+            if (!suyas[i]) continue;
+            desde = std::min(desde, toma.piezas[*suyas[i]].t0);
+            hasta = std::max(hasta, toma.piezas[*suyas[i]].t1);
         }
+        siguiente += cuantas;
         EXPECT_GE(t0, desde - margen_de_subtitulos);
         EXPECT_LE(t1, hasta + margen_de_subtitulos);
         subtitulado += frase["texto"].texto_o() + " ";
     }
+    EXPECT_EQ(siguiente, transcripcion.palabras.size());
     EXPECT_LE(apoyo::tasa_de_error(apoyo::texto_de_piezas(toma.piezas), subtitulado),
               GetParam().error_maximo);
     EXPECT_THAT(apoyo::leer("p/p.srt"), testing::StartsWith("1\n00:00:0"));
@@ -230,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(, LimpiarTomas,
                          testing::Values(Caso{"en-intro", false, 0.08},
                                          Caso{"en-intro", true, 0.08},
                                          Caso{"es-consejos", false, 0.42},
-                                         Caso{"es-consejos", true, 0.5, "o sea,"}),
+                                         Caso{"es-consejos", true, 0.5}),
                          [](const auto& caso) {
                              return base::reemplazar(caso.param.nombre, "-", "_") +
                                     (caso.param.ruidosa ? "_ruidosa" : "_limpia");

@@ -18,8 +18,8 @@ struct Caso {
     bool ruidosa;  ///< The noisy take, through the voice chain first.
     /// What whisper.cpp itself writes on the same samples, plus 0.02.
     double tasa_maxima;
-    /// On the noisy take the recogniser places a few words, a filler among them, a phrase away
-    /// from where they were said, with voice at both places.
+    /// On the noisy English take the recogniser writes the filler as «and», with the phrase
+    /// before it.
     size_t fuera_maximas;
 };
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Tomas, Transcribir,
                          testing::Values(Caso{"en-intro", false, 0.05, 0},
                                          Caso{"en-intro", true, 0.05, 1},
                                          Caso{"es-consejos", false, 0.39, 0},
-                                         Caso{"es-consejos", true, 0.39, 2}));
+                                         Caso{"es-consejos", true, 0.39, 0}));
 
 TEST(TranscribirConAgente, TheServerHearsTheTakeAsTheCommandDoes) {
     const Caso caso{"en-intro", false, 0.05, 0};

@@ -1,5 +1,6 @@
 #include "voz/voz_de_palabras.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "apoyo/apoyo.hpp"
@@ -11,16 +12,21 @@ namespace {
 using proyecto::Palabra;
 using proyecto::Transcripcion;
 
-/// A level every 2 ms: voice from 0.5 to 1.0 s, a 60 ms closure within it at 0.7 s, and again
-/// from 2.0 to 2.6 s; digital silence around.
-Silencios voz_de_prueba() {
-    Silencios voz{.umbral_db = -60, .duracion = 3};
-    for (int i = 0; i < 1500; ++i) {
+/// A level every 2 ms with voice over the given spans and digital silence around.
+Silencios voz_en(std::initializer_list<std::pair<double, double>> tramos, double duracion = 3) {
+    Silencios voz{.umbral_db = -60, .duracion = duracion};
+    for (int i = 0; i * 0.002 < duracion; ++i) {
         const double t = i * 0.002 + 0.0025;
-        const bool suena = (t > 0.5 && t < 1.0 && !(t > 0.7 && t < 0.76)) || (t > 2.0 && t < 2.6);
+        const bool suena = std::ranges::any_of(
+            tramos, [&](const auto& tramo) { return t > tramo.first && t < tramo.second; });
         voz.envolvente.push_back(suena ? -20.0f : -120.0f);
     }
     return voz;
+}
+
+/// Voice from 0.5 to 1.0 s, a 60 ms closure within it at 0.7 s, and again from 2.0 to 2.6 s.
+Silencios voz_de_prueba() {
+    return voz_en({{0.5, 0.7}, {0.76, 1.0}, {2.0, 2.6}});
 }
 
 TEST(VozDePalabras, AWordLeavesTheQuietAroundIt) {
@@ -92,6 +98,50 @@ TEST(VozDePalabras, AfterNoiseSuppressionTheHighsTellTheVoice) {
         ajustar_a_la_voz(transcripcion, voz);
         EXPECT_NEAR(transcripcion.palabras[0].t0, t0, 0.02) << palabra.texto;
         EXPECT_NEAR(transcripcion.palabras[0].t1, t1, 0.02) << palabra.texto;
+    }
+}
+
+TEST(VozDePalabras, VoiceGivenToAPunctuationMarkBeginsTheWordsAfterIt) {
+    // «prueba» ends at 1.0 s, «o sea» is said from 1.15 to 1.5 s and «unos segundos» from 1.65 s;
+    // the alignment gave the comma the voice of «o sea», so the words after it come 0.57 s late,
+    // up to the next stretch it gives to no word.
+    const auto voz = voz_en({{0.5, 1.0}, {1.15, 1.5}, {1.65, 2.6}, {3.5, 4.0}}, 4.5);
+    Transcripcion transcripcion{.palabras = {{0.5, 1.2, "prueba,"},
+                                             {1.72, 2.1, "o"},
+                                             {2.1, 2.3, "sea,"},
+                                             {2.3, 2.5, "unos"},
+                                             {2.5, 3.6, "segundos."},
+                                             {3.6, 4.2, "Luego"}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    const std::tuple<double, double> tiempos[] = {{0.5, 1.0},
+                                                  {1.15, 1.5},
+                                                  {1.5, 1.5},
+                                                  {1.73, 1.93},
+                                                  {1.93, 2.6},
+                                                  // After the pause, where its voice begins.
+                                                  {3.5, 4.0}};
+    ASSERT_EQ(transcripcion.palabras.size(), std::size(tiempos));
+    for (size_t i = 0; i < std::size(tiempos); ++i) {
+        const Palabra& palabra = transcripcion.palabras[i];
+        EXPECT_NEAR(palabra.t0, std::get<0>(tiempos[i]), 0.006) << palabra.texto;
+        EXPECT_NEAR(palabra.t1, std::get<1>(tiempos[i]), 0.006) << palabra.texto;
+    }
+}
+
+TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToNoWord) {
+    const std::tuple<const char*, Silencios, double> casos[] = {
+        // The voice there goes on from the word before.
+        {"seguida", voz_en({{0.5, 2.6}}), 2.1},
+        // A click is not a word; the voice after it is.
+        {"chasquido", voz_en({{0.5, 1.0}, {1.2, 1.24}, {1.45, 2.6}}), 1.45},
+        // Voice after a pause is another phrase, which the alignment finds again: the word
+        // keeps its place in the voice it starts in, and comes back to where that begins.
+        {"pausa", voz_en({{0.5, 1.0}, {1.65, 1.9}, {2.0, 2.6}}), 2.0},
+    };
+    for (const auto& [nombre, voz, t0] : casos) {
+        Transcripcion transcripcion{.palabras = {{0.5, 1.0, "prueba,"}, {2.1, 2.3, "unos"}}};
+        ajustar_a_la_voz(transcripcion, voz);
+        EXPECT_NEAR(transcripcion.palabras[1].t0, t0, 0.006) << nombre;
     }
 }
 

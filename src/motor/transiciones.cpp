@@ -47,8 +47,12 @@ ResultadoMotor<> Transiciones::registrar(std::string_view nombre, std::string_vi
 
 void Transiciones::dibujar(const TransicionCapa& transicion, Tamano lienzo, const Textura& desde,
                            const Textura& hacia, const Destino& destino) {
+    // A body registered under the very name comes before the built-in that name stands for.
+    const auto* registrada = base::buscar(transiciones_, transicion.tipo);
     const Alias* otro = base::buscar(alias, transicion.tipo, &Alias::alias);
-    const Programa* programa = programa_de(otro ? otro->nombre : transicion.tipo);
+    const Programa* programa = registrada && registrada->programa
+                                   ? &*registrada->programa
+                                   : programa_de(otro ? otro->nombre : transicion.tipo);
     if (!programa) programa = programa_de(por_defecto);
     if (!programa) return;
     programa->usar();

@@ -80,5 +80,16 @@ TEST_F(Transicion, ARegisteredBodyReplacesTheNameUnlessItIsInvalid) {
     EXPECT_THAT(de_rojo_a_azul("mezcla", 0.2f).pixel(50, 0), es_color(1, 51, 255));
 }
 
+TEST_F(Transicion, ABodyRegisteredUnderAnotherNameOfABuiltInIsTheOneDrawn) {
+    apoyo::bien(motor.registrar_transicion("mezcla", R"(
+        fn transicion(uv: vec2f, p: f32) -> vec4f {
+            return vec4f(0, 1, 0, 1);
+        })"));
+    EXPECT_THAT(de_rojo_a_azul("mezcla", 0.25f).pixel(50, 50), es_color(0, 255, 0));
+    // The built-in's other names still draw the built-in.
+    EXPECT_THAT(de_rojo_a_azul("disolver", 0.25f).pixel(50, 50), es_color(191, 0, 64));
+    EXPECT_THAT(de_rojo_a_azul("cruzado", 0.25f).pixel(50, 50), es_color(191, 0, 64));
+}
+
 }  // namespace
 }  // namespace tovel::motor

@@ -54,6 +54,23 @@ TEST(Audicion, TakesInAMediumThatTheProjectGainedMeanwhileForTheFileHeard) {
     EXPECT_EQ(oido->clip(clip)->contenido.medio()->medio, enlace);
 }
 
+TEST(Audicion, AFileIsOfferedOnceHoweverItIsReached) {
+    Mensajes mensajes;
+    Sesion sesion{mensajes};
+    bien(plataforma::crear_carpetas("sub"));
+    Proyecto p = Proyecto::nuevo("p");
+    for (const char* nombre : {"enlace.wav", "sub/../a.wav"})
+        p.anadir_medio({nombre, proyecto::TipoMedio::Audio});
+    bien(p.guardar("p.tovel"));
+    bien(sesion.abrir("p.tovel"));
+    const Ruta a = apoyo::crear_tono("a.wav");
+    std::filesystem::create_symlink("a.wav", "enlace.wav");
+    const auto candidatas =
+        audios_candidatos(sesion, {{a, "A"}, {apoyo::carpeta() / "./a.wav", "B"}});
+    ASSERT_EQ(candidatas.size(), 1);
+    EXPECT_EQ(candidatas[0].grupo, GrupoCandidata::EnProyecto);
+}
+
 struct CambiarAudioTest : ConProyecto {
     /// A constant level, by which the file is recognised when it is heard.
     static Ruta crear_nivel(const Ruta& archivo, float nivel) {

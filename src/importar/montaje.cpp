@@ -32,7 +32,7 @@ public:
         p_.pista("a1")->nombre = "Voz";
         if (video_) {
             referencia_ = sondear(*video_, TipoMedio::Video);
-            id_final_ = p_.anadir_medio(*referencia_);
+            id_final_ = anadir(*referencia_);
         } else {
             avisar(i18n::t("importar-sin-mp4-final"));
         }
@@ -74,7 +74,7 @@ public:
         const double de_referencia = referencia_ ? referencia_->duracion.value_or(0) : 0;
         const double duracion = medio.duracion.value_or(archivo ? de_referencia : fin_de_escenas_);
         if (duracion <= tolerancia) return;
-        Clip clip = Clip::de_medio(p_.anadir_medio(medio), 0, duracion);
+        Clip clip = Clip::de_medio(anadir(medio), 0, duracion);
         clip.id = "c_voz";
         clip.nombre = "Voz";
         p_.pista("a1")->clips.push_back(std::move(clip));
@@ -128,15 +128,18 @@ private:
                            {{"archivo", ruta.filename()}, {"error", sondeado.error()}}));
         }
         Medio medio = sondeado.value_or(Medio{.tipo = esperado});
-        medio.ruta = ruta_relativa(ruta, carpeta_);
+        medio.ruta = ruta_para_proyecto(ruta, carpeta_);
         return medio;
     }
+
+    /// The music list and the scenes may name one file in more than one way.
+    std::string anadir(const Medio& medio) { return p_.anadir_medio(medio, carpeta_); }
 
     /// Adds the item, and gives a clip of it that ends with the file at the latest.
     Clip clip_de(const Medio& medio, double entrada, double duracion) {
         const double resto = medio.duracion.value_or(0) - entrada;
         if (resto > tolerancia) duracion = std::min(duracion, resto);
-        return Clip::de_medio(p_.anadir_medio(medio), entrada, duracion);
+        return Clip::de_medio(anadir(medio), entrada, duracion);
     }
 
     Pista& pista_de_musica(const Clip& clip) {

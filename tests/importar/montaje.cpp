@@ -86,6 +86,25 @@ TEST(Montaje, MakesDoWithWhatThereIs) {
                             StartsWith("La voz es el audio")));
 }
 
+TEST(Montaje, AFileThatTheMusicListNamesInSeveralWaysIsOneMedium) {
+    escribir_escenas(R"([{"id":"a","t1":4}])");
+    escribir("v/final.mp4", "roto");
+    apoyo::crear_tono("v/tema.wav", 5);
+    fs::create_directory("v/sub");
+    fs::create_symlink("tema.wav", "v/enlace.wav");
+    fs::create_hard_link("v/tema.wav", "v/duro.wav");
+    escribir("v/final.mp4.musica.json", R"({"tramos":[{"ruta":"./tema.wav","t1":1},
+        {"ruta":"tema.wav","t0":1,"t1":2},{"ruta":"sub/../tema.wav","t0":2,"t1":3},
+        {"ruta":"enlace.wav","t0":3,"t1":4},{"ruta":"duro.wav","t0":4,"t1":5}]})");
+    const auto hecho = bien(importar_montaje(bien(localizar_montaje("v")), "p.tovel"));
+    EXPECT_THAT(clips_de(hecho.proyecto),
+                ElementsAre("v1 c1 a 0-4 v/final.mp4@0", "a1 c_voz Voz 0-4 v/final.mp4@0",
+                            "a2 c_m1 tema 0-1 v/tema.wav@0", "a2 c_m2 tema 1-2 v/tema.wav@0",
+                            "a2 c_m3 tema 2-3 v/tema.wav@0", "a2 c_m4 enlace 3-4 v/tema.wav@0",
+                            "a2 c_m5 duro 4-5 v/tema.wav@0"));
+    EXPECT_EQ(hecho.proyecto.medios.size(), 2);
+}
+
 TEST(Montaje, TheFinalVideoIsTheOneGivenElseTheNewestWithMusic) {
     escribir("v/fuentes/data/timeline.json", "[]");
     escribir_escenas("[]");

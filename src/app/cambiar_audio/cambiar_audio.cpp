@@ -51,7 +51,9 @@ void CambiarAudio::revisar() {
 
 Resultado<> CambiarAudio::oir(const proyecto::Medio& medio) {
     proyecto::Proyecto copia = sesion_.proyecto();
-    INTENTAR(proyecto::edicion::reemplazar_medio(copia, dialogo_->clip, copia.anadir_medio(medio)));
+    // The medium heard may have been looked up before the project took in another program's edits.
+    const std::string id = copia.anadir_medio(medio, sesion_.carpeta());
+    INTENTAR(proyecto::edicion::reemplazar_medio(copia, dialogo_->clip, id));
     sesion_.poner_borrador(Borrador::Audicion, std::move(copia));
     revision_oida_ = sesion_.revision();
     oido_ = medio;

@@ -6,7 +6,7 @@
 #include "base/texto.hpp"
 #include "escritorio/recientes.hpp"
 #include "importar/sondear.hpp"
-#include "proyecto/rutas.hpp"
+#include "plataforma/rutas.hpp"
 
 namespace tovel::app {
 
@@ -15,7 +15,8 @@ std::vector<CandidataAudio> audios_candidatos(const Sesion& sesion,
     std::vector<CandidataAudio> candidatas;
     std::set<Ruta> vistas;
     const auto anadir = [&](CandidataAudio candidata) {
-        if (vistas.insert(proyecto::ruta_de_medio(candidata.ruta)).second)
+        // A project's medium may be a link to a file that the library lists under its own name.
+        if (vistas.insert(plataforma::resuelta(candidata.ruta)).second)
             candidatas.push_back(std::move(candidata));
     };
     const auto anadir_archivo = [&](const Ruta& ruta, GrupoCandidata grupo) {

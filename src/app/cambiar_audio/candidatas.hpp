@@ -21,7 +21,7 @@ struct CandidataAudio {
 };
 
 /// The music noted down for the open project, its own sound files, and then those of `biblioteca`;
-/// each path once.
+/// each file once, whichever links lead to it.
 std::vector<CandidataAudio> audios_candidatos(const Sesion& sesion,
                                               std::vector<AudioDeBiblioteca> biblioteca = {});
 

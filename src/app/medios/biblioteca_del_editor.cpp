@@ -85,7 +85,7 @@ void BibliotecaDelEditor::anadir_a_medios(const Ruta& ruta) {
     if (!medio) return mensajes_.error(medio.error());
     std::string id;
     const auto anadir = [&](proyecto::Proyecto& proyecto) {
-        id = proyecto.anadir_medio(*medio);
+        id = proyecto.anadir_medio(*medio, sesion_.carpeta());
         return Resultado<>();
     };
     if (!sesion_.editar(i18n::t("editor-op-importar-medio"), anadir)) return;

@@ -19,10 +19,14 @@ bool suena_apagada(const proyecto::Medio& medio, const Ruta& archivo) {
 
 bool anadir_clip_de_medio(Sesion& sesion, const linea::Fuente& medio,
                           const linea::Colocacion& donde) {
-    const linea::Operacion anadir = linea::AnadirMedio{medio, donde};
     proyecto::Ids nuevos;
     const auto aplicar = [&](proyecto::Proyecto& proyecto) -> Resultado<> {
-        nuevos = INTENTAR(linea::aplicar_operacion(proyecto, anadir));
+        // The edit takes in what other programs saved since `medio` was looked up, and that may
+        // hold the same file under another name.
+        const auto* archivo = std::get_if<proyecto::Medio>(&medio);
+        const linea::Fuente fuente =
+            archivo ? linea::Fuente(proyecto.anadir_medio(*archivo, sesion.carpeta())) : medio;
+        nuevos = INTENTAR(linea::aplicar_operacion(proyecto, linea::AnadirMedio{fuente, donde}));
         return {};
     };
     if (!sesion.editar(i18n::t("editor-op-anadir-clip"), aplicar)) return false;

@@ -20,7 +20,8 @@ std::optional<std::string> importar_medios(Sesion& sesion, Mensajes& mensajes,
                                            std::span<const Ruta> rutas);
 
 /// The open project's item for that file, or else a new one, probed. Either way,
-/// `Proyecto::anadir_medio` gives its id.
+/// `Proyecto::anadir_medio` with the project's folder gives its id, also in the newer project that
+/// an edit may find on disk.
 Resultado<proyecto::Medio> medio_del_proyecto(const Sesion& sesion, const Ruta& ruta);
 
 /// Makes a clip show that file, as one undo step, and selects it. The status line tells how it

@@ -88,8 +88,8 @@ void MonitorOrigen::anadir_a_la_linea() {
     const double donde = transporte_.cursor();
     std::string clip;
     const auto anadir = [&](Proyecto& proyecto) -> Resultado<> {
-        clip = INTENTAR(linea::anadir_trozo_de_medio(proyecto, proyecto.anadir_medio(*medio), donde,
-                                                     archivo_->trozo()));
+        const std::string id = proyecto.anadir_medio(*medio, sesion_.carpeta());
+        clip = INTENTAR(linea::anadir_trozo_de_medio(proyecto, id, donde, archivo_->trozo()));
         return {};
     };
     if (!sesion_.editar(i18n::t("editor-op-anadir-clip"), anadir)) return;

@@ -1,8 +1,11 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
+#include "app/medios/biblioteca_del_editor.hpp"
 #include "app/medios/escucha.hpp"
+#include "app/nucleo/medios.hpp"
 #include "app/origen/monitor.hpp"
+#include "importar/sondear.hpp"
 
 namespace tovel::app {
 namespace {
@@ -72,6 +75,48 @@ TEST_F(Origen, AddingTwiceAtOnePlaceMakesOneMediumAndAnotherTrack) {
     ASSERT_EQ(sesion.proyecto().medios.size(), 1);
     EXPECT_EQ(sesion.proyecto().medios.begin()->second.ruta, "tono.wav");
     EXPECT_EQ(sesion.proyecto().pistas.size(), 4);
+}
+
+// Each of these looks the file up in the project it has, and the edit then takes in what another
+// program saved meanwhile: there the file may be a medium already, reached through a link.
+TEST_F(Origen, EveryWayOfAddingAFileFindsItInWhatAnotherProgramJustSaved) {
+    const Ruta tono = apoyo::crear_tono("tono.wav");
+    std::filesystem::create_symlink("tono.wav", "enlace.wav");
+    const Biblioteca vacia{{}};
+    BibliotecaDelEditor library{vacia, sesion, mensajes};
+    const struct {
+        const char* camino;
+        std::function<void()> anadir;
+        bool con_clip = true;
+    } caminos[] = {
+        {"source monitor",
+         [&] {
+             monitor.abrir(tono);
+             monitor.anadir_a_la_linea();
+         }},
+        {"library, to the timeline", [&] { library.anadir_al_final(tono); }},
+        {"library, to the media", [&] { library.anadir_a_medios(tono); }, false},
+        {"dropped on the timeline",
+         [&] { anadir_clip_de_medio(sesion, apoyo::bien(medio_del_proyecto(sesion, tono))); }},
+    };
+    for (const auto& [camino, anadir, con_clip] : caminos) {
+        abrir_proyecto("uno.tovel");
+        auto otro = apoyo::bien(proyecto::Proyecto::cargar("uno.tovel"));
+        const std::string enlace = otro.anadir_medio(
+            apoyo::bien(importar::medio_para_proyecto("enlace.wav", apoyo::carpeta())));
+        apoyo::bien(otro.guardar("uno.tovel"));
+
+        anadir();
+        const proyecto::Proyecto& p = sesion.proyecto();
+        EXPECT_EQ(p.medios.size(), 1) << camino;
+        EXPECT_EQ(p.medio(enlace)->ruta, "enlace.wav") << camino;
+        if (con_clip) {
+            ASSERT_EQ(sesion.seleccion.size(), 1) << camino;
+            EXPECT_EQ(p.clip(sesion.seleccion[0])->contenido.medio()->medio, enlace) << camino;
+        } else {
+            EXPECT_EQ(sesion.medio_elegido, enlace) << camino;
+        }
+    }
 }
 
 TEST_F(Origen, AListenedFileIsHeardUntilItEndsOrTheTransportPlays) {

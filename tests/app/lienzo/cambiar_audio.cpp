@@ -1,4 +1,7 @@
+#include "app/cambiar_audio/cambiar_audio.hpp"
+
 #include "apoyo/sonido.hpp"
+#include "app/nucleo/medios.hpp"
 #include "muestra.hpp"
 
 namespace tovel::app {
@@ -13,6 +16,59 @@ TEST(FiltrarCandidatas, EveryWordMustMatchAndOnlyTheLibraryIsCapped) {
     candidatas.back().clave = "intro muy épica";
     EXPECT_EQ(filtrar_candidatas(candidatas, " ").size(), 700);
     EXPECT_THAT(filtrar_candidatas(candidatas, "ÉPICA intro"), ElementsAre(1399));
+}
+
+TEST(Audicion, TakesInAMediumThatTheProjectGainedMeanwhileForTheFileHeard) {
+    Mensajes mensajes;
+    Peticiones peticiones;
+    Sesion sesion{mensajes};
+    bien(Proyecto::nuevo("p").guardar("p.tovel"));
+    bien(sesion.abrir("p.tovel"));
+    Transporte transporte{sesion, mensajes};
+    CambiarAudio cambiar{sesion, mensajes, transporte, peticiones};
+    const Ruta otra = apoyo::carpeta() / "otra.wav";
+    apoyo::crear_tono(otra);
+    std::filesystem::create_symlink("otra.wav", "enlace.wav");
+    const auto medio_de = [&](const Ruta& archivo) {
+        return bien(importar::medio_para_proyecto(archivo, sesion.carpeta()));
+    };
+    ASSERT_TRUE(anadir_clip_de_medio(sesion, medio_de(apoyo::crear_tono("propia.wav"))));
+    const std::string clip = sesion.seleccion.at(0);
+    peticiones.audios_de_biblioteca = [&] {
+        return std::vector<AudioDeBiblioteca>{{otra, "Otra", "otra"}};
+    };
+    peticiones.cambiar_audio(clip);
+    ASSERT_TRUE(cambiar.dialogo());
+    ASSERT_EQ(cambiar.dialogo()->candidatas.at(1).ruta, otra);
+    cambiar.probar_candidata(1);
+
+    std::string enlace;
+    ASSERT_TRUE(sesion.editar("enlace", [&](Proyecto& p) {
+        enlace = p.anadir_medio(medio_de("enlace.wav"));
+        return Resultado<>();
+    }));
+    cambiar.revisar();
+    const Proyecto* oido = sesion.borrador(Borrador::Audicion);
+    ASSERT_TRUE(oido);
+    EXPECT_EQ(oido->medios.size(), 2);
+    EXPECT_EQ(oido->clip(clip)->contenido.medio()->medio, enlace);
+}
+
+TEST(Audicion, AFileIsOfferedOnceHoweverItIsReached) {
+    Mensajes mensajes;
+    Sesion sesion{mensajes};
+    bien(plataforma::crear_carpetas("sub"));
+    Proyecto p = Proyecto::nuevo("p");
+    for (const char* nombre : {"enlace.wav", "sub/../a.wav"})
+        p.anadir_medio({nombre, proyecto::TipoMedio::Audio});
+    bien(p.guardar("p.tovel"));
+    bien(sesion.abrir("p.tovel"));
+    const Ruta a = apoyo::crear_tono("a.wav");
+    std::filesystem::create_symlink("a.wav", "enlace.wav");
+    const auto candidatas =
+        audios_candidatos(sesion, {{a, "A"}, {apoyo::carpeta() / "./a.wav", "B"}});
+    ASSERT_EQ(candidatas.size(), 1);
+    EXPECT_EQ(candidatas[0].grupo, GrupoCandidata::EnProyecto);
 }
 
 struct CambiarAudioTest : ConProyecto {

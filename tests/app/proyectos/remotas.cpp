@@ -47,6 +47,29 @@ TEST(Piezas, DownloadingAgainAddsOnlyWhatIsNew) {
     EXPECT_EQ(bien(proyecto::Proyecto::cargar(archivo)).pistas.at(0).clips.size(), 2);
 }
 
+TEST(Piezas, DownloadingAgainFindsAFileThatTheProjectNamesAnotherWay) {
+    const Pieza pieza{.id = "p1", .titulo = "Charla"};
+    const Ruta carpeta = carpeta_de_proyectos() / "Charla";
+    bien(plataforma::crear_carpetas(carpeta / "sub"));
+    const std::vector audios{apoyo::crear_tono(carpeta / "a.wav")};
+    std::filesystem::create_symlink("a.wav", carpeta / "enlace.wav");
+    std::filesystem::create_hard_link(carpeta / "a.wav", carpeta / "duro.wav");
+    for (const char* nombre : {"./a.wav", "sub/../a.wav", "enlace.wav", "duro.wav"}) {
+        const Ruta archivo = bien(crear_para_pieza(carpeta_de_proyectos(), "f1", pieza, audios));
+        // As another program, or an earlier version, may have stored it.
+        auto p = bien(proyecto::Proyecto::cargar(archivo));
+        p.medios.begin()->second.ruta = nombre;
+        bien(p.guardar(archivo));
+
+        EXPECT_EQ(bien(crear_para_pieza(carpeta_de_proyectos(), "f1", pieza, audios)), archivo);
+        p = bien(proyecto::Proyecto::cargar(archivo));
+        EXPECT_EQ(p.medios.size(), 1) << nombre;
+        EXPECT_EQ(p.medios.begin()->second.ruta, nombre);
+        EXPECT_EQ(p.pistas.at(0).clips.size(), 1) << nombre;
+        std::filesystem::remove(archivo);
+    }
+}
+
 struct Remotas : testing::Test, Banco {
     /// What the dialog then says, or "closed".
     std::string guardar(std::string nombre, std::string url, std::string token) {

@@ -1,7 +1,5 @@
 #include "app/proyectos/remotas/piezas.hpp"
 
-#include <algorithm>
-
 #include "app/proyectos/carpetas.hpp"
 #include "base/texto.hpp"
 #include "escritorio/archivos.hpp"
@@ -36,9 +34,9 @@ bool es_de_la_pieza(const Ruta& archivo, std::string_view fuente, const Pieza& p
     return guardado && es_de_la_pieza(*guardado, fuente, pieza);
 }
 
-Resultado<> anadir_si_falta(Proyecto& destino, const proyecto::Medio& medio) {
-    const auto es_el = [&](const auto& par) { return par.second.ruta == medio.ruta; };
-    if (std::ranges::any_of(destino.medios, es_el)) return {};
+/// A project made before may hold the file under another name, or through a link.
+Resultado<> anadir_si_falta(Proyecto& destino, const Ruta& carpeta, const proyecto::Medio& medio) {
+    if (destino.medio_del_archivo(carpeta, carpeta / medio.ruta)) return {};
     INTENTAR(linea::poner_medio(destino, destino.anadir_medio(medio)));
     return {};
 }
@@ -93,7 +91,8 @@ Resultado<Ruta> crear_para_pieza(const Ruta& carpeta_proyectos, const std::strin
     }
     const Proyecto antes = suyo;
     enlazar(suyo, fuente, pieza);
-    for (const proyecto::Medio& medio : medios) INTENTAR(anadir_si_falta(suyo, medio));
+    for (const proyecto::Medio& medio : medios)
+        INTENTAR(anadir_si_falta(suyo, archivo.parent_path(), medio));
     if (!existe) {
         INTENTAR(proyecto::admitir(suyo));
         INTENTAR(proyecto::guardar_en_lugar(suyo, archivo));

@@ -59,8 +59,13 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
     if (hasta < size() && hueco_tras(hasta - 1) < 1) {
         fin = std::max(fin, palabras_[hasta].t0 - opciones_.margen);
     }
-    return {{texto_de(desde, hasta), std::move(motivo), inicio, std::max(fin, inicio), tipo},
-            fin_palabras};
+    const auto medio = [&](size_t i) { return (palabras_[i].t0 + palabras_[i].t1) / 2; };
+    CorteDePalabras corte{
+        {texto_de(desde, hasta), std::move(motivo), inicio, std::max(fin, inicio), tipo},
+        fin_palabras};
+    if (desde > 0) corte.desde_minimo = medio(desde - 1);
+    if (hasta < size()) corte.hasta_maximo = medio(hasta);
+    return corte;
 }
 
 }  // namespace tovel::voz::limpieza

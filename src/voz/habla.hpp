@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "voz/limpieza.hpp"
 
 namespace tovel::voz::limpieza {
@@ -11,6 +13,10 @@ std::string normalizar(std::string_view palabra);
 struct CorteDePalabras {
     Propuesta propuesta;
     double fin_palabras = 0;  ///< Where the last word cut ends.
+    /// The middles of the words kept on either side: a cut looking for a pause takes no more of
+    /// them.
+    double desde_minimo = -std::numeric_limits<double>::infinity();
+    double hasta_maximo = std::numeric_limits<double>::infinity();
 };
 
 /// The words of a transcript with the pauses and punctuation around them. It refers to both

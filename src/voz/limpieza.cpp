@@ -36,18 +36,20 @@ std::vector<Propuesta> sugerencias(const Silencios& silencios) {
 
 /// The times of words are rough: cutting exactly at them would clip the sounds next to them. The
 /// ends are looked for on either side of the middle of the words, not of the cut, which may run on
-/// into the pause after them: the cut of a short word never lands wholly in that pause.
+/// into the pause after them: the cut of a short word never lands wholly in that pause. Nor does
+/// a cut reach past the middle of a word it keeps.
 void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     constexpr double alcance = 0.45;
     Propuesta& propuesta = corte.propuesta;
     const double t0 = propuesta.t0, t1 = propuesta.t1;
     const double centro = (t0 + std::min(t1, corte.fin_palabras)) / 2;
     const double inicio =
-        silencios::pausa_cercana(toma, t0, t0 - alcance, std::min(t0 + alcance, centro))
+        silencios::pausa_cercana(toma, t0, std::max(t0 - alcance, corte.desde_minimo),
+                                 std::min(t0 + alcance, centro))
             .value_or(t0);
-    const double fin =
-        silencios::pausa_cercana(toma, t1, std::max(t1 - alcance, centro), t1 + alcance)
-            .value_or(t1);
+    const double fin = silencios::pausa_cercana(toma, t1, std::max(t1 - alcance, centro),
+                                                std::min(t1 + alcance, corte.hasta_maximo))
+                           .value_or(t1);
     if (fin - inicio <= corte_minimo) return;
     propuesta.t0 = std::max(inicio, 0.0);
     propuesta.t1 = fin;

@@ -152,6 +152,20 @@ TEST(Limpieza, TheCutOfAShortWordBeforeALongPauseTakesTheWord) {
     EXPECT_EQ(propuestas[1].tipo, TipoPropuesta::Silencio);
 }
 
+TEST(Limpieza, ACutLooksForAPauseNoFurtherThanTheMiddleOfAWordItKeeps) {
+    // «nunca» comes 0.2 s after a pause, and «de» twice right after it.
+    const Transcripcion transcripcion{.palabras = {{0, 1, "adelante,"},
+                                                   {1.2, 1.45, "nunca"},
+                                                   {1.45, 1.6, "de"},
+                                                   {1.6, 1.75, "de"},
+                                                   {1.75, 2, "paz"}}};
+    const auto toma = detectar({1, 0.2, 0.8, 1});
+    const auto propuestas = limpieza::analizar(&toma, &transcripcion, {});
+    ASSERT_EQ(propuestas.size(), 2);
+    EXPECT_EQ(propuestas[0].tipo, TipoPropuesta::Repeticion);
+    EXPECT_THAT(std::pair(propuestas[0].t0, propuestas[0].t1), va_de(1.45, 1.6, 0.02));
+}
+
 TEST(Limpieza, AfterNoiseSuppressionACutMovesIntoThePauseRatherThanAClosure) {
     // A second of voice, a second of pause in which noise suppression leaves digital silence and
     // dull scraps as loud as soft speech, and voice again with a closure of 60 ms at 2.1 s.

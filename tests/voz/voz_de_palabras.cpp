@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <tuple>
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
@@ -27,6 +29,15 @@ Silencios voz_en(std::initializer_list<std::pair<double, double>> tramos, double
 /// Voice from 0.5 to 1.0 s, a 60 ms closure within it at 0.7 s, and again from 2.0 to 2.6 s.
 Silencios voz_de_prueba() {
     return voz_en({{0.5, 0.7}, {0.76, 1.0}, {2.0, 2.6}});
+}
+
+void tienen_los_tiempos(std::span<const Palabra> palabras,
+                        std::span<const std::tuple<double, double>> tiempos) {
+    ASSERT_EQ(palabras.size(), tiempos.size());
+    for (size_t i = 0; i < tiempos.size(); ++i) {
+        EXPECT_NEAR(palabras[i].t0, std::get<0>(tiempos[i]), 0.006) << palabras[i].texto;
+        EXPECT_NEAR(palabras[i].t1, std::get<1>(tiempos[i]), 0.006) << palabras[i].texto;
+    }
 }
 
 TEST(VozDePalabras, AWordLeavesTheQuietAroundIt) {
@@ -75,12 +86,7 @@ TEST(VozDePalabras, WordsGivenNoTimeShareTheTimeOfTheWordBefore) {
                                                   {2.0, 2.3},
                                                   {2.4, 2.4},
                                                   {2.5, 2.55}};
-    ASSERT_EQ(transcripcion.palabras.size(), std::size(tiempos));
-    for (size_t i = 0; i < std::size(tiempos); ++i) {
-        const Palabra& palabra = transcripcion.palabras[i];
-        EXPECT_NEAR(palabra.t0, std::get<0>(tiempos[i]), 0.006) << palabra.texto;
-        EXPECT_NEAR(palabra.t1, std::get<1>(tiempos[i]), 0.006) << palabra.texto;
-    }
+    tienen_los_tiempos(transcripcion.palabras, tiempos);
 }
 
 TEST(VozDePalabras, AfterNoiseSuppressionTheHighsTellTheVoice) {
@@ -120,12 +126,7 @@ TEST(VozDePalabras, VoiceGivenToAPunctuationMarkBeginsTheWordsAfterIt) {
                                                   {1.93, 2.6},
                                                   // After the pause, where its voice begins.
                                                   {3.5, 4.0}};
-    ASSERT_EQ(transcripcion.palabras.size(), std::size(tiempos));
-    for (size_t i = 0; i < std::size(tiempos); ++i) {
-        const Palabra& palabra = transcripcion.palabras[i];
-        EXPECT_NEAR(palabra.t0, std::get<0>(tiempos[i]), 0.006) << palabra.texto;
-        EXPECT_NEAR(palabra.t1, std::get<1>(tiempos[i]), 0.006) << palabra.texto;
-    }
+    tienen_los_tiempos(transcripcion.palabras, tiempos);
 }
 
 TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToNoWord) {

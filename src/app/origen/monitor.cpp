@@ -8,6 +8,7 @@
 #include "i18n/i18n.hpp"
 #include "importar/sondear.hpp"
 #include "linea/tiempo.hpp"
+#include "plataforma/archivos.hpp"
 #include "proyecto/rutas.hpp"
 
 namespace tovel::app {
@@ -53,7 +54,10 @@ MonitorOrigen::MonitorOrigen(Sesion& sesion, Transporte& transporte, Mensajes& m
 void MonitorOrigen::abrir(const Ruta& ruta) {
     if (transporte_.toma.en_curso) return mensajes_.informar(i18n::t("editor-grabando-ayuda"));
     const Ruta absoluta = proyecto::ruta_de_medio(ruta);
-    if (archivo_ && archivo_->ruta == absoluta) return transporte_.mostrar_origen();
+    // The same file, however it is reached, keeps its marks.
+    if (archivo_ &&
+        (archivo_->ruta == absoluta || plataforma::mismo_archivo(archivo_->ruta, absoluta)))
+        return transporte_.mostrar_origen();
     const auto medio = importar::tipo_de_medio(absoluta);
     if (!medio) return mensajes_.error(medio.error());
 

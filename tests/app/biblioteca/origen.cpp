@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
@@ -58,6 +60,9 @@ TEST_F(Origen, KeepsItsFileAndMarksUntilAnotherOpens) {
     monitor.abrir("./v.mp4");
     EXPECT_EQ(monitor.archivo()->marcas.entrada, .5);
     EXPECT_EQ(transporte.posicion(), .5);
+    std::filesystem::create_symlink(std::filesystem::absolute(video), "enlace.mp4");
+    monitor.abrir("enlace.mp4");
+    EXPECT_EQ(monitor.archivo()->marcas.entrada, .5);
 
     monitor.abrir(apoyo::crear_imagen("foto.png", "red"));
     monitor.marcar_salida();

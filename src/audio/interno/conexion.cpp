@@ -118,4 +118,58 @@ Resultado<pa_stream*> nuevo_flujo(const Conexion& conexion, Sentido sentido, con
     return flujo;
 }
 
+FlujoVigilado::FlujoVigilado(std::unique_ptr<Conexion> conexion) : conexion_(std::move(conexion)) {}
+
+Resultado<std::unique_ptr<FlujoVigilado>> FlujoVigilado::abrir(const char* hilo, Sentido sentido,
+                                                               const std::string& id,
+                                                               Muestra muestra, uint32_t frecuencia,
+                                                               uint16_t canales) {
+    std::unique_ptr<FlujoVigilado> vigilado(new FlujoVigilado(INTENTAR(Conexion::abrir(hilo))));
+    const Conexion::Cierre cierre(vigilado->conexion());
+    pa_context_set_state_callback(
+        vigilado->conexion().contexto(),
+        [](pa_context* contexto, void* datos) {
+            auto& este = *static_cast<FlujoVigilado*>(datos);
+            if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(contexto))) este.perder();
+            este.conexion().despertar();
+        },
+        vigilado.get());
+    vigilado->flujo_ =
+        INTENTAR(nuevo_flujo(vigilado->conexion(), sentido, id, muestra, frecuencia, canales));
+    pa_stream_set_state_callback(
+        vigilado->flujo_,
+        [](pa_stream* flujo, void* datos) {
+            auto& este = *static_cast<FlujoVigilado*>(datos);
+            if (!PA_STREAM_IS_GOOD(pa_stream_get_state(flujo))) este.perder();
+            este.conexion().despertar();
+        },
+        vigilado.get());
+    return vigilado;
+}
+
+FlujoVigilado::~FlujoVigilado() {
+    const Conexion::Cierre cierre(*conexion_);
+    pa_context_set_state_callback(conexion_->contexto(), nullptr, nullptr);
+    if (!flujo_) return;
+    pa_stream_set_state_callback(flujo_, nullptr, nullptr);
+    pa_stream_set_read_callback(flujo_, nullptr, nullptr);
+    pa_stream_set_write_callback(flujo_, nullptr, nullptr);
+    pa_stream_set_moved_callback(flujo_, nullptr, nullptr);
+    pa_stream_disconnect(flujo_);
+    pa_stream_unref(flujo_);
+}
+
+Resultado<> FlujoVigilado::conectado(int resultado) {
+    if (resultado < 0) return fallo(conexion_->error());
+    INTENTAR(conexion_->esperar_flujo(flujo_));
+    perdido_ = false;
+    return {};
+}
+
+void FlujoVigilado::perder() {
+    if (perdido_) return;
+    motivo_.poner(conexion_->error());
+    perdido_ = true;
+}
+
 }  // namespace tovel::audio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "audio/interno/dispositivos.hpp"
 #include "audio/interno/muestras.hpp"
+#include "base/canal.hpp"
 #include "base/resultado.hpp"
 
 // The sound server's own client library, as the microphones and the outputs use it.
@@ -63,5 +65,38 @@ private:
 /// many. The error is the system's text.
 Resultado<pa_stream*> nuevo_flujo(const Conexion& conexion, Sentido sentido, const std::string& id,
                                   Muestra muestra, uint32_t frecuencia, uint16_t canales);
+
+/// A stream on a connection of its own, watched for its loss: the server or the stream failing,
+/// or `perder` from another of its callbacks, with the server's text for why. Its owner sets its
+/// other callbacks and connects it holding `Cierre`; they are undone before the stream goes.
+class FlujoVigilado {
+public:
+    /// `hilo` names the connection's thread; the rest as for `nuevo_flujo`.
+    static Resultado<std::unique_ptr<FlujoVigilado>> abrir(const char* hilo, Sentido sentido,
+                                                           const std::string& id, Muestra muestra,
+                                                           uint32_t frecuencia, uint16_t canales);
+    FlujoVigilado(const FlujoVigilado&) = delete;
+    ~FlujoVigilado();
+
+    /// Holding `Cierre`, with what connecting the stream gave: until it is ready, or the
+    /// server's error. Only what happens from then on is a loss.
+    Resultado<> conectado(int resultado);
+
+    void perder();
+    bool perdido() const { return perdido_; }
+    /// Once `perdido`.
+    std::string motivo() const { return motivo_.copia(); }
+
+    const Conexion& conexion() const { return *conexion_; }
+    pa_stream* flujo() const { return flujo_; }
+
+private:
+    explicit FlujoVigilado(std::unique_ptr<Conexion> conexion);
+
+    std::unique_ptr<Conexion> conexion_;
+    pa_stream* flujo_ = nullptr;
+    std::atomic<bool> perdido_ = false;
+    base::Protegido<std::string> motivo_;
+};
 
 }  // namespace tovel::audio

@@ -92,38 +92,16 @@ Resultado<DispositivoSonido> buscar_dispositivo(Sentido sentido,
 }
 
 struct FlujoDeSonido::Estado {
-    Estado(std::unique_ptr<Conexion> conexion, const DispositivoSonido& dispositivo,
+    Estado(std::unique_ptr<FlujoVigilado> vigilado, Muestra muestra, uint16_t canales,
            uint32_t frecuencia, Funcion funcion)
-        : conexion(std::move(conexion)),
-          muestra(dispositivo.muestra),
-          canales(std::max<uint16_t>(dispositivo.formato.canales, 1)),
+        : muestra(muestra),
+          canales(canales),
           frecuencia(frecuencia),
-          funcion(std::move(funcion)) {}
+          funcion(std::move(funcion)),
+          vigilado(std::move(vigilado)) {}
 
-    ~Estado() {
-        const Conexion::Cierre cierre(*conexion);
-        pa_context_set_state_callback(conexion->contexto(), nullptr, nullptr);
-        if (!flujo) return;
-        pa_stream_set_state_callback(flujo, nullptr, nullptr);
-        pa_stream_set_write_callback(flujo, nullptr, nullptr);
-        pa_stream_set_moved_callback(flujo, nullptr, nullptr);
-        pa_stream_disconnect(flujo);
-        pa_stream_unref(flujo);
-    }
-
-    static void cambio(pa_stream* flujo, void* datos) {
-        auto& estado = *static_cast<Estado*>(datos);
-        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(flujo))) estado.perdido = true;
-        estado.conexion->despertar();
-    }
-
-    static void cambio_del_servidor(pa_context* contexto, void* datos) {
-        auto& estado = *static_cast<Estado*>(datos);
-        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(contexto))) estado.perdido = true;
-        estado.conexion->despertar();
-    }
-
-    static void movido(pa_stream*, void* datos) { static_cast<Estado*>(datos)->perdido = true; }
+    /// Another device took the stream, or another program moved it.
+    static void movido(pa_stream*, void* datos) { static_cast<Estado*>(datos)->vigilado->perder(); }
 
     static void pedido(pa_stream* flujo, size_t bytes, void* datos) {
         static_cast<Estado*>(datos)->dar(flujo, bytes);
@@ -161,14 +139,13 @@ struct FlujoDeSonido::Estado {
         }
     }
 
-    std::unique_ptr<Conexion> conexion;
     const Muestra muestra;
     const uint16_t canales;
     const uint32_t frecuencia;
     const Funcion funcion;
     std::array<float, 8192> trozo{};  ///< Stereo.
-    pa_stream* flujo = nullptr;
-    std::atomic<bool> perdido = false;
+    /// Last, so that its callbacks are undone before the rest goes.
+    std::unique_ptr<FlujoVigilado> vigilado;
 };
 
 FlujoDeSonido::FlujoDeSonido(std::unique_ptr<Estado> estado) : estado_(std::move(estado)) {}
@@ -178,39 +155,33 @@ Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(const Dispositivo
                                                                bool seguir_al_sistema,
                                                                uint32_t frecuencia,
                                                                Funcion funcion) {
-    auto conexion = INTENTAR(Conexion::abrir("tovel-altavoz"));
-    auto estado =
-        std::make_unique<Estado>(std::move(conexion), dispositivo, frecuencia, std::move(funcion));
-    const Conexion& servidor = *estado->conexion;
-    const Conexion::Cierre cierre(servidor);
-    pa_context_set_state_callback(servidor.contexto(), Estado::cambio_del_servidor, estado.get());
-
-    estado->flujo = INTENTAR(nuevo_flujo(servidor, Sentido::Salida, dispositivo.id, estado->muestra,
-                                         frecuencia, estado->canales));
-    pa_stream_set_state_callback(estado->flujo, Estado::cambio, estado.get());
-    pa_stream_set_write_callback(estado->flujo, Estado::pedido, estado.get());
-    pa_stream_set_moved_callback(estado->flujo, Estado::movido, estado.get());
+    const auto canales = std::max<uint16_t>(dispositivo.formato.canales, 1);
+    auto vigilado = INTENTAR(FlujoVigilado::abrir("tovel-altavoz", Sentido::Salida, dispositivo.id,
+                                                  dispositivo.muestra, frecuencia, canales));
+    auto estado = std::make_unique<Estado>(std::move(vigilado), dispositivo.muestra, canales,
+                                           frecuencia, std::move(funcion));
+    FlujoVigilado& flujo = *estado->vigilado;
+    const Conexion::Cierre cierre(flujo.conexion());
+    pa_stream_set_write_callback(flujo.flujo(), Estado::pedido, estado.get());
+    pa_stream_set_moved_callback(flujo.flujo(), Estado::movido, estado.get());
     const pa_buffer_attr reserva{.maxlength = UINT32_MAX,
                                  .tlength = static_cast<uint32_t>(pa_usec_to_bytes(
                                      std::chrono::microseconds(sonido_en_cola).count(),
-                                     pa_stream_get_sample_spec(estado->flujo))),
+                                     pa_stream_get_sample_spec(flujo.flujo()))),
                                  .prebuf = UINT32_MAX,
                                  .minreq = UINT32_MAX,
                                  .fragsize = UINT32_MAX};
     const auto banderas = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
         (seguir_al_sistema ? 0 : PA_STREAM_DONT_MOVE));
-    if (pa_stream_connect_playback(estado->flujo,
-                                   seguir_al_sistema ? nullptr : dispositivo.id.c_str(), &reserva,
-                                   banderas, nullptr, nullptr) < 0) {
-        return fallo(servidor.error());
-    }
-    INTENTAR(servidor.esperar_flujo(estado->flujo));
+    INTENTAR(flujo.conectado(pa_stream_connect_playback(
+        flujo.flujo(), seguir_al_sistema ? nullptr : dispositivo.id.c_str(), &reserva, banderas,
+        nullptr, nullptr)));
     return std::unique_ptr<FlujoDeSonido>(new FlujoDeSonido(std::move(estado)));
 }
 
 bool FlujoDeSonido::perdido() const {
-    return estado_->perdido;
+    return estado_->vigilado->perdido();
 }
 
 }  // namespace tovel::audio

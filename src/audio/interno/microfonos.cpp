@@ -17,40 +17,12 @@ constexpr auto periodo_de_lectura = 20ms;
 }  // namespace
 
 struct EntradaDeSonido::Estado {
-    Estado(std::unique_ptr<Conexion> conexion, FormatoFlujo formato, Muestra muestra,
+    Estado(std::unique_ptr<FlujoVigilado> vigilado, FormatoFlujo formato, Muestra muestra,
            Funcion funcion)
-        : conexion(std::move(conexion)),
-          muestra(muestra),
+        : muestra(muestra),
           funcion(std::move(funcion)),
-          trozo_util(formato.canales * std::max<size_t>(1, trozo.size() / formato.canales)) {}
-
-    ~Estado() {
-        const Conexion::Cierre cierre(*conexion);
-        pa_context_set_state_callback(conexion->contexto(), nullptr, nullptr);
-        if (!flujo) return;
-        pa_stream_set_state_callback(flujo, nullptr, nullptr);
-        pa_stream_set_read_callback(flujo, nullptr, nullptr);
-        pa_stream_disconnect(flujo);
-        pa_stream_unref(flujo);
-    }
-
-    void perder() {
-        if (perdida) return;
-        motivo.poner(conexion->error());
-        perdida = true;
-    }
-
-    static void cambio(pa_stream* flujo, void* datos) {
-        auto& estado = *static_cast<Estado*>(datos);
-        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(flujo))) estado.perder();
-        estado.conexion->despertar();
-    }
-
-    static void cambio_del_servidor(pa_context* contexto, void* datos) {
-        auto& estado = *static_cast<Estado*>(datos);
-        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(contexto))) estado.perder();
-        estado.conexion->despertar();
-    }
+          trozo_util(formato.canales * std::max<size_t>(1, trozo.size() / formato.canales)),
+          vigilado(std::move(vigilado)) {}
 
     /// Takes in all that has arrived, so that a late wake-up never leaves the capture behind.
     static void llegada(pa_stream* flujo, size_t, void* datos) {
@@ -74,14 +46,12 @@ struct EntradaDeSonido::Estado {
         }
     }
 
-    std::unique_ptr<Conexion> conexion;
     const Muestra muestra;
     const Funcion funcion;
     std::array<float, 8192> trozo{};
     const size_t trozo_util;  ///< Whole frames.
-    pa_stream* flujo = nullptr;
-    std::atomic<bool> perdida = false;
-    base::Protegido<std::string> motivo;
+    /// Last, so that its callbacks are undone before the rest goes.
+    std::unique_ptr<FlujoVigilado> vigilado;
 };
 
 EntradaDeSonido::EntradaDeSonido(std::unique_ptr<Estado> estado) : estado_(std::move(estado)) {}
@@ -91,41 +61,33 @@ Resultado<std::unique_ptr<EntradaDeSonido>> EntradaDeSonido::abrir(const std::st
                                                                    FormatoFlujo formato,
                                                                    Muestra muestra,
                                                                    Funcion funcion) {
-    auto conexion = INTENTAR(Conexion::abrir("tovel-microfono"));
+    auto vigilado = INTENTAR(FlujoVigilado::abrir("tovel-microfono", Sentido::Entrada, id, muestra,
+                                                  formato.frecuencia, formato.canales));
     auto estado =
-        std::make_unique<Estado>(std::move(conexion), formato, muestra, std::move(funcion));
-    const Conexion& servidor = *estado->conexion;
-    const Conexion::Cierre cierre(servidor);
-    pa_context_set_state_callback(servidor.contexto(), Estado::cambio_del_servidor, estado.get());
-
-    estado->flujo = INTENTAR(
-        nuevo_flujo(servidor, Sentido::Entrada, id, muestra, formato.frecuencia, formato.canales));
-    pa_stream_set_state_callback(estado->flujo, Estado::cambio, estado.get());
-    pa_stream_set_read_callback(estado->flujo, Estado::llegada, estado.get());
+        std::make_unique<Estado>(std::move(vigilado), formato, muestra, std::move(funcion));
+    FlujoVigilado& flujo = *estado->vigilado;
+    const Conexion::Cierre cierre(flujo.conexion());
+    pa_stream_set_read_callback(flujo.flujo(), Estado::llegada, estado.get());
     const auto por_lectura = static_cast<uint32_t>(
         pa_usec_to_bytes(std::chrono::microseconds(periodo_de_lectura).count(),
-                         pa_stream_get_sample_spec(estado->flujo)));
+                         pa_stream_get_sample_spec(flujo.flujo())));
     const pa_buffer_attr reserva{.maxlength = UINT32_MAX,
                                  .tlength = UINT32_MAX,
                                  .prebuf = UINT32_MAX,
                                  .minreq = UINT32_MAX,
                                  .fragsize = por_lectura};
-    if (pa_stream_connect_record(
-            estado->flujo, id.c_str(), &reserva,
-            static_cast<pa_stream_flags_t>(PA_STREAM_DONT_MOVE | PA_STREAM_ADJUST_LATENCY)) < 0) {
-        return fallo(servidor.error());
-    }
-    INTENTAR(servidor.esperar_flujo(estado->flujo));
-    estado->perdida = false;  // Only what happens from now on is a loss.
+    INTENTAR(flujo.conectado(pa_stream_connect_record(
+        flujo.flujo(), id.c_str(), &reserva,
+        static_cast<pa_stream_flags_t>(PA_STREAM_DONT_MOVE | PA_STREAM_ADJUST_LATENCY))));
     return std::unique_ptr<EntradaDeSonido>(new EntradaDeSonido(std::move(estado)));
 }
 
 bool EntradaDeSonido::perdida() const {
-    return estado_->perdida;
+    return estado_->vigilado->perdido();
 }
 
 std::string EntradaDeSonido::motivo() const {
-    return estado_->motivo.copia();
+    return estado_->vigilado->motivo();
 }
 
 }  // namespace tovel::audio

@@ -4,9 +4,11 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 PREFIX ?= $(HOME)/.local
+CLANG = clang-19 libclang-rt-19-dev
 SOURCES = git ls-files -z --cached --others --exclude-standard '*.cpp' '*.hpp'
 
-.PHONY: all setup configure install uninstall demo test test-asan test-tsan bench fuzz tidy format format-check clean
+.PHONY: all setup configure install uninstall demo test test-build test-asan test-asan-build test-tsan \
+	test-tsan-build bench fuzz fuzz-build tidy format format-check clean
 
 all: configure ## The optimised programs, in build/bin
 	cmake --build build -j $(JOBS) --target programas
@@ -26,13 +28,13 @@ uninstall: ## Undo that; projects and settings stay
 demo: all ## Make, edit and render a short spoken video
 	@scripts/demo.sh
 
-test: configure ## Every test
-	cmake --build build -j $(JOBS)
+test: test-build ## Every test
 	ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
 
-test-asan: setup ## Every test, under ASan and UBSan
-	@cmake --preset asan --log-level=WARNING >/dev/null
-	cmake --build build-asan -j $(JOBS)
+test-build: configure
+	cmake --build build -j $(JOBS)
+
+test-asan: test-asan-build ## Every test, under ASan and UBSan
 	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --no-tests=error
 
 # Every library that starts a thread, and the editor's background jobs.
@@ -43,25 +45,35 @@ TSAN_FILTRO = ^(audio|base|escritorio|medios|render|voz)[.]|^app_(biblioteca[.](
 # race with the thread's reading it before the start.
 TSAN_FUERA = ^escritorio[.]Desktop[.](ProgramsAreOnlyShownAndOnlyWebAddressesAreOpened|ANoticeThatIsNotShownStillSounds)$$
 
-test-tsan: setup ## Each library's threads and the editor's jobs, under ThreadSanitizer
+test-asan-build: setup
+	@cmake --preset asan --log-level=WARNING >/dev/null
+	cmake --build build-asan -j $(JOBS)
+
+test-tsan: test-tsan-build ## Each library's threads and the editor's jobs, under ThreadSanitizer
+	ctest --test-dir build-tsan -R '$(TSAN_FILTRO)' -E '$(TSAN_FUERA)' -j $(JOBS) --output-on-failure --no-tests=error
+
+test-tsan-build: setup
 	@cmake --preset tsan --log-level=WARNING >/dev/null
 	cmake --build build-tsan -j $(JOBS) --target $(addprefix pruebas_,$(TSAN_PRUEBAS))
-	ctest --test-dir build-tsan -R '$(TSAN_FILTRO)' -E '$(TSAN_FUERA)' -j $(JOBS) --output-on-failure --no-tests=error
 
 bench: configure ## Every measured figure, beside its goal
 	cmake --build build -j $(JOBS) --target programas mediciones
 	@for medicion in build/mediciones/*; do $$medicion || exit; done
 
-fuzz: ## Each fuzz target for FUZZ_SECONDS
-	@scripts/preparar.sh clang-19 libclang-rt-19-dev
+fuzz: fuzz-build ## Each fuzz target for FUZZ_SECONDS, from the corpus kept in fuzz/
+	@scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
+
+fuzz-build:
+	@scripts/preparar.sh $(CLANG)
 	@cmake --preset fuzz --log-level=WARNING >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
-	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# clang-tidy 22 reads what clang 19 compiles, and leaves the system headers out of its matching,
+# where most of its time went before.
 tidy: ## clang-tidy, with the checks of .clang-tidy
-	@scripts/preparar.sh clang-19 libclang-rt-19-dev clang-tidy-19
+	@scripts/preparar.sh $(CLANG) clang-tidy-22
 	@cmake --preset fuzz --log-level=WARNING >/dev/null
-	run-clang-tidy-19 -p build-fuzz -j $(JOBS) -quiet '^$(CURDIR)/src/'
+	run-clang-tidy-22 -p build-fuzz -j $(JOBS) -quiet '^$(CURDIR)/src/'
 
 format: setup ## Format the sources
 	@$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format -i

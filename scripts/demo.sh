@@ -9,8 +9,22 @@ demo=$build/demo
 export TOVEL_DIR=$demo/datos
 
 paso() { printf '\n== %s\n' "$*"; }
+# The words as a shell reads them back: each as it is when it is plain, else in single quotes.
+linea() {
+    local palabra separador=
+    for palabra; do
+        if [[ $palabra =~ ^[A-Za-z0-9_./:=+@%,-]+$ ]]; then
+            printf '%s%s' "$separador" "$palabra"
+        else
+            printf "%s'%s'" "$separador" "${palabra//\'/\'\\\'\'}"
+        fi
+        separador=' '
+    done
+    printf '\n'
+}
 tovel() {
-    printf '$ tovel %s\n' "$*" >&2
+    printf '$ ' >&2
+    linea tovel "$@" >&2
     "$build/bin/tovel" "$@"
 }
 trap '[ $? -eq 0 ] || echo "The demo failed at the step above." >&2' EXIT
@@ -62,5 +76,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "$build/bin/tovel-app" "$demo/demo.tovel"
 else
     echo "There is no display. With one, open the project with:"
-    echo "    $build/bin/tovel-app $demo/demo.tovel"
+    printf '    '
+    linea "$build/bin/tovel-app" "$demo/demo.tovel"
 fi

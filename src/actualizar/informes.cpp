@@ -10,13 +10,22 @@ namespace tovel::actualizar {
 namespace {
 
 constexpr unsigned maximo_por_ejecucion = 20;
+/// A crash's report before a later start has named the calls of its stack; it is not sent so.
+constexpr std::string_view extension_de_caida = ".caida";
 
 std::atomic<GanchoDeFallos*> gancho_puesto = nullptr;
 
-bool ha_caducado(const Ruta& ruta) {
-    using namespace std::chrono;
+/// How long ago the file was last changed, when that can be read.
+std::optional<std::chrono::nanoseconds> edad(const Ruta& ruta) {
     const auto sello = plataforma::sello(ruta);
-    return sello && milliseconds(base::ahora_ms()) - nanoseconds(sello->modificado_ns) > days(30);
+    if (!sello) return std::nullopt;
+    return std::chrono::milliseconds(base::ahora_ms()) -
+           std::chrono::nanoseconds(sello->modificado_ns);
+}
+
+bool ha_caducado(const Ruta& ruta) {
+    const auto cuanto = edad(ruta);
+    return cuanto && *cuanto > std::chrono::days(30);
 }
 
 std::string texto_de_la_excepcion() {
@@ -34,7 +43,9 @@ std::string texto_de_la_excepcion() {
 Informes::Informes(const Ruta& raiz, const Distribucion& distribucion)
     : carpeta_(raiz / "errores"),
       instalacion_(distribucion.nombre()),
-      destino_(distribucion.en_desarrollo() ? std::nullopt : leer_dsn(distribucion.dsn)) {}
+      destino_(distribucion.en_desarrollo() ? std::nullopt : leer_dsn(distribucion.dsn)) {
+    terminar_caidas();
+}
 
 void Informes::configurar(bool enviarlos, bool beta) {
     activos_ = enviarlos;
@@ -64,7 +75,7 @@ const plataforma::PlantillaDeCaida* Informes::plantilla_de_caida() {
     const size_t tras_cuando = cuando + marca_cuando.size();
     plantilla = std::make_unique<plataforma::PlantillaDeCaida>(plataforma::PlantillaDeCaida{
         .carpeta = carpeta_,
-        .nombre = informe.id + ".json",
+        .nombre = informe.id + std::string(extension_de_caida),
         .cabeza = texto.substr(0, tras_cuando - 1),
         .tras_cuando = texto.substr(tras_cuando, mensaje - tras_cuando),
         .tras_mensaje =
@@ -108,7 +119,29 @@ void Informes::asegurar_envio() {
     }
 }
 
+void Informes::terminar_caidas() const {
+    for (const Ruta& ruta : plataforma::listar(carpeta_).value_or(std::vector<Ruta>())) {
+        if (ruta.extension() != extension_de_caida) continue;
+        auto informe = plataforma::leer_archivo_json<Informe>(ruta);
+        if (informe && informe->detalle) {
+            // Only files no newer than the crash may be the ones that ran.
+            informe->detalle =
+                plataforma::con_nombres(*informe->detalle, static_cast<int64_t>(informe->cuando));
+        }
+        const bool escrito = informe && plataforma::escribir_atomico(
+                                            Ruta(ruta).replace_extension(".json"),
+                                            json::a_texto(*informe, json::Formato::Legible));
+        // One that cannot be read may still be being written by a crashing program.
+        const auto cuanto = edad(ruta);
+        if (escrito || (!informe && cuanto && *cuanto > std::chrono::minutes(1))) {
+            std::ignore = plataforma::borrar(ruta);
+        }
+    }
+}
+
 void Informes::enviar_pendientes(const std::stop_token& parar) const {
+    // Another program's crash may have come since this one started.
+    terminar_caidas();
     for (const Ruta& ruta : plataforma::listar(carpeta_).value_or(std::vector<Ruta>())) {
         if (ruta.extension() != ".json" || plataforma::es_temporal(ruta)) continue;
         const auto informe = plataforma::leer_archivo_json<Informe>(ruta);

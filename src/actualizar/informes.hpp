@@ -35,6 +35,8 @@ public:
 
 private:
     friend class GanchoDeFallos;
+    /// Names the calls in the stacks of the crashes' reports, which their handler could not.
+    void terminar_caidas() const;
     void enviar_pendientes(const std::stop_token& parar) const;
 
     const Ruta carpeta_;

@@ -16,7 +16,9 @@ Respuesta editar(const Ruta& ruta, std::string_view etiqueta, const Cambio& camb
     if (editado == antes) return salida;
 
     INTENTAR(transaccion.guardar(editado, etiqueta));
-    if (!plataforma::esta_dentro(ruta, plataforma::carpeta_temporal())) {
+    // Compared as absolute paths, so that how the path was typed does not decide.
+    if (!plataforma::esta_dentro(plataforma::absoluta(ruta),
+                                 plataforma::absoluta(plataforma::carpeta_temporal()))) {
         proyecto::actividad::marcar_edicion(catalogo::carpeta_datos(), ruta);
     }
     return salida;

@@ -21,8 +21,10 @@ void LineaDeProgreso::mostrar_paso(std::string_view etiqueta, size_t ancho, doub
     mostrar(fmt::format("{}{} {:>3} %", etiqueta, relleno, base::saturar<int>(fraccion * 100)));
 }
 
-void LineaDeProgreso::terminar() {
-    if (!std::exchange(mostrado_, {}).empty()) std::fputc('\n', stderr);
+bool LineaDeProgreso::terminar() {
+    if (std::exchange(mostrado_, {}).empty()) return false;
+    std::fputc('\n', stderr);
+    return true;
 }
 
 std::string texto_porcentaje(double fraccion) {

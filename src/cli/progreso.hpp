@@ -17,8 +17,8 @@ public:
     void mostrar(std::string_view texto);
     /// The label padded to `ancho` characters, then the whole percentage: "Guardado    45 %".
     void mostrar_paso(std::string_view etiqueta, size_t ancho, double fraccion);
-    /// Ends the line, if one is shown.
-    void terminar();
+    /// Ends the line, if one is shown, and says whether one was.
+    bool terminar();
 
 private:
     std::string mostrado_;

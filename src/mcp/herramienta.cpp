@@ -108,23 +108,26 @@ Herramienta herramienta(std::string_view camino) {
 
 }  // namespace
 
+std::string Herramienta::clave_de(const Argumento& argumento) const {
+    return argumento.descripcion.empty()
+               ? "mcp-" + con_guiones(nombre) + '-' + con_guiones(argumento.nombre)
+               : argumento.descripcion;
+}
+
 json::Valor Herramienta::describir() const {
-    const std::string clave = "mcp-" + con_guiones(nombre);
     json::Objeto propiedades;
     json::Lista requeridos;
     for (const Argumento& argumento : argumentos) {
         json::Valor propiedad = argumento.tipo;
-        const std::string descripcion = argumento.descripcion.empty()
-                                            ? clave + '-' + con_guiones(argumento.nombre)
-                                            : argumento.descripcion;
-        propiedad.poner("description", cli::texto_de(descripcion, argumento.variables));
+        propiedad.poner("description", cli::texto_de(clave_de(argumento), argumento.variables));
         propiedades.emplace(argumento.nombre, std::move(propiedad));
         if (argumento.requerido) requeridos.emplace_back(argumento.nombre);
     }
     const json::Objeto esquema{
         {"type", "object"}, {"properties", propiedades}, {"required", requeridos}};
-    return json::Objeto{
-        {"name", nombre}, {"description", cli::texto_de(clave, {})}, {"inputSchema", esquema}};
+    return json::Objeto{{"name", nombre},
+                        {"description", cli::texto_de("mcp-" + con_guiones(nombre), {})},
+                        {"inputSchema", esquema}};
 }
 
 Resultado<cli::Orden> Herramienta::decodificar(const json::Valor& objeto) const {

@@ -27,6 +27,8 @@ struct Herramienta {
 
     /// Its entry in the tool list, in the current language.
     json::Valor describir() const;
+    /// The message key that describes one of its arguments.
+    std::string clave_de(const Argumento& argumento) const;
 
     /// The command that a call stands for. Unknown keys are skipped. The error, which is never
     /// translated, is about the first bad value in key order, else the first missing argument.

@@ -54,6 +54,42 @@ TEST(Informes, UnaExcepcionSinAtraparDejaElSuyo) {
     EXPECT_NE(informe.detalle.value_or(""), "");
 }
 
+volatile int tras_la_senal = 0;
+
+[[gnu::noinline]] void caer_por_una_senal() {
+    std::raise(SIGSEGV);
+    // Keeps the call from being a jump, which would take this function off the stack.
+    tras_la_senal = tras_la_senal + 1;
+}
+
+[[gnu::noinline]] void caer_por_una_excepcion() {
+    throw std::runtime_error("pum");
+}
+
+TEST(Informes, LaPilaDeUnFalloNombraLasFuncionesPorLasQuePasaba) {
+    const std::pair<void (*)(), std::string_view> casos[] = {
+        {&caer_por_una_senal, "caer_por_una_senal"},
+        {&caer_por_una_excepcion, "caer_por_una_excepcion"},
+    };
+    for (const auto& [caer, nombre] : casos) {
+        SCOPED_TRACE(nombre);
+        {
+            Informes informes(carpeta(), {});
+            const GanchoDeFallos gancho(informes);
+            EXPECT_DEATH(std::thread(caer).join(), "");
+        }
+        // The next start names what the crash could not.
+        const Informes siguiente(carpeta(), {});
+        const std::vector<Ruta> escritos = bien(plataforma::listar("errores"));
+        ASSERT_EQ(escritos.size(), 1U);
+        EXPECT_EQ(escritos[0].extension(), ".json");
+        const auto informe = bien(plataforma::leer_archivo_json<Informe>(escritos[0]));
+        EXPECT_THAT(informe.detalle.value_or(""),
+                    testing::HasSubstr("::" + std::string(nombre) + "()+0x"));
+        std::filesystem::remove(escritos[0]);
+    }
+}
+
 TEST(Informes, UnaSenalFatalDejaElSuyoConElHiloYLaPila) {
     const ServidorHttp servidor([](const PeticionHttp&) { return RespuestaHttp{}; });
     Informes informes(carpeta(), {.dsn = base::reemplazar(servidor.url("/a/7"), "://", "://k@")});

@@ -1,5 +1,7 @@
 #include "apoyo/llavero.hpp"
 
+#include <span>
+
 #include "apoyo/apoyo.hpp"
 #include "base/codificacion.hpp"
 #include "base/texto.hpp"
@@ -20,19 +22,37 @@ constexpr std::string_view configuracion_del_bus = R"(<busconfig>
   </policy>
 </busconfig>)";
 
-/// Both daemons end when the script's input does, even if the test crashes.
+/// Both daemons end when the script's input does, even if the test crashes: the keyring's daemon
+/// with the bus. The script tells when the keyring's daemon ends before.
 constexpr const char* guion = R"(
     dbus-daemon --config-file=bus.conf --nofork --print-address 2>bus.log & bus=$!
     read -r listo
-    printf clave | gnome-keyring-daemon --foreground --unlock --components=secrets >llavero.log 2>&1 &
-    llavero=$!
+    {
+        printf clave | gnome-keyring-daemon --foreground --unlock --components=secrets >llavero.log 2>&1
+        echo "gnome-keyring-daemon ended with $?"
+    } & llavero=$!
     read -r fin
     kill $llavero $bus)";
 
-std::string llamar(std::string objeto, std::vector<std::string> llamada) {
+plataforma::FinDeProceso llamar_y_ver(std::string objeto, std::vector<std::string> llamada) {
     llamada.insert(llamada.begin(), {"--session", "--print-reply=literal",
                                      "--dest=org.freedesktop.secrets", std::move(objeto)});
-    return bien(plataforma::ejecutar({"dbus-send", std::move(llamada)})).salida;
+    return bien(plataforma::ejecutar({"dbus-send", std::move(llamada)}));
+}
+
+std::string llamar(std::string objeto, std::vector<std::string> llamada) {
+    return llamar_y_ver(std::move(objeto), std::move(llamada)).salida;
+}
+
+/// The end of one of the daemons' logs, which go with their folder.
+std::string final_de(const Ruta& registro) {
+    constexpr size_t cuantas = 20;
+    const auto texto = plataforma::leer_bytes(registro);
+    if (!texto) return "\n" + texto.error().texto();
+    const auto lineas = base::lineas(*texto);
+    const size_t desde = lineas.size() > cuantas ? lineas.size() - cuantas : 0;
+    return fmt::format("\n--- the end of {} ---\n{}", registro.filename(),
+                       base::unir(std::span(lineas).subspan(desde), "\n"));
 }
 
 /// One for the whole process, since libsecret keeps its first connection for ever.
@@ -50,25 +70,38 @@ struct Servicio {
             comando.entorno[variable] = casa.ruta();
         }
         auto proceso = bien(plataforma::Proceso::lanzar(comando));
-        if (!proceso.leer_linea(std::chrono::seconds(60)))
-            throw std::runtime_error("no session bus");
+        if (!proceso.leer_linea(std::chrono::seconds(60))) fallar("no session bus");
         proceso.escribir("\n");
         return proceso;
+    }
+
+    /// With what the daemons wrote, which their folder takes with it.
+    [[noreturn]] void fallar(std::string_view que) const {
+        throw std::runtime_error(fmt::format("{}{}{}", que, final_de(casa.ruta() / "bus.log"),
+                                             final_de(casa.ruta() / "llavero.log")));
     }
 };
 
 }  // namespace
 
 void usar_llavero() {
-    static const Servicio servicio;
+    static Servicio servicio;
     poner_variable("DBUS_SESSION_BUS_ADDRESS", servicio.direccion);
-    const auto abierto = [] {
-        return llamar("/org/freedesktop/secrets/aliases/default",
-                      {"org.freedesktop.DBus.Properties.Get",
-                       "string:org.freedesktop.Secret.Collection", "string:Locked"})
-            .contains("false");
+    std::string respuesta;
+    const auto abierto = [&] {
+        if (const auto fin = servicio.demonios.leer_linea(std::chrono::milliseconds(10))) {
+            servicio.fallar("the Secret Service did not start: " + *fin);
+        }
+        const auto dada =
+            llamar_y_ver("/org/freedesktop/secrets/aliases/default",
+                         {"org.freedesktop.DBus.Properties.Get",
+                          "string:org.freedesktop.Secret.Collection", "string:Locked"});
+        respuesta = base::recortar(dada.salida + dada.errores);
+        return dada.salida.contains("false");
     };
-    if (!esperar(abierto)) throw std::runtime_error("the Secret Service did not start");
+    if (!esperar(abierto)) {
+        servicio.fallar("the Secret Service did not start; it last answered: " + respuesta);
+    }
     const auto halladas =
         llamar("/org/freedesktop/secrets",
                {"org.freedesktop.Secret.Service.SearchItems", "dict:string:string:service,tovel"});

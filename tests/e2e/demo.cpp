@@ -16,6 +16,9 @@ TEST(Demo, RendersTheTakeWithoutItsPauses) {
         apoyo::bien(plataforma::ejecutar({apoyo::en_fuentes("scripts/demo.sh"), {"."}}));
     ASSERT_TRUE(fin.bien()) << fin.salida << fin.errores;
     EXPECT_NEAR(duracion_de("demo/toma.mp4") - duracion_de("demo/demo.mp4"), 4, 1);
+    // What it shows can be pasted.
+    EXPECT_THAT(fin.errores, testing::HasSubstr("$ tovel texto demo.tovel 'Hola, tovel' --en 0 "
+                                                "--duracion 4 --tamano 96 --y=-0.25\n"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The frame of every edit: validation, undo copies, the activity mark, the lock and crashes.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -160,6 +161,36 @@ TEST(Transaccion, AnEditMarksTheProjectUnlessItIsATemporaryOne) {
     ASSERT_EQ(marcas.size(), 1u);
     EXPECT_EQ(marcas[0].proyecto, apoyo::carpeta() / "p.tovel");
     EXPECT_TRUE(marcas[0].automatica);
+}
+
+TEST(Transaccion, WhetherAProjectIsTemporaryDoesNotDependOnHowItsPathIsWritten) {
+    const Ruta temporal = plataforma::carpeta_temporal();
+    const Ruta obra = apoyo::carpeta();
+    struct Caso {
+        Ruta proyecto;
+        Ruta carpeta;  // where the command runs
+        bool marcado;
+    };
+    const std::vector<Caso> casos = {
+        {temporal / "absoluto.tovel", obra, false},
+        {"relativo.tovel", temporal, false},
+        {Ruta("..") / temporal.filename() / "subiendo.tovel", obra, false},
+        {temporal / ".." / obra.filename() / "fuera.tovel", obra, true},
+        {"aqui.tovel", obra, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.proyecto.string());
+        const Ruta absoluto = plataforma::absoluta(caso.carpeta / caso.proyecto);
+        bien(crear_montaje().guardar(absoluto));
+        auto volumen = comando({"volumen", caso.proyecto, "c1", "1"});
+        volumen.carpeta = caso.carpeta;
+        ASSERT_TRUE(bien(plataforma::ejecutar(volumen)).bien());
+
+        const auto marcas = proyecto::actividad::leer_todas(apoyo::carpeta_datos());
+        const bool marcado = std::ranges::any_of(
+            marcas, [&](const auto& marca) { return marca.proyecto == absoluto; });
+        EXPECT_EQ(marcado, caso.marcado);
+    }
 }
 
 TEST(Transaccion, SixteenProcessesAtOnceLoseNoEdit) {

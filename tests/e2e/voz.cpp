@@ -252,6 +252,14 @@ TEST_F(Voz, ATranscriptIsMadeOnceAndLinked) {
     EXPECT_EQ(en_json(orden), primera);
 }
 
+TEST_F(Voz, ASavedTranscriptServesWithOnlyTheLineEndOnStandardError) {
+    transcrita();
+    const auto fin = correr({"voz", "transcribir", "p/toma.wav"});
+    ASSERT_TRUE(fin.bien()) << fin.errores;
+    EXPECT_THAT(fin.salida, HasSubstr("3 palabras"));
+    EXPECT_EQ(fin.errores, "\n");
+}
+
 TEST_F(Voz, NormalisingMeasuresWhatTheClipPlaysAndTellsWhatItReached) {
     const auto con_clip = [&](double entrada, float medios_db, const std::string& lufs) {
         auto p = cargar();

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "apoyo/apoyo.hpp"
@@ -186,6 +187,38 @@ TEST(Herramientas, AllAreDescribedInBothLanguagesAndInTheGuide) {
     std::multiset<std::string> nombres;
     for (const auto& herramienta : herramientas()) nombres.insert(herramienta.nombre);
     EXPECT_EQ(en_la_guia, nombres);
+}
+
+TEST(Herramientas, DescribeTheirArgumentsInMessagesOfTheirOwn) {
+    // A translator may tell the agent something other than the command line's help; only the
+    // render settings share the help's messages.
+    const std::map<std::pair<std::string_view, std::string_view>, std::string_view> claves = {
+        {{"desenfocar", "radio"}, "mcp-desenfoque-radio"},
+        {{"recortar_bordes", "izquierda"}, "mcp-recorte-izquierda"},
+        {{"recortar_bordes", "derecha"}, "mcp-recorte-derecha"},
+        {{"recortar_bordes", "arriba"}, "mcp-recorte-arriba"},
+        {{"recortar_bordes", "abajo"}, "mcp-recorte-abajo"},
+        {{"musica", "etiqueta"}, "mcp-musica-etiqueta"},
+        {{"etiquetar_musica", "no_favorita"}, "mcp-musica-no-favorita"},
+        {{"estilo", "quitar"}, "mcp-estilo-quitar"},
+        {{"actividad", "estado"}, "mcp-actividad-estado"},
+        {{"cola_avisar", "proyecto"}, "mcp-cola-avisar-proyecto"},
+    };
+    size_t vistas = 0;
+    for (const auto& herramienta : herramientas()) {
+        for (const auto& argumento : herramienta.argumentos) {
+            SCOPED_TRACE(herramienta.nombre + " " + argumento.nombre);
+            const std::string clave = herramienta.clave_de(argumento);
+            const bool de_la_ayuda =
+                herramienta.nombre == "ajustes_render" && argumento.nombre != "proyecto";
+            EXPECT_TRUE(clave.starts_with(de_la_ayuda ? "cli-arg-ajustes-render-" : "mcp-"));
+            const auto esperada = claves.find({herramienta.nombre, argumento.nombre});
+            if (esperada == claves.end()) continue;
+            EXPECT_EQ(clave, esperada->second);
+            ++vistas;
+        }
+    }
+    EXPECT_EQ(vistas, claves.size());
 }
 
 constexpr std::string_view referencia = R"(

@@ -1,5 +1,7 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/llavero.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
 
 namespace tovel::plataforma {
 namespace {
@@ -42,6 +44,26 @@ TEST(Credenciales, AMissingOrLockedServiceIsAnErrorAndNotAMissingEntry) {
             contar_exitos();
         },
         "successes: 0");
+}
+
+TEST(Credenciales, AServiceThatCannotStartTellsWhatItsDaemonsWrote) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto sin_llavero = [] {
+        {
+            const auto bin = bien(CarpetaTemporal::crear("tovel-bin-"));
+            bien(escribir_atomico(bin.ruta() / "gnome-keyring-daemon",
+                                  "#!/bin/sh\necho 'no keyring today' >&2\nexit 3\n", 0700));
+            apoyo::poner_variable(
+                "PATH", bin.ruta().string() + ":" + variable_de_entorno("PATH").value_or(""));
+            try {
+                apoyo::usar_llavero();
+            } catch (const std::exception& fallo) {
+                fmt::print(stderr, "{}\n", fallo.what());
+            }
+        }
+        std::exit(1);
+    };
+    EXPECT_DEATH(sin_llavero(), "ended with 3.*llavero.log ---\nno keyring today");
 }
 
 }  // namespace

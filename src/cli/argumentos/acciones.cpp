@@ -51,9 +51,7 @@ Argumentos argumentos(accion_cola::Vigilar&) {
 Argumentos argumentos(accion_cola::Avisar& o) {
     return {
         posicional("texto", &o.texto, "cli-arg-cola-avisar-texto"),
-        opcion("proyecto", &o.proyecto, "cli-arg-cola-avisar-proyecto")
-            .como(Forma::TextoDeRuta)
-            .descrito_como_en_la_ayuda(),
+        opcion("proyecto", &o.proyecto, "cli-arg-cola-avisar-proyecto").como(Forma::TextoDeRuta),
         opcion("por", &o.por, "cli-arg-cola-por").descrito("mcp-cola-estado-por"),
     };
 }

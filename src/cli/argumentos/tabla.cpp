@@ -154,7 +154,7 @@ Argumentos argumentos(orden::Desenfocar& o) {
     return {
         el_proyecto(o),
         el_clip(o),
-        posicional("radio", &o.radio, "cli-arg-desenfoque-radio").descrito_como_en_la_ayuda(),
+        posicional("radio", &o.radio, "cli-arg-desenfoque-radio").descrito("mcp-desenfoque-radio"),
     };
 }
 
@@ -162,10 +162,11 @@ Argumentos argumentos(orden::RecortarBordes& o) {
     return {
         el_proyecto(o),
         el_clip(o),
-        opcion("izquierda", &o.izquierda, "cli-arg-recorte-izquierda").descrito_como_en_la_ayuda(),
-        opcion("derecha", &o.derecha, "cli-arg-recorte-derecha").descrito_como_en_la_ayuda(),
-        opcion("arriba", &o.arriba, "cli-arg-recorte-arriba").descrito_como_en_la_ayuda(),
-        opcion("abajo", &o.abajo, "cli-arg-recorte-abajo").descrito_como_en_la_ayuda(),
+        opcion("izquierda", &o.izquierda, "cli-arg-recorte-izquierda")
+            .descrito("mcp-recorte-izquierda"),
+        opcion("derecha", &o.derecha, "cli-arg-recorte-derecha").descrito("mcp-recorte-derecha"),
+        opcion("arriba", &o.arriba, "cli-arg-recorte-arriba").descrito("mcp-recorte-arriba"),
+        opcion("abajo", &o.abajo, "cli-arg-recorte-abajo").descrito("mcp-recorte-abajo"),
         opcion("quitar", &o.quitar, "cli-arg-recorte-quitar").descrito("mcp-recorte-quitar"),
     };
 }
@@ -272,7 +273,7 @@ Argumentos argumentos(orden::QuitarMarcador& o) {
 Argumentos argumentos(orden::Musica& o) {
     return {
         opcion("favoritas", &o.favoritas, "cli-arg-musica-favoritas"),
-        opcion("etiqueta", &o.etiqueta, "cli-arg-musica-etiqueta").descrito_como_en_la_ayuda(),
+        opcion("etiqueta", &o.etiqueta, "cli-arg-musica-etiqueta"),
         opcion("buscar", &o.buscar, "cli-arg-musica-buscar"),
     };
 }
@@ -284,7 +285,7 @@ Argumentos argumentos(orden::EtiquetarMusica& o) {
             .choca_con({"no-favorita"})
             .descrito("mcp-musica-favorita"),
         opcion("no-favorita", &o.no_favorita, "cli-arg-musica-no-favorita")
-            .descrito_como_en_la_ayuda(),
+            .descrito("mcp-musica-no-favorita"),
         opcion("etiquetas", &o.etiquetas, "cli-arg-musica-etiquetas")
             .descrito("mcp-musica-etiquetas"),
         opcion("descripcion", &o.descripcion, "cli-arg-musica-descripcion")
@@ -300,7 +301,7 @@ Argumentos argumentos(orden::Estilo& o) {
     return {
         el_proyecto(o),
         posicional("id", &o.id, "cli-arg-estilo-id").o_bien("quitar"),
-        opcion("quitar", &o.quitar, "cli-arg-estilo-quitar").descrito_como_en_la_ayuda(),
+        opcion("quitar", &o.quitar, "cli-arg-estilo-quitar"),
     };
 }
 
@@ -389,7 +390,7 @@ Argumentos argumentos(orden::AjustesRender& o) {
 Argumentos argumentos(orden::Actividad& o) {
     return {
         el_proyecto(o),
-        posicional("estado", &o.estado, "cli-arg-actividad-estado").descrito_como_en_la_ayuda(),
+        posicional("estado", &o.estado, "cli-arg-actividad-estado"),
         posicional("detalle", &o.detalle, "cli-arg-actividad-detalle"),
         opcion("por", &o.por, "cli-arg-cola-por").descrito("mcp-cola-estado-por"),
     };

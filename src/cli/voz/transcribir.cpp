@@ -1,5 +1,7 @@
 #include "voz/transcribir.hpp"
 
+#include <cstdio>
+
 #include "cli/textos.hpp"
 #include "cli/voz/comun.hpp"
 #include "i18n/i18n.hpp"
@@ -15,6 +17,8 @@ Respuesta manejar(const accion_voz::Transcribir& accion) {
     LineaDeProgreso linea;
     const auto hecha =
         INTENTAR(voz::transcribir_archivo(entrada.archivo, opciones, mostrar_etapas(linea)));
+    // Also when a saved transcript served and showed no progress.
+    if (!linea.terminar()) std::fputc('\n', stderr);
     const Ruta ruta = proyecto::transcripcion::ruta_junto_a(entrada.archivo);
 
     std::string texto =

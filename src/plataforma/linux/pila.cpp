@@ -7,6 +7,7 @@
 #include <ctime>
 #include <mutex>
 
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -17,6 +18,7 @@
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "plataforma/interrupcion.hpp"
+#include "plataforma/rutas.hpp"
 
 namespace tovel::plataforma {
 namespace {
@@ -108,6 +110,36 @@ void crear_carpetas_en_caida(const std::string& carpeta) {
     }
 }
 
+/// How `backtrace_symbols` names this program: as it was started, which may be a relative path or
+/// a bare name found on the PATH. Also its full path, which a later start can open.
+struct NombresDelPrograma {
+    std::string invocado, ruta;
+};
+
+const NombresDelPrograma& nombres_del_programa() {
+    static const NombresDelPrograma nombres = [] {
+        NombresDelPrograma leidos{.ruta = ruta_del_programa().string()};
+        Dl_info datos{};
+        if (dladdr(reinterpret_cast<void*>(&escribir_todo), &datos) && datos.dli_fname) {
+            leidos.invocado = datos.dli_fname;
+        }
+        return leidos;
+    }();
+    return nombres;
+}
+
+/// What follows this program's name at the start of a line of the stack, when it is not named
+/// there by its full path. It allocates nothing, for a signal handler calls it.
+std::optional<std::string_view> tras_el_programa(std::string_view linea) {
+    const NombresDelPrograma& programa = nombres_del_programa();
+    if (programa.invocado.empty() || programa.invocado.starts_with('/') || programa.ruta.empty() ||
+        !linea.starts_with(programa.invocado) ||
+        !linea.substr(programa.invocado.size()).starts_with('(')) {
+        return std::nullopt;
+    }
+    return linea.substr(programa.invocado.size());
+}
+
 /// The stack as `backtrace_symbols_fd` writes it, read back from a file in memory.
 std::string_view pila_en_caida(std::array<char, 32768>& espacio) {
     std::array<void*, 64> direcciones{};
@@ -147,7 +179,16 @@ void escribir_informe(const PlantillaDeCaida& plantilla, int senal) {
     escribir_escapado(archivo, *nombre ? nombre : principal ? "main" : "sin nombre", {});
     escribir_texto(archivo, "»)");
     escribir_texto(archivo, plantilla.tras_mensaje);
-    escribir_escapado(archivo, pila_en_caida(espacio), plantilla.personal);
+    for (std::string_view pila = pila_en_caida(espacio); !pila.empty();) {
+        const size_t fin = pila.find('\n');
+        std::string_view linea = pila.substr(0, fin == std::string_view::npos ? fin : fin + 1);
+        pila.remove_prefix(linea.size());
+        if (const auto resto = tras_el_programa(linea)) {
+            escribir_escapado(archivo, nombres_del_programa().ruta, plantilla.personal);
+            linea = *resto;
+        }
+        escribir_escapado(archivo, linea, plantilla.personal);
+    }
     escribir_texto(archivo, plantilla.cola);
     fsync(archivo);
     close(archivo);
@@ -172,8 +213,16 @@ std::string pila_de_llamadas() {
     char** lineas = backtrace_symbols(direcciones.data(), cuantas);
     const base::AlSalir liberar([&] { std::free(lineas); });
     std::string pila;
-    for (int i = 0; lineas && i < cuantas; ++i) pila.append(lineas[i]) += '\n';
-    return base::sanear_utf8(pila);
+    for (int i = 0; lineas && i < cuantas; ++i) {
+        const std::string_view linea = lineas[i];
+        if (const auto resto = tras_el_programa(linea)) {
+            pila.append(nombres_del_programa().ruta).append(*resto);
+        } else {
+            pila.append(linea);
+        }
+        pila += '\n';
+    }
+    return con_nombres(pila);
 }
 
 void al_caer(const PlantillaDeCaida* plantilla) {
@@ -182,6 +231,7 @@ void al_caer(const PlantillaDeCaida* plantilla) {
         // The first call loads what `backtrace` needs, which a handler could not do.
         std::array<void*, 4> direcciones{};
         backtrace(direcciones.data(), direcciones.size());
+        nombres_del_programa();
         // Its own stack, so that a thread whose stack ran out still leaves its report.
         static std::array<char, 128 * 1024> pila_propia{};
         stack_t alterna{.ss_sp = pila_propia.data(), .ss_flags = 0, .ss_size = pila_propia.size()};

@@ -79,8 +79,13 @@ mcp-bucle = Loops the file of a video clip with no sound (a GIF, a short animati
 mcp-bucle-no = Stop looping it
 
 mcp-desenfocar = Blurs a video or an image (radius in video pixels, 0 to 200; 0 makes it sharp). Live and in the export, without touching the file. To blur just one area (a password, a face): put a copy of the same clip on a track above, blur it and crop it with recortar_bordes. For a blurred background in vertical: the blurred copy below, scaled to fill.
+mcp-desenfoque-radio = Radius in video pixels (0 to 200)
 
 mcp-recortar-bordes = Crops the edges of a clip (DaVinci’s Cropping), in % of its size: the layer does not move, the cropped part is just hidden. Edges you leave out stay as they are. To frame a part, crop and then raise the scale.
+mcp-recorte-izquierda = % hidden on the left (0 to 95)
+mcp-recorte-derecha = % hidden on the right (0 to 95)
+mcp-recorte-arriba = % hidden at the top (0 to 95)
+mcp-recorte-abajo = % hidden at the bottom (0 to 95)
 mcp-recorte-quitar = Remove the crop
 
 mcp-paneo = Pan of a clip: −1 all left, 0 center, 1 all right.
@@ -149,11 +154,13 @@ mcp-quitar-marcador-id = Marker id (mk1…)
 
 mcp-musica = The music in the Library with its card: whether it is a favorite (★), its tags and a description of when to use it. To pick the music for a video, look at the favorites first and choose by tags and description; place it with `clip` on its own audio track.
 mcp-musica-favoritas = Only the favorites
+mcp-musica-etiqueta = Only the ones with this tag
 mcp-musica-buscar = Words to look for in the name, tags or description
 
 mcp-etiquetar-musica = Sets the card of a song in the Library (favorite, tags, when to use it). What you leave out stays as it was. The Library is not touched.
 mcp-musica-archivo = Path of the music file
 mcp-musica-favorita = Mark it as a favorite
+mcp-musica-no-favorita = Remove its ★
 mcp-musica-etiquetas = Comma-separated tags (they replace the old ones)
 mcp-musica-descripcion = When to use it
 
@@ -162,6 +169,7 @@ mcp-estilos-proyecto = *.tovel project, to include its estilos/ folder and mark 
 
 mcp-estilo = Choose the project's visual style by id (or remove it with `quitar`). Its templates and transitions join the catalog; before making assets, read its ESTILO.md.
 mcp-estilo-id = Style id (from `estilos`)
+mcp-estilo-quitar = Leave the project without a style
 
 mcp-importar = Creates a project from the long-video engine (video-src/data/timeline.json, segs/<id>.mp4 and <video>.musica.json): each scene is a clip on v1 at its t0, the voice goes on a1 and the music on a2… with its `desde`, fades and volume. Returns the path of the new project.
 mcp-importar-entrada = Engine folder (the video's or video-src) or the final MP4
@@ -181,10 +189,12 @@ mcp-cola-estado-detalle = One concrete line: what changed and where, or the ques
 mcp-cola-estado-por = Agent name (claude, codex, gemini…)
 
 mcp-actividad = Say what you are doing with a project (editando, esperando or libre): the app shows it in Projects. Every edit already marks «editando» for a few minutes; use it to say what you are waiting for (an external render, a generation, an answer) and «libre» when done if you don't notify with cola_avisar.
+mcp-actividad-estado = editando (editing), esperando (waiting) or libre (idle)
 mcp-actividad-detalle = What you are doing or waiting for, in one line
 
 mcp-cola-avisar = Tells the person you finished editing a video: the app shows it as a system notification (with sound if they turned it on), even when minimized. Call it once when you finish the video, not for every note.
 mcp-cola-avisar-texto = What you finished, in one sentence
+mcp-cola-avisar-proyecto = The *.tovel you are talking about
 
 mcp-proyectos = Lists the tovel projects: those in the app's projects folder and the open ones, with their path, length, canvas, whether they are open in the app and the renders in progress. Use it to find the project the person is talking about.
 

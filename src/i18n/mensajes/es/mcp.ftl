@@ -79,8 +79,13 @@ mcp-bucle = Repite en bucle el archivo de un clip de video sin sonido (un GIF, u
 mcp-bucle-no = Dejar de repetirlo
 
 mcp-desenfocar = Desenfoca un video o una imagen (radio en píxeles del video, 0 a 200; 0 lo deja nítido). En vivo y en el export, sin tocar el archivo. Para desenfocar solo una zona (una contraseña, una cara): pon una copia del mismo clip en una pista encima, desenfócala y recórtala con recortar_bordes. Para un fondo desenfocado en vertical: la copia desenfocada debajo, escalada para llenar.
+mcp-desenfoque-radio = Radio en píxeles del video (0 a 200)
 
 mcp-recortar-bordes = Recorta los bordes de un clip (el «Cropping» de DaVinci), en % de su tamaño: la capa no se mueve, solo se esconde lo recortado. Los bordes que no pases se quedan como están. Para encuadrar un trozo, recorta y luego sube la escala.
+mcp-recorte-izquierda = % que se esconde por la izquierda (0 a 95)
+mcp-recorte-derecha = % que se esconde por la derecha (0 a 95)
+mcp-recorte-arriba = % que se esconde por arriba (0 a 95)
+mcp-recorte-abajo = % que se esconde por abajo (0 a 95)
 mcp-recorte-quitar = Quitar el recorte
 
 mcp-paneo = Paneo de un clip: −1 todo a la izquierda, 0 al centro, 1 todo a la derecha.
@@ -149,11 +154,13 @@ mcp-quitar-marcador-id = Id del marcador (mk1…)
 
 mcp-musica = La música de la Library con su ficha: si es favorita (★), sus etiquetas y una descripción de cuándo ponerla. Para elegir la música de un video, mira primero las favoritas y elige por etiquetas y descripción; ponla con `clip` en una pista de audio propia.
 mcp-musica-favoritas = Solo las favoritas
+mcp-musica-etiqueta = Solo las que tienen esta etiqueta
 mcp-musica-buscar = Palabras que buscar en el nombre, las etiquetas o la descripción
 
 mcp-etiquetar-musica = Pone la ficha de una canción de la Library (favorita, etiquetas, cuándo ponerla). Lo que no pases se queda como estaba. La Library no se toca.
 mcp-musica-archivo = Ruta del archivo de música
 mcp-musica-favorita = Marcarla como favorita
+mcp-musica-no-favorita = Quitarle la ★
 mcp-musica-etiquetas = Etiquetas separadas por comas (reemplazan las que tenía)
 mcp-musica-descripcion = Cuándo ponerla
 
@@ -162,6 +169,7 @@ mcp-estilos-proyecto = Proyecto *.tovel, para incluir su carpeta estilos/ y marc
 
 mcp-estilo = Elige el estilo visual del proyecto por su id (o lo quita con `quitar`). Sus plantillas y transiciones entran en el catálogo; antes de generar assets, lee su ESTILO.md.
 mcp-estilo-id = Id del estilo (de `estilos`)
+mcp-estilo-quitar = Dejar el proyecto sin estilo
 
 mcp-importar = Crea un proyecto desde el motor de videos largos (video-src/data/timeline.json, segs/<id>.mp4 y <video>.musica.json): cada escena es un clip en v1 en su t0, la voz va en a1 y la música en a2… con su `desde`, sus fundidos y su volumen. Devuelve la ruta del proyecto nuevo.
 mcp-importar-entrada = Carpeta del motor (la del video o video-src) o el MP4 final
@@ -181,10 +189,12 @@ mcp-cola-estado-detalle = Una línea concreta: qué cambió y dónde, o la pregu
 mcp-cola-estado-por = Nombre del agente (claude, codex, gemini…)
 
 mcp-actividad = Di qué haces con un proyecto (editando, esperando o libre): la app lo enseña en Proyectos. Cada edición ya marca «editando» unos minutos; úsalo para decir qué esperas (un render externo, una generación, una respuesta) y «libre» al terminar si no avisas con cola_avisar.
+mcp-actividad-estado = editando, esperando o libre
 mcp-actividad-detalle = Qué haces o qué esperas, en una línea
 
 mcp-cola-avisar = Avisa a la persona que terminaste de editar un video: la app lo enseña como notificación del sistema (con sonido si lo tiene activado), aunque esté minimizada. Llámalo una vez al terminar el video, no por cada nota.
 mcp-cola-avisar-texto = Lo que terminaste, en una frase
+mcp-cola-avisar-proyecto = El *.tovel del que hablas
 
 mcp-proyectos = Lista los proyectos de tovel: los de la carpeta de proyectos de la app y los abiertos, con su ruta, duración, lienzo, si están abiertos en la app y los renders en curso. Úsalo para encontrar el proyecto del que habla la persona.
 

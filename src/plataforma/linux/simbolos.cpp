@@ -1,0 +1,197 @@
+// Names for the calls of a stack, from the symbol tables of the ELF files that hold them.
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <cxxabi.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
+#include "plataforma/linux/posix.hpp"
+#include "plataforma/pila.hpp"
+#include "plataforma/rutas.hpp"
+
+namespace tovel::plataforma {
+namespace {
+
+/// A whole file mapped for reading, as long as it lives.
+class Mapeado {
+public:
+    Mapeado(const Mapeado&) = delete;
+    Mapeado& operator=(const Mapeado&) = delete;
+    ~Mapeado() { munmap(const_cast<char*>(bytes_.data()), bytes_.size()); }
+
+    /// None when the file cannot be mapped, or was changed after `hasta` (seconds since 1970).
+    static std::unique_ptr<Mapeado> abrir(const Ruta& ruta, std::optional<int64_t> hasta) {
+        const Descriptor archivo(
+            sin_interrupcion([&] { return open(ruta.c_str(), O_RDONLY | O_CLOEXEC); }));
+        struct stat datos {};
+        if (!archivo || fstat(*archivo, &datos) != 0 || !S_ISREG(datos.st_mode) ||
+            datos.st_size <= 0 || (hasta && datos.st_mtim.tv_sec > *hasta)) {
+            return nullptr;
+        }
+        const auto largo = static_cast<size_t>(datos.st_size);
+        void* inicio = mmap(nullptr, largo, PROT_READ, MAP_PRIVATE, *archivo, 0);
+        if (inicio == MAP_FAILED) return nullptr;
+        return std::unique_ptr<Mapeado>(new Mapeado({static_cast<const char*>(inicio), largo}));
+    }
+
+    /// A copy of the `T` at `desde`, when the file holds all of it.
+    template <class T>
+    std::optional<T> leer(uint64_t desde) const {
+        if (desde > bytes_.size() || bytes_.size() - desde < sizeof(T)) return std::nullopt;
+        T valor;
+        std::memcpy(&valor, bytes_.data() + desde, sizeof(T));
+        return valor;
+    }
+
+    /// The text that ends at the first zero byte from `desde` up to `hasta`.
+    std::string_view texto(uint64_t desde, uint64_t hasta) const {
+        hasta = std::min<uint64_t>(hasta, bytes_.size());
+        if (desde >= hasta) return {};
+        const std::string_view zona = bytes_.substr(desde, hasta - desde);
+        const size_t fin = zona.find('\0');
+        return fin == std::string_view::npos ? std::string_view() : zona.substr(0, fin);
+    }
+
+private:
+    explicit Mapeado(std::string_view bytes) : bytes_(bytes) {}
+    std::string_view bytes_;
+};
+
+struct Simbolo {
+    std::string nombre;
+    uint64_t desde = 0;
+};
+
+/// The function of `elf` whose code holds `direccion`, an address of the file as it is linked:
+/// from its full symbol table, else from the one that it exports.
+std::optional<Simbolo> funcion_en(const Mapeado& elf, uint64_t direccion) {
+    const auto cabecera = elf.leer<Elf64_Ehdr>(0);
+    if (!cabecera || std::memcmp(cabecera->e_ident, ELFMAG, SELFMAG) != 0 ||
+        cabecera->e_ident[EI_CLASS] != ELFCLASS64 || cabecera->e_shentsize != sizeof(Elf64_Shdr)) {
+        return std::nullopt;
+    }
+    const auto seccion = [&](uint64_t indice) -> std::optional<Elf64_Shdr> {
+        if (indice >= cabecera->e_shnum) return std::nullopt;
+        return elf.leer<Elf64_Shdr>(cabecera->e_shoff + indice * sizeof(Elf64_Shdr));
+    };
+    for (const uint32_t tipo : {SHT_SYMTAB, SHT_DYNSYM}) {
+        for (uint64_t i = 0; i < cabecera->e_shnum; ++i) {
+            const auto tabla = seccion(i);
+            if (!tabla || tabla->sh_type != tipo) continue;
+            const auto nombres = seccion(tabla->sh_link);
+            if (!nombres) continue;
+            for (uint64_t j = 0; j < tabla->sh_size / sizeof(Elf64_Sym); ++j) {
+                const auto simbolo = elf.leer<Elf64_Sym>(tabla->sh_offset + j * sizeof(Elf64_Sym));
+                if (!simbolo) break;
+                const auto clase = ELF64_ST_TYPE(simbolo->st_info);
+                if ((clase != STT_FUNC && clase != STT_GNU_IFUNC) ||
+                    simbolo->st_shndx == SHN_UNDEF || direccion < simbolo->st_value ||
+                    direccion - simbolo->st_value >= simbolo->st_size) {
+                    continue;
+                }
+                const auto nombre = elf.texto(nombres->sh_offset + simbolo->st_name,
+                                              nombres->sh_offset + nombres->sh_size);
+                if (!nombre.empty()) return Simbolo{std::string(nombre), simbolo->st_value};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string legible(const std::string& nombre) {
+    int estado = 0;
+    char* claro = abi::__cxa_demangle(nombre.c_str(), nullptr, nullptr, &estado);
+    const base::AlSalir liberar([&] { std::free(claro); });
+    return estado == 0 && claro ? std::string(claro) : nombre;
+}
+
+std::optional<uint64_t> hexadecimal(std::string_view texto) {
+    if (!texto.starts_with("0x")) return std::nullopt;
+    texto.remove_prefix(2);
+    uint64_t valor = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor, 16);
+    if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
+    return valor;
+}
+
+/// The files of one stack, each opened when first named.
+class Archivos {
+public:
+    explicit Archivos(std::optional<int64_t> hasta) : hasta_(hasta) {}
+
+    const Mapeado* de(std::string_view nombre) {
+        auto [lugar, nuevo] = abiertos_.try_emplace(std::string(nombre));
+        if (nuevo) lugar->second = Mapeado::abrir(ruta_de(nombre), hasta_);
+        return lugar->second.get();
+    }
+
+private:
+    /// A report keeps the person's folder as "~".
+    static Ruta ruta_de(std::string_view nombre) {
+        if (!nombre.starts_with("~/")) return Ruta(nombre);
+        return Ruta(carpeta_personal().value_or("~").string() + std::string(nombre.substr(1)));
+    }
+
+    std::optional<int64_t> hasta_;
+    std::map<std::string, std::unique_ptr<Mapeado>, std::less<>> abiertos_;
+};
+
+/// One line as `backtrace_symbols` writes it, "file(symbol+0xoffset) [0xaddress]" (without the
+/// space from `backtrace_symbols_fd`), where the offset is from the symbol, or from the file's
+/// start when no symbol is named.
+std::string con_nombre(std::string_view linea, Archivos& archivos) {
+    size_t direccion = linea.rfind('[');
+    if (direccion != std::string_view::npos && direccion > 0 && linea[direccion - 1] == ' ') {
+        --direccion;
+    }
+    if (direccion == std::string_view::npos || direccion == 0 || linea[direccion - 1] != ')') {
+        return std::string(linea);
+    }
+    --direccion;
+    const size_t abre = linea.substr(0, direccion).rfind('(');
+    if (abre == std::string_view::npos) return std::string(linea);
+    const std::string_view dentro = linea.substr(abre + 1, direccion - abre - 1);
+    const size_t mas = dentro.rfind('+');
+    const auto desplazamiento =
+        hexadecimal(dentro.substr(mas == std::string_view::npos ? 0 : mas + 1));
+    if (mas == std::string_view::npos || !desplazamiento) return std::string(linea);
+
+    std::string simbolo(dentro.substr(0, mas));
+    uint64_t desde_simbolo = *desplazamiento;
+    if (simbolo.empty()) {
+        const Mapeado* elf = archivos.de(linea.substr(0, abre));
+        // A return address: the call is the byte before, which may end a function that never
+        // returns.
+        const auto funcion =
+            elf && *desplazamiento > 0 ? funcion_en(*elf, *desplazamiento - 1) : std::nullopt;
+        if (!funcion) return std::string(linea);
+        simbolo = funcion->nombre;
+        desde_simbolo = *desplazamiento - funcion->desde;
+    }
+    return fmt::format("{}({}+{:#x}{}", linea.substr(0, abre), legible(simbolo), desde_simbolo,
+                       linea.substr(direccion));
+}
+
+}  // namespace
+
+std::string con_nombres(std::string_view pila, std::optional<int64_t> hasta) {
+    Archivos archivos(hasta);
+    std::string nombrada;
+    for (const std::string_view linea : base::lineas(pila)) {
+        nombrada += con_nombre(linea, archivos);
+        nombrada += '\n';
+    }
+    return base::sanear_utf8(nombrada);
+}
+
+}  // namespace tovel::plataforma

@@ -159,8 +159,11 @@ void Inspector::botones_audio(const Inspeccionado& cual) {
                 .ayuda(ui::t("inspector-procesar-voz-ayuda"))) {
             pedir(peticiones_.procesar_voz);
         }
-        if (ui::boton(ui::t("limpiar-boton"), {.activo = !peticiones_.analizando_voz()})
-                .ayuda(ui::t("limpiar-ayuda")))
+        // Its analysis would read the sound that is about to be replaced.
+        const bool reemplazado = peticiones_.reemplazando_voz(cual.clip.id);
+        if (ui::boton(ui::t("limpiar-boton"),
+                      {.activo = !peticiones_.analizando_voz() && !reemplazado})
+                .ayuda(ui::t(reemplazado ? "limpiar-ayuda-procesando" : "limpiar-ayuda")))
             pedir(peticiones_.limpiar_voz);
     });
 }

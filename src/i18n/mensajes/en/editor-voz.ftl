@@ -38,6 +38,7 @@ onda-suena = { $titulo } (heard)
 limpiar-boton = ✂ Clean up
 limpiar-ayuda = Looks for silences, filler words and repeated takes in the clip and proposes what to cut
 limpiar-ayuda-sin-clip = Select a clip with sound (a take) on the timeline
+limpiar-ayuda-procesando = Wait for «Process voice» to finish: the clip is about to play another file, and the clean-up would look through the old one
 limpiar-preparando = Preparing…
 limpiar-buscando-silencios = Looking for silences…
 limpiar-buscando-muletillas = Looking for fillers and repeats…
@@ -72,6 +73,11 @@ limpiar-rechazar-todas = Reject all
 limpiar-nada-en-este-clip = There is nothing to clean up in this clip
 limpiar-escuchar-ayuda = Hear the result: plays from 1.5 s before the cut and jumps past it, changing nothing.
 limpiar-fuera-de-la-linea = off the timeline
+limpiar-fuera-todas = None is on the timeline: { $motivo ->
+        [borrado] the clip that was analysed is no longer on it.
+        [otro-archivo] the clip now plays another file. Analyse it again.
+       *[recortado] the clip no longer shows those stretches of its file.
+    }
 limpiar-quitar = Remove { $n } ({ $total })
 limpiar-quitar-ayuda = Cuts what is accepted out of every track. Ctrl+Z brings it back
 limpiar-hecho = Clean-up: { $n ->

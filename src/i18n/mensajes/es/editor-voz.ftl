@@ -38,6 +38,7 @@ onda-suena = { $titulo } (suena)
 limpiar-boton = ✂ Limpiar
 limpiar-ayuda = Busca silencios, muletillas y tomas repetidas en el clip y te propone qué cortar
 limpiar-ayuda-sin-clip = Elige un clip con sonido (una toma) en la línea de tiempo
+limpiar-ayuda-procesando = Espera a que acabe «Procesar voz»: el clip va a sonar con otro archivo y la limpieza buscaría en el de antes
 limpiar-preparando = Preparando…
 limpiar-buscando-silencios = Buscando silencios…
 limpiar-buscando-muletillas = Buscando muletillas y repeticiones…
@@ -72,6 +73,11 @@ limpiar-rechazar-todas = Rechazar todas
 limpiar-nada-en-este-clip = No hay nada que limpiar en este clip
 limpiar-escuchar-ayuda = Oír cómo queda: suena 1,5 s antes del corte y salta a lo de después, sin cambiar nada.
 limpiar-fuera-de-la-linea = fuera de la línea
+limpiar-fuera-todas = Ninguna está en la línea de tiempo: { $motivo ->
+        [borrado] el clip analizado ya no está en ella.
+        [otro-archivo] el clip ya suena con otro archivo. Vuelve a analizarlo.
+       *[recortado] el clip ya no muestra esos tramos de su archivo.
+    }
 limpiar-quitar = Quitar { $n } ({ $total })
 limpiar-quitar-ayuda = Corta lo aceptado de todas las pistas. Ctrl+Z lo devuelve
 limpiar-hecho = Limpieza: { $n ->

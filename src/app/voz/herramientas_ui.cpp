@@ -48,7 +48,9 @@ void ver_control_de_limpieza(Limpieza& limpieza, const ProcesoDeVoz& proceso) {
         const char* ayuda = reemplazado ? "limpiar-ayuda-procesando"
                             : elegible  ? "limpiar-ayuda"
                                         : "limpiar-ayuda-sin-clip";
-        if (ui::boton(ui::t("limpiar-boton"), {.activo = elegible || abierta, .elegido = abierta})
+        // As wide as its progress, so that the slot has no gap.
+        if (ui::boton(ui::t("limpiar-boton"),
+                      {.activo = elegible || abierta, .elegido = abierta, .ancho = ancho_de_avance})
                 .ayuda(ui::t(ayuda))) {
             reemplazado ? limpieza.cerrar() : limpieza.alternar();
         }

@@ -76,5 +76,37 @@ TEST_F(Barra, ACleanUpWhoseCutsAreAllOffTheTimelineSaysWhy) {
     EXPECT_TRUE(editor->control("limpiar-quitar").activo);
 }
 
+TEST_F(Barra, InASmallWindowThePictureKeepsItsRoomItsEdgeAndTheStatusLineIsWhole) {
+    const Ruta toma = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 20, 300);
+    poner("a1", "c1", medio(toma), 0, 20);
+    bien(inicial.guardar(ruta));
+    for (const bool ia : {true, false}) {
+        abrir({"c1"}, {.tema = tema::Base::negro,
+                       .tamano = {1280, 720},
+                       .ajustar = [&](escritorio::Config& config) { config.modo_ia = ia; }});
+        if (!ia) editor->clic("transcripcion-boton");
+        editor->cuadros(3);
+        const ui::Rect imagen = visor().encuadre().rect();
+        EXPECT_GE(imagen.ancho(), 480) << ia;
+
+        // A black picture on a black background still shows where it ends.
+        const ui::Pixeles& pixeles = editor->capturar();
+        const auto pixel = [&](float x) {
+            const size_t i =
+                (static_cast<size_t>(imagen.centro().y) * pixeles.ancho + static_cast<size_t>(x)) *
+                4;
+            return std::vector(pixeles.rgba.begin() + i, pixeles.rgba.begin() + i + 3);
+        };
+        EXPECT_NE(pixel(imagen.min.x), pixel(imagen.min.x + 10)) << ia;
+
+        const std::string largo =
+            "Exportado /home/persona/Videos/proyectos/mi-canal/episodio-12/render/final.mp4 en "
+            "12 s (h264_vaapi)";
+        editor->servicios().mensajes.informar(largo);
+        EXPECT_GE(editor->control(largo).rect.ancho(), 550) << ia;
+        editor.reset();
+    }
+}
+
 }  // namespace
 }  // namespace tovel::app

@@ -146,8 +146,8 @@ private:
         const int decimas = static_cast<int>(fraccion() * 1000);
         if (decimas <= dicho_) return;
         dicho_ = decimas;
-        std::printf("progreso %.1f\n", decimas / 10.0);
-        if (std::fflush(stdout) != 0) std::_Exit(EXIT_FAILURE);  // Nobody is waiting any more.
+        std::printf("progreso %d.%d\n", decimas / 10, decimas % 10);  // In any locale.
+        if (std::fflush(stdout) != 0) std::_Exit(EXIT_FAILURE);       // Nobody is waiting any more.
     }
 
     void contar(const std::stop_token& parar) {

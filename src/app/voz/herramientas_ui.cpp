@@ -45,7 +45,7 @@ void ver_control_de_limpieza(Limpieza& limpieza, const ProcesoDeVoz& proceso) {
         const bool reemplazado = clip && proceso.reemplaza(clip->id);
         const bool elegible = clip && !reemplazado;
         const bool abierta = limpieza.revision() != nullptr;
-        const char* ayuda = reemplazado ? "limpiar-ayuda-procesando"
+        const char* ayuda = reemplazado ? "editor-voz-reemplazando"
                             : elegible  ? "limpiar-ayuda"
                                         : "limpiar-ayuda-sin-clip";
         // As wide as its progress, so that the slot has no gap.

@@ -35,12 +35,14 @@ TEST_F(Barra, AJobsProgressTakesNoRoomFromTheControlsAfterIt) {
         // inspector.
         EXPECT_FALSE(editor->buscar("limpiar-boton", 0)->activo);
         EXPECT_FALSE(editor->buscar("limpiar-boton", 1)->activo);
+        EXPECT_FALSE(editor->buscar("inspector-normalizar")->activo);
         editor->cuadros();
         ASSERT_LT(std::chrono::steady_clock::now(), plazo);
     }
     ASSERT_THAT(editor->mensaje(), StartsWith("Voz procesada"));
     EXPECT_TRUE(editor->control("limpiar-boton", 0).activo);
     EXPECT_TRUE(editor->control("limpiar-boton", 1).activo);
+    EXPECT_TRUE(editor->control("inspector-normalizar").activo);
 
     // Now there is an A/B pair, after the export group.
     const std::vector<std::string_view> despues_del_grupo{"onda-espectrograma"};

@@ -158,6 +158,15 @@ Rect fila(Cuerpo cuerpo) {
 Rect fila(const OpcionesDeCaja& opciones, Cuerpo cuerpo) {
     return anidar(Flujo::Fila, opciones, cuerpo);
 }
+Rect hueco(std::string_view nombre, bool ocupada, float minimo, Cuerpo cuerpo) {
+    const ImGuiID id = id_de(nombre);
+    const float ancho = std::max(recordado(id).x, minimo);
+    return fila({.ancho = ancho}, [&] {
+        const Rect dentro = fila({.ancho = ocupada ? ancho : 0}, cuerpo);
+        if (!ocupada) recordar(id, {dentro.ancho(), 0});
+    });
+}
+
 Rect fila_envuelta(Cuerpo cuerpo) {
     return fila_envuelta({}, cuerpo);
 }

@@ -27,6 +27,10 @@ Rect fila(const OpcionesDeCaja& opciones, Cuerpo cuerpo);
 /// A row that goes on in further lines.
 Rect fila_envuelta(Cuerpo cuerpo);
 Rect fila_envuelta(const OpcionesDeCaja& opciones, Cuerpo cuerpo);
+/// A row for controls whose place something else takes for a while, such as a job's progress:
+/// while `ocupada` it keeps the width that the controls last had, and at least `minimo`, so that
+/// nothing after it moves. Inside, `todo` fills it.
+Rect hueco(std::string_view nombre, bool ocupada, float minimo, Cuerpo cuerpo);
 /// A row over the remaining width, filled from the right edge leftwards.
 Rect a_la_derecha(Cuerpo cuerpo);
 /// One row with both; `izquierda` gets what `derecha` leaves.

@@ -96,13 +96,35 @@ bool modal(const Rotulo& titulo, float ancho, Cuerpo cuerpo) {
     if (std::exchange(superficie().hay_modal, true)) return true;
     const std::string id = "###" + titulo.id();
     if (!ImGui::IsPopupOpen(id.c_str())) ImGui::OpenPopup(id.c_str());
-    preparar({.ancho = ancho, .fija = true});
+    // Centred when it appears, and then its top stays: a section that unfolds in it moves nothing
+    // above it, unless it would leave the window.
+    const ImGuiID arriba = ImHashStr("arriba", 0, ImGui::GetID(id.c_str()));
+    const Punto* puesta = base::buscar(superficie().memoria, arriba);
+    OpcionesDeVentana opciones{.ancho = ancho, .fija = true};
+    if (puesta) {
+        opciones.posicion = Punto{entrada().pantalla.centro().x, puesta->y};
+        opciones.ancla = ancla::arriba;
+    }
+    preparar(opciones);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(20, 18));
     const bool dibujada = ImGui::BeginPopupModal(
         id.c_str(), nullptr,
         ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove);
     ImGui::PopStyleVar();
     if (!dibujada) return true;
+    // Its content takes a frame or two to settle, in which it stays centred.
+    const ImGuiID alto = ImHashStr("alto", 0, arriba);
+    const Rect rect = de_imgui(ImGui::GetCurrentWindow()->Rect());
+    if (ImGui::IsWindowAppearing()) {
+        superficie().memoria.erase(arriba);
+        superficie().memoria.erase(alto);
+    } else if (puesta || recordado(alto).y == rect.alto()) {
+        const float tope = entrada().pantalla.max.y - margen_de_pantalla - rect.alto();
+        recordar(arriba, {0, std::max(std::min(puesta ? puesta->y : rect.min.y, tope),
+                                      margen_de_pantalla)});
+    } else {
+        recordar(alto, {0, rect.alto()});
+    }
 
     pintar_sombra();
     superficie().en_modal = true;

@@ -55,6 +55,19 @@ TEST(Transcribir, TheWorkerRunsARealModel) {
     EXPECT_GT(hecha.palabras[0].confianza, 0);
 }
 
+TEST(Transcribir, ItsProgressGoesUpWithinEachHalfMinuteAsTheRecogniserGoes) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    std::vector<float> fracciones;
+    bien(transcribir(modelo, apoyo::seno(300, 100, 0.3f, 16000, 1), {.hilos = 1, .idioma = "es"},
+                     [&](float fraccion) { fracciones.push_back(fraccion); }));
+    ASSERT_FALSE(fracciones.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(fracciones));
+    EXPECT_EQ(fracciones.back(), 1);
+    // Four half minutes, each told at least when its encoding starts and when it is decoded.
+    const auto entre = std::ranges::count_if(fracciones, [](float f) { return f > 0 && f < 1; });
+    EXPECT_GE(entre, 8) << testing::PrintToString(fracciones);
+}
+
 TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto muestras = apoyo::seno(300, 2, 0.3f, 16000, 1);

@@ -60,9 +60,9 @@ void PaginaEditor::barra_superior() {
 
             ia_.botones();
 
-            // An error is never cut short.
-            mensaje_debajo = mensaje && mensaje->error &&
-                             ui::medir_texto(mensaje->texto).x > ui::disponible().ancho();
+            // The status line is never cut short: when it does not fit, it goes below.
+            mensaje_debajo =
+                mensaje && ui::medir_texto(mensaje->texto).x > ui::disponible().ancho();
             if (!mensaje_debajo) ver_mensaje(mensaje);
         },
         [&] { salida_.area_de_render(); });

@@ -55,6 +55,9 @@ private:
     void lado_izquierdo();
     void panel_lateral();
     void lado_derecho();
+    bool con_ia() const;
+    /// What the right side takes at the least, given the panels that it shows.
+    float minimo_a_la_derecha() const;
     void panel_inferior();
     void area_central();
     void imagen();

@@ -6,6 +6,8 @@ namespace {
 
 using escritorio::PanelEditor;
 
+constexpr float ancho_de_riel = 18;
+
 /// The strip on a window's edge that folds that side's panels away. True when it is clicked.
 bool riel(ui::Lado lado, bool plegado) {
     const bool izquierda = lado == ui::Lado::Izquierda;
@@ -14,7 +16,7 @@ bool riel(ui::Lado lado, bool plegado) {
                             ? (plegado ? "editor-desplegar-izquierda" : "editor-plegar-izquierda")
                             : (plegado ? "editor-desplegar-derecha" : "editor-plegar-derecha");
     bool pulsado = false;
-    ui::panel(nombre, lado, {.tamano = 18, .margen = ui::Punto{}}, [&] {
+    ui::panel(nombre, lado, {.tamano = ancho_de_riel, .margen = ui::Punto{}}, [&] {
         const ui::Respuesta area = ui::area(nombre, ui::disponible()).ayuda(ui::t(ayuda));
         if (area.encima) {
             ui::pintar::relleno(area.rect, ui::estilo().relleno_encima, 2);
@@ -52,6 +54,19 @@ void pestanas_panel(Ajustes& ajustes) {
     });
 }
 
+constexpr ui::OpcionesDePanel en_transcripcion{.tamano = 300, .minimo = 220, .maximo = 560};
+constexpr ui::OpcionesDePanel en_ia{.tamano = 320, .minimo = 240, .maximo = 600};
+constexpr ui::OpcionesDePanel en_inspector{.tamano = 280, .minimo = 220, .maximo = 420};
+
+/// In a narrow window a side panel shrinks, down to `piso`, so that the picture keeps its room
+/// first and the panels that come after it (`despues`) theirs.
+ui::OpcionesDePanel encogido(ui::OpcionesDePanel opciones, float despues, float piso = 0) {
+    const float centro = std::max(340.F, std::round(ui::entrada().pantalla.ancho() * .45F));
+    const float sitio = ui::disponible().ancho() - centro - despues;
+    opciones.maximo = std::clamp(sitio, std::max(opciones.minimo, piso) + 1, opciones.maximo);
+    return opciones;
+}
+
 }  // namespace
 
 void PaginaEditor::lado_izquierdo() {
@@ -59,7 +74,11 @@ void PaginaEditor::lado_izquierdo() {
     if (riel(ui::Lado::Izquierda, ajustes->plegar_izquierda))
         ajustes.poner(&escritorio::Config::plegar_izquierda, !ajustes->plegar_izquierda);
     if (ajustes->plegar_izquierda) return;
-    ui::panel("lateral", ui::Lado::Izquierda, {.tamano = 280, .minimo = 180, .maximo = 560},
+    // Narrower than this, the buttons at the top of its tabs run into each other; the person may
+    // still make it so.
+    constexpr float piso = 240;
+    ui::panel("lateral", ui::Lado::Izquierda,
+              encogido({.tamano = 280, .minimo = 180, .maximo = 560}, minimo_a_la_derecha(), piso),
               [&] { panel_lateral(); });
 }
 
@@ -75,9 +94,21 @@ void PaginaEditor::panel_lateral() {
     }
 }
 
+bool PaginaEditor::con_ia() const {
+    return servicios_.modo_ia.activo() && (vista_.notas || vista_.bandeja);
+}
+
+float PaginaEditor::minimo_a_la_derecha() const {
+    const bool abiertos = vista_.transcripcion || con_ia() || vista_.inspector;
+    if (!abiertos) return 0;
+    if (servicios_.config.plegar_derecha) return ancho_de_riel;
+    return ancho_de_riel + (vista_.transcripcion ? en_transcripcion.minimo : 0) +
+           (con_ia() ? en_ia.minimo : 0) + (vista_.inspector ? en_inspector.minimo : 0);
+}
+
 void PaginaEditor::lado_derecho() {
     Ajustes& ajustes = servicios_.ajustes;
-    const bool con_ia = servicios_.modo_ia.activo() && (vista_.notas || vista_.bandeja);
+    const bool con_ia = this->con_ia();
     const size_t abiertos = size_t{vista_.transcripcion} + con_ia + vista_.inspector;
     // Opening a panel shows it, but those that are open at the start leave a folded side folded.
     if (abiertos > std::exchange(paneles_derechos_, abiertos).value_or(abiertos))
@@ -89,22 +120,16 @@ void PaginaEditor::lado_derecho() {
     }
     if (ajustes->plegar_derecha) return;
 
-    // In a narrow window each one shrinks to leave room for the picture and the panels after it.
-    constexpr float centro_minimo = 340;
-    auto panel = [&, faltan = abiertos](const char* nombre, ui::OpcionesDePanel opciones,
-                                        ui::Cuerpo cuerpo) mutable {
-        const float sitio = ui::disponible().ancho() - centro_minimo -
-                            static_cast<float>(--faltan) * opciones.minimo;
-        opciones.maximo = std::clamp(sitio, opciones.minimo + 1, opciones.maximo);
-        ui::panel(nombre, ui::Lado::Derecha, opciones, cuerpo);
+    float despues = minimo_a_la_derecha() - ancho_de_riel;
+    const auto panel = [&](const char* nombre, const ui::OpcionesDePanel& opciones,
+                           ui::Cuerpo cuerpo) {
+        despues -= opciones.minimo;
+        ui::panel(nombre, ui::Lado::Derecha, encogido(opciones, despues), cuerpo);
     };
     if (vista_.transcripcion)
-        panel("transcripcion", {.tamano = 300, .minimo = 220, .maximo = 560},
-              [&] { voz_.transcripcion(); });
-    if (con_ia) panel("ia", {.tamano = 320, .minimo = 240, .maximo = 600}, [&] { ia_.columna(); });
-    if (vista_.inspector)
-        panel("inspector", {.tamano = 280, .minimo = 220, .maximo = 420},
-              [&] { inspector_.dibujar(); });
+        panel("transcripcion", en_transcripcion, [&] { voz_.transcripcion(); });
+    if (con_ia) panel("ia", en_ia, [&] { ia_.columna(); });
+    if (vista_.inspector) panel("inspector", en_inspector, [&] { inspector_.dibujar(); });
 }
 
 void PaginaEditor::panel_inferior() {

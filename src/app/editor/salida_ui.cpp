@@ -50,19 +50,22 @@ void PanelesDeSalida::boton_renderizar() {
 
 void PanelesDeSalida::menu_exportar() {
     ui::separador();
-    if (exportacion_.en_curso()) return ver_linea_de_progreso(exportacion_);
+    // While an export runs its progress stands where the buttons were, and what follows stays put.
+    ui::hueco("grupo_de_exportar", exportacion_.en_curso().has_value(), 0, [&] {
+        if (exportacion_.en_curso()) return ver_linea_de_progreso(exportacion_);
 
-    const bool video = !sesion_.proyecto().ajustes.solo_audio;
-    const ui::OpcionesDeBoton con_contenido{.activo = sesion_.proyecto().duracion() > 0};
-    if (video && boton_con_ayuda("editor-exportar", con_contenido))
-        dialogo_exportar_video(sesion_, exportacion_);
-    if (boton_con_ayuda("editor-exportar-audio", con_contenido))
-        dialogo_exportar_audio(sesion_, exportacion_);
-    if (!video && boton_con_ayuda("editor-convertir-video")) convertir_.abrir();
-    if (boton_con_ayuda("editor-capitulos",
-                        {.activo = hay_marcadores_con_nombre(sesion_.proyecto())}))
-        peticiones_.copiar_capitulos();
-    if (video) publicar_.conmutador();
+        const bool video = !sesion_.proyecto().ajustes.solo_audio;
+        const ui::OpcionesDeBoton con_contenido{.activo = sesion_.proyecto().duracion() > 0};
+        if (video && boton_con_ayuda("editor-exportar", con_contenido))
+            dialogo_exportar_video(sesion_, exportacion_);
+        if (boton_con_ayuda("editor-exportar-audio", con_contenido))
+            dialogo_exportar_audio(sesion_, exportacion_);
+        if (!video && boton_con_ayuda("editor-convertir-video")) convertir_.abrir();
+        if (boton_con_ayuda("editor-capitulos",
+                            {.activo = hay_marcadores_con_nombre(sesion_.proyecto())}))
+            peticiones_.copiar_capitulos();
+        if (video) publicar_.conmutador();
+    });
 }
 
 void PanelesDeSalida::boton_reunir() {

@@ -130,10 +130,14 @@ void Inspector::seccion_de_audio(const Inspeccionado& cual) {
 void Inspector::boton_normalizar(const std::string& clip) {
     const auto texto = ui::t("inspector-normalizar",
                              {{"lufs", i18n::decimal(proyecto::edicion::lufs_por_defecto, 0)}});
+    // It would measure the sound that is about to be replaced.
+    const bool reemplazado = peticiones_.reemplazando_voz(clip);
     if (const auto progreso = normalizacion_.progreso_de(clip)) {
         ui::fila([&] { ui::barra_de_progreso(progreso, ui::t("inspector-midiendo")); });
-    } else if (ui::boton(texto, {.activo = !normalizacion_.midiendo(), .ancho = ui::todo})
-                   .ayuda(ui::t("inspector-normalizar-ayuda"))) {
+    } else if (ui::boton(texto,
+                         {.activo = !normalizacion_.midiendo() && !reemplazado, .ancho = ui::todo})
+                   .ayuda(ui::t(reemplazado ? "editor-voz-reemplazando"
+                                            : "inspector-normalizar-ayuda"))) {
         normalizacion_.normalizar(clip);
     }
     if (const std::string resumen = normalizacion_.resumen_de(clip); !resumen.empty())
@@ -159,8 +163,11 @@ void Inspector::botones_audio(const Inspeccionado& cual) {
                 .ayuda(ui::t("inspector-procesar-voz-ayuda"))) {
             pedir(peticiones_.procesar_voz);
         }
-        if (ui::boton(ui::t("limpiar-boton"), {.activo = !peticiones_.analizando_voz()})
-                .ayuda(ui::t("limpiar-ayuda")))
+        // Its analysis would read the sound that is about to be replaced.
+        const bool reemplazado = peticiones_.reemplazando_voz(cual.clip.id);
+        if (ui::boton(ui::t("limpiar-boton"),
+                      {.activo = !peticiones_.analizando_voz() && !reemplazado})
+                .ayuda(ui::t(reemplazado ? "editor-voz-reemplazando" : "limpiar-ayuda")))
             pedir(peticiones_.limpiar_voz);
     });
 }

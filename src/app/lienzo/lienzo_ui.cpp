@@ -93,6 +93,8 @@ void Lienzo::dibujar() {
         visor_.dibujar(panel, {sesion_.proyecto_visible(), sesion_.carpeta(),
                                sesion_.revision_visible(), tiempo_mostrado(transporte_)});
     ui::pintar::recortado(panel, [&] {
+        // A black picture on a black theme still shows where it ends.
+        ui::pintar::borde(visor_.encuadre().rect(), ui::paleta().borde);
         if (!con_motor) return pintar_sin_motor();
         if (vista_.subtitulos) pintar_subtitulo();
     });

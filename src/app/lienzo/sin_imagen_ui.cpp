@@ -39,6 +39,7 @@ void Lienzo::panel_de_audio(const ui::Rect& panel) const {
     const double t = transporte_.cursor();
     const uint32_t frecuencia = proyecto.ajustes.frecuencia;
     ui::pintar::relleno(panel, ui::paleta().panel, ui::estilo().redondeo);
+    ui::pintar::borde(panel, ui::paleta().borde, ui::estilo().redondeo);
     pintar_pie(panel,
                i18n::t("editor-audio-pie",
                        {{"khz", i18n::decimal(frecuencia / 1000.0, frecuencia % 1000 == 0 ? 0 : 1)},

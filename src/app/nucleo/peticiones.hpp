@@ -64,6 +64,10 @@ struct Peticiones {
     Senal<std::string> limpiar_voz;
     std::function<bool()> procesando_voz = [] { return false; };
     std::function<bool()> analizando_voz = [] { return false; };
+    /// Whether the processing running is to give that clip another file.
+    std::function<bool(const std::string& clip)> reemplazando_voz = [](const std::string&) {
+        return false;
+    };
 
     // The styles panel, which the editor page shows first.
     Senal<std::string> mostrar_estilo;

@@ -77,8 +77,19 @@ void ver_lista(Limpieza& limpieza, double fps) {
     });
 }
 
+/// Why no proposal can be cut, when none is on the timeline.
+std::optional<std::string> por_que_ninguna(const RevisionLimpieza& revision,
+                                           const proyecto::Proyecto& proyecto) {
+    const auto en_linea = [](const Entrada& entrada) { return entrada.en_linea.has_value(); };
+    if (revision.entradas.empty() || std::ranges::any_of(revision.entradas, en_linea))
+        return std::nullopt;
+    const proyecto::Clip* clip = proyecto.clip(revision.clip);
+    const char* motivo = !clip ? "borrado" : !revision.es_de(*clip) ? "otro-archivo" : "recortado";
+    return i18n::t("limpiar-fuera-todas", {{"motivo", motivo}});
+}
+
 /// Whether the person asked for the cuts.
-bool ver_revision(Limpieza& limpieza, double fps) {
+bool ver_revision(Limpieza& limpieza, const proyecto::Proyecto& proyecto, double fps) {
     RevisionLimpieza& revision = *limpieza.revision();
     const size_t aceptadas = revision.cortes().size();
     const std::string total = texto_segundos(revision.total());
@@ -94,6 +105,8 @@ bool ver_revision(Limpieza& limpieza, double fps) {
             for (Entrada& entrada : revision.entradas) entrada.aceptada = aceptar;
         }
     });
+    const auto ninguna = por_que_ninguna(revision, proyecto);
+    if (ninguna) ui::etiqueta({*ninguna, "limpiar-fuera-todas"}, {.color = ui::paleta().aviso});
     ui::separador();
     ver_lista(limpieza, fps);
     ui::separador();
@@ -101,7 +114,7 @@ bool ver_revision(Limpieza& limpieza, double fps) {
     ui::a_la_derecha([&] {
         aplicar = ui::boton(ui::t("limpiar-quitar", {{"n", aceptadas}, {"total", total}}),
                             {.aspecto = ui::Aspecto::Principal, .activo = aceptadas > 0})
-                      .ayuda(ui::t("limpiar-quitar-ayuda"))
+                      .ayuda(ninguna.value_or(i18n::t("limpiar-quitar-ayuda")))
                       .clic;
     });
     return aplicar;
@@ -109,7 +122,9 @@ bool ver_revision(Limpieza& limpieza, double fps) {
 
 }  // namespace
 
-void ventana_de_limpieza(Limpieza& limpieza, double fps, const ui::Rect& centro) {
+void ventana_de_limpieza(Limpieza& limpieza, const proyecto::Proyecto& proyecto,
+                         const ui::Rect& centro) {
+    const double fps = proyecto.ajustes.fps.valor();
     if (!limpieza.revision()) return;
     bool aplicar = false;
     const ui::OpcionesDeVentana opciones{
@@ -117,7 +132,7 @@ void ventana_de_limpieza(Limpieza& limpieza, double fps, const ui::Rect& centro)
         .posicion = centro.lugar(ui::ancla::arriba) + ui::Punto{0, 12},
         .ancla = ui::ancla::arriba};
     if (!ui::ventana(ui::t("limpiar-titulo"), opciones,
-                     [&] { aplicar = ver_revision(limpieza, fps); }))
+                     [&] { aplicar = ver_revision(limpieza, proyecto, fps); }))
         return limpieza.cerrar();
     if (aplicar) limpieza.aplicar();
 }

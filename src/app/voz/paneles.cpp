@@ -41,10 +41,14 @@ PanelesDeVoz::PanelesDeVoz(Servicios& servicios, VistaEditor& vista, SubtitulosE
     });
     peticiones.procesar_voz.conectar(
         [this](const std::string& clip) { partes_->proceso.procesar(clip); });
-    peticiones.limpiar_voz.conectar(
-        [this](const std::string& clip) { partes_->limpieza.analizar(clip); });
+    peticiones.limpiar_voz.conectar([this](const std::string& clip) {
+        if (!partes_->proceso.reemplaza(clip)) partes_->limpieza.analizar(clip);
+    });
     peticiones.procesando_voz = [this] { return partes_->proceso.activo(); };
     peticiones.analizando_voz = [this] { return partes_->limpieza.analizando(); };
+    peticiones.reemplazando_voz = [this](const std::string& clip) {
+        return partes_->proceso.reemplaza(clip);
+    };
 }
 
 PanelesDeVoz::~PanelesDeVoz() = default;
@@ -75,7 +79,7 @@ void PanelesDeVoz::controles() {
     partes_->vista_teleprompter.boton();
     ui::separador();
     ver_control_de_voz(partes_->proceso);
-    ver_control_de_limpieza(partes_->limpieza);
+    ver_control_de_limpieza(partes_->limpieza, partes_->proceso);
     partes_->vista_transcripcion.botones();
 }
 
@@ -100,8 +104,7 @@ void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visib
         centro, partes_->teleprompter.abierto() && partes_->teleprompter.acoplado);
     partes_->vista_teleprompter.ventana(partes_->panel_grabacion.junto_a_flotante(centro));
     partes_->vista_comparacion.ventana(centro, visible);
-    ventana_de_limpieza(partes_->limpieza, partes_->s.sesion.proyecto().ajustes.fps.valor(),
-                        centro);
+    ventana_de_limpieza(partes_->limpieza, partes_->s.sesion.proyecto(), centro);
 }
 
 void PanelesDeVoz::pintar_sobre(const linea::PeticionOnda& tira) const {

@@ -42,6 +42,7 @@ void ProcesoDeVoz::procesar(const std::string& clip) {
         !libre)
         return avisar(libre.error());
 
+    clip_ = clip;
     tarea_ = {
         .tipo = "voz", .proyecto = sesion_.ruta(), .salida = salida, .inicio_ms = base::ahora_ms()};
     trabajo_ = trabajos_.lanzar(

@@ -26,6 +26,8 @@ public:
     void procesar(const std::string& clip);
 
     bool activo() const { return trabajo_.activo(); }
+    /// Whether the running job is to give that clip another file.
+    bool reemplaza(std::string_view clip) const { return activo() && clip_ == clip; }
     Avance avance() const;
     /// The running job, for the other programs to see.
     std::optional<proyecto::Tarea> tarea() const;
@@ -41,6 +43,7 @@ private:
     Trabajos& trabajos_;
     Mensajes& mensajes_;
     proyecto::Tarea tarea_;
+    std::string clip_;
     Trabajo trabajo_;
 };
 

@@ -8,7 +8,7 @@
 //
 // It answers in lines. Times are centiseconds, and texts are hexadecimal bytes:
 //
-//     progreso PERCENT
+//     progreso PERCENT                 as it goes, at least every fifth of a second
 //     idioma CODE
 //     token T0 T1 PROBABILITY TEXT
 //     segmento T0 T1 TEXT              after its tokens
@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -26,8 +29,10 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <ggml-backend.h>
@@ -64,6 +69,112 @@ std::vector<float> leer_muestras() {
     return muestras;
 }
 
+/// How far the transcription is. Each half minute of sound costs one pass of the encoder, which
+/// says nothing while it runs, and then its decoding, whose timestamps tell how far into that half
+/// minute it is; detecting the language costs one more pass. All passes take about as long, so the
+/// first one measured tells how far the next ones are. It only goes forwards.
+class Avance {
+public:
+    Avance(size_t muestras, bool detecta)
+        : audio_(static_cast<double>(muestras) / WHISPER_SAMPLE_RATE),
+          ventanas_(std::max(1.0, std::ceil(audio_ / ventana))),
+          deteccion_(detecta ? .5 : 0),
+          reloj_([this](const std::stop_token& parar) { contar(parar); }) {}
+    Avance(const Avance&) = delete;
+    Avance& operator=(const Avance&) = delete;
+
+    /// Stops the clock, before anything else is written.
+    void terminar() {
+        reloj_.request_stop();
+        reloj_.join();
+        const std::lock_guard cerrojo(mutex_);
+        std::printf("progreso 100\n");
+    }
+
+    void idioma_detectado() {
+        const std::lock_guard cerrojo(mutex_);
+        pasada_ = segundos_desde(empezado_);
+        detectado_ = true;
+        empezar_pasada(0);
+    }
+    /// Before each pass of the encoder, at the sound's second `desde`.
+    void codificando(double desde) {
+        const std::lock_guard cerrojo(mutex_);
+        empezar_pasada(std::max(desde, inicio_));
+    }
+    /// While decoding, at `dentro` seconds into the half minute.
+    void decodificando(double dentro) {
+        const std::lock_guard cerrojo(mutex_);
+        if (!decodificando_) {
+            pasada_ = segundos_desde(pasada_empezada_);
+            decodificando_ = true;
+        }
+        decodificado_ = std::max(decodificado_, dentro);
+        decir();
+    }
+
+private:
+    static constexpr double ventana = 30;
+    using Reloj = std::chrono::steady_clock;
+
+    static double segundos_desde(Reloj::time_point antes) {
+        return std::chrono::duration<double>(Reloj::now() - antes).count();
+    }
+
+    void empezar_pasada(double desde) {
+        inicio_ = desde;
+        pasada_empezada_ = Reloj::now();
+        decodificando_ = false;
+        decodificado_ = 0;
+        decir();
+    }
+
+    /// From 0 to 1.
+    double fraccion() const {
+        if (!detectado_ && deteccion_ > 0) return 0;
+        const double tramo = std::clamp(std::min(ventana, audio_ - inicio_), .01, ventana);
+        double codificado = 1;
+        if (!decodificando_)
+            codificado =
+                pasada_ > 0 ? std::min(segundos_desde(pasada_empezada_) / pasada_, .95) : 0;
+        const double en_tramo = (codificado + std::min(decodificado_ / tramo, 1.0)) / 2;
+        const double sonido = std::min((inicio_ + en_tramo * tramo) / std::max(audio_, .01), 1.0);
+        return (deteccion_ + sonido * ventanas_) / (deteccion_ + ventanas_);
+    }
+
+    void decir() {
+        const int decimas = static_cast<int>(fraccion() * 1000);
+        if (decimas <= dicho_) return;
+        dicho_ = decimas;
+        std::printf("progreso %d.%d\n", decimas / 10, decimas % 10);  // In any locale.
+        if (std::fflush(stdout) != 0) std::_Exit(EXIT_FAILURE);       // Nobody is waiting any more.
+    }
+
+    void contar(const std::stop_token& parar) {
+        std::unique_lock cerrojo(mutex_);
+        while (!despertar_.wait_for(cerrojo, parar, std::chrono::milliseconds(200), [] {
+            return false;
+        }) && !parar.stop_requested()) {
+            decir();
+        }
+    }
+
+    const double audio_;
+    const double ventanas_;
+    const double deteccion_;
+    std::mutex mutex_;
+    std::condition_variable_any despertar_;
+    Reloj::time_point empezado_ = Reloj::now();
+    Reloj::time_point pasada_empezada_ = empezado_;
+    double pasada_ = 0;  ///< How long a pass of the encoder takes, once one has been measured.
+    double inicio_ = 0;
+    bool detectado_ = false;
+    bool decodificando_ = false;
+    double decodificado_ = 0;
+    int dicho_ = -1;
+    std::jthread reloj_;  ///< Last, so that it starts when the rest is ready.
+};
+
 whisper_full_params ajustes(int hilos, const char* idioma) {
     whisper_full_params p = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
     p.greedy.best_of = 1;
@@ -72,11 +183,34 @@ whisper_full_params ajustes(int hilos, const char* idioma) {
     p.print_special = p.print_progress = p.print_realtime = p.print_timestamps = false;
     p.token_timestamps = true;
     p.language = idioma;
-    p.progress_callback = [](whisper_context*, whisper_state*, int porcentaje, void*) {
-        std::printf("progreso %d\n", porcentaje);
-        if (std::fflush(stdout) != 0) std::_Exit(EXIT_FAILURE);  // Nobody is waiting any more.
-    };
     return p;
+}
+
+/// Reports to `avance` as whisper_full goes.
+void seguir(whisper_full_params& p, Avance& avance) {
+    p.encoder_begin_callback_user_data = p.logits_filter_callback_user_data = &avance;
+    // It seeks to the end of the last segment, or half a minute on when there was none.
+    p.encoder_begin_callback = [](whisper_context*, whisper_state* estado, void* datos) {
+        const int segmentos = whisper_full_n_segments_from_state(estado);
+        const double hasta = segmentos == 0
+                                 ? 0
+                                 : static_cast<double>(whisper_full_get_segment_t1_from_state(
+                                       estado, segmentos - 1)) /
+                                       100;
+        static_cast<Avance*>(datos)->codificando(hasta);
+        return true;
+    };
+    p.logits_filter_callback = [](whisper_context* contexto, whisper_state*,
+                                  const whisper_token_data* tokens, int n, float*, void* datos) {
+        const whisper_token comienzo = whisper_token_beg(contexto);
+        double dentro = 0;
+        for (int i = n - 1; i >= 0; --i) {
+            if (tokens[i].id <= comienzo) continue;
+            dentro = (tokens[i].id - comienzo) * .02;
+            break;
+        }
+        static_cast<Avance*>(datos)->decodificando(dentro);
+    };
 }
 
 /// The alignment heads of the multilingual base and small models, told apart by their sizes in
@@ -159,15 +293,20 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
         whisper_init_from_file_with_params(modelo, en_cpu), whisper_free);
     // The program that starts this one looks for these words.
     if (!contexto) return fallar("no se pudo cargar el modelo");
-    if (std::strcmp(parametros.language, "auto") == 0) {
+    const bool detectar = std::strcmp(parametros.language, "auto") == 0;
+    Avance avance(muestras.size(), detectar);
+    if (detectar) {
         const char* detectado = detectar_idioma(contexto.get(), muestras, parametros.n_threads);
         if (detectado) parametros.language = detectado;
+        avance.idioma_detectado();
     }
+    seguir(parametros, avance);
     if (*pista && std::strcmp(parametros.language, "es") == 0) parametros.initial_prompt = pista;
     if (whisper_full(contexto.get(), parametros, muestras.data(),
                      static_cast<int>(muestras.size())) != 0) {
         return fallar("no se pudo transcribir");
     }
+    avance.terminar();
 
     const int idioma = whisper_full_lang_id(contexto.get());
     if (idioma >= 0) std::printf("idioma %s\n", whisper_lang_str(idioma));

@@ -41,7 +41,10 @@ TEST(Pagina, FromAnEmptyDataRootToAnOpenProjectAndBackTheNextDay) {
     editor.clic("proyectos-formato-vertical");
     editor.clic("25");
     editor.capturar("nuevo");
+    // The window stays where it appeared, so that what was clicked stays under the pointer.
+    const float ubicacion = editor.control("proyectos-ubicacion").rect.min.y;
     editor.clic("proyectos-ubicacion");
+    EXPECT_EQ(editor.control("proyectos-ubicacion").rect.min.y, ubicacion);
     editor.clic("proyectos-con-ia");
     editor.capturar("nuevo-entero");
     editor.clic("nombre");

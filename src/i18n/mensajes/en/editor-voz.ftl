@@ -3,6 +3,7 @@
 editor-procesar-voz = 🎙 Process voice
 editor-voz-ayuda = Denoises, equalises, compresses and levels the clip's voice into a new file; the original does not change
 editor-voz-ayuda-sin-clip = Select an audio clip (a take) on the timeline
+editor-voz-reemplazando = Wait for «Process voice» to finish: the clip is about to play another file, and this would read the old one
 editor-preparando = Preparing…
 editor-voz-paso = { $paso ->
         [Leer] Reading the audio…
@@ -72,6 +73,11 @@ limpiar-rechazar-todas = Reject all
 limpiar-nada-en-este-clip = There is nothing to clean up in this clip
 limpiar-escuchar-ayuda = Hear the result: plays from 1.5 s before the cut and jumps past it, changing nothing.
 limpiar-fuera-de-la-linea = off the timeline
+limpiar-fuera-todas = None is on the timeline: { $motivo ->
+        [borrado] the clip that was analysed is no longer on it.
+        [otro-archivo] the clip now plays another file. Analyse it again.
+       *[recortado] the clip no longer shows those stretches of its file.
+    }
 limpiar-quitar = Remove { $n } ({ $total })
 limpiar-quitar-ayuda = Cuts what is accepted out of every track. Ctrl+Z brings it back
 limpiar-hecho = Clean-up: { $n ->

@@ -3,6 +3,7 @@
 editor-procesar-voz = 🎙 Procesar voz
 editor-voz-ayuda = Quita el ruido, ecualiza, comprime y nivela la voz del clip en un archivo nuevo; el original no cambia
 editor-voz-ayuda-sin-clip = Elige un clip de audio (una toma) en la línea de tiempo
+editor-voz-reemplazando = Espera a que acabe «Procesar voz»: el clip va a sonar con otro archivo, y esto leería el de antes
 editor-preparando = Preparando…
 editor-voz-paso = { $paso ->
         [Leer] Leyendo el audio…
@@ -72,6 +73,11 @@ limpiar-rechazar-todas = Rechazar todas
 limpiar-nada-en-este-clip = No hay nada que limpiar en este clip
 limpiar-escuchar-ayuda = Oír cómo queda: suena 1,5 s antes del corte y salta a lo de después, sin cambiar nada.
 limpiar-fuera-de-la-linea = fuera de la línea
+limpiar-fuera-todas = Ninguna está en la línea de tiempo: { $motivo ->
+        [borrado] el clip analizado ya no está en ella.
+        [otro-archivo] el clip ya suena con otro archivo. Vuelve a analizarlo.
+       *[recortado] el clip ya no muestra esos tramos de su archivo.
+    }
 limpiar-quitar = Quitar { $n } ({ $total })
 limpiar-quitar-ayuda = Corta lo aceptado de todas las pistas. Ctrl+Z lo devuelve
 limpiar-hecho = Limpieza: { $n ->

@@ -1,0 +1,114 @@
+#include "../grabar/transcrito.hpp"
+#include "../lienzo/muestra.hpp"
+
+namespace tovel::app {
+namespace {
+
+using testing::StartsWith;
+
+struct Barra : ConProyecto {
+    /// Where each of them starts now.
+    std::vector<float> lugares(const std::vector<std::string_view>& nombres) const {
+        std::vector<float> x;
+        for (const std::string_view nombre : nombres) {
+            const auto control = editor->buscar(nombre);
+            x.push_back(control ? control->rect.min.x : NAN);
+        }
+        return x;
+    }
+};
+
+TEST_F(Barra, AJobsProgressTakesNoRoomFromTheControlsAfterIt) {
+    const Ruta toma = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 240, 300);
+    poner("a1", "c1", medio(toma), 0, 240);
+    abrir({"c1"});
+
+    const std::vector<std::string_view> despues_de_la_voz{"limpiar-boton", "transcripcion-boton",
+                                                          "editor-exportar"};
+    const auto antes = lugares(despues_de_la_voz);
+    editor->clic("editor-procesar-voz");
+    ASSERT_TRUE(editor->esperar([&] { return editor->hay("avance_de_voz"); }));
+    const auto plazo = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (editor->hay("avance_de_voz")) {
+        EXPECT_EQ(lugares(despues_de_la_voz), antes) << editor->buscar("avance_de_voz")->texto;
+        // It would look through the file that the clip is about to leave, here and in the
+        // inspector.
+        EXPECT_FALSE(editor->buscar("limpiar-boton", 0)->activo);
+        EXPECT_FALSE(editor->buscar("limpiar-boton", 1)->activo);
+        EXPECT_FALSE(editor->buscar("inspector-normalizar")->activo);
+        editor->cuadros();
+        ASSERT_LT(std::chrono::steady_clock::now(), plazo);
+    }
+    ASSERT_THAT(editor->mensaje(), StartsWith("Voz procesada"));
+    EXPECT_TRUE(editor->control("limpiar-boton", 0).activo);
+    EXPECT_TRUE(editor->control("limpiar-boton", 1).activo);
+    EXPECT_TRUE(editor->control("inspector-normalizar").activo);
+
+    // Now there is an A/B pair, after the export group.
+    const std::vector<std::string_view> despues_del_grupo{"onda-espectrograma"};
+    const auto sin_exportar = lugares(despues_del_grupo);
+    editor->responder({apoyo::carpeta() / "final.mp4"});
+    editor->clic("editor-exportar");
+    ASSERT_TRUE(editor->esperar([&] { return editor->hay("editor-exportando"); }));
+    EXPECT_EQ(lugares(despues_del_grupo), sin_exportar);
+    editor->clic("editor-cancelar");
+    ASSERT_TRUE(editor->esperar([&] { return editor->hay("editor-exportar"); }));
+    EXPECT_EQ(lugares(despues_del_grupo), sin_exportar);
+}
+
+TEST_F(Barra, ACleanUpWhoseCutsAreAllOffTheTimelineSaysWhy) {
+    auto muestras = apoyo::seno(300, 6);
+    std::fill(muestras.begin() + 2 * 96000, muestras.begin() + 4 * 96000, 0);
+    const Ruta toma = apoyo::crear_audio(apoyo::carpeta() / "toma.wav", muestras);
+    transcribir(toma, "Hola.");
+    poner("a1", "c1", medio(toma), 0, 6);
+    abrir({"c1"});
+    editor->clic("limpiar-boton");
+    ASSERT_TRUE(editor->esperar([&] { return editor->hay("limpiar-quitar"); }));
+    EXPECT_FALSE(editor->hay("limpiar-fuera-todas"));
+
+    editor->clic("editor-procesar-voz");
+    ASSERT_TRUE(editor->esperar([&] { return editor->mensaje().starts_with("Voz procesada"); }));
+    EXPECT_FALSE(editor->control("limpiar-quitar").activo);
+    EXPECT_EQ(editor->control("limpiar-fuera-todas").texto,
+              "Ninguna está en la línea de tiempo: el clip ya suena con otro archivo. Vuelve a "
+              "analizarlo.");
+    sesion().deshacer();
+    ASSERT_TRUE(editor->esperar([&] { return !editor->hay("limpiar-fuera-todas"); }));
+    EXPECT_TRUE(editor->control("limpiar-quitar").activo);
+}
+
+TEST_F(Barra, InASmallWindowThePictureKeepsItsRoomItsEdgeAndTheStatusLineIsWhole) {
+    const Ruta toma = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 20, 300);
+    poner("a1", "c1", medio(toma), 0, 20);
+    bien(inicial.guardar(ruta));
+    for (const bool ia : {true, false}) {
+        abrir({"c1"}, {.tema = tema::Base::negro,
+                       .tamano = {1280, 720},
+                       .ajustar = [&](escritorio::Config& config) { config.modo_ia = ia; }});
+        if (!ia) editor->clic("transcripcion-boton");
+        editor->cuadros(3);
+        const ui::Rect imagen = visor().encuadre().rect();
+        EXPECT_GE(imagen.ancho(), 480) << ia;
+
+        // A black picture on a black background still shows where it ends.
+        const ui::Pixeles& pixeles = editor->capturar();
+        const auto pixel = [&](float x) {
+            const size_t i =
+                (static_cast<size_t>(imagen.centro().y) * pixeles.ancho + static_cast<size_t>(x)) *
+                4;
+            return std::vector(pixeles.rgba.begin() + i, pixeles.rgba.begin() + i + 3);
+        };
+        EXPECT_NE(pixel(imagen.min.x), pixel(imagen.min.x + 10)) << ia;
+
+        const std::string largo =
+            "Exportado /home/persona/Videos/proyectos/mi-canal/episodio-12/render/final.mp4 en "
+            "12 s (h264_vaapi)";
+        editor->servicios().mensajes.informar(largo);
+        EXPECT_GE(editor->control(largo).rect.ancho(), 550) << ia;
+        editor.reset();
+    }
+}
+
+}  // namespace
+}  // namespace tovel::app

@@ -11,8 +11,8 @@
 namespace tovel::render {
 
 /// Makes the pictures of an export in order, ahead of the encoder: one thread decodes and another
-/// composes. A video that is at most moved, scaled and cropped stays in YUV and never goes to the
-/// GPU: only what lies over it is composed there.
+/// composes. A video that is at most moved, scaled, cropped and turned by quarter turns stays in
+/// YUV and never goes to the GPU: only what lies over it is composed there.
 class CadenaDeCuadros {
 public:
     /// The project, the cache and the engine are the chain's until it is destroyed.

@@ -3,15 +3,11 @@
 // `tovel render` against `ffmpeg` doing the same edit of a 1080p30 take with the same encoder
 // settings, in time, processor time and peak memory, and the export's peak memory as the cuts
 // multiply.
-#include <fstream>
 #include <limits>
-
-#include <sys/resource.h>
 
 #include "apoyo/medios.hpp"
 #include "base/texto.hpp"
 #include "medir.hpp"
-#include "plataforma/procesos.hpp"
 #include "proyecto/modelo.hpp"
 
 using namespace tovel;
@@ -66,43 +62,10 @@ void guardar_edicion(int cortes, int dejar, int cada, const Caso& caso) {
     apoyo::bien(proyecto.guardar("medida.tovel"));
 }
 
-/// What one run of a program took.
-struct Gasto {
-    double segundos = 0;
-    double procesador = 0;  ///< Seconds of processor time, on every core.
-    double megas = 0;       ///< The most memory it held.
-};
-
-double segundos_de(const timeval& tiempo) {
-    return static_cast<double>(tiempo.tv_sec) + static_cast<double>(tiempo.tv_usec) / 1e6;
-}
-
-double procesador_de_los_hijos() {
-    rusage uso{};
-    getrusage(RUSAGE_CHILDREN, &uso);
-    return segundos_de(uso.ru_utime) + segundos_de(uso.ru_stime);
-}
-
-Gasto correr(const plataforma::Comando& comando) {
-    const double procesador = procesador_de_los_hijos();
-    const auto inicio = base::Reloj::now();
-    auto proceso = apoyo::bien(plataforma::Proceso::lanzar(comando));
-    double kilobytes = 0;
-    for (bool vivo = true; vivo && !proceso.leer_linea(std::chrono::milliseconds(20));) {
-        std::ifstream estado(fmt::format("/proc/{}/status", proceso.id()));
-        for (std::string palabra; estado >> palabra && palabra != "VmHWM:";) {
-        }
-        double leidos = 0;
-        vivo = static_cast<bool>(estado >> leidos);
-        kilobytes = std::max(kilobytes, leidos);
-    }
-    if (const auto fin = proceso.esperar(); !fin.bien()) throw std::runtime_error(fin.errores);
-    return {base::segundos_desde(inicio), procesador_de_los_hijos() - procesador, kilobytes / 1024};
-}
-
-Gasto renderizar(const Calidad& calidad) {
-    return correr({apoyo::programa("tovel"),
-                   {"render", "medida.tovel", "--sin-hardware", "--calidad", calidad.nombre}});
+medir::Gasto renderizar(const Calidad& calidad) {
+    return medir::correr(
+        {apoyo::programa("tovel"),
+         {"render", "medida.tovel", "--sin-hardware", "--calidad", calidad.nombre}});
 }
 
 /// The quickest of each side's runs. They take turns, each going first as often as the other, so
@@ -116,16 +79,16 @@ void comparar(const Calidad& calidad, const Caso& caso) {
         caso.filtros_de_ffmpeg, calidad.de_ffmpeg);
     plataforma::Comando ffmpeg{"ffmpeg"};
     for (const auto palabra : base::palabras(argumentos)) ffmpeg.argumentos.emplace_back(palabra);
-    constexpr Gasto ninguno{std::numeric_limits<double>::infinity(),
-                            std::numeric_limits<double>::infinity(), 0};
-    Gasto suyo = ninguno;
-    Gasto nuestro = ninguno;
+    constexpr medir::Gasto ninguno{std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::infinity(), 0};
+    medir::Gasto suyo = ninguno;
+    medir::Gasto nuestro = ninguno;
     double carga = 0;
     for (int vez = 0; vez < rondas; ++vez) {
         carga += medir::carga() / rondas;
         for (const bool el_nuestro : {vez % 2 == 0, vez % 2 != 0}) {
-            const Gasto gasto = el_nuestro ? renderizar(calidad) : correr(ffmpeg);
-            Gasto& mejor = el_nuestro ? nuestro : suyo;
+            const medir::Gasto gasto = el_nuestro ? renderizar(calidad) : medir::correr(ffmpeg);
+            medir::Gasto& mejor = el_nuestro ? nuestro : suyo;
             mejor = {std::min(mejor.segundos, gasto.segundos),
                      std::min(mejor.procesador, gasto.procesador),
                      std::max(mejor.megas, gasto.megas)};

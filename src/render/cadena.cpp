@@ -104,8 +104,8 @@ std::optional<medios::Cuadro> separar_fondo(escena::Plan& plan,
 }  // namespace
 
 CadenaDeCuadros::CadenaDeCuadros(const proyecto::Proyecto& proyecto, CacheEscena& cache,
-                                 motor::Motor& motor, const medios::OpcionesCodificador& formato)
-    : proyecto_(proyecto), cache_(cache), motor_(motor), formato_(formato) {}
+                                 DarMotor motor, const medios::OpcionesCodificador& formato)
+    : proyecto_(proyecto), cache_(cache), dar_motor_(std::move(motor)), formato_(formato) {}
 
 Resultado<> CadenaDeCuadros::empezar(uint64_t primero, uint64_t fin) {
     decodificador_ = INTENTAR(lanzar("tovel-decodifica", [=, this](std::stop_token parar) {
@@ -135,29 +135,33 @@ Resultado<> CadenaDeCuadros::decodificar(uint64_t primero, uint64_t fin, std::st
 }
 
 Resultado<> CadenaDeCuadros::componer(std::stop_token parar) {
-    motor::Salida salida = motor_.crear_salida(formato_.ancho, formato_.alto);
     while (auto plan = planes_.recibir(parar)) {
-        imagenes_.enviar(INTENTAR(imagen_de(*plan, salida)), parar);
+        imagenes_.enviar(INTENTAR(imagen_de(*plan)), parar);
         if (parar.stop_requested()) break;
     }
     return {};
 }
 
-Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan,
-                                                              motor::Salida& salida) {
+Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan) {
     const auto fondo = separar_fondo(plan, formato_);
-    motor::Escena escena = escena::montar(plan, motor_);
+    if (plan.fallo) return fallo(*plan.fallo);
+    if (fondo && plan.entradas.empty()) return *fondo;
+    if (!motor_) {
+        motor_ = INTENTAR(dar_motor_());
+        salida_ = motor_->crear_salida(formato_.ancho, formato_.alto);
+    }
+    motor::Escena escena = escena::montar(plan, *motor_);
     if (plan.fallo) return fallo(*plan.fallo);
     if (!fondo) {
-        motor_.componer(escena, salida);
+        motor_->componer(escena, *salida_);
         Pixeles pixeles = usados_.probar().value_or(Pixeles{});
-        INTENTAR(motor_.leer_salida(salida, pixeles));
+        INTENTAR(motor_->leer_salida(*salida_, pixeles));
         return pixeles;
     }
     if (escena.capas.empty()) return *fondo;
     escena.fondo = motor::transparente;
-    const motor::Zona zona = motor_.componer(escena, salida);
-    INTENTAR(motor_.leer_zona(salida, zona, encima_));
+    const motor::Zona zona = motor_->componer(escena, *salida_);
+    INTENTAR(motor_->leer_zona(*salida_, zona, encima_));
     return superponer(*fondo, encima_, zona);
 }
 

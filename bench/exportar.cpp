@@ -1,12 +1,13 @@
 // usa: proyecto; programas: tovel
 //
 // `tovel render` against `ffmpeg` doing the same edit of a 1080p30 take with the same encoder
-// settings, and the export's peak memory as the cuts multiply.
-#include <fstream>
+// settings, in time, processor time and peak memory, and the export's peak memory as the cuts
+// multiply.
+#include <limits>
 
 #include "apoyo/medios.hpp"
+#include "base/texto.hpp"
 #include "medir.hpp"
-#include "plataforma/procesos.hpp"
 #include "proyecto/modelo.hpp"
 
 using namespace tovel;
@@ -14,6 +15,7 @@ using namespace tovel;
 namespace {
 
 constexpr int cuadros_de_la_toma = 1200;
+constexpr int rondas = 3;
 
 struct Calidad {
     const char* nombre;
@@ -30,6 +32,7 @@ struct Caso {
     double meta;
     bool con_rotulo = false;
     proyecto::Transform transform;
+    double meta_procesador = 0;  ///< None when 0.
 };
 
 const Caso solo_cortes{"cuts only", "", 1.15};
@@ -38,8 +41,8 @@ const Caso rotulado{
     2.2, true};
 const Caso ampliado{
     "scaled", ",crop=1600:900,scale=1920:1080:flags=bilinear", 2.2, false, {.escala = 1.2f}};
-// The one case whose video goes whole through the GPU.
-const Caso girado{"turned", ",hflip,vflip", 2.2, false, {.rotacion = 180}};
+// Turned planes cost no more than ffmpeg's own flips.
+const Caso girado{"turned", ",hflip,vflip", 1.15, false, {.rotacion = 180}, 1.15};
 
 /// Keeps `dejar` frames out of every `cada`, `cortes` times.
 void guardar_edicion(int cortes, int dejar, int cada, const Caso& caso) {
@@ -59,34 +62,51 @@ void guardar_edicion(int cortes, int dejar, int cada, const Caso& caso) {
     apoyo::bien(proyecto.guardar("medida.tovel"));
 }
 
-/// Renders it, and gives the most memory that took in megabytes.
-double renderizar(const Calidad& calidad) {
-    auto proceso = apoyo::bien(plataforma::Proceso::lanzar(
+medir::Gasto renderizar(const Calidad& calidad) {
+    return medir::correr(
         {apoyo::programa("tovel"),
-         {"render", "medida.tovel", "--sin-hardware", "--calidad", calidad.nombre}}));
-    double kilobytes = 0;
-    for (bool vivo = true; vivo && !proceso.leer_linea(std::chrono::milliseconds(20));) {
-        std::ifstream estado(fmt::format("/proc/{}/status", proceso.id()));
-        for (std::string palabra; estado >> palabra && palabra != "VmHWM:";) {
-        }
-        vivo = static_cast<bool>(estado >> kilobytes);
-    }
-    if (const auto fin = proceso.esperar(); !fin.bien()) throw std::runtime_error(fin.errores);
-    return kilobytes / 1024;
+         {"render", "medida.tovel", "--sin-hardware", "--calidad", calidad.nombre}});
 }
 
+/// The quickest of each side's runs. They take turns, each going first as often as the other, so
+/// that the machine's drift weighs on both alike.
 void comparar(const Calidad& calidad, const Caso& caso) {
     guardar_edicion(12, 45, 60, caso);
     const std::string argumentos = fmt::format(
-        "-t 24 -i toma.mp4 -vf select='lt(mod(n,60),45)',setpts=N/30/TB{} "
+        "-y -v error -t 24 -i toma.mp4 -vf select='lt(mod(n,60),45)',setpts=N/30/TB{} "
         "-af aselect='lt(mod(t,2),1.5)',asetpts=N/SR/TB -c:v libx264 {} -profile:v high -g 15 "
-        "-bf 2 -c:a aac -b:a 192k -movflags +faststart",
+        "-bf 2 -c:a aac -b:a 192k -movflags +faststart ffmpeg.mp4",
         caso.filtros_de_ffmpeg, calidad.de_ffmpeg);
-    const double suyo = medir::segundos(2, [&] { apoyo::ffmpeg(argumentos, "ffmpeg.mp4"); });
-    const double nuestro = medir::segundos(2, [&] { renderizar(calidad); });
+    plataforma::Comando ffmpeg{"ffmpeg"};
+    for (const auto palabra : base::palabras(argumentos)) ffmpeg.argumentos.emplace_back(palabra);
+    constexpr medir::Gasto ninguno{std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::infinity(), 0};
+    medir::Gasto suyo = ninguno;
+    medir::Gasto nuestro = ninguno;
+    double carga = 0;
+    for (int vez = 0; vez < rondas; ++vez) {
+        carga += medir::carga() / rondas;
+        for (const bool el_nuestro : {vez % 2 == 0, vez % 2 != 0}) {
+            const medir::Gasto gasto = el_nuestro ? renderizar(calidad) : medir::correr(ffmpeg);
+            medir::Gasto& mejor = el_nuestro ? nuestro : suyo;
+            mejor = {std::min(mejor.segundos, gasto.segundos),
+                     std::min(mejor.procesador, gasto.procesador),
+                     std::max(mejor.megas, gasto.megas)};
+        }
+    }
     const auto titulo = fmt::format("{}, {}", caso.nombre, calidad.nombre);
-    medir::dato(titulo + ": ffmpeg", suyo, "s");
-    medir::como_mucho(titulo + ": tovel over ffmpeg", nuestro / suyo, caso.meta, "x");
+    medir::dato(titulo + ": ffmpeg", suyo.segundos, "s");
+    medir::como_mucho("  tovel's time over ffmpeg's", nuestro.segundos / suyo.segundos, caso.meta,
+                      "x");
+    const double procesador = nuestro.procesador / suyo.procesador;
+    if (caso.meta_procesador > 0) {
+        medir::como_mucho("  its processor time over ffmpeg's", procesador, caso.meta_procesador,
+                          "x");
+    } else {
+        medir::dato("  its processor time over ffmpeg's", procesador, "x");
+    }
+    medir::como_mucho("  its peak memory over ffmpeg's", nuestro.megas / suyo.megas, 1.05, "x");
+    medir::dato("  the machine's load meanwhile, over the last minute", carga, "tasks");
 }
 
 }  // namespace
@@ -105,7 +125,7 @@ int main() {
     // A thousand frames either way.
     const auto memoria = [](int cortes) {
         guardar_edicion(cortes, 1000 / cortes, cuadros_de_la_toma / cortes, rotulado);
-        return renderizar(calidades[0]);
+        return renderizar(calidades[0]).megas;
     };
     const double con_diez = memoria(10);
     medir::dato("peak memory with 10 cuts", con_diez, "MB");

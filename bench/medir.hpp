@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "apoyo/apoyo.hpp"
 #include "base/tiempo.hpp"
+#include "plataforma/procesos.hpp"
 
 // A benchmark's `main` makes an `apoyo::Entorno`, measures both sides of each comparison and prints
 // each figure beside its goal. A miss is reported; it never fails the run.
@@ -33,6 +37,41 @@ double segundos(int veces, Funcion&& funcion) {
 inline double carga() {
     double media = 0;
     return getloadavg(&media, 1) == 1 ? media : 0;
+}
+
+/// What one run of a program took.
+struct Gasto {
+    double segundos = 0;
+    double procesador = 0;  ///< Seconds of processor time, on every core.
+    double megas = 0;       ///< The most memory it held.
+};
+
+inline double procesador_de_los_hijos() {
+    const auto segundos = [](const timeval& tiempo) {
+        return static_cast<double>(tiempo.tv_sec) + static_cast<double>(tiempo.tv_usec) / 1e6;
+    };
+    rusage uso{};
+    getrusage(RUSAGE_CHILDREN, &uso);
+    return segundos(uso.ru_utime) + segundos(uso.ru_stime);
+}
+
+/// Runs a program to its end, looking at its peak memory as it goes. Its output is thrown away.
+inline Gasto correr(const plataforma::Comando& comando) {
+    const double procesador = procesador_de_los_hijos();
+    const auto inicio = base::Reloj::now();
+    auto proceso = apoyo::bien(plataforma::Proceso::lanzar(comando));
+    double kilobytes = 0;
+    for (bool vivo = true; vivo;) {
+        std::ignore = proceso.leer_linea(std::chrono::milliseconds(20));
+        std::ifstream estado(fmt::format("/proc/{}/status", proceso.id()));
+        for (std::string palabra; estado >> palabra && palabra != "VmHWM:";) {
+        }
+        double leidos = 0;
+        vivo = static_cast<bool>(estado >> leidos);
+        kilobytes = std::max(kilobytes, leidos);
+    }
+    if (const auto fin = proceso.esperar(); !fin.bien()) throw std::runtime_error(fin.errores);
+    return {base::segundos_desde(inicio), procesador_de_los_hijos() - procesador, kilobytes / 1024};
 }
 
 inline void dato(std::string_view que, double valor, std::string_view unidad,

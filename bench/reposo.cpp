@@ -1,33 +1,84 @@
-// usa: conductor
-// The editor with nobody at it. The driver's window does not rasterise, so that is left out.
+// usa: conductor; programas: tovel-app
+//
+// The editor with nobody at it: the whole program in a real window on a private X server, with an
+// empty project and with one of a hundred clips, as the processor time that it and the server take.
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
-#include <ctime>
+#include <unistd.h>
 
-#include "conductor/editor.hpp"
+#include "apoyo/medios.hpp"
+#include "conductor/pantalla.hpp"
+#include "escritorio/config.hpp"
 #include "medir.hpp"
+#include "plataforma/procesos.hpp"
+#include "proyecto/modelo.hpp"
+
+using namespace tovel;
+
+namespace {
+
+constexpr auto asentarse = std::chrono::seconds(6);
+constexpr double segundos = 20;
+
+/// The processor seconds that a running process has taken so far, on every core.
+double procesador_de(uint32_t proceso) {
+    std::ifstream estado(fmt::format("/proc/{}/stat", proceso));
+    std::string linea;
+    std::getline(estado, linea);
+    // The name, in parentheses, may hold spaces; user and system time are the 12th and 13th
+    // fields after it.
+    std::istringstream campos(linea.substr(linea.rfind(')') + 2));
+    std::string campo;
+    for (int i = 0; i < 11; ++i) campos >> campo;
+    double usuario = 0;
+    double sistema = 0;
+    campos >> usuario >> sistema;
+    return (usuario + sistema) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void en_reposo(const std::string& que, const Ruta& proyecto, uint32_t servidor) {
+    auto editor = apoyo::bien(
+        plataforma::Proceso::lanzar({apoyo::programa("tovel-app"), {proyecto.string()}}));
+    std::this_thread::sleep_for(asentarse);
+    const double suyo = procesador_de(editor.id());
+    const double del_servidor = procesador_de(servidor);
+    const double carga = medir::carga();
+    std::this_thread::sleep_for(std::chrono::duration<double>(segundos));
+    const double editor_cpu = procesador_de(editor.id()) - suyo;
+    const double servidor_cpu = procesador_de(servidor) - del_servidor;
+    kill(static_cast<pid_t>(editor.id()), SIGTERM);
+    editor.esperar({.plazo = std::chrono::seconds(10)});
+    medir::como_mucho(fmt::format("idle editor, {}: share of a core", que),
+                      100 * editor_cpu / segundos, 1, "%");
+    medir::dato("  the X server's meanwhile", 100 * servidor_cpu / segundos, "%");
+    medir::dato("  the machine's load, over the last minute", carga, "tasks");
+}
+
+}  // namespace
 
 int main() {
-    using namespace tovel;
     const apoyo::Entorno entorno;
-    const Ruta ruta = apoyo::carpeta() / "quieto.tovel";
-    apoyo::bien(proyecto::Proyecto::nuevo("quieto").guardar(ruta));
-    apoyo::Editor editor({.abrir = ruta});
+    const apoyo::Pantalla pantalla(1500, 900);
+    auto config = escritorio::Config::cargar();
+    config.modo_ia = false;
+    apoyo::bien(config.guardar());
+    const uint32_t servidor = pantalla.id();
 
-    const auto dejar_pasar = [&](double segundos) {
-        int cuadros = 0;
-        for (const auto inicio = base::Reloj::now(); base::segundos_desde(inicio) < segundos;
-             ++cuadros) {
-            editor.anfitrion().esperar();
-            editor.cuadros();
-        }
-        return cuadros;
-    };
-    dejar_pasar(3);
-    constexpr double segundos = 10;
-    const std::clock_t antes = std::clock();
-    const int cuadros = dejar_pasar(segundos);
-    const double cpu = static_cast<double>(std::clock() - antes) / CLOCKS_PER_SEC;
-    medir::como_mucho("idle editor, frames a second (the theme's timer is 1)", cuadros / segundos,
-                      1.2, "fps");
-    medir::como_mucho("idle editor, share of a core", 100 * cpu / segundos, 1, "%");
+    const Ruta vacio = apoyo::carpeta() / "quieto.tovel";
+    apoyo::bien(proyecto::Proyecto::nuevo("quieto").guardar(vacio));
+    en_reposo("an empty project", vacio, servidor);
+
+    auto lleno = proyecto::Proyecto::nuevo("cien");
+    apoyo::crear_video(apoyo::carpeta() / "toma.mp4", {.segundos = 2, .tono = 440});
+    lleno.medios["toma"] = {.ruta = "toma.mp4", .tiene_audio = true};
+    for (int i = 0; i < 100; ++i) {
+        auto clip = proyecto::Clip::de_medio("toma", 0.5, 1);
+        clip.inicio = i;
+        apoyo::bien(lleno.anadir_clip("v1", clip));
+    }
+    apoyo::bien(lleno.guardar(apoyo::carpeta() / "cien.tovel"));
+    en_reposo("100 clips", apoyo::carpeta() / "cien.tovel", servidor);
 }

@@ -1,4 +1,4 @@
-// usa: voz
+// usa: voz; programas: tovel
 #include <ctime>
 
 #include "apoyo/medios.hpp"
@@ -31,4 +31,19 @@ int main() {
     medir::dato("the same without noise reduction", procesar(false), "x real");
     medir::dato("finding the silences of a file",
                 velocidad([&] { return voz::silencios_de_archivo(toma, {}); }), "x real");
+
+    // The take stays in memory while it is cleaned; both ways out, it is held once.
+    std::vector<float> larga;
+    while (larga.size() < size_t{600} * 48000)
+        larga.insert(larga.end(), frase.begin(), frase.end());
+    larga.resize(size_t{600} * 48000);
+    const Ruta diez = apoyo::crear_audio("diez.wav", larga, 48000, 1);
+    const auto memoria = [&](bool mono) {
+        std::vector<std::string> orden{"voz", "procesar", diez.string(), "--salida", "limpia.wav"};
+        if (mono) orden.emplace_back("--mono");
+        return medir::correr({apoyo::programa("tovel"), orden}).megas;
+    };
+    const double mono = memoria(true);
+    medir::dato("peak memory cleaning 10 minutes of voice into mono", mono, "MB");
+    medir::como_mucho("  into stereo, over that", memoria(false) / mono, 1.05, "x");
 }

@@ -1,5 +1,6 @@
 #include "motor/motor.hpp"
 
+#include <atomic>
 #include <cmath>
 
 #include "base/utiles.hpp"
@@ -145,6 +146,8 @@ ResultadoMotor<> Motor::registrar_transicion(std::string_view nombre, std::strin
 Zona Motor::componer(const Escena& escena, Salida& salida) {
     const Dispositivo::Turno turno(*estado_->dispositivo);
     const Zona pintada = estado_->compositor.componer(escena, *salida.destino_);
+    static std::atomic<uint64_t> composiciones = 0;
+    salida.version_ = ++composiciones;
     estado_->soltar_fuentes_sin_dueno();
     return pintada;
 }

@@ -23,12 +23,15 @@ public:
     uint32_t alto() const;
     /// Its OpenGL name, valid in the context of the engine that made it.
     uint32_t textura() const;
+    /// Which composition it holds: no two of any output have the same.
+    uint64_t version() const { return version_; }
 
 private:
     friend class Motor;
     explicit Salida(std::shared_ptr<Destino> destino) : destino_(std::move(destino)) {}
 
     std::shared_ptr<Destino> destino_;
+    uint64_t version_ = 0;
 };
 
 /// What a caller tells the engine about a picture, so that it need not keep track itself.

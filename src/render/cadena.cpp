@@ -11,9 +11,10 @@
 namespace tovel::render {
 namespace {
 
-/// An opaque video that is at most moved, scaled and cropped.
+/// An opaque video that is at most moved, scaled, cropped and turned by quarter turns.
 struct Fondo {
     const Fotograma* fotograma;
+    uint32_t giro;  ///< Clockwise degrees from the stored picture to the frame, 0 to 270.
     Encaje encaje;
 
     bool cubre(medios::Tamano tamano) const {
@@ -27,10 +28,9 @@ struct Fondo {
         const medios::Tamano tamano{formato.ancho, formato.alto};
         const bool intacto = encaje.x == Extension{0, 1.0 * tamano.ancho} &&
                              encaje.y == Extension{0, 1.0 * tamano.alto} && cubre(tamano) &&
-                             fotograma->rotacion == 0 &&
-                             medios::Codificador::admite(formato, fotograma->cuadro);
+                             giro == 0 && medios::Codificador::admite(formato, fotograma->cuadro);
         if (intacto) return fotograma->cuadro;
-        return remuestrear(fotograma->cuadro, fotograma->rotacion, encaje, tamano);
+        return remuestrear(fotograma->cuadro, giro, encaje, tamano);
     }
 };
 
@@ -39,12 +39,20 @@ Extension recortar(Extension entera, float antes, float despues) {
             std::lerp(entera.hasta, entera.desde, motor::acotar_a_uno(despues))};
 }
 
+/// The clockwise quarter turns of a rotation, when it is a whole number of them.
+std::optional<uint32_t> cuartos_de(float rotacion) {
+    const float giro = std::fmod(rotacion, 360.0f);
+    if (!(std::fmod(giro, 90.0f) == 0)) return std::nullopt;
+    return static_cast<uint32_t>(std::lround(giro / 90 + 4)) % 4;
+}
+
 std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::Entrada& entrada,
                                 motor::Tamano lienzo) {
     const proyecto::Transform& transform = entrada.capa.transform;
     const escena::Plan::Imagen* imagen = base::buscar(plan.imagenes, entrada.capa.clip->id);
-    const bool sencillo = imagen && !entrada.stinger && entrada.capa.opacidad >= 1 &&
-                          transform.rotacion == 0 && transform.desenfoque == 0 &&
+    const auto cuartos = cuartos_de(transform.rotacion);
+    const bool sencillo = imagen && cuartos && !entrada.stinger && entrada.capa.opacidad >= 1 &&
+                          transform.desenfoque == 0 &&
                           imagen->fotograma.cuadro.formato != medios::FormatoCuadro::Rgba8;
     if (!sencillo) return std::nullopt;
 
@@ -52,6 +60,8 @@ std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::En
     motor::Tamano tamano = motor::lienzo_de(fotograma.cuadro.ancho, fotograma.cuadro.alto);
     if (fotograma.rotacion % 180 != 0) std::swap(tamano.ancho, tamano.alto);
     tamano = motor::ajustar(tamano, static_cast<motor::Ajuste>(transform.ajuste), lienzo);
+    // The layer is fitted upright and then turned about its centre.
+    if (*cuartos % 2 != 0) std::swap(tamano.ancho, tamano.alto);
     const motor::Punto centro = motor::centro_de({.x = transform.x, .y = transform.y}, lienzo);
     const auto extension = [&](double mitad, double lado) {
         return Extension{mitad - transform.escala * lado / 2, mitad + transform.escala * lado / 2};
@@ -61,10 +71,17 @@ std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::En
     if (!(x.desde < x.hasta && y.desde < y.hasta) || !std::isfinite(x.hasta + y.hasta)) {
         return std::nullopt;
     }
+    // The crop is the picture's own, so its sides turn with it: left, top, right and bottom follow
+    // one another clockwise.
     const proyecto::Recorte& recorte = transform.recorte;
+    const std::array<float, 4> lados{recorte.izquierda, recorte.arriba, recorte.derecha,
+                                     recorte.abajo};
+    const auto lado = [&](uint32_t del_cuadro) {
+        return lados.at((del_cuadro + 4 - *cuartos) % 4);
+    };
     return Fondo{&fotograma,
-                 {x, y, recortar(x, recorte.izquierda, recorte.derecha),
-                  recortar(y, recorte.arriba, recorte.abajo)}};
+                 (fotograma.rotacion + 90 * *cuartos) % 360,
+                 {x, y, recortar(x, lado(0), lado(2)), recortar(y, lado(1), lado(3))}};
 }
 
 // Takes out of the plan the topmost such video through which nothing shows, with all that it hides.
@@ -87,8 +104,8 @@ std::optional<medios::Cuadro> separar_fondo(escena::Plan& plan,
 }  // namespace
 
 CadenaDeCuadros::CadenaDeCuadros(const proyecto::Proyecto& proyecto, CacheEscena& cache,
-                                 motor::Motor& motor, const medios::OpcionesCodificador& formato)
-    : proyecto_(proyecto), cache_(cache), motor_(motor), formato_(formato) {}
+                                 DarMotor motor, const medios::OpcionesCodificador& formato)
+    : proyecto_(proyecto), cache_(cache), dar_motor_(std::move(motor)), formato_(formato) {}
 
 Resultado<> CadenaDeCuadros::empezar(uint64_t primero, uint64_t fin) {
     decodificador_ = INTENTAR(lanzar("tovel-decodifica", [=, this](std::stop_token parar) {
@@ -118,29 +135,33 @@ Resultado<> CadenaDeCuadros::decodificar(uint64_t primero, uint64_t fin, std::st
 }
 
 Resultado<> CadenaDeCuadros::componer(std::stop_token parar) {
-    motor::Salida salida = motor_.crear_salida(formato_.ancho, formato_.alto);
     while (auto plan = planes_.recibir(parar)) {
-        imagenes_.enviar(INTENTAR(imagen_de(*plan, salida)), parar);
+        imagenes_.enviar(INTENTAR(imagen_de(*plan)), parar);
         if (parar.stop_requested()) break;
     }
     return {};
 }
 
-Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan,
-                                                              motor::Salida& salida) {
+Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan) {
     const auto fondo = separar_fondo(plan, formato_);
-    motor::Escena escena = escena::montar(plan, motor_);
+    if (plan.fallo) return fallo(*plan.fallo);
+    if (fondo && plan.entradas.empty()) return *fondo;
+    if (!motor_) {
+        motor_ = INTENTAR(dar_motor_());
+        salida_ = motor_->crear_salida(formato_.ancho, formato_.alto);
+    }
+    motor::Escena escena = escena::montar(plan, *motor_);
     if (plan.fallo) return fallo(*plan.fallo);
     if (!fondo) {
-        motor_.componer(escena, salida);
+        motor_->componer(escena, *salida_);
         Pixeles pixeles = usados_.probar().value_or(Pixeles{});
-        INTENTAR(motor_.leer_salida(salida, pixeles));
+        INTENTAR(motor_->leer_salida(*salida_, pixeles));
         return pixeles;
     }
     if (escena.capas.empty()) return *fondo;
     escena.fondo = motor::transparente;
-    const motor::Zona zona = motor_.componer(escena, salida);
-    INTENTAR(motor_.leer_zona(salida, zona, encima_));
+    const motor::Zona zona = motor_->componer(escena, *salida_);
+    INTENTAR(motor_->leer_zona(*salida_, zona, encima_));
     return superponer(*fondo, encima_, zona);
 }
 

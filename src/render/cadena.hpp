@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <thread>
 #include <variant>
 
@@ -11,12 +13,16 @@
 namespace tovel::render {
 
 /// Makes the pictures of an export in order, ahead of the encoder: one thread decodes and another
-/// composes. A video that is at most moved, scaled and cropped stays in YUV and never goes to the
-/// GPU: only what lies over it is composed there.
+/// composes. A video that is at most moved, scaled, cropped and turned by quarter turns stays in
+/// YUV and never goes to the GPU: only what lies over it is composed there.
 class CadenaDeCuadros {
 public:
+    /// Gives the engine, opening it the first time: an export that never needs it never pays for
+    /// it.
+    using DarMotor = std::function<Resultado<motor::Motor*>()>;
+
     /// The project, the cache and the engine are the chain's until it is destroyed.
-    CadenaDeCuadros(const proyecto::Proyecto& proyecto, CacheEscena& cache, motor::Motor& motor,
+    CadenaDeCuadros(const proyecto::Proyecto& proyecto, CacheEscena& cache, DarMotor motor,
                     const medios::OpcionesCodificador& formato);
 
     /// Starts on the frames [primero, fin) of the timeline.
@@ -31,13 +37,15 @@ private:
 
     Resultado<> decodificar(uint64_t primero, uint64_t fin, std::stop_token parar);
     Resultado<> componer(std::stop_token parar);
-    Resultado<Imagen> imagen_de(escena::Plan& plan, motor::Salida& salida);
+    Resultado<Imagen> imagen_de(escena::Plan& plan);
     Resultado<std::jthread> lanzar(std::string nombre,
                                    std::function<Resultado<>(std::stop_token)> etapa);
 
     const proyecto::Proyecto& proyecto_;
     CacheEscena& cache_;
-    motor::Motor& motor_;
+    DarMotor dar_motor_;
+    motor::Motor* motor_ = nullptr;
+    std::optional<motor::Salida> salida_;
     medios::OpcionesCodificador formato_;
     base::Canal<escena::Plan> planes_{6};
     base::Canal<Resultado<Imagen>> imagenes_{3};

@@ -150,9 +150,9 @@ Resultado<motor::Motor> abrir_motor(const proyecto::Ajustes& ajustes) {
 
 /// Gives the engine the catalogue's shaders of the transitions in the range, before any frame is
 /// drawn, and names each one that does not compile with the clips that it enters.
-std::vector<std::string> registrar_transiciones(const Proyecto& proyecto, Tramo tramo,
-                                                const Ruta& carpeta, motor::Motor& motor) {
-    const auto catalogo = catalogo::cargar_catalogo(carpeta);
+Resultado<std::vector<std::string>> registrar_transiciones(
+    const Proyecto& proyecto, Tramo tramo, const Ruta& carpeta,
+    const CadenaDeCuadros::DarMotor& dar_motor) {
     std::map<std::string_view, std::vector<std::string_view>> clips_de;
     for (const proyecto::Pista& pista : proyecto.pistas) {
         for (const proyecto::Clip& clip : pista.clips) {
@@ -164,6 +164,9 @@ std::vector<std::string> registrar_transiciones(const Proyecto& proyecto, Tramo 
         }
     }
     std::vector<std::string> avisos;
+    if (clips_de.empty()) return avisos;
+    motor::Motor& motor = *INTENTAR(dar_motor());
+    const auto catalogo = catalogo::cargar_catalogo(carpeta);
     for (const auto& [tipo, clips] : clips_de) {
         const auto registrada = escena::shader_de_transicion(motor, *catalogo, tipo);
         if (registrada) continue;
@@ -190,14 +193,20 @@ Desenlace escribir_video(const Proyecto& proyecto, const OpcionesExportar& opcio
     INTENTAR(comprobar_medios(proyecto, cache.carpeta(), {imagenes, tramo}));
     formato.con_audio = banda.suena();
     INTENTAR(medios::validar_opciones(formato));
-    motor::Motor motor = INTENTAR(abrir_motor(proyecto.ajustes));
+    // Opened only for a frame that needs it: a video that is only cut, scaled or turned never does,
+    // and the software renderer alone holds tens of megabytes.
+    std::optional<motor::Motor> motor;
+    const CadenaDeCuadros::DarMotor dar_motor = [&]() -> Resultado<motor::Motor*> {
+        if (!motor) motor = INTENTAR(abrir_motor(proyecto.ajustes));
+        return &*motor;
+    };
     std::vector<std::string> avisos =
-        registrar_transiciones(proyecto, tramo, cache.carpeta(), motor);
+        INTENTAR(registrar_transiciones(proyecto, tramo, cache.carpeta(), dar_motor));
     for (const ImagenDeCampoMala& mala : imagenes_de_campos_malas(
              proyecto, cache.carpeta(), *catalogo::cargar_catalogo(cache.carpeta()))) {
         avisos.push_back(texto_de(mala));
     }
-    CadenaDeCuadros cadena(proyecto, cache, motor, formato);
+    CadenaDeCuadros cadena(proyecto, cache, dar_motor, formato);
     INTENTAR(cadena.empezar(cuadros.primero, cuadros.fin));
     auto codificador = INTENTAR(medios::Codificador::abrir(opciones.salida, formato));
 

@@ -32,20 +32,44 @@ struct Eje {
         for (ptrdiff_t i = primera; i < borde(visible.hasta); ++i) {
             const double parte = ((i + 0.5) * grano - entera.desde) / (entera.hasta - entera.desde);
             const double lugar = std::clamp<double>(parte * origen - 0.5, 0, origen - 1);
-            const auto indice = static_cast<uint32_t>(lugar);
-            tomas.push_back(
-                {indice, static_cast<uint32_t>(std::lround((lugar - indice) * peso_entero))});
+            auto indice = static_cast<uint32_t>(lugar);
+            auto peso = static_cast<uint32_t>(std::lround((lugar - indice) * peso_entero));
+            if (peso == peso_entero) {
+                peso = 0;
+                ++indice;
+            }
+            tomas.push_back({indice, peso});
+            entero = entero && peso == 0 && indice == tomas.front().indice + tomas.size() - 1;
         }
     }
 
     ptrdiff_t primera = 0;
     std::vector<Toma> tomas;
+    bool entero = true;  ///< Sample for sample, in order: nothing to mix.
 };
+
+// A picture that lands sample for sample, as a turned one does, is only read in another order.
+void copiar(const Muestras<const uint8_t> origen, const Eje& columnas, const Eje& filas,
+            const Muestras<uint8_t> destino) {
+    const auto cuantas = static_cast<ptrdiff_t>(columnas.tomas.size());
+    for (ptrdiff_t y = filas.primera; const Eje::Toma fila : filas.tomas) {
+        uint8_t* const escrita = &destino.en(columnas.primera, y++);
+        const uint8_t* const leida = &origen.en(columnas.tomas.front().indice, fila.indice);
+        if (origen.salto == 1) {
+            std::memcpy(escrita, leida, static_cast<size_t>(cuantas));
+        } else if (origen.salto == -1) {
+            std::reverse_copy(leida + 1 - cuantas, leida + 1, escrita);
+        } else {
+            for (ptrdiff_t i = 0; i < cuantas; ++i) escrita[i] = leida[i * origen.salto];
+        }
+    }
+}
 
 // Bilinear: each row of the frame mixes two of the picture, and then two samples of that mix.
 void estirar(const Muestras<const uint8_t> origen, const Eje& columnas, const Eje& filas,
              const Muestras<uint8_t> destino) {
     if (columnas.tomas.empty()) return;
+    if (columnas.entero && filas.entero) return copiar(origen, columnas, filas, destino);
     const ptrdiff_t desde = columnas.tomas.front().indice;
     const ptrdiff_t hasta = std::min<ptrdiff_t>(columnas.tomas.back().indice + 2, origen.ancho);
     std::vector<uint16_t> memoria(origen.ancho + 1);

@@ -18,9 +18,10 @@ struct Encaje {
     Extension x_visible, y_visible;
 };
 
-/// A YUV picture, set upright by `rotacion` and placed on a black frame of even size. It samples as
-/// the engine does, at a fraction of what a software OpenGL takes, and gives `Yuv420p` in BT.709
-/// and limited range. Every extent must be finite, and the whole picture's not empty.
+/// A YUV picture, turned clockwise by `rotacion` (a multiple of 90) and placed on a black frame of
+/// even size. It samples as the engine does, at a fraction of what a software OpenGL takes, and
+/// gives `Yuv420p` in BT.709 and limited range. Every extent must be finite, and the whole
+/// picture's not empty.
 medios::Cuadro remuestrear(const medios::Cuadro& cuadro, uint32_t rotacion, const Encaje& encaje,
                            medios::Tamano tamano);
 

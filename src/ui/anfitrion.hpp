@@ -33,6 +33,8 @@ struct Sonda {
     std::deque<std::vector<Ruta>> respuestas;  ///< For the next dialogs; without one, they cancel.
     bool capturar = false;  ///< Frames are rasterised only when this asks for `captura`.
     Pixeles captura;
+    /// Frames that differed from the one before, and so would have been put on the screen.
+    uint64_t cuadros_mostrados = 0;
     uint32_t ventana = 0, ventana_aparte = 0;  ///< Their ids, for events.
 };
 

@@ -55,8 +55,10 @@ std::shared_ptr<Textura> Textura::de_rgba(uint32_t ancho, uint32_t alto,
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(ancho),
                  static_cast<GLsizei>(alto), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixeles.data());
+    // OpenGL may give a dropped texture's name to the next one.
+    static uint64_t hechas = 0;
     return std::shared_ptr<Textura>(
-        new Textura({textura, {static_cast<float>(ancho), static_cast<float>(alto)}}));
+        new Textura({textura, {static_cast<float>(ancho), static_cast<float>(alto)}, ++hechas}));
 }
 
 Textura::~Textura() {
@@ -180,6 +182,7 @@ Rect texto(Punto donde, Punto ancla, std::string_view texto, const Letra& letra,
 void imagen(const Imagen& imagen, const Rect& rect, float redondeo, const Rect& uv,
             float opacidad) {
     if (imagen.textura == 0) return;
+    superficie().imagenes.push_back({imagen.textura, imagen.version});
     lienzo().AddImageRounded(ImTextureID{imagen.textura}, a_imgui(rect.min), a_imgui(rect.max),
                              a_imgui(uv.min), a_imgui(uv.max),
                              a_imgui(atenuado({255, 255, 255, 255}, opacidad)), redondeo);

@@ -13,6 +13,8 @@ namespace tovel::ui {
 struct Imagen {
     unsigned textura = 0;
     Punto tamano;
+    /// Changes whenever the texture is drawn into again, so that the window shows the new pixels.
+    uint64_t version = 0;
 };
 
 /// A picture on the GPU. Made on the GUI thread; it may be dropped in the frame that draws it.

@@ -5,15 +5,6 @@
 #include "voz/sonoridad.hpp"
 
 namespace tovel::voz {
-namespace {
-
-std::vector<float> en_dos_canales(const std::vector<float>& mono) {
-    std::vector<float> estereo(2 * mono.size());
-    for (size_t i = 0; i < mono.size(); ++i) estereo[2 * i] = estereo[2 * i + 1] = mono[i];
-    return estereo;
-}
-
-}  // namespace
 
 Resultado<VozLimpia> limpiar_voz(std::vector<float> muestras, unsigned frecuencia,
                                  const ParametrosVoz& parametros, const ProgresoVoz& progreso,
@@ -26,7 +17,7 @@ Resultado<VozLimpia> limpiar_voz(std::vector<float> muestras, unsigned frecuenci
         return {};
     };
 
-    // Both channels will be the same, so everything is done once and copied at the end.
+    // Both channels will be the same, so everything is done once, and written into both.
     const auto canales = parametros.mono ? sonoridad::Canales::Mono : sonoridad::Canales::MonoDoble;
     VozLimpia voz{.canales = parametros.mono ? 1u : 2u,
                   .lufs_antes = sonoridad::medir(muestras, canales, frecuencia)};
@@ -41,7 +32,7 @@ Resultado<VozLimpia> limpiar_voz(std::vector<float> muestras, unsigned frecuenci
             sonoridad::normalizar(muestras, canales, frecuencia, parametros.lufs_objetivo,
                                   como_paso(progreso, PasoVoz::Normalizar), parar);
     }));
-    voz.muestras = parametros.mono ? std::move(muestras) : en_dos_canales(muestras);
+    voz.muestras = std::move(muestras);
     return voz;
 }
 

@@ -9,7 +9,7 @@
 namespace tovel::voz {
 
 struct VozLimpia {
-    std::vector<float> muestras;  ///< Interleaved; two channels are identical.
+    std::vector<float> muestras;  ///< One channel, which each of `canales` carries.
     unsigned canales = 1;
     double lufs_antes = 0;  ///< As it would sound on those channels; -infinity for silence.
     double lufs_despues = 0;

@@ -118,7 +118,8 @@ Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& s
 
         const auto canales = static_cast<uint16_t>(voz.canales);
         informar(progreso, PasoVoz::Guardar, 0.0f);
-        INTENTAR(escribir_wav(salida, voz.muestras, canales, frecuencia, parametros.formato));
+        INTENTAR(
+            escribir_wav_repetido(salida, voz.muestras, canales, frecuencia, parametros.formato));
         informar(progreso, PasoVoz::Guardar, 1.0f);
         return ResultadoProcesar{.salida = salida.string(),
                                  .lufs_antes = si_finito(voz.lufs_antes),

@@ -25,6 +25,27 @@ void poner_muestra(std::string& destino, float muestra, FormatoWav formato) {
     poner<2>(destino, static_cast<uint16_t>(entera));
 }
 
+/// Each of `muestras` `veces` in a row.
+Resultado<> escribir(const Ruta& ruta, std::span<const float> muestras, uint16_t veces,
+                     uint16_t canales, uint32_t frecuencia, FormatoWav formato) {
+    auto cabecera = cabecera_wav(uint64_t{muestras.size()} * veces, canales, frecuencia, formato);
+    if (!cabecera) return fallo("{}: {}", ruta, cabecera.error());
+    INTENTAR(plataforma::crear_carpetas(ruta.parent_path()));
+    auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(ruta));
+
+    constexpr size_t bytes_por_escritura = 1 << 18;
+    std::string bytes = std::move(*cabecera);
+    for (const float muestra : muestras) {
+        for (uint16_t vez = 0; vez < veces; ++vez) poner_muestra(bytes, muestra, formato);
+        if (bytes.size() < bytes_por_escritura) continue;
+        INTENTAR(escritura.escribir(bytes));
+        bytes.clear();
+    }
+    INTENTAR(escritura.escribir(bytes));
+    INTENTAR(escritura.confirmar());
+    return {};
+}
+
 }  // namespace
 
 Resultado<std::string> cabecera_wav(uint64_t muestras, uint16_t canales, uint32_t frecuencia,
@@ -66,22 +87,12 @@ Resultado<std::string> cabecera_wav(uint64_t muestras, uint16_t canales, uint32_
 
 Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint16_t canales,
                          uint32_t frecuencia, FormatoWav formato) {
-    auto cabecera = cabecera_wav(muestras.size(), canales, frecuencia, formato);
-    if (!cabecera) return fallo("{}: {}", ruta, cabecera.error());
-    INTENTAR(plataforma::crear_carpetas(ruta.parent_path()));
-    auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(ruta));
+    return escribir(ruta, muestras, 1, canales, frecuencia, formato);
+}
 
-    constexpr size_t bytes_por_escritura = 1 << 18;
-    std::string bytes = std::move(*cabecera);
-    for (const float muestra : muestras) {
-        poner_muestra(bytes, muestra, formato);
-        if (bytes.size() < bytes_por_escritura) continue;
-        INTENTAR(escritura.escribir(bytes));
-        bytes.clear();
-    }
-    INTENTAR(escritura.escribir(bytes));
-    INTENTAR(escritura.confirmar());
-    return {};
+Resultado<> escribir_wav_repetido(const Ruta& ruta, std::span<const float> sonido, uint16_t canales,
+                                  uint32_t frecuencia, FormatoWav formato) {
+    return escribir(ruta, sonido, canales, canales, frecuencia, formato);
 }
 
 }  // namespace tovel::voz

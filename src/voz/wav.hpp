@@ -15,5 +15,9 @@ Resultado<std::string> cabecera_wav(uint64_t muestras, uint16_t canales, uint32_
 /// Writes interleaved samples, creating the folder. A failure leaves an earlier file untouched.
 Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint16_t canales,
                          uint32_t frecuencia, FormatoWav formato);
+/// The same for a sound that every one of `canales` carries alike, given once: no interleaved copy
+/// is ever held.
+Resultado<> escribir_wav_repetido(const Ruta& ruta, std::span<const float> sonido, uint16_t canales,
+                                  uint32_t frecuencia, FormatoWav formato);
 
 }  // namespace tovel::voz

@@ -72,6 +72,8 @@ public:
     void capturar(std::string_view nombre);
 
     ui::Anfitrion& anfitrion() { return *anfitrion_; }
+    /// How many frames so far differed from the one before.
+    uint64_t cuadros_mostrados() const { return sonda_.cuadros_mostrados; }
 
 private:
     ui::Punto apuntar(std::string_view nombre, size_t cual);

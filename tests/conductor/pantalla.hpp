@@ -11,6 +11,9 @@ public:
     Pantalla(const Pantalla&) = delete;
     ~Pantalla();
 
+    /// The server's process.
+    uint32_t id() const { return servidor_.id(); }
+
 private:
     plataforma::Proceso servidor_;
 };

@@ -43,6 +43,19 @@ TEST_F(Render, WritesAVideoShowsProgressAndLogsIt) {
     EXPECT_TRUE(proyecto::estado::leer_estados(apoyo::carpeta_datos()).empty());
 }
 
+// The software renderer alone holds tens of megabytes, which a video that is only cut never needs.
+TEST_F(Render, OnlyAFrameThatIsComposedOpensTheGpu) {
+    struct SinGpu {
+        SinGpu() { apoyo::poner_variable("LIBGL_DRIVERS_PATH", "/nada"); }
+        ~SinGpu() { apoyo::quitar_variable("LIBGL_DRIVERS_PATH"); }
+    } sin_gpu;
+    texto({"clip", "video.tovel", "video.mp4", "--desde", "0,5", "--duracion", "0,5"});
+    EXPECT_THAT(texto(render({"--salida", "cortes.mp4"})), testing::StartsWith("Exportado "));
+
+    texto({"texto", "video.tovel", "encima", "--en", "0", "--duracion", "0,2"});
+    EXPECT_THAT(error(render({"--salida", "texto.mp4"})), HasSubstr("GPU"));
+}
+
 TEST_F(Render, AShaderFromOutsideNeitherCrashesNorFailsInSilence) {
     texto({"clip", "video.tovel", "video.mp4", "--duracion", "1"});
     // The lowest i32 over -1, which some drivers work out as they compile and so trap on.

@@ -171,7 +171,10 @@ TEST_F(Exportar, AMovedOrScaledVideoLooksAsThePreviewDrawsIt) {
         {normal, {.x = -0.4f, .ajuste = Original}},
         {normal, {.x = 3}},
         {normal, {.recorte = {0.1f, 0.25f, 0.3f, 0}}},
+        {normal, {.rotacion = 90, .recorte = {0.1f, 0.25f, 0.3f, 0}}},
+        {normal, {.x = 0.2f, .escala = 0.8f, .rotacion = -90, .recorte = {0, 0.2f, 0, 0.1f}}},
         {medio("movil.mp4"), {.ajuste = Llenar}},
+        {medio("movil.mp4"), {.y = 0.1f, .rotacion = 450, .recorte = {0.3f, 0, 0, 0}}},
         {degradado("601.mp4", "-pix_fmt yuvj420p -crf 1"), {.escala = 0.7f}},
         {degradado("nv12.nut", "-pix_fmt nv12 -c:v rawvideo"), {}}};
     for (const auto& [id, transform] : casos) cortar(id, 0, 0.1).transform = transform;
@@ -188,6 +191,42 @@ TEST_F(Exportar, AMovedOrScaledVideoLooksAsThePreviewDrawsIt) {
             error += std::abs(vista[i] - fotogramas.at(n).rgba.at(i));
         }
         EXPECT_LT(error / vista.size(), 1.6) << "case " << n / 3;
+    }
+}
+
+// Half a turn is the planes read backwards: nothing is resampled or converted on the way.
+TEST_F(Exportar, AVideoTurnedHalfWayIsItsPlanesFlipped) {
+    proyecto.ajustes = {.ancho = 320, .alto = 240};
+    const Ruta toma = apoyo::ffmpeg(
+        "-f lavfi -i smptehdbars=s=320x240:r=30:d=0.2 -pix_fmt yuv420p -colorspace bt709 -crf 1",
+        "t.mp4");
+    cortar(medio(toma), 0, 0.2).transform.rotacion = 180;
+    bien(video());
+
+    const auto planos = [](const Ruta& ruta, const char* filtros) {
+        return apoyo::leer(apoyo::ffmpeg(
+            fmt::format("-i {} {} -f rawvideo -pix_fmt yuv420p", ruta.string(), filtros),
+            ruta.string() + ".yuv"));
+    };
+    const std::string nuestro = planos("fin.mp4", "");
+    const std::string suyo = planos(toma, "-vf hflip,vflip");
+    ASSERT_EQ(nuestro.size(), suyo.size());
+    constexpr size_t luma = 320 * 240;
+    constexpr size_t cuadro = luma * 3 / 2;
+    const std::array<std::pair<size_t, size_t>, 3> yuv{
+        {{0, luma}, {luma, luma / 4}, {luma * 5 / 4, luma / 4}}};
+    for (size_t plano = 0; const auto& [desde, bytes] : yuv) {
+        double error = 0;
+        for (size_t inicio = 0; inicio < suyo.size(); inicio += cuadro) {
+            for (size_t i = inicio + desde; i < inicio + desde + bytes; ++i) {
+                const double diferencia = static_cast<uint8_t>(nuestro[i]) -
+                                          static_cast<double>(static_cast<uint8_t>(suyo[i]));
+                error += diferencia * diferencia;
+            }
+        }
+        const double psnr = 10 * std::log10(255.0 * 255 * static_cast<double>(suyo.size()) /
+                                            cuadro * bytes / std::max(error, 1e-9));
+        EXPECT_GE(psnr, 45) << "plane " << plano++;
     }
 }
 

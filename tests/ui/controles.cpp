@@ -188,5 +188,28 @@ TEST(Ui, FloatingAndSeparateWindowsAreWorkedAndClosed) {
     EXPECT_FALSE(flotante || aparte);
 }
 
+TEST(Ui, AFrameThatDrawsNothingNewIsNotShownAgain) {
+    Conductor conductor({300, 200});
+    std::string texto = "quieto";
+    const auto textura = Textura::de_rgba(1, 1, std::array<uint8_t, 4>{255, 0, 0, 255});
+    Imagen dibujo = *textura;
+    conductor.mostrar([&] {
+        panel_central([&] {
+            etiqueta(texto);
+            imagen(dibujo, {20, 20});
+        });
+    });
+    const auto mostrados = [&] {
+        const uint64_t antes = conductor.cuadros_mostrados();
+        conductor.cuadros(3);
+        return conductor.cuadros_mostrados() - antes;
+    };
+    EXPECT_EQ(mostrados(), 0);
+    texto = "movido";
+    EXPECT_EQ(mostrados(), 1);
+    ++dibujo.version;
+    EXPECT_EQ(mostrados(), 1) << "a picture drawn into again";
+}
+
 }  // namespace
 }  // namespace tovel::ui

@@ -32,6 +32,11 @@ TEST(Wav, BothLayouts) {
     bien(escribir_wav("b.wav", std::span(muestras).first(5), 1, 48000, FormatoWav::Float32));
     EXPECT_EQ(apoyo::leer("b.wav").size(), 68 + 20);
     EXPECT_THAT(apoyo::muestras_de("b.wav", 48000, 1), ElementsAre(1, -1, 0.5f, 1.5f, -2));
+
+    const std::vector<float> dobles{1, 1, -1, -1, 0.5f, 0.5f};
+    bien(escribir_wav_repetido("c.wav", std::span(muestras).first(3), 2, 48000, FormatoWav::Pcm16));
+    bien(escribir_wav("d.wav", dobles, 2, 48000, FormatoWav::Pcm16));
+    EXPECT_EQ(apoyo::leer("c.wav"), apoyo::leer("d.wav"));
 }
 
 TEST(Wav, WhatDoesNotFitIsRefusedAndTheEarlierFileStays) {

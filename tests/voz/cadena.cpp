@@ -6,6 +6,7 @@
 #include "apoyo/medios.hpp"
 #include "voz/dinamica.hpp"
 #include "voz/sonoridad.hpp"
+#include "voz/wav.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -85,15 +86,20 @@ TEST(Cadena, TwoChannelsAreIdenticalAndMeasuredAsSuch) {
     EXPECT_NEAR(mono.lufs_antes, -23.01, 0.05);
     EXPECT_NEAR(doble.lufs_antes, -20, 0.05);
     EXPECT_EQ(mono.muestras.size(), tono.size());
-    ASSERT_EQ(doble.muestras.size(), 2 * tono.size());
-    EXPECT_EQ(doble.muestras[2000], doble.muestras[2001]);
-    EXPECT_NEAR(sonoridad::medir(doble.muestras, Canales::Estereo, 48000), -14, 0.1);
+    // One channel, which both carry.
+    EXPECT_EQ(doble.muestras.size(), tono.size());
+    EXPECT_EQ(doble.canales, 2u);
+    bien(escribir_wav_repetido("doble.wav", doble.muestras, 2, 48000, FormatoWav::Float32));
+    const auto escritas = apoyo::muestras_de("doble.wav", 48000, 2);
+    ASSERT_EQ(escritas.size(), 2 * tono.size());
+    EXPECT_EQ(escritas[2000], escritas[2001]);
+    EXPECT_NEAR(sonoridad::medir(escritas, Canales::Estereo, 48000), -14, 0.1);
 }
 
 TEST(Cadena, NothingToMeasureIsNoError) {
     for (const size_t muestras : {0, 100, 48000}) {
         const auto voz = bien(limpiar_voz(std::vector<float>(muestras), 48000, {}));
-        EXPECT_EQ(voz.muestras, std::vector<float>(2 * muestras));
+        EXPECT_EQ(voz.muestras, std::vector<float>(muestras));
         EXPECT_EQ(voz.lufs_despues, -INFINITY);
     }
 }

@@ -116,6 +116,13 @@ struct Superficie {
     std::any carga;
     std::string texto_de_carga;
 
+    /// The pictures drawn in this frame, with their versions.
+    std::vector<std::pair<unsigned, uint64_t>> imagenes;
+    /// What the window shows, in the form that `presentar` compares, so that a frame at rest that
+    /// would draw the same is not drawn.
+    std::string mostrado;
+    bool expuesta = true;  ///< Its pixels may be lost, and must be drawn again.
+
     ~Superficie();
 };
 

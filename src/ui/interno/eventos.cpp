@@ -142,6 +142,9 @@ std::string sacar_texto(Superficie& ventana) {
 
 void tomar(Superficie& ventana, const SDL_Event& evento) {
     Entrada& entrada = ventana.entrada;
+    // Shown, uncovered, resized or moved to another screen.
+    if (evento.type >= SDL_EVENT_WINDOW_FIRST && evento.type <= SDL_EVENT_WINDOW_LAST)
+        ventana.expuesta = true;
     switch (evento.type) {
         case SDL_EVENT_MOUSE_MOTION:
             return mover_puntero(ventana, evento.motion.x, evento.motion.y);

@@ -140,18 +140,70 @@ Pixeles leer_pixeles(int ancho, int alto) {
     return leidos;
 }
 
+/// All that decides the pixels of a frame: where the toolkit's triangles go, with which textures
+/// and clips, what the callbacks are given, and which version of each picture is shown.
+void describir(const ImDrawData& datos, const Superficie& ventana, ImVec4 fondo,
+               std::string& forma) {
+    forma.clear();
+    const auto anadir = [&](const void* bytes, size_t cuantos) {
+        forma.append(static_cast<const char*>(bytes), cuantos);
+    };
+    const auto anadir_valor = [&](const auto& valor) { anadir(&valor, sizeof valor); };
+    anadir_valor(datos.DisplaySize);
+    anadir_valor(datos.FramebufferScale);
+    anadir_valor(fondo);
+    for (const ImDrawList* lista : datos.CmdLists) {
+        anadir_valor(lista->VtxBuffer.Size);
+        anadir(lista->VtxBuffer.Data, lista->VtxBuffer.size_in_bytes());
+        anadir(lista->IdxBuffer.Data, lista->IdxBuffer.size_in_bytes());
+        for (const ImDrawCmd& orden : lista->CmdBuffer) {
+            anadir_valor(orden.ClipRect);
+            anadir_valor(orden.GetTexID());
+            anadir_valor(orden.VtxOffset);
+            anadir_valor(orden.IdxOffset);
+            anadir_valor(orden.ElemCount);
+            anadir_valor(orden.UserCallback);
+            anadir_valor(orden.UserCallbackDataSize);
+            if (orden.UserCallbackDataSize > 0) {
+                anadir(orden.UserCallbackData, static_cast<size_t>(orden.UserCallbackDataSize));
+            } else {
+                anadir_valor(orden.UserCallbackData);
+            }
+        }
+    }
+    anadir(ventana.imagenes.data(), ventana.imagenes.size() * sizeof(ventana.imagenes[0]));
+}
+
 void presentar(Superficie& ventana) {
     ImDrawData* datos = ImGui::GetDrawData();
+    bool texturas_nuevas = false;
     for (ImTextureData* textura : *datos->Textures) {
-        if (textura->Status != ImTextureStatus_OK) ImGui_ImplOpenGL3_UpdateTexture(textura);
+        if (textura->Status == ImTextureStatus_OK) continue;
+        ImGui_ImplOpenGL3_UpdateTexture(textura);
+        texturas_nuevas = true;
     }
     // Swapping a window that nobody can see may block until somebody does.
     const bool oculta =
         SDL_GetWindowFlags(ventana.ventana.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_OCCLUDED);
-    if (estado->sonda ? !estado->sonda->capturar : oculta) return;
+    if (!estado->sonda && oculta) return;
+
+    // A frame at rest mostly draws what is already on the screen, and a software renderer would
+    // spend far more on drawing it again than on telling that it is the same.
+    const ImVec4 fondo = a_vector(paleta().panel);
+    std::string forma;
+    forma.reserve(ventana.mostrado.size());
+    describir(*datos, ventana, fondo, forma);
+    const bool igual =
+        !texturas_nuevas && !std::exchange(ventana.expuesta, false) && forma == ventana.mostrado;
+    if (!igual) ventana.mostrado = std::move(forma);
+    if (estado->sonda) {
+        estado->sonda->cuadros_mostrados += igual ? 0 : 1;
+        if (!estado->sonda->capturar) return;
+    } else if (igual) {
+        return;
+    }
 
     const ImVec2 pixeles = datos->DisplaySize * datos->FramebufferScale + ImVec2(.5F, .5F);
-    const ImVec4 fondo = a_vector(paleta().panel);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(fondo.x, fondo.y, fondo.z, 1);
@@ -231,6 +283,7 @@ void dibujar_superficie(Superficie& ventana, Cuerpo dibujar) {
     ajustar_escritura(ventana);
     ImGui::Render();
     presentar(ventana);
+    ventana.imagenes.clear();
     entrar(*estado->principal);
 }
 

@@ -58,7 +58,7 @@ TEST(Cortes, AreFoundAgainInAProjectThatWasEditedMeanwhile) {
     Proyecto ahora = analizado;
     ahora.clip(clip)->inicio = 10;
     bien(edicion::quitar_tramo(ahora, 13, 16));
-    const auto cortes = bien(cortar_propuestas(ahora, analizado, colocadas));
+    const auto cortes = bien(aplicar_propuestas(ahora, analizado, colocadas, {}, {}));
     EXPECT_EQ(cortes.propuestas, 2);
     EXPECT_EQ(cortes.quitado, 2);
     EXPECT_THAT(suena(ahora, "a1"),

@@ -4,7 +4,6 @@
 #include "i18n/i18n.hpp"
 #include "proyecto/consultas.hpp"
 #include "proyecto/edicion.hpp"
-#include "proyecto/rutas.hpp"
 
 namespace tovel::app {
 namespace {
@@ -30,36 +29,40 @@ voz::ProgresoAnalisis informar_a(Encargo& encargo) {
             .palabras = [&] { encargo.informar(1, i18n::t("limpiar-buscando-muletillas")); }};
 }
 
-/// The seconds removed.
-Resultado<double> cortar(Proyecto& proyecto, const Ruta& carpeta,
-                         const RevisionLimpieza& revision) {
-    // Locked tracks are not cut: with the voice on one, everything else would lose step with it.
-    if (const proyecto::Clip* clip = proyecto.clip(revision.clip)) {
-        INTENTAR(proyecto::edicion::comprobar_hueco(*proyecto.pista_de(clip->id), clip->inicio,
-                                                    clip->fin(), clip->id));
-    }
-    const auto medio = proyecto.medios.find(revision.medio);
-    if (revision.transcripcion && medio != proyecto.medios.end() && !medio->second.transcripcion) {
-        medio->second.transcripcion = proyecto::ruta_relativa(*revision.transcripcion, carpeta);
-    }
-    return proyecto::edicion::quitar_tramos(proyecto, revision.cortes());
-}
-
 }  // namespace
 
 std::string texto_segundos(double segundos) {
     return i18n::t("limpiar-segundos", {{"s", i18n::decimal(segundos, 1)}});
 }
 
+voz::PropuestaEnLinea RevisionLimpieza::colocada(size_t entrada) const {
+    const proyecto::Pista* pista = analizado.pista_de(clip);
+    return {.propuesta = entradas[entrada].propuesta,
+            .indice = entrada,
+            .clip = clip,
+            .pista = pista ? pista->id : std::string(),
+            .medio = medio,
+            .linea = entradas[entrada].en_linea.value_or(Tramo{})};
+}
+
 void RevisionLimpieza::situar(const Proyecto& proyecto) {
-    std::vector<Tramo> en_archivo;
-    for (Entrada& entrada : entradas) {
-        en_archivo.push_back({entrada.propuesta.t0, entrada.propuesta.t1});
-        entrada.en_linea.reset();
+    for (size_t i = 0; i < entradas.size(); ++i) {
+        std::optional<Tramo>& en_linea = entradas[i].en_linea;
+        en_linea.reset();
+        for (const auto& trozo : voz::hallar_de_nuevo(proyecto, analizado, colocada(i))) {
+            const Tramo antes = en_linea.value_or(Tramo{trozo.desde, trozo.hasta});
+            en_linea =
+                Tramo{std::min(antes.desde, trozo.desde), std::max(antes.hasta, trozo.hasta)};
+        }
     }
-    for (const auto& trozo : proyecto.tramos_en_linea(medio, en_archivo, clip)) {
-        entradas[trozo.indice].en_linea = Tramo{trozo.desde, trozo.hasta};
+}
+
+std::vector<voz::PropuestaEnLinea> RevisionLimpieza::aceptadas() const {
+    std::vector<voz::PropuestaEnLinea> propuestas;
+    for (size_t i = 0; i < entradas.size(); ++i) {
+        if (entradas[i].aceptada && entradas[i].en_linea) propuestas.push_back(colocada(i));
     }
+    return propuestas;
 }
 
 bool RevisionLimpieza::es_de(const proyecto::Clip& otro) const {
@@ -113,7 +116,9 @@ void Limpieza::analizar(const std::string& clip) {
     if (!audio) return;
     cerrar();
     const RevisionLimpieza revision{
-        .clip = clip, .medio = sesion_.proyecto().clip(clip)->contenido.medio()->medio};
+        .clip = clip,
+        .medio = sesion_.proyecto().clip(clip)->contenido.medio()->medio,
+        .analizado = sesion_.proyecto()};
     trabajo_ = trabajos_.lanzar(
         "tovel-limpieza",
         [audio = *audio, proyecto = sesion_.proyecto(), carpeta = sesion_.carpeta(),
@@ -187,19 +192,22 @@ void Limpieza::vigilar_escucha() {
 void Limpieza::aplicar() {
     RevisionLimpieza revision = std::move(*revision_);
     cerrar();
-    double quitado = 0;
+    voz::Enlaces enlaces;
+    if (revision.transcripcion) enlaces[revision.medio] = *revision.transcripcion;
+    voz::Cortes cortes;
     const bool guardado =
         sesion_.editar(i18n::t("limpiar-titulo"), [&](Proyecto& proyecto) -> Resultado<> {
             revision.situar(proyecto);
-            const auto hecho = cortar(proyecto, sesion_.carpeta(), revision);
+            const auto hecho = voz::aplicar_propuestas(
+                proyecto, revision.analizado, revision.aceptadas(), enlaces, sesion_.carpeta());
             if (!hecho) return fallo(i18n::t("limpiar-error", {{"error", hecho.error()}}));
-            quitado = *hecho;
+            cortes = *hecho;
             return {};
         });
     if (!guardado) return;
     sesion_.seleccion.clear();
     mensajes_.informar(i18n::t(
-        "limpiar-hecho", {{"n", revision.cortes().size()}, {"quitado", texto_segundos(quitado)}}));
+        "limpiar-hecho", {{"n", cortes.propuestas}, {"quitado", texto_segundos(cortes.quitado)}}));
 }
 
 }  // namespace tovel::app

@@ -4,7 +4,9 @@
 #include "app/voz/proceso.hpp"
 #include "comun.hpp"
 #include "i18n/i18n.hpp"
+#include "plataforma/procesos.hpp"
 #include "proyecto/edicion.hpp"
+#include "proyecto/transaccion.hpp"
 
 namespace tovel::app {
 namespace {
@@ -207,6 +209,90 @@ TEST_F(LimpiezaTest, ListeningJumpsOverTheCutAndStopsAfterIt) {
     llegar_a(corte.desde + .01);
     EXPECT_EQ(transporte.cursor(), corte.desde + .01);
 }
+
+/// What changes before the analysis, or between it and the apply, where another program may change
+/// the project too.
+struct Cambio {
+    const char* nombre;
+    void (*antes)(Proyecto&);
+    void (*despues)(Proyecto&, const std::string& clip);
+    std::string_view mensaje;
+
+    friend void PrintTo(const Cambio& cambio, std::ostream* salida) { *salida << cambio.nombre; }
+};
+
+const Cambio cambios[] = {
+    {"TheVoiceTrackIsLocked", nullptr,
+     [](Proyecto& p, const std::string&) { p.pista("a1")->bloqueada = true; },
+     "No se pudo limpiar: la pista «a1» está bloqueada"},
+    {"TheAnalysedClipIsSplitInsideACut", nullptr,
+     [](Proyecto& p, const std::string& clip) {
+         bien(proyecto::edicion::dividir_clip(p, clip, 3));
+     },
+     "Limpieza: 1 corte, 1,7 s menos. Ctrl+Z lo devuelve"},
+    {"TheLinkedTranscriptIsGone",
+     [](Proyecto& p) { p.medios.at("m1").transcripcion = "vieja.transcripcion.json"; }, nullptr,
+     "Limpieza: 1 corte, 1,7 s menos. Ctrl+Z lo devuelve"},
+};
+
+/// The take of `LimpiezaTest` with music under it, cleaned from the panel and by the command.
+struct LimpiezaPorDosCaminos : ConProyecto, testing::WithParamInterface<Cambio> {
+    LimpiezaPorDosCaminos() {
+        auto muestras = apoyo::seno(300, 6);
+        std::fill(muestras.begin() + 2 * 96000, muestras.begin() + 4 * 96000, 0);
+        const Ruta toma = apoyo::crear_audio(sesion.carpeta() / "toma.wav", muestras);
+        transcribir(toma, "Hola.");
+        clip = poner_clip(sesion, toma);
+        const Ruta musica = apoyo::crear_tono(sesion.carpeta() / "musica.wav", 12, 220);
+        editar(sesion, [&](Proyecto& p) {
+            const auto medio = bien(importar::medio_para_proyecto(musica, sesion.carpeta()));
+            const std::string pista =
+                proyecto::edicion::anadir_pista(p, proyecto::TipoPista::Audio);
+            bien(p.anadir_clip(pista, proyecto::Clip::de_medio(p.anadir_medio(medio), 0, 12)));
+            if (GetParam().antes) GetParam().antes(p);
+        });
+        sesion.seleccion = {clip};
+        std::filesystem::copy(sesion.carpeta(), "orden", std::filesystem::copy_options::recursive);
+    }
+
+    /// Holds the project while the command analyses it, and changes it before the command
+    /// may apply.
+    plataforma::FinDeProceso por_la_orden() {
+        const Ruta orden = "orden/uno.tovel";
+        std::optional transaccion = bien(proyecto::Transaccion::empezar(orden));
+        auto proceso = bien(plataforma::Proceso::lanzar(
+            {"sh",
+             {"-c", "exec \"$0\" \"$@\" 2>&1", apoyo::programa("tovel").string(), "voz", "limpiar",
+              "--proyecto", orden.string(), "--clip", clip, "--sin-transcribir", "--aplicar"}}));
+        // Its progress line ends once the take is analysed.
+        EXPECT_TRUE(proceso.leer_linea(std::chrono::minutes(1)));
+        if (GetParam().despues) {
+            Proyecto cambiado = bien(transaccion->leer());
+            GetParam().despues(cambiado, clip);
+            bien(transaccion->guardar(cambiado, "prueba"));
+        }
+        transaccion.reset();
+        return proceso.esperar();
+    }
+
+    std::string clip;
+    Limpieza limpieza{sesion, trabajos, transporte, mensajes};
+};
+
+TEST_P(LimpiezaPorDosCaminos, ThePanelAndTheCommandSaveTheSameProject) {
+    const plataforma::FinDeProceso orden = por_la_orden();
+    limpieza.alternar();
+    acabar_trabajos();
+    if (GetParam().despues) editar(sesion, [&](Proyecto& p) { GetParam().despues(p, clip); });
+    limpieza.aplicar();
+
+    EXPECT_EQ(mensaje(), GetParam().mensaje);
+    EXPECT_EQ(orden.bien(), !mensajes.estado()->error) << orden.salida;
+    EXPECT_EQ(apoyo::leer(ruta), apoyo::leer("orden/uno.tovel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cambios, LimpiezaPorDosCaminos, testing::ValuesIn(cambios),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
 }  // namespace tovel::app

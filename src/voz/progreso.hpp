@@ -20,6 +20,10 @@ std::string_view nombre(PasoVoz paso);
 /// The stages of a transcription.
 enum class Etapa { Descarga, Lectura, Transcripcion };
 
+/// The stage's name ("descarga", "lectura", "transcripcion"), which the editor's messages select
+/// on.
+std::string_view nombre(Etapa etapa);
+
 std::string_view etiqueta(PasoVoz paso);
 std::string_view etiqueta(Etapa etapa);
 

@@ -21,10 +21,8 @@ voz::ProgresoAnalisis informar_a(Encargo& encargo) {
                 },
             .transcripcion =
                 [&](voz::Etapa etapa, float fraccion) {
-                    constexpr std::array etapas{"descarga", "lectura", "transcripcion"};
                     encargo.informar(fraccion,
-                                     i18n::t("limpiar-etapa",
-                                             {{"etapa", etapas.at(std::to_underlying(etapa))}}));
+                                     i18n::t("limpiar-etapa", {{"etapa", voz::nombre(etapa)}}));
                 },
             .palabras = [&] { encargo.informar(1, i18n::t("limpiar-buscando-muletillas")); }};
 }

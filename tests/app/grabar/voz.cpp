@@ -1,3 +1,5 @@
+#include <set>
+
 #include "apoyo/medios.hpp"
 #include "app/voz/espectrograma.hpp"
 #include "app/voz/limpieza.hpp"
@@ -22,13 +24,18 @@ struct VozTest : ConProyecto {
     ComparacionAB comparacion{sesion, transporte};
 };
 
-TEST(PasosDeVoz, EveryStepNameIsOneTheMessagesKnowInBothLanguages) {
+TEST(PasosDeVoz, EveryStepAndStageNameIsOneTheMessagesKnowInBothLanguages) {
     for (const char* idioma : {"en", "es"}) {
         i18n::cambiar_idioma(idioma);
         for (int i = 0; i < voz::pasos_de_voz; ++i) {
             const std::string nombre(voz::nombre(static_cast<voz::PasoVoz>(i)));
             EXPECT_NE(i18n::t("editor-voz-paso", {{"paso", nombre}}), nombre) << idioma;
         }
+        std::set<std::string> etapas;
+        for (const auto etapa :
+             {voz::Etapa::Descarga, voz::Etapa::Lectura, voz::Etapa::Transcripcion})
+            etapas.insert(i18n::t("limpiar-etapa", {{"etapa", std::string(voz::nombre(etapa))}}));
+        EXPECT_EQ(etapas.size(), 3) << idioma;
     }
 }
 

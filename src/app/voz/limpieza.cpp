@@ -16,8 +16,9 @@ constexpr double contexto = 1.5;
 
 voz::ProgresoAnalisis informar_a(Encargo& encargo) {
     return {.silencios =
-                [&](float fraccion) {
-                    encargo.informar(fraccion, i18n::t("limpiar-buscando-silencios"));
+                [&](uint64_t hecho, uint64_t total) {
+                    encargo.informar(base::fraccion(hecho, total),
+                                     i18n::t("limpiar-buscando-silencios"));
                 },
             .transcripcion =
                 [&](voz::Etapa etapa, float fraccion) {

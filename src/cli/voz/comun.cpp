@@ -56,8 +56,8 @@ Resultado<voz::ParametrosSilencios> parametros_de(const AjustesSilencio& ajustes
 }
 
 voz::Progreso mostrar_lectura(LineaDeProgreso& linea, std::string etiqueta) {
-    return [&linea, etiqueta = std::move(etiqueta)](float fraccion) {
-        linea.mostrar_paso(etiqueta, ancho_de_etiqueta, fraccion);
+    return [&linea, etiqueta = std::move(etiqueta)](uint64_t hecho, uint64_t total) {
+        linea.mostrar_paso(etiqueta, ancho_de_etiqueta, base::fraccion(hecho, total));
     };
 }
 

@@ -55,14 +55,19 @@ double duracion_de(std::span<const PropuestaEnLinea> propuestas) {
     return total;
 }
 
+bool sigue_al_analizado(const Proyecto& analizado, std::string_view clip,
+                        std::string_view analizada, std::string_view otro, std::string_view pista) {
+    return otro == clip || (pista == analizada && !analizado.clip(otro));
+}
+
 std::vector<proyecto::TramoEnLinea> hallar_de_nuevo(const Proyecto& proyecto,
                                                     const Proyecto& analizado,
                                                     const PropuestaEnLinea& propuesta) {
     const Tramo en_archivo{propuesta.propuesta.t0, propuesta.propuesta.t1};
     auto trozos = proyecto.tramos_en_linea(propuesta.medio, {&en_archivo, 1});
     std::erase_if(trozos, [&](const proyecto::TramoEnLinea& trozo) {
-        const bool separado = trozo.pista == propuesta.pista && !analizado.clip(trozo.clip);
-        return trozo.clip != propuesta.clip && !separado;
+        return !sigue_al_analizado(analizado, propuesta.clip, propuesta.pista, trozo.clip,
+                                   trozo.pista);
     });
     return trozos;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "proyecto/consultas.hpp"
 #include "voz/limpieza.hpp"
@@ -38,9 +39,15 @@ struct Cortes {
     double quitado = 0;     ///< Seconds.
 };
 
+/// Whether the clip `otro`, now on track `pista`, shows what the clip `clip` analysed on track
+/// `analizada` showed: it is that clip, or a piece split off it since, which is a clip on that
+/// track that `analizado` did not have.
+bool sigue_al_analizado(const proyecto::Proyecto& analizado, std::string_view clip,
+                        std::string_view analizada, std::string_view otro, std::string_view pista);
+
 /// Where a proposal placed on `analizado` lies on the timeline of `proyecto`, which may have been
-/// edited since: found again from its times in the file, in its clip and in the pieces split off it
-/// since (the clips on its track that `analizado` did not have). None when nothing shows it now.
+/// edited since: found again from its times in the file, in the clips that `sigue_al_analizado`
+/// tells. None when nothing shows it now.
 std::vector<proyecto::TramoEnLinea> hallar_de_nuevo(const proyecto::Proyecto& proyecto,
                                                     const proyecto::Proyecto& analizado,
                                                     const PropuestaEnLinea& propuesta);

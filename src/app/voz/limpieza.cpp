@@ -34,12 +34,16 @@ std::string texto_segundos(double segundos) {
     return i18n::t("limpiar-segundos", {{"s", i18n::decimal(segundos, 1)}});
 }
 
-voz::PropuestaEnLinea RevisionLimpieza::colocada(size_t entrada) const {
+std::string RevisionLimpieza::colocada_en() const {
     const proyecto::Pista* pista = analizado.pista_de(clip);
+    return pista ? pista->id : std::string();
+}
+
+voz::PropuestaEnLinea RevisionLimpieza::colocada(size_t entrada) const {
     return {.propuesta = entradas[entrada].propuesta,
             .indice = entrada,
             .clip = clip,
-            .pista = pista ? pista->id : std::string(),
+            .pista = colocada_en(),
             .medio = medio,
             .linea = entradas[entrada].en_linea.value_or(Tramo{})};
 }
@@ -64,9 +68,10 @@ std::vector<voz::PropuestaEnLinea> RevisionLimpieza::aceptadas() const {
     return propuestas;
 }
 
-bool RevisionLimpieza::es_de(const proyecto::Clip& otro) const {
+bool RevisionLimpieza::es_de(const proyecto::Pista& pista, const proyecto::Clip& otro) const {
     const auto* contenido = otro.contenido.medio();
-    return otro.id == clip && contenido && contenido->medio == medio;
+    return contenido && contenido->medio == medio &&
+           voz::sigue_al_analizado(analizado, clip, colocada_en(), otro.id, pista.id);
 }
 
 std::vector<Tramo> RevisionLimpieza::cortes() const {

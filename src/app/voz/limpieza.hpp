@@ -32,11 +32,14 @@ struct RevisionLimpieza {
     /// Finds where the clip, or what was split off it since, now shows each proposal. Other clips
     /// of the same file do not count.
     void situar(const proyecto::Proyecto& proyecto);
+    /// The track that the clip was on when it was analysed.
+    std::string colocada_en() const;
     /// An entry, and the accepted ones that are on the timeline, as the apply takes them.
     voz::PropuestaEnLinea colocada(size_t entrada) const;
     std::vector<voz::PropuestaEnLinea> aceptadas() const;
-    /// Whether the proposals belong on that clip: the one analysed, while it shows that medium.
-    bool es_de(const proyecto::Clip& otro) const;
+    /// Whether the proposals belong on that clip: the one analysed or a piece split off it since,
+    /// while it shows that medium.
+    bool es_de(const proyecto::Pista& pista, const proyecto::Clip& otro) const;
     /// The accepted ones that are on the timeline, and the seconds that they cover.
     std::vector<proyecto::Tramo> cortes() const;
     double total() const;

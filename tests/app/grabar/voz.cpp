@@ -163,7 +163,7 @@ TEST_F(LimpiezaTest, OnlyTheAnalysedClipIsMarkedAndCutAndOneUndoTakesItAllBack) 
     acabar_trabajos();
     ASSERT_EQ(limpieza.revision()->entradas.size(), 1);
     for (const proyecto::Clip& uno : clips())
-        EXPECT_EQ(limpieza.revision()->es_de(uno), uno.id == clip);
+        EXPECT_EQ(limpieza.revision()->es_de(*sesion.proyecto().pista("a1"), uno), uno.id == clip);
     const Proyecto antes = sesion.proyecto();
     limpieza.aplicar();
     EXPECT_EQ(mensaje(), "Limpieza: 1 corte, 1,7 s menos. Ctrl+Z lo devuelve");
@@ -181,6 +181,18 @@ TEST_F(LimpiezaTest, TheReviewFollowsEditsAndRefusesALockedVoice) {
            [&](Proyecto& proyecto) { bien(proyecto::edicion::recortar_fin(proyecto, clip, 1)); });
     limpieza.avanzar();
     EXPECT_TRUE(limpieza.revision()->cortes().empty());
+
+    // A cut through the pause leaves it whole, and marked on both pieces.
+    sesion.deshacer();
+    limpieza.avanzar();
+    const auto entera = limpieza.revision()->cortes();
+    editar(sesion, [&](Proyecto& p) { bien(proyecto::edicion::dividir_clip(p, clip, 3)); });
+    limpieza.avanzar();
+    EXPECT_EQ(limpieza.revision()->cortes(), entera);
+    for (const proyecto::Clip& uno : clips()) {
+        EXPECT_EQ(limpieza.revision()->es_de(*sesion.proyecto().pista("a1"), uno), uno.inicio < 10)
+            << uno.id;
+    }
 
     sesion.deshacer();
     editar(sesion, [](Proyecto& proyecto) { proyecto.pista("a1")->bloqueada = true; });

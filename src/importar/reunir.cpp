@@ -98,6 +98,19 @@ std::vector<proyecto::Reubicacion> ResultadoReunir::reubicaciones() const {
     return cambios;
 }
 
+void usar_las_copias(proyecto::Proyecto& proyecto, const Ruta& carpeta,
+                     const ResultadoReunir& resultado) {
+    const Ruta absoluta = plataforma::absoluta(carpeta);
+    std::vector<proyecto::Reubicacion> cambios = resultado.reubicaciones();
+    for (size_t i = 0; i < cambios.size(); ++i) {
+        std::erase_if(cambios[i].medios, [&](const std::string& id) {
+            const auto actual = proyecto.ruta_medio(absoluta, id);
+            return !actual || proyecto::ruta_de_medio(*actual) != resultado.hechas[i].origen;
+        });
+    }
+    proyecto.cambiar_rutas_medios(cambios);
+}
+
 size_t contar_nuevas(std::span<const CopiaReunir> copias) {
     return std::ranges::count(copias, false, &CopiaReunir::ya_estaba);
 }

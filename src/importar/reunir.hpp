@@ -11,7 +11,7 @@
 #include "proyecto/modelo.hpp"
 
 // Gathering: copying the media that a project uses from elsewhere into its own folder. The caller
-// plans, copies, and then points the project at the copies with `cambiar_rutas_medios`.
+// plans, copies, and then points the project at the copies with `usar_las_copias`.
 namespace tovel::importar {
 
 inline constexpr std::string_view carpeta_reunidos = "assets";
@@ -55,6 +55,11 @@ struct ResultadoReunir {
 
 /// How many of them are real copies.
 size_t contar_nuevas(std::span<const CopiaReunir> copias);
+
+/// Points the media of the copies made at them, in a project in `carpeta` that may have been edited
+/// since the plan: an id that stands for another file by now is left as it is.
+void usar_las_copias(proyecto::Proyecto& proyecto, const Ruta& carpeta,
+                     const ResultadoReunir& resultado);
 
 /// Writes nothing, but opens each outside file to tell that it is media of its item's kind, and
 /// reads the files whose name is already taken in the assets folder.

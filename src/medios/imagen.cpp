@@ -27,19 +27,17 @@ ResultadoMedios<Cuadro> enderezar(const AVFrame& marco, uint32_t rotacion,
     return INTENTAR(Conversor().convertir(marco, 0, FormatoCuadro::Rgba8, maximo)).rotar(rotacion);
 }
 
-ResultadoMedios<std::string> codificar(AVCodecID id, AVFrame& marco) {
-    const AVCodec* codec = avcodec_find_encoder(id);
+ResultadoMedios<std::string> codificar_marco_png(AVFrame& marco) {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PNG);
     if (!codec) return fallo(ErrorMedios::de_ffmpeg(AVERROR_ENCODER_NOT_FOUND));
     const Contexto contexto = nuevo_contexto(codec);
     contexto->width = marco.width;
     contexto->height = marco.height;
     contexto->pix_fmt = static_cast<AVPixelFormat>(marco.format);
-    contexto->color_range = AVCOL_RANGE_JPEG;
     contexto->time_base = {1, 1};
-    contexto->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_BITEXACT;
-    contexto->qmin = 1;
+    contexto->flags |= AV_CODEC_FLAG_BITEXACT;
     Diccionario opciones;
-    if (id == AV_CODEC_ID_PNG) opciones.poner("pred", "paeth");
+    opciones.poner("pred", "paeth");
     INTENTAR(comprobar(avcodec_open2(contexto.get(), codec, opciones.direccion())));
     INTENTAR(comprobar(avcodec_send_frame(contexto.get(), &marco)));
     INTENTAR(comprobar(avcodec_send_frame(contexto.get(), nullptr)));
@@ -93,21 +91,7 @@ ResultadoMedios<Cuadro> escalar(const Cuadro& cuadro, Tamano tamano) {
 
 ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro) {
     const Cuadro rgba = INTENTAR(escalar(cuadro, {cuadro.ancho, cuadro.alto}));
-    return codificar(AV_CODEC_ID_PNG, *marco_de(rgba));
-}
-
-ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad, Croma croma) {
-    const Tamano tamano{cuadro.ancho, cuadro.alto};
-    const auto formato = croma == Croma::Completo ? AV_PIX_FMT_YUVJ444P : AV_PIX_FMT_YUVJ420P;
-    const Marco rgba = marco_de(INTENTAR(escalar(cuadro, tamano)));
-    const Marco yuv =
-        INTENTAR(Conversor().escalar(*rgba, {AV_PIX_FMT_RGBA, tamano, MatrizColor::Bt601, true},
-                                     {formato, tamano, MatrizColor::Bt601, true}));
-    // The usual scale of JPEG quality, where 50 is the standard tables: FFmpeg's quantiser 8.
-    calidad = std::clamp(calidad, 1, 100);
-    const double escala = calidad < 50 ? 50.0 / calidad : 2 - calidad / 50.0;
-    yuv->quality = static_cast<int>(std::clamp(8 * escala, 1.0, 31.0) * FF_QP2LAMBDA);
-    return codificar(AV_CODEC_ID_MJPEG, *yuv);
+    return codificar_marco_png(*marco_de(rgba));
 }
 
 }  // namespace tovel::medios

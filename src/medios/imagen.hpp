@@ -29,11 +29,9 @@ ResultadoMedios<Cuadro> escalar(const Cuadro& cuadro, Tamano tamano);
 /// The bytes of a PNG file, with alpha.
 ResultadoMedios<std::string> codificar_png(const Cuadro& cuadro);
 
-/// Colour at half the resolution, or at all of it, which keeps coloured text sharp.
-enum class Croma { Mitad, Completo };
-
-/// The bytes of a JPEG file; `calidad` goes from 1 to 100. Alpha is dropped.
-ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad = 85,
-                                            Croma croma = Croma::Mitad);
+/// The bytes of a baseline JPEG file, the same for the same picture: colour at full resolution,
+/// which keeps coloured text sharp, and the standard tables and codes, the tables scaled for
+/// `calidad` from 1 to 100. Alpha is dropped.
+ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad = 75);
 
 }  // namespace tovel::medios

@@ -90,28 +90,6 @@ Resultado<double> quitar_tramos(Proyecto& p, const std::vector<Tramo>& tramos);
 /// Sorted and merged, from 0 on, without those that are empty or not finite.
 std::vector<Tramo> normalizar_tramos(std::vector<Tramo> tramos);
 
-struct PalabraEnLinea {
-    std::string texto;
-    std::string clip;
-    double desde = 0;
-    double hasta = 0;
-
-    bool operator==(const PalabraEnLinea&) const = default;
-};
-
-struct LineaSubtitulo {
-    std::string texto;
-    double desde = 0;
-    double hasta = 0;
-
-    bool operator==(const LineaSubtitulo&) const = default;
-};
-
-/// Words as caption lines; a sentence's end or another clip also starts a line.
-std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palabras,
-                                           size_t max_palabras, double max_segundos,
-                                           double max_hueco);
-
 // How a clip looks.
 
 /// Ignores locks.

@@ -136,26 +136,4 @@ std::vector<Tramo> normalizar_tramos(std::vector<Tramo> tramos) {
     return unidos;
 }
 
-std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palabras,
-                                           size_t max_palabras, double max_segundos,
-                                           double max_hueco) {
-    std::vector<LineaSubtitulo> lineas;
-    const PalabraEnLinea* anterior = nullptr;
-    size_t en_la_linea = 0;
-    for (const PalabraEnLinea& palabra : palabras) {
-        if (!anterior || acaba_frase(anterior->texto) || en_la_linea >= max_palabras ||
-            palabra.hasta - lineas.back().desde > max_segundos ||
-            palabra.desde - lineas.back().hasta > max_hueco || palabra.clip != anterior->clip) {
-            lineas.push_back({palabra.texto, palabra.desde, palabra.hasta});
-            en_la_linea = 0;
-        } else {
-            lineas.back().texto += ' ' + palabra.texto;
-            lineas.back().hasta = std::fmax(lineas.back().hasta, palabra.hasta);
-        }
-        ++en_la_linea;
-        anterior = &palabra;
-    }
-    return lineas;
-}
-
 }  // namespace tovel::proyecto::edicion

@@ -1,8 +1,10 @@
 #include "voz/cortes.hpp"
 
 #include "base/utiles.hpp"
+#include "plataforma/rutas.hpp"
 #include "proyecto/consultas.hpp"
 #include "proyecto/edicion.hpp"
+#include "proyecto/rutas.hpp"
 
 namespace tovel::voz {
 
@@ -53,19 +55,51 @@ double duracion_de(std::span<const PropuestaEnLinea> propuestas) {
     return total;
 }
 
-Resultado<Cortes> cortar_propuestas(Proyecto& proyecto, const Proyecto& analizado,
-                                    std::span<const PropuestaEnLinea> propuestas) {
+bool sigue_al_analizado(const Proyecto& analizado, std::string_view clip,
+                        std::string_view analizada, std::string_view otro, std::string_view pista) {
+    return otro == clip || (pista == analizada && !analizado.clip(otro));
+}
+
+std::vector<proyecto::TramoEnLinea> hallar_de_nuevo(const Proyecto& proyecto,
+                                                    const Proyecto& analizado,
+                                                    const PropuestaEnLinea& propuesta) {
+    const Tramo en_archivo{propuesta.propuesta.t0, propuesta.propuesta.t1};
+    auto trozos = proyecto.tramos_en_linea(propuesta.medio, {&en_archivo, 1});
+    std::erase_if(trozos, [&](const proyecto::TramoEnLinea& trozo) {
+        return !sigue_al_analizado(analizado, propuesta.clip, propuesta.pista, trozo.clip,
+                                   trozo.pista);
+    });
+    return trozos;
+}
+
+void poner_enlaces(Proyecto& proyecto, const Ruta& carpeta, const Enlaces& enlaces) {
+    for (const auto& [id, transcripcion] : enlaces) {
+        if (proyecto::Medio* medio = base::buscar(proyecto.medios, id)) {
+            medio->transcripcion = proyecto::ruta_relativa(plataforma::absoluta(transcripcion),
+                                                           plataforma::absoluta(carpeta));
+        }
+    }
+}
+
+Resultado<Cortes> aplicar_propuestas(Proyecto& proyecto, const Proyecto& analizado,
+                                     std::span<const PropuestaEnLinea> propuestas,
+                                     const Enlaces& enlaces, const Ruta& carpeta) {
+    const auto comprobar = [&](const proyecto::Pista* pista) -> Resultado<> {
+        if (pista && pista->bloqueada) return fallo("la pista «{}» está bloqueada", pista->id);
+        return {};
+    };
     Cortes cortes;
     std::vector<Tramo> tramos;
     for (const PropuestaEnLinea& una : propuestas) {
-        const size_t habia = tramos.size();
-        const Tramo en_archivo{una.propuesta.t0, una.propuesta.t1};
-        for (const auto& trozo : proyecto.tramos_en_linea(una.medio, {&en_archivo, 1})) {
-            const bool separado = trozo.pista == una.pista && !analizado.clip(trozo.clip);
-            if (trozo.clip == una.clip || separado) tramos.push_back({trozo.desde, trozo.hasta});
+        INTENTAR(comprobar(proyecto.pista_de(una.clip)));
+        const auto trozos = hallar_de_nuevo(proyecto, analizado, una);
+        for (const proyecto::TramoEnLinea& trozo : trozos) {
+            INTENTAR(comprobar(proyecto.pista(trozo.pista)));
+            tramos.push_back({trozo.desde, trozo.hasta});
         }
-        if (tramos.size() > habia) ++cortes.propuestas;
+        if (!trozos.empty()) ++cortes.propuestas;
     }
+    poner_enlaces(proyecto, carpeta, enlaces);
     cortes.quitado = INTENTAR(proyecto::edicion::quitar_tramos(proyecto, tramos));
     return cortes;
 }

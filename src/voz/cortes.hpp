@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 
+#include "proyecto/consultas.hpp"
 #include "voz/limpieza.hpp"
 
 // Proposals, which are in seconds of a file, on the timeline.
@@ -36,11 +39,34 @@ struct Cortes {
     double quitado = 0;     ///< Seconds.
 };
 
-/// Cuts proposals that were placed on `analizado` out of every unlocked track of `proyecto`, which
-/// may have been edited since: each is found again from its times in the file, in its clip or in
-/// what was split off it. After a failure the project may be partly changed.
-Resultado<Cortes> cortar_propuestas(proyecto::Proyecto& proyecto,
-                                    const proyecto::Proyecto& analizado,
-                                    std::span<const PropuestaEnLinea> propuestas);
+/// Whether the clip `otro`, now on track `pista`, shows what the clip `clip` analysed on track
+/// `analizada` showed: it is that clip, or a piece split off it since, which is a clip on that
+/// track that `analizado` did not have.
+bool sigue_al_analizado(const proyecto::Proyecto& analizado, std::string_view clip,
+                        std::string_view analizada, std::string_view otro, std::string_view pista);
+
+/// Where a proposal placed on `analizado` lies on the timeline of `proyecto`, which may have been
+/// edited since: found again from its times in the file, in the clips that `sigue_al_analizado`
+/// tells. None when nothing shows it now.
+std::vector<proyecto::TramoEnLinea> hallar_de_nuevo(const proyecto::Proyecto& proyecto,
+                                                    const proyecto::Proyecto& analizado,
+                                                    const PropuestaEnLinea& propuesta);
+
+/// Transcript files by medium id.
+using Enlaces = std::map<std::string, Ruta>;
+
+/// Links those media, where the project still has them, to their transcripts, stored as a project
+/// in `carpeta` stores a path.
+void poner_enlaces(proyecto::Proyecto& proyecto, const Ruta& carpeta, const Enlaces& enlaces);
+
+/// The one way to apply a clean-up, whoever asks: links the transcripts that the analysis used, and
+/// cuts the proposals placed on `analizado`, each found again as `hallar_de_nuevo` says, out of
+/// every unlocked track of `proyecto`. Refuses, naming the track, when a clip whose voice was
+/// analysed lies on a locked one: cutting everything but the voice would put it out of step. The
+/// caller makes the whole of it one undo step; after a failure it drops the project.
+Resultado<Cortes> aplicar_propuestas(proyecto::Proyecto& proyecto,
+                                     const proyecto::Proyecto& analizado,
+                                     std::span<const PropuestaEnLinea> propuestas,
+                                     const Enlaces& enlaces, const Ruta& carpeta);
 
 }  // namespace tovel::voz

@@ -19,8 +19,7 @@ Resultado<std::vector<float>> leer_mono(const Ruta& ruta, unsigned frecuencia,
                  frecuencia);
 
     const auto recibir = [&](std::span<const float> estereo) {
-        if (previstas > 0)
-            informar(progreso, static_cast<float>(std::min(mono.size() / previstas, 1.0)));
+        if (previstas > 0) informar(progreso, mono.size(), base::saturar<uint64_t>(previstas));
         for (size_t i = 0; i + 1 < estereo.size(); i += 2) {
             // One NaN would stay in every filter's memory, and silence the rest of the take.
             const float muestra = (estereo[i] + estereo[i + 1]) * 0.5f;
@@ -37,7 +36,7 @@ Resultado<std::vector<float>> leer_mono(const Ruta& ruta, unsigned frecuencia,
         previstas <= reserva_maxima_s * frecuencia) {
         mono.resize(base::saturar<size_t>(std::ceil(lector.duracion() - 1)) * frecuencia);
     }
-    informar(progreso, 1.0f);
+    informar(progreso, 1, 1);
     return mono;
 }
 

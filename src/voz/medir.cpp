@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/ecualizador.hpp"
+#include "base/numeros.hpp"
 #include "medios/audio.hpp"
 #include "voz/decibelios.hpp"
 #include "voz/sonoridad.hpp"
@@ -25,11 +26,12 @@ Resultado<double> medir_tramo(const Ruta& archivo, proyecto::Tramo tramo, proyec
         if (!eq.plano()) filtro.procesar(bloque);
         if (estado) estado = medidor.anadir(bloque);
         medido += static_cast<double>(bloque.size()) / 2 / frecuencia;
-        informar(progreso, static_cast<float>(std::min(medido / tramo.duracion(), 1.0)));
+        informar(progreso, base::saturar<uint64_t>(medido * 1000),
+                 base::saturar<uint64_t>(tramo.duracion() * 1000));
     };
     if (tramo.duracion() > 0) INTENTAR(lector.recorrer(recibir, parar, tramo.desde, tramo.hasta));
     INTENTAR(estado);
-    informar(progreso, 1.0f);
+    informar(progreso, 1, 1);
     return medidor.lufs();
 }
 

@@ -33,21 +33,18 @@ Resultado<> completar(const Modelo& modelo, const Ruta& parcial, const Progreso&
                       std::stop_token parar) {
     red::Cliente cliente({.inactividad = modelo.inactividad, .redirecciones = true});
     const std::string url = fmt::format("{}/{}", modelos::direccion(), modelo.archivo);
-    const auto hecho = red::completar(
-        parcial,
-        {.pedir =
-             [&](const red::Campos& cabeceras) {
-                 return cliente.enviar({.url = url, .cabeceras = cabeceras}, parar);
-             },
-         .total = modelo.bytes,
-         .progreso =
-             [&](uint64_t bytes, uint64_t total) {
-                 informar(progreso, static_cast<float>(bytes) / static_cast<float>(total));
-             },
-         .progreso_al_empezar = false,
-         .reintentos = 3,
-         .pausa = [](int intento) { return 250ms * (1 << intento); }},
-        parar);
+    const auto hecho =
+        red::completar(parcial,
+                       {.pedir =
+                            [&](const red::Campos& cabeceras) {
+                                return cliente.enviar({.url = url, .cabeceras = cabeceras}, parar);
+                            },
+                        .total = modelo.bytes,
+                        .progreso = progreso,
+                        .progreso_al_empezar = false,
+                        .reintentos = 3,
+                        .pausa = [](int intento) { return 250ms * (1 << intento); }},
+                       parar);
     // A body that ended short is told by what it left on disk.
     if (hecho || hecho.error().incompleta) return {};
     if (const uint16_t estado = hecho.error().estado)
@@ -65,7 +62,7 @@ Resultado<> bajar(const Modelo& modelo, const Progreso& progreso, std::stop_toke
     if (const uint64_t bytes = tamano_de(parcial); bytes != modelo.bytes) {
         return fallo("se bajaron {} bytes y el modelo tiene {}", bytes, modelo.bytes);
     }
-    informar(progreso, 1.0f);
+    informar(progreso, modelo.bytes, modelo.bytes);
 
     if (const auto resumen = INTENTAR(Modelo::verificar(parcial)); resumen != modelo.sha256) {
         INTENTAR(plataforma::borrar(parcial));

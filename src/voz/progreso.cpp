@@ -20,6 +20,12 @@ constexpr std::array<NombresDePaso, pasos_de_voz> pasos{{
     {"Guardar", "Guardado"},
 }};
 
+constexpr std::array<NombresDePaso, 3> etapas{{
+    {"descarga", "Descarga del modelo"},
+    {"lectura", "Lectura a 16 kHz mono"},
+    {"transcripcion", "Transcripción"},
+}};
+
 }  // namespace
 
 std::string_view nombre(PasoVoz paso) {
@@ -30,10 +36,12 @@ std::string_view etiqueta(PasoVoz paso) {
     return pasos.at(static_cast<size_t>(paso)).etiqueta;
 }
 
+std::string_view nombre(Etapa etapa) {
+    return etapas.at(static_cast<size_t>(etapa)).nombre;
+}
+
 std::string_view etiqueta(Etapa etapa) {
-    static constexpr std::array<std::string_view, 3> etiquetas{
-        "Descarga del modelo", "Lectura a 16 kHz mono", "Transcripción"};
-    return etiquetas.at(static_cast<size_t>(etapa));
+    return etapas.at(static_cast<size_t>(etapa)).etiqueta;
 }
 
 }  // namespace tovel::voz

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "base/progreso.hpp"
 #include "base/resultado.hpp"
 
 // How the long jobs report. Callbacks run on the job's own thread and may be empty. A job that is
@@ -20,11 +21,16 @@ std::string_view nombre(PasoVoz paso);
 /// The stages of a transcription.
 enum class Etapa { Descarga, Lectura, Transcripcion };
 
+/// The stage's name ("descarga", "lectura", "transcripcion"), which the editor's messages select
+/// on.
+std::string_view nombre(Etapa etapa);
+
 std::string_view etiqueta(PasoVoz paso);
 std::string_view etiqueta(Etapa etapa);
 
-/// Fractions run from 0 to 1 within each step.
-using Progreso = std::function<void(float fraccion)>;
+/// A job reports what it has done of its whole, as every other does; a step, its fraction from 0
+/// to 1.
+using base::Progreso;
 using ProgresoVoz = std::function<void(PasoVoz, float fraccion)>;
 using ProgresoEtapa = std::function<void(Etapa, float fraccion)>;
 
@@ -36,7 +42,9 @@ void informar(const Funcion& progreso, Datos... datos) {
 /// Reports to `progreso`, which must outlive the result, as one of its steps.
 template <class Paso>
 Progreso como_paso(const std::function<void(Paso, float)>& progreso, Paso paso) {
-    return [&progreso, paso](float fraccion) { informar(progreso, paso, fraccion); };
+    return [&progreso, paso](uint64_t hecho, uint64_t total) {
+        informar(progreso, paso, base::fraccion(hecho, total));
+    };
 }
 
 inline auto cancelado() {

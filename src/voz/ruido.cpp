@@ -224,7 +224,7 @@ private:
 
 Resultado<> reducir(std::span<float> muestras, unsigned frecuencia, const Progreso& progreso,
                     std::stop_token parar) {
-    informar(progreso, 0.0f);
+    informar(progreso, 0, 1);
     if (frecuencia != frecuencia_del_modelo) {
         return fallo("la reducción de ruido trabaja a {} Hz y la señal está a {} Hz",
                      frecuencia_del_modelo, frecuencia);
@@ -237,10 +237,10 @@ Resultado<> reducir(std::span<float> muestras, unsigned frecuencia, const Progre
     for (size_t i = 0; i < saltos; ++i) {
         if (parar.stop_requested()) return cancelado();
         reductor.avanzar();
-        if (i % saltos_por_informe == 0) informar(progreso, static_cast<float>(i) / saltos);
+        if (i % saltos_por_informe == 0) informar(progreso, i, saltos);
     }
     reductor.vaciar();
-    informar(progreso, 1.0f);
+    informar(progreso, 1, 1);
     return {};
 }
 

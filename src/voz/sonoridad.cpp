@@ -137,7 +137,7 @@ double normalizar(std::span<float> muestras, Canales canales, unsigned frecuenci
         for (float& muestra : muestras) muestra = static_cast<float>(muestra * ganancia);
         limitar(muestras, canales, frecuencia, -1.0, 10.0);
         lufs = medir(muestras, canales, frecuencia);
-        informar(progreso, static_cast<float>(i) / pasadas);
+        informar(progreso, i, pasadas);
         if (std::abs(lufs - objetivo) < 0.1) break;
     }
     return lufs;

@@ -1,6 +1,8 @@
 #include "voz/subtitulos.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -9,7 +11,37 @@
 namespace tovel::voz {
 
 using proyecto::Transcripcion;
-using proyecto::edicion::PalabraEnLinea;
+
+namespace {
+
+bool acaba_frase(std::string_view texto) {
+    return std::ranges::any_of(std::array{".", "?", "!", "…"},
+                               [&](const char* signo) { return texto.ends_with(signo); });
+}
+
+}  // namespace
+
+std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palabras,
+                                           size_t max_palabras, double max_segundos,
+                                           double max_hueco) {
+    std::vector<LineaSubtitulo> lineas;
+    const PalabraEnLinea* anterior = nullptr;
+    size_t en_la_linea = 0;
+    for (const PalabraEnLinea& palabra : palabras) {
+        if (!anterior || acaba_frase(anterior->texto) || en_la_linea >= max_palabras ||
+            palabra.hasta - lineas.back().desde > max_segundos ||
+            palabra.desde - lineas.back().hasta > max_hueco || palabra.clip != anterior->clip) {
+            lineas.push_back({palabra.texto, palabra.desde, palabra.hasta});
+            en_la_linea = 0;
+        } else {
+            lineas.back().texto += ' ' + palabra.texto;
+            lineas.back().hasta = std::fmax(lineas.back().hasta, palabra.hasta);
+        }
+        ++en_la_linea;
+        anterior = &palabra;
+    }
+    return lineas;
+}
 
 std::string Subtitulos::a_srt() const {
     std::vector<proyecto::Segmento> segmentos;
@@ -50,8 +82,7 @@ Subtitulos subtitulos_de(const proyecto::Proyecto& proyecto, const Ruta& carpeta
         return una.texto == otra.texto && std::abs(una.desde - otra.desde) < 0.001;
     });
     palabras.erase(repetidas.begin(), repetidas.end());
-    return {proyecto::edicion::agrupar_tramos(palabras, limites.max_palabras, limites.max_segundos,
-                                              limites.max_hueco),
+    return {agrupar_tramos(palabras, limites.max_palabras, limites.max_segundos, limites.max_hueco),
             palabras.size()};
 }
 

@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
-#include "proyecto/edicion.hpp"
+#include "proyecto/modelo.hpp"
 #include "proyecto/transcripcion.hpp"
 
 // What is said on the timeline, from the transcripts that exist. Nothing here transcribes.
@@ -15,8 +18,30 @@ struct LimitesFrase {
     double max_hueco = 0.6;
 };
 
+struct PalabraEnLinea {
+    std::string texto;
+    std::string clip;
+    double desde = 0;
+    double hasta = 0;
+
+    bool operator==(const PalabraEnLinea&) const = default;
+};
+
+struct LineaSubtitulo {
+    std::string texto;
+    double desde = 0;
+    double hasta = 0;
+
+    bool operator==(const LineaSubtitulo&) const = default;
+};
+
+/// Words as caption lines; a sentence's end or another clip also starts a line.
+std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palabras,
+                                           size_t max_palabras, double max_segundos,
+                                           double max_hueco);
+
 struct Subtitulos {
-    std::vector<proyecto::edicion::LineaSubtitulo> frases;
+    std::vector<LineaSubtitulo> frases;
     size_t palabras = 0;
 
     std::string a_srt() const;

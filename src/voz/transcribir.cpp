@@ -67,7 +67,7 @@ struct Oyente {
         campos.resize(5);
         const auto numero = [&](size_t i) { return base::leer_real(campos[i]).value_or(0); };
         if (campos[0] == "progreso") {
-            informar(progreso, static_cast<float>(std::clamp(numero(1) / 100, 0.0, 1.0)));
+            informar(progreso, base::saturar<uint64_t>(std::clamp(numero(1), 0.0, 100.0)), 100);
         } else if (campos[0] == "idioma") {
             transcripcion.idioma = campos[1];
         } else if (campos[0] == "token") {
@@ -114,7 +114,7 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
     const Ruta programa = INTENTAR(ruta_del_trabajador());
 
-    informar(progreso, 0.0f);
+    informar(progreso, 0, 100);
     Oyente oyente{.progreso = progreso, .transcripcion = {.idioma = idioma}};
     const auto fin = plataforma::ejecutar(
         {programa, {modelo.string(), std::to_string(std::max(hilos, 1u)), idioma, pista}},

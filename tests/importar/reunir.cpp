@@ -61,6 +61,22 @@ TEST(Reunir, EachOutsideFileIsCopiedOnceUnderAFreeName) {
     EXPECT_EQ(apoyo::nombres_en("p/assets").size(), 6u);
 }
 
+TEST(Reunir, TheCopiesGoOnlyToTheIdsThatStillNameTheirFilesHoweverSpelled) {
+    proyecto::Proyecto p;
+    p.anadir_medio({sonido("a/voz.wav").string(), TipoMedio::Audio});
+    p.anadir_medio({sonido("a/otra.wav").string(), TipoMedio::Audio});
+    const auto resultado = copiar_medios(planificar_reunir(p, "p/Demo.tovel").copias);
+    ASSERT_EQ(resultado.hechas.size(), 2u);
+
+    // Meanwhile one is spelled another way, and the other names another file.
+    p.medios.at("m1").ruta = "../a/./voz.wav";
+    const std::string nueva = sonido("b/otra.wav").string();
+    p.medios.at("m2").ruta = nueva;
+    usar_las_copias(p, "p", resultado);
+    EXPECT_EQ(p.medio("m1")->ruta, "assets/voz.wav");
+    EXPECT_EQ(p.medio("m2")->ruta, nueva);
+}
+
 TEST(Reunir, OnlyFilesThatOpenAsMediaOfTheirKindAreCopied) {
     using enum FallaMedio;
     std::filesystem::create_directories("fuera/carpeta.wav");

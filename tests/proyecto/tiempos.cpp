@@ -194,18 +194,5 @@ TEST(Tramos, AreCleanedAndMerged) {
         ElementsAre(Tramo{0, 0.5}, Tramo{1, 2.5}, Tramo{3, 4}));
 }
 
-TEST(Tramos, EachLimitStartsACaptionLine) {
-    const PalabraEnLinea palabras[] = {{"Fin…", "c1", 0, 0.1},  {"a", "c1", 0.1, 0.2},
-                                       {"b", "c1", 0.2, 0.3},   {"tres", "c1", 0.3, 1},
-                                       {"larga", "c1", 1, 3},   {"pausa", "c1", 3.7, 3.8},
-                                       {"otro", "c2", 3.8, 3.9}};
-    Ids textos;
-    for (const auto& linea : agrupar_tramos(palabras, 2, 2.65, 0.6)) {
-        textos.push_back(fmt::format("{} {}", linea.texto, linea.hasta));
-    }
-    EXPECT_THAT(textos,
-                ElementsAre("Fin… 0.1", "a b 0.3", "tres 1", "larga 3", "pausa 3.8", "otro 3.9"));
-}
-
 }  // namespace
 }  // namespace tovel::proyecto

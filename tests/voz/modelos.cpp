@@ -69,7 +69,8 @@ TEST_F(Descarga, AnInterruptedOneIsContinued) {
     servidor.responder("/datos",
                        {.cuerpo = contenido, .final = RespuestaHttp::Final::Colgada, .tras = 5000});
     std::stop_source fuente;
-    EXPECT_EQ(error_de(modelo.descargar([&](float) { fuente.request_stop(); }, fuente.get_token())),
+    EXPECT_EQ(error_de(modelo.descargar([&](uint64_t, uint64_t) { fuente.request_stop(); },
+                                        fuente.get_token())),
               "cancelado");
     EXPECT_THAT(apoyo::nombres_en("modelos"), ElementsAre("m.bin.part"));
     const size_t habia = apoyo::leer("modelos/m.bin.part").size();

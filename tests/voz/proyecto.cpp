@@ -58,7 +58,7 @@ TEST(Cortes, AreFoundAgainInAProjectThatWasEditedMeanwhile) {
     Proyecto ahora = analizado;
     ahora.clip(clip)->inicio = 10;
     bien(edicion::quitar_tramo(ahora, 13, 16));
-    const auto cortes = bien(cortar_propuestas(ahora, analizado, colocadas));
+    const auto cortes = bien(aplicar_propuestas(ahora, analizado, colocadas, {}, {}));
     EXPECT_EQ(cortes.propuestas, 2);
     EXPECT_EQ(cortes.quitado, 2);
     EXPECT_THAT(suena(ahora, "a1"),
@@ -127,6 +127,19 @@ TEST(AplicarVoz, AClipThatWentOrPlaysAnotherFileIsLeftAsItIs) {
     EXPECT_FALSE(puesta->aparte);
     EXPECT_EQ(p.clip(clip)->contenido.medio()->medio, puesta->medio);
     EXPECT_EQ(p.medio(puesta->medio)->ruta, "toma.voz.wav");
+}
+
+TEST(Subtitulos, EachLimitStartsACaptionLine) {
+    const PalabraEnLinea palabras[] = {{"Fin…", "c1", 0, 0.1},  {"a", "c1", 0.1, 0.2},
+                                       {"b", "c1", 0.2, 0.3},   {"tres", "c1", 0.3, 1},
+                                       {"larga", "c1", 1, 3},   {"pausa", "c1", 3.7, 3.8},
+                                       {"otro", "c2", 3.8, 3.9}};
+    Ids textos;
+    for (const auto& linea : agrupar_tramos(palabras, 2, 2.65, 0.6)) {
+        textos.push_back(fmt::format("{} {}", linea.texto, linea.hasta));
+    }
+    EXPECT_THAT(textos,
+                ElementsAre("Fin… 0.1", "a b 0.3", "tres 1", "larga 3", "pausa 3.8", "otro 3.9"));
 }
 
 TEST(Subtitulos, AWordThatStartsAndEndsAtOnceIsShown) {

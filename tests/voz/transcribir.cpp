@@ -81,7 +81,7 @@ TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {
 
     std::stop_source fuente;
     int avisos = 0;
-    const auto parar_cuando_trabaje = [&](float) {
+    const auto parar_cuando_trabaje = [&](uint64_t, uint64_t) {
         if (++avisos == 2) fuente.request_stop();
     };
     EXPECT_EQ(error_de(transcribir(modelo, muestras, {.hilos = 1}, parar_cuando_trabaje,

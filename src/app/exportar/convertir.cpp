@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/proyectos/formatos.hpp"
+#include "app/comun/formatos.hpp"
 #include "i18n/i18n.hpp"
 #include "proyecto/edicion.hpp"
 
@@ -15,9 +15,9 @@ VentanaConvertir::VentanaConvertir(Sesion& sesion, Mensajes& mensajes)
 
 void VentanaConvertir::abrir() {
     const proyecto::Ajustes& ajustes = sesion_.proyecto().ajustes;
-    formato_ = proyectos::formato::horizontal;
-    for (size_t i = 0; i < proyectos::formato::solo_audio; ++i) {
-        const proyectos::Formato& formato = proyectos::formatos[i];
+    formato_ = formato::horizontal;
+    for (size_t i = 0; i < formato::solo_audio; ++i) {
+        const Formato& formato = formatos[i];
         if (formato.ancho == ajustes.ancho && formato.alto == ajustes.alto) formato_ = i;
     }
     fps_ = 30;
@@ -29,7 +29,7 @@ void VentanaConvertir::abrir() {
 
 void VentanaConvertir::aplicar() {
     abierta_ = false;
-    const proyectos::Formato& formato = proyectos::formatos[formato_];
+    const Formato& formato = formatos[formato_];
     const auto convertir = [&](proyecto::Proyecto& proyecto) {
         return proyecto::edicion::cambiar_lienzo(proyecto, formato.ancho, formato.alto, {fps_, 1});
     };

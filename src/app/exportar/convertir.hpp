@@ -20,7 +20,7 @@ private:
     Sesion& sesion_;
     Mensajes& mensajes_;
     bool abierta_ = false;
-    size_t formato_ = 0;  ///< A place in `proyectos::formatos`.
+    size_t formato_ = 0;  ///< A place in `formatos`.
     uint32_t fps_ = 30;
 };
 

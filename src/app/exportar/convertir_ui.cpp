@@ -1,5 +1,5 @@
+#include "app/comun/formatos.hpp"
 #include "app/exportar/convertir.hpp"
-#include "app/proyectos/formatos.hpp"
 #include "ui/ui.hpp"
 
 namespace tovel::app {
@@ -9,9 +9,9 @@ void VentanaConvertir::dibujar() {
     const bool sigue = ui::modal(ui::t("editor-convertir-titulo"), 480, [&] {
         ui::etiqueta(ui::t("editor-convertir-ayuda"), {.color = ui::gris()});
         ui::espacio(8);
-        proyectos::rejilla_formatos(formato_, false);
+        rejilla_formatos(formato_, false);
         ui::espacio(8);
-        proyectos::elegir_fps(fps_);
+        elegir_fps(fps_);
         ui::espacio(10);
         ui::fila([&] {
             if (ui::boton(ui::t("editor-convertir-aplicar"), {.aspecto = ui::Aspecto::Principal}))

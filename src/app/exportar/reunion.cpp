@@ -1,25 +1,8 @@
 #include "app/exportar/reunion.hpp"
 
 #include "i18n/i18n.hpp"
-#include "importar/sondear.hpp"
-#include "proyecto/rutas.hpp"
 
 namespace tovel::app {
-namespace {
-
-/// Editing goes on after the plan is made, so an id may stand for another file by now.
-void usar_las_copias(proyecto::Proyecto& proyecto, const Ruta& carpeta,
-                     importar::ResultadoReunir resultado) {
-    for (importar::CopiaReunir& copia : resultado.hechas) {
-        std::erase_if(copia.medios, [&](const std::string& id) {
-            const auto actual = proyecto.ruta_medio(carpeta, id);
-            return !actual || proyecto::ruta_de_medio(*actual) != copia.origen;
-        });
-    }
-    proyecto.cambiar_rutas_medios(resultado.reubicaciones());
-}
-
-}  // namespace
 
 void Reunion::planificar() {
     if (!sesion_.abierta() || ocupada()) return;
@@ -75,7 +58,7 @@ void Reunion::aplicar(const importar::ResultadoReunir& resultado) {
         return mensajes_.error(i18n::t("editor-reunir-otro-proyecto", {{"n", copiados}}));
 
     const auto reubicar = [&](proyecto::Proyecto& proyecto) -> Resultado<> {
-        usar_las_copias(proyecto, sesion_.carpeta(), resultado);
+        importar::usar_las_copias(proyecto, sesion_.carpeta(), resultado);
         return {};
     };
     if (!resultado.hechas.empty() && !sesion_.editar(i18n::t("editor-op-reunir"), reubicar)) return;

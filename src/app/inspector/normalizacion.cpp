@@ -22,7 +22,10 @@ void Normalizacion::normalizar(const std::string& clip) {
         "tovel-sonoridad",
         [proyecto = sesion_.proyecto(), carpeta = sesion_.carpeta(), clip](Encargo& encargo) {
             return voz::medir_clip(
-                proyecto, carpeta, clip, [&](float fraccion) { encargo.informar(fraccion); },
+                proyecto, carpeta, clip,
+                [&](uint64_t hecho, uint64_t total) {
+                    encargo.informar(base::fraccion(hecho, total));
+                },
                 encargo.parar());
         },
         [this](const Resultado<std::optional<double>>& medida) { aplicar(medida); });

@@ -4,7 +4,7 @@
 
 namespace tovel::app {
 
-using proyecto::edicion::LineaSubtitulo;
+using voz::LineaSubtitulo;
 
 SubtitulosEnLinea::SubtitulosEnLinea(Sesion& sesion) : sesion_(sesion) {
     sesion.al_cambiar_de_proyecto.conectar([this] { cache_transcripciones_.clear(); });

@@ -22,7 +22,7 @@ public:
     /// and a file that has not changed is not read again. Valid until the next call.
     const voz::Subtitulos& al_dia();
     /// The phrase being said; null between phrases.
-    const proyecto::edicion::LineaSubtitulo* frase_en(double t);
+    const voz::LineaSubtitulo* frase_en(double t);
 
 private:
     struct Leida {

@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "app/comun/formatos.hpp"
 #include "app/nucleo/modo_ia.hpp"
 #include "app/nucleo/sesion.hpp"
-#include "app/proyectos/formatos.hpp"
 #include "app/proyectos/lista.hpp"
 #include "app/proyectos/remotas/piezas.hpp"
 #include "cola/cola.hpp"

@@ -12,7 +12,7 @@ namespace tovel::app {
 /// The transcript panel's state: what is said on the timeline, and what can be made of it.
 class PanelTranscripcion {
 public:
-    using Frase = proyecto::edicion::LineaSubtitulo;
+    using Frase = voz::LineaSubtitulo;
 
     struct Plantilla {
         std::string id;

@@ -4,7 +4,6 @@
 #include "i18n/i18n.hpp"
 #include "proyecto/consultas.hpp"
 #include "proyecto/edicion.hpp"
-#include "proyecto/rutas.hpp"
 
 namespace tovel::app {
 namespace {
@@ -17,32 +16,16 @@ constexpr double contexto = 1.5;
 
 voz::ProgresoAnalisis informar_a(Encargo& encargo) {
     return {.silencios =
-                [&](float fraccion) {
-                    encargo.informar(fraccion, i18n::t("limpiar-buscando-silencios"));
+                [&](uint64_t hecho, uint64_t total) {
+                    encargo.informar(base::fraccion(hecho, total),
+                                     i18n::t("limpiar-buscando-silencios"));
                 },
             .transcripcion =
                 [&](voz::Etapa etapa, float fraccion) {
-                    constexpr std::array etapas{"descarga", "lectura", "transcripcion"};
                     encargo.informar(fraccion,
-                                     i18n::t("limpiar-etapa",
-                                             {{"etapa", etapas.at(std::to_underlying(etapa))}}));
+                                     i18n::t("limpiar-etapa", {{"etapa", voz::nombre(etapa)}}));
                 },
             .palabras = [&] { encargo.informar(1, i18n::t("limpiar-buscando-muletillas")); }};
-}
-
-/// The seconds removed.
-Resultado<double> cortar(Proyecto& proyecto, const Ruta& carpeta,
-                         const RevisionLimpieza& revision) {
-    // Locked tracks are not cut: with the voice on one, everything else would lose step with it.
-    if (const proyecto::Clip* clip = proyecto.clip(revision.clip)) {
-        INTENTAR(proyecto::edicion::comprobar_hueco(*proyecto.pista_de(clip->id), clip->inicio,
-                                                    clip->fin(), clip->id));
-    }
-    const auto medio = proyecto.medios.find(revision.medio);
-    if (revision.transcripcion && medio != proyecto.medios.end() && !medio->second.transcripcion) {
-        medio->second.transcripcion = proyecto::ruta_relativa(*revision.transcripcion, carpeta);
-    }
-    return proyecto::edicion::quitar_tramos(proyecto, revision.cortes());
 }
 
 }  // namespace
@@ -51,20 +34,44 @@ std::string texto_segundos(double segundos) {
     return i18n::t("limpiar-segundos", {{"s", i18n::decimal(segundos, 1)}});
 }
 
+std::string RevisionLimpieza::colocada_en() const {
+    const proyecto::Pista* pista = analizado.pista_de(clip);
+    return pista ? pista->id : std::string();
+}
+
+voz::PropuestaEnLinea RevisionLimpieza::colocada(size_t entrada) const {
+    return {.propuesta = entradas[entrada].propuesta,
+            .indice = entrada,
+            .clip = clip,
+            .pista = colocada_en(),
+            .medio = medio,
+            .linea = entradas[entrada].en_linea.value_or(Tramo{})};
+}
+
 void RevisionLimpieza::situar(const Proyecto& proyecto) {
-    std::vector<Tramo> en_archivo;
-    for (Entrada& entrada : entradas) {
-        en_archivo.push_back({entrada.propuesta.t0, entrada.propuesta.t1});
-        entrada.en_linea.reset();
-    }
-    for (const auto& trozo : proyecto.tramos_en_linea(medio, en_archivo, clip)) {
-        entradas[trozo.indice].en_linea = Tramo{trozo.desde, trozo.hasta};
+    for (size_t i = 0; i < entradas.size(); ++i) {
+        std::optional<Tramo>& en_linea = entradas[i].en_linea;
+        en_linea.reset();
+        for (const auto& trozo : voz::hallar_de_nuevo(proyecto, analizado, colocada(i))) {
+            const Tramo antes = en_linea.value_or(Tramo{trozo.desde, trozo.hasta});
+            en_linea =
+                Tramo{std::min(antes.desde, trozo.desde), std::max(antes.hasta, trozo.hasta)};
+        }
     }
 }
 
-bool RevisionLimpieza::es_de(const proyecto::Clip& otro) const {
+std::vector<voz::PropuestaEnLinea> RevisionLimpieza::aceptadas() const {
+    std::vector<voz::PropuestaEnLinea> propuestas;
+    for (size_t i = 0; i < entradas.size(); ++i) {
+        if (entradas[i].aceptada && entradas[i].en_linea) propuestas.push_back(colocada(i));
+    }
+    return propuestas;
+}
+
+bool RevisionLimpieza::es_de(const proyecto::Pista& pista, const proyecto::Clip& otro) const {
     const auto* contenido = otro.contenido.medio();
-    return otro.id == clip && contenido && contenido->medio == medio;
+    return contenido && contenido->medio == medio &&
+           voz::sigue_al_analizado(analizado, clip, colocada_en(), otro.id, pista.id);
 }
 
 std::vector<Tramo> RevisionLimpieza::cortes() const {
@@ -113,7 +120,9 @@ void Limpieza::analizar(const std::string& clip) {
     if (!audio) return;
     cerrar();
     const RevisionLimpieza revision{
-        .clip = clip, .medio = sesion_.proyecto().clip(clip)->contenido.medio()->medio};
+        .clip = clip,
+        .medio = sesion_.proyecto().clip(clip)->contenido.medio()->medio,
+        .analizado = sesion_.proyecto()};
     trabajo_ = trabajos_.lanzar(
         "tovel-limpieza",
         [audio = *audio, proyecto = sesion_.proyecto(), carpeta = sesion_.carpeta(),
@@ -187,19 +196,22 @@ void Limpieza::vigilar_escucha() {
 void Limpieza::aplicar() {
     RevisionLimpieza revision = std::move(*revision_);
     cerrar();
-    double quitado = 0;
+    voz::Enlaces enlaces;
+    if (revision.transcripcion) enlaces[revision.medio] = *revision.transcripcion;
+    voz::Cortes cortes;
     const bool guardado =
         sesion_.editar(i18n::t("limpiar-titulo"), [&](Proyecto& proyecto) -> Resultado<> {
             revision.situar(proyecto);
-            const auto hecho = cortar(proyecto, sesion_.carpeta(), revision);
+            const auto hecho = voz::aplicar_propuestas(
+                proyecto, revision.analizado, revision.aceptadas(), enlaces, sesion_.carpeta());
             if (!hecho) return fallo(i18n::t("limpiar-error", {{"error", hecho.error()}}));
-            quitado = *hecho;
+            cortes = *hecho;
             return {};
         });
     if (!guardado) return;
     sesion_.seleccion.clear();
     mensajes_.informar(i18n::t(
-        "limpiar-hecho", {{"n", revision.cortes().size()}, {"quitado", texto_segundos(quitado)}}));
+        "limpiar-hecho", {{"n", cortes.propuestas}, {"quitado", texto_segundos(cortes.quitado)}}));
 }
 
 }  // namespace tovel::app

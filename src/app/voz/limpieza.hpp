@@ -7,6 +7,7 @@
 #include "app/nucleo/trabajos.hpp"
 #include "app/nucleo/transporte.hpp"
 #include "voz/analisis.hpp"
+#include "voz/cortes.hpp"
 
 namespace tovel::app {
 
@@ -23,14 +24,22 @@ struct RevisionLimpieza {
 
     std::string clip;
     std::string medio;
+    proyecto::Proyecto analizado;  ///< As it was analysed, to find the proposals after edits.
     std::vector<Entrada> entradas;
     std::optional<Ruta> transcripcion;  ///< To be linked to the medium with the cuts.
     std::optional<size_t> escuchando;   ///< The entry last heard or visited.
 
-    /// Finds where the clip now shows each proposal. Other clips of the same file do not count.
+    /// Finds where the clip, or what was split off it since, now shows each proposal. Other clips
+    /// of the same file do not count.
     void situar(const proyecto::Proyecto& proyecto);
-    /// Whether the proposals belong on that clip: the one analysed, while it shows that medium.
-    bool es_de(const proyecto::Clip& otro) const;
+    /// The track that the clip was on when it was analysed.
+    std::string colocada_en() const;
+    /// An entry, and the accepted ones that are on the timeline, as the apply takes them.
+    voz::PropuestaEnLinea colocada(size_t entrada) const;
+    std::vector<voz::PropuestaEnLinea> aceptadas() const;
+    /// Whether the proposals belong on that clip: the one analysed or a piece split off it since,
+    /// while it shows that medium.
+    bool es_de(const proyecto::Pista& pista, const proyecto::Clip& otro) const;
     /// The accepted ones that are on the timeline, and the seconds that they cover.
     std::vector<proyecto::Tramo> cortes() const;
     double total() const;

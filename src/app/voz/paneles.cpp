@@ -109,7 +109,7 @@ void PanelesDeVoz::ventanas(const ui::Rect& centro, const proyecto::Tramo& visib
 
 void PanelesDeVoz::pintar_sobre(const linea::PeticionOnda& tira) const {
     const RevisionLimpieza* revision = partes_->limpieza.revision();
-    if (revision && revision->es_de(*tira.clip))
+    if (revision && tira.pista && revision->es_de(*tira.pista, *tira.clip))
         pintar_propuestas(*revision, tira.rect, tira.tramo);
 }
 

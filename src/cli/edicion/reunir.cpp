@@ -1,5 +1,6 @@
 #include "importar/reunir.hpp"
 
+#include "cli/archivos.hpp"
 #include "cli/edicion/comun.hpp"
 #include "cli/progreso.hpp"
 #include "plataforma/interrupcion.hpp"
@@ -19,17 +20,6 @@ importar::ResultadoReunir copiar(const importar::PlanReunir& plan) {
         linea.mostrar(t("cli-reunir-progreso", {{"pct", texto_porcentaje(fraccion)}}));
     };
     return importar::copiar_medios(plan.copias, al_avanzar, parar.get_token());
-}
-
-/// The project was not locked while copying, so an id may no longer be the file that was copied.
-void usar_las_copias(Proyecto& p, const Proyecto& planeado,
-                     std::vector<proyecto::Reubicacion> cambios) {
-    for (auto& cambio : cambios) {
-        std::erase_if(cambio.medios, [&](const std::string& id) {
-            return !p.medio(id) || p.medio(id)->ruta != planeado.medio(id)->ruta;
-        });
-    }
-    p.cambiar_rutas_medios(cambios);
 }
 
 SalidaOrden describir(const importar::PlanReunir& plan) {
@@ -62,8 +52,9 @@ Respuesta manejar(const orden::Reunir& orden) {
     const auto plan = importar::planificar_reunir(planeado, orden.proyecto);
     const auto copiado = copiar(plan);
     if (!copiado.hechas.empty()) {
+        // The project was not locked while copying, so an id may no longer be the file copied.
         INTENTAR(editar(orden.proyecto, t("cli-historial-reunir"), [&](Proyecto& p) -> Respuesta {
-            usar_las_copias(p, planeado, copiado.reubicaciones());
+            importar::usar_las_copias(p, carpeta_de_ruta(orden.proyecto), copiado);
             return {};
         }));
     }

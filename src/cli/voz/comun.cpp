@@ -1,6 +1,5 @@
 #include "cli/voz/comun.hpp"
 
-#include "base/utiles.hpp"
 #include "cli/archivos.hpp"
 #include "cli/marco.hpp"
 #include "i18n/i18n.hpp"
@@ -57,8 +56,8 @@ Resultado<voz::ParametrosSilencios> parametros_de(const AjustesSilencio& ajustes
 }
 
 voz::Progreso mostrar_lectura(LineaDeProgreso& linea, std::string etiqueta) {
-    return [&linea, etiqueta = std::move(etiqueta)](float fraccion) {
-        linea.mostrar_paso(etiqueta, ancho_de_etiqueta, fraccion);
+    return [&linea, etiqueta = std::move(etiqueta)](uint64_t hecho, uint64_t total) {
+        linea.mostrar_paso(etiqueta, ancho_de_etiqueta, base::fraccion(hecho, total));
     };
 }
 
@@ -68,18 +67,11 @@ voz::ProgresoEtapa mostrar_etapas(LineaDeProgreso& linea) {
     };
 }
 
-void poner_enlaces(Proyecto& proyecto, const Ruta& ruta, const Enlaces& enlaces) {
-    for (const auto& [id, transcripcion] : enlaces) {
-        if (proyecto::Medio* medio = base::buscar(proyecto.medios, id)) {
-            medio->transcripcion = ruta_relativa(transcripcion, carpeta_de_ruta(ruta));
-        }
-    }
-}
-
-Respuesta enlazar_transcripciones(const Ruta& ruta, const Enlaces& enlaces, SalidaOrden salida) {
+Respuesta enlazar_transcripciones(const Ruta& ruta, const voz::Enlaces& enlaces,
+                                  SalidaOrden salida) {
     if (enlaces.empty()) return salida;
     return editar(ruta, t("cli-historial-transcribir"), [&](Proyecto& proyecto) -> Respuesta {
-        poner_enlaces(proyecto, ruta, enlaces);
+        voz::poner_enlaces(proyecto, carpeta_de_ruta(ruta), enlaces);
         return salida;
     });
 }

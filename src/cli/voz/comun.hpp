@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-
 #include "cli/manejadores.hpp"
 #include "cli/progreso.hpp"
 #include "proyecto/modelo.hpp"
+#include "voz/cortes.hpp"
 #include "voz/progreso.hpp"
 #include "voz/silencios.hpp"
 
@@ -41,12 +40,9 @@ Resultado<voz::ParametrosSilencios> parametros_de(const AjustesSilencio& ajustes
 voz::Progreso mostrar_lectura(LineaDeProgreso& linea, std::string etiqueta);
 voz::ProgresoEtapa mostrar_etapas(LineaDeProgreso& linea);
 
-/// Transcript files by medium id.
-using Enlaces = std::map<std::string, Ruta>;
-
-/// Links those media, if the project at `ruta` still has them, to their transcripts.
-void poner_enlaces(proyecto::Proyecto& proyecto, const Ruta& ruta, const Enlaces& enlaces);
-/// The same as an edit of its own, which answers `salida`.
-Respuesta enlazar_transcripciones(const Ruta& ruta, const Enlaces& enlaces, SalidaOrden salida);
+/// Links those media, where the project at `ruta` still has them, to their transcripts, as an edit
+/// of its own which answers `salida`.
+Respuesta enlazar_transcripciones(const Ruta& ruta, const voz::Enlaces& enlaces,
+                                  SalidaOrden salida);
 
 }  // namespace tovel::cli

@@ -10,7 +10,6 @@
 #include "cli/voz/comun.hpp"
 #include "i18n/i18n.hpp"
 #include "voz/analisis.hpp"
-#include "voz/cortes.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -23,7 +22,7 @@ using Propuestas = std::vector<voz::PropuestaEnLinea>;
 struct Hallazgos {
     Propuestas propuestas;  ///< In timeline order; they are numbered from 1.
     std::vector<std::string> avisos;
-    Enlaces enlaces;
+    voz::Enlaces enlaces;
 };
 
 Resultado<voz::OpcionesAnalisis> opciones_de(const Limpiar& accion) {
@@ -138,8 +137,8 @@ Respuesta manejar(const Limpiar& accion) {
         return enlazar_transcripciones(accion.proyecto, hallazgos.enlaces, std::move(salida));
     }
     return editar(accion.proyecto, t("cli-historial-limpiar-voz"), [&](Proyecto& p) -> Respuesta {
-        poner_enlaces(p, accion.proyecto, hallazgos.enlaces);
-        const auto cortes = INTENTAR(voz::cortar_propuestas(p, analizado, elegidas));
+        const auto cortes = INTENTAR(voz::aplicar_propuestas(
+            p, analizado, elegidas, hallazgos.enlaces, carpeta_de_ruta(accion.proyecto)));
         salida.json.poner("quitado", cortes.quitado);
         salida.json.poner("duracion", p.duracion());
         salida.texto += t("cli-voz-quitadas", {{"n", cortes.propuestas},

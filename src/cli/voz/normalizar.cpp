@@ -15,8 +15,9 @@ using proyecto::Proyecto;
 Resultado<double> medir(const Ruta& ruta, const std::string& clip) {
     const auto proyecto = INTENTAR(Proyecto::cargar(ruta));
     LineaDeProgreso linea;
-    const auto mostrar = [&](float fraccion) {
-        linea.mostrar(t("cli-normalizar-progreso", {{"pct", texto_porcentaje(fraccion)}}));
+    const auto mostrar = [&](uint64_t hecho, uint64_t total) {
+        linea.mostrar(t("cli-normalizar-progreso",
+                        {{"pct", texto_porcentaje(base::fraccion(hecho, total))}}));
     };
     const auto lufs = INTENTAR(voz::medir_clip(proyecto, carpeta_de_ruta(ruta), clip, mostrar));
     if (!lufs) return fallo(t("cli-normalizar-silencio", {{"clip", clip}}));

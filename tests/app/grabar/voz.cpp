@@ -1,10 +1,14 @@
+#include <set>
+
 #include "apoyo/medios.hpp"
 #include "app/voz/espectrograma.hpp"
 #include "app/voz/limpieza.hpp"
 #include "app/voz/proceso.hpp"
 #include "comun.hpp"
 #include "i18n/i18n.hpp"
+#include "plataforma/procesos.hpp"
 #include "proyecto/edicion.hpp"
+#include "proyecto/transaccion.hpp"
 
 namespace tovel::app {
 namespace {
@@ -20,13 +24,18 @@ struct VozTest : ConProyecto {
     ComparacionAB comparacion{sesion, transporte};
 };
 
-TEST(PasosDeVoz, EveryStepNameIsOneTheMessagesKnowInBothLanguages) {
+TEST(PasosDeVoz, EveryStepAndStageNameIsOneTheMessagesKnowInBothLanguages) {
     for (const char* idioma : {"en", "es"}) {
         i18n::cambiar_idioma(idioma);
         for (int i = 0; i < voz::pasos_de_voz; ++i) {
             const std::string nombre(voz::nombre(static_cast<voz::PasoVoz>(i)));
             EXPECT_NE(i18n::t("editor-voz-paso", {{"paso", nombre}}), nombre) << idioma;
         }
+        std::set<std::string> etapas;
+        for (const auto etapa :
+             {voz::Etapa::Descarga, voz::Etapa::Lectura, voz::Etapa::Transcripcion})
+            etapas.insert(i18n::t("limpiar-etapa", {{"etapa", std::string(voz::nombre(etapa))}}));
+        EXPECT_EQ(etapas.size(), 3) << idioma;
     }
 }
 
@@ -154,7 +163,7 @@ TEST_F(LimpiezaTest, OnlyTheAnalysedClipIsMarkedAndCutAndOneUndoTakesItAllBack) 
     acabar_trabajos();
     ASSERT_EQ(limpieza.revision()->entradas.size(), 1);
     for (const proyecto::Clip& uno : clips())
-        EXPECT_EQ(limpieza.revision()->es_de(uno), uno.id == clip);
+        EXPECT_EQ(limpieza.revision()->es_de(*sesion.proyecto().pista("a1"), uno), uno.id == clip);
     const Proyecto antes = sesion.proyecto();
     limpieza.aplicar();
     EXPECT_EQ(mensaje(), "Limpieza: 1 corte, 1,7 s menos. Ctrl+Z lo devuelve");
@@ -172,6 +181,18 @@ TEST_F(LimpiezaTest, TheReviewFollowsEditsAndRefusesALockedVoice) {
            [&](Proyecto& proyecto) { bien(proyecto::edicion::recortar_fin(proyecto, clip, 1)); });
     limpieza.avanzar();
     EXPECT_TRUE(limpieza.revision()->cortes().empty());
+
+    // A cut through the pause leaves it whole, and marked on both pieces.
+    sesion.deshacer();
+    limpieza.avanzar();
+    const auto entera = limpieza.revision()->cortes();
+    editar(sesion, [&](Proyecto& p) { bien(proyecto::edicion::dividir_clip(p, clip, 3)); });
+    limpieza.avanzar();
+    EXPECT_EQ(limpieza.revision()->cortes(), entera);
+    for (const proyecto::Clip& uno : clips()) {
+        EXPECT_EQ(limpieza.revision()->es_de(*sesion.proyecto().pista("a1"), uno), uno.inicio < 10)
+            << uno.id;
+    }
 
     sesion.deshacer();
     editar(sesion, [](Proyecto& proyecto) { proyecto.pista("a1")->bloqueada = true; });
@@ -207,6 +228,90 @@ TEST_F(LimpiezaTest, ListeningJumpsOverTheCutAndStopsAfterIt) {
     llegar_a(corte.desde + .01);
     EXPECT_EQ(transporte.cursor(), corte.desde + .01);
 }
+
+/// What changes before the analysis, or between it and the apply, where another program may change
+/// the project too.
+struct Cambio {
+    const char* nombre;
+    void (*antes)(Proyecto&);
+    void (*despues)(Proyecto&, const std::string& clip);
+    std::string_view mensaje;
+
+    friend void PrintTo(const Cambio& cambio, std::ostream* salida) { *salida << cambio.nombre; }
+};
+
+const Cambio cambios[] = {
+    {"TheVoiceTrackIsLocked", nullptr,
+     [](Proyecto& p, const std::string&) { p.pista("a1")->bloqueada = true; },
+     "No se pudo limpiar: la pista «a1» está bloqueada"},
+    {"TheAnalysedClipIsSplitInsideACut", nullptr,
+     [](Proyecto& p, const std::string& clip) {
+         bien(proyecto::edicion::dividir_clip(p, clip, 3));
+     },
+     "Limpieza: 1 corte, 1,7 s menos. Ctrl+Z lo devuelve"},
+    {"TheLinkedTranscriptIsGone",
+     [](Proyecto& p) { p.medios.at("m1").transcripcion = "vieja.transcripcion.json"; }, nullptr,
+     "Limpieza: 1 corte, 1,7 s menos. Ctrl+Z lo devuelve"},
+};
+
+/// The take of `LimpiezaTest` with music under it, cleaned from the panel and by the command.
+struct LimpiezaPorDosCaminos : ConProyecto, testing::WithParamInterface<Cambio> {
+    LimpiezaPorDosCaminos() {
+        auto muestras = apoyo::seno(300, 6);
+        std::fill(muestras.begin() + 2 * 96000, muestras.begin() + 4 * 96000, 0);
+        const Ruta toma = apoyo::crear_audio(sesion.carpeta() / "toma.wav", muestras);
+        transcribir(toma, "Hola.");
+        clip = poner_clip(sesion, toma);
+        const Ruta musica = apoyo::crear_tono(sesion.carpeta() / "musica.wav", 12, 220);
+        editar(sesion, [&](Proyecto& p) {
+            const auto medio = bien(importar::medio_para_proyecto(musica, sesion.carpeta()));
+            const std::string pista =
+                proyecto::edicion::anadir_pista(p, proyecto::TipoPista::Audio);
+            bien(p.anadir_clip(pista, proyecto::Clip::de_medio(p.anadir_medio(medio), 0, 12)));
+            if (GetParam().antes) GetParam().antes(p);
+        });
+        sesion.seleccion = {clip};
+        std::filesystem::copy(sesion.carpeta(), "orden", std::filesystem::copy_options::recursive);
+    }
+
+    /// Holds the project while the command analyses it, and changes it before the command
+    /// may apply.
+    plataforma::FinDeProceso por_la_orden() {
+        const Ruta orden = "orden/uno.tovel";
+        std::optional transaccion = bien(proyecto::Transaccion::empezar(orden));
+        auto proceso = bien(plataforma::Proceso::lanzar(
+            {"sh",
+             {"-c", "exec \"$0\" \"$@\" 2>&1", apoyo::programa("tovel").string(), "voz", "limpiar",
+              "--proyecto", orden.string(), "--clip", clip, "--sin-transcribir", "--aplicar"}}));
+        // Its progress line ends once the take is analysed.
+        EXPECT_TRUE(proceso.leer_linea(std::chrono::minutes(1)));
+        if (GetParam().despues) {
+            Proyecto cambiado = bien(transaccion->leer());
+            GetParam().despues(cambiado, clip);
+            bien(transaccion->guardar(cambiado, "prueba"));
+        }
+        transaccion.reset();
+        return proceso.esperar();
+    }
+
+    std::string clip;
+    Limpieza limpieza{sesion, trabajos, transporte, mensajes};
+};
+
+TEST_P(LimpiezaPorDosCaminos, ThePanelAndTheCommandSaveTheSameProject) {
+    const plataforma::FinDeProceso orden = por_la_orden();
+    limpieza.alternar();
+    acabar_trabajos();
+    if (GetParam().despues) editar(sesion, [&](Proyecto& p) { GetParam().despues(p, clip); });
+    limpieza.aplicar();
+
+    EXPECT_EQ(mensaje(), GetParam().mensaje);
+    EXPECT_EQ(orden.bien(), !mensajes.estado()->error) << orden.salida;
+    EXPECT_EQ(apoyo::leer(ruta), apoyo::leer("orden/uno.tovel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cambios, LimpiezaPorDosCaminos, testing::ValuesIn(cambios),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
 }  // namespace tovel::app

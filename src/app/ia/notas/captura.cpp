@@ -1,6 +1,5 @@
 #include "app/ia/notas/captura.hpp"
 
-#include "app/ia/notas/jpeg.hpp"
 #include "base/numeros.hpp"
 #include "i18n/i18n.hpp"
 #include "medios/imagen.hpp"
@@ -28,14 +27,10 @@ Resultado<> capturar_cuadro(const Sesion& sesion, double t, motor::Motor* motor,
     const proyecto::Proyecto& proyecto = sesion.proyecto();
     const auto cuadro =
         INTENTAR(render::escena::capturar_cuadro(proyecto, sesion.carpeta(), t, *motor));
-    const medios::Tamano tamano = tamano_de_captura(proyecto.ajustes);
-    const auto reducido = medios::escalar(cuadro, tamano);
-    const std::vector<uint8_t> rgba = reducido ? reducido->rgba() : std::vector<uint8_t>{};
-    const size_t pixeles = size_t{tamano.ancho} * tamano.alto;
-    if (rgba.size() < pixeles * 4) return fallo(i18n::t("notas-error-tamano-cuadro"));
-    std::vector<uint8_t> rgb(pixeles * 3);
-    for (size_t i = 0; i < pixeles; ++i) std::copy_n(&rgba[i * 4], 3, &rgb[i * 3]);
-    INTENTAR(plataforma::escribir_atomico(destino, jpeg_de_nota(rgb, tamano.ancho, tamano.alto)));
+    const auto reducido = medios::escalar(cuadro, tamano_de_captura(proyecto.ajustes));
+    const auto jpeg = reducido ? medios::codificar_jpeg(*reducido) : fallo(reducido.error());
+    if (!jpeg) return fallo(i18n::t("notas-error-tamano-cuadro"));
+    INTENTAR(plataforma::escribir_atomico(destino, *jpeg));
     return {};
 }
 

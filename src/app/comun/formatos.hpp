@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-// The canvases that a project can start with, and their picker.
-namespace tovel::app::proyectos {
+// The canvases that a project can start with or change to, and their picker: the projects page
+// and the export panel both offer them.
+namespace tovel::app {
 
 struct Formato {
     std::string_view clave;  ///< The messages of its name and of what it is for.
@@ -32,4 +33,4 @@ inline constexpr std::array<Formato, 5> formatos{{
 void rejilla_formatos(size_t& elegido, bool con_audio);
 void elegir_fps(uint32_t& fps);
 
-}  // namespace tovel::app::proyectos
+}  // namespace tovel::app

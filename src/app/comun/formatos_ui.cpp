@@ -1,7 +1,7 @@
-#include "app/proyectos/formatos.hpp"
+#include "app/comun/formatos.hpp"
 #include "ui/ui.hpp"
 
-namespace tovel::app::proyectos {
+namespace tovel::app {
 namespace {
 
 constexpr float hueco = 8;
@@ -76,4 +76,4 @@ void elegir_fps(uint32_t& fps) {
     });
 }
 
-}  // namespace tovel::app::proyectos
+}  // namespace tovel::app

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/ia/notas/jpeg.hpp"
+#include "apoyo/apoyo.hpp"
 #include "medios/imagen.hpp"
 
-namespace tovel::app::ia {
+namespace tovel::medios {
 namespace {
 
 /// The segments before the picture data, by marker.
@@ -29,7 +29,7 @@ std::vector<int> bytes(std::string_view texto) {
     return {texto.begin(), texto.end()};
 }
 
-TEST(Captura, TheStillIsABaselineJpegWithTheStandardTablesAndFullColour) {
+TEST(Jpeg, IsBaselineWithTheStandardTablesAndFullColour) {
     // Columns of two pixels that change colour, which halved colour would blur; and blocks that
     // reach past both edges.
     constexpr uint32_t ancho = 20, alto = 12;
@@ -37,14 +37,14 @@ TEST(Captura, TheStillIsABaselineJpegWithTheStandardTablesAndFullColour) {
         return x % 4 < 2 ? std::array<uint8_t, 3>{230, 30, 40}
                          : std::array<uint8_t, 3>{40, 90, static_cast<uint8_t>(200 + y)};
     };
-    std::vector<uint8_t> rgb;
+    std::vector<uint8_t> rgba;
     for (uint32_t y = 0; y < alto; ++y) {
         for (uint32_t x = 0; x < ancho; ++x) {
             const auto uno = color(x, y);
-            rgb.insert(rgb.end(), uno.begin(), uno.end());
+            rgba.insert(rgba.end(), {uno[0], uno[1], uno[2], 255});
         }
     }
-    const std::string jpeg = jpeg_de_nota(rgb, ancho, alto);
+    const std::string jpeg = apoyo::bien(codificar_jpeg(Cuadro::de_rgba(rgba, ancho, alto)));
 
     const auto hallados = segmentos(jpeg);
     EXPECT_EQ(hallados.count(0xC0), 1U) << "not baseline";
@@ -78,19 +78,19 @@ TEST(Captura, TheStillIsABaselineJpegWithTheStandardTablesAndFullColour) {
               (std::vector<int>{0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d}));
 
     // And it reads back as the picture, colour for colour.
-    const auto leido = medios::decodificar_imagen(jpeg);
+    const auto leido = decodificar_imagen(jpeg);
     ASSERT_TRUE(leido);
     ASSERT_EQ(std::pair(leido->ancho, leido->alto), std::pair(ancho, alto));
-    const std::vector<uint8_t> rgba = leido->rgba();
+    const std::vector<uint8_t> leidos = leido->rgba();
     int peor = 0;
     for (uint32_t y = 0; y < alto; ++y) {
         for (uint32_t x = 0; x < ancho; ++x) {
             for (size_t c = 0; c < 3; ++c)
-                peor = std::max(peor, std::abs(rgba[(y * ancho + x) * 4 + c] - color(x, y)[c]));
+                peor = std::max(peor, std::abs(leidos[(y * ancho + x) * 4 + c] - color(x, y)[c]));
         }
     }
     EXPECT_LE(peor, 24);
 }
 
 }  // namespace
-}  // namespace tovel::app::ia
+}  // namespace tovel::medios

@@ -1,11 +1,14 @@
-#include "app/ia/notas/jpeg.hpp"
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-namespace tovel::app::ia {
+#include "medios/imagen.hpp"
+
+// A plain baseline encoder of our own, so that every viewer and every agent reads a still alike
+// and the same picture always gives the same bytes.
+namespace tovel::medios {
 namespace {
 
 using Bloque = std::array<float, 64>;
@@ -27,11 +30,15 @@ constexpr Tabla color_50 = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 
                             99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
                             99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
 
-/// At quality 75 each step is half as long, a half going up.
-constexpr Tabla a_75(const Tabla& tabla) {
-    Tabla mitad{};
-    for (size_t i = 0; i < tabla.size(); ++i) mitad[i] = static_cast<uint8_t>((tabla[i] + 1) / 2);
-    return mitad;
+/// The usual scale of quality, where 50 is the tables as they stand and 75 halves each step, a
+/// half going up.
+Tabla a_calidad(const Tabla& tabla, int calidad) {
+    calidad = std::clamp(calidad, 1, 100);
+    const int escala = calidad < 50 ? 5000 / calidad : 200 - 2 * calidad;
+    Tabla escalada{};
+    for (size_t i = 0; i < tabla.size(); ++i)
+        escalada[i] = static_cast<uint8_t>(std::clamp((tabla[i] * escala + 50) / 100, 1, 255));
+    return escalada;
 }
 
 /// A standard Huffman table: how many codes of each length from 1 to 16, then the symbols.
@@ -236,8 +243,10 @@ std::string cabecera(uint32_t ancho, uint32_t alto, const Tabla& luz, const Tabl
 
 }  // namespace
 
-std::string jpeg_de_nota(std::span<const uint8_t> rgb, uint32_t ancho, uint32_t alto) {
-    static constexpr Tabla luz = a_75(luz_50), color = a_75(color_50);
+ResultadoMedios<std::string> codificar_jpeg(const Cuadro& cuadro, int calidad) {
+    const uint32_t ancho = cuadro.ancho, alto = cuadro.alto;
+    const std::vector<uint8_t> rgba = INTENTAR(escalar(cuadro, {ancho, alto})).rgba();
+    const Tabla luz = a_calidad(luz_50, calidad), color = a_calidad(color_50, calidad);
     static const auto codigos_dc_luz = codigos(dc_luz), codigos_ac_luz = codigos(ac_luz),
                       codigos_dc_color = codigos(dc_color), codigos_ac_color = codigos(ac_color);
     std::string salida = cabecera(ancho, alto, luz, color);
@@ -252,7 +261,7 @@ std::string jpeg_de_nota(std::span<const uint8_t> rgb, uint32_t ancho, uint32_t 
             for (uint32_t i = 0; i < 64; ++i) {
                 const uint32_t x = std::min(x0 + i % 8, ancho - 1);
                 const uint32_t y = std::min(y0 + i / 8, alto - 1);
-                const uint8_t* p = &rgb[(static_cast<size_t>(y) * ancho + x) * 3];
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * ancho + x) * 4];
                 const float r = p[0], g = p[1], b = p[2];
                 bloques[0][i] = .299F * r + .587F * g + .114F * b - 128;
                 bloques[1][i] = -.168736F * r - .331264F * g + .5F * b;
@@ -266,4 +275,4 @@ std::string jpeg_de_nota(std::span<const uint8_t> rgb, uint32_t ancho, uint32_t 
     return salida;
 }
 
-}  // namespace tovel::app::ia
+}  // namespace tovel::medios

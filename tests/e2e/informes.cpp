@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "apoyo/medios.hpp"
+#include "cola/archivo.hpp"
 #include "e2e/montaje.hpp"
 #include "proyecto/estado.hpp"
 #include "voz/toma.hpp"
@@ -209,6 +210,36 @@ TEST(Informes, ChaptersNeverOverwriteTheProjectOrItsMedia) {
     }
     EXPECT_TRUE(cargar() == antes);
     EXPECT_EQ(apoyo::leer("voz.wav"), "the only take");
+}
+
+// A foreign project or note may hold escape sequences that would write the clipboard, set the
+// window's title or clear the screen: every text output shows them instead.
+TEST(Informes, ControlCodesInStoredTextsNeverReachTheTerminal) {
+    const std::string codigos = "\x1B]52;c;aGk=\x07\x1B]0;t\x07\x1B[2J\u009B2J";
+    auto p = crear_montaje();
+    p.nombre += codigos;
+    p.medios.at("m2").ruta += codigos;
+    p.pista("v1")->nombre = codigos;
+    p.pista("a1")->clips.front().id += codigos;
+    p.marcadores.push_back({.id = "mk1", .t = 20, .nombre = codigos});
+    bien(p.guardar("p.tovel"));
+    apoyo::bien(plataforma::crear_carpetas(apoyo::carpeta_datos()));
+    apoyo::escribir(cola::ruta_cola(apoyo::carpeta_datos()),
+                    json::a_texto(json::Objeto{{"tipo", "nota"},
+                                               {"id", "n1"},
+                                               {"texto", codigos},
+                                               {"proyecto", apoyo::carpeta() / "p.tovel"}}) +
+                        '\n');
+    for (const char* orden :
+         {"info p.tovel", "marcadores p.tovel", "marcadores p.tovel --capitulos", "cola pendientes",
+          "validar p.tovel", "en p.tovel 20"}) {
+        const std::string dicho = texto(linea(orden));
+        EXPECT_THAT(dicho, HasSubstr("␛]52;c;aGk=␇")) << orden;
+        EXPECT_FALSE(std::ranges::any_of(dicho, [](char c) { return c == '\x1B' || c == '\x07'; }))
+            << orden;
+        EXPECT_THAT(dicho, testing::Not(HasSubstr("\u009B"))) << orden;
+    }
+    EXPECT_THAT(error(linea("medio p.tovel voz.wav" + codigos)), HasSubstr("voz.wav␛]52"));
 }
 
 TEST(Informes, ActivityIsMarkedByHand) {

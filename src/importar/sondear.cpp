@@ -1,6 +1,7 @@
 #include "importar/sondear.hpp"
 
 #include "base/utiles.hpp"
+#include "medios/imagen.hpp"
 #include "medios/info.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
@@ -78,8 +79,12 @@ std::optional<FallaMedio> falla_de_medio(const Ruta& ruta, TipoMedio tipo) {
     if (datos->tipo != plataforma::TipoDeEntrada::Archivo) return FallaMedio::NoEsArchivo;
     const auto info = medios::leer_info(ruta);
     if (!info) return FallaMedio::NoAbre;
-    const bool abre =
-        tipo == TipoMedio::Audio ? info->pista_audio.has_value() : info->pista_video.has_value();
+    const auto& video = info->pista_video;
+    // A picture that claims no size, or more pixels than can be decoded, is never drawn.
+    const bool abre = tipo == TipoMedio::Audio ? info->pista_audio.has_value()
+                      : tipo == TipoMedio::Imagen
+                          ? video && medios::cabe_la_imagen(video->ancho, video->alto)
+                          : video.has_value();
     return abre ? std::nullopt : std::optional(FallaMedio::NoAbre);
 }
 

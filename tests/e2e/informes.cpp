@@ -183,6 +183,35 @@ TEST(Informes, ValidationNamesMediaThatAreNotMediaFiles) {
                                 aqui)));
 }
 
+// Pictures whose header claims a size that cannot be decoded, a decompression bomb among them, and
+// a video cut before its index: `medio` takes them, and the render would fail on them.
+TEST(Informes, ValidationNamesPicturesAndVideosThatTheRenderCannotDraw) {
+    texto(linea("nuevo p.tovel"));
+    const std::string png = apoyo::leer(apoyo::crear_imagen("bien.png", "red"));
+    const std::string video = apoyo::leer(apoyo::crear_video("toma.mp4", {.segundos = 0.2}));
+    const std::pair<uint32_t, uint32_t> tamanos[] = {
+        {100000, 100000}, {0, 0}, {INT32_MAX, 1}, {20000, 20000}};
+    std::vector<std::string> problemas;
+    for (const auto& [ancho, alto] : tamanos) {
+        std::string bytes = png;
+        for (const auto [lugar, lado] : {std::pair{16, ancho}, std::pair{20, alto}}) {
+            for (int i = 0; i < 4; ++i) bytes[lugar + i] = static_cast<char>(lado >> (24 - 8 * i));
+        }
+        const std::string nombre = fmt::format("{}x{}.png", ancho, alto);
+        apoyo::escribir(nombre, bytes);
+        texto({"medio", "p.tovel", nombre});
+        problemas.push_back(fmt::format("medio m{}: {}/{} no se abre como un medio de su tipo",
+                                        problemas.size() + 1, apoyo::carpeta(), nombre));
+    }
+    texto(linea("medio p.tovel bien.png"));
+    texto(linea("medio p.tovel toma.mp4"));
+    apoyo::escribir("toma.mp4", video.substr(0, video.find("moov") - 4));
+    problemas.push_back(
+        fmt::format("medio m6: {}/toma.mp4 no se abre como un medio de su tipo", apoyo::carpeta()));
+    EXPECT_THAT(base::lineas(texto(linea("validar p.tovel"))),
+                testing::ElementsAreArray(problemas));
+}
+
 TEST(Informes, MarkersAsAListAndAsChapters) {
     crear_montaje();
     EXPECT_EQ(texto(linea("marcadores p.tovel")), "El proyecto no tiene marcadores");

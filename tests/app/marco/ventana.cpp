@@ -79,6 +79,18 @@ TEST(Marco, TheThemeFollowsItsFileAndAMendedErrorGoesAway) {
     EXPECT_FALSE(editor.se_lee("tema.toml: "));
 }
 
+TEST(Marco, OpeningAProjectTellsWhatItsExportWouldRefuse) {
+    auto p = proyecto::Proyecto::nuevo("Demo");
+    p.marcadores = {{.id = "mk1", .t = 1}, {.id = "mk1", .t = 2}};
+    const Ruta ruta = apoyo::carpeta() / "Demo.tovel";
+    apoyo::bien(p.guardar(ruta));
+    Editor editor({.abrir = ruta});
+    EXPECT_EQ(editor.app().pagina(), Pagina::Editor);
+    EXPECT_EQ(editor.mensaje(),
+              "El proyecto no se podrá exportar mientras tenga esto: marcador «mk1»: lo tienen 2 "
+              "marcadores, y una orden solo alcanza al primero");
+}
+
 TEST(Marco, ALinkToAnythingButAProjectOpensNothing) {
     Editor editor({.abrir = "tovel:abrir?proyecto=/bin/sh"});
     EXPECT_TRUE(editor.se_lee("/bin/sh"));

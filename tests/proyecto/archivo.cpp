@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "i18n/i18n.hpp"
 #include "muestras.hpp"
 #include "proyecto/rutas.hpp"
 
@@ -195,7 +196,13 @@ TEST(Cerrojo, HoldsAcrossSavesAndLinksAndGivesUpInTime) {
     bien(Proyecto::nuevo("p").guardar("real/p.tovel"));
     fs::create_symlink("real/p.tovel", "enlace.tovel");
     EXPECT_EQ(error_de(Cerrojo::tomar("enlace.tovel", std::chrono::milliseconds(5))),
-              "enlace.tovel: otro programa está cambiando el proyecto");
+              "enlace.tovel: otro programa está cambiando el proyecto y no lo soltó en 0,005 s; "
+              "ciérralo o espera a que acabe, y vuelve a intentarlo");
+    i18n::cambiar_idioma("en");
+    EXPECT_EQ(error_de(Cerrojo::tomar("enlace.tovel", std::chrono::milliseconds(5))),
+              "enlace.tovel: another program is changing the project and did not let go of it in "
+              "0.005 s; close it or wait for it to finish, and try again");
+    i18n::cambiar_idioma("es");
 }
 
 TEST(Modelo, NewIdsFollowTheLargestNumberAnywhere) {

@@ -1,6 +1,7 @@
 #include "importar/sondear.hpp"
 
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
 #include "medios/imagen.hpp"
 #include "medios/info.hpp"
 #include "plataforma/archivos.hpp"
@@ -86,6 +87,21 @@ std::optional<FallaMedio> falla_de_medio(const Ruta& ruta, TipoMedio tipo) {
                           ? video && medios::cabe_la_imagen(video->ancho, video->alto)
                           : video.has_value();
     return abre ? std::nullopt : std::optional(FallaMedio::NoAbre);
+}
+
+std::vector<std::string> medios_que_fallan(const proyecto::Proyecto& p, const Ruta& carpeta) {
+    static constexpr std::array claves{"cli-medio-no-existe", "cli-medio-no-es-archivo",
+                                       "cli-medio-no-abre"};
+    std::vector<std::string> problemas;
+    for (const auto& [id, medio] : p.medios) {
+        const auto ruta = p.ruta_medio(carpeta, id);
+        if (!ruta) continue;
+        if (const auto falla = falla_de_medio(*ruta, medio.tipo)) {
+            problemas.push_back(
+                i18n::t(claves.at(static_cast<size_t>(*falla)), {{"id", id}, {"ruta", *ruta}}));
+        }
+    }
+    return problemas;
 }
 
 Resultado<Medio> medio_para_proyecto(const Ruta& ruta, const Ruta& carpeta) {

@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "base/json/json.hpp"
-#include "base/texto.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
@@ -61,11 +60,6 @@ Resultado<> Sesion::abrir(const Ruta& archivo) {
     }
     empezar(
         Abierto{ruta, std::move(leido->proyecto), std::move(leido->bytes), proyecto::Historial()});
-    // What an export would refuse is told now, before any work is put into the project.
-    if (const auto problemas = proyecto().validar(); !problemas.empty()) {
-        mensajes_.error(
-            i18n::t("editor-proyecto-con-problemas", {{"problemas", base::unir(problemas, "; ")}}));
-    }
     return {};
 }
 

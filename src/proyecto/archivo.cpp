@@ -146,7 +146,7 @@ Resultado<Cerrojo> Cerrojo::tomar(const Ruta& archivo_proyecto, std::chrono::mil
     const auto ahora = base::Reloj::now();
     const auto limite = ahora + espera;
     // Writers hold it for milliseconds; past this, the wait would look like a hang.
-    std::optional aviso_en = ahora + std::chrono::milliseconds(500);
+    std::optional aviso_en = ahora + std::chrono::seconds(1);
     for (;;) {
         auto bloqueo = plataforma::Bloqueo::probar(carpeta);
         if (!bloqueo) return Cerrojo(std::nullopt);

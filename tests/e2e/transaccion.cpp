@@ -195,7 +195,12 @@ TEST(Transaccion, SixteenProcessesAtOnceLoseNoEdit) {
         procesos.push_back(
             bien(Proceso::lanzar(comando({"marcador", "p.tovel", "--en", std::to_string(i)}))));
     }
-    for (auto& proceso : procesos) EXPECT_EQ(proceso.esperar().errores, "");
+    // One that waits long for the others may only say that it waits.
+    for (auto& proceso : procesos) {
+        EXPECT_THAT(
+            base::lineas(proceso.esperar().errores),
+            testing::Each(testing::StartsWith("tovel: Otro programa está cambiando p.tovel")));
+    }
 
     EXPECT_EQ(cargar().marcadores.size(), cuantos);
     auto copias = nombres_en(historial);

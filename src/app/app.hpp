@@ -47,6 +47,7 @@ private:
     void abrir_peticion(const std::string& texto);
     void abrir_proyecto(const Ruta& archivo);
     void soltar_archivos(const std::vector<Ruta>& rutas);
+    void revisar_proyecto();
 
     // app.cpp and marco/barra_ui.cpp
     void ir_a(Pagina pagina);
@@ -85,6 +86,7 @@ private:
     std::optional<std::string> nube_pendiente_;  ///< What a link named that is not on this machine.
     std::optional<base::Instante> sin_primer_cuadro_desde_;
     uint64_t segundo_tema_ = 0;
+    Trabajo revision_;  ///< Of the project just opened.
 };
 
 }  // namespace tovel::app

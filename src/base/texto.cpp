@@ -100,6 +100,23 @@ std::string sanear_utf8(std::string_view bytes) {
     return es_utf8(bytes) ? std::string(bytes) : de_caracteres(a_caracteres(bytes));
 }
 
+std::string sanear_terminal(std::string_view bytes) {
+    std::string texto;
+    texto.reserve(bytes.size());
+    for (std::string_view resto = bytes; !resto.empty();) {
+        const char32_t caracter = tomar_caracter(resto);
+        constexpr char32_t borrar = 0x7F, dibujo_de_nulo = 0x2400, dibujo_de_borrar = 0x2421;
+        if (caracter == '\n' || caracter == '\t' || !es_control(caracter)) {
+            anadir_caracter(texto, caracter);
+        } else if (caracter < ' ') {
+            anadir_caracter(texto, dibujo_de_nulo + caracter);
+        } else {
+            anadir_caracter(texto, caracter == borrar ? dibujo_de_borrar : U'\uFFFD');
+        }
+    }
+    return texto;
+}
+
 bool es_espacio(char32_t caracter) {
     return u_isUWhiteSpace(static_cast<UChar32>(caracter));
 }

@@ -23,6 +23,9 @@ std::string_view primeros_caracteres(std::string_view texto, size_t cuantos);
 bool es_utf8(std::string_view bytes);
 /// The bytes as text, each invalid sequence replaced by U+FFFD.
 std::string sanear_utf8(std::string_view bytes);
+/// The same, with each control character but line feed and tab shown as its picture (␛ for ESC)
+/// or as U+FFFD, so that no stored text can steer the terminal that prints it.
+std::string sanear_terminal(std::string_view bytes);
 
 /// The Unicode properties White_Space, Alphabetic, Alphabetic or a number, and category Cc.
 bool es_espacio(char32_t caracter);

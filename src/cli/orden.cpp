@@ -31,9 +31,10 @@ Respuesta despachar(const Orden& orden) {
 
 Resultado<SalidaOrden> ejecutar(const Orden& orden) {
     auto salida = despachar(orden);
-    if (!salida) return fallo(base::sanear_utf8(salida.error()));
+    // A project or a note from elsewhere may hold control codes; JSON escapes them by itself.
+    if (!salida) return fallo(base::sanear_terminal(salida.error()));
     if (!es_unicode(salida->json)) return fallo("path contains invalid UTF-8 characters");
-    salida->texto = base::sanear_utf8(salida->texto);
+    salida->texto = base::sanear_terminal(salida->texto);
     return salida;
 }
 

@@ -10,8 +10,9 @@
 namespace tovel::cli {
 
 void LineaDeProgreso::mostrar(std::string_view texto) {
-    if (texto == mostrado_) return;
-    mostrado_ = texto;
+    const std::string inofensivo = base::sanear_terminal(texto);
+    if (inofensivo == mostrado_) return;
+    mostrado_ = inofensivo;
     // The blanks erase what a longer line left.
     std::fprintf(stderr, "\r%s   ", mostrado_.c_str());
 }

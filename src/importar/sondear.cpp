@@ -1,6 +1,8 @@
 #include "importar/sondear.hpp"
 
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
+#include "medios/imagen.hpp"
 #include "medios/info.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
@@ -78,9 +80,28 @@ std::optional<FallaMedio> falla_de_medio(const Ruta& ruta, TipoMedio tipo) {
     if (datos->tipo != plataforma::TipoDeEntrada::Archivo) return FallaMedio::NoEsArchivo;
     const auto info = medios::leer_info(ruta);
     if (!info) return FallaMedio::NoAbre;
-    const bool abre =
-        tipo == TipoMedio::Audio ? info->pista_audio.has_value() : info->pista_video.has_value();
+    const auto& video = info->pista_video;
+    // A picture that claims no size, or more pixels than can be decoded, is never drawn.
+    const bool abre = tipo == TipoMedio::Audio ? info->pista_audio.has_value()
+                      : tipo == TipoMedio::Imagen
+                          ? video && medios::cabe_la_imagen(video->ancho, video->alto)
+                          : video.has_value();
     return abre ? std::nullopt : std::optional(FallaMedio::NoAbre);
+}
+
+std::vector<std::string> medios_que_fallan(const proyecto::Proyecto& p, const Ruta& carpeta) {
+    static constexpr std::array claves{"cli-medio-no-existe", "cli-medio-no-es-archivo",
+                                       "cli-medio-no-abre"};
+    std::vector<std::string> problemas;
+    for (const auto& [id, medio] : p.medios) {
+        const auto ruta = p.ruta_medio(carpeta, id);
+        if (!ruta) continue;
+        if (const auto falla = falla_de_medio(*ruta, medio.tipo)) {
+            problemas.push_back(
+                i18n::t(claves.at(static_cast<size_t>(*falla)), {{"id", id}, {"ruta", *ruta}}));
+        }
+    }
+    return problemas;
 }
 
 Resultado<Medio> medio_para_proyecto(const Ruta& ruta, const Ruta& carpeta) {

@@ -19,6 +19,10 @@ enum class FallaMedio {
 /// video or a sound stream. Opens nothing that is not a regular file, so a pipe never blocks it.
 std::optional<FallaMedio> falla_de_medio(const Ruta& ruta, proyecto::TipoMedio tipo);
 
+/// One text for each medium of the project, kept in `carpeta`, whose file cannot stand for it:
+/// "medio m2: no existe …/voz.wav". Reads every medium's file.
+std::vector<std::string> medios_que_fallan(const proyecto::Proyecto& p, const Ruta& carpeta);
+
 /// `tipo_de_medio`, with the path as a project that lives in `carpeta` stores it.
 Resultado<proyecto::Medio> medio_para_proyecto(const Ruta& ruta, const Ruta& carpeta);
 

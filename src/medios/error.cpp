@@ -1,6 +1,7 @@
 #include "medios/error.hpp"
 
 #include "base/texto.hpp"
+#include "i18n/i18n.hpp"
 #include "medios/interno/ffmpeg.hpp"
 
 namespace tovel::medios {
@@ -24,7 +25,8 @@ ErrorMedios ErrorMedios::de_ffmpeg(int codigo) {
 std::string ErrorMedios::texto() const {
     switch (tipo) {
         case Tipo::Abrir:
-            return fmt::format("no se pudo abrir {}: {}", base::sanear_utf8(ruta.string()), causa);
+            return i18n::t("medios-no-se-abre",
+                           {{"ruta", base::sanear_utf8(ruta.string())}, {"causa", causa}});
         case Tipo::Escribir: return fmt::format("{}: {}", base::sanear_utf8(ruta.string()), causa);
         case Tipo::SinVideo: return "el archivo no tiene video";
         case Tipo::SinAudio: return "el archivo no tiene audio";

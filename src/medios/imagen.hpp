@@ -14,6 +14,12 @@ namespace tovel::medios {
 /// The most pixels a still picture may have: a few bytes of header can claim gigabytes of them.
 inline constexpr int64_t max_pixeles_imagen = 8192 * 8192;
 
+/// Whether a picture that claims that size can be decoded: no side is 0, nor are there more than
+/// `max_pixeles_imagen` pixels.
+constexpr bool cabe_la_imagen(uint32_t ancho, uint32_t alto) {
+    return ancho > 0 && alto > 0 && int64_t{ancho} * alto <= max_pixeles_imagen;
+}
+
 /// The first picture of a file: PNG, JPEG, GIF, WebP, BMP, TIFF, or a video.
 ResultadoMedios<Cuadro> leer_imagen(const Ruta& ruta, std::optional<Tamano> maximo = {});
 /// The picture of a video at a time, for a thumbnail.

@@ -6,6 +6,7 @@
 #include "base/texto.hpp"
 #include "base/tiempo.hpp"
 #include "base/utiles.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/copias.hpp"
@@ -121,17 +122,42 @@ std::string nombre_desde_archivo(const Ruta& ruta) {
     return nombre.substr(0, nombre.size() - sobra);
 }
 
+namespace {
+
+std::string segundos_de(std::chrono::milliseconds espera) {
+    return i18n::numero(std::chrono::duration<double>(espera).count());
+}
+
+AvisoDeEspera& aviso_de_espera() {
+    static AvisoDeEspera aviso;
+    return aviso;
+}
+
+}  // namespace
+
+void avisar_esperas(AvisoDeEspera aviso) {
+    aviso_de_espera() = std::move(aviso);
+}
+
 // The folder's lock and not the file's, because saving replaces the file, while its holder may
 // still have undo copies to tidy.
 Resultado<Cerrojo> Cerrojo::tomar(const Ruta& archivo_proyecto, std::chrono::milliseconds espera) {
     const Ruta carpeta = plataforma::carpeta_de(plataforma::resuelta(archivo_proyecto));
-    const auto limite = base::Reloj::now() + espera;
+    const auto ahora = base::Reloj::now();
+    const auto limite = ahora + espera;
+    // Writers hold it for milliseconds; past this, the wait would look like a hang.
+    std::optional aviso_en = ahora + std::chrono::seconds(1);
     for (;;) {
         auto bloqueo = plataforma::Bloqueo::probar(carpeta);
         if (!bloqueo) return Cerrojo(std::nullopt);
         if (*bloqueo) return Cerrojo(std::move(*bloqueo));
+        if (aviso_en && base::Reloj::now() >= *aviso_en && aviso_de_espera()) {
+            aviso_en.reset();
+            aviso_de_espera()(archivo_proyecto, espera);
+        }
         if (base::Reloj::now() >= limite) {
-            return fallo("{}: otro programa está cambiando el proyecto", archivo_proyecto);
+            return fallo(i18n::t("archivo-proyecto-ocupado",
+                                 {{"ruta", archivo_proyecto}, {"segundos", segundos_de(espera)}}));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

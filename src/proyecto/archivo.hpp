@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ std::string nombre_desde_archivo(const Ruta& ruta);
 /// file behind, ends with its owner or its process, and the project need not exist yet. Readers
 /// need none. It is the lock of the project's folder and is not re-entrant: take no other while
 /// holding it, and do no slow work.
+/// What a program tells its person when another holds a project's lock for more than a moment:
+/// the project's path and how long it will be waited for. Set once at start, before any lock is
+/// taken; none tells nothing.
+using AvisoDeEspera = std::function<void(const Ruta&, std::chrono::milliseconds)>;
+void avisar_esperas(AvisoDeEspera aviso);
+
 class Cerrojo {
 public:
     /// Waits for the current holder, and fails when that takes longer than `espera`. A folder that

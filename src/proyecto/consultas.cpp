@@ -3,14 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <compare>
+#include <map>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
+#include "i18n/i18n.hpp"
 #include "proyecto/limites.hpp"
 #include "proyecto/reglas.hpp"
 
 namespace tovel::proyecto {
 namespace {
+
+/// One problem for each id that several of `ids` share: a command names only the first of them.
+void nombrar_repetidos(std::vector<std::string>& problemas, std::string_view clave,
+                       const std::vector<std::string_view>& ids) {
+    std::map<std::string_view, size_t> veces;
+    for (const std::string_view id : ids) ++veces[id];
+    for (const std::string_view id : ids) {
+        size_t& cuantos = veces[id];
+        if (cuantos < 2) continue;
+        problemas.push_back(i18n::t(clave, {{"id", id}, {"veces", cuantos}}));
+        cuantos = 0;  // Told once.
+    }
+}
 
 CapaVisible capa_de(const Pista& pista, const Clip& clip, double t) {
     return {pista.id, &clip, clip.tiempo_medio(t), clip.transform, clip.opacidad};
@@ -158,6 +173,15 @@ std::vector<std::string> Proyecto::validar() const {
         }
     }
     for (auto& problema : limites::fuera_de_rango(*this)) problemas.push_back(std::move(problema));
+    std::vector<std::string_view> de_pistas, de_clips, de_marcadores;
+    for (const Pista& pista : pistas) {
+        de_pistas.emplace_back(pista.id);
+        for (const Clip& clip : pista.clips) de_clips.emplace_back(clip.id);
+    }
+    for (const Marcador& marcador : marcadores) de_marcadores.emplace_back(marcador.id);
+    nombrar_repetidos(problemas, "validacion-pista-repetida", de_pistas);
+    nombrar_repetidos(problemas, "validacion-clip-repetido", de_clips);
+    nombrar_repetidos(problemas, "validacion-marcador-repetido", de_marcadores);
     return problemas;
 }
 

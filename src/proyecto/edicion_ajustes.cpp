@@ -111,8 +111,9 @@ Resultado<> comprobar_lienzo(uint32_t ancho, uint32_t alto, Fps fps) {
     if (!vale(ancho) || !vale(alto)) {
         return fallo("lienzo {}×{}: el ancho y el alto van de 16 a 8192 y son pares", ancho, alto);
     }
-    if (fps.num == 0 || fps.den == 0 || fps.valor() > 240) {
-        return fallo("{}/{} fps: van de más de 0 a 240", fps.num, fps.den);
+    // Fewer than one picture a second, and a project of seconds would render to none.
+    if (fps.num == 0 || fps.den == 0 || fps.valor() < 1 || fps.valor() > 240) {
+        return fallo("{}/{} fps: van de 1 a 240", fps.num, fps.den);
     }
     return {};
 }

@@ -72,6 +72,7 @@ std::optional<std::string> fuera_de_rango(const Clip& clip) {
         {"escala", t.escala, 0, escala_maxima},
         {"giro", t.rotacion, -giro_maximo, giro_maximo},
         {"desenfoque", t.desenfoque, 0, Transform::desenfoque_maximo},
+        {"opacidad", clip.opacidad, 0, 1},
     });
 }
 

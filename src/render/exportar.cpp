@@ -38,10 +38,13 @@ Resultado<Tramo> tramo_a_exportar(const Proyecto& proyecto, const OpcionesExport
     INTENTAR(comprobar_salida(proyecto, opciones.archivo_proyecto, opciones.salida));
     INTENTAR(proyecto.exigir_valido());
     const Tramo tramo = opciones.rango.value_or(Tramo{0, proyecto.duracion()});
-    if (tramo.desde >= tramo.hasta)
-        return fallo("no hay nada que exportar: el proyecto está vacío");
+    if (tramo.desde >= tramo.hasta && !opciones.rango) return fallo(i18n::t("exportar-vacio"));
+    if (tramo.desde >= tramo.hasta) {
+        return fallo(i18n::t("exportar-tramo-al-reves", {{"desde", i18n::numero(tramo.desde)},
+                                                         {"hasta", i18n::numero(tramo.hasta)}}));
+    }
     if (!(tramo.desde >= 0 && tramo.hasta <= proyecto.duracion() + exceso_maximo)) {
-        return fallo("no hay nada que exportar: el tramo se sale del proyecto");
+        return fallo(i18n::t("exportar-tramo-fuera"));
     }
     return tramo;
 }

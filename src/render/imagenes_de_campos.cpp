@@ -30,7 +30,7 @@ std::optional<ImagenDeCampoMala> falta_de_imagen(const Ruta& ruta) {
         return mala(FaltaDeImagen::NoEsImagen);
     }
     const auto& video = *info->pista_video;
-    if (int64_t{video.ancho} * video.alto > medios::max_pixeles_imagen) {
+    if (!medios::cabe_la_imagen(video.ancho, video.alto)) {
         return mala(FaltaDeImagen::Demasiado, video.ancho, video.alto);
     }
     return std::nullopt;

@@ -106,6 +106,8 @@ TEST(Texto, WorksOnCharactersAndSurvivesInvalidBytes) {
     EXPECT_EQ(recortar(" \x80"), "\x80");
     EXPECT_EQ(minusculas("ÁRBOL") + mayusculas("straße"), "árbolSTRASSE");
     EXPECT_EQ(sanear_utf8("a\xE2\x82z\xFF"), "a\uFFFDz\uFFFD");
+    EXPECT_EQ(sanear_terminal("\x1B]52;c;aGk=\x07\r\x7F\u009B2J\xFF\tfin\n"),
+              "␛]52;c;aGk=␇␍␡\uFFFD2J\uFFFD\tfin\n");
     EXPECT_EQ(primeros_caracteres("ñ🎬x", 2), "ñ🎬");
     EXPECT_THAT(lineas("a\r\n\nb\n"), ElementsAre("a", "", "b"));
     EXPECT_THAT(palabras(" uno\u2003dos "), ElementsAre("uno", "dos"));

@@ -35,12 +35,13 @@ void enviar(SDL_Event evento) {
 }  // namespace
 
 Conductor::Conductor(ui::Punto tamano, tema::Base tema)
+    : Conductor(tamano, tema::Tema::incluido(tema)) {}
+
+Conductor::Conductor(ui::Punto tamano, const tema::Tema& tema)
     : pantalla_(static_cast<int>(tamano.x), static_cast<int>(tamano.y)) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    anfitrion_ = bien(ui::Anfitrion::abrir({.titulo = "tovel",
-                                            .tamano = tamano,
-                                            .tema = tema::Tema::incluido(tema),
-                                            .sonda = &sonda_}));
+    anfitrion_ = bien(ui::Anfitrion::abrir(
+        {.titulo = "tovel", .tamano = tamano, .tema = tema, .sonda = &sonda_}));
     // The server's own pointer, which rests on the window, must not disturb ours.
     SDL_SetEventFilter(
         [](void*, SDL_Event* evento) {

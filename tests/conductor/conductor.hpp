@@ -20,6 +20,7 @@ public:
     using Control = ui::Sonda::Control;
 
     explicit Conductor(ui::Punto tamano = {1500, 900}, tema::Base tema = tema::Base::oscuro);
+    Conductor(ui::Punto tamano, const tema::Tema& tema);
     ~Conductor();
 
     /// What each frame draws.

@@ -37,7 +37,7 @@ TEST(Editar, NewProjects) {
     EXPECT_TRUE(cargar("voz.tovel") == proyecto::Proyecto::nuevo_solo_audio("Charla"));
 
     EXPECT_THAT(error(linea("nuevo malo.tovel --ancho 1281")), HasSubstr("son pares"));
-    EXPECT_THAT(error(linea("nuevo malo.tovel --fps 0")), HasSubstr("de más de 0 a 240"));
+    EXPECT_THAT(error(linea("nuevo malo.tovel --fps 0")), HasSubstr("de 1 a 240"));
     EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("demo.tovel", "voz.tovel"));
 }
 

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "apoyo/medios.hpp"
+#include "cola/archivo.hpp"
 #include "e2e/montaje.hpp"
 #include "proyecto/estado.hpp"
 #include "voz/toma.hpp"
@@ -182,6 +183,35 @@ TEST(Informes, ValidationNamesMediaThatAreNotMediaFiles) {
                                 aqui)));
 }
 
+// Pictures whose header claims a size that cannot be decoded, a decompression bomb among them, and
+// a video cut before its index: `medio` takes them, and the render would fail on them.
+TEST(Informes, ValidationNamesPicturesAndVideosThatTheRenderCannotDraw) {
+    texto(linea("nuevo p.tovel"));
+    const std::string png = apoyo::leer(apoyo::crear_imagen("bien.png", "red"));
+    const std::string video = apoyo::leer(apoyo::crear_video("toma.mp4", {.segundos = 0.2}));
+    const std::pair<uint32_t, uint32_t> tamanos[] = {
+        {100000, 100000}, {0, 0}, {INT32_MAX, 1}, {20000, 20000}};
+    std::vector<std::string> problemas;
+    for (const auto& [ancho, alto] : tamanos) {
+        std::string bytes = png;
+        for (const auto [lugar, lado] : {std::pair{16, ancho}, std::pair{20, alto}}) {
+            for (int i = 0; i < 4; ++i) bytes[lugar + i] = static_cast<char>(lado >> (24 - 8 * i));
+        }
+        const std::string nombre = fmt::format("{}x{}.png", ancho, alto);
+        apoyo::escribir(nombre, bytes);
+        texto({"medio", "p.tovel", nombre});
+        problemas.push_back(fmt::format("medio m{}: {}/{} no se abre como un medio de su tipo",
+                                        problemas.size() + 1, apoyo::carpeta(), nombre));
+    }
+    texto(linea("medio p.tovel bien.png"));
+    texto(linea("medio p.tovel toma.mp4"));
+    apoyo::escribir("toma.mp4", video.substr(0, video.find("moov") - 4));
+    problemas.push_back(
+        fmt::format("medio m6: {}/toma.mp4 no se abre como un medio de su tipo", apoyo::carpeta()));
+    EXPECT_THAT(base::lineas(texto(linea("validar p.tovel"))),
+                testing::ElementsAreArray(problemas));
+}
+
 TEST(Informes, MarkersAsAListAndAsChapters) {
     crear_montaje();
     EXPECT_EQ(texto(linea("marcadores p.tovel")), "El proyecto no tiene marcadores");
@@ -209,6 +239,36 @@ TEST(Informes, ChaptersNeverOverwriteTheProjectOrItsMedia) {
     }
     EXPECT_TRUE(cargar() == antes);
     EXPECT_EQ(apoyo::leer("voz.wav"), "the only take");
+}
+
+// A foreign project or note may hold escape sequences that would write the clipboard, set the
+// window's title or clear the screen: every text output shows them instead.
+TEST(Informes, ControlCodesInStoredTextsNeverReachTheTerminal) {
+    const std::string codigos = "\x1B]52;c;aGk=\x07\x1B]0;t\x07\x1B[2J\u009B2J";
+    auto p = crear_montaje();
+    p.nombre += codigos;
+    p.medios.at("m2").ruta += codigos;
+    p.pista("v1")->nombre = codigos;
+    p.pista("a1")->clips.front().id += codigos;
+    p.marcadores.push_back({.id = "mk1", .t = 20, .nombre = codigos});
+    bien(p.guardar("p.tovel"));
+    apoyo::bien(plataforma::crear_carpetas(apoyo::carpeta_datos()));
+    apoyo::escribir(cola::ruta_cola(apoyo::carpeta_datos()),
+                    json::a_texto(json::Objeto{{"tipo", "nota"},
+                                               {"id", "n1"},
+                                               {"texto", codigos},
+                                               {"proyecto", apoyo::carpeta() / "p.tovel"}}) +
+                        '\n');
+    for (const char* orden :
+         {"info p.tovel", "marcadores p.tovel", "marcadores p.tovel --capitulos", "cola pendientes",
+          "validar p.tovel", "en p.tovel 20"}) {
+        const std::string dicho = texto(linea(orden));
+        EXPECT_THAT(dicho, HasSubstr("␛]52;c;aGk=␇")) << orden;
+        EXPECT_FALSE(std::ranges::any_of(dicho, [](char c) { return c == '\x1B' || c == '\x07'; }))
+            << orden;
+        EXPECT_THAT(dicho, testing::Not(HasSubstr("\u009B"))) << orden;
+    }
+    EXPECT_THAT(error(linea("medio p.tovel voz.wav" + codigos)), HasSubstr("voz.wav␛]52"));
 }
 
 TEST(Informes, ActivityIsMarkedByHand) {

@@ -9,6 +9,7 @@
 #include "e2e/montaje.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
+#include "proyecto/archivo.hpp"
 #include "proyecto/estado.hpp"
 
 namespace tovel::e2e {
@@ -32,6 +33,26 @@ TEST(Transaccion, AnInvalidProjectOnlyTakesEditsThatChangeNothing) {
     EXPECT_THAT(error(linea("volumen p.tovel c2 1")), HasSubstr("dejaría el proyecto inválido: "));
     EXPECT_EQ(plataforma::sello("p.tovel"), sello);
     EXPECT_THAT(nombres_en("."), ElementsAre("p.tovel"));
+}
+
+// While another program holds the project, the edit says so at once, in the person's language,
+// and goes on when it lets go.
+TEST(Transaccion, AnEditWaitingForAnotherProgramSaysSoAtOnce) {
+    crear_montaje();
+    std::optional cerrojo = bien(proyecto::Cerrojo::tomar("p.tovel"));
+    plataforma::Comando orden = comando(linea("marcador p.tovel --en 1"));
+    // What it tells on standard error is read as its output.
+    orden.argumentos.insert(orden.argumentos.begin(),
+                            {"-c", "exec \"$0\" \"$@\" 2>&1", orden.programa.string()});
+    orden.programa = "sh";
+    orden.entorno["TOVEL_IDIOMA"] = "en";
+    auto espera = bien(Proceso::lanzar(orden));
+    EXPECT_EQ(
+        espera.leer_linea(std::chrono::seconds(30)),
+        "tovel: Another program is changing p.tovel: waiting for it to let go, 60 s at most…");
+    cerrojo.reset();
+    EXPECT_EQ(espera.leer_linea(std::chrono::seconds(30)), "Marker mk1 at 0:01.000");
+    EXPECT_TRUE(espera.esperar().bien());
 }
 
 TEST(Transaccion, WithoutAnUndoCopyNothingIsSaved) {
@@ -205,7 +226,12 @@ TEST(Transaccion, SixteenProcessesAtOnceLoseNoEdit) {
         procesos.push_back(
             bien(Proceso::lanzar(comando({"marcador", "p.tovel", "--en", std::to_string(i)}))));
     }
-    for (auto& proceso : procesos) EXPECT_EQ(proceso.esperar().errores, "");
+    // One that waits long for the others may only say that it waits.
+    for (auto& proceso : procesos) {
+        EXPECT_THAT(
+            base::lineas(proceso.esperar().errores),
+            testing::Each(testing::StartsWith("tovel: Otro programa está cambiando p.tovel")));
+    }
 
     EXPECT_EQ(cargar().marcadores.size(), cuantos);
     auto copias = nombres_en(historial);

@@ -34,6 +34,32 @@ TEST(Info, SaysWhyAFileDoesNotOpen) {
               "no se pudo abrir notas.mp4: Invalid data found when processing input");
 }
 
+// A recorder killed before its data chunk leaves the header and zeros: that is said at once,
+// however large the file.
+TEST(Info, AWavWhoseHeaderStopsBeforeItsSoundIsRefusedAtOnce) {
+    using namespace std::string_literals;
+    const std::string cabecera =
+        "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x80\xbb\0\0\0\x77\x01\0\x02\0\x10\0"s;
+    const std::string lista = "LIST\x04\0\0\0INFO"s;
+    struct Caso {
+        std::string nombre, cabecera;
+        uint64_t tamano, fin;
+    };
+    for (const auto& [nombre, principio, tamano, fin] :
+         {Caso{"ceros.wav", cabecera, 4 << 20, 36},
+          Caso{"lista.wav", cabecera + lista, 3ULL << 30, 48},
+          Caso{"cortada.wav", cabecera, cabecera.size(), 36}}) {
+        escribir(nombre, principio);
+        std::filesystem::resize_file(nombre, tamano);  // sparse
+        EXPECT_EQ(
+            error_de(leer_info(nombre)),
+            fmt::format("no se pudo abrir {}: la cabecera WAV acaba a los {} bytes sin llegar al "
+                        "sonido, como la deja una grabación cortada antes de empezar",
+                        nombre, fin));
+    }
+    EXPECT_DOUBLE_EQ(bien(leer_info(crear_tono("bien.wav", 0.25))).duracion, 0.25);
+}
+
 TEST(Info, ANameIsNeverAProtocolOrAPattern) {
     crear_tono("otro.wav", 1);
     const Ruta corto = crear_tono("corto.wav", 0.25);

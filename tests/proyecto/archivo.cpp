@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "i18n/i18n.hpp"
 #include "muestras.hpp"
 #include "proyecto/rutas.hpp"
 
@@ -103,7 +104,9 @@ TEST(Archivo, NumbersThatNoProjectCanLiveWithDoNotLoad) {
     };
     const std::pair<std::string, std::string> casos[] = {
         {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":4294967295,"den":1})"),
-         "p: 4294967295/1 fps: van de más de 0 a 240"},
+         "p: 4294967295/1 fps: van de 1 a 240"},
+        {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":1,"den":4294967295})"),
+         "p: 1/4294967295 fps: van de 1 a 240"},
         {ajustes(R"("ancho":0,"alto":1080,"fps":{"num":30,"den":1})"),
          "p: lienzo 0×1080: el ancho y el alto van de 16 a 8192 y son pares"},
         {ajustes(R"("ancho":100000,"alto":1080,"fps":{"num":30,"den":1})"),
@@ -118,6 +121,8 @@ TEST(Archivo, NumbersThatNoProjectCanLiveWithDoNotLoad) {
          "p: clip «c»: fin 88000: va de -86400 a 86400"},
         {color(R"("inicio":0,"duracion":1,"fade_in":1e30)"),
          "p: clip «c»: fundido de entrada 1e+30"},
+        {color(R"("inicio":0,"duracion":1,"opacidad":-1)"),
+         "p: clip «c»: opacidad -1: va de 0 a 1"},
         {texto(R"({"tamano":-5})"), "p: clip «c»: tamaño del texto -5: va de 1 a 4096"},
         {texto(R"({"tamano":0})"), "p: clip «c»: tamaño del texto 0: va de 1 a 4096"},
         {texto(R"({"tamano":1e30})"), "p: clip «c»: tamaño del texto 1e+30: va de 1 a 4096"},
@@ -191,7 +196,13 @@ TEST(Cerrojo, HoldsAcrossSavesAndLinksAndGivesUpInTime) {
     bien(Proyecto::nuevo("p").guardar("real/p.tovel"));
     fs::create_symlink("real/p.tovel", "enlace.tovel");
     EXPECT_EQ(error_de(Cerrojo::tomar("enlace.tovel", std::chrono::milliseconds(5))),
-              "enlace.tovel: otro programa está cambiando el proyecto");
+              "enlace.tovel: otro programa está cambiando el proyecto y no lo soltó en 0,005 s; "
+              "ciérralo o espera a que acabe, y vuelve a intentarlo");
+    i18n::cambiar_idioma("en");
+    EXPECT_EQ(error_de(Cerrojo::tomar("enlace.tovel", std::chrono::milliseconds(5))),
+              "enlace.tovel: another program is changing the project and did not let go of it in "
+              "0.005 s; close it or wait for it to finish, and try again");
+    i18n::cambiar_idioma("es");
 }
 
 TEST(Modelo, NewIdsFollowTheLargestNumberAnywhere) {

@@ -103,7 +103,8 @@ TEST_F(Consultas, ValidationNamesNumbersOutsideTheirRange) {
         {[](Proyecto& q) {
              q.ajustes.fps = {4294967295, 1};
          },
-         "4294967295/1 fps: van de más de 0 a 240"},
+         "4294967295/1 fps: van de 1 a 240"},
+        {[](Proyecto& q) { q.clip("c1")->opacidad = -1; }, "clip «c1»: opacidad -1: va de 0 a 1"},
         {[](Proyecto& q) { q.ajustes.ancho = 100000; },
          "lienzo 100000×1080: el ancho y el alto van de 16 a 8192 y son pares"},
         {[](Proyecto& q) { q.clip("c1")->inicio = 1e26; },
@@ -120,6 +121,22 @@ TEST_F(Consultas, ValidationNamesNumbersOutsideTheirRange) {
         cambiar(q);
         EXPECT_THAT(q.validar(), ElementsAre(problema));
     }
+}
+
+// A command reaches only the first of several that share an id, and the render keeps the pictures
+// of clips by their ids.
+TEST_F(Consultas, ValidationNamesIdsThatSeveralShare) {
+    poner(p, "v1", 0, 2);
+    poner(p, "a1", 0, 2);
+    p.pistas.push_back(p.pistas.front());
+    p.pistas.back().clips.clear();
+    p.pista("a1")->clips.front().id = "c1";
+    p.marcadores = {{.id = "mk1", .t = 1}, {.id = "mk1", .t = 2}};
+    EXPECT_THAT(p.validar(),
+                ElementsAre("pista «v1»: la tienen 2 pistas, y una orden solo alcanza a la primera",
+                            "clip «c1»: lo tienen 2 clips, y una orden solo alcanza al primero",
+                            "marcador «mk1»: lo tienen 2 marcadores, y una orden solo alcanza al "
+                            "primero"));
 }
 
 TEST_F(Consultas, EditsRefuseNumbersOutsideTheirRange) {

@@ -33,7 +33,7 @@ TEST_F(Propiedades, ValuesOutOfRangeAreRefused) {
         {poner_bucle(p, "c1", false), "solo se repite un video sin sonido"},
         {reemplazar_medio(p, "c1", "voz"), "«voz» no puede ir en la pista «v1»"},
         {cambiar_lienzo(p, 1921, 1080, {}), "lienzo 1921×1080: "},
-        {cambiar_lienzo(p, 16, 8192, {241, 1}), "241/1 fps: van de más de 0 a 240"},
+        {cambiar_lienzo(p, 16, 8192, {241, 1}), "241/1 fps: van de 1 a 240"},
         {p.poner_estilo(" a/b "), "estilo «a/b»: "},
         {quitar_marcador(p, "mk1"), "no hay un marcador «mk1»"}};
     for (const auto& [resultado, error] : casos)

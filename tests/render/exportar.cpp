@@ -234,6 +234,9 @@ TEST_F(Exportar, ARangeIsWholeFramesAndNeverNoneOrEndless) {
     EXPECT_EQ(error_de(video()), "no hay nada que exportar: el proyecto está vacío");
     proyecto.ajustes.fps = {25, 1};
     cortar(medio(crear_video("toma.mp4", {.segundos = 2, .fps = "25"})), 0, 2);
+    EXPECT_EQ(error_de(video({{1.5, 0.5}})),
+              "no hay nada que exportar: el tramo acaba en 0,5 s, que no es después de donde "
+              "empieza (1,5 s)");
     constexpr double sin_fin = std::numeric_limits<double>::infinity();
     for (const proyecto::Tramo rango :
          {proyecto::Tramo{1, 1}, {1, 1.01}, {0, sin_fin}, {0, 1e15}, {0, NAN}}) {

@@ -1,7 +1,9 @@
 #include "app/app.hpp"
+#include "base/texto.hpp"
 #include "escritorio/archivos.hpp"
 #include "escritorio/enlaces.hpp"
 #include "i18n/i18n.hpp"
+#include "importar/sondear.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
 
@@ -47,6 +49,7 @@ void App::abrir_proyecto(const Ruta& archivo) {
     if (const auto abierto = servicios_.sesion.abrir(archivo);
         abierto || servicios_.sesion.abierta()) {
         ir_a(Pagina::Editor);
+        if (abierto) revisar_proyecto();
     } else {
         ir_a(Pagina::Proyectos);
         // What a file of another kind says to the project reader means nothing to the person.
@@ -54,6 +57,26 @@ void App::abrir_proyecto(const Ruta& archivo) {
                                      ? abierto.error()
                                      : i18n::t("editor-no-es-proyecto", {{"ruta", archivo}}));
     }
+}
+
+// What an export would refuse is told on opening, before any work is put into the project. Its
+// media files are read, so away from the window.
+void App::revisar_proyecto() {
+    const Sesion& sesion = servicios_.sesion;
+    revision_ = servicios_.trabajos.lanzar(
+        "revisar-proyecto",
+        [p = sesion.proyecto(), carpeta = sesion.carpeta()](Encargo&) {
+            auto problemas = p.validar();
+            for (auto& problema : importar::medios_que_fallan(p, carpeta)) {
+                problemas.push_back(std::move(problema));
+            }
+            return problemas;
+        },
+        [this, ruta = sesion.ruta()](const Resultado<std::vector<std::string>>& problemas) {
+            if (!problemas || problemas->empty() || !servicios_.sesion.es(ruta)) return;
+            servicios_.mensajes.error(i18n::t("editor-proyecto-con-problemas",
+                                              {{"problemas", base::unir(*problemas, "; ")}}));
+        });
 }
 
 void App::soltar_archivos(const std::vector<Ruta>& rutas) {

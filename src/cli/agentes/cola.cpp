@@ -128,7 +128,7 @@ Respuesta hacer(const accion_cola::Vigilar&) {
     while (true) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         for (const Valor& registro : INTENTAR(seguidor.nuevos())) {
-            const std::string linea = linea_de_suceso(registro);
+            const std::string linea = base::sanear_terminal(linea_de_suceso(registro));
             if (std::fwrite(linea.data(), 1, linea.size(), stdout) < linea.size() ||
                 std::fflush(stdout) != 0) {
                 return fallo(std::generic_category().message(errno));

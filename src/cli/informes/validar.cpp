@@ -15,15 +15,8 @@ Respuesta manejar(const orden::Validar& orden) {
     const auto p = INTENTAR(proyecto::Proyecto::cargar(orden.proyecto));
     const Ruta carpeta = carpeta_de_ruta(orden.proyecto);
     auto problemas = p.validar();
-    for (const auto& [id, medio] : p.medios) {
-        const auto ruta = p.ruta_medio(carpeta, id);
-        if (!ruta) continue;
-        const auto falla = importar::falla_de_medio(*ruta, medio.tipo);
-        if (!falla) continue;
-        static constexpr std::array claves{"cli-medio-no-existe", "cli-medio-no-es-archivo",
-                                           "cli-medio-no-abre"};
-        problemas.push_back(
-            i18n::t(claves.at(static_cast<size_t>(*falla)), {{"id", id}, {"ruta", *ruta}}));
+    for (auto& problema : importar::medios_que_fallan(p, carpeta)) {
+        problemas.push_back(std::move(problema));
     }
     const catalogo::CatalogoLocal local = catalogo_del_proyecto(orden.proyecto);
     for (const auto& mala : render::imagenes_de_campos_malas(p, carpeta, local)) {

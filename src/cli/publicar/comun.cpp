@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/numeros.hpp"
+#include "base/texto.hpp"
 #include "catalogo/carpetas.hpp"
 #include "cli/progreso.hpp"
 #include "i18n/i18n.hpp"
@@ -39,7 +40,8 @@ Resultado<publicar::Servicio> servicio_del_argumento(const std::string& texto) {
 }
 
 void decir(std::string_view texto) {
-    std::fwrite(texto.data(), 1, texto.size(), stderr);
+    const std::string inofensivo = base::sanear_terminal(texto);
+    std::fwrite(inofensivo.data(), 1, inofensivo.size(), stderr);
     std::fflush(stderr);
 }
 

@@ -9,9 +9,53 @@ extern "C" {
 }
 
 #include "base/numeros.hpp"
+#include "i18n/i18n.hpp"
 #include "medios/interno/versiones.hpp"
+#include "plataforma/archivos.hpp"
 
 namespace tovel::medios {
+namespace {
+
+/// More chunks than any writer puts before the sound: past them the file is walked no further.
+constexpr int mas_bloques_wav = 10'000;
+
+uint32_t numero_wav(std::string_view bytes, bool grande) {
+    uint32_t valor = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const auto byte = static_cast<uint8_t>(bytes[grande ? i : 3 - i]);
+        valor = valor << 8U | byte;
+    }
+    return valor;
+}
+
+/// Where the chunks of a WAV file stop before its sound, as a recorder killed before its data chunk
+/// leaves them; none when it is no WAV or its sound is there. The demuxer would walk such a file
+/// eight bytes at a time to its end; this reads a few bytes for each chunk, however large the file.
+std::optional<uint64_t> fin_de_cabecera_wav(const Ruta& ruta) {
+    auto archivo = plataforma::Archivo::abrir(ruta, plataforma::Archivo::Modo::Leer);
+    if (!archivo) return std::nullopt;
+    std::string bloque(12, '\0');
+    if (archivo->leer(bloque).value_or(0) < bloque.size()) return std::nullopt;
+    const std::string_view riff = std::string_view(bloque).substr(0, 4);
+    if (bloque.substr(8, 4) != "WAVE" ||
+        (riff != "RIFF" && riff != "RIFX" && riff != "RF64" && riff != "BW64")) {
+        return std::nullopt;
+    }
+    const bool grande = riff == "RIFX";
+    const auto legible = [](char c) { return c >= ' ' && c <= '~'; };
+    uint64_t posicion = 12, fin_bueno = 12;
+    bloque.resize(8);
+    for (int bloques = 0; bloques < mas_bloques_wav; ++bloques) {
+        if (!archivo->ir_a(posicion) || archivo->leer(bloque).value_or(0) < bloque.size()) break;
+        if (bloque.starts_with("data")) return std::nullopt;
+        const uint64_t tamano = numero_wav(std::string_view(bloque).substr(4), grande);
+        posicion += 8 + tamano + (tamano & 1U);
+        if (std::ranges::all_of(bloque.substr(0, 4), legible)) fin_bueno = posicion;
+    }
+    return std::min(fin_bueno, archivo->tamano().value_or(fin_bueno));
+}
+
+}  // namespace
 
 ResultadoMedios<Entrada> abrir_entrada(const Ruta& ruta) {
     iniciar_ffmpeg();
@@ -22,6 +66,9 @@ ResultadoMedios<Entrada> abrir_entrada(const Ruta& ruta) {
     // Opening a pipe would wait for a writer for ever.
     if (std::filesystem::is_other(ruta, error)) {
         return fallo(ErrorMedios::abrir(ruta, "no es un archivo"));
+    }
+    if (const auto fin = fin_de_cabecera_wav(ruta)) {
+        return fallo(ErrorMedios::abrir(ruta, i18n::t("medios-wav-sin-sonido", {{"bytes", *fin}})));
     }
     const Silencio silencio;  // A failure is told once, by the error.
     Diccionario opciones;

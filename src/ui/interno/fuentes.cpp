@@ -30,7 +30,10 @@ Ruta archivo_de(const char* patron) {
 ImFont* anadir(const Ruta& archivo, bool fundir, float escala = 1) {
     static std::map<Ruta, std::string> leidos;
     const auto [leido, nuevo] = leidos.try_emplace(archivo);
-    if (nuevo) leido->second = plataforma::leer_bytes(archivo).value_or("");
+    // The largest fonts of whole scripts weigh tens of megabytes; a file far past that is no
+    // font, and the toolkit counts a font's bytes in an `int`.
+    constexpr uint64_t mayor_fuente = 256ULL << 20;
+    if (nuevo) leido->second = plataforma::leer_bytes(archivo, mayor_fuente).value_or("");
     constexpr size_t menor_fuente = 128;
     if (leido->second.size() < menor_fuente) return nullptr;
 

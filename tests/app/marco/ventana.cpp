@@ -79,6 +79,22 @@ TEST(Marco, TheThemeFollowsItsFileAndAMendedErrorGoesAway) {
     EXPECT_FALSE(editor.se_lee("tema.toml: "));
 }
 
+TEST(Marco, OpeningAProjectTellsWhatItsExportWouldRefuse) {
+    auto p = proyecto::Proyecto::nuevo("Demo");
+    p.marcadores = {{.id = "mk1", .t = 1}, {.id = "mk1", .t = 2}};
+    p.anadir_medio({.ruta = "falta.png", .tipo = proyecto::TipoMedio::Imagen});
+    const Ruta ruta = apoyo::carpeta() / "Demo.tovel";
+    apoyo::bien(p.guardar(ruta));
+    Editor editor({.abrir = ruta});
+    EXPECT_EQ(editor.app().pagina(), Pagina::Editor);
+    const std::string problemas = fmt::format(
+        "El proyecto no se podrá exportar mientras tenga esto: marcador «mk1»: lo tienen 2 "
+        "marcadores, y una orden solo alcanza al primero; medio m1: no existe {}/falta.png",
+        apoyo::carpeta());
+    EXPECT_TRUE(editor.esperar([&] { return editor.mensaje() == problemas; })) << editor.mensaje();
+    editor.capturar("proyecto-con-problemas");
+}
+
 TEST(Marco, ALinkToAnythingButAProjectOpensNothing) {
     Editor editor({.abrir = "tovel:abrir?proyecto=/bin/sh"});
     EXPECT_TRUE(editor.se_lee("/bin/sh"));

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/numeros.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 
 namespace tovel::voz {
@@ -65,7 +66,7 @@ Resultado<std::string> cabecera_wav(uint64_t muestras, uint16_t canales, uint32_
 }
 
 Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint16_t canales,
-                         uint32_t frecuencia, FormatoWav formato) {
+                         uint32_t frecuencia, FormatoWav formato, SiExiste si_existe) {
     auto cabecera = cabecera_wav(muestras.size(), canales, frecuencia, formato);
     if (!cabecera) return fallo("{}: {}", ruta, cabecera.error());
     INTENTAR(plataforma::crear_carpetas(ruta.parent_path()));
@@ -80,6 +81,13 @@ Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint
         bytes.clear();
     }
     INTENTAR(escritura.escribir(bytes));
+    if (si_existe == SiExiste::Fallar) {
+        const auto colocado = escritura.confirmar_sin_reemplazar();
+        if (!colocado && colocado.error().ya_existe())
+            return fallo(i18n::t("salida-aparecio", {{"ruta", ruta}}));
+        INTENTAR(colocado);
+        return {};
+    }
     INTENTAR(escritura.confirmar());
     return {};
 }

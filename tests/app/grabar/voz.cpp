@@ -63,6 +63,17 @@ TEST_F(VozTest, AnEarlierResultUnderAnotherSpellingIsTheMediumUsedAgain) {
     EXPECT_EQ(sesion.proyecto().medios.size(), 2u);
 }
 
+TEST_F(VozTest, AFileAlreadyUnderTheDefaultNameStaysAndTheVoiceTakesTheNextOne) {
+    const std::string clip = poner_clip(sesion, tono("toma.wav"));
+    const Ruta suya = apoyo::escribir(sesion.carpeta() / "toma.voz.wav", "mine");
+    proceso.procesar(clip);
+    acabar_trabajos();
+    EXPECT_EQ(apoyo::leer(suya), "mine");
+    EXPECT_EQ(sesion.ruta_de_clip(clip), sesion.carpeta() / "toma.voz-2.wav");
+    comparacion.avanzar();
+    EXPECT_EQ(comparacion.par(), (ParAB{"m2", "m1", clip}));
+}
+
 TEST_F(VozTest, TheOriginalIsHeardUntilItIsSwitchedBackOrLeavesTheProject) {
     editar(sesion, [](Proyecto& proyecto) {
         proyecto.anadir_medio({.ruta = "toma.png", .tipo = proyecto::TipoMedio::Imagen});

@@ -200,7 +200,7 @@ mcp-render-formato = Audio format: wav, m4a or flac (with solo_audio; otherwise 
 
 mcp-voz-procesar = Voice mastering (the audio-pipeline chain): noise reduction with DeepFilterNet3, EQ, gate, compressor, limiter and loudness (−14 LUFS by default, peaks at −1 dBFS). Writes a WAV. With `proyecto` and `clip`, it processes that clip's media, writes `<name>.voz.wav` next to the original and the clip switches to it (undo with `deshacer`).
 mcp-arg-entrada-audio = Audio or video (without it, `proyecto` and `clip`)
-mcp-voz-procesar-salida = Output WAV (by default `<name>.voz.wav` next to the input)
+mcp-voz-procesar-salida = Output WAV (by default `<name>.voz.wav` next to the input, or `<name>.voz-2.wav`… when that name is taken)
 mcp-arg-proyecto-del-clip = Path of the clip's *.tovel project
 mcp-voz-procesar-clip = Id of the clip whose media gets processed (see `info`)
 mcp-voz-procesar-preset = youtube-voice, podcast, podcast-dry, raw, radio (a unique prefix is enough; see `voz_presets`)

@@ -200,7 +200,7 @@ mcp-render-formato = Formato del audio: wav, m4a o flac (con solo_audio; si no, 
 
 mcp-voz-procesar = Mastering de voz (la cadena de audio-pipeline): reducción de ruido con DeepFilterNet3, EQ, puerta, compresor, limitador y sonoridad (−14 LUFS por defecto, picos a −1 dBFS). Escribe un WAV. Con `proyecto` y `clip`, procesa el medio de ese clip, escribe `<nombre>.voz.wav` junto al original y el clip pasa a sonar con él (se deshace con `deshacer`).
 mcp-arg-entrada-audio = Audio o video (sin ella, `proyecto` y `clip`)
-mcp-voz-procesar-salida = WAV de salida (por defecto `<nombre>.voz.wav` junto a la entrada)
+mcp-voz-procesar-salida = WAV de salida (por defecto `<nombre>.voz.wav` junto a la entrada, o `<nombre>.voz-2.wav`… si ese nombre ya está tomado)
 mcp-arg-proyecto-del-clip = Ruta del proyecto *.tovel del clip
 mcp-voz-procesar-clip = Id del clip cuyo medio se procesa (ver `info`)
 mcp-voz-procesar-preset = youtube-voice, podcast, podcast-dry, raw, radio (basta un prefijo único; ver `voz_presets`)

@@ -3,9 +3,11 @@
 // the server's tool.
 
 #include "apoyo/medios.hpp"
+#include "apoyo/whisper.hpp"
 #include "base/json/json.hpp"
 #include "e2e/montaje.hpp"
 #include "plataforma/archivos.hpp"
+#include "proyecto/transcripcion.hpp"
 
 namespace tovel::e2e {
 namespace {
@@ -20,14 +22,14 @@ struct Desenlace {
     std::string mensaje;
 };
 
-/// The tool of the server that a command line stands for: "voz procesar --proyecto p --clip c1"
-/// is "voz_procesar" with {"proyecto":"p","clip":"c1"}.
+/// The tool of the server that a command line of `voz` stands for: "voz procesar --proyecto p
+/// --clip c1" is "voz_procesar" with {"proyecto":"p","clip":"c1"}.
 Desenlace por_el_servidor(const Palabras& orden) {
     json::Objeto argumentos;
-    std::string nombre = orden[0] + "_" + orden[1];
+    const std::string nombre = orden[0] + "_" + orden[1];
     for (size_t i = 2; i < orden.size(); ++i) {
         if (!orden[i].starts_with("--")) {
-            argumentos["entrada"] = orden[i];
+            argumentos[orden[1] == "subtitulos" ? "proyecto" : "entrada"] = orden[i];
             continue;
         }
         std::string clave = orden[i].substr(2);
@@ -150,6 +152,92 @@ TEST_P(JuntoALaToma, AProcessedVoiceNeverLeavesTheProjectThroughALink) {
     EXPECT_THAT(desenlace.mensaje, HasSubstr("enlace/toma.voz.wav queda fuera de"));
     EXPECT_TRUE(contenido({"p", "fuera"}) == antes);
 }
+
+/// With a speech model that hears anything, so that a command that transcribes does.
+class TranscritaJuntoALaToma : public JuntoALaToma {
+protected:
+    TranscritaJuntoALaToma() {
+        apoyo::poner_variable("TOVEL_MODELOS", "modelos");
+        apoyo::crear_modelo_whisper("modelos/ggml-base.bin", 147'951'465);
+    }
+
+    static Palabras transcribir(const std::string& clip = "c1") {
+        return {"voz", "transcribir", "--proyecto", "p/p.tovel", "--clip", clip};
+    }
+
+    static Palabras forzando(Palabras orden) {
+        orden.emplace_back("--forzar");
+        return orden;
+    }
+};
+
+// A transcript that cannot be read may hold a person's corrections: no command transcribes over
+// it, each says which file and why, and only --forzar replaces it, keeping it aside first.
+TEST_P(TranscritaJuntoALaToma, ATranscriptThatCannotBeReadIsNeverTranscribedOver) {
+    const std::pair<const char*, const char*> ilegibles[] = {
+        {"by a newer version", R"({"formato":"tovel-transcripcion","version":2,"palabras":[]})"},
+        {"cut short", R"({"formato":"tovel-transcripcion","palabras":[{"t0":0,"t1":1,"te)"},
+        {"of a wrong type", R"({"formato":"tovel-transcripcion","palabras":"fixed"})"},
+        {"with a number out of range", R"({"version":4294967296,"idioma":"fixed"})"},
+        {"someone else's", R"({"person":"own"})"},
+    };
+    struct Camino {
+        Palabras orden;
+        bool falla;
+        const char* dice;
+    };
+    const Camino caminos[] = {
+        {linea("voz limpiar --proyecto p/p.tovel"), false, "solo se buscaron silencios"},
+        {transcribir(), true, "usa --forzar"},
+        {linea("voz subtitulos p/p.tovel"), true, "No hay nada transcrito"},
+    };
+    const Ruta transcripcion = "p/toma.wav.transcripcion.json";
+    for (const auto& [como, bytes] : ilegibles) {
+        empezar();
+        apoyo::escribir(transcripcion, bytes);
+        const auto antes = contenido({"p"});
+        for (const Camino& camino : caminos) {
+            SCOPED_TRACE(fmt::format("{} {}", como, camino.orden[1]));
+            const Desenlace desenlace = hacer(camino.orden);
+            EXPECT_EQ(desenlace.fallo, camino.falla) << desenlace.mensaje;
+            EXPECT_THAT(desenlace.mensaje, HasSubstr(camino.dice));
+            EXPECT_THAT(desenlace.mensaje, HasSubstr("toma.wav.transcripcion.json"));
+            EXPECT_TRUE(contenido({"p"}) == antes);
+        }
+    }
+    const Desenlace forzado = hacer(forzando(transcribir()));
+    EXPECT_FALSE(forzado.fallo) << forzado.mensaje;
+    EXPECT_EQ(apoyo::leer("p/toma.wav.transcripcion.json.ilegible"),
+              std::end(ilegibles)[-1].second);
+    bien(proyecto::Transcripcion::leer(transcripcion));
+}
+
+// Beside a take outside the project's folder, or reached through a link in it, a transcript is
+// only ever a new file or the one this project already uses.
+TEST_P(TranscritaJuntoALaToma, ATranscriptNeverGoesOverAFileOutsideTheProject) {
+    apoyo::crear_tono("fuera/toma.wav", 1, 300);
+    texto(linea("voz transcribir fuera/toma.wav"));
+    fs::last_write_time("fuera/toma.wav", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    apoyo::crear_tono("fuera/otra.wav", 1, 300);
+    fs::create_symlink("../fuera", "p/enlace");
+    texto(linea("clip p/p.tovel fuera/toma.wav --pista a1"));
+    texto(linea("clip p/p.tovel p/enlace/otra.wav --pista a1"));
+    const auto antes = contenido({"p", "fuera"});
+    for (const auto& [orden, dice] : std::vector<std::pair<Palabras, const char*>>{
+             {transcribir("c2"), "no es la transcripción de esta toma"},
+             {forzando(transcribir("c2")), "no es la transcripción de esta toma"},
+             {transcribir("c3"), "queda fuera de"},
+         }) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(orden, " ")));
+        const Desenlace desenlace = hacer(orden);
+        EXPECT_TRUE(desenlace.fallo);
+        EXPECT_THAT(desenlace.mensaje, HasSubstr(dice));
+        EXPECT_TRUE(contenido({"p", "fuera"}) == antes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TranscritaJuntoALaToma, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "Command"; });
 
 INSTANTIATE_TEST_SUITE_P(, JuntoALaToma, testing::Bool(),
                          [](const auto& info) { return info.param ? "Server" : "Command"; });

@@ -2,3 +2,4 @@ archivo-ilegible = { $archivo } could not be read: it is used as empty or with t
 archivo-claves-ignoradas = In { $archivo }, { $claves } could not be read: those take the usual values.
 archivo-copia = The file as it was is kept at { $copia }.
 archivo-sin-copia = No copy of it could be made either ({ $error }): it will not be written over.
+archivo-no-es-transcripcion = { $ruta } is not a tovel transcript: it has none of a transcript's fields

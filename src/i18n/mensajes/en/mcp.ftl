@@ -231,7 +231,7 @@ mcp-arg-sobre-ruido = How many dB above the background noise the voice starts (6
 mcp-voz-transcribir = Transcribes word by word, locally, with whisper.cpp (the model downloads the first time). Saves `<audio>.transcripcion.json` next to the audio, with t0, t1, text and confidence for each word, and doesn't transcribe again if it already exists. With `proyecto` and `clip`, the media gets linked to its transcript.
 mcp-voz-transcribir-modelo = base (default) or small
 mcp-voz-transcribir-idioma = es, en… (without it, it's detected)
-mcp-voz-transcribir-forzar = Transcribe even if there's already a transcript
+mcp-voz-transcribir-forzar = Transcribe even if there's already a transcript; a file there that cannot be read is first kept as `<name>.ilegible`
 
 mcp-voz-subtitulos = Subtitles of what is said in the project, from the whisper transcripts of its media: lists the phrases with their timeline times and, if asked, saves them as .srt (srt) or puts them as clips of a subtitle template on a new track (insertar).
 mcp-voz-subtitulos-srt = Path of the .srt to write

@@ -2,3 +2,4 @@ archivo-ilegible = No se pudo leer { $archivo }: se usa vacío o con los valores
 archivo-claves-ignoradas = En { $archivo } no se pudieron leer { $claves }: esos valen lo de siempre.
 archivo-copia = El archivo tal como estaba se guardó en { $copia }.
 archivo-sin-copia = Tampoco se pudo guardar una copia ({ $error }): no se escribirá encima.
+archivo-no-es-transcripcion = { $ruta } no es una transcripción de tovel: no tiene ninguno de sus campos

@@ -231,7 +231,7 @@ mcp-arg-sobre-ruido = Cuántos dB por encima del ruido de fondo empieza la voz (
 mcp-voz-transcribir = Transcribe por palabra, en local, con whisper.cpp (el modelo se descarga la primera vez). Guarda `<audio>.transcripcion.json` junto al audio, con t0, t1, texto y confianza de cada palabra, y no vuelve a transcribir si ya existe. Con `proyecto` y `clip`, el medio queda enlazado a su transcripción.
 mcp-voz-transcribir-modelo = base (por defecto) o small
 mcp-voz-transcribir-idioma = es, en… (sin él, lo detecta)
-mcp-voz-transcribir-forzar = Transcribir aunque ya haya una transcripción
+mcp-voz-transcribir-forzar = Transcribir aunque ya haya una transcripción; un archivo que no se pueda leer se guarda antes como `<nombre>.ilegible`
 
 mcp-voz-subtitulos = Subtítulos de lo que se dice en el proyecto, con las transcripciones de whisper de sus medios: lista las frases con sus tiempos de la línea y, si se pide, las guarda como .srt (srt) o las pone como clips de una plantilla de subtítulo en una pista nueva (insertar).
 mcp-voz-subtitulos-srt = Ruta del .srt que se escribe

@@ -140,17 +140,29 @@ TEST_P(JuntoALaToma, AProcessedVoiceNeverGoesOverWhatIsThere) {
     }
 }
 
-// A folder link planted in the project makes a take look inside it: its voice would land where
-// the link leads.
+// A folder link planted in the project makes a take look inside it, also when a ".." follows
+// it: its voice would land where the link leads.
 TEST_P(JuntoALaToma, AProcessedVoiceNeverLeavesTheProjectThroughALink) {
     apoyo::crear_tono("fuera/toma.wav", 1, 300);
+    apoyo::crear_tono("fuera/otra.wav", 1, 300);
+    fs::create_directories("fuera/sub");
     fs::create_symlink("../fuera", "p/enlace");
+    fs::create_symlink("../fuera/sub", "p/sub");
     texto(linea("clip p/p.tovel p/enlace/toma.wav --pista a1"));
+    texto(linea("clip p/p.tovel fuera/otra.wav --pista a1"));
+    // As a project from elsewhere may have it: the commands store the path where the file is.
+    auto p = cargar("p/p.tovel");
+    p.medios.at("m3").ruta = "sub/../otra.wav";
+    bien(p.guardar("p/p.tovel"));
     const auto antes = contenido({"p", "fuera"});
-    const Desenlace desenlace = hacer(procesar("c2"));
-    EXPECT_TRUE(desenlace.fallo);
-    EXPECT_THAT(desenlace.mensaje, HasSubstr("enlace/toma.voz.wav queda fuera de"));
-    EXPECT_TRUE(contenido({"p", "fuera"}) == antes);
+    for (const auto& [clip, ruta] :
+         {std::pair{"c2", "enlace/toma.voz.wav"}, std::pair{"c3", "sub/../otra.voz.wav"}}) {
+        SCOPED_TRACE(ruta);
+        const Desenlace desenlace = hacer(procesar(clip));
+        EXPECT_TRUE(desenlace.fallo);
+        EXPECT_THAT(desenlace.mensaje, HasSubstr(fmt::format("{} queda fuera de", ruta)));
+        EXPECT_TRUE(contenido({"p", "fuera"}) == antes);
+    }
 }
 
 /// With a speech model that hears anything, so that a command that transcribes does.

@@ -145,14 +145,15 @@ void Limpieza::recibir(RevisionLimpieza revision,
     const size_t n = revision.entradas.size();
     std::string texto =
         i18n::t(n > 0 ? "limpiar-propuestas-listas" : "limpiar-nada-en-ese-clip", {{"n", n}});
-    if (resultado->transcripcion_ilegible) {
-        texto += " · " + i18n::t("limpiar-transcripcion-ilegible",
-                                 {{"error", *resultado->transcripcion_ilegible}});
-    } else if (resultado->falta_transcripcion) {
-        texto += " · " + i18n::t("limpiar-sin-transcripcion");
-    }
-    mensajes_.informar(std::move(texto));
     revision_ = std::move(revision);
+    if (resultado->transcripcion_ilegible) {
+        // Shown whole: the person has to learn which file it is, and why.
+        return mensajes_.error(texto + " · " +
+                               i18n::t("limpiar-transcripcion-ilegible",
+                                       {{"error", *resultado->transcripcion_ilegible}}));
+    }
+    if (resultado->falta_transcripcion) texto += " · " + i18n::t("limpiar-sin-transcripcion");
+    mensajes_.informar(std::move(texto));
 }
 
 void Limpieza::cerrar() {

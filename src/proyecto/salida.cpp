@@ -121,8 +121,9 @@ Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto)
     if (es_otro_proyecto(salida))
         return fallo(i18n::t("salida-pisa-otro-proyecto", {{"ruta", salida}}));
     if (!contexto.dentro_de.empty()) {
+        // Resolved as the system does: a ".." after a link leaves from where the link leads.
         const Ruta llegada =
-            plataforma::resuelta(plataforma::absoluta(salida).parent_path()) / salida.filename();
+            plataforma::resuelta(plataforma::carpeta_de(salida)) / salida.filename();
         if (!plataforma::esta_dentro(llegada, plataforma::resuelta(contexto.dentro_de))) {
             return fallo(i18n::t("salida-fuera-de-carpeta",
                                  {{"ruta", salida}, {"carpeta", contexto.dentro_de}}));

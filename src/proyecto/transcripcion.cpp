@@ -6,6 +6,7 @@
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivo_json.hpp"
 #include "proyecto/modelo.hpp"
 
@@ -48,13 +49,22 @@ std::optional<Huella> Huella::de_archivo(const Ruta& ruta) {
 
 Resultado<Transcripcion> Transcripcion::leer(const Ruta& ruta) {
     const Transcripcion actual;
-    auto leida = INTENTAR(plataforma::leer_archivo_json<Transcripcion>(ruta));
-    if (leida.formato != actual.formato && leida.formato != "quendril-transcripcion") {
-        return fallo("{}: no es una transcripción de tovel (formato «{}»)", ruta, leida.formato);
+    const std::string texto = INTENTAR(plataforma::leer_texto(ruta));
+    auto leida = json::leer<Transcripcion>(texto);
+    if (!leida) return fallo("{}: {}", ruta, leida.error());
+    // Every field may be missing, but an object with none of them is someone else's file.
+    constexpr std::array campos{"formato",  "version",   "idioma",   "modelo",
+                                "duracion", "segmentos", "palabras", "huella"};
+    const auto valor = json::leer(texto);
+    if (!valor ||
+        std::ranges::none_of(campos, [&](const char* campo) { return valor->tiene(campo); }))
+        return fallo(i18n::t("archivo-no-es-transcripcion", {{"ruta", ruta}}));
+    if (leida->formato != actual.formato && leida->formato != "quendril-transcripcion") {
+        return fallo("{}: no es una transcripción de tovel (formato «{}»)", ruta, leida->formato);
     }
-    if (leida.version > actual.version) {
+    if (leida->version > actual.version) {
         return fallo("{}: versión {} de la transcripción; esta app entiende hasta la {}", ruta,
-                     leida.version, actual.version);
+                     leida->version, actual.version);
     }
     return leida;
 }

@@ -43,11 +43,16 @@ Resultado<ResultadoLimpieza> analizar_toma(const Ruta& audio, std::optional<Tran
     if (palabras && es_de_otro_audio(*palabras, audio)) palabras.reset();
     if (!palabras &&
         (opciones.limpieza.proponer_muletillas || opciones.limpieza.proponer_repeticiones)) {
-        if (opciones.transcripcion) {
-            palabras = INTENTAR(
-                transcribir_archivo(audio, *opciones.transcripcion, progreso.transcripcion, parar));
-        } else {
-            palabras = transcripcion_guardada(audio, OpcionesTranscripcion{}.modelo);
+        // A file there that cannot be read may be someone's work: it is neither used nor
+        // transcribed over.
+        resultado.transcripcion_ilegible = transcripcion_ilegible(audio);
+        if (!resultado.transcripcion_ilegible) {
+            if (opciones.transcripcion) {
+                palabras = INTENTAR(transcribir_archivo(audio, *opciones.transcripcion,
+                                                        progreso.transcripcion, parar));
+            } else {
+                palabras = transcripcion_guardada(audio, OpcionesTranscripcion{}.modelo);
+            }
         }
         resultado.falta_transcripcion = !palabras;
         if (palabras) resultado.transcripcion = proyecto::transcripcion::ruta_junto_a(audio);

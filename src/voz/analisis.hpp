@@ -30,6 +30,8 @@ struct ResultadoLimpieza {
     /// The transcript beside the audio, when that is the one used: the project should link it.
     std::optional<Ruta> transcripcion;
     bool falta_transcripcion = false;  ///< Words were asked about, but only silences were found.
+    /// Why the transcript beside the audio could not be read: it was neither used nor replaced.
+    std::optional<std::string> transcripcion_ilegible;
 };
 
 /// The transcript that the project links to a medium, if it can be read.

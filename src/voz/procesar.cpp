@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/json/esquema.hpp"
+#include "base/numeros.hpp"
 #include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
 #include "proyecto/edicion.hpp"
 #include "proyecto/salida.hpp"
 #include "voz/cadena.hpp"
@@ -78,6 +80,28 @@ Resultado<ClipDeVoz> anadir_voz(Proyecto& proyecto, const Clip& video, const std
     return ClipDeVoz{id, pista};
 }
 
+std::string tallo_de(const Ruta& entrada) {
+    return entrada.has_filename() ? entrada.stem().string() : "voz";
+}
+
+Ruta salida_numerada(const Ruta& entrada, size_t numero) {
+    const std::string final = numero == 1 ? ".voz.wav" : fmt::format(".voz-{}.wav", numero);
+    return entrada.parent_path() / (tallo_de(entrada) + final);
+}
+
+/// "toma" for "toma.voz.wav" or "toma.voz-2.wav".
+std::optional<std::string> tallo_de_procesada(std::string_view nombre) {
+    if (nombre.ends_with(".voz.wav")) return std::string(nombre.substr(0, nombre.size() - 8));
+    if (!nombre.ends_with(".wav")) return std::nullopt;
+    nombre.remove_suffix(4);
+    const size_t guion = nombre.rfind(".voz-");
+    if (guion == std::string_view::npos) return std::nullopt;
+    const std::string_view cifras = nombre.substr(guion + 5);
+    const auto numero = base::leer_entero<size_t>(cifras);
+    if (!numero || *numero < 2 || std::to_string(*numero) != cifras) return std::nullopt;
+    return std::string(nombre.substr(0, guion));
+}
+
 }  // namespace
 
 JSON_DEFINIR(ResultadoProcesar,
@@ -91,21 +115,47 @@ JSON_DEFINIR(ResultadoProcesar,
                             json::campo("reduccion_ruido", &ResultadoProcesar::reduccion_ruido)))
 
 Ruta salida_por_defecto(const Ruta& entrada) {
-    const std::string nombre = entrada.has_filename() ? entrada.stem().string() : "voz";
-    return entrada.parent_path() / (nombre + ".voz.wav");
+    return salida_numerada(entrada, 1);
+}
+
+bool es_salida_por_defecto(const Ruta& entrada, const Ruta& ruta) {
+    return ruta.parent_path() == entrada.parent_path() &&
+           tallo_de_procesada(ruta.filename().string()) == tallo_de(entrada);
+}
+
+bool es_voz_procesada(const Ruta& ruta) {
+    return tallo_de_procesada(ruta.filename().string()).has_value();
 }
 
 Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida, const Proyecto* proyecto,
                              const Ruta& archivo_proyecto) {
-    return proyecto::comprobar_salida(salida, {.proyecto = proyecto,
-                                               .archivo_proyecto = archivo_proyecto,
-                                               .entradas = {entrada},
-                                               .permitidas = {salida_por_defecto(entrada)}});
+    return proyecto::comprobar_salida(
+        salida,
+        {.proyecto = proyecto, .archivo_proyecto = archivo_proyecto, .entradas = {entrada}});
+}
+
+Resultado<Ruta> salida_libre(const Ruta& entrada, const Proyecto* proyecto,
+                             const Ruta& archivo_proyecto) {
+    proyecto::ContextoSalida contexto{
+        .proyecto = proyecto, .archivo_proyecto = archivo_proyecto, .entradas = {entrada}};
+    const Ruta carpeta = plataforma::absoluta(archivo_proyecto).parent_path();
+    if (proyecto && plataforma::esta_dentro(plataforma::absoluta(entrada), carpeta))
+        contexto.dentro_de = carpeta;
+    for (size_t numero = 1;; ++numero) {
+        Ruta salida = salida_numerada(entrada, numero);
+        // A dangling link counts, or the voice would be written wherever it points.
+        if (plataforma::metadatos_sin_seguir(salida)) continue;
+        // A medium may name it still, from an earlier result that is gone: it is that medium again.
+        contexto.permitidas = {salida};
+        INTENTAR(proyecto::comprobar_salida(salida, contexto));
+        return salida;
+    }
 }
 
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,
                                               const ParametrosVoz& parametros,
-                                              const ProgresoVoz& progreso, std::stop_token parar) {
+                                              const ProgresoVoz& progreso, std::stop_token parar,
+                                              SiExiste si_existe) {
     INTENTAR(parametros.validar());
     INTENTAR(comprobar_salida(entrada, salida));
     return con_memoria_para(entrada, [&]() -> Resultado<ResultadoProcesar> {
@@ -118,8 +168,8 @@ Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& s
 
         const auto canales = static_cast<uint16_t>(voz.canales);
         informar(progreso, PasoVoz::Guardar, 0.0f);
-        INTENTAR(
-            escribir_wav_repetido(salida, voz.muestras, canales, frecuencia, parametros.formato));
+        INTENTAR(escribir_wav_repetido(salida, voz.muestras, canales, frecuencia,
+                                       parametros.formato, si_existe));
         informar(progreso, PasoVoz::Guardar, 1.0f);
         return ResultadoProcesar{.salida = salida.string(),
                                  .lufs_antes = si_finito(voz.lufs_antes),

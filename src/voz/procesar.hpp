@@ -7,6 +7,7 @@
 #include "proyecto/modelo.hpp"
 #include "voz/parametros.hpp"
 #include "voz/progreso.hpp"
+#include "voz/wav.hpp"
 
 // Processing the voice of a file, and putting the result in a project.
 namespace tovel::voz {
@@ -27,17 +28,31 @@ JSON_DECLARAR(ResultadoProcesar);
 /// "toma.mp4" gives "toma.voz.wav" beside it.
 Ruta salida_por_defecto(const Ruta& entrada);
 
-/// The guard of every output (`proyecto::comprobar_salida`), with `entrada` as the input. Only
-/// the default output of `entrada` may be a medium already: it is the result of an earlier run.
+/// Whether `ruta` is a name that `salida_libre` gives the voice of `entrada`: "toma.voz.wav" or
+/// one of "toma.voz-2.wav", "toma.voz-3.wav"… beside it.
+bool es_salida_por_defecto(const Ruta& entrada, const Ruta& ruta);
+/// Whether the file's name is one that `salida_libre` gives.
+bool es_voz_procesada(const Ruta& ruta);
+
+/// The guard of every output (`proyecto::comprobar_salida`), with `entrada` as the input.
 Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida,
                              const proyecto::Proyecto* proyecto = nullptr,
+                             const Ruta& archivo_proyecto = {});
+
+/// Where the voice of `entrada` goes when nobody names the file: the first of "toma.voz.wav",
+/// "toma.voz-2.wav"… that holds nothing yet, not even a link, so that an earlier result, a sibling
+/// project's voice or a file of the person's is never written over. It passes the guard; beside a
+/// take inside the project's folder, a link may not lead it out of that folder. Write it with
+/// `SiExiste::Fallar`.
+Resultado<Ruta> salida_libre(const Ruta& entrada, const proyecto::Proyecto* proyecto = nullptr,
                              const Ruta& archivo_proyecto = {});
 
 /// Runs the voice chain on the sound of `entrada`, which never changes, and writes a WAV file.
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,
                                               const ParametrosVoz& parametros,
                                               const ProgresoVoz& progreso = {},
-                                              std::stop_token parar = {});
+                                              std::stop_token parar = {},
+                                              SiExiste si_existe = SiExiste::Reemplazar);
 
 /// Whether the clip shows a picture, so that its processed voice needs a clip of its own.
 bool necesita_pista_propia(const proyecto::Proyecto& proyecto, std::string_view clip);

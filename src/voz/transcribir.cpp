@@ -7,6 +7,7 @@
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"
 #include "medios/audio.hpp"
+#include "plataforma/archivos.hpp"
 #include "plataforma/procesos.hpp"
 #include "plataforma/rutas.hpp"
 #include "voz/lectura.hpp"
@@ -143,15 +144,48 @@ std::optional<Transcripcion> transcripcion_guardada(const Ruta& audio, std::stri
     return std::move(*guardada);
 }
 
+std::optional<std::string> transcripcion_ilegible(const Ruta& audio) {
+    const Ruta ruta = proyecto::transcripcion::ruta_junto_a(audio);
+    // A dangling link counts: what it would lead a write to is not known.
+    if (!plataforma::metadatos_sin_seguir(ruta)) return std::nullopt;
+    const auto leida = Transcripcion::leer(ruta);
+    if (leida) return std::nullopt;
+    return leida.error();
+}
+
+proyecto::ContextoSalida destino_en_proyecto(const proyecto::Proyecto& proyecto,
+                                             const Ruta& archivo_proyecto, std::string_view medio) {
+    const Ruta carpeta = plataforma::absoluta(archivo_proyecto).parent_path();
+    proyecto::ContextoSalida contexto{.proyecto = &proyecto, .archivo_proyecto = archivo_proyecto};
+    const auto audio = proyecto.ruta_medio(carpeta, medio);
+    if (!audio) return contexto;
+    contexto.entradas = {*audio};
+    if (const proyecto::Medio* propio = proyecto.medio(medio); propio && propio->transcripcion)
+        contexto.permitidas.push_back(carpeta / *propio->transcripcion);
+    if (plataforma::esta_dentro(plataforma::absoluta(*audio), carpeta)) {
+        contexto.permitidas.push_back(proyecto::transcripcion::ruta_junto_a(*audio));
+        contexto.dentro_de = carpeta;
+    }
+    contexto.clave_usado = "voz-transcripcion-no-es-suya";
+    return contexto;
+}
+
 Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
                                              const OpcionesTranscripcion& opciones,
                                              const ProgresoEtapa& progreso, std::stop_token parar) {
     const Modelo modelo = INTENTAR(Modelo::por_nombre(opciones.modelo));
     if (opciones.idioma) INTENTAR(comprobar_idioma(*opciones.idioma));
+    const Ruta destino = proyecto::transcripcion::ruta_junto_a(audio);
+    const auto ilegible = transcripcion_ilegible(audio);
+    if (ilegible && !opciones.forzar) {
+        return fallo(i18n::t("voz-transcripcion-ilegible",
+                             {{"error", *ilegible}, {"copia", Ruta(destino) += ".ilegible"}}));
+    }
     if (!opciones.forzar) {
         if (auto guardada = transcripcion_guardada(audio, modelo.nombre))
             return std::move(*guardada);
     }
+    if (opciones.destino) INTENTAR(proyecto::comprobar_salida(destino, *opciones.destino));
 
     // What would fail anyway fails before a download of hundreds of megabytes.
     INTENTAR(ruta_del_trabajador());
@@ -182,7 +216,14 @@ Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
         transcripcion.modelo = modelo.ruta().stem().string();
         transcripcion.duracion = static_cast<double>(muestras.size()) / frecuencia_de_analisis;
         transcripcion.huella = huella;
-        INTENTAR(transcripcion.guardar(proyecto::transcripcion::ruta_junto_a(audio)));
+        if (ilegible) {
+            const auto copia = plataforma::apartar_copia(destino);
+            if (!copia) {
+                return fallo(i18n::t("voz-transcripcion-sin-copia",
+                                     {{"ruta", destino}, {"error", copia.error().causa()}}));
+            }
+        }
+        INTENTAR(transcripcion.guardar(destino));
         informar(progreso, Etapa::Transcripcion, 1.0f);
         return transcripcion;
     });

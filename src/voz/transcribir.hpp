@@ -4,6 +4,8 @@
 #include <span>
 #include <stop_token>
 
+#include "proyecto/modelo.hpp"
+#include "proyecto/salida.hpp"
 #include "proyecto/transcripcion.hpp"
 #include "voz/progreso.hpp"
 
@@ -13,8 +15,23 @@ struct OpcionesTranscripcion {
     std::optional<unsigned> hilos;  ///< By default one for each processor, up to four.
     std::string modelo = "base";
     std::optional<std::string> idioma;  ///< Such as "es"; by default it is detected.
-    bool forzar = false;                ///< Ignore a transcript that is already there.
+    /// Ignore a transcript that is already there; one that cannot be read is kept aside first.
+    bool forzar = false;
+    /// For the medium of a project, what the transcript may not go over
+    /// (`destino_en_proyecto`). None: it goes beside a file that the person named.
+    std::optional<proyecto::ContextoSalida> destino;
 };
+
+/// What the transcript of the project's medium `medio` must leave alone: everything the output
+/// guard protects but that medium's own transcript. Beside a take inside the project's folder it
+/// may not be led out of it by a link; outside that folder it may only be a new file or the one
+/// that the medium links. `proyecto` must outlive the result.
+proyecto::ContextoSalida destino_en_proyecto(const proyecto::Proyecto& proyecto,
+                                             const Ruta& archivo_proyecto, std::string_view medio);
+
+/// Why the transcript beside the audio, which is there, cannot be read; none when there is none
+/// or it reads.
+std::optional<std::string> transcripcion_ilegible(const Ruta& audio);
 
 /// Recognises mono speech at 16 kHz with that model file. It runs in a process of its own, so a
 /// bad model is only an error and a stop is immediate. Fills the language, segments and words.
@@ -29,7 +46,8 @@ std::optional<proyecto::Transcripcion> transcripcion_guardada(const Ruta& audio,
                                                               std::string_view modelo);
 
 /// The saved transcript if it serves; otherwise downloads the model if need be, transcribes, and
-/// saves the result beside the audio.
+/// saves the result beside the audio. A file there that cannot be read is never written over
+/// unless `forzar` asks for it, and then it is copied aside first.
 Resultado<proyecto::Transcripcion> transcribir_archivo(const Ruta& audio,
                                                        const OpcionesTranscripcion& opciones,
                                                        const ProgresoEtapa& progreso = {},

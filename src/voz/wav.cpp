@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/numeros.hpp"
+#include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 
 namespace tovel::voz {
@@ -27,7 +28,8 @@ void poner_muestra(std::string& destino, float muestra, FormatoWav formato) {
 
 /// Each of `muestras` `veces` in a row.
 Resultado<> escribir(const Ruta& ruta, std::span<const float> muestras, uint16_t veces,
-                     uint16_t canales, uint32_t frecuencia, FormatoWav formato) {
+                     uint16_t canales, uint32_t frecuencia, FormatoWav formato,
+                     SiExiste si_existe) {
     auto cabecera = cabecera_wav(uint64_t{muestras.size()} * veces, canales, frecuencia, formato);
     if (!cabecera) return fallo("{}: {}", ruta, cabecera.error());
     INTENTAR(plataforma::crear_carpetas(ruta.parent_path()));
@@ -42,6 +44,13 @@ Resultado<> escribir(const Ruta& ruta, std::span<const float> muestras, uint16_t
         bytes.clear();
     }
     INTENTAR(escritura.escribir(bytes));
+    if (si_existe == SiExiste::Fallar) {
+        const auto colocado = escritura.confirmar_sin_reemplazar();
+        if (!colocado && colocado.error().ya_existe())
+            return fallo(i18n::t("salida-aparecio", {{"ruta", ruta}}));
+        INTENTAR(colocado);
+        return {};
+    }
     INTENTAR(escritura.confirmar());
     return {};
 }
@@ -86,13 +95,13 @@ Resultado<std::string> cabecera_wav(uint64_t muestras, uint16_t canales, uint32_
 }
 
 Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint16_t canales,
-                         uint32_t frecuencia, FormatoWav formato) {
-    return escribir(ruta, muestras, 1, canales, frecuencia, formato);
+                         uint32_t frecuencia, FormatoWav formato, SiExiste si_existe) {
+    return escribir(ruta, muestras, 1, canales, frecuencia, formato, si_existe);
 }
 
 Resultado<> escribir_wav_repetido(const Ruta& ruta, std::span<const float> sonido, uint16_t canales,
-                                  uint32_t frecuencia, FormatoWav formato) {
-    return escribir(ruta, sonido, canales, canales, frecuencia, formato);
+                                  uint32_t frecuencia, FormatoWav formato, SiExiste si_existe) {
+    return escribir(ruta, sonido, canales, canales, frecuencia, formato, si_existe);
 }
 
 }  // namespace tovel::voz

@@ -12,12 +12,20 @@ namespace tovel::voz {
 Resultado<std::string> cabecera_wav(uint64_t muestras, uint16_t canales, uint32_t frecuencia,
                                     FormatoWav formato);
 
+/// What a write does when a file is already where it goes.
+enum class SiExiste {
+    Reemplazar,
+    Fallar,  ///< For a name that was chosen because it was free: what came there meanwhile stays.
+};
+
 /// Writes interleaved samples, creating the folder. A failure leaves an earlier file untouched.
 Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint16_t canales,
-                         uint32_t frecuencia, FormatoWav formato);
+                         uint32_t frecuencia, FormatoWav formato,
+                         SiExiste si_existe = SiExiste::Reemplazar);
 /// The same for a sound that every one of `canales` carries alike, given once: no interleaved copy
 /// is ever held.
 Resultado<> escribir_wav_repetido(const Ruta& ruta, std::span<const float> sonido, uint16_t canales,
-                                  uint32_t frecuencia, FormatoWav formato);
+                                  uint32_t frecuencia, FormatoWav formato,
+                                  SiExiste si_existe = SiExiste::Reemplazar);
 
 }  // namespace tovel::voz

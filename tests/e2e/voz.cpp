@@ -124,7 +124,8 @@ TEST_F(Voz, AnOutputNeverDestroysTheProjectOrItsMedia) {
 
     EXPECT_THAT(error({"voz", "procesar", "p/toma.wav", "--salida", "enlace.wav"}),
                 HasSubstr("es el archivo de entrada: la salida lo pisaría"));
-    EXPECT_THAT(error({"voz", "procesar", "--proyecto", ruta, "--clip", "c1"}),
+    EXPECT_THAT(error({"voz", "procesar", "--proyecto", ruta, "--clip", "c1", "--salida",
+                       "p/toma.voz.wav"}),
                 HasSubstr("la salida lo pisaría"));
     EXPECT_THAT(error({"voz", "procesar", "p/toma.wav", "--salida", "g.tovel"}),
                 HasSubstr("es un archivo de proyecto: la salida lo pisaría"));
@@ -167,10 +168,13 @@ TEST_F(Voz, AProcessedClipPlaysTheNewFileAsOneUndoStep) {
     texto({"deshacer", ruta});
     EXPECT_TRUE(cargar() == antes);
 
-    // The default output is written again though it is a medium by now.
+    // The default output is a medium by now: the next voice takes a name of its own.
     p.clip("c1")->contenido.medio()->medio = "m1";
     bien(p.guardar(ruta));
-    EXPECT_EQ(en_json(procesar)["medio"], "m2");
+    const auto primera = apoyo::leer("p/toma.voz.wav");
+    EXPECT_EQ(en_json(procesar)["medio"], "m3");
+    EXPECT_EQ(cargar().medio("m3")->ruta, "toma.voz-2.wav");
+    EXPECT_EQ(apoyo::leer("p/toma.voz.wav"), primera);
 }
 
 TEST_F(Voz, AClipGivenAnotherFileWhileProcessingKeepsIt) {

@@ -23,6 +23,7 @@ TEST(Transcripcion, IsSavedReadAndChecked) {
     const std::pair<const char*, const char*> casos[] = {
         {R"({"formato":"quendril-transcripcion"})", "(no error)"},
         {R"({"formato":"x"})", "t.json: no es una transcripción de tovel (formato «x»)"},
+        {R"({"person":"own"})", "t.json no es una transcripción de tovel: no tiene ninguno"},
         {R"({"version":2})", "t.json: versión 2 de la transcripción; esta app entiende hasta la 1"},
         {R"({"palabras":[{"t0":0,"t1":1,"texto":""}]})", "t.json: missing field `confianza`"}};
     for (const auto& [bytes, error] : casos) {

@@ -54,6 +54,10 @@ TEST(Wav, WhatDoesNotFitIsRefusedAndTheEarlierFileStays) {
             escribir_wav("a.wav", std::vector<float>(48000), 1, 48000, FormatoWav::Pcm16) ? 0 : 7);
     };
     EXPECT_EXIT(con_el_disco_lleno(), testing::ExitedWithCode(7), "");
+    // A name chosen because it was free, taken meanwhile.
+    EXPECT_THAT(error_de(escribir_wav("a.wav", std::vector<float>(2), 1, 48000, FormatoWav::Pcm16,
+                                      SiExiste::Fallar)),
+                HasSubstr("apareció"));
     EXPECT_EQ(apoyo::leer("a.wav"), "anterior");
     EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("a.wav"));
 }
@@ -110,6 +114,11 @@ TEST(Procesar, DefaultOutputs) {
     EXPECT_EQ(salida_por_defecto("a/toma.final.mp4"), "a/toma.final.voz.wav");
     EXPECT_EQ(salida_por_defecto(".wav"), ".wav.voz.wav");
     EXPECT_EQ(salida_por_defecto("a/"), "a/voz.voz.wav");
+    for (const char* ruta : {"a/toma.voz.wav", "a/toma.voz-2.wav", "a/toma.voz-12.wav"})
+        EXPECT_TRUE(es_salida_por_defecto("a/toma.mp4", ruta)) << ruta;
+    for (const char* ruta : {"b/toma.voz.wav", "a/toma.voz-1.wav", "a/toma.voz-02.wav",
+                             "a/toma.voz-x.wav", "a/otra.voz-2.wav", "a/toma.wav"})
+        EXPECT_FALSE(es_salida_por_defecto("a/toma.mp4", ruta)) << ruta;
 }
 
 TEST(Toma, OnlyWavFilesInARecordingsFolderAreTakes) {

@@ -5,18 +5,14 @@
 namespace tovel::app {
 namespace {
 
-bool es_voz_procesada(const Ruta& ruta) {
-    return ruta.native().ends_with(".voz.wav");
-}
-
 std::optional<ParAB> par_de_la_seleccion(const Sesion& sesion) {
     const proyecto::Clip* clip = clip_unico(sesion);
     const auto procesada = clip ? sesion.ruta_de_clip(clip->id) : std::nullopt;
-    if (!procesada || !es_voz_procesada(*procesada)) return std::nullopt;
+    if (!procesada || !voz::es_voz_procesada(*procesada)) return std::nullopt;
     for (const auto& [id, medio] : sesion.proyecto().medios) {
         const Ruta ruta = *sesion.ruta_de_medio(id);
-        if (medio.tipo == proyecto::TipoMedio::Imagen || es_voz_procesada(ruta)) continue;
-        if (voz::salida_por_defecto(ruta) == *procesada)
+        if (medio.tipo == proyecto::TipoMedio::Imagen || voz::es_voz_procesada(ruta)) continue;
+        if (voz::es_salida_por_defecto(ruta, *procesada))
             return ParAB{clip->contenido.medio()->medio, id, clip->id};
     }
     return std::nullopt;

@@ -125,10 +125,12 @@ void Limpieza::analizar(const std::string& clip) {
         .analizado = sesion_.proyecto()};
     trabajo_ = trabajos_.lanzar(
         "tovel-limpieza",
-        [audio = *audio, proyecto = sesion_.proyecto(), carpeta = sesion_.carpeta(),
-         medio = revision.medio](Encargo& encargo) {
+        [audio = *audio, proyecto = sesion_.proyecto(), archivo = sesion_.ruta(),
+         carpeta = sesion_.carpeta(), medio = revision.medio](Encargo& encargo) {
+            voz::OpcionesAnalisis opciones;
+            opciones.transcripcion->destino = voz::destino_en_proyecto(proyecto, archivo, medio);
             return voz::analizar_toma(audio, voz::transcripcion_enlazada(proyecto, carpeta, medio),
-                                      {}, informar_a(encargo), encargo.parar());
+                                      opciones, informar_a(encargo), encargo.parar());
         },
         [this, revision](const Resultado<voz::ResultadoLimpieza>& resultado) {
             recibir(revision, resultado);
@@ -152,9 +154,15 @@ void Limpieza::recibir(RevisionLimpieza revision,
     const size_t n = revision.entradas.size();
     std::string texto =
         i18n::t(n > 0 ? "limpiar-propuestas-listas" : "limpiar-nada-en-ese-clip", {{"n", n}});
+    revision_ = std::move(revision);
+    if (resultado->transcripcion_ilegible) {
+        // Shown whole: the person has to learn which file it is, and why.
+        return mensajes_.error(texto + " · " +
+                               i18n::t("limpiar-transcripcion-ilegible",
+                                       {{"error", *resultado->transcripcion_ilegible}}));
+    }
     if (resultado->falta_transcripcion) texto += " · " + i18n::t("limpiar-sin-transcripcion");
     mensajes_.informar(std::move(texto));
-    revision_ = std::move(revision);
 }
 
 void Limpieza::cerrar() {

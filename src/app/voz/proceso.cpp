@@ -33,14 +33,12 @@ const proyecto::Clip* ProcesoDeVoz::clip_elegible() const {
 void ProcesoDeVoz::procesar(const std::string& clip) {
     const auto entrada = sesion_.abierta() && !activo() ? sesion_.ruta_de_clip(clip) : std::nullopt;
     if (!entrada) return;
-    const Ruta salida = voz::salida_por_defecto(*entrada);
     const auto avisar = [this](const std::string& error) {
         mensajes_.error(i18n::t("editor-error-voz", {{"error", error}}));
     };
-    if (const auto libre =
-            voz::comprobar_salida(*entrada, salida, &sesion_.proyecto(), sesion_.ruta());
-        !libre)
-        return avisar(libre.error());
+    const auto libre = voz::salida_libre(*entrada, &sesion_.proyecto(), sesion_.ruta());
+    if (!libre) return avisar(libre.error());
+    const Ruta& salida = *libre;
 
     clip_ = clip;
     tarea_ = {
@@ -51,7 +49,8 @@ void ProcesoDeVoz::procesar(const std::string& clip) {
             const auto informar = [&](voz::PasoVoz paso, float fraccion) {
                 encargo.informar(fraccion, std::string(voz::nombre(paso)));
             };
-            return voz::procesar_archivo(entrada, salida, parametros, informar, encargo.parar());
+            return voz::procesar_archivo(entrada, salida, parametros, informar, encargo.parar(),
+                                         voz::SiExiste::Fallar);
         },
         [this, avisar, clip, medio = sesion_.proyecto().clip(clip)->contenido.medio()->medio](
             const Resultado<voz::ResultadoProcesar>& hecho) {

@@ -60,11 +60,18 @@ Resultado<Hallazgos> analizar(const Proyecto& proyecto, const Limpiar& accion,
             mostrar_etapas(linea)};
         auto enlazada =
             voz::transcripcion_enlazada(proyecto, carpeta_de_ruta(accion.proyecto), medio);
+        voz::OpcionesAnalisis de_la_toma = opciones;
+        if (de_la_toma.transcripcion)
+            de_la_toma.transcripcion->destino =
+                voz::destino_en_proyecto(proyecto, accion.proyecto, medio);
         const auto toma =
-            INTENTAR(voz::analizar_toma(archivo, std::move(enlazada), opciones, progreso));
+            INTENTAR(voz::analizar_toma(archivo, std::move(enlazada), de_la_toma, progreso));
 
         if (toma.transcripcion) hallazgos.enlaces[medio] = *toma.transcripcion;
-        if (toma.falta_transcripcion) {
+        if (toma.transcripcion_ilegible) {
+            hallazgos.avisos.push_back(
+                t("cli-voz-transcripcion-ilegible", {{"error", *toma.transcripcion_ilegible}}));
+        } else if (toma.falta_transcripcion) {
             hallazgos.avisos.push_back(
                 t("cli-voz-sin-transcripcion",
                   {{"nombre", nombre}, {"motivo", t("cli-voz-quita-sin-transcribir")}}));

@@ -45,7 +45,8 @@ std::string texto_procesada(const voz::ResultadoProcesar& informe, const std::st
          {"ruido", informe.reduccion_ruido ? "" : " · " + t("cli-voz-sin-reduccion")}});
 }
 
-Respuesta procesar(const Ruta& entrada, const Ruta& salida, const voz::Preset& preset) {
+Respuesta procesar(const Ruta& entrada, const Ruta& salida, const voz::Preset& preset,
+                   voz::SiExiste si_existe) {
     LineaDeProgreso linea;
     const auto mostrar = [&](voz::PasoVoz paso, float fraccion) {
         linea.mostrar_paso(fmt::format("[{}/{}] {:<32}", static_cast<int>(paso) + 1,
@@ -53,7 +54,7 @@ Respuesta procesar(const Ruta& entrada, const Ruta& salida, const voz::Preset& p
                            0, fraccion);
     };
     const auto informe =
-        INTENTAR(voz::procesar_archivo(entrada, salida, preset.parametros, mostrar));
+        INTENTAR(voz::procesar_archivo(entrada, salida, preset.parametros, mostrar, {}, si_existe));
     return SalidaOrden{
         texto_procesada(informe, preset.nombre),
         json::Objeto{{"informe", json::a_valor(informe)},
@@ -101,11 +102,17 @@ Respuesta poner_en_proyecto(const Ruta& ruta, const std::string& clip, const Ent
 Respuesta manejar(const accion_voz::Procesar& accion) {
     const auto preset = INTENTAR(ajustes_de(accion));
     const auto entrada = INTENTAR(elegir_entrada(accion.entrada, accion.proyecto, accion.clip));
-    const Ruta destino = accion.salida.value_or(voz::salida_por_defecto(entrada.archivo));
-    if (!entrada.proyecto) return procesar(entrada.archivo, destino, preset);
+    const proyecto::Proyecto* proyecto = entrada.proyecto ? &*entrada.proyecto : nullptr;
+    const Ruta archivo_proyecto = accion.proyecto.value_or(Ruta());
+    // A name given is the person's choice; the default one is only ever a new file.
+    const auto si_existe = accion.salida ? voz::SiExiste::Reemplazar : voz::SiExiste::Fallar;
+    const Ruta destino =
+        accion.salida ? *accion.salida
+                      : INTENTAR(voz::salida_libre(entrada.archivo, proyecto, archivo_proyecto));
+    if (!proyecto) return procesar(entrada.archivo, destino, preset, si_existe);
 
-    INTENTAR(voz::comprobar_salida(entrada.archivo, destino, &*entrada.proyecto, *accion.proyecto));
-    auto salida = INTENTAR(procesar(entrada.archivo, destino, preset));
+    INTENTAR(voz::comprobar_salida(entrada.archivo, destino, proyecto, archivo_proyecto));
+    auto salida = INTENTAR(procesar(entrada.archivo, destino, preset, si_existe));
     return poner_en_proyecto(*accion.proyecto, *accion.clip, entrada, destino, std::move(salida));
 }
 

@@ -48,6 +48,16 @@ Resultado<> guardar_srt(const Ruta& srt, const voz::Subtitulos& subtitulos,
     return {};
 }
 
+/// Why the first transcript that the project's media have cannot be read, if one cannot.
+std::optional<std::string> transcripcion_ilegible(const Proyecto& proyecto, const Ruta& carpeta) {
+    for (const auto& [id, medio] : proyecto.medios) {
+        const auto ruta = proyecto.ruta_transcripcion(carpeta, id);
+        if (!ruta || !plataforma::metadatos_sin_seguir(*ruta)) continue;
+        if (const auto leida = proyecto::Transcripcion::leer(*ruta); !leida) return leida.error();
+    }
+    return std::nullopt;
+}
+
 Resultado<catalogo::Plantilla> buscar_plantilla(const Ruta& carpeta, const std::string& id) {
     const auto local = catalogo::cargar_sin_cache(carpeta);
     if (const auto* plantilla = local.buscar_plantilla(id)) return *plantilla;
@@ -85,9 +95,14 @@ Respuesta manejar(const accion_voz::Subtitulos& accion) {
     const proyecto::ContextoSalida contexto{.proyecto = &proyecto,
                                             .archivo_proyecto = accion.proyecto};
     if (accion.srt) INTENTAR(proyecto::comprobar_salida(*accion.srt, contexto));
-    const auto subtitulos =
-        voz::subtitulos_de(proyecto, carpeta_de_ruta(accion.proyecto), limites_de(accion));
-    if (subtitulos.palabras == 0) return fallo(t("cli-voz-subtitulos-sin-transcripcion"));
+    const Ruta carpeta = carpeta_de_ruta(accion.proyecto);
+    const auto subtitulos = voz::subtitulos_de(proyecto, carpeta, limites_de(accion));
+    if (subtitulos.palabras == 0) {
+        // Transcribing again would go over that file: the person is told what is wrong with it.
+        if (const auto ilegible = transcripcion_ilegible(proyecto, carpeta))
+            return fallo(t("cli-voz-subtitulos-ilegible", {{"error", *ilegible}}));
+        return fallo(t("cli-voz-subtitulos-sin-transcripcion"));
+    }
 
     SalidaOrden salida = listar(subtitulos);
     if (accion.srt) {

@@ -14,6 +14,9 @@ Respuesta manejar(const accion_voz::Transcribir& accion) {
     voz::OpcionesTranscripcion opciones{.idioma = accion.idioma, .forzar = accion.forzar};
     if (accion.modelo) opciones.modelo = *accion.modelo;
     const auto entrada = INTENTAR(elegir_entrada(accion.entrada, accion.proyecto, accion.clip));
+    if (entrada.proyecto)
+        opciones.destino =
+            voz::destino_en_proyecto(*entrada.proyecto, *accion.proyecto, entrada.medio);
     LineaDeProgreso linea;
     const auto hecha =
         INTENTAR(voz::transcribir_archivo(entrada.archivo, opciones, mostrar_etapas(linea)));

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "apoyo/medios.hpp"
+#include "apoyo/whisper.hpp"
 #include "app/voz/espectrograma.hpp"
 #include "app/voz/limpieza.hpp"
 #include "app/voz/proceso.hpp"
@@ -70,6 +71,17 @@ TEST_F(VozTest, AnEarlierResultUnderAnotherSpellingIsTheMediumUsedAgain) {
     EXPECT_FALSE(mensajes.estado() && mensajes.estado()->error);
     EXPECT_EQ(sesion.proyecto().clip(clip)->contenido.medio()->medio, anterior);
     EXPECT_EQ(sesion.proyecto().medios.size(), 2u);
+}
+
+TEST_F(VozTest, AFileAlreadyUnderTheDefaultNameStaysAndTheVoiceTakesTheNextOne) {
+    const std::string clip = poner_clip(sesion, tono("toma.wav"));
+    const Ruta suya = apoyo::escribir(sesion.carpeta() / "toma.voz.wav", "mine");
+    proceso.procesar(clip);
+    acabar_trabajos();
+    EXPECT_EQ(apoyo::leer(suya), "mine");
+    EXPECT_EQ(sesion.ruta_de_clip(clip), sesion.carpeta() / "toma.voz-2.wav");
+    comparacion.avanzar();
+    EXPECT_EQ(comparacion.par(), (ParAB{"m2", "m1", clip}));
 }
 
 TEST_F(VozTest, TheOriginalIsHeardUntilItIsSwitchedBackOrLeavesTheProject) {
@@ -200,6 +212,23 @@ TEST_F(LimpiezaTest, TheReviewFollowsEditsAndRefusesALockedVoice) {
     limpieza.aplicar();
     EXPECT_THAT(mensaje(), StartsWith("No se pudo limpiar"));
     EXPECT_TRUE(sesion.proyecto() == antes);
+}
+
+// A transcript that cannot be read is not transcribed over: the words are left out and the
+// person is told which file it is and why.
+TEST_F(ConProyecto, ACleanUpLeavesATranscriptThatCannotBeReadAsItIs) {
+    apoyo::poner_variable("TOVEL_MODELOS", (sesion.carpeta() / "modelos").string());
+    apoyo::crear_modelo_whisper(sesion.carpeta() / "modelos/ggml-base.bin", 147'951'465);
+    const Ruta toma = apoyo::crear_tono(sesion.carpeta() / "toma.wav", 2, 300);
+    const Ruta transcripcion = apoyo::escribir(proyecto::transcripcion::ruta_junto_a(toma),
+                                               R"({"version":2,"palabras":[]})");
+    poner_clip(sesion, toma);
+    Limpieza limpieza{sesion, trabajos, transporte, mensajes};
+    limpieza.alternar();
+    acabar_trabajos();
+    EXPECT_THAT(mensaje(), HasSubstr("La transcripción junto a la toma no se puede leer"));
+    EXPECT_THAT(mensaje(), HasSubstr("versión 2"));
+    EXPECT_EQ(apoyo::leer(transcripcion), R"({"version":2,"palabras":[]})");
 }
 
 TEST_F(LimpiezaTest, AnAnalysisDoesNotReachAnotherProject) {

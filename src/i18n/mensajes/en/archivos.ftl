@@ -3,3 +3,4 @@ archivo-claves-ignoradas = In { $archivo }, { $claves } could not be read: those
 archivo-copia = The file as it was is kept at { $copia }.
 archivo-sin-copia = No copy of it could be made either ({ $error }): it will not be written over.
 archivo-proyecto-ocupado = { $ruta }: another program is changing the project and did not let go of it in { $segundos } s; close it or wait for it to finish, and try again
+archivo-no-es-transcripcion = { $ruta } is not a tovel transcript: it has none of a transcript's fields

@@ -40,6 +40,9 @@ cli-voz-transcripcion = Transcript: { $ruta } ({ $idioma }, { $modelo }, { $pala
     })
 cli-voz-idioma-desconocido = unknown
 cli-voz-sin-whisper = the tovel-whisper program is missing; it belongs in the same folder as tovel
+voz-transcripcion-ilegible = { $error }. It is left as it is and the take was not transcribed again. To transcribe it anyway, use --forzar: the file is first kept as { $copia }.
+voz-transcripcion-sin-copia = { $ruta } cannot be read, and no copy of it could be kept ({ $error }): it was not written over.
+voz-transcripcion-no-es-suya = { $ruta } is not this take's transcript in the project: the project uses it for something else, or it lies outside the project's folder and the project never used it. It is left as it is. To transcribe that file anyway, name it: tovel voz transcribir FILE --forzar.
 
 ## voz limpiar
 
@@ -47,6 +50,7 @@ cli-voz-sin-clips = There are no clips with sound to clean up (muted or locked t
 cli-voz-silencios-de = Silences in { $nombre }
 cli-voz-sin-transcripcion = { $nombre } has no transcript, so only silences were looked for: { $motivo }
 cli-voz-quita-sin-transcribir = drop --sin-transcribir to look for fillers and repetitions too
+cli-voz-transcripcion-ilegible = { $error }: only silences were looked for, and the file is left as it is. tovel voz transcribir --forzar transcribes the take again and keeps the file aside first.
 cli-voz-no-hay-propuesta = There is no proposal { $numero }: the list has { $total }
 cli-voz-nada-que-limpiar = There is nothing to clean up
 cli-voz-propuestas = { $n ->
@@ -62,6 +66,7 @@ cli-voz-quitadas = { $n ->
 
 cli-voz-subtitulos = Phrases: { $n } · words: { $palabras }
 cli-voz-subtitulos-sin-transcripcion = Nothing on the timeline is transcribed: run tovel voz transcribir first
+cli-voz-subtitulos-ilegible = Nothing on the timeline is transcribed, because { $error }. tovel voz transcribir --forzar transcribes the take again and keeps that file aside first.
 cli-voz-subtitulos-srt = Subtitles saved to { $ruta }
 cli-voz-subtitulos-error-srt = Could not save { $ruta }: { $error }
 cli-voz-subtitulos-puestos = Subtitles placed on track { $pista } with “{ $plantilla }”: { $n }

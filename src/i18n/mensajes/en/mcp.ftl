@@ -210,7 +210,7 @@ mcp-render-formato = Audio format: wav, m4a or flac (with solo_audio; otherwise 
 
 mcp-voz-procesar = Voice mastering (the audio-pipeline chain): noise reduction with DeepFilterNet3, EQ, gate, compressor, limiter and loudness (−14 LUFS by default, peaks at −1 dBFS). Writes a WAV. With `proyecto` and `clip`, it processes that clip's media, writes `<name>.voz.wav` next to the original and the clip switches to it (undo with `deshacer`).
 mcp-arg-entrada-audio = Audio or video (without it, `proyecto` and `clip`)
-mcp-voz-procesar-salida = Output WAV (by default `<name>.voz.wav` next to the input)
+mcp-voz-procesar-salida = Output WAV (by default `<name>.voz.wav` next to the input, or `<name>.voz-2.wav`… when that name is taken)
 mcp-arg-proyecto-del-clip = Path of the clip's *.tovel project
 mcp-voz-procesar-clip = Id of the clip whose media gets processed (see `info`)
 mcp-voz-procesar-preset = youtube-voice, podcast, podcast-dry, raw, radio (a unique prefix is enough; see `voz_presets`)
@@ -241,7 +241,7 @@ mcp-arg-sobre-ruido = How many dB above the background noise the voice starts (6
 mcp-voz-transcribir = Transcribes word by word, locally, with whisper.cpp (the model downloads the first time). Saves `<audio>.transcripcion.json` next to the audio, with t0, t1, text and confidence for each word, and doesn't transcribe again if it already exists. With `proyecto` and `clip`, the media gets linked to its transcript.
 mcp-voz-transcribir-modelo = base (default) or small
 mcp-voz-transcribir-idioma = es, en… (without it, it's detected)
-mcp-voz-transcribir-forzar = Transcribe even if there's already a transcript
+mcp-voz-transcribir-forzar = Transcribe even if there's already a transcript; a file there that cannot be read is first kept as `<name>.ilegible`
 
 mcp-voz-subtitulos = Subtitles of what is said in the project, from the whisper transcripts of its media: lists the phrases with their timeline times and, if asked, saves them as .srt (srt) or puts them as clips of a subtitle template on a new track (insertar).
 mcp-voz-subtitulos-srt = Path of the .srt to write

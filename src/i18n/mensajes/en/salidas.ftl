@@ -7,3 +7,4 @@ salida-pisa-entrada = { $ruta } is the input file: the output would overwrite it
 salida-guardada-pisaria = { $ruta } exists and is not an earlier render of this project: the path stored in the project is not enough to overwrite it. To write there, give it with --salida or choose the file in the export dialog.
 salida-guardada-carpeta = { $carpeta } does not exist and lies outside the project's folder: the path stored in the project is not enough to create it. To write there, give it with --salida or choose the file in the export dialog.
 salida-fuera-de-carpeta = { $ruta } lies outside { $carpeta }: a link leads elsewhere. Nothing is written there.
+salida-aparecio = { $ruta } appeared while the work was under way: it is left as it is and nothing was written. Do it again to write beside it.

@@ -40,6 +40,9 @@ cli-voz-transcripcion = Transcripción: { $ruta } ({ $idioma }, { $modelo }, { $
     })
 cli-voz-idioma-desconocido = desconocido
 cli-voz-sin-whisper = falta el programa tovel-whisper, que va en la misma carpeta que tovel
+voz-transcripcion-ilegible = { $error }. Se deja como está y la toma no se volvió a transcribir. Para transcribirla de todos modos usa --forzar: antes se guarda el archivo como { $copia }.
+voz-transcripcion-sin-copia = { $ruta } no se puede leer y tampoco se pudo guardar una copia ({ $error }): no se ha escrito encima.
+voz-transcripcion-no-es-suya = { $ruta } no es la transcripción de esta toma en el proyecto: el proyecto la usa para otra cosa, o queda fuera de la carpeta del proyecto y el proyecto nunca la usó. Se deja como está. Para transcribir ese archivo de todos modos, nómbralo: tovel voz transcribir ARCHIVO --forzar.
 
 ## voz limpiar
 
@@ -47,6 +50,7 @@ cli-voz-sin-clips = No hay clips con sonido que limpiar (las pistas silenciadas 
 cli-voz-silencios-de = Silencios de { $nombre }
 cli-voz-sin-transcripcion = { $nombre } no tiene transcripción, así que solo se buscaron silencios: { $motivo }
 cli-voz-quita-sin-transcribir = quita --sin-transcribir para buscar también muletillas y repeticiones
+cli-voz-transcripcion-ilegible = { $error }: solo se buscaron silencios y el archivo se deja como está. tovel voz transcribir --forzar vuelve a transcribir la toma y antes guarda el archivo aparte.
 cli-voz-no-hay-propuesta = No hay una propuesta { $numero }: hay { $total }
 cli-voz-nada-que-limpiar = No hay nada que limpiar
 cli-voz-propuestas = { $n ->
@@ -62,6 +66,7 @@ cli-voz-quitadas = { $n ->
 
 cli-voz-subtitulos = Frases: { $n } · palabras: { $palabras }
 cli-voz-subtitulos-sin-transcripcion = No hay nada transcrito en la línea de tiempo: usa antes tovel voz transcribir
+cli-voz-subtitulos-ilegible = No hay nada transcrito en la línea de tiempo, porque { $error }. tovel voz transcribir --forzar vuelve a transcribir la toma y antes guarda ese archivo aparte.
 cli-voz-subtitulos-srt = Subtítulos guardados en { $ruta }
 cli-voz-subtitulos-error-srt = No se pudo guardar { $ruta }: { $error }
 cli-voz-subtitulos-puestos = Subtítulos puestos en la pista { $pista } con «{ $plantilla }»: { $n }

@@ -48,6 +48,7 @@ limpiar-etapa = { $etapa ->
        *[transcripcion] Transcribiendo…
     }
 limpiar-sin-transcripcion = Sin transcripción solo se buscaron silencios
+limpiar-transcripcion-ilegible = La transcripción junto a la toma no se puede leer, así que solo se buscaron silencios; se deja como está ({ $error })
 limpiar-propuestas-listas = { $n ->
     [one] 1 propuesta para limpiar: revísala en la ventana
    *[other] { $n } propuestas para limpiar: revísalas en la ventana

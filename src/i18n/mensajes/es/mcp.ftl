@@ -210,7 +210,7 @@ mcp-render-formato = Formato del audio: wav, m4a o flac (con solo_audio; si no, 
 
 mcp-voz-procesar = Mastering de voz (la cadena de audio-pipeline): reducción de ruido con DeepFilterNet3, EQ, puerta, compresor, limitador y sonoridad (−14 LUFS por defecto, picos a −1 dBFS). Escribe un WAV. Con `proyecto` y `clip`, procesa el medio de ese clip, escribe `<nombre>.voz.wav` junto al original y el clip pasa a sonar con él (se deshace con `deshacer`).
 mcp-arg-entrada-audio = Audio o video (sin ella, `proyecto` y `clip`)
-mcp-voz-procesar-salida = WAV de salida (por defecto `<nombre>.voz.wav` junto a la entrada)
+mcp-voz-procesar-salida = WAV de salida (por defecto `<nombre>.voz.wav` junto a la entrada, o `<nombre>.voz-2.wav`… si ese nombre ya está tomado)
 mcp-arg-proyecto-del-clip = Ruta del proyecto *.tovel del clip
 mcp-voz-procesar-clip = Id del clip cuyo medio se procesa (ver `info`)
 mcp-voz-procesar-preset = youtube-voice, podcast, podcast-dry, raw, radio (basta un prefijo único; ver `voz_presets`)
@@ -241,7 +241,7 @@ mcp-arg-sobre-ruido = Cuántos dB por encima del ruido de fondo empieza la voz (
 mcp-voz-transcribir = Transcribe por palabra, en local, con whisper.cpp (el modelo se descarga la primera vez). Guarda `<audio>.transcripcion.json` junto al audio, con t0, t1, texto y confianza de cada palabra, y no vuelve a transcribir si ya existe. Con `proyecto` y `clip`, el medio queda enlazado a su transcripción.
 mcp-voz-transcribir-modelo = base (por defecto) o small
 mcp-voz-transcribir-idioma = es, en… (sin él, lo detecta)
-mcp-voz-transcribir-forzar = Transcribir aunque ya haya una transcripción
+mcp-voz-transcribir-forzar = Transcribir aunque ya haya una transcripción; un archivo que no se pueda leer se guarda antes como `<nombre>.ilegible`
 
 mcp-voz-subtitulos = Subtítulos de lo que se dice en el proyecto, con las transcripciones de whisper de sus medios: lista las frases con sus tiempos de la línea y, si se pide, las guarda como .srt (srt) o las pone como clips de una plantilla de subtítulo en una pista nueva (insertar).
 mcp-voz-subtitulos-srt = Ruta del .srt que se escribe

@@ -7,3 +7,4 @@ salida-pisa-entrada = { $ruta } es el archivo de entrada: la salida lo pisaría.
 salida-guardada-pisaria = { $ruta } ya existe y no es un render anterior de este proyecto: la ruta guardada en el proyecto no basta para pisarlo. Para escribir ahí, dala con --salida o elige el archivo en el diálogo de exportar.
 salida-guardada-carpeta = { $carpeta } no existe y queda fuera de la carpeta del proyecto: la ruta guardada en el proyecto no basta para crearla. Para escribir ahí, dala con --salida o elige el archivo en el diálogo de exportar.
 salida-fuera-de-carpeta = { $ruta } queda fuera de { $carpeta }: un enlace lleva a otro sitio. No se escribe ahí.
+salida-aparecio = { $ruta } apareció mientras se hacía el trabajo: se deja como está y no se ha escrito nada. Vuelve a hacerlo para escribir junto a él.

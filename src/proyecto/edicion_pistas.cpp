@@ -92,11 +92,6 @@ Resultado<> cortar(Proyecto& p, Tramo tramo) {
     return {};
 }
 
-bool acaba_frase(std::string_view texto) {
-    return std::ranges::any_of(std::array{".", "?", "!", "…"},
-                               [&](const char* signo) { return texto.ends_with(signo); });
-}
-
 }  // namespace
 
 Resultado<> quitar_tramo(Proyecto& p, double desde, double hasta) {

@@ -194,7 +194,7 @@ TEST(Informes, ValidationNamesPicturesAndVideosThatTheRenderCannotDraw) {
     std::vector<std::string> problemas;
     for (const auto& [ancho, alto] : tamanos) {
         std::string bytes = png;
-        for (const auto [lugar, lado] : {std::pair{16, ancho}, std::pair{20, alto}}) {
+        for (const auto& [lugar, lado] : {std::pair{16, ancho}, std::pair{20, alto}}) {
             for (int i = 0; i < 4; ++i) bytes[lugar + i] = static_cast<char>(lado >> (24 - 8 * i));
         }
         const std::string nombre = fmt::format("{}x{}.png", ancho, alto);

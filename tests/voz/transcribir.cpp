@@ -59,7 +59,9 @@ TEST(Transcribir, ItsProgressGoesUpWithinEachHalfMinuteAsTheRecogniserGoes) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     std::vector<float> fracciones;
     bien(transcribir(modelo, apoyo::seno(300, 100, 0.3f, 16000, 1), {.hilos = 1, .idioma = "es"},
-                     [&](float fraccion) { fracciones.push_back(fraccion); }));
+                     [&](uint64_t hecho, uint64_t total) {
+                         fracciones.push_back(base::fraccion(hecho, total));
+                     }));
     ASSERT_FALSE(fracciones.empty());
     EXPECT_TRUE(std::ranges::is_sorted(fracciones));
     EXPECT_EQ(fracciones.back(), 1);

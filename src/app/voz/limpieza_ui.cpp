@@ -84,7 +84,10 @@ std::optional<std::string> por_que_ninguna(const RevisionLimpieza& revision,
     if (revision.entradas.empty() || std::ranges::any_of(revision.entradas, en_linea))
         return std::nullopt;
     const proyecto::Clip* clip = proyecto.clip(revision.clip);
-    const char* motivo = !clip ? "borrado" : !revision.es_de(*clip) ? "otro-archivo" : "recortado";
+    const proyecto::Pista* pista = proyecto.pista_de(revision.clip);
+    const char* motivo = !clip || !pista                  ? "borrado"
+                         : !revision.es_de(*pista, *clip) ? "otro-archivo"
+                                                          : "recortado";
     return i18n::t("limpiar-fuera-todas", {{"motivo", motivo}});
 }
 

@@ -1,6 +1,9 @@
 #include "mcp/herramienta.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include "base/json/esquema.hpp"
 #include "base/texto.hpp"
@@ -12,41 +15,51 @@
 namespace tovel::mcp {
 namespace {
 
-// The commands that are tools, by their words after `tovel`, in the order in which the agent is
-// shown them. Publishing, accounts, the style store, importing a style, uploads and watching the
-// queue have none.
-// clang-format off
-constexpr std::string_view caminos[] = {
-    // The timeline.
-    "nuevo", "info", "en", "validar", "medio", "clip", "texto", "mover", "recortar", "dividir",
-    "quitar", "quitar-tramo",
-    // A clip, and the catalogue.
-    "volumen", "fundido", "eq", "bucle", "desenfocar", "recortar-bordes", "paneo", "silenciar",
-    "normalizar", "transicion", "catalogo", "plantilla", "campos",
-    // The project.
-    "deshacer", "pista", "quitar-pista", "quitar-pistas-vacias", "lienzo", "agrupar",
-    "desagrupar", "reemplazar", "reunir", "marcador", "marcadores", "quitar-marcador", "musica",
-    "etiquetar-musica", "estilos", "estilo", "importar",
-    // The work with the person, and the render.
-    "cola pendientes", "cola ver", "cola estado", "actividad", "cola avisar", "proyectos",
-    "estado", "ajustes-render", "render",  // not a message
-    // The voice.
-    "voz procesar", "voz presets", "voz silencios", "voz transcribir", "voz subtitulos",
-    "voz limpiar"};
-// clang-format on
-
 std::string con_guiones(std::string_view nombre) {
     return base::reemplazar(nombre, "_", "-");
 }
+
+/// The command table, built once. A call's arguments are read into the fields of its record,
+/// so one call at a time holds it.
+struct Tabla {
+    cli::Cli cli;
+    const cli::Comando programa = cli::tabla_de_ordenes(cli);
+    std::mutex en_uso;
+
+    static Tabla& unica() {
+        static Tabla tabla;
+        return tabla;
+    }
+};
 
 /// Calls `usar(argumentos, orden)` with the arguments of the command at `camino`, bound to the
 /// record that `orden` holds for it.
 template <class Funcion>
 auto con_argumentos(std::string_view camino, Funcion&& usar) {
-    cli::Cli cli;
-    const cli::Comando programa = cli::tabla_de_ordenes(cli);
-    const cli::Nivel nivel = cli::Nivel::de_la_orden(programa, camino);
-    return usar(nivel.argumentos, cli.orden);
+    Tabla& tabla = Tabla::unica();
+    const std::scoped_lock cerrojo(tabla.en_uso);
+    const cli::Nivel nivel = cli::Nivel::de_la_orden(tabla.programa, camino);
+    return usar(nivel.argumentos, tabla.cli.orden);
+}
+
+/// The words after `tovel` of every command offered to agents, in the order of their list.
+std::vector<std::string> caminos_para_el_agente() {
+    std::vector<std::pair<int, std::string>> puestos;
+    const std::function<void(const cli::Comando&, const std::string&)> recorrer =
+        [&](const cli::Comando& comando, const std::string& camino) {
+            if (comando.puesto_para_el_agente > 0) {
+                puestos.emplace_back(comando.puesto_para_el_agente, camino);
+            }
+            for (const auto& suborden : comando.subordenes) {
+                const std::string nombre(suborden.nombre);
+                recorrer(suborden, camino.empty() ? nombre : camino + ' ' + nombre);
+            }
+        };
+    recorrer(Tabla::unica().programa, "");
+    std::ranges::sort(puestos);
+    std::vector<std::string> caminos;
+    for (auto& [puesto, camino] : puestos) caminos.push_back(std::move(camino));
+    return caminos;
 }
 
 /// A table of keys that reads a call's object into the arguments' fields: the tool's own, then
@@ -95,6 +108,7 @@ Herramienta herramienta(std::string_view camino) {
     Herramienta herramienta{base::reemplazar(base::reemplazar(camino, " ", "_"), "-", "_"),
                             std::string(camino)};
     con_argumentos(camino, [&](const cli::Argumentos& argumentos, cli::Orden&) {
+        herramienta.variables = cli::variables_de_la_orden(argumentos);
         for (const auto& argumento : argumentos) {
             if (argumento.oculto) continue;
             herramienta.argumentos.push_back({argumento.nombre_para_el_agente(),
@@ -123,8 +137,9 @@ json::Valor Herramienta::describir() const {
     }
     const json::Objeto esquema{
         {"type", "object"}, {"properties", propiedades}, {"required", requeridos}};
-    return json::Objeto{
-        {"name", nombre}, {"description", cli::texto_de(clave, {})}, {"inputSchema", esquema}};
+    return json::Objeto{{"name", nombre},
+                        {"description", cli::texto_de(clave, variables)},
+                        {"inputSchema", esquema}};
 }
 
 Resultado<cli::Orden> Herramienta::decodificar(const json::Valor& objeto) const {
@@ -140,7 +155,7 @@ Resultado<cli::Orden> Herramienta::decodificar(const json::Valor& objeto) const 
 const std::vector<Herramienta>& herramientas() {
     static const auto catalogo = [] {
         std::vector<Herramienta> todas;
-        for (const auto camino : caminos) todas.push_back(herramienta(camino));
+        for (const auto& camino : caminos_para_el_agente()) todas.push_back(herramienta(camino));
         return todas;
     }();
     return catalogo;

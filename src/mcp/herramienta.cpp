@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <mutex>
 
-#include "base/json/esquema.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "cli/argumentos/ayuda.hpp"
@@ -62,46 +60,62 @@ std::vector<std::string> caminos_para_el_agente() {
     return caminos;
 }
 
-/// A table of keys that reads a call's object into the arguments' fields: the tool's own, then
-/// the settings, as a record whose keys stand among them.
-struct Lectura {
-    std::vector<const cli::Argumento*> campos;
-    std::vector<std::string> nombres;
-    std::vector<json::detalle::Clave> claves;
-    std::unique_ptr<Lectura> ajustes;
-
-    Lectura(const cli::Argumentos& argumentos, bool de_ajustes) {
+/// Reads a call's object into the arguments' fields, in the order of its keys: the tool's own,
+/// then the settings, which stand among them. A list gives the tool's own in their order.
+class Lectura {
+public:
+    explicit Lectura(const cli::Argumentos& argumentos) {
         for (const auto& argumento : argumentos) {
-            if (argumento.de_ajustes != de_ajustes) continue;
-            campos.push_back(&argumento);
-            nombres.push_back(argumento.nombre_para_el_agente());
-        }
-        for (size_t i = 0; i < campos.size(); ++i) {
-            const bool exigido = campos[i]->requerido && !campos[i]->esperado;
-            claves.push_back({nombres[i], exigido ? json::detalle::Papel::Obligatorio
-                                                  : json::detalle::Papel::Siempre});
-        }
-        if (!de_ajustes && std::ranges::any_of(argumentos, &cli::Argumento::de_ajustes)) {
-            ajustes = std::make_unique<Lectura>(argumentos, true);
-            claves.push_back({{}, json::detalle::Papel::Incrustado});
+            (argumento.de_ajustes ? ajustes_ : propios_).push_back(&argumento);
         }
     }
 
-    bool leer(json::Lector& lector) const {
-        struct Contexto {
-            const Lectura* tabla;
-            json::Lector* lector;
-        } contexto{this, &lector};
-        const auto leer_campo = [](void* datos, size_t indice, std::string_view) {
-            const auto& [tabla, lector] = *static_cast<Contexto*>(datos);
-            if (indice < tabla->campos.size()) return leer_valor(*lector, *tabla->campos[indice]);
-            return tabla->ajustes->leer(*lector);
-        };
-        // A call is never read field by field, so no field is ever given its default back.
-        const auto restablecer = [](void*, size_t) {};
-        return json::detalle::leer_registro(lector, "Argumentos", claves,
-                                            {&contexto, leer_campo, restablecer});
+    Resultado<> leer(const json::Valor& llamada) const {
+        if (const auto* objeto = llamada.objeto()) {
+            INTENTAR(leer_claves(*objeto, propios_));
+            for (const auto* argumento : propios_) {
+                if (exigido(*argumento) && !objeto->contains(argumento->nombre_para_el_agente())) {
+                    return fallo("missing field `{}`", argumento->nombre_para_el_agente());
+                }
+            }
+            return leer_claves(*objeto, ajustes_);
+        }
+        if (llamada.lista() && ajustes_.empty()) return leer_en_orden(llamada.elementos());
+        return fallo(tipo_invalido(llamada, "struct Argumentos"));
     }
+
+private:
+    static bool exigido(const cli::Argumento& argumento) {
+        return argumento.requerido && !argumento.esperado;
+    }
+
+    static Resultado<> leer_claves(const json::Objeto& objeto,
+                                   const std::vector<const cli::Argumento*>& argumentos) {
+        for (const auto& [clave, valor] : objeto) {
+            const auto lo_lee = [&](const cli::Argumento* argumento) {
+                return argumento->nombre_para_el_agente() == clave;
+            };
+            const auto argumento = std::ranges::find_if(argumentos, lo_lee);
+            if (argumento != argumentos.end()) INTENTAR(leer_valor(valor, **argumento));
+        }
+        return {};
+    }
+
+    Resultado<> leer_en_orden(const json::Lista& valores) const {
+        for (size_t i = 0; i < valores.size(); ++i) {
+            if (i == propios_.size()) return fallo("trailing characters");
+            INTENTAR(leer_valor(valores[i], *propios_[i]));
+        }
+        for (size_t i = valores.size(); i < propios_.size(); ++i) {
+            if (!exigido(*propios_[i])) continue;
+            return fallo("invalid length {}, expected struct Argumentos with {} element{}", i,
+                         propios_.size(), propios_.size() == 1 ? "" : "s");
+        }
+        return {};
+    }
+
+    std::vector<const cli::Argumento*> propios_;
+    std::vector<const cli::Argumento*> ajustes_;
 };
 
 Herramienta herramienta(std::string_view camino) {
@@ -143,11 +157,9 @@ json::Valor Herramienta::describir() const {
 }
 
 Resultado<cli::Orden> Herramienta::decodificar(const json::Valor& objeto) const {
-    const std::string texto = json::a_texto(objeto);
-    json::Lector lector(texto);
     return con_argumentos(
         camino, [&](const cli::Argumentos& argumentos, cli::Orden& orden) -> Resultado<cli::Orden> {
-            if (!Lectura(argumentos, false).leer(lector)) return fallo(lector.mensaje());
+            INTENTAR(Lectura(argumentos).leer(objeto));
             return std::move(orden);
         });
 }

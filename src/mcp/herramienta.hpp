@@ -7,8 +7,8 @@
 #include "cli/argumentos/definicion.hpp"
 #include "cli/orden.hpp"
 
-// The tools that an agent is offered: commands, whose arguments the command table declares. A
-// command without one cannot be run from the server.
+// The tools that an agent is offered: the commands that the command table marks for agents, with
+// the arguments that it declares. A command without a mark cannot be run from the server.
 namespace tovel::mcp {
 
 struct Argumento {
@@ -24,6 +24,7 @@ struct Herramienta {
     std::string nombre;
     std::string camino;  ///< The command's words after `tovel`.
     std::vector<Argumento> argumentos;
+    std::vector<cli::Variable> variables;  ///< Of its description: its arguments' ranges.
 
     /// Its entry in the tool list, in the current language.
     json::Valor describir() const;

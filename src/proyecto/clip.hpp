@@ -133,6 +133,7 @@ struct Contenido
 struct Clip {
     static constexpr float volumen_minimo_db = -96;
     static constexpr float volumen_maximo_db = 24;
+    static constexpr float paneo_maximo = 1;  ///< All to the right; its negative, to the left.
 
     std::string id;
     double inicio = 0;

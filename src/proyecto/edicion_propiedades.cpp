@@ -1,8 +1,10 @@
 // What a clip looks and sounds like.
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numeros.hpp"
+#include "base/texto.hpp"
 #include "proyecto/edicion.hpp"
 #include "proyecto/limites.hpp"
 #include "proyecto/reglas.hpp"
@@ -21,14 +23,17 @@ Resultado<> comprobar_recorte(const Recorte& recorte) {
     };
     if (caben(recorte.izquierda, recorte.derecha) && caben(recorte.arriba, recorte.abajo))
         return {};
+    constexpr float por_ciento = 100;
     return fallo(
-        "el recorte va de 0 a 0,95 por borde, y entre dos bordes opuestos tiene que quedar al "
-        "menos un 5 % a la vista");
+        "el recorte va de 0 a {} por borde, y entre dos bordes opuestos tiene que quedar al menos "
+        "un {} % a la vista",
+        base::reemplazar(fmt::format("{}", Recorte::maximo), ".", ","),
+        std::lround((1 - Recorte::maximo) * por_ciento));
 }
 
 Resultado<> comprobar_desenfoque(float radio) {
     if (radio >= 0 && radio <= Transform::desenfoque_maximo) return {};
-    return fallo("el desenfoque va de 0 a 200 píxeles");
+    return fallo("el desenfoque va de 0 a {} píxeles", Transform::desenfoque_maximo);
 }
 
 Resultado<> comprobar_numeros(const auto&... valores) {
@@ -45,8 +50,8 @@ Resultado<> comprobar_cambios(const CambiosAudio& c) {
             return fallo("{0}: el ecualizador va de −{1} a +{1} dB", banda, Ecualizador::maximo_db);
         }
     }
-    if (std::abs(c.paneo.value_or(0)) > 1) {
-        return fallo("el paneo va de −1 (izquierda) a 1 (derecha)");
+    if (std::abs(c.paneo.value_or(0)) > Clip::paneo_maximo) {
+        return fallo("el paneo va de −{0} (izquierda) a {0} (derecha)", Clip::paneo_maximo);
     }
     if (c.fade_in.value_or(0) < 0 || c.fade_out.value_or(0) < 0) {
         return fallo("un fundido no puede durar menos de 0 s");

@@ -3,10 +3,12 @@
 #include "apoyo/apoyo.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
+#include "base/utiles.hpp"
 #include "cli/argumentos/analizador.hpp"
 #include "cli/argumentos/ayuda.hpp"
 #include "cli/argumentos/tabla.hpp"
 #include "i18n/i18n.hpp"
+#include "proyecto/edicion.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -145,6 +147,132 @@ TEST(Argumentos, EachSettingOfTheVoiceChainIsAnOptionThatShowsItsRangeAndDefault
         EXPECT_THAT(std::string(*linea),
                     HasSubstr(fmt::format("; {}).", numero(voz::ParametrosVoz().*ajuste.campo))));
     }
+}
+
+/// Whether the library takes `valor` for the ranged argument `nombre` of the command at `camino`,
+/// on a clip that is seen and heard.
+Resultado<> en_la_biblioteca(std::string_view camino, std::string_view nombre, double valor) {
+    using namespace proyecto;
+    Proyecto p = Proyecto::nuevo("Prueba");
+    p.medios = {{"video", {.ruta = "toma.mp4", .duracion = 60, .tiene_audio = true}}};
+    const std::string clip = apoyo::bien(p.anadir_clip("v1", Clip::de_medio("video", 0, 10)));
+    const auto real = static_cast<float>(valor);
+    if (camino == "desenfocar") return edicion::poner_desenfoque(p, clip, real);
+    if (camino == "paneo") return edicion::cambiar_audio(p, clip, {.paneo = real});
+    if (camino == "eq") {
+        return edicion::cambiar_audio(p, clip,
+                                      {.graves_db = nombre == "graves" ? real : 0,
+                                       .medios_db = nombre == "medios" ? real : 0,
+                                       .agudos_db = nombre == "agudos" ? real : 0});
+    }
+    if (camino == "recortar-bordes") {
+        // The command takes % of the clip's size.
+        const float lado = real / 100;
+        return edicion::poner_recorte(p, clip,
+                                      {.izquierda = nombre == "izquierda" ? lado : 0,
+                                       .arriba = nombre == "arriba" ? lado : 0,
+                                       .derecha = nombre == "derecha" ? lado : 0,
+                                       .abajo = nombre == "abajo" ? lado : 0});
+    }
+    if (camino == "voz procesar") {
+        voz::ParametrosVoz parametros;
+        const std::string clave =
+            nombre == "lufs" ? "lufs_objetivo" : base::reemplazar(nombre, "-", "_");
+        INTENTAR(parametros.poner(clave, valor));
+        return parametros.validar();
+    }
+    return fallo("no library check for «{} --{}»", camino, nombre);
+}
+
+/// The number that the parser put in the field of `argumento`.
+std::optional<double> leido(const Argumento& argumento) {
+    return std::visit(base::Casos{[](const float* campo) { return std::optional<double>(*campo); },
+                                  [](const std::optional<float>* campo) {
+                                      return campo->transform([](float f) { return double{f}; });
+                                  },
+                                  [](const std::optional<double>* campo) { return *campo; },
+                                  [](const auto*) { return std::optional<double>(); }},
+                      argumento.destino);
+}
+
+TEST(Argumentos, EachRangeIsWhatTheLibraryTakesAndTheParserLeavesTheRefusalToIt) {
+    // Numbers that the library takes whole: none of them declares a range.
+    const std::set<std::string> sin_rango = {"nuevo --ancho",
+                                             "nuevo --alto",
+                                             "nuevo --fps",
+                                             "medio --duracion",
+                                             "texto --tamano",
+                                             "texto --y",
+                                             "volumen --db",
+                                             "fundido --entrada",
+                                             "fundido --salida",
+                                             "normalizar --lufs",
+                                             "transicion --duracion",
+                                             "lienzo --fps",
+                                             "voz silencios --minimo",
+                                             "voz silencios --margen-antes",
+                                             "voz silencios --margen-despues",
+                                             "voz silencios --sobre-ruido",
+                                             "voz limpiar --minimo",
+                                             "voz limpiar --margen-antes",
+                                             "voz limpiar --margen-despues",
+                                             "voz limpiar --sobre-ruido",
+                                             "voz subtitulos --max-palabras",
+                                             "voz subtitulos --max-segundos"};
+    std::set<std::string> numericos;
+    Cli todas;
+    recorrer(Nivel::raiz(tabla_de_ordenes(todas)), [&](const Nivel& nivel) {
+        if (nivel.es_raiz) return;
+        const std::string camino = nivel.camino.substr(std::string_view("tovel ").size());
+        for (const auto& argumento : nivel.argumentos) {
+            const bool es_numero = std::visit(
+                []<class T>(const T*) {
+                    return std::same_as<T, float> || std::same_as<T, double> ||
+                           std::same_as<T, uint32_t> || std::same_as<T, std::optional<float>> ||
+                           std::same_as<T, std::optional<double>> ||
+                           std::same_as<T, std::optional<uint32_t>> ||
+                           std::same_as<T, std::optional<uint64_t>>;
+                },
+                argumento.destino);
+            if (!es_numero) continue;
+            const std::string nombre = camino + " --" + argumento.nombre;
+            numericos.insert(nombre);
+            EXPECT_EQ(!argumento.rango, sin_rango.contains(nombre)) << nombre;
+            if (!argumento.rango) continue;
+            const Rango rango = *argumento.rango;
+            const double paso = 1e-3 * std::max(1.0, std::abs(rango.maximo - rango.minimo));
+            for (const double valor :
+                 {rango.minimo, rango.maximo, rango.minimo - paso, rango.maximo + paso}) {
+                SCOPED_TRACE(fmt::format("{} {}", nombre, valor));
+                // A word for each positional ahead, after the end of the options.
+                std::string ahead;
+                for (const auto& otro : nivel.argumentos) {
+                    if (&otro == &argumento) break;
+                    if (otro.posicional) ahead += " x";
+                }
+                const std::string escrito = fmt::format("{}", valor);
+                const std::string palabras =
+                    argumento.posicional
+                        ? fmt::format("{} --{} {}", camino, ahead, escrito)
+                        : fmt::format("{} --{}={} --{}", camino, argumento.nombre, escrito, ahead);
+                Cli cli;
+                const Comando programa = tabla_de_ordenes(cli);
+                const auto parada = analizar(programa, palabras_de(palabras));
+                ASSERT_FALSE(parada) << palabras << "\n" << parada->texto;
+                // Binds the arguments anew to a record of the same alternative, which then gets
+                // what the parser read.
+                const Orden parseado = cli.orden;
+                const Nivel elegido = Nivel::de_la_orden(programa, camino);
+                cli.orden = parseado;
+                const auto numero =
+                    leido(*base::buscar(elegido.argumentos, argumento.nombre, &Argumento::nombre));
+                ASSERT_TRUE(numero);
+                EXPECT_EQ(en_la_biblioteca(camino, argumento.nombre, *numero).has_value(),
+                          rango.admite(*numero));
+            }
+        }
+    });
+    for (const auto& nombre : sin_rango) EXPECT_TRUE(numericos.contains(nombre)) << nombre;
 }
 
 TEST(Argumentos, AUsageErrorIsOneLineAndTheUsage) {

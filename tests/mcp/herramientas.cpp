@@ -1,4 +1,5 @@
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "apoyo/apoyo.hpp"
@@ -67,6 +68,20 @@ TEST(Herramientas, EachReadsWhatItsSchemaOffersIntoACommandOfItsOwn) {
         }
     }
     EXPECT_EQ(ordenes.size(), herramientas().size());
+}
+
+TEST(Herramientas, EachCommandForAgentsHasAPlaceOfItsOwnInTheirList) {
+    std::vector<int> puestos;
+    const std::function<void(const cli::Comando&)> recorrer = [&](const cli::Comando& comando) {
+        if (comando.puesto_para_el_agente > 0) puestos.push_back(comando.puesto_para_el_agente);
+        for (const auto& suborden : comando.subordenes) recorrer(suborden);
+    };
+    cli::Cli cli;
+    recorrer(cli::tabla_de_ordenes(cli));
+    std::ranges::sort(puestos);
+    std::vector<int> seguidos(herramientas().size());
+    std::iota(seguidos.begin(), seguidos.end(), 1);
+    EXPECT_EQ(puestos, seguidos);
 }
 
 /// What the command's fields hold after `orden`, one text for each argument.

@@ -18,14 +18,6 @@ constexpr int fin_del_texto = -1;
 constexpr const char* falta_valor = "EOF while parsing a value";
 constexpr const char* falta_cadena = "EOF while parsing a string";
 
-std::string describir(const Numero& numero) {
-    return std::visit(
-        base::Casos{
-            [](double real) { return fmt::format("floating point `{}`", base::texto_real(real)); },
-            [](auto entero) { return fmt::format("integer `{}`", entero); }},
-        numero);
-}
-
 /// An integer that fits 64 bits stays one; minus zero has to be a float to keep its sign.
 std::optional<Numero> como_entero(std::string_view escrito) {
     if (const auto natural = base::leer_entero<uint64_t>(escrito)) return *natural;
@@ -34,6 +26,14 @@ std::optional<Numero> como_entero(std::string_view escrito) {
 }
 
 }  // namespace
+
+std::string describir(const Numero& numero) {
+    return std::visit(
+        base::Casos{
+            [](double real) { return fmt::format("floating point `{}`", base::texto_real(real)); },
+            [](auto entero) { return fmt::format("integer `{}`", entero); }},
+        numero);
+}
 
 int Lector::mirar() {
     for (; cursor_ < texto_.size(); ++cursor_) {

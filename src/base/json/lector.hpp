@@ -13,6 +13,9 @@ enum class Clase { Ninguna, Nulo, Booleano, Numero, Texto, Lista, Objeto };
 
 using Numero = std::variant<uint64_t, int64_t, double>;
 
+/// As errors name a number that was found: "integer `5`", "floating point `1.5`".
+std::string describir(const Numero& numero);
+
 /// Reads a JSON text value by value, straight into the caller's types. Every operation returns
 /// false on failure and leaves the first error in the reader. The text must outlive it.
 ///

@@ -1,6 +1,5 @@
 #include "cli/argumentos/acciones.hpp"
 
-#include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "voz/parametros.hpp"
@@ -63,17 +62,12 @@ size_t fila_de_voz(std::string_view clave) {
         voz::parametros::TABLA.data());
 }
 
-/// A number of the voice chain's table as its help writes it: "−1.5".
-std::string numero_de_voz(double numero) {
-    return base::reemplazar(base::texto_corto(numero), "-", "−");
-}
-
-/// The range of a setting of the voice chain, and its default, for its help.
-std::vector<Variable> variables_de_voz(size_t fila) {
+/// A setting of the voice chain, with its range and its default for its help.
+Argumento ajuste_de_voz(Argumento argumento, size_t fila) {
     const voz::parametros::Fila& una = voz::parametros::TABLA[fila];
-    return {{"minimo", numero_de_voz(una.minimo)},
-            {"maximo", numero_de_voz(una.maximo)},
-            {"defecto", numero_de_voz(voz::ParametrosVoz().*una.campo)}};
+    argumento.con_guion().entre(una.minimo, una.maximo);
+    argumento.variables.push_back({"defecto", numero_para_texto(voz::ParametrosVoz().*una.campo)});
+    return argumento;
 }
 
 Argumentos argumentos(accion_voz::Procesar& o) {
@@ -82,9 +76,7 @@ Argumentos argumentos(accion_voz::Procesar& o) {
         posicional("entrada", &o.entrada, "cli-arg-voz-entrada").descrito("mcp-arg-entrada-audio"),
         opcion("salida", &o.salida, "cli-arg-voz-salida"),
         opcion("preset", &o.preset, "cli-arg-voz-preset"),
-        opcion("lufs", &o.ajustes[lufs], "cli-arg-voz-lufs")
-            .con_guion()
-            .con_variables(variables_de_voz(lufs)),
+        ajuste_de_voz(opcion("lufs", &o.ajustes[lufs], "cli-arg-voz-lufs"), lufs),
         opcion("sin-ruido", &o.sin_ruido, "cli-arg-voz-sin-ruido"),
         opcion("mono", &o.mono, "cli-arg-voz-mono"),
         opcion("float32", &o.float32, "cli-arg-voz-float32"),
@@ -97,10 +89,9 @@ Argumentos argumentos(accion_voz::Procesar& o) {
     for (size_t fila = 0; fila < voz::parametros::TABLA.size(); ++fila) {
         if (fila == lufs) continue;
         const auto nombre = base::reemplazar(voz::parametros::TABLA[fila].clave, "_", "-");
-        propios.push_back(opcion(nombre, &o.ajustes[fila], "cli-arg-voz-" + nombre)
-                              .con_guion()
-                              .con_variables(variables_de_voz(fila))
-                              .ajuste());
+        propios.push_back(
+            ajuste_de_voz(opcion(nombre, &o.ajustes[fila], "cli-arg-voz-" + nombre), fila)
+                .ajuste());
     }
     return propios;
 }
@@ -220,16 +211,18 @@ Comando comando_cola(Orden& orden) {
     const auto accion = [&orden]() -> auto& {
         return orden.emplace<orden::Cola>().accion;
     };
-    return {
-        .nombre = "cola",
-        .ayuda = "cli-orden-cola",
-        .subordenes = {
-            suborden<accion_cola::Pendientes>(accion, "pendientes", "cli-orden-cola-pendientes"),
-            suborden<accion_cola::Ver>(accion, "ver", "cli-orden-cola-ver"),
-            suborden<accion_cola::Estado>(accion, "estado", "cli-orden-cola-estado"),
-            suborden<accion_cola::Vigilar>(accion, "vigilar", "cli-orden-cola-vigilar"),
-            suborden<accion_cola::Avisar>(accion, "avisar", "cli-orden-cola-avisar"),
-        }};
+    return {.nombre = "cola",
+            .ayuda = "cli-orden-cola",
+            .subordenes = {
+                suborden<accion_cola::Pendientes>(accion, "pendientes", "cli-orden-cola-pendientes")
+                    .para_el_agente(43),
+                suborden<accion_cola::Ver>(accion, "ver", "cli-orden-cola-ver").para_el_agente(44),
+                suborden<accion_cola::Estado>(accion, "estado", "cli-orden-cola-estado")
+                    .para_el_agente(45),
+                suborden<accion_cola::Vigilar>(accion, "vigilar", "cli-orden-cola-vigilar"),
+                suborden<accion_cola::Avisar>(accion, "avisar", "cli-orden-cola-avisar")
+                    .para_el_agente(47),
+            }};
 }
 
 Comando comando_voz(Orden& orden) {
@@ -240,12 +233,18 @@ Comando comando_voz(Orden& orden) {
         .nombre = "voz",
         .ayuda = "cli-orden-voz",
         .subordenes = {
-            suborden<accion_voz::Procesar>(accion, "procesar", "cli-orden-voz-procesar"),
-            suborden<accion_voz::Presets>(accion, "presets", "cli-orden-voz-presets"),
-            suborden<accion_voz::Silencios>(accion, "silencios", "cli-orden-voz-silencios"),
-            suborden<accion_voz::Transcribir>(accion, "transcribir", "cli-orden-voz-transcribir"),
-            suborden<accion_voz::Limpiar>(accion, "limpiar", "cli-orden-voz-limpiar"),
-            suborden<accion_voz::Subtitulos>(accion, "subtitulos", "cli-orden-voz-subtitulos"),
+            suborden<accion_voz::Procesar>(accion, "procesar", "cli-orden-voz-procesar")
+                .para_el_agente(52),
+            suborden<accion_voz::Presets>(accion, "presets", "cli-orden-voz-presets")
+                .para_el_agente(53),
+            suborden<accion_voz::Silencios>(accion, "silencios", "cli-orden-voz-silencios")
+                .para_el_agente(54),
+            suborden<accion_voz::Transcribir>(accion, "transcribir", "cli-orden-voz-transcribir")
+                .para_el_agente(55),
+            suborden<accion_voz::Limpiar>(accion, "limpiar", "cli-orden-voz-limpiar")
+                .para_el_agente(57),
+            suborden<accion_voz::Subtitulos>(accion, "subtitulos", "cli-orden-voz-subtitulos")
+                .para_el_agente(56),
         }};
 }
 

@@ -76,7 +76,7 @@ std::string linea_de_uso(const Nivel& nivel) {
 std::string texto_de_ayuda(const Nivel& nivel) {
     std::vector<Fila> ordenes, posicionales, opciones;
     for (const auto& suborden : nivel.comando->subordenes) {
-        ordenes.push_back({std::string(suborden.nombre), t(suborden.ayuda)});
+        ordenes.push_back({std::string(suborden.nombre), texto_de_la_orden(nivel.bajar(suborden))});
     }
     if (!ordenes.empty()) ordenes.push_back({"help", t("cli-uso-help")});
     for (const auto& argumento : nivel.argumentos) {
@@ -85,9 +85,13 @@ std::string texto_de_ayuda(const Nivel& nivel) {
     opciones.push_back({"-h, --help", t("cli-uso-ayuda")});
     if (nivel.es_raiz) opciones.push_back({"-V, --version", t("cli-uso-version")});
 
-    return envolver(t(nivel.comando->ayuda), 0) + "\n\n" + linea_de_uso(nivel) +
+    return envolver(texto_de_la_orden(nivel), 0) + "\n\n" + linea_de_uso(nivel) +
            seccion(t("cli-uso-ordenes"), ordenes) + seccion(t("cli-uso-argumentos"), posicionales) +
            seccion(t("cli-uso-opciones"), opciones);
+}
+
+std::string texto_de_la_orden(const Nivel& nivel) {
+    return texto_de(nivel.comando->ayuda, variables_de_la_orden(nivel.argumentos));
 }
 
 std::string texto_de(std::string_view clave, const std::vector<Variable>& variables) {

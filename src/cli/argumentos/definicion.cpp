@@ -25,6 +25,10 @@ constexpr bool puede_faltar<std::optional<T>> = true;
 
 }  // namespace
 
+std::string numero_para_texto(double numero) {
+    return base::reemplazar(base::texto_corto(numero), "-", "−");
+}
+
 Argumento opcion(std::string_view nombre, Destino destino, std::string_view ayuda) {
     Argumento argumento{std::string(nombre), destino, std::string(ayuda)};
     argumento.nombre_del_valor = base::reemplazar(base::mayusculas_ascii(nombre), "-", "_");
@@ -96,6 +100,30 @@ Argumento& Argumento::o_bien(std::string_view otro) {
 Argumento& Argumento::con_variables(std::vector<Variable> valores) {
     variables = std::move(valores);
     return *this;
+}
+
+Argumento& Argumento::entre(double minimo, double maximo) {
+    rango = Rango{minimo, maximo};
+    variables.push_back({"minimo", numero_para_texto(minimo)});
+    variables.push_back({"maximo", numero_para_texto(maximo)});
+    return *this;
+}
+
+std::vector<Variable> variables_de_la_orden(const std::vector<Argumento>& argumentos) {
+    std::vector<Variable> variables;
+    for (const auto& argumento : argumentos) {
+        if (!argumento.rango) continue;
+        variables.push_back(
+            {argumento.nombre + "-minimo", numero_para_texto(argumento.rango->minimo)});
+        variables.push_back(
+            {argumento.nombre + "-maximo", numero_para_texto(argumento.rango->maximo)});
+    }
+    return variables;
+}
+
+Comando&& Comando::para_el_agente(int puesto) && {
+    puesto_para_el_agente = puesto;
+    return std::move(*this);
 }
 
 Argumento& Argumento::como(Forma una) {

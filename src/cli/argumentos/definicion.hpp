@@ -33,15 +33,29 @@ enum class Forma {
 
 /// The value of a variable of a help text.
 struct Variable {
-    std::string_view nombre;
+    std::string nombre;
     std::string valor;
 };
+
+/// The numbers that the library that uses an argument accepts, both ends included. The parser
+/// takes any number of the field's type and leaves the refusal to the library, whose own limits
+/// these are; the texts write them from here.
+struct Rango {
+    double minimo;
+    double maximo;
+
+    bool admite(double valor) const { return valor >= minimo && valor <= maximo; }
+};
+
+/// A number as the texts write it, with a true minus sign: "−1.5".
+std::string numero_para_texto(double numero);
 
 struct Argumento {
     std::string nombre;  ///< With hyphens; an option's long name.
     Destino destino;
     std::string ayuda = {};                ///< A message key, or empty.
     std::vector<Variable> variables = {};  ///< Of both the help and the agent's description.
+    std::optional<Rango> rango = {};
     bool posicional = false;
     bool requerido = false;
     bool repetible = false;
@@ -72,6 +86,9 @@ struct Argumento {
     Argumento& necesita(std::string_view otro);
     Argumento& o_bien(std::string_view otro);  ///< Exactly one of the two is given.
     Argumento& con_variables(std::vector<Variable> valores);
+    /// Its texts get the two ends as the variables `minimo` and `maximo`, and its command's texts
+    /// as `<nombre>-minimo` and `<nombre>-maximo`.
+    Argumento& entre(double minimo, double maximo);
 
     Argumento& como(Forma una);
     Argumento& oculto_al_agente();
@@ -94,6 +111,10 @@ Argumento opcion(std::string_view nombre, Destino destino, std::string_view ayud
 
 using Argumentos = std::vector<Argumento>;
 
+/// The variables of the texts of a command with these arguments: each end of a range, by the
+/// argument's name ("radio-maximo").
+std::vector<Variable> variables_de_la_orden(const std::vector<Argumento>& argumentos);
+
 struct Comando {
     std::string_view nombre;
     std::string_view ayuda;  ///< A message key.
@@ -101,6 +122,11 @@ struct Comando {
     std::function<Argumentos()> elegir = [] { return Argumentos{}; };
     std::vector<Comando> subordenes = {};
     bool suborden_opcional = false;
+    /// Where the agent server lists it as a tool, counted from 1; 0 when it is not one.
+    int puesto_para_el_agente = 0;
+
+    /// Offers it to agents as a tool, at `puesto` in their list.
+    Comando&& para_el_agente(int puesto) &&;
 };
 
 /// A command, reached by `camino` ("tovel voz limpiar"), with its own and inherited arguments.

@@ -1,6 +1,7 @@
 #include "cli/argumentos/tabla.hpp"
 
 #include "cli/argumentos/acciones.hpp"
+#include "proyecto/clip.hpp"
 
 namespace tovel::cli {
 namespace {
@@ -133,12 +134,13 @@ Argumentos argumentos(orden::Fundido& o) {
 }
 
 Argumentos argumentos(orden::Ecualizar& o) {
+    constexpr double maximo = proyecto::Ecualizador::maximo_db;
     return {
         el_proyecto(o),
         el_clip(o),
-        opcion("graves", &o.graves, "cli-arg-eq-graves").con_guion(),
-        opcion("medios", &o.medios, "cli-arg-eq-medios").con_guion(),
-        opcion("agudos", &o.agudos, "cli-arg-eq-agudos").con_guion(),
+        opcion("graves", &o.graves, "cli-arg-eq-graves").con_guion().entre(-maximo, maximo),
+        opcion("medios", &o.medios, "cli-arg-eq-medios").con_guion().entre(-maximo, maximo),
+        opcion("agudos", &o.agudos, "cli-arg-eq-agudos").con_guion().entre(-maximo, maximo),
     };
 }
 
@@ -154,19 +156,29 @@ Argumentos argumentos(orden::Desenfocar& o) {
     return {
         el_proyecto(o),
         el_clip(o),
-        posicional("radio", &o.radio, "cli-arg-desenfoque-radio").descrito("mcp-desenfoque-radio"),
+        posicional("radio", &o.radio, "cli-arg-desenfoque-radio")
+            .entre(0, proyecto::Transform::desenfoque_maximo)
+            .descrito("mcp-desenfoque-radio"),
     };
+}
+
+/// A side of a crop, in % of the clip's size.
+Argumento un_borde(std::string_view nombre, std::optional<float>* destino, std::string_view ayuda,
+                   std::string_view descripcion) {
+    constexpr float por_ciento = 100;
+    return opcion(nombre, destino, ayuda)
+        .entre(0, proyecto::Recorte::maximo * por_ciento)
+        .descrito(descripcion);
 }
 
 Argumentos argumentos(orden::RecortarBordes& o) {
     return {
         el_proyecto(o),
         el_clip(o),
-        opcion("izquierda", &o.izquierda, "cli-arg-recorte-izquierda")
-            .descrito("mcp-recorte-izquierda"),
-        opcion("derecha", &o.derecha, "cli-arg-recorte-derecha").descrito("mcp-recorte-derecha"),
-        opcion("arriba", &o.arriba, "cli-arg-recorte-arriba").descrito("mcp-recorte-arriba"),
-        opcion("abajo", &o.abajo, "cli-arg-recorte-abajo").descrito("mcp-recorte-abajo"),
+        un_borde("izquierda", &o.izquierda, "cli-arg-recorte-izquierda", "mcp-recorte-izquierda"),
+        un_borde("derecha", &o.derecha, "cli-arg-recorte-derecha", "mcp-recorte-derecha"),
+        un_borde("arriba", &o.arriba, "cli-arg-recorte-arriba", "mcp-recorte-arriba"),
+        un_borde("abajo", &o.abajo, "cli-arg-recorte-abajo", "mcp-recorte-abajo"),
         opcion("quitar", &o.quitar, "cli-arg-recorte-quitar").descrito("mcp-recorte-quitar"),
     };
 }
@@ -175,7 +187,9 @@ Argumentos argumentos(orden::Paneo& o) {
     return {
         el_proyecto(o),
         el_clip(o),
-        posicional("valor", &o.valor, "cli-arg-paneo-valor").con_guion(),
+        posicional("valor", &o.valor, "cli-arg-paneo-valor")
+            .con_guion()
+            .entre(-proyecto::Clip::paneo_maximo, proyecto::Clip::paneo_maximo),
     };
 }
 
@@ -416,62 +430,67 @@ Comando comando(Orden& orden, std::string_view nombre, std::string_view ayuda) {
 
 std::vector<Comando> comandos(Orden& o) {
     return {
-        comando<orden::Nuevo>(o, "nuevo", "cli-orden-nuevo"),
-        comando<orden::Info>(o, "info", "cli-orden-info"),
-        comando<orden::En>(o, "en", "cli-orden-en"),
-        comando<orden::Validar>(o, "validar", "cli-orden-validar"),
-        comando<orden::Medio>(o, "medio", "cli-orden-medio"),
-        comando<orden::Clip>(o, "clip", "cli-orden-clip"),
-        comando<orden::Texto>(o, "texto", "cli-orden-texto"),
-        comando<orden::Mover>(o, "mover", "cli-orden-mover"),
-        comando<orden::Recortar>(o, "recortar", "cli-orden-recortar"),
-        comando<orden::Dividir>(o, "dividir", "cli-orden-dividir"),
-        comando<orden::Quitar>(o, "quitar", "cli-orden-quitar"),
-        comando<orden::QuitarTramo>(o, "quitar-tramo", "cli-orden-quitar-tramo"),
-        comando<orden::Volumen>(o, "volumen", "cli-orden-volumen"),
-        comando<orden::Fundido>(o, "fundido", "cli-orden-fundido"),
-        comando<orden::Ecualizar>(o, "eq", "cli-orden-eq"),
-        comando<orden::Bucle>(o, "bucle", "cli-orden-bucle"),
-        comando<orden::Desenfocar>(o, "desenfocar", "cli-orden-desenfocar"),
-        comando<orden::RecortarBordes>(o, "recortar-bordes", "cli-orden-recortar-bordes"),
-        comando<orden::Paneo>(o, "paneo", "cli-orden-paneo"),
-        comando<orden::Silenciar>(o, "silenciar", "cli-orden-silenciar"),
-        comando<orden::Normalizar>(o, "normalizar", "cli-orden-normalizar"),
-        comando<orden::Transicion>(o, "transicion", "cli-orden-transicion"),
-        comando<orden::Catalogo>(o, "catalogo", "cli-orden-catalogo"),
-        comando<orden::Plantilla>(o, "plantilla", "cli-orden-plantilla"),
-        comando<orden::Campos>(o, "campos", "cli-orden-campos"),
+        comando<orden::Nuevo>(o, "nuevo", "cli-orden-nuevo").para_el_agente(1),
+        comando<orden::Info>(o, "info", "cli-orden-info").para_el_agente(2),
+        comando<orden::En>(o, "en", "cli-orden-en").para_el_agente(3),
+        comando<orden::Validar>(o, "validar", "cli-orden-validar").para_el_agente(4),
+        comando<orden::Medio>(o, "medio", "cli-orden-medio").para_el_agente(5),
+        comando<orden::Clip>(o, "clip", "cli-orden-clip").para_el_agente(6),
+        comando<orden::Texto>(o, "texto", "cli-orden-texto").para_el_agente(7),
+        comando<orden::Mover>(o, "mover", "cli-orden-mover").para_el_agente(8),
+        comando<orden::Recortar>(o, "recortar", "cli-orden-recortar").para_el_agente(9),
+        comando<orden::Dividir>(o, "dividir", "cli-orden-dividir").para_el_agente(10),
+        comando<orden::Quitar>(o, "quitar", "cli-orden-quitar").para_el_agente(11),
+        comando<orden::QuitarTramo>(o, "quitar-tramo", "cli-orden-quitar-tramo").para_el_agente(12),
+        comando<orden::Volumen>(o, "volumen", "cli-orden-volumen").para_el_agente(13),
+        comando<orden::Fundido>(o, "fundido", "cli-orden-fundido").para_el_agente(14),
+        comando<orden::Ecualizar>(o, "eq", "cli-orden-eq").para_el_agente(15),
+        comando<orden::Bucle>(o, "bucle", "cli-orden-bucle").para_el_agente(16),
+        comando<orden::Desenfocar>(o, "desenfocar", "cli-orden-desenfocar").para_el_agente(17),
+        comando<orden::RecortarBordes>(o, "recortar-bordes", "cli-orden-recortar-bordes")
+            .para_el_agente(18),
+        comando<orden::Paneo>(o, "paneo", "cli-orden-paneo").para_el_agente(19),
+        comando<orden::Silenciar>(o, "silenciar", "cli-orden-silenciar").para_el_agente(20),
+        comando<orden::Normalizar>(o, "normalizar", "cli-orden-normalizar").para_el_agente(21),
+        comando<orden::Transicion>(o, "transicion", "cli-orden-transicion").para_el_agente(22),
+        comando<orden::Catalogo>(o, "catalogo", "cli-orden-catalogo").para_el_agente(23),
+        comando<orden::Plantilla>(o, "plantilla", "cli-orden-plantilla").para_el_agente(24),
+        comando<orden::Campos>(o, "campos", "cli-orden-campos").para_el_agente(25),
         comando_cola(o),
         comando_voz(o),
-        comando<orden::Importar>(o, "importar", "cli-orden-importar"),
-        comando<orden::Deshacer>(o, "deshacer", "cli-orden-deshacer"),
-        comando<orden::Marcador>(o, "marcador", "cli-orden-marcador"),
-        comando<orden::Marcadores>(o, "marcadores", "cli-orden-marcadores"),
-        comando<orden::QuitarMarcador>(o, "quitar-marcador", "cli-orden-quitar-marcador"),
-        comando<orden::Musica>(o, "musica", "cli-orden-musica"),
-        comando<orden::EtiquetarMusica>(o, "etiquetar-musica", "cli-orden-etiquetar-musica"),
-        comando<orden::Estilos>(o, "estilos", "cli-orden-estilos"),
-        comando<orden::Estilo>(o, "estilo", "cli-orden-estilo"),
+        comando<orden::Importar>(o, "importar", "cli-orden-importar").para_el_agente(42),
+        comando<orden::Deshacer>(o, "deshacer", "cli-orden-deshacer").para_el_agente(26),
+        comando<orden::Marcador>(o, "marcador", "cli-orden-marcador").para_el_agente(35),
+        comando<orden::Marcadores>(o, "marcadores", "cli-orden-marcadores").para_el_agente(36),
+        comando<orden::QuitarMarcador>(o, "quitar-marcador", "cli-orden-quitar-marcador")
+            .para_el_agente(37),
+        comando<orden::Musica>(o, "musica", "cli-orden-musica").para_el_agente(38),
+        comando<orden::EtiquetarMusica>(o, "etiquetar-musica", "cli-orden-etiquetar-musica")
+            .para_el_agente(39),
+        comando<orden::Estilos>(o, "estilos", "cli-orden-estilos").para_el_agente(40),
+        comando<orden::Estilo>(o, "estilo", "cli-orden-estilo").para_el_agente(41),
         comando<orden::EstiloImportar>(o, "estilo-importar", "cli-orden-estilo-importar"),
         comando<orden::Tienda>(o, "tienda", "cli-orden-tienda"),
-        comando<orden::Lienzo>(o, "lienzo", "cli-orden-lienzo"),
-        comando<orden::Pista>(o, "pista", "cli-orden-pista"),
-        comando<orden::QuitarPista>(o, "quitar-pista", "cli-orden-quitar-pista"),
+        comando<orden::Lienzo>(o, "lienzo", "cli-orden-lienzo").para_el_agente(30),
+        comando<orden::Pista>(o, "pista", "cli-orden-pista").para_el_agente(27),
+        comando<orden::QuitarPista>(o, "quitar-pista", "cli-orden-quitar-pista").para_el_agente(28),
         comando<orden::QuitarPistasVacias>(o, "quitar-pistas-vacias",
-                                           "cli-orden-quitar-pistas-vacias"),
-        comando<orden::Agrupar>(o, "agrupar", "cli-orden-agrupar"),
-        comando<orden::Desagrupar>(o, "desagrupar", "cli-orden-desagrupar"),
-        comando<orden::Reemplazar>(o, "reemplazar", "cli-orden-reemplazar"),
-        comando<orden::Reunir>(o, "reunir", "cli-orden-reunir"),
+                                           "cli-orden-quitar-pistas-vacias")
+            .para_el_agente(29),
+        comando<orden::Agrupar>(o, "agrupar", "cli-orden-agrupar").para_el_agente(31),
+        comando<orden::Desagrupar>(o, "desagrupar", "cli-orden-desagrupar").para_el_agente(32),
+        comando<orden::Reemplazar>(o, "reemplazar", "cli-orden-reemplazar").para_el_agente(33),
+        comando<orden::Reunir>(o, "reunir", "cli-orden-reunir").para_el_agente(34),
         comando_cuentas(o),
         comando_publicar(o),
         comando<orden::Subidas>(o, "subidas", "cli-orden-subidas"),
-        comando<orden::Proyectos>(o, "proyectos", "cli-orden-proyectos"),
-        comando<orden::Estado>(o, "estado", "cli-orden-estado"),
-        comando<orden::AjustesRender>(o, "ajustes-render",          // not a message
-                                      "cli-orden-ajustes-render"),  // not a message
-        comando<orden::Actividad>(o, "actividad", "cli-orden-actividad"),
-        comando<orden::Render>(o, "render", "cli-orden-render"),
+        comando<orden::Proyectos>(o, "proyectos", "cli-orden-proyectos").para_el_agente(48),
+        comando<orden::Estado>(o, "estado", "cli-orden-estado").para_el_agente(49),
+        comando<orden::AjustesRender>(o, "ajustes-render",         // not a message
+                                      "cli-orden-ajustes-render")  // not a message
+            .para_el_agente(50),
+        comando<orden::Actividad>(o, "actividad", "cli-orden-actividad").para_el_agente(46),
+        comando<orden::Render>(o, "render", "cli-orden-render").para_el_agente(51),
     };
 }
 

@@ -9,13 +9,40 @@
 #include "base/numeros.hpp"
 #include "cli/argumentos/definicion.hpp"
 
-// The forms that an argument can take (`cli::Forma`). Each both reads a value and tells the agent,
-// as a JSON Schema, what it reads; `esquema` takes the member only for its type.
+// The forms that an argument can take (`cli::Forma`). Each both reads a value of a call that is
+// already parsed and tells the agent, as a JSON Schema, what it reads; `esquema` takes the member
+// only for its type. An error says what was found and what was expected, as the reading of a JSON
+// text says it.
 namespace tovel::mcp {
+
+/// "invalid type: string \"a\", expected f32".
+std::string tipo_invalido(const json::Valor& hallado, std::string_view esperado);
 
 /// Whatever the member's type reads anyway.
 struct Natural {
-    static bool leer(json::Lector& lector, auto& valor) { return leer_json(lector, valor); }
+    static Resultado<> leer(const json::Valor& valor, bool& campo);
+    static Resultado<> leer(const json::Valor& valor, std::string& campo);
+    static Resultado<> leer(const json::Valor& valor, Ruta& campo);
+    static Resultado<> leer(const json::Valor& valor, float& campo);
+    static Resultado<> leer(const json::Valor& valor, double& campo);
+    static Resultado<> leer(const json::Valor& valor, uint32_t& campo);
+    static Resultado<> leer(const json::Valor& valor, uint64_t& campo);
+
+    template <class T>
+    static Resultado<> leer(const json::Valor& valor, std::optional<T>& campo) {
+        if (!valor.es_nulo()) return leer(valor, campo.emplace());
+        campo.reset();
+        return {};
+    }
+
+    template <class T>
+    static Resultado<> leer(const json::Valor& valor, std::vector<T>& campo) {
+        if (!valor.lista()) return fallo(tipo_invalido(valor, "a sequence"));
+        campo.clear();
+        for (const auto& elemento : valor.elementos())
+            INTENTAR(leer(elemento, campo.emplace_back()));
+        return {};
+    }
 
     static json::Valor esquema(bool) { return de_tipo("boolean"); }
     static json::Valor esquema(std::integral auto) { return de_tipo("integer"); }
@@ -39,12 +66,11 @@ private:
 
 /// A text such as "1:23.5", or seconds as a number, which become their text.
 struct Tiempo {
-    static bool leer(json::Lector& lector, auto& texto) {
-        if (lector.siguiente() != json::Clase::Numero) return leer_json(lector, texto);
-        double segundos = 0;
-        if (!leer_json(lector, segundos)) return false;
-        texto = base::texto_corto(segundos);
-        return true;
+    static Resultado<> leer(const json::Valor& valor, auto& texto) {
+        const auto segundos = valor.real();
+        if (!segundos) return Natural::leer(valor, texto);
+        texto = base::texto_corto(*segundos);
+        return {};
     }
 
     static json::Valor esquema(const auto&) {
@@ -54,23 +80,23 @@ struct Tiempo {
 
 /// A text that the command may use as a path, so that it must hold no NUL, like any other path.
 struct TextoDeRuta : Natural {
-    static bool leer(json::Lector& lector, auto& texto) {
-        if (lector.siguiente() != json::Clase::Texto) return leer_json(lector, texto);
+    static Resultado<> leer(const json::Valor& valor, auto& texto) {
+        if (!valor.texto()) return Natural::leer(valor, texto);
         Ruta ruta;
-        if (!leer_json(lector, ruta)) return false;
+        INTENTAR(Natural::leer(valor, ruta));
         texto = ruta.string();
-        return true;
+        return {};
     }
 };
 
 /// "clave=valor" texts, given as such or as an object.
 struct CamposDePlantilla {
-    static bool leer(json::Lector& lector, std::vector<std::string>& campos);
+    static Resultado<> leer(const json::Valor& valor, std::vector<std::string>& campos);
     static json::Valor esquema(const std::vector<std::string>&);
 };
 
 /// Reads the value of an argument into the field that it is bound to, in the argument's form.
-bool leer_valor(json::Lector& lector, const cli::Argumento& argumento);
+Resultado<> leer_valor(const json::Valor& valor, const cli::Argumento& argumento);
 json::Valor esquema_de(const cli::Argumento& argumento);
 
 }  // namespace tovel::mcp

@@ -70,7 +70,7 @@ mcp-fundido = Fade in and fade out of a clip.
 mcp-fundido-entrada = Fade-in seconds
 mcp-fundido-salida = Fade-out seconds
 
-mcp-eq = Three-band equalizer of a clip (−12 to +12 dB). Only the bands given change. Heard live, without touching the file.
+mcp-eq = Three-band equalizer of a clip ({ $graves-minimo } to +{ $graves-maximo } dB). Only the bands given change. Heard live, without touching the file.
 mcp-eq-graves = Low in dB (shelf at 120 Hz)
 mcp-eq-medios = Mid in dB (bell at 1 kHz)
 mcp-eq-agudos = High in dB (shelf at 8 kHz)
@@ -78,18 +78,18 @@ mcp-eq-agudos = High in dB (shelf at 8 kHz)
 mcp-bucle = Loops the file of a video clip with no sound (a GIF, a short animation, a moving background), so the clip can last longer than the file. With `no`, it stops looping. Animated GIFs come in already looping.
 mcp-bucle-no = Stop looping it
 
-mcp-desenfocar = Blurs a video or an image (radius in video pixels, 0 to 200; 0 makes it sharp). Live and in the export, without touching the file. To blur just one area (a password, a face): put a copy of the same clip on a track above, blur it and crop it with recortar_bordes. For a blurred background in vertical: the blurred copy below, scaled to fill.
-mcp-desenfoque-radio = Radius in video pixels (0 to 200)
+mcp-desenfocar = Blurs a video or an image (radius in video pixels, { $radio-minimo } to { $radio-maximo }; 0 makes it sharp). Live and in the export, without touching the file. To blur just one area (a password, a face): put a copy of the same clip on a track above, blur it and crop it with recortar_bordes. For a blurred background in vertical: the blurred copy below, scaled to fill.
+mcp-desenfoque-radio = Radius in video pixels ({ $minimo } to { $maximo })
 
 mcp-recortar-bordes = Crops the edges of a clip (DaVinci’s Cropping), in % of its size: the layer does not move, the cropped part is just hidden. Edges you leave out stay as they are. To frame a part, crop and then raise the scale.
-mcp-recorte-izquierda = % hidden on the left (0 to 95)
-mcp-recorte-derecha = % hidden on the right (0 to 95)
-mcp-recorte-arriba = % hidden at the top (0 to 95)
-mcp-recorte-abajo = % hidden at the bottom (0 to 95)
+mcp-recorte-izquierda = % hidden on the left ({ $minimo } to { $maximo })
+mcp-recorte-derecha = % hidden on the right ({ $minimo } to { $maximo })
+mcp-recorte-arriba = % hidden at the top ({ $minimo } to { $maximo })
+mcp-recorte-abajo = % hidden at the bottom ({ $minimo } to { $maximo })
 mcp-recorte-quitar = Remove the crop
 
-mcp-paneo = Pan of a clip: −1 all left, 0 center, 1 all right.
-mcp-paneo-valor = From −1 to 1
+mcp-paneo = Pan of a clip: { $valor-minimo } all left, 0 center, { $valor-maximo } all right.
+mcp-paneo-valor = From { $minimo } to { $maximo }
 
 mcp-silenciar = Mutes a clip (a video is still shown). With no=true it sounds again.
 mcp-silenciar-no = true to make it sound again

@@ -70,7 +70,7 @@ mcp-fundido = Fundidos de entrada y salida de un clip.
 mcp-fundido-entrada = Segundos de fundido de entrada
 mcp-fundido-salida = Segundos de fundido de salida
 
-mcp-eq = Ecualizador de tres bandas de un clip (−12 a +12 dB). Solo cambia las bandas que se pasan. Suena en vivo, sin tocar el archivo.
+mcp-eq = Ecualizador de tres bandas de un clip ({ $graves-minimo } a +{ $graves-maximo } dB). Solo cambia las bandas que se pasan. Suena en vivo, sin tocar el archivo.
 mcp-eq-graves = Graves en dB (estante en 120 Hz)
 mcp-eq-medios = Medios en dB (campana en 1 kHz)
 mcp-eq-agudos = Agudos en dB (estante en 8 kHz)
@@ -78,18 +78,18 @@ mcp-eq-agudos = Agudos en dB (estante en 8 kHz)
 mcp-bucle = Repite en bucle el archivo de un clip de video sin sonido (un GIF, una animación corta, un fondo en movimiento), para que el clip dure más que el archivo. Con `no`, deja de repetirse. Los GIF animados ya entran en bucle.
 mcp-bucle-no = Dejar de repetirlo
 
-mcp-desenfocar = Desenfoca un video o una imagen (radio en píxeles del video, 0 a 200; 0 lo deja nítido). En vivo y en el export, sin tocar el archivo. Para desenfocar solo una zona (una contraseña, una cara): pon una copia del mismo clip en una pista encima, desenfócala y recórtala con recortar_bordes. Para un fondo desenfocado en vertical: la copia desenfocada debajo, escalada para llenar.
-mcp-desenfoque-radio = Radio en píxeles del video (0 a 200)
+mcp-desenfocar = Desenfoca un video o una imagen (radio en píxeles del video, { $radio-minimo } a { $radio-maximo }; 0 lo deja nítido). En vivo y en el export, sin tocar el archivo. Para desenfocar solo una zona (una contraseña, una cara): pon una copia del mismo clip en una pista encima, desenfócala y recórtala con recortar_bordes. Para un fondo desenfocado en vertical: la copia desenfocada debajo, escalada para llenar.
+mcp-desenfoque-radio = Radio en píxeles del video ({ $minimo } a { $maximo })
 
 mcp-recortar-bordes = Recorta los bordes de un clip (el «Cropping» de DaVinci), en % de su tamaño: la capa no se mueve, solo se esconde lo recortado. Los bordes que no pases se quedan como están. Para encuadrar un trozo, recorta y luego sube la escala.
-mcp-recorte-izquierda = % que se esconde por la izquierda (0 a 95)
-mcp-recorte-derecha = % que se esconde por la derecha (0 a 95)
-mcp-recorte-arriba = % que se esconde por arriba (0 a 95)
-mcp-recorte-abajo = % que se esconde por abajo (0 a 95)
+mcp-recorte-izquierda = % que se esconde por la izquierda ({ $minimo } a { $maximo })
+mcp-recorte-derecha = % que se esconde por la derecha ({ $minimo } a { $maximo })
+mcp-recorte-arriba = % que se esconde por arriba ({ $minimo } a { $maximo })
+mcp-recorte-abajo = % que se esconde por abajo ({ $minimo } a { $maximo })
 mcp-recorte-quitar = Quitar el recorte
 
-mcp-paneo = Paneo de un clip: −1 todo a la izquierda, 0 al centro, 1 todo a la derecha.
-mcp-paneo-valor = De −1 a 1
+mcp-paneo = Paneo de un clip: { $valor-minimo } todo a la izquierda, 0 al centro, { $valor-maximo } todo a la derecha.
+mcp-paneo-valor = De { $minimo } a { $maximo }
 
 mcp-silenciar = Silencia un clip (si es video, se sigue viendo). Con no=true vuelve a sonar.
 mcp-silenciar-no = true para que vuelva a sonar

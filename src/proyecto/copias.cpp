@@ -71,6 +71,32 @@ bool sello_admite(const Ruta& carpeta, std::string_view bytes) {
     return base::contiene(base::partir(*sello, '\n'), resumen(bytes));
 }
 
+/// Whether putting that copy back would leave the file as it is. A step stopped between keeping
+/// its copy and saving leaves one that holds the file's bytes; an undo stopped between putting a
+/// copy back and removing it, one that holds its project. `actual` is the file's project, when
+/// the caller has it.
+bool no_deshace_nada(const Copia& copia, std::string_view ahora, const Proyecto* actual) {
+    const auto bytes = leer_bytes_proyecto(copia.ruta);
+    if (!bytes) return false;
+    if (*bytes == ahora) return true;
+    if (!actual) return false;
+    const auto anterior = de_bytes(*bytes, copia.ruta);
+    return anterior && *anterior == *actual;
+}
+
+/// Drops the newest copies that would undo nothing, so that undo always undoes a real step and
+/// they take no place among those kept. A copy that cannot be removed stays, and ends the walk.
+Resultado<> soltar_las_que_no_deshacen(std::vector<Copia>& copias, std::string_view ahora,
+                                       const Proyecto* actual) {
+    while (!copias.empty() && no_deshace_nada(copias.back(), ahora, actual)) {
+        if (auto borrada = plataforma::borrar(copias.back().ruta); !borrada) {
+            return fallo(borrada.error().texto());
+        }
+        copias.pop_back();
+    }
+    return {};
+}
+
 }  // namespace
 
 Ruta carpeta_del_historial(const Ruta& archivo_proyecto) {
@@ -106,6 +132,7 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
         INTENTAR(empezar_de_nuevo(ruta));
         copias.clear();
     }
+    (void)soltar_las_que_no_deshacen(copias, antes, nullptr);
     INTENTAR(plataforma::crear_carpetas(carpeta));
     const std::string despues = INTENTAR(a_bytes(proyecto));
     const uint64_t numero = copias.empty() ? 1 : copias.back().numero + 1;
@@ -135,13 +162,16 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
 
 Resultado<std::string> deshacer(const Ruta& ruta) {
     const Ruta carpeta = carpeta_del_historial(ruta);
-    const auto copias = INTENTAR(listar(carpeta));
+    auto copias = INTENTAR(listar(carpeta));
     if (copias.empty()) return fallo(i18n::t("cli-nada-que-deshacer"));
     const std::string ahora = plataforma::leer_bytes(ruta).value_or("");
     if (!plataforma::existe(ruta)) return fallo(i18n::t("cli-no-existe", {{"ruta", ruta}}));
     if (!sello_admite(carpeta, ahora)) {
         return fallo(i18n::t("cli-deshacer-otro-archivo", {{"ruta", ruta}, {"carpeta", carpeta}}));
     }
+    const auto actual = de_bytes(ahora, ruta);
+    INTENTAR(soltar_las_que_no_deshacen(copias, ahora, actual ? &*actual : nullptr));
+    if (copias.empty()) return fallo(i18n::t("cli-nada-que-deshacer"));
     const Copia& ultima = copias.back();
     const auto anterior = INTENTAR(Proyecto::cargar(ultima.ruta));
     const std::string bytes = INTENTAR(a_bytes(anterior));

@@ -151,6 +151,54 @@ TEST(Transaccion, UndoNeverReachesBackPastTheFilesOwnProject) {
     }
 }
 
+TEST(Transaccion, UndoPassesOverTheCopiesThatAKilledStepLeaves) {
+    namespace fs = std::filesystem;
+    struct Caso {
+        std::string_view nombre;
+        std::function<void(const std::string&)> matar;
+    };
+    // What a kill leaves in the history, each time a copy that holds what the file holds.
+    const Caso casos[] = {
+        {"edit stopped after keeping its copy",
+         [](const std::string& p) {
+             fs::copy_file(p, Ruta(p + ".historial") / "00003-marcador.json");
+         }},
+        {"undo stopped after putting its copy back",
+         [](const std::string& p) {
+             fs::copy_file(Ruta(p + ".historial") / "00002-marcador.json", p,
+                           fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const Caso& caso : casos) {
+        // Undone at once, or after one more edit, which must drop the copy rather than keep it.
+        for (const bool editado : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, edited after: {}", caso.nombre, editado));
+            const std::string p =
+                fmt::format("{}-{}.tovel", editado, base::reemplazar(caso.nombre, " ", "-"));
+            texto({"nuevo", p});
+            const auto vacio = cargar(p);
+            texto({"marcador", p, "--en", "1"});
+            const auto con_uno = cargar(p);
+            texto({"marcador", p, "--en", "2"});
+            caso.matar(p);
+            const auto tras_matar = cargar(p);
+            if (editado) {
+                texto({"marcador", p, "--en", "3"});
+                EXPECT_EQ(texto({"deshacer", p}), "Deshecho: marcador");
+                EXPECT_TRUE(cargar(p) == tras_matar);
+            }
+
+            EXPECT_EQ(texto({"deshacer", p}), "Deshecho: marcador");
+            EXPECT_TRUE(cargar(p) == (tras_matar == con_uno ? vacio : con_uno));
+            while (correr({"deshacer", p}).bien()) {
+            }
+            EXPECT_EQ(error({"deshacer", p}), "no hay nada que deshacer");
+            EXPECT_TRUE(cargar(p) == vacio);
+            EXPECT_THAT(nombres_en(p + ".historial"), ElementsAre("guardado.sha256"));
+        }
+    }
+}
+
 TEST(Transaccion, AnEditMarksTheProjectUnlessItIsATemporaryOne) {
     const Ruta temporal = plataforma::carpeta_temporal() / "t.tovel";
     bien(crear_montaje().guardar(temporal));
@@ -226,9 +274,10 @@ TEST(Transaccion, KilledInTheMiddleOfEitherWriteItLosesNothing) {
         EXPECT_FALSE(fin.bien());
         EXPECT_TRUE(cargar() == original);
     }
-    EXPECT_EQ(texto(linea("deshacer p.tovel")), "Deshecho: agregar texto");
+    // The second kept its copy of a file that it never changed: there is no step to undo.
     EXPECT_EQ(error(linea("deshacer p.tovel")), "no hay nada que deshacer");
     EXPECT_TRUE(cargar() == original);
+    EXPECT_THAT(nombres_en(historial), testing::Not(testing::Contains("00001-agregar_texto.json")));
 }
 
 }  // namespace

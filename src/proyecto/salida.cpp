@@ -79,6 +79,32 @@ bool exenta(const Ruta& usada, std::span<const Ruta> permitidas) {
     });
 }
 
+/// The undo history that holds `ruta`: a folder "<project file>.historial" beside its file, or one
+/// put aside as "….historial.anterior-2". Everything in it is the project's own.
+std::optional<Ruta> historial_que_la_tiene(const Ruta& ruta) {
+    constexpr std::string_view sufijo = ".historial";
+    for (Ruta carpeta = ruta.parent_path(); carpeta.has_relative_path();
+         carpeta = carpeta.parent_path()) {
+        const std::string nombre = carpeta.filename().string();
+        const size_t en = nombre.rfind(sufijo);
+        if (en == std::string::npos || en == 0) continue;
+        const std::string_view resto = std::string_view(nombre).substr(en + sufijo.size());
+        if (!resto.empty() && !resto.starts_with(".anterior")) continue;
+        if (plataforma::es_archivo(carpeta.parent_path() / nombre.substr(0, en))) return carpeta;
+    }
+    return std::nullopt;
+}
+
+/// The folder that the output must not leave once links are followed: the caller's, or the
+/// project's for a path named inside it, so that a link planted there never takes a write away.
+Ruta carpeta_obligada(const Ruta& salida, const ContextoSalida& contexto) {
+    if (!contexto.dentro_de.empty() || contexto.archivo_proyecto.empty()) {
+        return contexto.dentro_de;
+    }
+    const Ruta carpeta = plataforma::absoluta(contexto.archivo_proyecto).parent_path();
+    return plataforma::esta_dentro(plataforma::absoluta(salida), carpeta) ? carpeta : Ruta();
+}
+
 /// The nearest folder of `salida` that exists, which is where any missing ones would be made.
 Ruta carpeta_existente(const Ruta& salida) {
     Ruta carpeta = plataforma::absoluta(salida).parent_path();
@@ -120,12 +146,17 @@ Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto)
     if (usada) return fallo(i18n::t(contexto.clave_usado, {{"ruta", salida}}));
     if (es_otro_proyecto(salida))
         return fallo(i18n::t("salida-pisa-otro-proyecto", {{"ruta", salida}}));
-    if (!contexto.dentro_de.empty()) {
-        const Ruta llegada =
-            plataforma::resuelta(plataforma::absoluta(salida).parent_path()) / salida.filename();
-        if (!plataforma::esta_dentro(llegada, plataforma::resuelta(contexto.dentro_de))) {
-            return fallo(i18n::t("salida-fuera-de-carpeta",
-                                 {{"ruta", salida}, {"carpeta", contexto.dentro_de}}));
+    const Ruta absoluta = plataforma::absoluta(salida);
+    const Ruta llegada = plataforma::resuelta(absoluta.parent_path()) / salida.filename();
+    auto historial = historial_que_la_tiene(absoluta);
+    if (!historial) historial = historial_que_la_tiene(llegada);
+    if (historial) {
+        return fallo(i18n::t("salida-en-historial", {{"ruta", salida}, {"carpeta", *historial}}));
+    }
+    if (const Ruta carpeta = carpeta_obligada(salida, contexto); !carpeta.empty()) {
+        if (!plataforma::esta_dentro(llegada, plataforma::resuelta(carpeta))) {
+            return fallo(
+                i18n::t("salida-fuera-de-carpeta", {{"ruta", salida}, {"carpeta", carpeta}}));
         }
     }
     return comprobar_lugar(salida);
@@ -150,11 +181,11 @@ Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_pr
         });
         if (!anterior) return fallo(i18n::t("salida-guardada-pisaria", {{"ruta", salida}}));
     }
+    // The folder as the write reaches it: links on the way there lead wherever they point.
     const Ruta carpeta = absoluta.parent_path();
-    if (plataforma::existe(carpeta)) return {};
-    // The folder as it would be made: links on the way there lead wherever they point.
+    const Ruta llegada = plataforma::resuelta(carpeta);
     const Ruta propia = plataforma::resuelta(plataforma::absoluta(archivo_proyecto).parent_path());
-    if (!plataforma::esta_dentro(plataforma::resuelta(carpeta), propia))
+    if (llegada != propia && !plataforma::esta_dentro(llegada, propia))
         return fallo(i18n::t("salida-guardada-carpeta", {{"carpeta", carpeta}}));
     return {};
 }

@@ -173,20 +173,27 @@ Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
 Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_proyecto,
                                       const Ruta& raiz) {
     const Ruta absoluta = plataforma::absoluta(salida);
-    if (plataforma::metadatos_sin_seguir(salida)) {
-        const auto hechos = renders::leer_de_proyecto(raiz, plataforma::absoluta(archivo_proyecto),
-                                                      std::numeric_limits<size_t>::max());
-        const bool anterior = std::ranges::any_of(hechos, [&](const RenderHecho& hecho) {
-            return hecho.resultado == "hecho" && misma_ruta(hecho.salida, absoluta);
+    const auto hechos = renders::leer_de_proyecto(raiz, plataforma::absoluta(archivo_proyecto),
+                                                  std::numeric_limits<size_t>::max());
+    const auto alguna_vez = [&](const auto& ahi) {
+        return std::ranges::any_of(hechos, [&](const RenderHecho& hecho) {
+            return hecho.resultado == "hecho" && ahi(hecho.salida);
         });
-        if (!anterior) return fallo(i18n::t("salida-guardada-pisaria", {{"ruta", salida}}));
+    };
+    if (plataforma::metadatos_sin_seguir(salida) &&
+        !alguna_vez([&](const Ruta& hecha) { return misma_ruta(hecha, absoluta); })) {
+        return fallo(i18n::t("salida-guardada-pisaria", {{"ruta", salida}}));
     }
-    // The folder as the write reaches it: links on the way there lead wherever they point.
+    // The folder as the write reaches it: links on the way there lead wherever they point. One
+    // elsewhere is the person's choice once this project has been rendered there.
     const Ruta carpeta = absoluta.parent_path();
     const Ruta llegada = plataforma::resuelta(carpeta);
     const Ruta propia = plataforma::resuelta(plataforma::absoluta(archivo_proyecto).parent_path());
-    if (llegada != propia && !plataforma::esta_dentro(llegada, propia))
-        return fallo(i18n::t("salida-guardada-carpeta", {{"carpeta", carpeta}}));
+    const bool suya = llegada == propia || plataforma::esta_dentro(llegada, propia) ||
+                      alguna_vez([&](const Ruta& hecha) {
+                          return plataforma::resuelta(hecha.parent_path()) == llegada;
+                      });
+    if (!suya) return fallo(i18n::t("salida-guardada-carpeta", {{"carpeta", carpeta}}));
     return {};
 }
 

@@ -211,10 +211,11 @@ TEST_F(Salidas, NoOutputGoesIntoAnUndoHistoryOrOutThroughALinkedFolder) {
 TEST_F(Salidas, ARenderGoesToAStoredFolderOnlyInsideTheProject) {
     fs::create_directory("fuera");
     fs::create_symlink("../fuera", "p/afuera");
-    for (const Ruta& carpeta : {apoyo::carpeta() / "fuera", Ruta("afuera")}) {
+    for (const Ruta& carpeta : {Ruta("afuera"), apoyo::carpeta() / "fuera"}) {
         auto p = cargar("p/p.tovel");
         p.render = proyecto::AjustesRender{.carpeta = carpeta, .nombre = "boda"};
         bien(p.guardar("p/p.tovel"));
+        EXPECT_THAT(texto({"ajustes-render", "p/p.tovel"}), testing::HasSubstr("queda fuera de"));
         for (const bool servidor : {false, true}) {
             SCOPED_TRACE(fmt::format("{} {}", servidor ? "herramienta" : "orden", carpeta));
             const auto fin = correr({"render", "p/p.tovel"});
@@ -225,8 +226,11 @@ TEST_F(Salidas, ARenderGoesToAStoredFolderOnlyInsideTheProject) {
         }
     }
     EXPECT_TRUE(fs::is_empty("fuera"));
-    EXPECT_THAT(texto({"render", "p/p.tovel", "--salida", "fuera/boda.mp4"}),
+    // Named once, the folder is the person's: the project renders there again by itself.
+    EXPECT_THAT(texto({"render", "p/p.tovel", "--salida", "fuera/antes.mp4"}),
                 testing::HasSubstr("Exportado"));
+    EXPECT_THAT(texto({"render", "p/p.tovel"}), testing::HasSubstr("Exportado"));
+    EXPECT_TRUE(fs::exists("fuera/boda.mp4"));
 }
 
 // What the project file says is not what the agent asked for: the tool refuses as the command does.

@@ -5,6 +5,6 @@ salida-pisa-proyecto = { $ruta } is a file that the project uses: the output wou
 salida-pisa-otro-proyecto = { $ruta } is a project file: the output would overwrite it. Choose another name or folder.
 salida-pisa-entrada = { $ruta } is the input file: the output would overwrite it. Choose another name or folder.
 salida-guardada-pisaria = { $ruta } exists and is not an earlier render of this project: the path stored in the project is not enough to overwrite it. To write there, give it with --salida or choose the file in the export dialog.
-salida-guardada-carpeta = { $carpeta } lies outside the project's folder: the folder stored in the project is not enough to write there. To write there, give the path with --salida or choose the file in the export dialog.
+salida-guardada-carpeta = { $carpeta } lies outside the project's folder and this project has not been exported there yet: the folder stored in the project is not enough to write there. To write there, give the path with --salida or choose the file in the export dialog.
 salida-fuera-de-carpeta = { $ruta } lies outside { $carpeta }: a link leads elsewhere. Nothing is written there.
 salida-en-historial = { $ruta } lies inside { $carpeta }, a project's undo history: it holds only the project's own files and no output is written in it. Choose another folder.

@@ -5,6 +5,6 @@ salida-pisa-proyecto = { $ruta } es un archivo que usa el proyecto: la salida lo
 salida-pisa-otro-proyecto = { $ruta } es un archivo de proyecto: la salida lo pisaría. Elige otro nombre o carpeta.
 salida-pisa-entrada = { $ruta } es el archivo de entrada: la salida lo pisaría. Elige otro nombre o carpeta.
 salida-guardada-pisaria = { $ruta } ya existe y no es un render anterior de este proyecto: la ruta guardada en el proyecto no basta para pisarlo. Para escribir ahí, dala con --salida o elige el archivo en el diálogo de exportar.
-salida-guardada-carpeta = { $carpeta } queda fuera de la carpeta del proyecto: la carpeta guardada en el proyecto no basta para escribir ahí. Para escribir ahí, da la ruta con --salida o elige el archivo en el diálogo de exportar.
+salida-guardada-carpeta = { $carpeta } queda fuera de la carpeta del proyecto y este proyecto aún no se ha exportado ahí: la carpeta guardada en el proyecto no basta para escribir ahí. Para escribir ahí, da la ruta con --salida o elige el archivo en el diálogo de exportar.
 salida-fuera-de-carpeta = { $ruta } queda fuera de { $carpeta }: un enlace lleva a otro sitio. No se escribe ahí.
 salida-en-historial = { $ruta } está dentro de { $carpeta }, el historial de deshacer de un proyecto: ahí solo hay archivos del proyecto y ninguna salida se escribe dentro. Elige otra carpeta.

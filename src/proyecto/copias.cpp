@@ -56,10 +56,28 @@ std::string nombre_de_copia(uint64_t numero, std::string_view etiqueta) {
                        terminacion);
 }
 
+/// What the history's files may let others do: no more than the project file does, since they
+/// hold the same. None when the file cannot be looked at, and a new file takes the usual.
+std::optional<unsigned> permisos_del_proyecto(const Ruta& ruta) {
+    const auto datos = plataforma::metadatos(ruta);
+    if (!datos) return std::nullopt;
+    return datos->permisos & 0666U;
+}
+
+/// The history folder, made with no more than the project file lets others do; entering it is
+/// reading it.
+plataforma::ResultadoArchivo<> crear_carpeta(const Ruta& carpeta,
+                                             std::optional<unsigned> permisos) {
+    if (!permisos) return plataforma::crear_carpetas(carpeta);
+    const unsigned leer = *permisos & 0044U;
+    return plataforma::crear_carpeta_con(carpeta, 0700U | (*permisos & 0066U) | (leer >> 2U));
+}
+
 /// Notes that the file holds `antes` or `despues`, before a save that turns one into the other.
-Resultado<> sellar(const Ruta& carpeta, std::string_view antes, std::string_view despues) {
-    INTENTAR(plataforma::escribir_atomico(carpeta / nombre_del_sello,
-                                          resumen(antes) + '\n' + resumen(despues) + '\n'));
+Resultado<> sellar(const Ruta& carpeta, std::string_view antes, std::string_view despues,
+                   std::optional<unsigned> permisos) {
+    INTENTAR(plataforma::escribir_atomico(
+        carpeta / nombre_del_sello, resumen(antes) + '\n' + resumen(despues) + '\n', permisos));
     return {};
 }
 
@@ -133,7 +151,8 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
         copias.clear();
     }
     (void)soltar_las_que_no_deshacen(copias, antes, nullptr);
-    INTENTAR(plataforma::crear_carpetas(carpeta));
+    const auto permisos = permisos_del_proyecto(ruta);
+    INTENTAR(crear_carpeta(carpeta, permisos));
     const std::string despues = INTENTAR(a_bytes(proyecto));
     const uint64_t numero = copias.empty() ? 1 : copias.back().numero + 1;
     const Ruta copia = carpeta / nombre_de_copia(numero, etiqueta);
@@ -145,8 +164,8 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
         (void)(sello_previo ? plataforma::escribir_atomico(sello, *sello_previo)
                             : plataforma::borrar(sello));
     };
-    INTENTAR(plataforma::escribir_atomico(copia, antes));
-    if (auto sellado = sellar(carpeta, antes, despues); !sellado) {
+    INTENTAR(plataforma::escribir_atomico(copia, antes, permisos));
+    if (auto sellado = sellar(carpeta, antes, despues, permisos); !sellado) {
         deshacer_copia();
         return fallo(sellado.error());
     }
@@ -175,7 +194,7 @@ Resultado<std::string> deshacer(const Ruta& ruta) {
     const Copia& ultima = copias.back();
     const auto anterior = INTENTAR(Proyecto::cargar(ultima.ruta));
     const std::string bytes = INTENTAR(a_bytes(anterior));
-    INTENTAR(sellar(carpeta, ahora, bytes));
+    INTENTAR(sellar(carpeta, ahora, bytes, permisos_del_proyecto(ruta)));
     INTENTAR(plataforma::escribir_atomico(ruta, bytes));
     INTENTAR(plataforma::borrar(ultima.ruta));
     return ultima.etiqueta;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "apoyo/medios.hpp"
 #include "e2e/montaje.hpp"
 #include "plataforma/archivos.hpp"
@@ -197,6 +199,42 @@ TEST(Transaccion, UndoPassesOverTheCopiesThatAKilledStepLeaves) {
             EXPECT_THAT(nombres_en(p + ".historial"), ElementsAre("guardado.sha256"));
         }
     }
+}
+
+TEST(Transaccion, WhatIsWrittenBesideAPrivateProjectOrInTheDataFolderStaysPrivate) {
+    namespace fs = std::filesystem;
+    umask(022);
+    crear_montaje();
+    fs::permissions("p.tovel", fs::perms::owner_read | fs::perms::owner_write);
+    texto(linea("marcador p.tovel --en 1"));
+    const std::string llamada =
+        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"marcador",)"
+        R"("arguments":{"proyecto":"p.tovel","en":2}}})";
+    const auto fin =
+        bien(plataforma::ejecutar({apoyo::programa("tovel-mcp"), {}}, {.entrada = llamada + "\n"}));
+    ASSERT_THAT(fin.salida, HasSubstr("mk2"));
+    apoyo::escribir("Tema.mp3", "");
+    texto({"etiquetar-musica", "Tema.mp3", "--favorita"});
+
+    const auto permisos = [](const Ruta& ruta) {
+        return bien(plataforma::metadatos(ruta)).permisos;
+    };
+    EXPECT_EQ(permisos(historial), 0700u);
+    EXPECT_THAT(nombres_en(historial),
+                ElementsAre("00001-marcador.json", "00002-marcador.json", "guardado.sha256"));
+    for (const auto& archivo : fs::directory_iterator(historial)) {
+        EXPECT_EQ(permisos(archivo.path()), 0600u) << archivo.path();
+    }
+    const Ruta datos = apoyo::carpeta_datos();
+    EXPECT_EQ(permisos(datos), 0700u);
+    size_t vistos = 0;
+    for (const auto& archivo : fs::recursive_directory_iterator(datos)) {
+        if (!archivo.is_regular_file()) continue;
+        ++vistos;
+        EXPECT_EQ(permisos(archivo.path()), 0600u) << archivo.path();
+    }
+    // The activity mark and the music's notes at least.
+    EXPECT_GE(vistos, 2u);
 }
 
 TEST(Transaccion, AnEditMarksTheProjectUnlessItIsATemporaryOne) {

@@ -57,7 +57,7 @@ std::string nombre_de_copia(uint64_t numero, std::string_view etiqueta) {
 }
 
 /// What the history's files may let others do: no more than the project file does, since they
-/// hold the same. None when the file cannot be looked at, and a new file takes the usual.
+/// hold the same. None when the file cannot be looked at: they then take the usual.
 std::optional<unsigned> permisos_del_proyecto(const Ruta& ruta) {
     const auto datos = plataforma::metadatos(ruta);
     if (!datos) return std::nullopt;
@@ -94,6 +94,9 @@ bool sello_admite(const Ruta& carpeta, std::string_view bytes) {
 /// copy back and removing it, one that holds its project. `actual` is the file's project, when
 /// the caller has it.
 bool no_deshace_nada(const Copia& copia, std::string_view ahora, const Proyecto* actual) {
+    // Every edit asks this of the newest copy, which hardly ever holds the same bytes.
+    const auto sello = plataforma::sello(copia.ruta);
+    if (!sello || (!actual && sello->bytes != ahora.size())) return false;
     const auto bytes = leer_bytes_proyecto(copia.ruta);
     if (!bytes) return false;
     if (*bytes == ahora) return true;

@@ -171,7 +171,7 @@ Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
 }
 
 Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_proyecto,
-                                      const Ruta& raiz) {
+                                      const Ruta& raiz, bool carpeta_elegida) {
     const Ruta absoluta = plataforma::absoluta(salida);
     const auto hechos = renders::leer_de_proyecto(raiz, plataforma::absoluta(archivo_proyecto),
                                                   std::numeric_limits<size_t>::max());
@@ -189,7 +189,8 @@ Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_pr
     const Ruta carpeta = absoluta.parent_path();
     const Ruta llegada = plataforma::resuelta(carpeta);
     const Ruta propia = plataforma::resuelta(plataforma::absoluta(archivo_proyecto).parent_path());
-    const bool suya = llegada == propia || plataforma::esta_dentro(llegada, propia) ||
+    const bool suya = carpeta_elegida || llegada == propia ||
+                      plataforma::esta_dentro(llegada, propia) ||
                       alguna_vez([&](const Ruta& hecha) {
                           return plataforma::resuelta(hecha.parent_path()) == llegada;
                       });

@@ -119,6 +119,14 @@ TEST_F(Exportar, NoRenderGoesToAStoredFolderOutsideTheProjectNorIntoItsUndoHisto
     EXPECT_THAT(editor->mensaje(), HasSubstr("el historial de deshacer de un proyecto"));
     EXPECT_FALSE(exportando());
     EXPECT_THAT(apoyo::nombres_en(lejos), ElementsAre("notas.txt"));
+
+    // Chosen in the settings window, the folder is the person's.
+    editor->clic("ajustes_render");
+    editor->responder({lejos});
+    editor->clic("editor-render-elegir-carpeta");
+    editor->clic("editor-render-guardar-y-renderizar");
+    ASSERT_TRUE(esperar_mensaje("Exportado "));
+    EXPECT_THAT(apoyo::nombres_en(lejos), ElementsAre("boda.mp4", "notas.txt"));
 }
 
 TEST_F(Exportar, TheWindowKeepsWorkingDuringAnExportAndACancelLeavesTheEarlierFile) {

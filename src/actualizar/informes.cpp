@@ -92,9 +92,9 @@ void Informes::guardar(Informe informe) {
     informe.instalacion = instalacion_;
     informe.canal = beta_ ? "prueba" : "estable";
     informe.anonimizar(plataforma::carpeta_personal().value_or("").string());
-    if (!plataforma::crear_carpetas(carpeta_)) return;
-    std::ignore = plataforma::escribir_atomico(carpeta_ / (informe.id + ".json"),
-                                               json::a_texto(informe, json::Formato::Legible));
+    if (!plataforma::crear_carpetas_de_datos(carpeta_.parent_path(), carpeta_)) return;
+    std::ignore = plataforma::escribir_atomico(
+        carpeta_ / (informe.id + ".json"), json::a_texto(informe, json::Formato::Legible), 0600);
 }
 
 void Informes::guardar_fallo(std::string_view mensaje, std::string_view hilo,

@@ -79,7 +79,8 @@ Resultado<> Musica::guardar_en(const Ruta& archivo) const {
     if (plataforma::existe(archivo) && !plataforma::leer_archivo_json<Musica>(archivo)) {
         INTENTAR(plataforma::apartar_copia(archivo));
     }
-    INTENTAR(plataforma::escribir_atomico(archivo, INTENTAR(json::a_texto_fiel(*this))));
+    // The person's own notes on their music, as private as the folder that holds them.
+    INTENTAR(plataforma::escribir_atomico(archivo, INTENTAR(json::a_texto_fiel(*this)), 0600));
     return {};
 }
 

@@ -111,7 +111,7 @@ std::optional<Instancia> Instancia::asegurar(const Ruta& raiz, const Peticion& a
     if (!plataforma::variable_de_entorno("TOVEL_VARIAS").value_or("").empty()) return instancia;
 
     const Ruta cerrojo = raiz / "instancia.lock", datos = raiz / "instancia.json";
-    if (!plataforma::crear_carpetas(raiz) ||
+    if (!plataforma::crear_carpeta_privada(raiz) ||
         !plataforma::Archivo::abrir(cerrojo, plataforma::Archivo::Modo::Editar)) {
         return instancia;
     }

@@ -84,6 +84,15 @@ ResultadoArchivo<> crear_carpetas(const Ruta& ruta) {
     return resultado_de(ruta, codigo);
 }
 
+ResultadoArchivo<> crear_carpeta_privada(const Ruta& ruta) {
+    return crear_carpeta_con(ruta, 0700);
+}
+
+ResultadoArchivo<> crear_carpetas_de_datos(const Ruta& raiz, const Ruta& carpeta) {
+    INTENTAR(crear_carpeta_privada(raiz));
+    return crear_carpetas(carpeta);
+}
+
 ResultadoArchivo<> renombrar(const Ruta& origen, const Ruta& destino) {
     std::error_code codigo;
     fs::rename(origen, destino, codigo);

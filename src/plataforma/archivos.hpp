@@ -124,17 +124,22 @@ ResultadoArchivo<> escribir_atomico(const Ruta& ruta, std::string_view datos,
                                     SiEsEnlace enlace = SiEsEnlace::Reemplazar);
 
 /// Appends a line and its line feed in one write, so that lines of several programs never mix.
-/// After a last line that was torn, it starts a new one.
-ResultadoArchivo<> anadir_linea(const Ruta& ruta, std::string_view linea);
+/// After a last line that was torn, it starts a new one. `permisos` apply when the file is made.
+ResultadoArchivo<> anadir_linea(const Ruta& ruta, std::string_view linea, unsigned permisos = 0666);
 
 /// Keeps a copy of a file that could not be understood as "<name>.ilegible[-N]", before something
 /// replaces it, and gives the copy's path. When this fails, the caller must not write the file.
 ResultadoArchivo<Ruta> apartar_copia(const Ruta& ruta);
 
 ResultadoArchivo<> crear_carpetas(const Ruta& ruta);
-/// The same, but a folder made here only this user can enter (its parents are made as usual).
-/// One that is there already is left as it is.
+/// The same, but the folder, when made here, takes at most `permisos` (its parents are made as
+/// usual). One that is there already is left as it is.
+ResultadoArchivo<> crear_carpeta_con(const Ruta& ruta, unsigned permisos);
+/// `crear_carpeta_con` a folder that only this user can enter.
 ResultadoArchivo<> crear_carpeta_privada(const Ruta& ruta);
+/// `crear_carpetas` for a folder in `raiz`, where a program keeps its own data: `raiz`, when made
+/// here, is private, so that what is kept in it is nobody else's to read.
+ResultadoArchivo<> crear_carpetas_de_datos(const Ruta& raiz, const Ruta& carpeta);
 ResultadoArchivo<> renombrar(const Ruta& origen, const Ruta& destino);
 ResultadoArchivo<> renombrar_sin_reemplazar(const Ruta& origen, const Ruta& destino);
 /// A file or a link, and a whole tree without following links. What is not there is no error.

@@ -56,10 +56,28 @@ std::string nombre_de_copia(uint64_t numero, std::string_view etiqueta) {
                        terminacion);
 }
 
+/// What the history's files may let others do: no more than the project file does, since they
+/// hold the same. None when the file cannot be looked at: they then take the usual.
+std::optional<unsigned> permisos_del_proyecto(const Ruta& ruta) {
+    const auto datos = plataforma::metadatos(ruta);
+    if (!datos) return std::nullopt;
+    return datos->permisos & 0666U;
+}
+
+/// The history folder, made with no more than the project file lets others do; entering it is
+/// reading it.
+plataforma::ResultadoArchivo<> crear_carpeta(const Ruta& carpeta,
+                                             std::optional<unsigned> permisos) {
+    if (!permisos) return plataforma::crear_carpetas(carpeta);
+    const unsigned leer = *permisos & 0044U;
+    return plataforma::crear_carpeta_con(carpeta, 0700U | (*permisos & 0066U) | (leer >> 2U));
+}
+
 /// Notes that the file holds `antes` or `despues`, before a save that turns one into the other.
-Resultado<> sellar(const Ruta& carpeta, std::string_view antes, std::string_view despues) {
-    INTENTAR(plataforma::escribir_atomico(carpeta / nombre_del_sello,
-                                          resumen(antes) + '\n' + resumen(despues) + '\n'));
+Resultado<> sellar(const Ruta& carpeta, std::string_view antes, std::string_view despues,
+                   std::optional<unsigned> permisos) {
+    INTENTAR(plataforma::escribir_atomico(
+        carpeta / nombre_del_sello, resumen(antes) + '\n' + resumen(despues) + '\n', permisos));
     return {};
 }
 
@@ -69,6 +87,35 @@ bool sello_admite(const Ruta& carpeta, std::string_view bytes) {
     const auto sello = plataforma::leer_bytes(carpeta / nombre_del_sello);
     if (!sello) return sello.error().no_existe();
     return base::contiene(base::partir(*sello, '\n'), resumen(bytes));
+}
+
+/// Whether putting that copy back would leave the file as it is. A step stopped between keeping
+/// its copy and saving leaves one that holds the file's bytes; an undo stopped between putting a
+/// copy back and removing it, one that holds its project. `actual` is the file's project, when
+/// the caller has it.
+bool no_deshace_nada(const Copia& copia, std::string_view ahora, const Proyecto* actual) {
+    // Every edit asks this of the newest copy, which hardly ever holds the same bytes.
+    const auto sello = plataforma::sello(copia.ruta);
+    if (!sello || (!actual && sello->bytes != ahora.size())) return false;
+    const auto bytes = leer_bytes_proyecto(copia.ruta);
+    if (!bytes) return false;
+    if (*bytes == ahora) return true;
+    if (!actual) return false;
+    const auto anterior = de_bytes(*bytes, copia.ruta);
+    return anterior && *anterior == *actual;
+}
+
+/// Drops the newest copies that would undo nothing, so that undo always undoes a real step and
+/// they take no place among those kept. A copy that cannot be removed stays, and ends the walk.
+Resultado<> soltar_las_que_no_deshacen(std::vector<Copia>& copias, std::string_view ahora,
+                                       const Proyecto* actual) {
+    while (!copias.empty() && no_deshace_nada(copias.back(), ahora, actual)) {
+        if (auto borrada = plataforma::borrar(copias.back().ruta); !borrada) {
+            return fallo(borrada.error().texto());
+        }
+        copias.pop_back();
+    }
+    return {};
 }
 
 }  // namespace
@@ -106,7 +153,9 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
         INTENTAR(empezar_de_nuevo(ruta));
         copias.clear();
     }
-    INTENTAR(plataforma::crear_carpetas(carpeta));
+    (void)soltar_las_que_no_deshacen(copias, antes, nullptr);
+    const auto permisos = permisos_del_proyecto(ruta);
+    INTENTAR(crear_carpeta(carpeta, permisos));
     const std::string despues = INTENTAR(a_bytes(proyecto));
     const uint64_t numero = copias.empty() ? 1 : copias.back().numero + 1;
     const Ruta copia = carpeta / nombre_de_copia(numero, etiqueta);
@@ -118,8 +167,8 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
         (void)(sello_previo ? plataforma::escribir_atomico(sello, *sello_previo)
                             : plataforma::borrar(sello));
     };
-    INTENTAR(plataforma::escribir_atomico(copia, antes));
-    if (auto sellado = sellar(carpeta, antes, despues); !sellado) {
+    INTENTAR(plataforma::escribir_atomico(copia, antes, permisos));
+    if (auto sellado = sellar(carpeta, antes, despues, permisos); !sellado) {
         deshacer_copia();
         return fallo(sellado.error());
     }
@@ -135,17 +184,20 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
 
 Resultado<std::string> deshacer(const Ruta& ruta) {
     const Ruta carpeta = carpeta_del_historial(ruta);
-    const auto copias = INTENTAR(listar(carpeta));
+    auto copias = INTENTAR(listar(carpeta));
     if (copias.empty()) return fallo(i18n::t("cli-nada-que-deshacer"));
     const std::string ahora = plataforma::leer_bytes(ruta).value_or("");
     if (!plataforma::existe(ruta)) return fallo(i18n::t("cli-no-existe", {{"ruta", ruta}}));
     if (!sello_admite(carpeta, ahora)) {
         return fallo(i18n::t("cli-deshacer-otro-archivo", {{"ruta", ruta}, {"carpeta", carpeta}}));
     }
+    const auto actual = de_bytes(ahora, ruta);
+    INTENTAR(soltar_las_que_no_deshacen(copias, ahora, actual ? &*actual : nullptr));
+    if (copias.empty()) return fallo(i18n::t("cli-nada-que-deshacer"));
     const Copia& ultima = copias.back();
     const auto anterior = INTENTAR(Proyecto::cargar(ultima.ruta));
     const std::string bytes = INTENTAR(a_bytes(anterior));
-    INTENTAR(sellar(carpeta, ahora, bytes));
+    INTENTAR(sellar(carpeta, ahora, bytes, permisos_del_proyecto(ruta)));
     INTENTAR(plataforma::escribir_atomico(ruta, bytes));
     INTENTAR(plataforma::borrar(ultima.ruta));
     return ultima.etiqueta;

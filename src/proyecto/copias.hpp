@@ -29,11 +29,13 @@ Ruta carpeta_del_historial(const Ruta& archivo_proyecto);
 Resultado<std::vector<Copia>> listar(const Ruta& carpeta);
 
 /// Keeps `antes`, the file's bytes, as the newest of 100 copies, then saves the project and gives
-/// the bytes written. A save that fails leaves the copies as they were.
+/// the bytes written. A save that fails leaves the copies as they were. Newest copies that hold
+/// `antes` already, which a step that was stopped leaves, are dropped first.
 Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& ruta,
                                          std::string_view etiqueta, std::string_view antes);
 
-/// Puts the newest copy back, removes it and gives its label.
+/// Puts the newest copy back, removes it and gives its label. Copies that would leave the file as
+/// it is are removed on the way, so that an undo always undoes a real step or says there is none.
 Resultado<std::string> deshacer(const Ruta& ruta);
 
 /// For a file that now holds a new project: an earlier history under its name is put aside

@@ -86,10 +86,13 @@ bool vigente(const Actividad& marca, uint64_t ahora) {
            (marca.automatica ? vida_marca_automatica_ms : vida_marca_manual_ms);
 }
 
-Resultado<> escribir_registro(const Ruta& ruta, const auto& registro) {
+/// What the programs note in the data root is the user's own: nobody else reads it.
+constexpr unsigned permisos_de_registro = 0600;
+
+Resultado<> escribir_registro(const Ruta& raiz, const Ruta& ruta, const auto& registro) {
     const std::string texto = INTENTAR(json::a_texto_fiel(registro));
-    INTENTAR(plataforma::crear_carpetas(ruta.parent_path()));
-    INTENTAR(plataforma::escribir_atomico(ruta, texto));
+    INTENTAR(plataforma::crear_carpetas_de_datos(raiz, ruta.parent_path()));
+    INTENTAR(plataforma::escribir_atomico(ruta, texto, permisos_de_registro));
     return {};
 }
 
@@ -109,11 +112,11 @@ std::vector<std::pair<Ruta, Registro>> leer_carpeta(const Ruta& carpeta) {
 
 Resultado<> EstadoPrograma::escribir(const Ruta& raiz) {
     actualizado_ms = base::ahora_ms();
-    return escribir_registro(estado::ruta_archivo(*this, raiz), *this);
+    return escribir_registro(raiz, estado::ruta_archivo(*this, raiz), *this);
 }
 
 Resultado<> Actividad::escribir(const Ruta& raiz) const {
-    return escribir_registro(actividad::ruta_archivo(raiz, proyecto), *this);
+    return escribir_registro(raiz, actividad::ruta_archivo(raiz, proyecto), *this);
 }
 
 void RenderHecho::fechar(uint64_t inicio_ms, uint64_t fin_ms) {
@@ -219,8 +222,8 @@ namespace renders {
 
 Resultado<> anotar(const Ruta& raiz, const RenderHecho& render) {
     const std::string linea = INTENTAR(json::a_texto_fiel(render, json::Formato::Compacto));
-    INTENTAR(plataforma::crear_carpetas(carpeta_estado(raiz)));
-    INTENTAR(plataforma::anadir_linea(archivo_renders(raiz), linea));
+    INTENTAR(plataforma::crear_carpetas_de_datos(raiz, carpeta_estado(raiz)));
+    INTENTAR(plataforma::anadir_linea(archivo_renders(raiz), linea, permisos_de_registro));
     return {};
 }
 

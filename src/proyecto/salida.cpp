@@ -79,6 +79,32 @@ bool exenta(const Ruta& usada, std::span<const Ruta> permitidas) {
     });
 }
 
+/// The undo history that holds `ruta`: a folder "<project file>.historial" beside its file, or one
+/// put aside as "….historial.anterior-2". Everything in it is the project's own.
+std::optional<Ruta> historial_que_la_tiene(const Ruta& ruta) {
+    constexpr std::string_view sufijo = ".historial";
+    for (Ruta carpeta = ruta.parent_path(); carpeta.has_relative_path();
+         carpeta = carpeta.parent_path()) {
+        const std::string nombre = carpeta.filename().string();
+        const size_t en = nombre.rfind(sufijo);
+        if (en == std::string::npos || en == 0) continue;
+        const std::string_view resto = std::string_view(nombre).substr(en + sufijo.size());
+        if (!resto.empty() && !resto.starts_with(".anterior")) continue;
+        if (plataforma::es_archivo(carpeta.parent_path() / nombre.substr(0, en))) return carpeta;
+    }
+    return std::nullopt;
+}
+
+/// The folder that the output must not leave once links are followed: the caller's, or the
+/// project's for a path named inside it, so that a link planted there never takes a write away.
+Ruta carpeta_obligada(const Ruta& salida, const ContextoSalida& contexto) {
+    if (!contexto.dentro_de.empty() || contexto.archivo_proyecto.empty()) {
+        return contexto.dentro_de;
+    }
+    const Ruta carpeta = plataforma::absoluta(contexto.archivo_proyecto).parent_path();
+    return plataforma::esta_dentro(plataforma::absoluta(salida), carpeta) ? carpeta : Ruta();
+}
+
 /// The nearest folder of `salida` that exists, which is where any missing ones would be made.
 Ruta carpeta_existente(const Ruta& salida) {
     Ruta carpeta = plataforma::absoluta(salida).parent_path();
@@ -120,13 +146,18 @@ Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto)
     if (usada) return fallo(i18n::t(contexto.clave_usado, {{"ruta", salida}}));
     if (es_otro_proyecto(salida))
         return fallo(i18n::t("salida-pisa-otro-proyecto", {{"ruta", salida}}));
-    if (!contexto.dentro_de.empty()) {
-        // Resolved as the system does: a ".." after a link leaves from where the link leads.
-        const Ruta llegada =
-            plataforma::resuelta(plataforma::carpeta_de(salida)) / salida.filename();
-        if (!plataforma::esta_dentro(llegada, plataforma::resuelta(contexto.dentro_de))) {
-            return fallo(i18n::t("salida-fuera-de-carpeta",
-                                 {{"ruta", salida}, {"carpeta", contexto.dentro_de}}));
+    const Ruta absoluta = plataforma::absoluta(salida);
+    // Resolved as the system does: a ".." after a link leaves from where the link leads.
+    const Ruta llegada = plataforma::resuelta(plataforma::carpeta_de(salida)) / salida.filename();
+    auto historial = historial_que_la_tiene(absoluta);
+    if (!historial) historial = historial_que_la_tiene(llegada);
+    if (historial) {
+        return fallo(i18n::t("salida-en-historial", {{"ruta", salida}, {"carpeta", *historial}}));
+    }
+    if (const Ruta carpeta = carpeta_obligada(salida, contexto); !carpeta.empty()) {
+        if (!plataforma::esta_dentro(llegada, plataforma::resuelta(carpeta))) {
+            return fallo(
+                i18n::t("salida-fuera-de-carpeta", {{"ruta", salida}, {"carpeta", carpeta}}));
         }
     }
     return comprobar_lugar(salida);
@@ -141,22 +172,30 @@ Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
 }
 
 Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_proyecto,
-                                      const Ruta& raiz) {
+                                      const Ruta& raiz, bool carpeta_elegida) {
     const Ruta absoluta = plataforma::absoluta(salida);
-    if (plataforma::metadatos_sin_seguir(salida)) {
-        const auto hechos = renders::leer_de_proyecto(raiz, plataforma::absoluta(archivo_proyecto),
-                                                      std::numeric_limits<size_t>::max());
-        const bool anterior = std::ranges::any_of(hechos, [&](const RenderHecho& hecho) {
-            return hecho.resultado == "hecho" && misma_ruta(hecho.salida, absoluta);
+    const auto hechos = renders::leer_de_proyecto(raiz, plataforma::absoluta(archivo_proyecto),
+                                                  std::numeric_limits<size_t>::max());
+    const auto alguna_vez = [&](const auto& ahi) {
+        return std::ranges::any_of(hechos, [&](const RenderHecho& hecho) {
+            return hecho.resultado == "hecho" && ahi(hecho.salida);
         });
-        if (!anterior) return fallo(i18n::t("salida-guardada-pisaria", {{"ruta", salida}}));
+    };
+    if (plataforma::metadatos_sin_seguir(salida) &&
+        !alguna_vez([&](const Ruta& hecha) { return misma_ruta(hecha, absoluta); })) {
+        return fallo(i18n::t("salida-guardada-pisaria", {{"ruta", salida}}));
     }
+    // The folder as the write reaches it: links on the way there lead wherever they point. One
+    // elsewhere is the person's choice once this project has been rendered there.
     const Ruta carpeta = absoluta.parent_path();
-    if (plataforma::existe(carpeta)) return {};
-    // The folder as it would be made: links on the way there lead wherever they point.
+    const Ruta llegada = plataforma::resuelta(carpeta);
     const Ruta propia = plataforma::resuelta(plataforma::absoluta(archivo_proyecto).parent_path());
-    if (!plataforma::esta_dentro(plataforma::resuelta(carpeta), propia))
-        return fallo(i18n::t("salida-guardada-carpeta", {{"carpeta", carpeta}}));
+    const bool suya = carpeta_elegida || llegada == propia ||
+                      plataforma::esta_dentro(llegada, propia) ||
+                      alguna_vez([&](const Ruta& hecha) {
+                          return plataforma::resuelta(hecha.parent_path()) == llegada;
+                      });
+    if (!suya) return fallo(i18n::t("salida-guardada-carpeta", {{"carpeta", carpeta}}));
     return {};
 }
 

@@ -31,8 +31,9 @@ struct ContextoSalida {
 /// Refuses, naming `salida`, an output that cannot be written (no name, a folder, a device, a
 /// folder that this user cannot write) or that would destroy: the project's file, any other
 /// existing project file, one of the project's media, a transcript or take sheet that the project
-/// or one of its media links to, or one of the command's inputs. A folder that does not exist yet
-/// passes when the nearest one that exists can be written.
+/// or one of its media links to, one of the command's inputs, or anything in a project's undo
+/// history. A path named inside the project's folder must stay there once links are followed. A
+/// folder that does not exist yet passes when the nearest one that exists can be written.
 Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto);
 
 /// `comprobar_salida`, then `datos` written atomically; a link at `salida` gives way to the file.
@@ -41,9 +42,10 @@ Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
 
 /// For an output that the project's stored render settings chose, rather than the person in this
 /// run: it may replace only an earlier render of the same project, as the render log of the data
-/// root `raiz` knows them, and may create no folder outside the project's own. The refusal says how
-/// to write there anyway.
+/// root `raiz` knows them, and only in the project's own folder or one that the log has a render of
+/// it in, once links are followed, unless `carpeta_elegida`: the person chose the folder in this
+/// run. The refusal says how to write there anyway.
 Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_proyecto,
-                                      const Ruta& raiz);
+                                      const Ruta& raiz, bool carpeta_elegida = false);
 
 }  // namespace tovel::proyecto

@@ -4,6 +4,7 @@
 #include "base/hash.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "catalogo/carpetas.hpp"
 #include "catalogo/estilos/importar.hpp"
 #include "catalogo/estilos/instalados.hpp"
 #include "plataforma/archivos.hpp"
@@ -74,7 +75,8 @@ Intento<catalogo::EstiloInstalado> ClienteNube::instalar(std::string_view id,
     }
     const auto descarga = INTENTAR(pedir_descarga(id, parar));
     const Ruta carpeta = carpeta_de_estilos();
-    if (const auto creada = plataforma::crear_carpetas(carpeta); !creada) {
+    if (const auto creada = plataforma::crear_carpetas_de_datos(catalogo::carpeta_datos(), carpeta);
+        !creada) {
         return fallo(ErrorNube{ErrorNube::Archivo, creada.error().texto()});
     }
 

@@ -176,6 +176,63 @@ TEST_F(Salidas, ALinkWhereAnOutputGoesNeverRedirectsIt) {
     }
 }
 
+// The undo history holds only the project's own files, and a folder link planted in the project
+// leads out of it: no output goes to either, whatever command or tool is asked.
+TEST_F(Salidas, NoOutputGoesIntoAnUndoHistoryOrOutThroughALinkedFolder) {
+    fs::create_directory("fuera");
+    fs::create_symlink("../fuera", "p/afuera");
+    texto(linea("marcador p/otro.tovel --en 0"));
+    texto(linea("marcador p/p.tovel --en 1"));
+    const auto antes = contenido();
+    const std::pair<const char*, const char*> casos[] = {
+        {"p/p.tovel.historial/guardado.sha256", "el historial de deshacer"},
+        {"p/p.tovel.historial/nueva.salida", "el historial de deshacer"},
+        {"./p/sub/../otro.tovel.historial/nueva.salida", "el historial de deshacer"},
+        {"p/afuera/boda.salida", "un enlace lleva a otro sitio"},
+    };
+    for (const bool servidor : {false, true}) {
+        for (const Escritora& escritora : escritoras) {
+            for (const auto& [salida, motivo] : casos) {
+                SCOPED_TRACE(fmt::format("{} {} {}", servidor ? "herramienta" : "orden",
+                                         escritora.nombre, salida));
+                const Desenlace desenlace = escribir(escritora, salida, servidor);
+                EXPECT_TRUE(desenlace.fallo);
+                EXPECT_THAT(desenlace.mensaje, testing::HasSubstr(motivo));
+            }
+        }
+    }
+    EXPECT_TRUE(contenido() == antes);
+    EXPECT_TRUE(fs::is_empty("fuera"));
+    EXPECT_EQ(texto(linea("deshacer p/p.tovel")), "Deshecho: marcador");
+}
+
+// A folder that the project file names, outside the project's own or reached through a link in it,
+// is not where a render goes unless the person names it in the call.
+TEST_F(Salidas, ARenderGoesToAStoredFolderOnlyInsideTheProject) {
+    fs::create_directory("fuera");
+    fs::create_symlink("../fuera", "p/afuera");
+    for (const Ruta& carpeta : {Ruta("afuera"), apoyo::carpeta() / "fuera"}) {
+        auto p = cargar("p/p.tovel");
+        p.render = proyecto::AjustesRender{.carpeta = carpeta, .nombre = "boda"};
+        bien(p.guardar("p/p.tovel"));
+        EXPECT_THAT(texto({"ajustes-render", "p/p.tovel"}), testing::HasSubstr("queda fuera de"));
+        for (const bool servidor : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", servidor ? "herramienta" : "orden", carpeta));
+            const auto fin = correr({"render", "p/p.tovel"});
+            const Desenlace desenlace = servidor ? llamar("render", R"("proyecto":"p/p.tovel")")
+                                                 : Desenlace{fin.codigo != 0, fin.errores};
+            EXPECT_TRUE(desenlace.fallo);
+            EXPECT_THAT(desenlace.mensaje, testing::HasSubstr("queda fuera de"));
+        }
+    }
+    EXPECT_TRUE(fs::is_empty("fuera"));
+    // Named once, the folder is the person's: the project renders there again by itself.
+    EXPECT_THAT(texto({"render", "p/p.tovel", "--salida", "fuera/antes.mp4"}),
+                testing::HasSubstr("Exportado"));
+    EXPECT_THAT(texto({"render", "p/p.tovel"}), testing::HasSubstr("Exportado"));
+    EXPECT_TRUE(fs::exists("fuera/boda.mp4"));
+}
+
 // What the project file says is not what the agent asked for: the tool refuses as the command does.
 TEST_F(Salidas, TheRenderToolKeepsToTheSavedPathsThatAProjectMayChoose) {
     const Ruta boda = apoyo::escribir("lejos/boda.mp4", "the wedding");

@@ -5,6 +5,8 @@
 #include <functional>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "apoyo/medios.hpp"
 #include "e2e/montaje.hpp"
 #include "plataforma/archivos.hpp"
@@ -173,6 +175,90 @@ TEST(Transaccion, UndoNeverReachesBackPastTheFilesOwnProject) {
     }
 }
 
+TEST(Transaccion, UndoPassesOverTheCopiesThatAKilledStepLeaves) {
+    namespace fs = std::filesystem;
+    struct Caso {
+        std::string_view nombre;
+        std::function<void(const std::string&)> matar;
+    };
+    // What a kill leaves in the history, each time a copy that holds what the file holds.
+    const Caso casos[] = {
+        {"edit stopped after keeping its copy",
+         [](const std::string& p) {
+             fs::copy_file(p, Ruta(p + ".historial") / "00003-marcador.json");
+         }},
+        {"undo stopped after putting its copy back",
+         [](const std::string& p) {
+             fs::copy_file(Ruta(p + ".historial") / "00002-marcador.json", p,
+                           fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const Caso& caso : casos) {
+        // Undone at once, or after one more edit, which must drop the copy rather than keep it.
+        for (const bool editado : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, edited after: {}", caso.nombre, editado));
+            const std::string p =
+                fmt::format("{}-{}.tovel", editado, base::reemplazar(caso.nombre, " ", "-"));
+            texto({"nuevo", p});
+            const auto vacio = cargar(p);
+            texto({"marcador", p, "--en", "1"});
+            const auto con_uno = cargar(p);
+            texto({"marcador", p, "--en", "2"});
+            caso.matar(p);
+            const auto tras_matar = cargar(p);
+            if (editado) {
+                texto({"marcador", p, "--en", "3"});
+                EXPECT_EQ(texto({"deshacer", p}), "Deshecho: marcador");
+                EXPECT_TRUE(cargar(p) == tras_matar);
+            }
+
+            EXPECT_EQ(texto({"deshacer", p}), "Deshecho: marcador");
+            EXPECT_TRUE(cargar(p) == (tras_matar == con_uno ? vacio : con_uno));
+            while (correr({"deshacer", p}).bien()) {
+            }
+            EXPECT_EQ(error({"deshacer", p}), "no hay nada que deshacer");
+            EXPECT_TRUE(cargar(p) == vacio);
+            EXPECT_THAT(nombres_en(p + ".historial"), ElementsAre("guardado.sha256"));
+        }
+    }
+}
+
+TEST(Transaccion, WhatIsWrittenBesideAPrivateProjectOrInTheDataFolderStaysPrivate) {
+    namespace fs = std::filesystem;
+    umask(022);
+    crear_montaje();
+    fs::permissions("p.tovel", fs::perms::owner_read | fs::perms::owner_write);
+    texto(linea("marcador p.tovel --en 1"));
+    const std::string llamada =
+        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"marcador",)"
+        R"("arguments":{"proyecto":"p.tovel","en":2}}})";
+    const auto fin =
+        bien(plataforma::ejecutar({apoyo::programa("tovel-mcp"), {}}, {.entrada = llamada + "\n"}));
+    ASSERT_THAT(fin.salida, HasSubstr("mk2"));
+    apoyo::escribir("Tema.mp3", "");
+    texto({"etiquetar-musica", "Tema.mp3", "--favorita"});
+
+    const auto permisos = [](const Ruta& ruta) {
+        return bien(plataforma::metadatos(ruta)).permisos;
+    };
+    EXPECT_EQ(permisos(historial), 0700u);
+    EXPECT_THAT(nombres_en(historial),
+                ElementsAre("00001-marcador.json", "00002-marcador.json", "guardado.sha256"));
+    for (const auto& archivo : fs::directory_iterator(historial)) {
+        EXPECT_EQ(permisos(archivo.path()), 0600u) << archivo.path();
+    }
+    const Ruta datos = apoyo::carpeta_datos();
+    EXPECT_EQ(permisos(datos), 0700u);
+    size_t vistos = 0;
+    for (const auto& archivo : fs::recursive_directory_iterator(datos)) {
+        if (!archivo.is_regular_file()) continue;
+        ++vistos;
+        EXPECT_EQ(permisos(archivo.path()), 0600u) << archivo.path();
+    }
+    // The activity mark and the music's notes at least.
+    EXPECT_GE(vistos, 2u);
+}
+
 TEST(Transaccion, AnEditMarksTheProjectUnlessItIsATemporaryOne) {
     const Ruta temporal = plataforma::carpeta_temporal() / "t.tovel";
     bien(crear_montaje().guardar(temporal));
@@ -283,9 +369,10 @@ TEST(Transaccion, KilledInTheMiddleOfEitherWriteItLosesNothing) {
         EXPECT_FALSE(fin.bien());
         EXPECT_TRUE(cargar() == original);
     }
-    EXPECT_EQ(texto(linea("deshacer p.tovel")), "Deshecho: agregar texto");
+    // The second kept its copy of a file that it never changed: there is no step to undo.
     EXPECT_EQ(error(linea("deshacer p.tovel")), "no hay nada que deshacer");
     EXPECT_TRUE(cargar() == original);
+    EXPECT_THAT(nombres_en(historial), testing::Not(testing::Contains("00001-agregar_texto.json")));
 }
 
 }  // namespace

@@ -30,17 +30,19 @@ void VentanaAjustesRender::abrir(bool renderizar_al_guardar) {
     const Proyecto& proyecto = sesion_.proyecto();
     copia_ = proyecto.render.value_or(
         AjustesRender{.formato = proyecto.ajustes.solo_audio ? "wav" : "mp4"});
+    carpeta_elegida_ = false;
     renderizar_al_guardar_ = renderizar_al_guardar;
     abierta_ = true;
 }
 
 const VentanaAjustesRender::Revision& VentanaAjustesRender::revisar() {
-    return revision_.de({copia_, sesion_.revision()}, [&] {
+    return revision_.de({copia_, sesion_.revision(), carpeta_elegida_}, [&] {
         const Ruta salida = Proyecto::ruta_render(copia_, sesion_.ruta());
         const auto problemas = copia_.validar();
-        return Revision{
-            salida, problemas.empty() ? exportacion_.aviso_de_ajustes(salida) : problemas.front(),
-            plataforma::existe(salida)};
+        return Revision{salida,
+                        problemas.empty() ? exportacion_.aviso_de_ajustes(salida, carpeta_elegida_)
+                                          : problemas.front(),
+                        plataforma::existe(salida)};
     });
 }
 
@@ -51,7 +53,7 @@ bool VentanaAjustesRender::guardar(std::optional<AjustesRender> ajustes) {
 }
 
 void VentanaAjustesRender::guardar_y_renderizar() {
-    if (guardar(copia_)) exportacion_.renderizar_con_ajustes(copia_);
+    if (guardar(copia_)) exportacion_.renderizar_con_ajustes(copia_, carpeta_elegida_);
 }
 
 }  // namespace tovel::app

@@ -39,7 +39,9 @@ private:
     bool abierta_ = false;
     bool renderizar_al_guardar_ = false;
     proyecto::AjustesRender copia_;
-    ConsultaAlDisco<std::pair<proyecto::AjustesRender, uint64_t>, Revision> revision_;
+    /// The person typed or chose the folder in this window, rather than keep the project's.
+    bool carpeta_elegida_ = false;
+    ConsultaAlDisco<std::tuple<proyecto::AjustesRender, uint64_t, bool>, Revision> revision_;
 };
 
 /// In the current language. Anything unknown reads as the default.

@@ -69,8 +69,9 @@ void VentanaAjustesRender::campos() {
 void VentanaAjustesRender::fila_carpeta() {
     ui::extremos(
         [&] {
-            ui::campo_texto("render_carpeta", copia_.carpeta,
-                            {.pista = i18n::t("editor-render-carpeta-proyecto")});
+            if (ui::campo_texto("render_carpeta", copia_.carpeta,
+                                {.pista = i18n::t("editor-render-carpeta-proyecto")}))
+                carpeta_elegida_ = true;
         },
         [&] {
             if (!copia_.carpeta.empty() && ui::boton({"↺", "render_carpeta_volver"})
@@ -82,6 +83,7 @@ void VentanaAjustesRender::fila_carpeta() {
                 ui::elegir_carpeta({.titulo = i18n::t("editor-render-dialogo-carpeta"),
                                     .carpeta = propia / base::recortar(copia_.carpeta)});
             if (!elegida) return;
+            carpeta_elegida_ = true;
             copia_.carpeta = proyecto::misma_ruta(*elegida, propia)
                                  ? ""
                                  : proyecto::ruta_relativa(*elegida, propia);

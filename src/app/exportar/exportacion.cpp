@@ -50,17 +50,21 @@ Exportacion::Exportacion(Ruta raiz, Sesion& sesion, Transporte& transporte, Trab
       mensajes_(mensajes),
       peticiones_(peticiones) {}
 
-std::optional<std::string> Exportacion::aviso_de_ajustes(const Ruta& salida) const {
+std::optional<std::string> Exportacion::aviso_de_ajustes(const Ruta& salida,
+                                                         bool carpeta_elegida) const {
     if (auto aviso = aviso_pisa_medio(sesion_, salida)) return aviso;
-    const auto permitida = proyecto::comprobar_salida_guardada(salida, sesion_.ruta(), raiz_);
+    const auto permitida =
+        proyecto::comprobar_salida_guardada(salida, sesion_.ruta(), raiz_, carpeta_elegida);
     if (!permitida) return permitida.error();
     return std::nullopt;
 }
 
-void Exportacion::renderizar_con_ajustes(const proyecto::AjustesRender& ajustes) {
+void Exportacion::renderizar_con_ajustes(const proyecto::AjustesRender& ajustes,
+                                         bool carpeta_elegida) {
     const Ruta salida = proyecto::Proyecto::ruta_render(ajustes, sesion_.ruta());
     if (en_curso_) return;
-    if (const auto aviso = aviso_de_ajustes(salida)) return mensajes_.error(*aviso);
+    if (const auto aviso = aviso_de_ajustes(salida, carpeta_elegida))
+        return mensajes_.error(*aviso);
     if (const auto creada = plataforma::crear_carpetas(salida.parent_path()); !creada)
         return mensajes_.error(creada.error().texto());
 

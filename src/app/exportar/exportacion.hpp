@@ -27,7 +27,9 @@ public:
 
     // These need an open project, and start nothing while a job runs. A refusal is in the status
     // line.
-    void renderizar_con_ajustes(const proyecto::AjustesRender& ajustes);
+    /// `carpeta_elegida`: the person chose their folder just now, rather than the project file.
+    void renderizar_con_ajustes(const proyecto::AjustesRender& ajustes,
+                                bool carpeta_elegida = false);
     /// With the quality and the encoders that the project's saved settings allow.
     void exportar_video(const Ruta& salida);
     /// In the format of its extension; ".wav" is appended to a name that has none of them.
@@ -41,7 +43,8 @@ public:
     const std::optional<Ruta>& ultimo_video() const { return ultimo_video_; }
     /// Why the project's saved settings may not send a render to `salida`: the file is one that an
     /// output may never replace, or one that only the person can choose. None when they may.
-    std::optional<std::string> aviso_de_ajustes(const Ruta& salida) const;
+    std::optional<std::string> aviso_de_ajustes(const Ruta& salida,
+                                                bool carpeta_elegida = false) const;
 
     /// A job has ended: the video that it made, if it did.
     Senal<std::optional<Ruta>> al_terminar;

@@ -1,9 +1,11 @@
 // Commands that create a project, undo a change, or change the project as a whole.
 
+#include "catalogo/carpetas.hpp"
 #include "cli/edicion/comun.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/archivo.hpp"
 #include "proyecto/copias.hpp"
+#include "proyecto/salida.hpp"
 #include "proyecto/transaccion.hpp"
 
 namespace tovel::cli {
@@ -46,10 +48,22 @@ Respuesta pasar_a_video(const orden::Lienzo& orden, Lienzo lienzo) {
     });
 }
 
-SalidaOrden describir_render(const proyecto::AjustesRender& ajustes, const Ruta& ruta) {
+Resultado<> admitida(const Proyecto& p, const Ruta& ruta, const Ruta& salida) {
+    INTENTAR(proyecto::comprobar_salida(salida, {.proyecto = &p, .archivo_proyecto = ruta}));
+    return proyecto::comprobar_salida_guardada(salida, ruta, catalogo::carpeta_datos());
+}
+
+/// The settings, and why a plain render would not write where they say, if it would not.
+SalidaOrden describir_render(const Proyecto& p, const Ruta& ruta) {
+    const proyecto::AjustesRender& ajustes = *p.render;
     const Ruta salida = Proyecto::ruta_render(ajustes, ruta);
-    return {t("cli-ajustes-render", {{"salida", salida}, {"calidad", ajustes.calidad}}),
-            Objeto{{"render", json::a_valor(ajustes)}, {"salida", salida}}};
+    std::vector<std::string> avisos;
+    if (const auto admite = admitida(p, ruta, salida); !admite) avisos.push_back(admite.error());
+    Objeto valor{{"render", json::a_valor(ajustes)}, {"salida", salida}};
+    if (!avisos.empty()) valor.emplace("avisos", avisos);
+    return {con_avisos(t("cli-ajustes-render", {{"salida", salida}, {"calidad", ajustes.calidad}}),
+                       avisos),
+            std::move(valor)};
 }
 
 proyecto::AjustesRender con_opciones(const Proyecto& p, const orden::AjustesRender& orden) {
@@ -128,7 +142,7 @@ Respuesta manejar(const orden::AjustesRender& orden) {
     if (!(orden.formato || orden.calidad || orden.carpeta || orden.nombre ||
           orden.sin_hardware.has_value() || orden.quitar)) {
         const auto p = INTENTAR(Proyecto::cargar(orden.proyecto));
-        return p.render ? describir_render(*p.render, orden.proyecto)
+        return p.render ? describir_render(p, orden.proyecto)
                         : SalidaOrden{t("cli-ajustes-render-ninguno"), sin_ajustes};
     }
     return editar(orden.proyecto, t("cli-historial-ajustes-render"), [&](Proyecto& p) -> Respuesta {
@@ -137,7 +151,7 @@ Respuesta manejar(const orden::AjustesRender& orden) {
             return SalidaOrden{t("cli-ajustes-render-quitados"), sin_ajustes};
         }
         INTENTAR(p.validar_render(con_opciones(p, orden)));
-        return describir_render(*p.render, orden.proyecto);
+        return describir_render(p, orden.proyecto);
     });
 }
 

@@ -116,8 +116,8 @@ ResultadoArchivo<> Archivo::sincronizar() {
     return {};
 }
 
-ResultadoArchivo<> anadir_linea(const Ruta& ruta, std::string_view linea) {
-    auto archivo = INTENTAR(Archivo::abrir(ruta, Archivo::Modo::Anadir));
+ResultadoArchivo<> anadir_linea(const Ruta& ruta, std::string_view linea, unsigned permisos) {
+    auto archivo = INTENTAR(Archivo::abrir(ruta, Archivo::Modo::Anadir, permisos));
     // Without the lock, another program's append in progress would look like a torn line.
     sin_interrupcion([&] { return flock(descriptor(archivo), LOCK_EX); });
     char ultimo = '\n';
@@ -151,10 +151,10 @@ ResultadoArchivo<Metadatos> metadatos_sin_seguir(const Ruta& ruta) {
     return metadatos_de(datos);
 }
 
-ResultadoArchivo<> crear_carpeta_privada(const Ruta& ruta) {
+ResultadoArchivo<> crear_carpeta_con(const Ruta& ruta, unsigned permisos) {
     if (ruta.empty()) return {};
     INTENTAR(crear_carpetas(ruta.parent_path()));
-    if (mkdir(ruta.c_str(), 0700) == 0 || errno == EEXIST) return {};
+    if (mkdir(ruta.c_str(), permisos) == 0 || errno == EEXIST) return {};
     return fallo_de_sistema(ruta);
 }
 

@@ -107,6 +107,28 @@ TEST_F(Exportar, SavedSettingsFromTheProjectReplaceNoFileThatIsNotAnEarlierRende
     EXPECT_EQ(apoyo::ffprobe(boda, "stream=codec_name"), "h264\naac");
 }
 
+TEST_F(Exportar, NoRenderGoesToAStoredFolderOutsideTheProjectNorIntoItsUndoHistory) {
+    poner("v1", "c1", medio(apoyo::crear_video("toma.mp4", {.segundos = .5, .tono = 440})), 0, .5);
+    const Ruta lejos =
+        apoyo::escribir(apoyo::carpeta().parent_path() / "lejos/notas.txt", "mine").parent_path();
+    inicial.render = proyecto::AjustesRender{.carpeta = lejos, .nombre = "boda"};
+    abrir();
+    editor->clic("editor-renderizar");
+    EXPECT_THAT(editor->mensaje(), HasSubstr("queda fuera de la carpeta del proyecto"));
+    elegir("editor-exportar", "p.tovel.historial/guardado.sha256");
+    EXPECT_THAT(editor->mensaje(), HasSubstr("el historial de deshacer de un proyecto"));
+    EXPECT_FALSE(exportando());
+    EXPECT_THAT(apoyo::nombres_en(lejos), ElementsAre("notas.txt"));
+
+    // Chosen in the settings window, the folder is the person's.
+    editor->clic("ajustes_render");
+    editor->responder({lejos});
+    editor->clic("editor-render-elegir-carpeta");
+    editor->clic("editor-render-guardar-y-renderizar");
+    ASSERT_TRUE(esperar_mensaje("Exportado "));
+    EXPECT_THAT(apoyo::nombres_en(lejos), ElementsAre("boda.mp4", "notas.txt"));
+}
+
 TEST_F(Exportar, TheWindowKeepsWorkingDuringAnExportAndACancelLeavesTheEarlierFile) {
     poner_tarjeta("v1", "c1").duracion = 36'000;
     const Ruta salida = apoyo::escribir("salida/final.mp4", "el de ayer");

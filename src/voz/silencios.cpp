@@ -238,4 +238,41 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
     return std::clamp((mejor->desde + mejor->hasta) / 2, desde, hasta);
 }
 
+std::optional<Tramo> silencios::voz_seguida(const Silencios& silencios, double t0, double t1,
+                                            double hueco) {
+    const auto& nivel = silencios.de_agudos ? silencios.envolvente_agudos : silencios.envolvente;
+    if (nivel.empty() || t1 < t0) return std::nullopt;
+    const auto suena = [&](size_t i) { return nivel[i] > silencios.umbral_db; };
+    const auto ventana_de = [&](double t) {
+        const auto ventana =
+            base::saturar<size_t>(std::round(std::max(t - finas.largo / 2, 0.0) / finas.salto));
+        return std::min(ventana, nivel.size() - 1);
+    };
+    size_t primera = ventana_de(t0);
+    const size_t ultima_dentro = ventana_de(t1);
+    while (primera <= ultima_dentro && !suena(primera)) ++primera;
+    if (primera > ultima_dentro) return std::nullopt;
+    size_t ultima = ultima_dentro;
+    while (!suena(ultima)) --ultima;
+    const auto largo_hueco = base::saturar<size_t>(std::lround(hueco / finas.salto));
+    for (size_t i = primera, callada = 0; i > 0 && callada < largo_hueco;) {
+        if (suena(--i)) {
+            primera = i;
+            callada = 0;
+        } else {
+            ++callada;
+        }
+    }
+    for (size_t i = ultima, callada = 0; i + 1 < nivel.size() && callada < largo_hueco;) {
+        if (suena(++i)) {
+            ultima = i;
+            callada = 0;
+        } else {
+            ++callada;
+        }
+    }
+    return Tramo{static_cast<double>(primera) * finas.salto,
+                 static_cast<double>(ultima) * finas.salto + finas.largo};
+}
+
 }  // namespace tovel::voz

@@ -51,5 +51,11 @@ Silencios detectar(std::span<const float> muestras, unsigned frecuencia,
 std::optional<double> pausa_cercana(const Silencios& silencios, double objetivo, double desde,
                                     double hasta);
 
+/// The voice that runs on around the stretch from `t0` to `t1` with no quiet of `hueco` seconds
+/// or more, by the fine envelope (of the highs, after noise suppression); none where no voice
+/// lies within the stretch.
+std::optional<proyecto::Tramo> voz_seguida(const Silencios& silencios, double t0, double t1,
+                                           double hueco);
+
 }  // namespace silencios
 }  // namespace tovel::voz

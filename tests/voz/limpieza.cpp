@@ -181,5 +181,24 @@ TEST(Limpieza, AfterNoiseSuppressionACutMovesIntoThePauseRatherThanAClosure) {
     EXPECT_NEAR(propuestas[1].t0, 1.75, 0.01);
 }
 
+TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasRoomForNoMore) {
+    // «Bueno,» written over the voice of «Buenos días,», which runs on for 1.15 s, and later a
+    // «Bueno,» said on its own in 0.4 s before a break. Hesitation sounds can be held.
+    const Transcripcion transcripcion{.palabras = {{0, 0.55, "Bueno,"},
+                                                   {0.55, 1.15, "hoy"},
+                                                   {1.45, 2, "cuento"},
+                                                   {2, 2.45, "todo."},
+                                                   {2.75, 3.15, "Bueno,"},
+                                                   {3.3, 3.8, "y"},
+                                                   {3.8, 4.3, "si"},
+                                                   {4.6, 5.6, "eh..."}}};
+    const auto toma = detectar({1.15, 0.3, 1, 0.3, 0.4, 0.15, 1, 0.3, 1});
+    const auto propuestas = limpieza::analizar(&toma, &transcripcion, {});
+    ASSERT_EQ(propuestas.size(), 2);
+    EXPECT_EQ(propuestas[0].tipo, TipoPropuesta::Muletilla);
+    EXPECT_NEAR(propuestas[0].t0, 2.6, 0.15);
+    EXPECT_EQ(propuestas[1].texto, "eh...");
+}
+
 }  // namespace
 }  // namespace tovel::voz

@@ -30,6 +30,8 @@ struct ResultadoLimpieza {
     /// The transcript beside the audio, when that is the one used: the project should link it.
     std::optional<Ruta> transcripcion;
     bool falta_transcripcion = false;  ///< Words were asked about, but only silences were found.
+    /// The noise of the take lies too near its voice for all its pauses to be found.
+    bool ruido_cercano = false;
 };
 
 /// The transcript that the project links to a medium, if it can be read.

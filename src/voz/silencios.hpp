@@ -38,6 +38,9 @@ struct Silencios {
     /// The take has been through noise suppression: `umbral_db` parts voice from quiet in the
     /// highs, not in the whole level.
     bool de_agudos = false;
+    /// The noise lies too near the voice, in all the take or in a stretch of it, for its pauses
+    /// to be told from speech: noise suppression first would find them.
+    bool ruido_cercano = false;
     double duracion = 0;
 };
 

@@ -223,6 +223,29 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     EXPECT_NEAR(aplicado["duracion"].real().value(), dura, 0.05);
 }
 
+TEST(LimpiarTomasRuidosas, ATakeAsRecordedWhoseNoiseHidesItsPausesSaysToProcessItFirst) {
+    const auto leida = apoyo::leer_toma("es-plantas");
+    TOVEL_O_SALTAR(leida);
+    std::filesystem::create_directories("p");
+    for (const bool ruidosa : {false, true}) {
+        SCOPED_TRACE(ruidosa);
+        const Ruta toma = ruidosa ? leida->ruidosa : leida->limpia;
+        const std::string proyecto = ruidosa ? "p/ruidosa.tovel" : "p/limpia.tovel";
+        texto({"nuevo", proyecto, "--solo-audio"});
+        texto({"clip", proyecto, toma.string(), "--pista", "a1", "--en", "0"});
+        const auto avisos =
+            en_json({"voz", "limpiar", "--proyecto", proyecto, "--sin-transcribir"})["avisos"];
+        const auto silencios = en_json({"voz", "silencios", toma.string()});
+        EXPECT_EQ(silencios["silencios"]["ruido_cercano"].booleano(), ruidosa);
+        if (!ruidosa) {
+            EXPECT_EQ(avisos.elementos().size(), 1u);  // only silences were looked for
+            continue;
+        }
+        ASSERT_EQ(avisos.elementos().size(), 2u);
+        EXPECT_THAT(avisos[0].texto_o(), testing::HasSubstr("voz procesar"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LimpiarTomas,
                          testing::Values(Caso{"en-intro", false, 0.08},
                                          Caso{"en-intro", true, 0.08},

@@ -89,6 +89,25 @@ TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
     EXPECT_THAT(con_pausa(200, 200, 0.0003f, 0.01f), IsEmpty());
 }
 
+TEST(Silencios, NoiseNearTheVoiceInAllOrAStretchOfTheTakeIsToldApart) {
+    // Voice of a second and pauses of a second over a hiss, the hiss as loud in all of it, or
+    // louder in its last ten seconds only.
+    const auto toma = [](float siseo, float siseo_al_final) {
+        std::vector<float> muestras;
+        for (int i = 0; i < 20; ++i) {
+            auto tramo = apoyo::seno(200, 1, i % 2 == 0 ? 0.3f : 0, 16000, 1);
+            for (size_t k = 0; k < tramo.size(); ++k)
+                tramo[k] += (i < 10 ? siseo : siseo_al_final) * (k % 2 == 0 ? 1.0f : -1.0f);
+            muestras.insert(muestras.end(), tramo.begin(), tramo.end());
+        }
+        return silencios::detectar(muestras, 16000, {});
+    };
+    const std::tuple<float, float, bool> casos[] = {
+        {0.001f, 0.001f, false}, {0.02f, 0.02f, true}, {0.001f, 0.02f, true}};
+    for (const auto& [siseo, al_final, cercano] : casos)
+        EXPECT_EQ(toma(siseo, al_final).ruido_cercano, cercano) << siseo << " " << al_final;
+}
+
 TEST(Limpieza, FillersAndRepetitions) {
     const std::pair<const char*, const char*> casos[] = {
         {"Eh. Bueno, vamos",

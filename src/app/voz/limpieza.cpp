@@ -144,6 +144,7 @@ void Limpieza::recibir(RevisionLimpieza revision,
     std::string texto =
         i18n::t(n > 0 ? "limpiar-propuestas-listas" : "limpiar-nada-en-ese-clip", {{"n", n}});
     if (resultado->falta_transcripcion) texto += " · " + i18n::t("limpiar-sin-transcripcion");
+    if (resultado->ruido_cercano) texto += " · " + i18n::t("limpiar-ruido-cercano");
     mensajes_.informar(std::move(texto));
     revision_ = std::move(revision);
 }

@@ -65,6 +65,8 @@ Resultado<Hallazgos> analizar(const Proyecto& proyecto, const Limpiar& accion,
             INTENTAR(voz::analizar_toma(archivo, std::move(enlazada), opciones, progreso));
 
         if (toma.transcripcion) hallazgos.enlaces[medio] = *toma.transcripcion;
+        if (toma.ruido_cercano)
+            hallazgos.avisos.push_back(t("cli-voz-ruido-cercano", {{"nombre", nombre}}));
         if (toma.falta_transcripcion) {
             hallazgos.avisos.push_back(
                 t("cli-voz-sin-transcripcion",

@@ -47,6 +47,7 @@ limpiar-etapa = { $etapa ->
        *[transcripcion] Transcribing…
     }
 limpiar-sin-transcripcion = Without a transcript, only silences were looked for
+limpiar-ruido-cercano = The noise lies too near the voice to find all the pauses: process the voice first
 limpiar-propuestas-listas = { $n ->
     [one] One clean-up proposal: review it in the window
    *[other] { $n } clean-up proposals: review them in the window

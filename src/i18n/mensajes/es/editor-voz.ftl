@@ -47,6 +47,7 @@ limpiar-etapa = { $etapa ->
        *[transcripcion] Transcribiendo…
     }
 limpiar-sin-transcripcion = Sin transcripción solo se buscaron silencios
+limpiar-ruido-cercano = El ruido está demasiado cerca de la voz para encontrar todas las pausas: procesa antes la voz
 limpiar-propuestas-listas = { $n ->
     [one] 1 propuesta para limpiar: revísala en la ventana
    *[other] { $n } propuestas para limpiar: revísalas en la ventana

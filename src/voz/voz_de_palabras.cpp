@@ -213,6 +213,13 @@ bool en_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
     return false;
 }
 
+/// Whether `t` lies within another stretch than the `suyo`th.
+bool dentro_de_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
+    for (size_t i = 0; i < tramos.size(); ++i)
+        if (i != suyo && tramos[i].distancia(t) == 0) return true;
+    return false;
+}
+
 /// Brings each word that the alignment placed on the voice of another stretch into its own: the
 /// first words of a stretch share its start with the first word left where it was, the last
 /// ones its end with the last word left where it was.
@@ -226,7 +233,11 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
             continue;
         }
         const Tramo& tramo = tramos[suyo[i]];
-        const auto fuera = [&](size_t k) { return en_otro(tramos, suyo[k], inicios[k]); };
+        // Where the alignment says it was said, or where it placed the word, is another's voice.
+        const auto fuera = [&](size_t k) {
+            return en_otro(tramos, suyo[k], inicios[k]) ||
+                   dentro_de_otro(tramos, suyo[k], palabras[k].t0);
+        };
         size_t primera = i;
         while (primera < fin && fuera(primera)) ++primera;
         size_t ultima = fin;
@@ -250,8 +261,43 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
     }
 }
 
+/// Words said one right after another, of which some still last no time, share their time again:
+/// each a little, and the rest in proportion to their sounds.
+void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo) {
+    constexpr double parte_minima = 0.03;
+    for (size_t desde = 0; desde < palabras.size();) {
+        size_t hasta = desde + 1;
+        bool corta = palabras[desde].t1 - palabras[desde].t0 < palabra_minima;
+        while (hasta < palabras.size() && suyo[hasta] == suyo[desde] &&
+               palabras[hasta].t0 - palabras[hasta - 1].t1 < 0.001) {
+            corta = corta || palabras[hasta].t1 - palabras[hasta].t0 < palabra_minima;
+            ++hasta;
+        }
+        if (corta && hasta - desde > 1) {
+            const auto grupo = std::span(palabras).subspan(desde, hasta - desde);
+            const double t0 = grupo.front().t0;
+            const double largo = grupo.back().t1 - t0;
+            const double minimo = std::min(parte_minima, largo / static_cast<double>(grupo.size()));
+            double total = 0;
+            for (const auto& palabra : grupo)
+                total += static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1));
+            const double resto = largo - minimo * static_cast<double>(grupo.size());
+            double t = t0;
+            for (auto& palabra : grupo) {
+                palabra.t0 = t;
+                t += minimo + resto *
+                                  static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) /
+                                  total;
+                palabra.t1 = t;
+            }
+        }
+        desde = hasta;
+    }
+}
+
 /// A word given no time where the voice runs on takes some from the words beside it in its
-/// stretch: up to the middle of the next one, then back to the middle of the one before.
+/// stretch: up to the middle of the next one, then back to the middle of the one before; alone in
+/// its stretch, it takes the stretch.
 void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                              std::span<const Tramo> tramos, const Silencios& voz) {
     for (size_t k = 0; k < palabras.size(); ++k) {
@@ -281,7 +327,10 @@ void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<co
                      seguida ? seguida->hasta : palabra.t0);
         palabra.t1 = std::max(palabra.t1, std::min(palabra.t0 + largo, tope));
         const double suelo = anterior ? (palabras[k - 1].t0 + palabras[k - 1].t1) / 2 : tramo.desde;
-        palabra.t0 = std::min(palabra.t0, std::max(palabra.t1 - largo, suelo));
+        // Alone in its stretch, the word was all of its voice.
+        palabra.t0 =
+            std::min(palabra.t0,
+                     !anterior && !siguiente ? tramo.desde : std::max(palabra.t1 - largo, suelo));
         if (siguiente) palabras[k + 1].t0 = std::max(palabras[k + 1].t0, palabra.t1);
         if (anterior) palabras[k - 1].t1 = std::min(palabras[k - 1].t1, palabra.t0);
     }
@@ -425,6 +474,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         i = fin;
     }
     dar_tiempo_a_las_cortas(palabras, suyo, tramos, voz);
+    repartir_seguidas(palabras, suyo);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

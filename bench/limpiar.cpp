@@ -1,16 +1,23 @@
-// usa: plataforma; programas: tovel tovel-whisper
+// usa: plataforma voz; programas: tovel tovel-whisper
 //
-// The whole clean-up of a ten-minute spoken take through `tovel voz limpiar`: reading it,
-// transcribing it with the trained model, finding its silences, fillers and repetitions, and
-// listing the proposals. Its time, against the take's length, and its peak memory.
+// The whole clean-up of spoken takes through `tovel voz limpiar`: reading each, transcribing it
+// with the trained model, finding its silences, fillers and repetitions, and listing the
+// proposals. The Spanish takes, clean and noisy as recorded, are joined again and again into one
+// take of ten minutes whose noise changes, which goes through `tovel voz procesar` first as a
+// person would; beside it, the same takes one at a time (the noisy ones processed too). For both:
+// the planted cuts found, the kept speech that the proposals cut, the time against the takes'
+// length and the peak memory.
+#include <filesystem>
 #include <fstream>
 
 #include <sys/resource.h>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
+#include "base/json/json.hpp"
 #include "medir.hpp"
 #include "plataforma/procesos.hpp"
+#include "voz/limpieza.hpp"
 
 using namespace tovel;
 
@@ -23,6 +30,73 @@ void orden(std::vector<std::string> palabras) {
     if (!fin.bien()) throw std::runtime_error(fin.errores);
 }
 
+struct Limpieza {
+    double segundos = 0;
+    double duracion = 0;
+    double megas = 0;  ///< the command's peak
+    apoyo::Puntuacion puntos;
+};
+
+/// The share of planted cuts found, in percent.
+double compartir(const Limpieza& limpieza) {
+    return 100.0 * static_cast<double>(limpieza.puntos.hallados) /
+           static_cast<double>(std::max<size_t>(limpieza.puntos.plantados, 1));
+}
+
+/// Cleans up `audio` in a project of its own in `carpeta`, and scores its proposals.
+Limpieza limpiar(const std::string& carpeta, const std::string& audio, const apoyo::Toma& toma) {
+    std::filesystem::create_directories(carpeta);
+    const std::string proyecto = carpeta + "/p.tovel";
+    orden({"nuevo", proyecto, "--solo-audio"});
+    orden({"clip", proyecto, audio, "--pista", "a1", "--en", "0"});
+
+    const auto inicio = base::Reloj::now();
+    auto proceso = apoyo::bien(plataforma::Proceso::lanzar(
+        {apoyo::programa("tovel"), {"--json", "voz", "limpiar", "--proyecto", proyecto}}));
+    Limpieza limpieza;
+    std::string salida;
+    for (bool vivo = true; vivo;) {
+        if (auto linea = proceso.leer_linea(std::chrono::milliseconds(50))) {
+            salida += *linea;
+            break;
+        }
+        std::ifstream estado(fmt::format("/proc/{}/status", proceso.id()));
+        for (std::string palabra; estado >> palabra && palabra != "VmHWM:";) {
+        }
+        if (double leidos = 0; estado >> leidos) limpieza.megas = leidos / 1024;
+        vivo = static_cast<bool>(estado);
+    }
+    const auto fin = proceso.esperar();
+    if (!fin.bien()) throw std::runtime_error(fin.errores);
+    limpieza.segundos = base::segundos_desde(inicio);
+    limpieza.duracion = static_cast<double>(apoyo::muestras_de(audio, 48000, 1).size()) / 48000;
+
+    std::vector<apoyo::Corte> cortes;
+    const auto leido = apoyo::bien(json::leer(salida + fin.salida));
+    for (const auto& una : leido["propuestas"].elementos())
+        cortes.push_back(
+            {una["tipo"].texto_o(), una["t0"].real().value_or(0), una["t1"].real().value_or(0)});
+    std::vector<std::string> muletillas;
+    for (const auto& muletilla : voz::limpieza::muletillas_por_defecto())
+        muletillas.push_back(muletilla.texto);
+    limpieza.puntos = apoyo::puntuar(toma, cortes, muletillas);
+    return limpieza;
+}
+
+/// `meta` is the share of planted cuts to find, and the kept speech to cut at most per minute.
+void informar(std::string_view cuales, const Limpieza& limpieza, double hallados, double cortada) {
+    const auto& puntos = limpieza.puntos;
+    medir::dato(fmt::format("{}: planted cuts", cuales), static_cast<double>(puntos.plantados), "");
+    medir::como_poco(fmt::format("{}: of them found", cuales), compartir(limpieza), hallados, "%");
+    medir::como_mucho(fmt::format("{}: kept speech that the proposals cut", cuales),
+                      puntos.habla_cortada, cortada, "s");
+    medir::dato(fmt::format("{}: the same, a minute", cuales),
+                puntos.habla_cortada / limpieza.duracion * 60, "s");
+    medir::dato(fmt::format("{}: clean-up, read to proposals, over the takes' length", cuales),
+                limpieza.segundos / limpieza.duracion, "x");
+    medir::dato(fmt::format("{}: peak memory of the command", cuales), limpieza.megas, "MB");
+}
+
 }  // namespace
 
 int main() {
@@ -32,44 +106,67 @@ int main() {
                    apoyo::texto_de_error(error));
         return 0;
     };
-    const auto toma = apoyo::leer_toma("es-consejos");
-    if (!toma) return sin(toma.error());
-    if (const auto modelo = apoyo::usar_modelo_entrenado(); !modelo) return sin(modelo.error());
-
-    const auto frase = apoyo::muestras_de(toma->limpia, 48000, 1);
-    std::vector<float> muestras;
-    while (muestras.size() < minutos * 60 * 48000)
-        muestras.insert(muestras.end(), frase.begin(), frase.end());
-    apoyo::crear_audio("p/toma.wav", muestras, 48000, 1);
-    orden({"nuevo", "p/p.tovel", "--solo-audio"});
-    orden({"clip", "p/p.tovel", "p/toma.wav", "--pista", "a1", "--en", "0"});
-
-    const double carga = medir::carga();
-    const auto inicio = base::Reloj::now();
-    auto proceso = apoyo::bien(plataforma::Proceso::lanzar(
-        {apoyo::programa("tovel"), {"--json", "voz", "limpiar", "--proyecto", "p/p.tovel"}}));
-    double kilobytes = 0;
-    for (bool vivo = true; vivo && !proceso.leer_linea(std::chrono::milliseconds(50));) {
-        std::ifstream estado(fmt::format("/proc/{}/status", proceso.id()));
-        for (std::string palabra; estado >> palabra && palabra != "VmHWM:";) {
-        }
-        if (double leidos = 0; estado >> leidos) kilobytes = leidos;
-        vivo = static_cast<bool>(estado);
+    std::vector<apoyo::Toma> tomas;
+    for (const char* nombre : {"es-consejos", "es-plantas"}) {
+        auto toma = apoyo::leer_toma(nombre);
+        if (!toma) return sin(toma.error());
+        tomas.push_back(std::move(*toma));
     }
-    if (const auto fin = proceso.esperar(); !fin.bien()) throw std::runtime_error(fin.errores);
-    const double segundos = base::segundos_desde(inicio);
+    if (const auto modelo = apoyo::usar_modelo_entrenado(); !modelo) return sin(modelo.error());
+    const double carga = medir::carga();
+
+    // One at a time, each noisy take processed first.
+    Limpieza sueltas;
+    size_t n = 0;
+    for (const apoyo::Toma& toma : tomas) {
+        for (const bool ruidosa : {false, true}) {
+            const std::string carpeta = fmt::format("p/suelta{}", n++);
+            std::string audio = toma.limpia.string();
+            if (ruidosa) {
+                audio = carpeta + "/toma.wav";
+                std::filesystem::create_directories(carpeta);
+                orden({"voz", "procesar", toma.ruidosa.string(), "--salida", audio});
+            }
+            const Limpieza una = limpiar(carpeta, audio, toma);
+            sueltas.segundos += una.segundos;
+            sueltas.duracion += una.duracion;
+            sueltas.megas = std::max(sueltas.megas, una.megas);
+            sueltas.puntos.hallados += una.puntos.hallados;
+            sueltas.puntos.plantados += una.puntos.plantados;
+            sueltas.puntos.habla_cortada += una.puntos.habla_cortada;
+        }
+    }
+
+    // Joined, clean and noisy stretches in turn, as recorded, until ten minutes.
+    std::vector<float> muestras;
+    std::vector<apoyo::Toma> unidas;
+    std::vector<double> duraciones;
+    for (size_t i = 0; muestras.size() < minutos * 60 * 48000; ++i) {
+        const apoyo::Toma& toma = tomas[i % tomas.size()];
+        const bool ruidosa = (i / tomas.size()) % 2 == 1;
+        const auto trozo = apoyo::muestras_de(ruidosa ? toma.ruidosa : toma.limpia, 48000, 1);
+        muestras.insert(muestras.end(), trozo.begin(), trozo.end());
+        unidas.push_back(toma);
+        duraciones.push_back(static_cast<double>(trozo.size()) / 48000);
+    }
+    apoyo::crear_audio("p/larga.wav", muestras, 48000, 1);
+    orden({"voz", "procesar", "p/larga.wav", "--salida", "p/larga.voz.wav"});
+    const Limpieza larga =
+        limpiar("p/larga", "p/larga.voz.wav", apoyo::unir_tomas(unidas, duraciones));
 
     // The transcription runs in a worker of its own; the largest of the two is what a machine
     // must hold.
     rusage hijos{};
     getrusage(RUSAGE_CHILDREN, &hijos);
-    const double duracion = static_cast<double>(muestras.size()) / 48000;
-    medir::dato(fmt::format("clean-up of a {:.1f}-minute take, read to proposals", duracion / 60),
-                segundos, "s");
-    medir::dato("the same, as a share of the take's length", segundos / duracion, "x");
-    medir::dato("its peak memory: the command", kilobytes / 1024, "MB");
-    medir::dato("its peak memory: its largest process", static_cast<double>(hijos.ru_maxrss) / 1024,
+    // One at a time is the yardstick: the long take should find as large a share and cut no more
+    // kept speech a minute.
+    const double por_minuto = sueltas.puntos.habla_cortada / sueltas.duracion * 60;
+    informar("the same takes one at a time", sueltas, 100, 0.5);
+    informar(fmt::format("a {:.1f}-minute take", larga.duracion / 60), larga, compartir(sueltas),
+             std::max(por_minuto * larga.duracion / 60, 0.5));
+    medir::dato("the ten minutes' clean-up, read to proposals", larga.segundos, "s");
+    medir::dato("peak memory of its largest process", static_cast<double>(hijos.ru_maxrss) / 1024,
                 "MB");
-    medir::dato("the machine's load over the last minute, at its start", carga, "tasks");
-    medir::dato("the same, at its end", medir::carga(), "tasks");
+    medir::dato("the machine's load over the last minute, at the start", carga, "tasks");
+    medir::dato("the same, at the end", medir::carga(), "tasks");
 }

@@ -38,7 +38,7 @@ Resultado<ResultadoLimpieza> analizar_toma(const Ruta& audio, std::optional<Tran
     const auto silencios =
         INTENTAR(silencios_de_archivo(audio, opciones.silencios, progreso.silencios, parar));
 
-    ResultadoLimpieza resultado;
+    ResultadoLimpieza resultado{.ruido_cercano = silencios.ruido_cercano};
     auto palabras = std::move(enlazada);
     if (palabras && es_de_otro_audio(*palabras, audio)) palabras.reset();
     if (!palabras &&

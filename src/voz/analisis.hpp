@@ -32,6 +32,8 @@ struct ResultadoLimpieza {
     bool falta_transcripcion = false;  ///< Words were asked about, but only silences were found.
     /// Why the transcript beside the audio could not be read: it was neither used nor replaced.
     std::optional<std::string> transcripcion_ilegible;
+    /// The noise of the take lies too near its voice for all its pauses to be found.
+    bool ruido_cercano = false;
 };
 
 /// The transcript that the project links to a medium, if it can be read.

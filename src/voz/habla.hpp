@@ -52,6 +52,9 @@ private:
 };
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
+/// The longest that the filler of these normalised words is said in: a few syllables, or as long
+/// as a speaker holds a hesitation sound such as «eh» or «mm».
+double largo_maximo_de_muletilla(std::string_view formas);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 
 }  // namespace tovel::voz::limpieza

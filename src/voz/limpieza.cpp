@@ -55,6 +55,19 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     propuesta.t1 = fin;
 }
 
+/// The recogniser, given fillers to keep writing fillers, may write one over the start of other
+/// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
+/// lies in, up to the first break, is no longer than the filler can be said in.
+bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
+    const auto voz = silencios::voz_seguida(toma, corte.propuesta.t0, corte.fin_palabras, hueco);
+    if (!voz) return true;
+    std::string formas;
+    for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
+        formas += limpieza::normalizar(palabra);
+    return voz->hasta - voz->desde <= limpieza::largo_maximo_de_muletilla(formas);
+}
+
 std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {
     std::erase_if(propuestas, [](const Propuesta& una) { return !(largo_de(una) > corte_minimo); });
     std::ranges::stable_sort(propuestas, std::greater(), largo_de);
@@ -98,7 +111,15 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             }
         };
         const ContextoPalabras palabras(*transcripcion, opciones);
-        if (opciones.proponer_muletillas) anadir(muletillas(palabras));
+        if (opciones.proponer_muletillas) {
+            auto encontradas = muletillas(palabras);
+            if (silencios) {
+                std::erase_if(encontradas, [&](const limpieza::CorteDePalabras& corte) {
+                    return !suena_como_muletilla(corte, *silencios);
+                });
+            }
+            anadir(std::move(encontradas));
+        }
         if (opciones.proponer_repeticiones) anadir(repeticiones(palabras));
     }
     return sin_contenidas(std::move(propuestas));

@@ -74,6 +74,23 @@ Resultado<Muletilla> leer_muletilla(std::string_view texto) {
     return Muletilla{base::unir(formas, " "), *lugar};
 }
 
+double largo_maximo_de_muletilla(std::string_view formas) {
+    constexpr double por_silaba = 0.25;
+    constexpr double holgura = 0.15;
+    constexpr double sonido_sostenido = 1.5;
+    constexpr std::string_view vocales = "aeiou";
+    // A hesitation of vowels, hums and breath can be held; a word cannot.
+    if (formas.find_first_not_of("aeiouhm") == formas.npos) return sonido_sostenido;
+    size_t silabas = 0;
+    bool en_vocal = false;
+    for (const char letra : formas) {
+        const bool vocal = vocales.contains(letra);
+        if (vocal && !en_vocal) ++silabas;
+        en_vocal = vocal;
+    }
+    return static_cast<double>(std::max<size_t>(silabas, 1)) * por_silaba + holgura;
+}
+
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {
     std::vector<CorteDePalabras> propuestas;
     for (size_t i = 0; i < palabras.size();) {

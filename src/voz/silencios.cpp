@@ -86,6 +86,26 @@ double umbral_de_agudos(const std::vector<double>& agudos, const ParametrosSilen
                     voz - restos_bajo_la_voz_db + p.sobre_ruido_db);
 }
 
+/// Whether the noise is too near the voice for pauses to be found: over the whole take, or in a
+/// stretch of it, where the quietest moments are louder than the threshold that the quiet of the
+/// rest of it sets.
+bool ruido_cercano(const std::vector<double>& energia, double voz, double umbral) {
+    constexpr double contraste_de_pausas_db = 30;
+    constexpr size_t ventanas_por_tramo = 1000;  // ten seconds
+    constexpr double percentil_de_la_calma = 1;
+    constexpr double sobre_el_umbral_db = 3;
+    if (voz - percentil(energia, 10) < contraste_de_pausas_db) return true;
+    // A stretch at the end is judged when it holds half as many windows.
+    for (size_t desde = 0; desde + ventanas_por_tramo / 2 <= energia.size();
+         desde += ventanas_por_tramo) {
+        const size_t hasta = std::min(desde + ventanas_por_tramo, energia.size());
+        const std::vector<double> tramo(energia.begin() + static_cast<ptrdiff_t>(desde),
+                                        energia.begin() + static_cast<ptrdiff_t>(hasta));
+        if (percentil(tramo, percentil_de_la_calma) > umbral + sobre_el_umbral_db) return true;
+    }
+    return false;
+}
+
 std::vector<Tramo> tramos_con_voz(const std::vector<double>& energia, const Silencios& toma,
                                   const ParametrosSilencios& p) {
     const auto empieza = [&](double db) { return db > toma.umbral_db; };
@@ -191,6 +211,7 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
         toma.umbral_db = umbral_de_agudos(energia, parametros);
     } else {
         toma.umbral_db = umbral_de_voz(toma.ruido_db, voz, parametros);
+        toma.ruido_cercano = ruido_cercano(energia, voz, toma.umbral_db);
     }
     toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), toma.duracion, parametros);
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
@@ -236,6 +257,43 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
     }
     if (!mejor) return std::nullopt;
     return std::clamp((mejor->desde + mejor->hasta) / 2, desde, hasta);
+}
+
+std::optional<Tramo> silencios::voz_seguida(const Silencios& silencios, double t0, double t1,
+                                            double hueco) {
+    const auto& nivel = silencios.de_agudos ? silencios.envolvente_agudos : silencios.envolvente;
+    if (nivel.empty() || t1 < t0) return std::nullopt;
+    const auto suena = [&](size_t i) { return nivel[i] > silencios.umbral_db; };
+    const auto ventana_de = [&](double t) {
+        const auto ventana =
+            base::saturar<size_t>(std::round(std::max(t - finas.largo / 2, 0.0) / finas.salto));
+        return std::min(ventana, nivel.size() - 1);
+    };
+    size_t primera = ventana_de(t0);
+    const size_t ultima_dentro = ventana_de(t1);
+    while (primera <= ultima_dentro && !suena(primera)) ++primera;
+    if (primera > ultima_dentro) return std::nullopt;
+    size_t ultima = ultima_dentro;
+    while (!suena(ultima)) --ultima;
+    const auto largo_hueco = base::saturar<size_t>(std::lround(hueco / finas.salto));
+    for (size_t i = primera, callada = 0; i > 0 && callada < largo_hueco;) {
+        if (suena(--i)) {
+            primera = i;
+            callada = 0;
+        } else {
+            ++callada;
+        }
+    }
+    for (size_t i = ultima, callada = 0; i + 1 < nivel.size() && callada < largo_hueco;) {
+        if (suena(++i)) {
+            ultima = i;
+            callada = 0;
+        } else {
+            ++callada;
+        }
+    }
+    return Tramo{static_cast<double>(primera) * finas.salto,
+                 static_cast<double>(ultima) * finas.salto + finas.largo};
 }
 
 }  // namespace tovel::voz

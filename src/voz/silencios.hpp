@@ -38,6 +38,9 @@ struct Silencios {
     /// The take has been through noise suppression: `umbral_db` parts voice from quiet in the
     /// highs, not in the whole level.
     bool de_agudos = false;
+    /// The noise lies too near the voice, in all the take or in a stretch of it, for its pauses
+    /// to be told from speech: noise suppression first would find them.
+    bool ruido_cercano = false;
     double duracion = 0;
 };
 
@@ -50,6 +53,12 @@ Silencios detectar(std::span<const float> muestras, unsigned frecuencia,
 /// The middle of the best quiet stretch between two times: a long one, near `objetivo`.
 std::optional<double> pausa_cercana(const Silencios& silencios, double objetivo, double desde,
                                     double hasta);
+
+/// The voice that runs on around the stretch from `t0` to `t1` with no quiet of `hueco` seconds
+/// or more, by the fine envelope (of the highs, after noise suppression); none where no voice
+/// lies within the stretch.
+std::optional<proyecto::Tramo> voz_seguida(const Silencios& silencios, double t0, double t1,
+                                           double hueco);
 
 }  // namespace silencios
 }  // namespace tovel::voz

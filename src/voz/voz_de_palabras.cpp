@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "base/texto.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -28,6 +31,310 @@ struct Nivel {
     }
     bool suena(size_t i) const { return db[i] > umbral; }
 };
+
+/// The sounds of a word, roughly: its characters but for punctuation.
+size_t sonidos(std::string_view texto) {
+    return static_cast<size_t>(std::ranges::count_if(texto, [](char letra) {
+        const auto byte = static_cast<unsigned char>(letra);
+        return byte >= 0xc0 || (byte < 0x80 && std::isalnum(byte));
+    }));
+}
+
+/// The words share the time of the first of them, in proportion to their sounds.
+void repartir(std::span<proyecto::Palabra> palabras) {
+    const double t0 = palabras.front().t0;
+    const double largo = palabras.front().t1 - t0;
+    size_t total = 0;
+    for (const auto& palabra : palabras) total += std::max<size_t>(sonidos(palabra.texto), 1);
+    size_t antes = 0;
+    for (auto& palabra : palabras) {
+        palabra.t0 = t0 + largo * static_cast<double>(antes) / static_cast<double>(total);
+        antes += std::max<size_t>(sonidos(palabra.texto), 1);
+        palabra.t1 = t0 + largo * static_cast<double>(antes) / static_cast<double>(total);
+    }
+}
+
+/// Between two phrases, or between a phrase and a filler said on its own.
+constexpr double pausa_entre_frases = 0.25;
+/// Less voice than this is a click or a breath.
+constexpr double voz_minima = 0.05;
+/// How long a sound lasts, roughly, at an ordinary pace; half or twice as fast is still speech.
+constexpr double segundos_por_sonido = 0.07;
+constexpr double holgura_de_ritmo = 0.3;  // ln of 1.35
+/// A word shorter than this where the voice runs on has been given no time of its own.
+constexpr double palabra_minima = 0.02;
+
+/// A stretch of voice between pauses of a phrase's length.
+struct Tramo {
+    double desde;
+    double hasta;
+    double largo() const { return hasta - desde; }
+    double distancia(double t) const { return std::max({desde - t, t - hasta, 0.0}); }
+};
+
+std::vector<Tramo> tramos_de_voz(const Nivel& nivel) {
+    const auto largo_pausa = static_cast<size_t>(std::lround(pausa_entre_frases / salto));
+    std::vector<Tramo> tramos;
+    size_t primera = 0, ultima = 0, sonoras = 0;
+    const auto cerrar = [&] {
+        if (static_cast<double>(sonoras) * salto >= voz_minima)
+            tramos.push_back({static_cast<double>(primera) * salto,
+                              static_cast<double>(ultima) * salto + ventana});
+        sonoras = 0;
+    };
+    for (size_t i = 0; i < nivel.db.size(); ++i) {
+        if (!nivel.suena(i)) continue;
+        if (sonoras > 0 && i - ultima > largo_pausa) cerrar();
+        if (sonoras == 0) primera = i;
+        ultima = i;
+        ++sonoras;
+    }
+    if (sonoras > 0) cerrar();
+    return tramos;
+}
+
+bool termina_frase(std::string_view texto) {
+    texto = texto.substr(0, texto.find_last_not_of(" \"»)") + 1);
+    return texto.ends_with('.') || texto.ends_with('?') || texto.ends_with('!') ||
+           texto.ends_with("…");
+}
+
+/// Where the alignment says each word starts. Words that it gives no time, piled up where the
+/// word before them ends, were said with that word.
+std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras) {
+    std::vector<double> inicios;
+    for (size_t i = 0; i < palabras.size(); ++i) {
+        const bool apilada =
+            i > 0 && palabras[i].t1 <= palabras[i].t0 && palabras[i].t0 == palabras[i - 1].t1;
+        inicios.push_back(apilada ? inicios.back() : palabras[i].t0);
+    }
+    return inicios;
+}
+
+/// The stretch of voice that each word was said in. The alignment places words by the text, and
+/// may put the last words of a phrase on the voice after the pause that follows it, or the first
+/// on a hesitation before it; the stretches have their own evidence: each holds as many words
+/// as its length allows at a speaking pace, and voice at the start of a stretch is a word's.
+/// Of the ways to share the words out in order, the one that moves their starts least for that.
+std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
+                                          std::span<const double> inicios,
+                                          std::span<const Tramo> tramos) {
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    constexpr double peso_del_desplazamiento = 0.3;
+    constexpr double peso_del_ritmo = 4;
+    constexpr double lejania = 6;  // No word is placed further than this from where it was said.
+    const size_t n = palabras.size();
+    const size_t r = tramos.size();
+    constexpr double peso_del_final_de_frase = 0.25;
+    std::vector<double> sonidos_hasta(n + 1, 0);
+    std::vector<double> finales_hasta(n + 1, 0);  // words that end a sentence
+    for (size_t i = 0; i < n; ++i)
+        finales_hasta[i + 1] = finales_hasta[i] + (termina_frase(palabras[i].texto) ? 1 : 0);
+    for (size_t i = 0; i < n; ++i)
+        sonidos_hasta[i + 1] =
+            sonidos_hasta[i] + static_cast<double>(std::max<size_t>(sonidos(palabras[i].texto), 1));
+    // Voice can be slow, or hold a sound that was not written; only too many words for it tell.
+    const auto ritmo = [&](const Tramo& tramo, size_t i, size_t j) {
+        const double esperado = (sonidos_hasta[j] - sonidos_hasta[i]) * segundos_por_sonido;
+        return peso_del_ritmo *
+               std::max(0.0, std::log(esperado / tramo.largo()) - holgura_de_ritmo);
+    };
+    // The words before j shared among the stretches before t, a row for each t; where each
+    // stretch's words begin is kept only for the words near enough to it.
+    std::vector<double> costes(n + 1, infinito);
+    costes[0] = 0;
+    struct Banda {
+        size_t primera = 0;         // the first j kept
+        std::vector<size_t> desde;  // where the words of the stretch begin, for each j kept
+    };
+    std::vector<Banda> bandas(r);
+    size_t cerca = 0;
+    for (size_t t = 0; t < r; ++t) {
+        const Tramo& tramo = tramos[t];
+        while (cerca < n && inicios[cerca] < tramo.desde - lejania) ++cerca;
+        size_t lejos = cerca;
+        while (lejos < n && inicios[lejos] <= tramo.hasta + lejania) ++lejos;
+        // A stretch with no word: a breath, or a sound that was not written. Voice given to no
+        // word costs its length, here or at either end of a stretch's words.
+        std::vector<double> siguientes(n + 1);
+        for (size_t j = 0; j <= n; ++j)
+            siguientes[j] = costes[j] + std::max(0.0, tramo.largo() - pausa_entre_frases);
+        Banda& banda = bandas[t];
+        banda.primera = cerca + 1;
+        for (size_t j = cerca + 1; j <= lejos; ++j) {
+            banda.desde.push_back(j);
+            // The group's last word lasts about as long as its sounds take.
+            const double fin_esperado =
+                inicios[j - 1] + (sonidos_hasta[j] - sonidos_hasta[j - 1]) * segundos_por_sonido;
+            const double sin_palabra_al_final = std::max(
+                0.0, tramo.hasta - std::max(fin_esperado, tramo.desde) - pausa_entre_frases);
+            double desplazamiento = 0;
+            for (size_t i = j; i-- > cerca;) {
+                const double inicio = inicios[i];
+                desplazamiento += peso_del_desplazamiento * tramo.distancia(inicio);
+                if (!std::isfinite(costes[i])) continue;
+                const double sin_palabra =
+                    std::max(0.0, std::clamp(inicio, tramo.desde, tramo.hasta) - tramo.desde -
+                                      pausa_entre_frases) +
+                    sin_palabra_al_final;
+                // A sentence that ends within a stretch, rather than before a pause, is rare.
+                const double finales =
+                    peso_del_final_de_frase * (finales_hasta[j - 1] - finales_hasta[i]);
+                const double coste =
+                    costes[i] + desplazamiento + ritmo(tramo, i, j) + sin_palabra + finales;
+                if (coste < siguientes[j]) siguientes[j] = coste, banda.desde.back() = i;
+            }
+        }
+        costes = std::move(siguientes);
+    }
+    std::vector<size_t> suyo(n, r);
+    if (!std::isfinite(costes[n])) return suyo;
+    for (size_t t = r, j = n; t > 0; --t) {
+        const Banda& banda = bandas[t - 1];
+        const bool en_banda = j >= banda.primera && j - banda.primera < banda.desde.size();
+        const size_t i = en_banda ? banda.desde[j - banda.primera] : j;
+        for (size_t k = i; k < j; ++k) suyo[k] = t - 1;
+        j = i;
+    }
+    return suyo;
+}
+
+/// The words share the stretch from `t0` to `t1` in proportion to their sounds.
+void repartir_entre(std::span<proyecto::Palabra> palabras, double t0, double t1) {
+    palabras.front().t0 = t0;
+    palabras.front().t1 = t1;
+    repartir(palabras);
+}
+
+/// Whether another stretch than the `suyo`th lies nearer `t`.
+bool en_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
+    for (size_t i = 0; i < tramos.size(); ++i)
+        if (i != suyo && tramos[i].distancia(t) < tramos[suyo].distancia(t)) return true;
+    return false;
+}
+
+/// Whether `t` lies within another stretch than the `suyo`th.
+bool dentro_de_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
+    for (size_t i = 0; i < tramos.size(); ++i)
+        if (i != suyo && tramos[i].distancia(t) == 0) return true;
+    return false;
+}
+
+/// Brings each word that the alignment placed on the voice of another stretch into its own: the
+/// first words of a stretch share its start with the first word left where it was, the last
+/// ones its end with the last word left where it was.
+void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const double> inicios,
+                         std::span<const size_t> suyo, std::span<const Tramo> tramos) {
+    for (size_t i = 0; i < palabras.size();) {
+        size_t fin = i;
+        while (fin < palabras.size() && suyo[fin] == suyo[i]) ++fin;
+        if (suyo[i] >= tramos.size()) {
+            i = fin;
+            continue;
+        }
+        const Tramo& tramo = tramos[suyo[i]];
+        // Where the alignment says it was said, or where it placed the word, is another's voice.
+        const auto fuera = [&](size_t k) {
+            return en_otro(tramos, suyo[k], inicios[k]) ||
+                   dentro_de_otro(tramos, suyo[k], palabras[k].t0);
+        };
+        size_t primera = i;
+        while (primera < fin && fuera(primera)) ++primera;
+        size_t ultima = fin;
+        while (ultima > primera && fuera(ultima - 1)) --ultima;
+        const auto grupo = std::span(palabras);
+        if (primera == fin) {
+            repartir_entre(grupo.subspan(i, fin - i), tramo.desde, tramo.hasta);
+        } else {
+            if (primera > i) {
+                repartir_entre(grupo.subspan(i, primera + 1 - i), tramo.desde,
+                               std::clamp(palabras[primera].t1, tramo.desde, tramo.hasta));
+            }
+            if (ultima < fin) {
+                const size_t desde = ultima - 1;
+                repartir_entre(grupo.subspan(desde, fin - desde),
+                               std::clamp(palabras[desde].t0, tramo.desde, tramo.hasta),
+                               tramo.hasta);
+            }
+        }
+        i = fin;
+    }
+}
+
+/// Words said one right after another, of which some still last no time, share their time again:
+/// each a little, and the rest in proportion to their sounds.
+void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo) {
+    constexpr double parte_minima = 0.03;
+    for (size_t desde = 0; desde < palabras.size();) {
+        size_t hasta = desde + 1;
+        bool corta = palabras[desde].t1 - palabras[desde].t0 < palabra_minima;
+        while (hasta < palabras.size() && suyo[hasta] == suyo[desde] &&
+               palabras[hasta].t0 - palabras[hasta - 1].t1 < 0.001) {
+            corta = corta || palabras[hasta].t1 - palabras[hasta].t0 < palabra_minima;
+            ++hasta;
+        }
+        if (corta && hasta - desde > 1) {
+            const auto grupo = std::span(palabras).subspan(desde, hasta - desde);
+            const double t0 = grupo.front().t0;
+            const double largo = grupo.back().t1 - t0;
+            const double minimo = std::min(parte_minima, largo / static_cast<double>(grupo.size()));
+            double total = 0;
+            for (const auto& palabra : grupo)
+                total += static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1));
+            const double resto = largo - minimo * static_cast<double>(grupo.size());
+            double t = t0;
+            for (auto& palabra : grupo) {
+                palabra.t0 = t;
+                t += minimo + resto *
+                                  static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) /
+                                  total;
+                palabra.t1 = t;
+            }
+        }
+        desde = hasta;
+    }
+}
+
+/// A word given no time where the voice runs on takes some from the words beside it in its
+/// stretch: up to the middle of the next one, then back to the middle of the one before; alone in
+/// its stretch, it takes the stretch.
+void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                             std::span<const Tramo> tramos, const Silencios& voz) {
+    for (size_t k = 0; k < palabras.size(); ++k) {
+        auto& palabra = palabras[k];
+        if (suyo[k] >= tramos.size()) continue;
+        // A phrase written to end with the last word of a stretch ends with its voice, which a
+        // long sound may break up a little before in the highs.
+        if ((k + 1 == palabras.size() || suyo[k + 1] != suyo[k]) &&
+            (termina_frase(palabra.texto) || base::recortar_fin(palabra.texto).ends_with(','))) {
+            const double largo_maximo =
+                2.5 * static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
+                segundos_por_sonido;
+            palabra.t1 =
+                std::max(palabra.t1, std::min(tramos[suyo[k]].hasta, palabra.t0 + largo_maximo));
+        }
+        if (palabra.t1 - palabra.t0 >= palabra_minima) continue;
+        const Tramo& tramo = tramos[suyo[k]];
+        const double largo = static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
+                             segundos_por_sonido / 2;
+        const bool siguiente = k + 1 < palabras.size() && suyo[k + 1] == suyo[k];
+        const bool anterior = k > 0 && suyo[k - 1] == suyo[k];
+        // Where the voice that goes on from its start stops for longer than a gap within a word.
+        const auto seguida = silencios::voz_seguida(
+            voz, palabra.t0, palabra.t0 + hueco_entre_palabras, hueco_entre_palabras);
+        const double tope =
+            std::min(siguiente ? (palabras[k + 1].t0 + palabras[k + 1].t1) / 2 : tramo.hasta,
+                     seguida ? seguida->hasta : palabra.t0);
+        palabra.t1 = std::max(palabra.t1, std::min(palabra.t0 + largo, tope));
+        const double suelo = anterior ? (palabras[k - 1].t0 + palabras[k - 1].t1) / 2 : tramo.desde;
+        // Alone in its stretch, the word was all of its voice.
+        palabra.t0 =
+            std::min(palabra.t0,
+                     !anterior && !siguiente ? tramo.desde : std::max(palabra.t1 - largo, suelo));
+        if (siguiente) palabras[k + 1].t0 = std::max(palabras[k + 1].t0, palabra.t1);
+        if (anterior) palabras[k - 1].t1 = std::min(palabras[k - 1].t1, palabra.t0);
+    }
+}
 
 /// `libre` is where the word before it ends.
 void ajustar(proyecto::Palabra& palabra, const Nivel& nivel, double libre) {
@@ -74,28 +381,6 @@ void ajustar(proyecto::Palabra& palabra, const Nivel& nivel, double libre) {
     if (desde == empieza && comienzo - libre >= pausa) palabra.t0 = std::min(palabra.t0, comienzo);
 }
 
-/// The sounds of a word, roughly: its characters but for punctuation.
-size_t sonidos(std::string_view texto) {
-    return static_cast<size_t>(std::ranges::count_if(texto, [](char letra) {
-        const auto byte = static_cast<unsigned char>(letra);
-        return byte >= 0xc0 || (byte < 0x80 && std::isalnum(byte));
-    }));
-}
-
-/// The words share the time of the first of them, in proportion to their sounds.
-void repartir(std::span<proyecto::Palabra> palabras) {
-    const double t0 = palabras.front().t0;
-    const double largo = palabras.front().t1 - t0;
-    size_t total = 0;
-    for (const auto& palabra : palabras) total += std::max<size_t>(sonidos(palabra.texto), 1);
-    size_t antes = 0;
-    for (auto& palabra : palabras) {
-        palabra.t0 = t0 + largo * static_cast<double>(antes) / static_cast<double>(total);
-        antes += std::max<size_t>(sonidos(palabra.texto), 1);
-        palabra.t1 = t0 + largo * static_cast<double>(antes) / static_cast<double>(total);
-    }
-}
-
 /// Whether `t` lies in a pause, where the alignment finds its place again.
 bool en_pausa(const Nivel& nivel, double t) {
     const size_t i = nivel.ventana_en(t);
@@ -135,9 +420,13 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     const auto& envolvente = voz.de_agudos ? voz.envolvente_agudos : voz.envolvente;
     if (envolvente.empty()) return;
     const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
+    auto& palabras = transcripcion.palabras;
+    const auto tramos = tramos_de_voz(nivel);
+    const auto inicios = inicios_dichos(palabras);
+    const auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos);
+    llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
-    auto& palabras = transcripcion.palabras;
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words
@@ -145,8 +434,11 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         // next pause. Lasting voice there that the word before does not reach begins the next
         // word.
         if (i > 0 && palabras[i].t0 > crudas[i - 1]) {
-            if (const auto voz_libre =
-                    voz_sin_palabra(nivel, palabras[i - 1].t1, crudas[i - 1], palabras[i].t0)) {
+            const auto voz_libre =
+                voz_sin_palabra(nivel, palabras[i - 1].t1, crudas[i - 1], palabras[i].t0);
+            // Voice beyond a pause is another stretch's, not this word's.
+            if (voz_libre && suyo[i] < tramos.size() &&
+                tramos[suyo[i]].distancia(*voz_libre) == 0) {
                 const double retraso = palabras[i].t0 - *voz_libre;
                 for (size_t j = i; j < palabras.size(); ++j) {
                     if (j > i && (palabras[j].t0 > crudas[j - 1] ||
@@ -166,13 +458,23 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
             ++fin;
         if (fin == palabras.size() || palabras[fin].t0 != palabras[i].t1) fin = i + 1;
         auto& palabra = palabras[i];
+        const bool en_su_tramo = suyo[i] < tramos.size() && palabra.t1 > tramos[suyo[i]].desde &&
+                                 palabra.t0 < tramos[suyo[i]].hasta;
         ajustar(palabra, nivel, i == 0 ? 0 : palabras[i - 1].t1);
+        // Nor does the quiet around it take a word out of the stretch it was said in.
+        if (en_su_tramo) {
+            const Tramo& tramo = tramos[suyo[i]];
+            palabra.t0 = std::clamp(palabra.t0, tramo.desde, tramo.hasta);
+            palabra.t1 = std::clamp(palabra.t1, palabra.t0, tramo.hasta);
+        }
         palabra.t0 = std::max(palabra.t0, antes);
         palabra.t1 = std::max(palabra.t1, palabra.t0);
         if (fin > i + 1) repartir(std::span(palabras).subspan(i, fin - i));
         antes = palabras[fin - 1].t0;
         i = fin;
     }
+    dar_tiempo_a_las_cortas(palabras, suyo, tramos, voz);
+    repartir_seguidas(palabras, suyo);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

@@ -9,12 +9,16 @@ namespace tovel::voz {
 
 /// The recogniser places a word by the text it wrote, and lets the last word of a phrase run on
 /// into the pause after it. This takes each word's ends off the quiet around it, by the level of
-/// the take: a start in a pause moves on to where the voice comes back, and the end comes back to
-/// where the voice that the word starts in stops for longer than any gap within a word; after a
-/// pause, a start within the voice comes back to where it begins. Words that the recogniser gives
-/// no time, piled up where the word before them ends, share that word's time. In a take
-/// that has been through noise suppression the voice is told by its highs, as the silences are. A
-/// word that no voice reaches keeps its times. The segments are drawn in to their words.
+/// the take. First each word goes to the stretch of voice between pauses that it was said in:
+/// the recogniser may put the last words of a phrase on the voice after the pause, or the first
+/// on a hesitation before it, where they leave too little time for the words said there or leave
+/// voice to no word. Then a start in a pause moves on to where the voice comes back, and the end
+/// comes back to where the voice that the word starts in stops for longer than any gap within a
+/// word; after a pause, a start within the voice comes back to where it begins. Words that the
+/// recogniser gives no time, piled up where the word before them ends, share that word's time,
+/// and any other word given none where the voice goes on takes some from the words beside it. In
+/// a take that has been through noise suppression the voice is told by its highs, as the silences
+/// are. A word that no voice reaches keeps its times. The segments are drawn in to their words.
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz);
 
 }  // namespace tovel::voz

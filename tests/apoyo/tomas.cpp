@@ -226,4 +226,69 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
     return desvio;
 }
 
+Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
+                   std::span<const std::string> muletillas) {
+    const auto cubierto = [&](double t0, double t1, auto... tipos) {
+        double mas = 0;
+        for (const Corte& corte : cortes) {
+            if (((corte.tipo == tipos) || ...))
+                mas = std::max(mas, std::min(corte.t1, t1) - std::max(corte.t0, t0));
+        }
+        return mas;
+    };
+    Puntuacion puntos;
+    for (const Tramo& pausa : toma.pausas_largas) {
+        ++puntos.plantados;
+        if (cubierto(pausa.t0, pausa.t1, "silencio") >= pausa.t1 - pausa.t0 - 0.4)
+            ++puntos.hallados;
+    }
+    for (const Pieza& pieza : toma.piezas) {
+        const double largo = pieza.t1 - pieza.t0;
+        const bool de_la_lista = pieza.tipo == "filler" &&
+                                 std::ranges::find(muletillas, base::unir(normalizar(pieza.texto),
+                                                                          " ")) != muletillas.end();
+        if (de_la_lista || pieza.tipo == "retake" || pieza.tipo == "false-start") {
+            ++puntos.plantados;
+            const double hecho = de_la_lista
+                                     ? cubierto(pieza.t0, pieza.t1, "muletilla", "repeticion")
+                                     : cubierto(pieza.t0, pieza.t1, "repeticion");
+            if (hecho >= 0.8 * largo) ++puntos.hallados;
+        } else if (pieza.tipo == "keep") {
+            // The cuts may overlap: what lies under any of them counts once.
+            std::vector<std::pair<double, double>> dentro;
+            for (const Corte& corte : cortes) {
+                const double t0 = std::max(corte.t0, pieza.t0), t1 = std::min(corte.t1, pieza.t1);
+                if (t1 > t0) dentro.emplace_back(t0, t1);
+            }
+            std::ranges::sort(dentro);
+            double hasta = pieza.t0;
+            for (const auto& [t0, t1] : dentro) {
+                puntos.habla_cortada += std::max(0.0, t1 - std::max(t0, hasta));
+                hasta = std::max(hasta, t1);
+            }
+        }
+    }
+    return puntos;
+}
+
+Toma unir_tomas(std::span<const Toma> tomas, std::span<const double> duraciones) {
+    Toma unida{.idioma = tomas.empty() ? "" : tomas.front().idioma};
+    double desde = 0;
+    std::vector<std::string_view> textos;
+    for (size_t i = 0; i < tomas.size(); ++i) {
+        for (Pieza pieza : tomas[i].piezas) {
+            pieza.t0 += desde;
+            pieza.t1 += desde;
+            unida.piezas.push_back(std::move(pieza));
+        }
+        for (Tramo pausa : tomas[i].pausas_largas)
+            unida.pausas_largas.push_back({pausa.t0 + desde, pausa.t1 + desde});
+        textos.push_back(tomas[i].texto);
+        desde += duraciones[i];
+    }
+    unida.duracion = desde;
+    unida.texto = base::unir(textos, " ");
+    return unida;
+}
+
 }  // namespace tovel::apoyo

@@ -82,6 +82,27 @@ struct Desvio {
 Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const PalabraOida> palabras,
                           double margen = 0.15);
 
+/// A proposed cut as the clean-up lists it: `tipo` "silencio", "muletilla" or "repeticion".
+struct Corte {
+    std::string tipo;
+    double t0 = 0;
+    double t1 = 0;
+};
+
+/// How the clean-up's cuts fit what the take holds: each long pause cut but for 0.4 s, each
+/// filler of the clean-up's list and each retake and false start cut for 80 % of it, and how much
+/// of the kept phrases is cut.
+struct Puntuacion {
+    size_t hallados = 0;
+    size_t plantados = 0;
+    double habla_cortada = 0;  ///< seconds of kept phrases under some cut
+};
+Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
+                   std::span<const std::string> muletillas);
+
+/// Takes joined one after another, with their phrases and pauses moved along.
+Toma unir_tomas(std::span<const Toma> tomas, std::span<const double> duraciones);
+
 }  // namespace tovel::apoyo
 
 /// Skips the test, saying why, unless the result holds a value.

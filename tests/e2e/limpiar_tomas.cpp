@@ -9,6 +9,7 @@
 #include "plataforma/archivos.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
+#include "voz/limpieza.hpp"
 #include "voz/silencios.hpp"
 
 // The clean-up of real speech: each spoken take, clean and noisy, goes through the clean-up, its
@@ -47,26 +48,36 @@ bool oida(const Pieza& relleno, const proyecto::Transcripcion& transcripcion) {
     return false;
 }
 
-/// How long the take lasts once cut: the phrases that stay (the kept ones and the fillers that
-/// were not heard) and the pauses between them, a short one whole and a longer one down to the
-/// margins that the silences leave beside words.
-double lo_que_queda(const apoyo::Toma& toma, const std::vector<std::string>& oidos) {
+/// How long the take lasts once cut, at least and at most: the phrases that stay (the kept ones,
+/// the fillers that were not heard and the planted cuts that cannot be heard) and the pauses
+/// between and around them, a short one whole and a longer one down to the margins that the
+/// silences leave beside words. A pause of about the shortest silence may go either way: the
+/// detection's windows hear the voice beside it a little into it.
+std::pair<double, double> lo_que_queda(const apoyo::Toma& toma,
+                                       const std::vector<std::string>& oidos,
+                                       const std::vector<std::string>& quedan) {
     const voz::ParametrosSilencios margenes;
-    const double largo_dejado = margenes.margen_antes + margenes.margen_despues;
-    double total = margenes.margen_antes + margenes.margen_despues;
+    double menos = 0, mas = 0;
+    const auto pausa = [&](double largo, double margen) {
+        menos += largo < margenes.minimo ? largo : margen;
+        mas += largo < margenes.minimo + 0.05 ? largo : margen;
+    };
     std::optional<double> fin;
     for (const Pieza& pieza : toma.piezas) {
-        const bool queda = pieza.tipo == "keep" ||
+        const bool queda = pieza.tipo == "keep" || base::contiene(quedan, pieza.texto) ||
                            (pieza.tipo == "filler" && !base::contiene(oidos, forma(pieza.texto)));
         if (!queda) continue;
-        total += largo(pieza);
+        menos += largo(pieza);
+        mas += largo(pieza);
         if (fin) {
-            const double pausa = pieza.t0 - *fin;
-            total += pausa < margenes.minimo ? pausa : largo_dejado;
+            pausa(pieza.t0 - *fin, margenes.margen_antes + margenes.margen_despues);
+        } else {
+            pausa(pieza.t0, margenes.margen_antes);
         }
         fin = pieza.t1;
     }
-    return total;
+    pausa(toma.duracion - fin.value_or(0), margenes.margen_despues);
+    return {menos, mas};
 }
 
 /// Where a moment of the take lies once every proposal has been cut from it.
@@ -91,7 +102,31 @@ struct Caso {
     /// The word error rate of the render against the kept phrases, as the trained model hears
     /// them (its own figure for the whole take, with a little room).
     double error_maximo;
+    /// Planted pieces that the trained model's words do not let the rules find.
+    std::vector<std::string> no_se_oyen = {};
 };
+
+/// Whether the clean-up's own list has the filler.
+bool en_la_lista(std::string_view texto) {
+    return std::ranges::any_of(voz::limpieza::muletillas_por_defecto(),
+                               [&](const auto& muletilla) { return muletilla.texto == texto; });
+}
+
+/// The words of the transcript: each lasts as long as its voice, none reaches over a pause
+/// between two phrases, and few lie outside the phrase they were said in.
+void juzgar_palabras(const apoyo::Toma& toma, const proyecto::Transcripcion& transcripcion) {
+    for (const auto& palabra : transcripcion.palabras) {
+        SCOPED_TRACE(fmt::format("«{}» {:.3f}–{:.3f}", palabra.texto, palabra.t0, palabra.t1));
+        EXPECT_GE(palabra.t1 - palabra.t0, 0.02);
+        for (size_t i = 0; i + 1 < toma.piezas.size(); ++i) {
+            const double t0 = toma.piezas[i].t1, t1 = toma.piezas[i + 1].t0;
+            if (t1 - t0 >= 0.25) EXPECT_FALSE(palabra.t0 < t0 && palabra.t1 > t1) << t0;
+        }
+    }
+    const auto desvio =
+        apoyo::desvio_de_palabras(toma.piezas, apoyo::oidas(transcripcion.palabras));
+    EXPECT_LE(desvio.fuera, desvio.palabras / 20) << desvio.primera;
+}
 
 /// How far a cue may reach outside the phrases it shows.
 constexpr double margen_de_subtitulos = 0.15;
@@ -153,25 +188,27 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     std::vector<Pieza> rellenos_oidos;
     for (const Pieza& pieza : toma.piezas) {
         SCOPED_TRACE(pieza.texto);
-        if (pieza.tipo == "filler" && oida(pieza, transcripcion)) {
+        // A filler said between two tellings goes with the first.
+        if (base::contiene(GetParam().no_se_oyen, pieza.texto)) continue;
+        if (pieza.tipo == "filler" && en_la_lista(forma(pieza.texto)) &&
+            oida(pieza, transcripcion)) {
             rellenos.push_back(forma(pieza.texto));
             rellenos_oidos.push_back(pieza);
-            EXPECT_GE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.8 * largo(pieza));
+            EXPECT_GE(cubierto(pieza.t0, pieza.t1, "muletilla", "repeticion"), 0.8 * largo(pieza));
         } else if (pieza.tipo == "retake" || pieza.tipo == "false-start") {
             EXPECT_GE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.8 * largo(pieza));
         } else if (pieza.tipo == "keep") {
             EXPECT_LE(cubierto(pieza.t0, pieza.t1, "silencio"), 0.1);
             EXPECT_LE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.1);
-            // A word misheard twice in a row in Spanish makes a repetition that was not said.
-            if (ingles()) {
-                EXPECT_LE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.1);
-            }
+            // No more than a syllable, where the model hears a word twice.
+            EXPECT_LE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.25);
         }
     }
     // English fillers are not written without a prompt.
     if (!ingles()) {
         EXPECT_FALSE(rellenos.empty());
     }
+    juzgar_palabras(toma, transcripcion);
 
     // The subtitles, while the timeline is still the take.
     const auto subtitulos = en_json({"voz", "subtitulos", proyecto, "--srt", "p/p.srt"});
@@ -219,19 +256,48 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     }
     const double dura =
         static_cast<double>(apoyo::muestras_de("p/limpia.wav", 48000, 1).size()) / 48000;
-    EXPECT_NEAR(dura, lo_que_queda(toma, rellenos), 0.5);
+    const auto [menos, mas] = lo_que_queda(toma, rellenos, GetParam().no_se_oyen);
+    EXPECT_GE(dura, menos - 0.5);
+    EXPECT_LE(dura, mas + 0.5);
     EXPECT_NEAR(aplicado["duracion"].real().value(), dura, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LimpiarTomas,
-                         testing::Values(Caso{"en-intro", false, 0.08},
-                                         Caso{"en-intro", true, 0.08},
-                                         Caso{"es-consejos", false, 0.42},
-                                         Caso{"es-consejos", true, 0.5}),
-                         [](const auto& caso) {
-                             return base::reemplazar(caso.param.nombre, "-", "_") +
-                                    (caso.param.ruidosa ? "_ruidosa" : "_limpia");
-                         });
+TEST(LimpiarTomasRuidosas, ATakeAsRecordedWhoseNoiseHidesItsPausesSaysToProcessItFirst) {
+    const auto leida = apoyo::leer_toma("es-plantas");
+    TOVEL_O_SALTAR(leida);
+    std::filesystem::create_directories("p");
+    for (const bool ruidosa : {false, true}) {
+        SCOPED_TRACE(ruidosa);
+        const Ruta toma = ruidosa ? leida->ruidosa : leida->limpia;
+        const std::string proyecto = ruidosa ? "p/ruidosa.tovel" : "p/limpia.tovel";
+        texto({"nuevo", proyecto, "--solo-audio"});
+        texto({"clip", proyecto, toma.string(), "--pista", "a1", "--en", "0"});
+        const auto avisos =
+            en_json({"voz", "limpiar", "--proyecto", proyecto, "--sin-transcribir"})["avisos"];
+        const auto silencios = en_json({"voz", "silencios", toma.string()});
+        EXPECT_EQ(silencios["silencios"]["ruido_cercano"].booleano(), ruidosa);
+        if (!ruidosa) {
+            EXPECT_EQ(avisos.elementos().size(), 1u);  // only silences were looked for
+            continue;
+        }
+        ASSERT_EQ(avisos.elementos().size(), 2u);
+        EXPECT_THAT(avisos[0].texto_o(), testing::HasSubstr("voz procesar"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LimpiarTomas,
+    testing::Values(Caso{"en-intro", false, 0.08}, Caso{"en-intro", true, 0.08},
+                    Caso{"es-consejos", false, 0.42}, Caso{"es-consejos", true, 0.5},
+                    Caso{"es-plantas", false, 0.25},
+                    // «El liego tiene que ver, el liego debe…», and
+                    // «¿no?» a question after «sencillo?».
+                    Caso{"es-plantas", true, 0.7, {"El riego tiene que,", "¿no?"}},
+                    Caso{"en-cafe", false, 0.2}, Caso{"en-cafe", true, 0.3}),
+    [](const auto& caso) {
+        return base::reemplazar(caso.param.nombre, "-", "_") +
+               (caso.param.ruidosa ? "_ruidosa" : "_limpia");
+    });
 
 }  // namespace
 }  // namespace tovel::e2e

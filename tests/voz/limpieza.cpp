@@ -89,6 +89,25 @@ TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
     EXPECT_THAT(con_pausa(200, 200, 0.0003f, 0.01f), IsEmpty());
 }
 
+TEST(Silencios, NoiseNearTheVoiceInAllOrAStretchOfTheTakeIsToldApart) {
+    // Voice of a second and pauses of a second over a hiss, the hiss as loud in all of it, or
+    // louder in its last ten seconds only.
+    const auto toma = [](float siseo, float siseo_al_final) {
+        std::vector<float> muestras;
+        for (int i = 0; i < 20; ++i) {
+            auto tramo = apoyo::seno(200, 1, i % 2 == 0 ? 0.3f : 0, 16000, 1);
+            for (size_t k = 0; k < tramo.size(); ++k)
+                tramo[k] += (i < 10 ? siseo : siseo_al_final) * (k % 2 == 0 ? 1.0f : -1.0f);
+            muestras.insert(muestras.end(), tramo.begin(), tramo.end());
+        }
+        return silencios::detectar(muestras, 16000, {});
+    };
+    const std::tuple<float, float, bool> casos[] = {
+        {0.001f, 0.001f, false}, {0.02f, 0.02f, true}, {0.001f, 0.02f, true}};
+    for (const auto& [siseo, al_final, cercano] : casos)
+        EXPECT_EQ(toma(siseo, al_final).ruido_cercano, cercano) << siseo << " " << al_final;
+}
+
 TEST(Limpieza, FillersAndRepetitions) {
     const std::pair<const char*, const char*> casos[] = {
         {"Eh. Bueno, vamos",
@@ -179,6 +198,25 @@ TEST(Limpieza, AfterNoiseSuppressionACutMovesIntoThePauseRatherThanAClosure) {
     ASSERT_EQ(propuestas.size(), 2);
     EXPECT_EQ(propuestas[1].tipo, TipoPropuesta::Muletilla);
     EXPECT_NEAR(propuestas[1].t0, 1.75, 0.01);
+}
+
+TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasRoomForNoMore) {
+    // «Bueno,» written over the voice of «Buenos días,», which runs on for 1.15 s, and later a
+    // «Bueno,» said on its own in 0.4 s before a break. Hesitation sounds can be held.
+    const Transcripcion transcripcion{.palabras = {{0, 0.55, "Bueno,"},
+                                                   {0.55, 1.15, "hoy"},
+                                                   {1.45, 2, "cuento"},
+                                                   {2, 2.45, "todo."},
+                                                   {2.75, 3.15, "Bueno,"},
+                                                   {3.3, 3.8, "y"},
+                                                   {3.8, 4.3, "si"},
+                                                   {4.6, 5.6, "eh..."}}};
+    const auto toma = detectar({1.15, 0.3, 1, 0.3, 0.4, 0.15, 1, 0.3, 1});
+    const auto propuestas = limpieza::analizar(&toma, &transcripcion, {});
+    ASSERT_EQ(propuestas.size(), 2);
+    EXPECT_EQ(propuestas[0].tipo, TipoPropuesta::Muletilla);
+    EXPECT_NEAR(propuestas[0].t0, 2.6, 0.15);
+    EXPECT_EQ(propuestas[1].texto, "eh...");
 }
 
 }  // namespace

@@ -52,5 +52,29 @@ TEST(Tomas, AWordIsJudgedByThePhraseItBelongsTo) {
     EXPECT_EQ(desvio.palabras, 2u);
 }
 
+TEST(Tomas, CutsAreScoredByWhatWasPlantedAndTheKeptSpeechUnderThem) {
+    Toma toma{.piezas = {{"keep", "Hola.", 0, 1},
+                         {"filler", "Eh...", 1.2, 1.5},
+                         {"retake", "Uno dos.", 1.8, 2.8},
+                         {"keep", "Uno dos.", 3, 4},
+                         {"filler", "Um,", 4.2, 4.4},
+                         {"keep", "Adiós.", 6, 7}},
+              .pausas_largas = {{4.4, 6}}};
+    const std::vector<std::string> muletillas = {"eh"};
+    const Corte cortes[] = {{"muletilla", 1.1, 1.6},
+                            {"repeticion", 1.7, 3.1},
+                            {"repeticion", 2.9, 3.2},
+                            {"silencio", 4.5, 5.8}};
+    const Puntuacion puntos = puntuar(toma, cortes, muletillas);
+    // «Um,» is not on the list; the two cuts over «Uno dos.» share 0.1 s of it.
+    EXPECT_EQ(puntos.plantados, 3u);
+    EXPECT_EQ(puntos.hallados, 3u);
+    EXPECT_NEAR(puntos.habla_cortada, 0.2, 1e-9);
+    const Toma dos_veces = unir_tomas(std::array{toma, toma}, std::array{7.5, 7.5});
+    EXPECT_EQ(puntuar(dos_veces, cortes, muletillas).plantados, 6u);
+    EXPECT_DOUBLE_EQ(dos_veces.piezas[6].t0, 7.5);
+    EXPECT_DOUBLE_EQ(dos_veces.pausas_largas[1].t1, 13.5);
+}
+
 }  // namespace
 }  // namespace tovel::apoyo

@@ -46,8 +46,9 @@ TEST(VozDePalabras, AWordLeavesTheQuietAroundIt) {
         {{0.6, 1.9, "final."}, 0.6, 1.0},
         // Started at 0 by the decoder.
         {{0, 0.65, "Hola"}, 0.5, 0.65},
-        // Its start found just after the voice it belongs to, nearer than the next voice.
-        {{1.1, 2.3, "pausa."}, 1.0, 1.0},
+        // Its start found just after the voice it belongs to, nearer than the next voice: alone
+        // in it, it is all of that voice.
+        {{1.1, 2.3, "pausa."}, 0.5, 1.0},
         // Its start early, in a pause nearer the voice after it.
         {{1.8, 2.3, "luego"}, 2.0, 2.3},
         // Within the voice: untouched.
@@ -82,9 +83,11 @@ TEST(VozDePalabras, WordsGivenNoTimeShareTheTimeOfTheWordBefore) {
     const std::tuple<double, double> tiempos[] = {{0.6, 0.673},
                                                   {0.673, 0.818},
                                                   {0.818, 1.0},
-                                                  // What follows keeps its own times.
+                                                  // What follows keeps its own times, but
+                                                  // for a word given none where the voice
+                                                  // goes on.
                                                   {2.0, 2.3},
-                                                  {2.4, 2.4},
+                                                  {2.4, 2.47},
                                                   {2.5, 2.55}};
     tienen_los_tiempos(transcripcion.palabras, tiempos);
 }
@@ -119,9 +122,10 @@ TEST(VozDePalabras, VoiceGivenToAPunctuationMarkBeginsTheWordsAfterIt) {
                                              {2.5, 3.6, "segundos."},
                                              {3.6, 4.2, "Luego"}}};
     ajustar_a_la_voz(transcripcion, voz);
+    // «sea,», given no time where the voice stops, takes its share of the voice before.
     const std::tuple<double, double> tiempos[] = {{0.5, 1.0},
-                                                  {1.15, 1.5},
-                                                  {1.5, 1.5},
+                                                  {1.15, 1.398},
+                                                  {1.398, 1.5},
                                                   {1.73, 1.93},
                                                   {1.93, 2.6},
                                                   // After the pause, where its voice begins.
@@ -143,6 +147,58 @@ TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToN
         Transcripcion transcripcion{.palabras = {{0.5, 1.0, "prueba,"}, {2.1, 2.3, "unos"}}};
         ajustar_a_la_voz(transcripcion, voz);
         EXPECT_NEAR(transcripcion.palabras[1].t0, t0, 0.006) << nombre;
+    }
+}
+
+TEST(VozDePalabras, VoiceBeyondAPauseIsNotTakenForTheStartOfTheWordsAfterIt) {
+    // «filter.» ends at 0.5 s; a hum that was not written lies from 0.9 to 1.25 s, and «You need
+    // beans.» is said from 1.9 s. The voice given to no word before «You» is the hum's, across a
+    // pause: the phrase stays on its own voice.
+    const auto voz = voz_en({{0.2, 0.5}, {0.9, 1.25}, {1.9, 3.0}}, 3.5);
+    Transcripcion transcripcion{
+        .palabras = {
+            {0.2, 0.55, "filter."}, {2.0, 2.2, "You"}, {2.2, 2.5, "need"}, {2.5, 3.0, "beans."}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    const std::tuple<double, double> tiempos[] = {{0.2, 0.5}, {1.9, 2.2}, {2.2, 2.5}, {2.5, 3.0}};
+    tienen_los_tiempos(transcripcion.palabras, tiempos);
+}
+
+TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
+    struct Caso {
+        const char* nombre;
+        Silencios voz;
+        std::vector<Palabra> palabras;
+        std::vector<std::pair<double, double>> suyos;  // the voice of each word's phrase
+    };
+    const Caso casos[] = {
+        // «casa,» piled where «de» ends, on the voice of the «eh,» said after a pause.
+        {"apilada en otra voz",
+         voz_en({{0.5, 1.0}, {1.3, 1.45}}),
+         {{0.6, 1.35, "de"}, {1.35, 1.35, "casa,"}, {1.38, 1.45, "eh,"}},
+         {{0.5, 1.0}, {0.5, 1.0}, {1.3, 1.45}}},
+        // More words than the voice has room for, most of them given no time.
+        {"apretadas",
+         voz_en({{0.5, 1.0}}),
+         {{0.5, 0.8, "hablar"},
+          {0.8, 0.81, "de"},
+          {0.81, 0.82, "cómo"},
+          {0.82, 0.825, "se"},
+          {0.825, 0.83, "va"},
+          {0.83, 0.835, "a"},
+          {0.835, 1.0, "dar"}},
+         std::vector<std::pair<double, double>>(7, {0.5, 1.0})},
+    };
+    for (const auto& [nombre, voz, palabras, suyos] : casos) {
+        Transcripcion transcripcion{.palabras = palabras};
+        ajustar_a_la_voz(transcripcion, voz);
+        for (size_t i = 0; i < palabras.size(); ++i) {
+            const Palabra& palabra = transcripcion.palabras[i];
+            SCOPED_TRACE(
+                fmt::format("{}: {} {}–{}", nombre, palabra.texto, palabra.t0, palabra.t1));
+            EXPECT_GE(palabra.t0, suyos[i].first - 0.006);
+            EXPECT_LE(palabra.t1, suyos[i].second + 0.006);
+            EXPECT_GE(palabra.t1 - palabra.t0, 0.02);
+        }
     }
 }
 

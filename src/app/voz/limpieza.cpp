@@ -155,6 +155,7 @@ void Limpieza::recibir(RevisionLimpieza revision,
     std::string texto =
         i18n::t(n > 0 ? "limpiar-propuestas-listas" : "limpiar-nada-en-ese-clip", {{"n", n}});
     revision_ = std::move(revision);
+    if (resultado->ruido_cercano) texto += " · " + i18n::t("limpiar-ruido-cercano");
     if (resultado->transcripcion_ilegible) {
         // Shown whole: the person has to learn which file it is, and why.
         return mensajes_.error(texto + " · " +

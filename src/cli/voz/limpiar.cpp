@@ -68,6 +68,8 @@ Resultado<Hallazgos> analizar(const Proyecto& proyecto, const Limpiar& accion,
             INTENTAR(voz::analizar_toma(archivo, std::move(enlazada), de_la_toma, progreso));
 
         if (toma.transcripcion) hallazgos.enlaces[medio] = *toma.transcripcion;
+        if (toma.ruido_cercano)
+            hallazgos.avisos.push_back(t("cli-voz-ruido-cercano", {{"nombre", nombre}}));
         if (toma.transcripcion_ilegible) {
             hallazgos.avisos.push_back(
                 t("cli-voz-transcripcion-ilegible", {{"error", *toma.transcripcion_ilegible}}));

@@ -40,6 +40,7 @@ json::Valor a_json(const voz::Silencios& silencios) {
     return json::Objeto{{"duracion", silencios.duracion},
                         {"ruido_db", silencios.ruido_db},
                         {"umbral_db", silencios.umbral_db},
+                        {"ruido_cercano", silencios.ruido_cercano},
                         {"tramos", tramos}};
 }
 
@@ -76,12 +77,16 @@ Respuesta manejar(const accion_voz::Silencios& accion) {
                                 {"umbral", texto_nivel(silencios.umbral_db)},
                                 {"n", silencios.tramos.size()},
                                 {"total", numero_con_menos(total)}});
-    return SalidaOrden{resumen + listar(silencios, en_linea),
-                       json::Objeto{{"audio", entrada.archivo},
-                                    {"linea", a_json(en_linea)},
-                                    {"opciones", json::a_valor(parametros)},
-                                    {"silencios", a_json(silencios)},
-                                    {"total", total}}};
+    std::string texto = resumen + listar(silencios, en_linea);
+    if (silencios.ruido_cercano) {
+        if (!texto.ends_with('\n')) texto += '\n';
+        texto += t("cli-voz-ruido-cercano", {{"nombre", entrada.archivo.filename()}});
+    }
+    return SalidaOrden{texto, json::Objeto{{"audio", entrada.archivo},
+                                           {"linea", a_json(en_linea)},
+                                           {"opciones", json::a_valor(parametros)},
+                                           {"silencios", a_json(silencios)},
+                                           {"total", total}}};
 }
 
 }  // namespace tovel::cli

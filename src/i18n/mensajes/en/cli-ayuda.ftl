@@ -66,7 +66,7 @@ cli-orden-transicion = A clip's incoming transition (cruzado, fundido-negro, des
 cli-orden-validar = List problems that stop playback or export.
 cli-orden-volumen = Clip volume in dB (0 = original, -6 = half).
 cli-orden-voz = Voice: mastering (procesar, presets) and take cleanup (silencios, transcribir, limpiar).
-cli-orden-voz-limpiar = Propose cuts that clean the voice: silences, filler words (“eh”, “o sea”, “bueno” at the start of a sentence…) and repeated takes (the last one stays). With --aplicar it cuts them from every track, in a single undo step.
+cli-orden-voz-limpiar = Propose cuts that clean the voice: silences, filler words (“eh”, “o sea”, “bueno” at the start of a sentence…) and repeated takes (the last one stays). With --aplicar it cuts them from every track, in a single undo step. Process a noisy take first (voz procesar): as recorded, its pauses cannot be told from its noise.
 cli-orden-voz-presets = The presets and their parameters.
 cli-orden-voz-procesar = Master a voice and write a WAV: noise reduction (DeepFilterNet3), EQ, gate, compressor, limiter and loudness (−14 LUFS by default).
 cli-orden-voz-silencios = A take's silences, by energy (20 ms RMS over the background noise): the ranges that can be cut, already with a margin around each word.

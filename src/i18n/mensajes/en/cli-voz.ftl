@@ -51,6 +51,7 @@ cli-voz-silencios-de = Silences in { $nombre }
 cli-voz-sin-transcripcion = { $nombre } has no transcript, so only silences were looked for: { $motivo }
 cli-voz-quita-sin-transcribir = drop --sin-transcribir to look for fillers and repetitions too
 cli-voz-transcripcion-ilegible = { $error }: only silences were looked for, and the file is left as it is. tovel voz transcribir --forzar transcribes the take again and keeps the file aside first.
+cli-voz-ruido-cercano = { $nombre }: its noise lies too near the voice for all its pauses to be found; process the voice first (tovel voz procesar) and clean up what that gives
 cli-voz-no-hay-propuesta = There is no proposal { $numero }: the list has { $total }
 cli-voz-nada-que-limpiar = There is nothing to clean up
 cli-voz-propuestas = { $n ->

@@ -49,6 +49,7 @@ limpiar-etapa = { $etapa ->
     }
 limpiar-sin-transcripcion = Without a transcript, only silences were looked for
 limpiar-transcripcion-ilegible = The transcript beside the take cannot be read, so only silences were looked for; it is left as it is ({ $error })
+limpiar-ruido-cercano = The noise lies too near the voice to find all the pauses: process the voice first
 limpiar-propuestas-listas = { $n ->
     [one] One clean-up proposal: review it in the window
    *[other] { $n } clean-up proposals: review them in the window

@@ -66,7 +66,7 @@ cli-orden-transicion = Transición de entrada de un clip (cruzado, fundido-negro
 cli-orden-validar = Problemas que impiden reproducir o exportar.
 cli-orden-volumen = Volumen de un clip en dB (0 = original, -6 = la mitad).
 cli-orden-voz = Voz: mastering (procesar, presets) y limpieza de la toma (silencios, transcribir, limpiar).
-cli-orden-voz-limpiar = Propone cortes para limpiar la voz: silencios, muletillas («eh», «o sea», «bueno» al principio de una frase…) y tomas repetidas (se queda la última). Con --aplicar los quita de todas las pistas, en un solo paso de deshacer.
+cli-orden-voz-limpiar = Propone cortes para limpiar la voz: silencios, muletillas («eh», «o sea», «bueno» al principio de una frase…) y tomas repetidas (se queda la última). Con --aplicar los quita de todas las pistas, en un solo paso de deshacer. Procesa antes una toma con ruido (voz procesar): tal como se grabó, sus pausas no se distinguen de su ruido.
 cli-orden-voz-presets = Los presets y sus parámetros.
 cli-orden-voz-procesar = Masteriza una voz y escribe un WAV: reducción de ruido (DeepFilterNet3), EQ, puerta, compresor, limitador y sonoridad (−14 LUFS por defecto).
 cli-orden-voz-silencios = Silencios de una toma, por energía (RMS de 20 ms sobre el ruido de fondo): los tramos que se pueden quitar, ya con un margen alrededor de cada palabra.

@@ -51,6 +51,7 @@ cli-voz-silencios-de = Silencios de { $nombre }
 cli-voz-sin-transcripcion = { $nombre } no tiene transcripción, así que solo se buscaron silencios: { $motivo }
 cli-voz-quita-sin-transcribir = quita --sin-transcribir para buscar también muletillas y repeticiones
 cli-voz-transcripcion-ilegible = { $error }: solo se buscaron silencios y el archivo se deja como está. tovel voz transcribir --forzar vuelve a transcribir la toma y antes guarda el archivo aparte.
+cli-voz-ruido-cercano = { $nombre }: su ruido está demasiado cerca de la voz para encontrar todas sus pausas; procesa antes la voz (tovel voz procesar) y limpia lo que resulte
 cli-voz-no-hay-propuesta = No hay una propuesta { $numero }: hay { $total }
 cli-voz-nada-que-limpiar = No hay nada que limpiar
 cli-voz-propuestas = { $n ->

@@ -49,6 +49,7 @@ limpiar-etapa = { $etapa ->
     }
 limpiar-sin-transcripcion = Sin transcripción solo se buscaron silencios
 limpiar-transcripcion-ilegible = La transcripción junto a la toma no se puede leer, así que solo se buscaron silencios; se deja como está ({ $error })
+limpiar-ruido-cercano = El ruido está demasiado cerca de la voz para encontrar todas las pausas: procesa antes la voz
 limpiar-propuestas-listas = { $n ->
     [one] 1 propuesta para limpiar: revísala en la ventana
    *[other] { $n } propuestas para limpiar: revísalas en la ventana

@@ -120,7 +120,9 @@ void juzgar_palabras(const apoyo::Toma& toma, const proyecto::Transcripcion& tra
         EXPECT_GE(palabra.t1 - palabra.t0, 0.02);
         for (size_t i = 0; i + 1 < toma.piezas.size(); ++i) {
             const double t0 = toma.piezas[i].t1, t1 = toma.piezas[i + 1].t0;
-            if (t1 - t0 >= 0.25) EXPECT_FALSE(palabra.t0 < t0 && palabra.t1 > t1) << t0;
+            if (t1 - t0 >= 0.25) {
+                EXPECT_FALSE(palabra.t0 < t0 && palabra.t1 > t1) << t0;
+            }
         }
     }
     const auto desvio =

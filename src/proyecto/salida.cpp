@@ -146,14 +146,9 @@ Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto)
     if (usada) return fallo(i18n::t(contexto.clave_usado, {{"ruta", salida}}));
     if (es_otro_proyecto(salida))
         return fallo(i18n::t("salida-pisa-otro-proyecto", {{"ruta", salida}}));
-    const Ruta absoluta = plataforma::absoluta(salida);
+    INTENTAR(comprobar_fuera_del_historial(salida));
     // Resolved as the system does: a ".." after a link leaves from where the link leads.
     const Ruta llegada = plataforma::resuelta(plataforma::carpeta_de(salida)) / salida.filename();
-    auto historial = historial_que_la_tiene(absoluta);
-    if (!historial) historial = historial_que_la_tiene(llegada);
-    if (historial) {
-        return fallo(i18n::t("salida-en-historial", {{"ruta", salida}, {"carpeta", *historial}}));
-    }
     if (const Ruta carpeta = carpeta_obligada(salida, contexto); !carpeta.empty()) {
         if (!plataforma::esta_dentro(llegada, plataforma::resuelta(carpeta))) {
             return fallo(
@@ -161,6 +156,16 @@ Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto)
         }
     }
     return comprobar_lugar(salida);
+}
+
+Resultado<> comprobar_fuera_del_historial(const Ruta& ruta) {
+    const Ruta llegada = plataforma::resuelta(plataforma::carpeta_de(ruta)) / ruta.filename();
+    auto historial = historial_que_la_tiene(plataforma::absoluta(ruta));
+    if (!historial) historial = historial_que_la_tiene(llegada);
+    if (historial) {
+        return fallo(i18n::t("salida-en-historial", {{"ruta", ruta}, {"carpeta", *historial}}));
+    }
+    return {};
 }
 
 Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,

@@ -36,6 +36,10 @@ struct ContextoSalida {
 /// folder that does not exist yet passes when the nearest one that exists can be written.
 Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto);
 
+/// Refuses, naming it, a path inside a project's undo history, where every file is the project's
+/// own: no output goes there, nor a project that a command creates or replaces.
+Resultado<> comprobar_fuera_del_historial(const Ruta& ruta);
+
 /// `comprobar_salida`, then `datos` written atomically; a link at `salida` gives way to the file.
 Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
                             const ContextoSalida& contexto);

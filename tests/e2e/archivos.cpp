@@ -243,6 +243,17 @@ TEST(Archivos, ImportingReplacesOnlyWhatItIsToldTo) {
     texto(linea("importar v --salida p.tovel --reemplazar"));
     EXPECT_EQ(cargar().medio("m1")->ruta, "v/final.mp4");
 
+    // An undo copy is the project's own: no import replaces it, and no project is made among them.
+    texto(linea("marcador p.tovel --en 0"));
+    const std::string copia = "p.tovel.historial/00001-marcador.json";
+    const std::string guardada = apoyo::leer(copia);
+    EXPECT_THAT(error(linea("importar v --salida " + copia + " --reemplazar")),
+                HasSubstr("el historial de deshacer"));
+    EXPECT_THAT(error(linea("nuevo p.tovel.historial/otro.tovel")),
+                HasSubstr("el historial de deshacer"));
+    EXPECT_EQ(apoyo::leer(copia), guardada);
+    EXPECT_FALSE(std::filesystem::exists("p.tovel.historial/otro.tovel"));
+
     EXPECT_THAT(error(linea("importar v --salida v/final.mp4 --reemplazar")),
                 HasSubstr("uno de sus medios"));
     EXPECT_EQ(apoyo::leer("v/final.mp4"), video);

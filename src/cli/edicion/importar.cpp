@@ -3,6 +3,7 @@
 #include "importar/montaje.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/archivo.hpp"
+#include "proyecto/salida.hpp"
 #include "proyecto/transaccion.hpp"
 
 namespace tovel::cli {
@@ -33,6 +34,7 @@ Respuesta manejar(const orden::Importar& orden) {
     const auto montaje = INTENTAR(importar::localizar_montaje(orden.entrada));
     const Ruta salida = orden.salida ? *orden.salida : importar::ruta_por_omision(montaje);
     const bool reemplazar = orden.salida && orden.reemplazar;
+    INTENTAR(proyecto::comprobar_fuera_del_historial(salida));
     INTENTAR(comprobar_libre(salida, reemplazar));
 
     const auto importado = INTENTAR(importar::importar_montaje(montaje, salida));

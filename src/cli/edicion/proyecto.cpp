@@ -83,6 +83,7 @@ proyecto::AjustesRender con_opciones(const Proyecto& p, const orden::AjustesRend
 }  // namespace
 
 Respuesta manejar(const orden::Nuevo& orden) {
+    INTENTAR(proyecto::comprobar_fuera_del_historial(orden.proyecto));
     const auto cerrojo = INTENTAR(proyecto::Cerrojo::tomar(orden.proyecto));
     if (plataforma::existe(orden.proyecto)) {
         return fallo(t("cli-ya-existe", {{"ruta", orden.proyecto}}));

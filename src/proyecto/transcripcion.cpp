@@ -1,5 +1,6 @@
 #include "proyecto/transcripcion.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 

@@ -152,4 +152,10 @@ CarpetaTemporal::~CarpetaTemporal() {
     if (!ruta_.empty()) (void)borrar_arbol(ruta_);
 }
 
+std::optional<unsigned> permisos_junto_a(const Ruta& vecino) {
+    const auto datos = metadatos(vecino);
+    if (!datos) return std::nullopt;
+    return datos->permisos & 0666U;
+}
+
 }  // namespace tovel::plataforma

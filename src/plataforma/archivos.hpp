@@ -166,6 +166,9 @@ struct Metadatos {
 };
 
 ResultadoArchivo<Metadatos> metadatos(const Ruta& ruta);
+/// What a new file made beside `vecino`, and holding what it holds or is made from, may let
+/// others do: no more than `vecino` does. None when `vecino` cannot be looked at.
+std::optional<unsigned> permisos_junto_a(const Ruta& vecino);
 ResultadoArchivo<Metadatos> metadatos_sin_seguir(const Ruta& ruta);
 std::optional<Sello> sello(const Ruta& ruta);
 bool existe(const Ruta& ruta);

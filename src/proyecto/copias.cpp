@@ -56,14 +56,6 @@ std::string nombre_de_copia(uint64_t numero, std::string_view etiqueta) {
                        terminacion);
 }
 
-/// What the history's files may let others do: no more than the project file does, since they
-/// hold the same. None when the file cannot be looked at: they then take the usual.
-std::optional<unsigned> permisos_del_proyecto(const Ruta& ruta) {
-    const auto datos = plataforma::metadatos(ruta);
-    if (!datos) return std::nullopt;
-    return datos->permisos & 0666U;
-}
-
 /// The history folder, made with no more than the project file lets others do; entering it is
 /// reading it.
 plataforma::ResultadoArchivo<> crear_carpeta(const Ruta& carpeta,
@@ -154,7 +146,7 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
         copias.clear();
     }
     (void)soltar_las_que_no_deshacen(copias, antes, nullptr);
-    const auto permisos = permisos_del_proyecto(ruta);
+    const auto permisos = plataforma::permisos_junto_a(ruta);
     INTENTAR(crear_carpeta(carpeta, permisos));
     const std::string despues = INTENTAR(a_bytes(proyecto));
     const uint64_t numero = copias.empty() ? 1 : copias.back().numero + 1;
@@ -197,7 +189,7 @@ Resultado<std::string> deshacer(const Ruta& ruta) {
     const Copia& ultima = copias.back();
     const auto anterior = INTENTAR(Proyecto::cargar(ultima.ruta));
     const std::string bytes = INTENTAR(a_bytes(anterior));
-    INTENTAR(sellar(carpeta, ahora, bytes, permisos_del_proyecto(ruta)));
+    INTENTAR(sellar(carpeta, ahora, bytes, plataforma::permisos_junto_a(ruta)));
     INTENTAR(plataforma::escribir_atomico(ruta, bytes));
     INTENTAR(plataforma::borrar(ultima.ruta));
     return ultima.etiqueta;

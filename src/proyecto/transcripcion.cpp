@@ -70,8 +70,8 @@ Resultado<Transcripcion> Transcripcion::leer(const Ruta& ruta) {
     return leida;
 }
 
-Resultado<> Transcripcion::guardar(const Ruta& ruta) const {
-    return plataforma::guardar_archivo_json(ruta, *this);
+Resultado<> Transcripcion::guardar(const Ruta& ruta, std::optional<unsigned> permisos) const {
+    return plataforma::guardar_archivo_json(ruta, *this, permisos);
 }
 
 std::optional<Ruta> Proyecto::ruta_transcripcion(const Ruta& carpeta, std::string_view id) const {

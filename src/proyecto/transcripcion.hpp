@@ -53,8 +53,8 @@ struct Transcripcion {
     std::vector<Palabra> palabras;
 
     static Resultado<Transcripcion> leer(const Ruta& ruta);
-    /// Replaces the file atomically; on failure it is untouched.
-    Resultado<> guardar(const Ruta& ruta) const;
+    /// Replaces the file atomically; on failure it is untouched. A new file takes `permisos`.
+    Resultado<> guardar(const Ruta& ruta, std::optional<unsigned> permisos = {}) const;
     bool operator==(const Transcripcion&) const = default;
 };
 

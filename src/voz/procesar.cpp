@@ -168,8 +168,11 @@ Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& s
 
         const auto canales = static_cast<uint16_t>(voz.canales);
         informar(progreso, PasoVoz::Guardar, 0.0f);
+        // A new file holds what the take holds: it is no more anyone's to hear than the take.
+        const auto permisos =
+            plataforma::existe(salida) ? std::nullopt : plataforma::permisos_junto_a(entrada);
         INTENTAR(escribir_wav_repetido(salida, voz.muestras, canales, frecuencia,
-                                       parametros.formato, si_existe));
+                                       parametros.formato, si_existe, permisos));
         informar(progreso, PasoVoz::Guardar, 1.0f);
         return ResultadoProcesar{.salida = salida.string(),
                                  .lufs_antes = si_finito(voz.lufs_antes),

@@ -223,7 +223,10 @@ Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
                                      {{"ruta", destino}, {"error", copia.error().causa()}}));
             }
         }
-        INTENTAR(transcripcion.guardar(destino));
+        // A new file holds what the take says: it is no more anyone's to read than the take.
+        const auto permisos =
+            plataforma::existe(destino) ? std::nullopt : plataforma::permisos_junto_a(audio);
+        INTENTAR(transcripcion.guardar(destino, permisos));
         informar(progreso, Etapa::Transcripcion, 1.0f);
         return transcripcion;
     });

@@ -28,12 +28,12 @@ void poner_muestra(std::string& destino, float muestra, FormatoWav formato) {
 
 /// Each of `muestras` `veces` in a row.
 Resultado<> escribir(const Ruta& ruta, std::span<const float> muestras, uint16_t veces,
-                     uint16_t canales, uint32_t frecuencia, FormatoWav formato,
-                     SiExiste si_existe) {
+                     uint16_t canales, uint32_t frecuencia, FormatoWav formato, SiExiste si_existe,
+                     std::optional<unsigned> permisos) {
     auto cabecera = cabecera_wav(uint64_t{muestras.size()} * veces, canales, frecuencia, formato);
     if (!cabecera) return fallo("{}: {}", ruta, cabecera.error());
     INTENTAR(plataforma::crear_carpetas(ruta.parent_path()));
-    auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(ruta));
+    auto escritura = INTENTAR(plataforma::EscrituraAtomica::empezar(ruta, permisos));
 
     constexpr size_t bytes_por_escritura = 1 << 18;
     std::string bytes = std::move(*cabecera);
@@ -95,13 +95,15 @@ Resultado<std::string> cabecera_wav(uint64_t muestras, uint16_t canales, uint32_
 }
 
 Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint16_t canales,
-                         uint32_t frecuencia, FormatoWav formato, SiExiste si_existe) {
-    return escribir(ruta, muestras, 1, canales, frecuencia, formato, si_existe);
+                         uint32_t frecuencia, FormatoWav formato, SiExiste si_existe,
+                         std::optional<unsigned> permisos) {
+    return escribir(ruta, muestras, 1, canales, frecuencia, formato, si_existe, permisos);
 }
 
 Resultado<> escribir_wav_repetido(const Ruta& ruta, std::span<const float> sonido, uint16_t canales,
-                                  uint32_t frecuencia, FormatoWav formato, SiExiste si_existe) {
-    return escribir(ruta, sonido, canales, canales, frecuencia, formato, si_existe);
+                                  uint32_t frecuencia, FormatoWav formato, SiExiste si_existe,
+                                  std::optional<unsigned> permisos) {
+    return escribir(ruta, sonido, canales, canales, frecuencia, formato, si_existe, permisos);
 }
 
 }  // namespace tovel::voz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "base/ruta.hpp"
@@ -21,11 +22,13 @@ enum class SiExiste {
 /// Writes interleaved samples, creating the folder. A failure leaves an earlier file untouched.
 Resultado<> escribir_wav(const Ruta& ruta, std::span<const float> muestras, uint16_t canales,
                          uint32_t frecuencia, FormatoWav formato,
-                         SiExiste si_existe = SiExiste::Reemplazar);
+                         SiExiste si_existe = SiExiste::Reemplazar,
+                         std::optional<unsigned> permisos = {});
 /// The same for a sound that every one of `canales` carries alike, given once: no interleaved copy
 /// is ever held.
 Resultado<> escribir_wav_repetido(const Ruta& ruta, std::span<const float> sonido, uint16_t canales,
                                   uint32_t frecuencia, FormatoWav formato,
-                                  SiExiste si_existe = SiExiste::Reemplazar);
+                                  SiExiste si_existe = SiExiste::Reemplazar,
+                                  std::optional<unsigned> permisos = {});
 
 }  // namespace tovel::voz

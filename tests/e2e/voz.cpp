@@ -2,6 +2,8 @@
 #include <cmath>
 #include <future>
 
+#include <sys/stat.h>
+
 #include "apoyo/medios.hpp"
 #include "apoyo/whisper.hpp"
 #include "base/numeros.hpp"
@@ -262,6 +264,21 @@ TEST_F(Voz, ASavedTranscriptServesWithOnlyTheLineEndOnStandardError) {
     ASSERT_TRUE(fin.bien()) << fin.errores;
     EXPECT_THAT(fin.salida, HasSubstr("3 palabras"));
     EXPECT_EQ(fin.errores, "\n");
+}
+
+// A processed voice and a transcript hold what the take holds: made beside a private take, they
+// are private too, whatever the umask.
+TEST_F(Voz, WhatIsMadeBesideAPrivateTakeIsPrivateToo) {
+    namespace fs = std::filesystem;
+    umask(022);
+    fs::permissions("p/toma.wav", fs::perms::owner_read | fs::perms::owner_write);
+    apoyo::poner_variable("TOVEL_MODELOS", "modelos");
+    apoyo::crear_modelo_whisper("modelos/ggml-base.bin", 147'951'465);
+    texto({"voz", "transcribir", "--proyecto", ruta, "--clip", "c1"});
+    texto({"voz", "procesar", "--proyecto", ruta, "--clip", "c1", "--sin-ruido"});
+    for (const char* hecho : {"p/toma.voz.wav", "p/toma.wav.transcripcion.json"}) {
+        EXPECT_EQ(bien(plataforma::metadatos(hecho)).permisos, 0600u) << hecho;
+    }
 }
 
 TEST_F(Voz, NormalisingMeasuresWhatTheClipPlaysAndTellsWhatItReached) {

@@ -41,11 +41,8 @@ Codigo correr(const std::vector<std::string>& palabras) {
     for (const auto& aviso : i18n::iniciar(idioma.value_or("auto"), catalogo::carpeta_datos())) {
         quejarse(aviso);
     }
-    proyecto::avisar_esperas([](const Ruta& ruta, std::chrono::milliseconds espera) {
-        const double segundos = std::chrono::duration<double>(espera).count();
-        quejarse(base::sanear_terminal(i18n::t(
-            "cli-esperando-proyecto", {{"ruta", ruta}, {"segundos", i18n::numero(segundos)}})));
-    });
+    proyecto::avisar_esperas(
+        [](const std::string& texto) { quejarse(base::sanear_terminal(texto)); });
     for (const auto& palabra : palabras) {
         if (base::es_utf8(palabra)) continue;
         return quejarse(i18n::t("cli-uso-no-es-texto", {{"palabra", base::sanear_utf8(palabra)}}));

@@ -28,7 +28,11 @@ Resultado<> servir() {
 
     while (const auto linea = INTENTAR(flujos.leer_linea(largo_maximo_de_linea))) {
         // An agent that no longer listens still gets what it asked for done.
-        const auto respuesta = linea->cortada ? respuesta_a_linea_larga() : responder(linea->bytes);
+        const auto respuesta =
+            linea->cortada ? respuesta_a_linea_larga()
+                           : responder(linea->bytes, cli::ejecutar, [&](std::string_view aviso) {
+                                 (void)flujos.escribir_linea(std::string(aviso));
+                             });
         if (respuesta) (void)flujos.escribir_linea(*respuesta);
         // A call that was stopped has cleared up and answered; the stop still ends the server.
         plataforma::terminar_si_se_pidio();

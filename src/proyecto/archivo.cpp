@@ -1,6 +1,7 @@
 #include "proyecto/archivo.hpp"
 
 #include <thread>
+#include <utility>
 
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
@@ -133,10 +134,26 @@ AvisoDeEspera& aviso_de_espera() {
     return aviso;
 }
 
+thread_local const AvisoDeEspera* aviso_del_hilo = nullptr;
+
+void avisar_espera(const Ruta& archivo_proyecto, std::chrono::milliseconds espera) {
+    const AvisoDeEspera& aviso = aviso_del_hilo ? *aviso_del_hilo : aviso_de_espera();
+    if (!aviso) return;
+    aviso(i18n::t("archivo-proyecto-esperando",
+                  {{"ruta", archivo_proyecto}, {"segundos", segundos_de(espera)}}));
+}
+
 }  // namespace
 
 void avisar_esperas(AvisoDeEspera aviso) {
     aviso_de_espera() = std::move(aviso);
+}
+
+AvisoDeEsperaDurante::AvisoDeEsperaDurante(AvisoDeEspera aviso)
+    : aviso_(std::move(aviso)), anterior_(std::exchange(aviso_del_hilo, &aviso_)) {}
+
+AvisoDeEsperaDurante::~AvisoDeEsperaDurante() {
+    aviso_del_hilo = anterior_;
 }
 
 // The folder's lock and not the file's, because saving replaces the file, while its holder may
@@ -151,9 +168,9 @@ Resultado<Cerrojo> Cerrojo::tomar(const Ruta& archivo_proyecto, std::chrono::mil
         auto bloqueo = plataforma::Bloqueo::probar(carpeta);
         if (!bloqueo) return Cerrojo(std::nullopt);
         if (*bloqueo) return Cerrojo(std::move(*bloqueo));
-        if (aviso_en && base::Reloj::now() >= *aviso_en && aviso_de_espera()) {
+        if (aviso_en && base::Reloj::now() >= *aviso_en) {
             aviso_en.reset();
-            aviso_de_espera()(archivo_proyecto, espera);
+            avisar_espera(archivo_proyecto, espera);
         }
         if (base::Reloj::now() >= limite) {
             return fallo(i18n::t("archivo-proyecto-ocupado",

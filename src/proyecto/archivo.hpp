@@ -48,10 +48,24 @@ std::string nombre_desde_archivo(const Ruta& ruta);
 /// need none. It is the lock of the project's folder and is not re-entrant: take no other while
 /// holding it, and do no slow work.
 /// What a program tells its person when another holds a project's lock for more than a moment:
-/// the project's path and how long it will be waited for. Set once at start, before any lock is
-/// taken; none tells nothing.
-using AvisoDeEspera = std::function<void(const Ruta&, std::chrono::milliseconds)>;
+/// the text, in the person's language, says that another program is changing the project and how
+/// long it will be waited for. Set once at start, before any lock is taken; none tells nothing.
+using AvisoDeEspera = std::function<void(const std::string& texto)>;
 void avisar_esperas(AvisoDeEspera aviso);
+
+/// While it lives, the waits of the thread that made it are told to its own `aviso` instead: that
+/// of one request among many, such as a tool call of the agent server.
+class AvisoDeEsperaDurante {
+public:
+    explicit AvisoDeEsperaDurante(AvisoDeEspera aviso);
+    ~AvisoDeEsperaDurante();
+    AvisoDeEsperaDurante(const AvisoDeEsperaDurante&) = delete;
+    AvisoDeEsperaDurante& operator=(const AvisoDeEsperaDurante&) = delete;
+
+private:
+    AvisoDeEspera aviso_;
+    const AvisoDeEspera* anterior_;
+};
 
 class Cerrojo {
 public:

@@ -57,6 +57,36 @@ TEST(Transaccion, AnEditWaitingForAnotherProgramSaysSoAtOnce) {
     EXPECT_TRUE(espera.esperar().bien());
 }
 
+// The agent server's call says so too: to the person on standard error and, as the call asked
+// for progress, to the agent in a notification before its answer.
+TEST(Transaccion, AToolCallWaitingForAnotherProgramSaysSoAtOnce) {
+    crear_montaje();
+    std::optional cerrojo = bien(proyecto::Cerrojo::tomar("p.tovel"));
+    auto servidor = bien(Proceso::lanzar(
+        {.programa = "sh",
+         .argumentos = {"-c", "exec \"$0\" 2>&1", apoyo::programa("tovel-mcp").string()},
+         .entorno = {{"TOVEL_IDIOMA", "en"}}}));
+    ASSERT_TRUE(servidor.escribir(
+        R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"marcador",)"
+        R"("arguments":{"proyecto":"p.tovel","en":1},"_meta":{"progressToken":"t1"}}})"
+        "\n"));
+    const std::string aviso =
+        "Another program is changing p.tovel: waiting for it to let go, 60 s "
+        "at most…";
+    std::vector<std::string> dichas;
+    for (int n = 0; n < 2; ++n)
+        dichas.push_back(servidor.leer_linea(std::chrono::seconds(30)).value_or(""));
+    EXPECT_THAT(dichas, testing::UnorderedElementsAre(
+                            "tovel-mcp: " + aviso,
+                            R"({"jsonrpc":"2.0","method":"notifications/progress","params":)"
+                            R"({"message":")" +
+                                aviso + R"(","progress":0,"progressToken":"t1"}})"));
+    cerrojo.reset();
+    EXPECT_THAT(servidor.leer_linea(std::chrono::seconds(30)).value_or(""),
+                HasSubstr("Marker mk1 at 0:01.000"));
+    servidor.matar();
+}
+
 TEST(Transaccion, WithoutAnUndoCopyNothingIsSaved) {
     const auto antes = crear_montaje();
     apoyo::escribir(historial, "in the way");

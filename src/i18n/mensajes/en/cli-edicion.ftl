@@ -126,4 +126,3 @@ cli-reunido = { $n ->
 }
 cli-reunir-falta = the file is missing for { $medio }
 cli-reunir-ajeno = { $medio } is not copied: it is not a media file of its kind
-cli-esperando-proyecto = Another program is changing { $ruta }: waiting for it to let go, { $segundos } s at most…

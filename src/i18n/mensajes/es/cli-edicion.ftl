@@ -126,4 +126,3 @@ cli-reunido = { $n ->
 }
 cli-reunir-falta = no está el archivo de { $medio }
 cli-reunir-ajeno = no se copia { $medio }: no es un archivo de medios de su tipo
-cli-esperando-proyecto = Otro programa está cambiando { $ruta }: se espera a que lo suelte, { $segundos } s como mucho…

@@ -143,10 +143,11 @@ Resultado<Ruta> salida_libre(const Ruta& entrada, const Proyecto* proyecto,
         contexto.dentro_de = carpeta;
     for (size_t numero = 1;; ++numero) {
         Ruta salida = salida_numerada(entrada, numero);
-        // A dangling link counts, or the voice would be written wherever it points.
+        // A dangling link counts, or the voice would be written wherever it points; so does a
+        // name that a medium of the project holds while its file is away, or the medium would
+        // come back as another sound.
         if (plataforma::metadatos_sin_seguir(salida)) continue;
-        // A medium may name it still, from an earlier result that is gone: it is that medium again.
-        contexto.permitidas = {salida};
+        if (proyecto && proyecto->usa_archivo(carpeta, salida)) continue;
         INTENTAR(proyecto::comprobar_salida(salida, contexto));
         return salida;
     }

@@ -40,10 +40,10 @@ Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida,
                              const Ruta& archivo_proyecto = {});
 
 /// Where the voice of `entrada` goes when nobody names the file: the first of "toma.voz.wav",
-/// "toma.voz-2.wav"… that holds nothing yet, not even a link, so that an earlier result, a sibling
-/// project's voice or a file of the person's is never written over. It passes the guard; beside a
-/// take inside the project's folder, a link may not lead it out of that folder. Write it with
-/// `SiExiste::Fallar`.
+/// "toma.voz-2.wav"… that holds nothing yet, not even a link, and that no medium of the project
+/// names, so that an earlier result, a sibling project's voice, a file of the person's or a medium
+/// whose file is away is never written over. It passes the guard; beside a take inside the
+/// project's folder, a link may not lead it out of that folder. Write it with `SiExiste::Fallar`.
 Resultado<Ruta> salida_libre(const Ruta& entrada, const proyecto::Proyecto* proyecto = nullptr,
                              const Ruta& archivo_proyecto = {});
 

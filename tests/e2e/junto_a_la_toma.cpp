@@ -118,6 +118,12 @@ TEST_P(JuntoALaToma, AProcessedVoiceNeverGoesOverWhatIsThere) {
              fs::create_symlink("../fuera/secreto", "p/toma.voz.wav");
          }},
         {"a dangling link", [] { fs::create_symlink("../fuera/nada", "p/toma.voz.wav"); }},
+        {"a recording the project plays, whose file is away",
+         [] {
+             apoyo::crear_tono("p/toma.voz.wav", 4, 500);
+             texto(linea("clip p/p.tovel p/toma.voz.wav --pista a1"));
+             fs::remove("p/toma.voz.wav");
+         }},
         {"a file of the person's, for the file alone",
          [] { apoyo::escribir("p/toma.voz.wav", "mine"); },
          {"voz", "procesar", "p/toma.wav", "--sin-ruido"}},

@@ -7,6 +7,7 @@
 #include "app/voz/proceso.hpp"
 #include "comun.hpp"
 #include "i18n/i18n.hpp"
+#include "plataforma/archivos.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/edicion.hpp"
 #include "proyecto/transaccion.hpp"
@@ -62,15 +63,19 @@ TEST_F(VozTest, TheResultGoesOnlyToTheProjectAndTheClipThatAskedForIt) {
     EXPECT_TRUE(sesion.proyecto() == antes);
 }
 
-TEST_F(VozTest, AnEarlierResultUnderAnotherSpellingIsTheMediumUsedAgain) {
+// Whether its file is an earlier result or a recording that was moved away, the medium would
+// come back as another sound: it keeps its name, under any spelling.
+TEST_F(VozTest, AMediumWhoseFileIsAwayKeepsItsNameAndTheVoiceTakesTheNextOne) {
     const std::string clip = poner_clip(sesion, tono("toma.wav"));
     std::string anterior;
     editar(sesion, [&](Proyecto& p) { anterior = p.anadir_medio({.ruta = "./toma.voz.wav"}); });
     proceso.procesar(clip);
     acabar_trabajos();
     EXPECT_FALSE(mensajes.estado() && mensajes.estado()->error);
-    EXPECT_EQ(sesion.proyecto().clip(clip)->contenido.medio()->medio, anterior);
-    EXPECT_EQ(sesion.proyecto().medios.size(), 2u);
+    EXPECT_FALSE(plataforma::existe(sesion.carpeta() / "toma.voz.wav"));
+    EXPECT_EQ(sesion.ruta_de_clip(clip), sesion.carpeta() / "toma.voz-2.wav");
+    EXPECT_NE(sesion.proyecto().clip(clip)->contenido.medio()->medio, anterior);
+    EXPECT_EQ(sesion.proyecto().medio(anterior)->ruta, "./toma.voz.wav");
 }
 
 TEST_F(VozTest, AFileAlreadyUnderTheDefaultNameStaysAndTheVoiceTakesTheNextOne) {

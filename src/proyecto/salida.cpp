@@ -95,6 +95,20 @@ std::optional<Ruta> historial_que_la_tiene(const Ruta& ruta) {
     return std::nullopt;
 }
 
+/// The folder of the nearest project file in `carpeta` or above it, as written; none without one.
+Ruta carpeta_de_proyecto_que_la_tiene(const Ruta& carpeta) {
+    for (Ruta arriba = plataforma::absoluta(carpeta); arriba.has_relative_path();
+         arriba = arriba.parent_path()) {
+        const auto entradas = plataforma::listar(arriba);
+        if (!entradas) continue;
+        const bool tiene = std::ranges::any_of(*entradas, [](const Ruta& entrada) {
+            return es_archivo_proyecto(entrada) && plataforma::es_archivo(entrada);
+        });
+        if (tiene) return arriba;
+    }
+    return {};
+}
+
 /// The folder that the output must not leave once links are followed: the caller's, or the
 /// project's for a path named inside it, so that a link planted there never takes a write away.
 Ruta carpeta_obligada(const Ruta& salida, const ContextoSalida& contexto) {
@@ -164,6 +178,24 @@ Resultado<> comprobar_fuera_del_historial(const Ruta& ruta) {
     if (!historial) historial = historial_que_la_tiene(llegada);
     if (historial) {
         return fallo(i18n::t("salida-en-historial", {{"ruta", ruta}, {"carpeta", *historial}}));
+    }
+    return {};
+}
+
+Resultado<> comprobar_carpeta_de_salida(const Ruta& carpeta) {
+    if (carpeta.empty()) return fallo(i18n::t("salida-sin-nombre"));
+    // Looked for from a file that would go into it, as written and once links are followed.
+    auto historial = historial_que_la_tiene(plataforma::absoluta(carpeta) / "");
+    if (!historial) historial = historial_que_la_tiene(plataforma::resuelta(carpeta) / "");
+    if (historial) {
+        return fallo(i18n::t("salida-en-historial", {{"ruta", carpeta}, {"carpeta", *historial}}));
+    }
+    const Ruta propia = carpeta_de_proyecto_que_la_tiene(carpeta);
+    if (propia.empty()) return {};
+    const Ruta llegada = plataforma::resuelta(carpeta);
+    const Ruta suya = plataforma::resuelta(propia);
+    if (llegada != suya && !plataforma::esta_dentro(llegada, suya)) {
+        return fallo(i18n::t("salida-fuera-de-carpeta", {{"ruta", carpeta}, {"carpeta", propia}}));
     }
     return {};
 }

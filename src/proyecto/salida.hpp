@@ -40,6 +40,12 @@ Resultado<> comprobar_salida(const Ruta& salida, const ContextoSalida& contexto)
 /// own: no output goes there, nor a project that a command creates or replaces.
 Resultado<> comprobar_fuera_del_historial(const Ruta& ruta);
 
+/// The same guard for a folder that an output fills with files under names that are free in it
+/// (an installed style), which may exist already: not a project's undo history nor inside one,
+/// and, when it is named inside the folder of a project (the nearest project file beside it or
+/// above it), still there once links are followed.
+Resultado<> comprobar_carpeta_de_salida(const Ruta& carpeta);
+
 /// `comprobar_salida`, then `datos` written atomically; a link at `salida` gives way to the file.
 Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
                             const ContextoSalida& contexto);

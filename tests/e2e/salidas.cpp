@@ -206,6 +206,35 @@ TEST_F(Salidas, NoOutputGoesIntoAnUndoHistoryOrOutThroughALinkedFolder) {
     EXPECT_EQ(texto(linea("deshacer p/p.tovel")), "Deshecho: marcador");
 }
 
+// A style is a folder of new files: it goes neither into an undo history nor out through a link.
+TEST_F(Salidas, AStyleIsNeverImportedIntoAnUndoHistoryNorOutThroughALinkedFolder) {
+    fs::create_directory("fuera");
+    fs::create_symlink("../fuera", "p/afuera");
+    fs::create_symlink("../fuera", "p/estilos");
+    apoyo::escribir("paquete/estilo.json", R"({"formato": "tovel-estilo", "id": "mio"})");
+    texto(linea("marcador p/p.tovel --en 1"));
+    const auto antes = contenido();
+    const std::pair<const char*, const char*> casos[] = {
+        {"p/p.tovel.historial", "el historial de deshacer"},
+        {"p/p.tovel.historial/estilos", "el historial de deshacer"},
+        {"./p/sub/../p.tovel.historial/estilos", "el historial de deshacer"},
+        {"p/estilos", "un enlace lleva a otro sitio"},
+        {"p/afuera/estilos", "un enlace lleva a otro sitio"},
+    };
+    for (const auto& [destino, motivo] : casos) {
+        SCOPED_TRACE(destino);
+        const auto fin =
+            correr({"estilo-importar", "paquete", "--destino", destino, "--sin-vistas"});
+        EXPECT_NE(fin.codigo, 0);
+        EXPECT_THAT(fin.errores, testing::HasSubstr(motivo));
+    }
+    EXPECT_TRUE(contenido() == antes);
+    EXPECT_TRUE(fs::is_empty("fuera"));
+    EXPECT_EQ(texto(linea("deshacer p/p.tovel")), "Deshecho: marcador");
+    EXPECT_THAT(texto({"estilo-importar", "paquete", "--destino", "p/suyos", "--sin-vistas"}),
+                testing::HasSubstr("p/suyos/mio"));
+}
+
 // A folder that the project file names, outside the project's own or reached through a link in it,
 // is not where a render goes unless the person names it in the call.
 TEST_F(Salidas, ARenderGoesToAStoredFolderOnlyInsideTheProject) {

@@ -16,7 +16,7 @@ struct Importado {
 };
 
 Resultado<Importado> trabajo_importar(const Ruta& paquete, const Ruta& destino, Encargo& encargo) {
-    INTENTAR(plataforma::crear_carpetas(destino));
+    INTENTAR(catalogo::crear_destino(destino));
     auto importado = INTENTAR(catalogo::importar_estilo(paquete, destino, {}, encargo.parar()));
     const auto estilo = INTENTAR(catalogo::leer_carpeta_estilo(importado.carpeta));
     const auto paso = [&](std::string_view texto) { encargo.informar({}, std::string(texto)); };

@@ -9,6 +9,7 @@
 #include "catalogo/nombres.hpp"
 #include "plataforma/bloqueo.hpp"
 #include "plataforma/rutas.hpp"
+#include "proyecto/salida.hpp"
 
 namespace tovel::catalogo {
 namespace {
@@ -47,6 +48,12 @@ Resultado<std::string> con_id(std::string_view documento, const Estilo& leido,
 
 }  // namespace
 
+Resultado<> crear_destino(const Ruta& destino) {
+    INTENTAR(proyecto::comprobar_carpeta_de_salida(destino));
+    INTENTAR(plataforma::crear_carpetas(destino));
+    return {};
+}
+
 Resultado<EstiloImportado> importar_estilo(const Ruta& origen, const Ruta& destino,
                                            const AvanceImportar& avance, std::stop_token parar) {
     const auto leer = plataforma::es_carpeta(origen) ? leer_carpeta : leer_zip;
@@ -66,7 +73,7 @@ Resultado<EstiloImportado> importar_estilo(const Ruta& origen, const Ruta& desti
     INTENTAR(comprobar(*estilo));
 
     // Two imports at once must not choose the same name.
-    INTENTAR(plataforma::crear_carpetas(destino));
+    INTENTAR(crear_destino(destino));
     const auto bloqueo = INTENTAR(plataforma::Bloqueo::tomar(destino));
     const std::string id =
         id_libre(destino, base::recortar(estilo->id).empty() ? nombre_de_reserva : estilo->id);

@@ -20,6 +20,10 @@ struct EstiloImportado {
 /// Receives the part that is done, from 0 to 1, on the calling thread.
 using AvanceImportar = std::function<void(double)>;
 
+/// Makes the styles folder `destino` with the folders it lacks, once it passes the guard of every
+/// output folder: never an undo history, never through a link out of a project's folder.
+Resultado<> crear_destino(const Ruta& destino);
+
 /// Imports a folder or a ZIP archive into the styles folder `destino`, under a name that is free.
 Resultado<EstiloImportado> importar_estilo(const Ruta& origen, const Ruta& destino,
                                            const AvanceImportar& avance = {},

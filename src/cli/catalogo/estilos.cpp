@@ -5,7 +5,6 @@
 #include "catalogo/estilos/vistas.hpp"
 #include "cli/catalogo/comun.hpp"
 #include "cli/marco.hpp"
-#include "plataforma/archivos.hpp"
 #include "proyecto/modelo.hpp"
 
 namespace tovel::cli {
@@ -106,7 +105,7 @@ Respuesta manejar(const orden::Estilo& orden) {
 
 Respuesta manejar(const orden::EstiloImportar& orden) {
     const Ruta destino = INTENTAR(destino_de(orden));
-    INTENTAR(plataforma::crear_carpetas(destino));
+    INTENTAR(catalogo::crear_destino(destino));
     const auto importado = INTENTAR(catalogo::importar_estilo(orden.origen, destino));
     EstiloInstalado estilo = INTENTAR(catalogo::leer_carpeta_estilo(importado.carpeta));
     std::vector<std::string> avisos;

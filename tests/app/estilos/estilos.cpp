@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "apoyo/medios.hpp"
 #include "conductor/editor.hpp"
 #include "ui/sistema.hpp"
@@ -5,6 +7,7 @@
 namespace tovel::app {
 namespace {
 
+using apoyo::bien;
 using apoyo::Editor;
 using testing::HasSubstr;
 
@@ -68,6 +71,27 @@ TEST(Estilos, AStyleIsImportedUsedAndRemoved) {
     editor.clic("editor-estilo-etiqueta");
     editor.clic("estilos-quitar");
     EXPECT_EQ(editor.guardado().estilo, std::nullopt);
+}
+
+// Without a library a style goes into the project's folder, where a planted link must not lead it
+// elsewhere.
+TEST(Estilos, AStyleNeverGoesOutThroughALinkInTheProjectsFolder) {
+    const Ruta paquete = paquete_de_estilo("descargas/neon");
+    const Ruta ruta = apoyo::carpeta() / "p/demo.tovel";
+    bien(plataforma::crear_carpetas("fuera"));
+    bien(plataforma::crear_carpetas("p"));
+    bien(proyecto::Proyecto::nuevo("Demo").guardar(ruta));
+    std::filesystem::create_symlink("../fuera", "p/estilos");
+    Editor editor({.abrir = ruta, .ajustar = [](escritorio::Config& config) {
+                       config.panel_editor = escritorio::PanelEditor::estilos;
+                       config.bibliotecas = {};
+                   }});
+    editor.responder({paquete});
+    editor.clic("estilos-importar-carpeta");
+    ASSERT_TRUE(
+        editor.esperar([&] { return editor.mensaje().starts_with("No se pudo importar"); }));
+    EXPECT_THAT(editor.mensaje(), HasSubstr("un enlace lleva a otro sitio"));
+    EXPECT_TRUE(std::filesystem::is_empty("fuera"));
 }
 
 TEST(Estilos, TheRulesKeepTheirSizeWhereThereIsRoomAndLeaveTheTopBarInView) {

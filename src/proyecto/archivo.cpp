@@ -162,8 +162,7 @@ Resultado<Cerrojo> Cerrojo::tomar(const Ruta& archivo_proyecto, std::chrono::mil
     const Ruta carpeta = plataforma::carpeta_de(plataforma::resuelta(archivo_proyecto));
     const auto ahora = base::Reloj::now();
     const auto limite = ahora + espera;
-    // Writers hold it for milliseconds; past this, the wait would look like a hang.
-    std::optional aviso_en = ahora + std::chrono::seconds(1);
+    std::optional aviso_en = ahora + momento_de_espera;
     for (;;) {
         auto bloqueo = plataforma::Bloqueo::probar(carpeta);
         if (!bloqueo) return Cerrojo(std::nullopt);

@@ -47,6 +47,10 @@ std::string nombre_desde_archivo(const Ruta& ruta);
 /// file behind, ends with its owner or its process, and the project need not exist yet. Readers
 /// need none. It is the lock of the project's folder and is not re-entrant: take no other while
 /// holding it, and do no slow work.
+/// How long a wait for another program's lock goes on before the person is told: writers hold it
+/// for milliseconds, and past this the wait would look like a hang.
+inline constexpr std::chrono::seconds momento_de_espera{1};
+
 /// What a program tells its person when another holds a project's lock for more than a moment:
 /// the text, in the person's language, says that another program is changing the project and how
 /// long it will be waited for. Set once at start, before any lock is taken; none tells nothing.

@@ -10,8 +10,8 @@
 namespace tovel::app {
 namespace {
 
-/// Other programs hold the lock for milliseconds; the window must not hang on one that is stuck.
-constexpr std::chrono::seconds espera_del_cerrojo{5};
+/// Leaving waits longer for another program's lock, for edits whose save failed.
+constexpr std::chrono::seconds espera_al_salir{5};
 
 std::string texto_de_recarga_fallida(std::string_view bytes, const Ruta& ruta, std::string error) {
     const auto leido = json::leer<proyecto::Proyecto>(bytes);
@@ -73,7 +73,8 @@ void Sesion::despedir() {
     confirmar_pendientes();
     antes_de_cerrar();
     if (abierto_->sin_guardar) {
-        transaccion(abierto_->etiqueta_sin_guardar, [] { return Resultado<>(); });
+        transaccion(
+            abierto_->etiqueta_sin_guardar, [] { return Resultado<>(); }, espera_al_salir);
     }
 }
 
@@ -187,14 +188,15 @@ Resultado<> Sesion::guardar(proyecto::Transaccion& transaccion, Disco disco) {
 }
 
 /// Changes the newest project and saves it, under the lock that every writer takes.
-bool Sesion::transaccion(std::string etiqueta, const std::function<Resultado<>()>& cambio) {
+bool Sesion::transaccion(std::string etiqueta, const std::function<Resultado<>()>& cambio,
+                         std::chrono::milliseconds espera) {
     if (!abierto_) return false;
     const auto no_guardado = [](const std::string& error) {
         return fallo(i18n::t("editor-error-guardar", {{"error", error}}));
     };
     Disco disco = Disco::Igual;
     const auto hecho = [&]() -> Resultado<> {
-        auto abierta = proyecto::Transaccion::empezar(ruta(), espera_del_cerrojo);
+        auto abierta = proyecto::Transaccion::empezar(ruta(), espera);
         if (!abierta) return no_guardado(abierta.error());
         disco = leer_disco(abierta->bytes());
         const auto cambiado = cambio();

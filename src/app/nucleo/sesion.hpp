@@ -109,7 +109,10 @@ private:
     void despedir();
     void empezar(std::optional<Abierto> nuevo);
     Disco leer_disco(const Resultado<std::string>& bytes);
-    bool transaccion(std::string etiqueta, const std::function<Resultado<>()>& cambio);
+    /// The window tells nothing while it waits for another program's lock, so an edit waits only
+    /// until the moment when every program tells its person, then says so.
+    bool transaccion(std::string etiqueta, const std::function<Resultado<>()>& cambio,
+                     std::chrono::milliseconds espera = proyecto::momento_de_espera);
     Resultado<> guardar(proyecto::Transaccion& transaccion, Disco disco);
     Resultado<Ruta> poner_aparte();
     void paso_de_historial(bool rehacer, std::string_view aviso);

@@ -2,6 +2,7 @@
 #include "base/version.hpp"
 #include "conductor/editor.hpp"
 #include "plataforma/procesos.hpp"
+#include "proyecto/archivo.hpp"
 #include "ui/estilo.hpp"
 
 namespace tovel::app {
@@ -55,6 +56,23 @@ TEST(Marco, PlaysToTheEndAndAnOutsideEditKeepsThePlayhead) {
         editor.esperar([&] { return editor.se_lee("Recargado: el archivo cambió desde fuera"); }));
     EXPECT_EQ(editor.sesion().proyecto().marcadores.size(), 1);
     EXPECT_EQ(transporte.cursor(), cursor);
+}
+
+// The window can show nothing while it waits for another program's lock, so an edit waits only
+// the moment after which every program tells, and then says so in the person's language.
+TEST(Marco, AnEditWhileAnotherProgramHasTheProjectSaysSoAtOnce) {
+    const Ruta ruta = proyecto_nuevo("Demo");
+    Editor editor({.abrir = ruta, .idioma = "en"});
+    std::optional cerrojo = apoyo::bien(proyecto::Cerrojo::tomar(ruta));
+    editor.tecla("M");
+    EXPECT_EQ(editor.mensaje(),
+              "Could not save: " + ruta.string() +
+                  ": another program is changing the project and did not let go of it in 1 s; "
+                  "close it or wait for it to finish, and try again");
+    EXPECT_TRUE(editor.guardado().marcadores.empty());
+    cerrojo.reset();
+    editor.tecla("M");
+    EXPECT_EQ(editor.guardado().marcadores.size(), 1u);
 }
 
 TEST(Marco, FoldedSidesStayFoldedUntilAPanelIsOpened) {

@@ -65,8 +65,10 @@ Valor resultado_de_llamada(const std::string& texto, bool es_error) {
     return Objeto{{"content", json::Lista(1, contenido)}, {"isError", es_error}};
 }
 
+/// A command's failure is made harmless to a terminal already; the server's own echo what the agent
+/// sent, which may come from a foreign project.
 Valor resultado_error(const std::string& texto) {
-    return resultado_de_llamada(base::sanear_utf8(texto), true);
+    return resultado_de_llamada(base::sanear_terminal(texto), true);
 }
 
 /// The token with which the call asked for progress: a text or a whole number.

@@ -78,6 +78,8 @@ TEST(Protocolo, WhateverFailsInACallIsItsResult) {
         {R"({"name":"cola_vigilar"})", "no hay una herramienta «cola_vigilar»"},
         {R"({"name":"info"})", "argumentos de «info»: missing field `proyecto`"},
         {R"({"name":"cola_ver","arguments":{"id":"n1"}})", "no existe la nota n1"},
+        // What the agent sent may come from a foreign project: shown, it sets nothing.
+        {R"({"name":"\u001b]52;c;eA==\u0007"})", "no hay una herramienta «␛]52;c;eA==␇»"},
     };
     for (const auto& [parametros, error] : casos) {
         EXPECT_EQ(resultado_de("tools/call", parametros), fallida(error));

@@ -12,10 +12,6 @@
 namespace tovel::voz {
 namespace {
 
-Ruta ruta_de_ficha(Ruta toma) {
-    return toma.replace_extension("json");
-}
-
 auto a_un_decimal(auto valor) {
     return std::round(valor * 10) / 10;
 }
@@ -58,6 +54,10 @@ FichaCalidad FichaCalidad::de(const audio::MedidaCalidad& medida) {
 std::optional<FichaToma> FichaToma::leer(const Ruta& toma) {
     auto ficha = plataforma::leer_archivo_json<FichaToma>(ruta_de_ficha(toma));
     return ficha ? std::optional(std::move(*ficha)) : std::nullopt;
+}
+
+Ruta ruta_de_ficha(Ruta toma) {
+    return toma.replace_extension("json");
 }
 
 Resultado<> FichaToma::guardar(const Ruta& toma) const {

@@ -46,6 +46,9 @@ struct FichaToma {
 };
 JSON_DECLARAR(FichaToma);
 
+/// The sidecar of a take, beside it: "toma-1.wav" gives "toma-1.json".
+Ruta ruta_de_ficha(Ruta toma);
+
 namespace toma {
 
 bool es_toma(std::string_view ruta);

@@ -6,6 +6,7 @@
 #include "plataforma/archivos.hpp"
 #include "proyecto/edicion.hpp"
 #include "proyecto/rutas.hpp"
+#include "proyecto/salida.hpp"
 #include "voz/toma.hpp"
 
 namespace tovel::app {
@@ -15,8 +16,13 @@ using proyecto::Proyecto;
 
 constexpr double duracion_minima = 0.1;
 
-bool esta_ocupada(const Ruta& ruta) {
-    return plataforma::metadatos_sin_seguir(ruta).has_value();
+/// Anything there, even a link, takes the name; so does a file there under the name of its sheet,
+/// and a medium of the project that holds the name while its file is away, which would come back
+/// as another sound.
+bool esta_ocupada(const Ruta& ruta, const Proyecto& proyecto, const Ruta& carpeta) {
+    return plataforma::metadatos_sin_seguir(ruta) ||
+           plataforma::metadatos_sin_seguir(voz::ruta_de_ficha(ruta)) ||
+           proyecto.usa_archivo(carpeta, ruta);
 }
 
 proyecto::Medio medio_de_toma(const audio::TomaGrabada& toma, const Ruta& carpeta) {
@@ -57,13 +63,19 @@ Mensaje mensaje_de_guardada(const audio::TomaGrabada& toma) {
 
 }  // namespace
 
-Resultado<> empezar_toma(audio::Grabacion& grabacion, const Ruta& carpeta) {
+Resultado<> empezar_toma(audio::Grabacion& grabacion, const Proyecto& proyecto,
+                         const Ruta& carpeta) {
+    const Ruta tomas = carpeta / "grabaciones";
+    // A link planted in a project from elsewhere never takes a take away.
+    INTENTAR(proyecto::comprobar_carpeta_de_salida(tomas));
     const std::string fecha = base::fecha_hora_iso().substr(0, 10);
     for (unsigned n = 1;; ++n) {
-        const Ruta ruta = carpeta / "grabaciones" / fmt::format("toma-{}-{}.wav", fecha, n);
-        if (esta_ocupada(ruta)) continue;
+        const Ruta ruta = tomas / fmt::format("toma-{}-{}.wav", fecha, n);
+        if (esta_ocupada(ruta, proyecto, carpeta)) continue;
         // The recorder never replaces a file: if one has just taken the name, try the next.
-        if (auto hecho = grabacion.empezar_en(ruta); hecho || !esta_ocupada(ruta)) return hecho;
+        if (auto hecho = grabacion.empezar_en(ruta);
+            hecho || !esta_ocupada(ruta, proyecto, carpeta))
+            return hecho;
     }
 }
 

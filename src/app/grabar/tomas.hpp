@@ -10,8 +10,10 @@
 
 namespace tovel::app {
 
-/// Starts a take in the first free "grabaciones/toma-<date>-<n>.wav" of a project's folder.
-Resultado<> empezar_toma(audio::Grabacion& grabacion, const Ruta& carpeta);
+/// Starts a take in the first free "grabaciones/toma-<date>-<n>.wav" of the folder of `proyecto`,
+/// which must not lead out of it.
+Resultado<> empezar_toma(audio::Grabacion& grabacion, const proyecto::Proyecto& proyecto,
+                         const Ruta& carpeta);
 
 /// Stops the recorder and writes the take's sidecar. `preferido` tells whether it was the preferred
 /// microphone, when there is one.

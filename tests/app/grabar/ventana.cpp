@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <set>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
 #include "app/voz/limpieza.hpp"
+#include "base/sellos.hpp"
 #include "comun.hpp"
 #include "conductor/editor.hpp"
 
@@ -137,6 +139,47 @@ TEST(Grabar, ATakeGoesOnThroughEveryModeAndPageAndSurvivesClosingTheWindow) {
 
     editor.salir();
     EXPECT_GE(bien(Proyecto::cargar(proyecto)).duracion(), 1);
+}
+
+// A name is in use when a file of the person's stands under its sheet's name, or when a medium of
+// the project holds it while its file is away.
+TEST(Grabar, ATakeTakesNoNameInUse) {
+    apoyo::ServidorDeSonido sonido;
+    const std::string fecha = base::fecha_hora_iso().substr(0, 10);
+    const auto toma = [&](int numero, std::string_view tipo) {
+        return fmt::format("grabaciones/toma-{}-{}.{}", fecha, numero, tipo);
+    };
+    const Ruta proyecto = crear_proyecto("charla");
+    const Ruta carpeta = proyecto.parent_path();
+    apoyo::escribir(carpeta / toma(1, "json"), "mine");
+    Proyecto p = bien(Proyecto::cargar(proyecto));
+    p.anadir_medio({.ruta = toma(2, "wav"), .tipo = proyecto::TipoMedio::Audio, .duracion = 60});
+    bien(p.guardar(proyecto));
+
+    Editor editor(con_microfono(proyecto, "ventana"));
+    editor.clic("editor-grabar");
+    editor.clic("grabar-grabar");
+    esperar_un_segundo_de_toma(editor);
+    editor.clic("grabar-detener");
+    ASSERT_EQ(clips_de_audio(editor.guardado()).size(), 1);
+    EXPECT_EQ(editor.sesion().ruta_de_clip(editor.sesion().seleccion.at(0)),
+              carpeta / toma(3, "wav"));
+    EXPECT_EQ(apoyo::leer(carpeta / toma(1, "json")), "mine");
+    EXPECT_FALSE(plataforma::existe(carpeta / toma(2, "wav")));
+}
+
+// A project from elsewhere may hold a link for its takes' folder: no take goes through it.
+TEST(Grabar, ATakeNeverGoesOutThroughALinkInTheProjectsFolder) {
+    apoyo::ServidorDeSonido sonido;
+    const Ruta proyecto = crear_proyecto("charla");
+    bien(plataforma::crear_carpetas("fuera"));
+    std::filesystem::create_symlink("../fuera", proyecto.parent_path() / "grabaciones");
+    Editor editor(con_microfono(proyecto, "ventana"));
+    editor.clic("editor-grabar");
+    editor.clic("grabar-grabar");
+    EXPECT_TRUE(editor.esperar([&] { return editor.se_lee("un enlace lleva a otro sitio"); }));
+    EXPECT_FALSE(editor.servicios().transporte.toma.en_curso);
+    EXPECT_TRUE(std::filesystem::is_empty("fuera"));
 }
 
 TEST(Grabar, TheRecordingWindowAndTheTeleprompterLeaveEachOtherInView) {

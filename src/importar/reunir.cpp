@@ -119,6 +119,13 @@ PlanReunir planificar_reunir(const proyecto::Proyecto& proyecto, const Ruta& arc
     const Ruta carpeta = plataforma::absoluta(archivo_proyecto).parent_path();
     PlanReunir plan;
     std::set<std::string> tomados;
+    // A medium that holds a name there while its file is away would come back as another's copy.
+    for (const auto& [id, medio] : proyecto.medios) {
+        const Ruta ruta = plataforma::absoluta(*proyecto.ruta_medio(carpeta, id));
+        if (ruta.parent_path() == carpeta / carpeta_reunidos &&
+            !plataforma::metadatos_sin_seguir(ruta))
+            tomados.insert(base::minusculas(base::sanear_utf8(ruta.filename().string())));
+    }
     for (const auto& [id, medio] : proyecto.medios) {
         const Ruta origen = proyecto::ruta_de_medio(*proyecto.ruta_medio(carpeta, id));
         if (reunir::esta_dentro(origen, carpeta)) continue;

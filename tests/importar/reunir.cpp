@@ -61,6 +61,15 @@ TEST(Reunir, EachOutsideFileIsCopiedOnceUnderAFreeName) {
     EXPECT_EQ(apoyo::nombres_en("p/assets").size(), 6u);
 }
 
+// Copied there, the file would become what that medium plays.
+TEST(Reunir, ANameThatAMediumHoldsWhileItsFileIsAwayIsNotFree) {
+    const auto plan = plan_de({"assets/toma.wav", sonido("a/toma.wav"),
+                               "./assets/../assets/Voz.wav", sonido("b/voz.wav")});
+    ASSERT_EQ(plan.copias.size(), 2u);
+    EXPECT_EQ(plan.copias[0].ruta, "assets/toma-2.wav");
+    EXPECT_EQ(plan.copias[1].ruta, "assets/voz-2.wav");
+}
+
 TEST(Reunir, TheCopiesGoOnlyToTheIdsThatStillNameTheirFilesHoweverSpelled) {
     proyecto::Proyecto p;
     p.anadir_medio({sonido("a/voz.wav").string(), TipoMedio::Audio});

@@ -16,8 +16,6 @@ namespace {
 using fuentes::Pieza;
 using proyecto::Proyecto;
 
-constexpr std::chrono::seconds espera_del_cerrojo{5};
-
 /// A title of only dots names no folder.
 const std::string& nombre_del_proyecto(const Pieza& pieza) {
     return escritorio::nombre_archivo_seguro(pieza.titulo).empty() ? pieza.id : pieza.titulo;
@@ -81,7 +79,9 @@ Resultado<Ruta> crear_para_pieza(const Ruta& carpeta_proyectos, const std::strin
     for (const Ruta& audio : audios)
         medios.push_back(INTENTAR(importar::medio_para_proyecto(audio, archivo.parent_path())));
 
-    auto transaccion = INTENTAR(proyecto::Transaccion::empezar(archivo, espera_del_cerrojo));
+    // The window shows nothing while it waits, so it waits only until every program would tell.
+    auto transaccion =
+        INTENTAR(proyecto::Transaccion::empezar(archivo, proyecto::momento_de_espera));
     const bool existe = plataforma::existe(archivo);
     Proyecto suyo = Proyecto::nuevo_solo_audio(nombre_del_proyecto(pieza));
     if (existe) {

@@ -43,10 +43,6 @@ bool es_archivo_proyecto(const Ruta& ruta);
 /// The file name without its project ending: "Demo.tovel.json" gives "Demo".
 std::string nombre_desde_archivo(const Ruta& ruta);
 
-/// The advisory lock that every writer holds from loading a project to saving it. It leaves no
-/// file behind, ends with its owner or its process, and the project need not exist yet. Readers
-/// need none. It is the lock of the project's folder and is not re-entrant: take no other while
-/// holding it, and do no slow work.
 /// How long a wait for another program's lock goes on before the person is told: writers hold it
 /// for milliseconds, and past this the wait would look like a hang.
 inline constexpr std::chrono::seconds momento_de_espera{1};
@@ -71,6 +67,10 @@ private:
     const AvisoDeEspera* anterior_;
 };
 
+/// The advisory lock that every writer holds from loading a project to saving it. It leaves no
+/// file behind, ends with its owner or its process, and the project need not exist yet. Readers
+/// need none. It is the lock of the project's folder and is not re-entrant: take no other while
+/// holding it, and do no slow work.
 class Cerrojo {
 public:
     /// Waits for the current holder, and fails when that takes longer than `espera`. A folder that

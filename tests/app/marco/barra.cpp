@@ -101,11 +101,21 @@ TEST_F(Barra, InASmallWindowThePictureKeepsItsRoomItsEdgeAndTheStatusLineIsWhole
         };
         EXPECT_NE(pixel(imagen.min.x), pixel(imagen.min.x + 10)) << ia;
 
+        // Nor does it move what the person may click next, as at the end of an export.
+        const auto lugares = [&] {
+            std::vector<ui::Rect> rects;
+            for (const char* nombre : {"editor-pestana-efectos", "origen-pestana", "publicar-boton",
+                                       "transcripcion-boton", "cabecera_a1"})
+                rects.push_back(editor->control(nombre).rect);
+            return rects;
+        };
+        const auto antes = lugares();
         const std::string largo =
             "Exportado /home/persona/Videos/proyectos/mi-canal/episodio-12/render/final.mp4 en "
             "12 s (h264_vaapi)";
         editor->servicios().mensajes.informar(largo);
         EXPECT_GE(editor->control(largo).rect.ancho(), 550) << ia;
+        EXPECT_EQ(lugares(), antes) << ia;
         editor.reset();
     }
 }

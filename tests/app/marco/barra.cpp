@@ -120,5 +120,20 @@ TEST_F(Barra, InASmallWindowThePictureKeepsItsRoomItsEdgeAndTheStatusLineIsWhole
     }
 }
 
+TEST_F(Barra, ClickingAClipWithoutItsVoiceProcessedMovesNoRowOfTheToolbar) {
+    const Ruta original = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 4, 300);
+    const Ruta procesada = apoyo::crear_tono(apoyo::carpeta() / "toma.voz.wav", 4, 300);
+    poner("a1", "c1", medio(procesada), 0, 4);
+    poner("a1", "c2", medio(original), 4, 4);
+    // In Spanish the pair of A/B switches needs a row of its own in a small window.
+    abrir({"c1"}, {.tamano = {1280, 720}});
+    ASSERT_TRUE(editor->hay("onda-espectrograma"));
+    const ui::Rect pista = editor->control("cabecera_a1").rect;
+    sesion().seleccion = {"c2"};
+    editor->cuadros(3);
+    EXPECT_FALSE(editor->hay("onda-espectrograma"));
+    EXPECT_EQ(editor->control("cabecera_a1").rect, pista);
+}
+
 }  // namespace
 }  // namespace tovel::app

@@ -95,6 +95,9 @@ struct OpcionesDeDesplazable {
     float alto_maximo = 0;         ///< Shrinks to its content up to this; 0 fills the box.
     std::optional<float> ir_a;     ///< Sets the scroll offset.
     bool pegado_al_final = false;  ///< Follows its end while the person has not scrolled away.
+    float alto = 0;                ///< Its height whatever its content, when set.
+    /// Keeps room for its bar while it has none, so that nothing in it moves when one comes.
+    bool sitio_para_la_barra = false;
 };
 
 /// Scrolls vertically. Gives the scroll offset.

@@ -141,8 +141,10 @@ float desplazable(std::string_view nombre, Cuerpo cuerpo) {
 
 float desplazable(std::string_view nombre, const OpcionesDeDesplazable& opciones, Cuerpo cuerpo) {
     const ImGuiID id = id_de(nombre);
-    float alto = opciones.alto_maximo > 0 ? opciones.alto_maximo : disponible().alto();
-    const bool encoge = opciones.alto_maximo > 0 || caja().alto_libre;
+    float alto = opciones.alto > 0          ? opciones.alto
+                 : opciones.alto_maximo > 0 ? opciones.alto_maximo
+                                            : disponible().alto();
+    const bool encoge = opciones.alto <= 0 && (opciones.alto_maximo > 0 || caja().alto_libre);
     if (encoge) alto = std::min(alto, recordado(id, {0, alto}).y);
     if (opciones.ir_a) ImGui::SetNextWindowScroll({0, std::max(*opciones.ir_a, 0.F)});
 
@@ -150,7 +152,11 @@ float desplazable(std::string_view nombre, const OpcionesDeDesplazable& opciones
     const Rect rect = colocar({ancho_pedido(todo), alto});
     const Punto contenido = region(id, rect, {}, 0, {.alto_libre = true}, [&] {
         constexpr float junto_a_la_barra = 4;
-        if (ImGui::GetCurrentWindow()->ScrollbarY) caja().limites.max.x -= junto_a_la_barra;
+        if (ImGui::GetCurrentWindow()->ScrollbarY) {
+            caja().limites.max.x -= junto_a_la_barra;
+        } else if (opciones.sitio_para_la_barra) {
+            caja().limites.max.x -= ImGui::GetStyle().ScrollbarSize + junto_a_la_barra;
+        }
         desplazado = ImGui::GetScrollY();
         if (opciones.pegado_al_final && desplazado >= ImGui::GetScrollMaxY())
             ImGui::SetScrollY(1e7F);

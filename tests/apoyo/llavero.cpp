@@ -24,7 +24,12 @@ constexpr std::string_view configuracion_del_bus = R"(<busconfig>
 
 /// Both daemons end when the script's input does, even if the test crashes: the keyring's daemon
 /// with the bus. The script tells when the keyring's daemon ends before.
+///
+/// The keyring's daemon belongs to no login session and its system bus is this one, where nobody
+/// answers for the login manager: otherwise, before it takes its name, it would wait on the
+/// machine's bus for as long as that is slow to answer, without a time limit.
 constexpr const char* guion = R"(
+    unset XDG_SESSION_ID
     dbus-daemon --config-file=bus.conf --nofork --print-address 2>bus.log & bus=$!
     read -r listo
     {
@@ -65,7 +70,10 @@ struct Servicio {
     plataforma::Proceso lanzar() const {
         escribir(casa.ruta() / "bus.conf", fmt::format(configuracion_del_bus, direccion));
         plataforma::Comando comando{
-            "sh", {"-c", guion}, casa.ruta(), {{"DBUS_SESSION_BUS_ADDRESS", direccion}}};
+            "sh",
+            {"-c", guion},
+            casa.ruta(),
+            {{"DBUS_SESSION_BUS_ADDRESS", direccion}, {"DBUS_SYSTEM_BUS_ADDRESS", direccion}}};
         for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
             comando.entorno[variable] = casa.ruta();
         }

@@ -1,3 +1,7 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "apoyo/apoyo.hpp"
 #include "apoyo/llavero.hpp"
 #include "plataforma/archivos.hpp"
@@ -44,6 +48,38 @@ TEST(Credenciales, AMissingOrLockedServiceIsAnErrorAndNotAMissingEntry) {
             contar_exitos();
         },
         "successes: 0");
+}
+
+/// The keyring's daemon asks the machine's login manager about the session that it was started
+/// in, over the system bus and without a time limit; a bus that is slow to answer, as while it
+/// restarts, would hold the test's own service back.
+TEST(Credenciales, TheServiceStartsWhateverTheMachinesSystemBusDoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto con_un_bus_mudo = [] {
+        const auto carpeta = bien(CarpetaTemporal::crear("tovel-bus-"));
+        // It takes connections and never answers them.
+        sockaddr_un direccion{.sun_family = AF_UNIX, .sun_path = {}};
+        const std::string ruta = (carpeta.ruta() / "mudo").string();
+        ruta.copy(direccion.sun_path, sizeof direccion.sun_path - 1);
+        const int mudo = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bind(mudo, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion) != 0 ||
+            listen(mudo, 16) != 0) {
+            fmt::print(stderr, "no socket\n");
+            std::exit(1);
+        }
+        apoyo::poner_variable("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + ruta);
+        apoyo::poner_variable("XDG_SESSION_ID", "1");
+        try {
+            apoyo::usar_llavero();
+            bien(almacen_del_sistema()->guardar("a", "secreto"));
+            fmt::print(stderr, "kept: {}\n", bien(almacen_del_sistema()->leer("a")).value_or(""));
+        } catch (const std::exception& fallo) {
+            fmt::print(stderr, "{}\n", fallo.what());
+        }
+        close(mudo);
+        std::exit(1);
+    };
+    EXPECT_DEATH(con_un_bus_mudo(), "kept: secreto");
 }
 
 TEST(Credenciales, AServiceThatCannotStartTellsWhatItsDaemonsWrote) {

@@ -37,7 +37,6 @@ void conmutador_de_ia(ModoIa& modo) {
 
 void PaginaEditor::barra_superior() {
     const auto& mensaje = servicios_.mensajes.estado();
-    bool mensaje_debajo = false;
     ui::extremos(
         [&] {
             abrir_y_nuevo(servicios_.sesion, servicios_.peticiones);
@@ -60,13 +59,13 @@ void PaginaEditor::barra_superior() {
 
             ia_.botones();
 
-            // The status line is never cut short: when it does not fit, it goes below.
-            mensaje_debajo =
+            // The status line is never cut short: when it does not fit, it goes to the foot of
+            // the window, where it moves nothing above it.
+            mensaje_al_pie_ =
                 mensaje && ui::medir_texto(mensaje->texto).x > ui::disponible().ancho();
-            if (!mensaje_debajo) ver_mensaje(mensaje);
+            if (!mensaje_al_pie_) ver_mensaje(mensaje);
         },
         [&] { salida_.area_de_render(); });
-    if (mensaje_debajo) ver_mensaje(mensaje);
 }
 
 void PaginaEditor::barra_de_transporte() {

@@ -135,6 +135,10 @@ void PaginaEditor::lado_derecho() {
 void PaginaEditor::panel_inferior() {
     ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
               [&] { ui::compacto([&] { barra_de_transporte(); }); });
+    if (mensaje_al_pie_) {
+        ui::panel("pie", ui::Lado::Abajo, {.margen = ui::Punto{10, 4}},
+                  [&] { ver_mensaje(servicios_.mensajes.estado()); });
+    }
     ui::panel_central({.margen = ui::Punto{}}, [&] { linea_.dibujar(); });
 }
 

@@ -8,6 +8,9 @@ namespace {
 using Piezas = std::span<const remotas::PiezaDeFuente>;
 
 constexpr float ancho_del_dialogo = 560;
+/// The fields keep this room whatever is unfolded, so that nothing under them moves: enough for
+/// the location open and the agent's heading under it; the agent's fields, open, scroll.
+constexpr float alto_de_los_campos = 470;
 
 void fila_archivo_externo(NuevoProyecto& datos) {
     const auto texto = ui::t("proyectos-nuevo-con", {{"archivo", datos.archivo->filename()}});
@@ -125,9 +128,10 @@ void ventana_nuevo(Creacion& creacion, Piezas piezas) {
     bool crear = false;
     bool cancelar = false;
     const bool sigue = ui::modal(ui::t("proyectos-nuevo-titulo"), ancho_del_dialogo, [&] {
-        // However much is unfolded, the error and the buttons stay in view.
-        const float alto = std::max(ui::entrada().pantalla.alto() - 230, 200.F);
-        ui::desplazable("campos", {.alto_maximo = alto}, [&] {
+        // Whatever is unfolded, the error and the buttons stay where they are, and in view.
+        const float alto =
+            std::clamp(ui::entrada().pantalla.alto() - 230, 200.F, alto_de_los_campos);
+        ui::desplazable("campos", {.alto = alto, .sitio_para_la_barra = true}, [&] {
             crear = nombre_y_formato(*creacion.formulario);
             ui::separador();
             secciones(creacion, piezas);
@@ -137,8 +141,9 @@ void ventana_nuevo(Creacion& creacion, Piezas piezas) {
         linea_de_aviso(error ? std::optional<ui::Rotulo>({*error, "error"}) : std::nullopt,
                        {.color = ui::rojo()});
         // A project made with a file, or for the agent, does not start empty.
-        if (!creacion.formulario->archivo && !creacion.con_encargo())
-            ui::etiqueta(ui::t("proyectos-nuevo-ayuda"), ui::letra::nota());
+        const bool vacio = !creacion.formulario->archivo && !creacion.con_encargo();
+        linea_de_aviso(vacio ? std::optional(ui::t("proyectos-nuevo-ayuda")) : std::nullopt,
+                       ui::letra::nota());
         ui::espacio(4);
         ui::a_la_derecha([&] {
             cancelar = ui::boton(ui::t("proyectos-cancelar")).clic;

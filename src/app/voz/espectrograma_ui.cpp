@@ -40,12 +40,20 @@ void cabecera(const Espectrograma::Vista& vista) {
 }  // namespace
 
 void VistaComparacion::botones() {
-    if (!comparacion_.par()) return;
-    ui::separador();
-    const bool original = comparacion_.suena_original();
     // As wide in both states, so that it stays under the pointer while it is flipped.
     const float ancho =
         ui::medir_texto(i18n::t("onda-ab-procesada")).x + 2 * ui::estilo().relleno_boton.x + 4;
+    if (!comparacion_.par()) {
+        // Its room stays while another clip is selected, so that a click on one does not make
+        // the row wrap otherwise and move the timeline under the pointer.
+        if (!comparacion_.hay_procesadas()) return;
+        ui::reservar({1, ui::alto_de_control() - 6});
+        ui::reservar(ui::tamano_de_boton(ui::t("onda-ab-procesada"), {.ancho = ancho}));
+        ui::reservar(ui::tamano_de_boton(ui::t("onda-espectrograma")));
+        return;
+    }
+    ui::separador();
+    const bool original = comparacion_.suena_original();
     if (ui::boton(ui::t(original ? "onda-ab-original" : "onda-ab-procesada"),
                   {.elegido = original, .ancho = ancho})
             .ayuda(ui::t("onda-ab-ayuda"))) {

@@ -101,13 +101,38 @@ TEST_F(Barra, InASmallWindowThePictureKeepsItsRoomItsEdgeAndTheStatusLineIsWhole
         };
         EXPECT_NE(pixel(imagen.min.x), pixel(imagen.min.x + 10)) << ia;
 
+        // Nor does it move what the person may click next, as at the end of an export.
+        const auto lugares = [&] {
+            std::vector<ui::Rect> rects;
+            for (const char* nombre : {"editor-pestana-efectos", "origen-pestana", "publicar-boton",
+                                       "transcripcion-boton", "cabecera_a1"})
+                rects.push_back(editor->control(nombre).rect);
+            return rects;
+        };
+        const auto antes = lugares();
         const std::string largo =
             "Exportado /home/persona/Videos/proyectos/mi-canal/episodio-12/render/final.mp4 en "
             "12 s (h264_vaapi)";
         editor->servicios().mensajes.informar(largo);
         EXPECT_GE(editor->control(largo).rect.ancho(), 550) << ia;
+        EXPECT_EQ(lugares(), antes) << ia;
         editor.reset();
     }
+}
+
+TEST_F(Barra, ClickingAClipWithoutItsVoiceProcessedMovesNoRowOfTheToolbar) {
+    const Ruta original = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 4, 300);
+    const Ruta procesada = apoyo::crear_tono(apoyo::carpeta() / "toma.voz.wav", 4, 300);
+    poner("a1", "c1", medio(procesada), 0, 4);
+    poner("a1", "c2", medio(original), 4, 4);
+    // In Spanish the pair of A/B switches needs a row of its own in a small window.
+    abrir({"c1"}, {.tamano = {1280, 720}});
+    ASSERT_TRUE(editor->hay("onda-espectrograma"));
+    const ui::Rect pista = editor->control("cabecera_a1").rect;
+    sesion().seleccion = {"c2"};
+    editor->cuadros(3);
+    EXPECT_FALSE(editor->hay("onda-espectrograma"));
+    EXPECT_EQ(editor->control("cabecera_a1").rect, pista);
 }
 
 }  // namespace

@@ -61,6 +61,44 @@ TEST(Pagina, FromAnEmptyDataRootToAnOpenProjectAndBackTheNextDay) {
     EXPECT_TRUE(editor.sesion().es(archivo));
 }
 
+TEST(Pagina, TheNewProjectWindowsButtonsStayPutAsItsSectionsOpenAndClose) {
+    for (const ui::Punto tamano : {ui::Punto{1500, 900}, ui::Punto{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", tamano.x, tamano.y));
+        Editor editor({.tamano = tamano, .ajustar = con_ia});
+        editor.clic("app-nuevo");
+        editor.cuadros(4);
+        const auto botones = [&] {
+            return std::pair(editor.control("proyectos-cancelar").rect,
+                             editor.control("proyectos-crear-simple").rect);
+        };
+        const auto antes = botones();
+        const auto capturar = [&](std::string_view paso) {
+            editor.capturar(fmt::format("botones-{}-{}", tamano.y, paso));
+        };
+        capturar("cerrado");
+        std::optional<ui::Rect> elegir;
+        for (const char* seccion : {"proyectos-ubicacion", "proyectos-con-ia"}) {
+            const ui::Rect cabecera = editor.control(seccion).rect;
+            editor.clic(seccion);
+            EXPECT_EQ(editor.control(seccion).rect, cabecera) << seccion;
+            EXPECT_EQ(botones(), antes) << "opening " << seccion;
+            capturar(seccion);
+            if (!elegir) elegir = editor.control("proyectos-elegir").rect;
+        }
+        // Nor did the bar that came with the agent's fields narrow the place's.
+        EXPECT_EQ(editor.control("proyectos-elegir").rect, elegir);
+        // The note that it starts empty goes, and "Crear" says that it hands the task over.
+        editor.clic("proyectos-con-ia-activar");
+        EXPECT_EQ(editor.control("proyectos-cancelar").rect, antes.first);
+        EXPECT_EQ(editor.control("proyectos-crear").rect.max, antes.second.max);
+        editor.clic("proyectos-con-ia-activar");
+        for (const char* seccion : {"proyectos-ubicacion", "proyectos-con-ia"}) {
+            editor.clic(seccion);
+            EXPECT_EQ(botones(), antes) << "closing " << seccion;
+        }
+    }
+}
+
 TEST(Pagina, ADeletedProjectIsInTheTrashAndForgotten) {
     const Ruta carpeta = crear_proyecto("Sobra");
     escribir(carpeta / "grabaciones/toma.wav", "voz");

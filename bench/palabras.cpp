@@ -147,7 +147,7 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& oida,
     for (const auto& cue : voz::agrupar_tramos(en_linea, limites.max_palabras, limites.max_segundos,
                                                limites.max_hueco)) {
         ++cifras.cues;
-        if (cue.hasta - cue.desde < 0.2) ++cifras.cortos;
+        if (cue.hasta - cue.desde < 0.2 - 1e-9) ++cifras.cortos;
     }
 
     const auto propuestas = voz::limpieza::analizar(&silencios, &transcripcion, {});

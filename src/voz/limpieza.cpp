@@ -1,6 +1,8 @@
 #include "voz/limpieza.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
@@ -55,9 +57,43 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     propuesta.t1 = fin;
 }
 
+/// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak
+/// of it that stands out of the dips on either side. The level is smoothed over less than a
+/// syllable first, so that the ripple within a sound counts for none.
+size_t nucleos(const Silencios& toma, double desde, double hasta) {
+    constexpr double salto = 0.002, ventana = 0.005;  // of the fine envelope
+    constexpr size_t alrededor = 10;                  // windows either side, some 40 ms in all
+    constexpr double relieve = 3;                     // dB
+    const auto& nivel = toma.envolvente;
+    if (nivel.empty() || !(desde < hasta)) return 0;
+    const auto ventana_de = [&](double t) {
+        const double i = std::round(std::max(t - ventana / 2, 0.0) / salto);
+        return std::min(static_cast<size_t>(i), nivel.size() - 1);
+    };
+    size_t cuantos = 0;
+    bool subiendo = true;
+    double extremo = -std::numeric_limits<double>::infinity();
+    for (size_t i = ventana_de(desde), ultima = ventana_de(hasta); i <= ultima; ++i) {
+        const size_t primera = base::restar(i, alrededor);
+        const size_t fin = std::min(i + alrededor + 1, nivel.size());
+        double suma = 0;
+        for (size_t j = primera; j < fin; ++j) suma += nivel[j];
+        const double db = suma / static_cast<double>(fin - primera);
+        if (subiendo) {
+            extremo = std::max(extremo, db);
+            if (db < extremo - relieve) ++cuantos, subiendo = false, extremo = db;
+        } else {
+            extremo = std::min(extremo, db);
+            if (db > extremo + relieve) subiendo = true, extremo = db;
+        }
+    }
+    return subiendo ? cuantos + 1 : cuantos;
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
-/// lies in, up to the first break, is no longer than the filler can be said in.
+/// lies in, up to the first break, could be that filler: no longer than it can be said in, and with
+/// no more syllables than it has, or one more for a sound that wavers.
 bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     const auto voz = silencios::voz_seguida(toma, corte.propuesta.t0, corte.fin_palabras, hueco);
@@ -65,7 +101,8 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     std::string formas;
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);
-    return voz->hasta - voz->desde <= limpieza::largo_maximo_de_muletilla(formas);
+    return voz->hasta - voz->desde <= limpieza::largo_maximo_de_muletilla(formas) &&
+           nucleos(toma, voz->desde, voz->hasta) <= limpieza::silabas(formas) + 1;
 }
 
 std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {

@@ -219,5 +219,53 @@ TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasRoomForNoMore) {
     EXPECT_EQ(propuestas[1].texto, "eh...");
 }
 
+TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasNoMoreSyllablesThanItHas) {
+    // The filler's voice, whose level rises and falls once a syllable without a break, then a
+    // pause, a phrase and a pause.
+    const struct {
+        const char* escrito;
+        int silabas;
+        double largo;
+        bool propuesta;
+    } casos[] = {
+        // Written over the four syllables of «Buenos días»: it would fit their time.
+        {"Bueno,", 4, 0.6, false},
+        {"Bueno,", 2, 0.6, true},
+        {"o sea,", 3, 0.4, true},
+        // A hesitation sound may waver.
+        {"eh...", 2, 0.9, true},
+    };
+    for (const auto& [escrito, silabas, largo, propuesta] : casos) {
+        std::vector<float> toma = apoyo::seno(200, 0.3, 0.001f, 16000, 1);
+        const auto voz = apoyo::seno(200, largo, 1, 16000, 1);
+        for (size_t i = 0; i < voz.size(); ++i) {
+            const double fase =
+                2 * M_PI * silabas * static_cast<double>(i) / static_cast<double>(voz.size());
+            toma.push_back(voz[i] * static_cast<float>(0.3 * (0.55 - 0.45 * std::cos(fase))));
+        }
+        for (const auto& [hercios, segundos, amplitud] :
+             {std::tuple(200.0, 0.5, 0.001f), {200, 1, 0.3f}, {200, 0.3, 0.001f}}) {
+            const auto tramo = apoyo::seno(hercios, segundos, amplitud, 16000, 1);
+            toma.insert(toma.end(), tramo.begin(), tramo.end());
+        }
+        const double fin = 0.3 + largo;
+        // The filler's words share its voice.
+        Transcripcion transcripcion;
+        const auto palabras = base::palabras(escrito);
+        const double cada = largo / static_cast<double>(palabras.size());
+        for (size_t i = 0; i < palabras.size(); ++i) {
+            const double t = 0.3 + static_cast<double>(i) * cada;
+            transcripcion.palabras.push_back({t, t + cada, std::string(palabras[i])});
+        }
+        transcripcion.palabras.push_back({fin + 0.5, fin + 1, "y"});
+        transcripcion.palabras.push_back({fin + 1, fin + 1.5, "luego."});
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        EXPECT_EQ(std::ranges::count(propuestas, TipoPropuesta::Muletilla, &Propuesta::tipo),
+                  propuesta ? 1 : 0)
+            << escrito << " " << silabas;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz

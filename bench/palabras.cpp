@@ -150,7 +150,8 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& oida,
         if (cue.hasta - cue.desde < 0.2 - 1e-9) ++cifras.cortos;
     }
 
-    const auto propuestas = voz::limpieza::analizar(&silencios, &transcripcion, {});
+    const auto timbre = voz::timbre::de(muestras, voz::frecuencia_de_analisis);
+    const auto propuestas = voz::limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
     std::vector<std::string> muletillas;
     for (const auto& muletilla : voz::limpieza::muletillas_por_defecto())
         muletillas.push_back(muletilla.texto);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "voz/limpieza.hpp"
 
@@ -17,6 +18,13 @@ struct CorteDePalabras {
     /// them.
     double desde_minimo = -std::numeric_limits<double>::infinity();
     double hasta_maximo = std::numeric_limits<double>::infinity();
+    /// Of a repetition, what is said in the take that goes and again in the one that stays.
+    struct DosTomas {
+        proyecto::Tramo primera;
+        proyecto::Tramo segunda;
+        bool enteras = false;  ///< Both are the same words, whose ends are where they are said.
+    };
+    std::optional<DosTomas> tomas;
 };
 
 /// The words of a transcript with the pauses and punctuation around them. It refers to both

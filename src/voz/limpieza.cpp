@@ -105,6 +105,21 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
            nucleos(toma, voz->desde, voz->hasta) <= limpieza::silabas(formas) + 1;
 }
 
+/// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
+/// a real repetition on other speech. Two tellings of the same words by one voice sound more
+/// alike than it sounds saying other things; and where both are the same whole words, they are
+/// said at about the same pace.
+bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre& timbre) {
+    constexpr double parecido = 0.85;  // of the difference from other speech
+    constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
+    if (!corte.tomas) return true;
+    const auto& [primera, segunda, enteras] = *corte.tomas;
+    const double corta = std::min(primera.duracion(), segunda.duracion());
+    const double larga = std::max(primera.duracion(), segunda.duracion());
+    if (enteras && larga > ritmo * corta) return false;
+    return timbre::diferencia(timbre, primera, segunda) < parecido;
+}
+
 std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {
     std::erase_if(propuestas, [](const Propuesta& una) { return !(largo_de(una) > corte_minimo); });
     std::ranges::stable_sort(propuestas, std::greater(), largo_de);
@@ -137,27 +152,29 @@ std::string_view etiqueta(TipoPropuesta tipo) {
 
 std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                                           const proyecto::Transcripcion* transcripcion,
-                                          const OpcionesLimpieza& opciones) {
+                                          const OpcionesLimpieza& opciones, const Timbre* timbre) {
     std::vector<Propuesta> propuestas;
     if (silencios && opciones.proponer_silencios) propuestas = sugerencias(*silencios);
     if (transcripcion) {
-        const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos) {
+        // Those that the sound there does not bear out go.
+        const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos, const auto& suena) {
             for (limpieza::CorteDePalabras& nuevo : nuevos) {
+                if (!suena(nuevo)) continue;
                 if (silencios) llevar_a_pausas(nuevo, *silencios);
                 propuestas.push_back(std::move(nuevo.propuesta));
             }
         };
         const ContextoPalabras palabras(*transcripcion, opciones);
         if (opciones.proponer_muletillas) {
-            auto encontradas = muletillas(palabras);
-            if (silencios) {
-                std::erase_if(encontradas, [&](const limpieza::CorteDePalabras& corte) {
-                    return !suena_como_muletilla(corte, *silencios);
-                });
-            }
-            anadir(std::move(encontradas));
+            anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
+                return !silencios || suena_como_muletilla(corte, *silencios);
+            });
         }
-        if (opciones.proponer_repeticiones) anadir(repeticiones(palabras));
+        if (opciones.proponer_repeticiones) {
+            anadir(repeticiones(palabras), [&](const limpieza::CorteDePalabras& corte) {
+                return !timbre || suena_como_repeticion(corte, *timbre);
+            });
+        }
     }
     return sin_contenidas(std::move(propuestas));
 }

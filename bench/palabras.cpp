@@ -119,11 +119,11 @@ double cubierto(const apoyo::Pieza& pieza, std::span<const voz::Propuesta> propu
     return total;
 }
 
-Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& oida,
+Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
                   std::span<const float> muestras) {
     using enum voz::TipoPropuesta;
     const auto silencios = voz::silencios::detectar(muestras, voz::frecuencia_de_analisis, {});
-    auto transcripcion = oida;
+    auto transcripcion = cruda;
     voz::ajustar_a_la_voz(transcripcion, silencios);
     Cifras cifras{.palabras = transcripcion.palabras.size()};
     for (const auto& palabra : transcripcion.palabras) {
@@ -160,7 +160,7 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& oida,
         const bool de_la_lista =
             pieza.tipo == "filler" &&
             base::contiene(muletillas, base::unir(apoyo::normalizar(pieza.texto), " "));
-        if (de_la_lista) {
+        if (de_la_lista && apoyo::oida(pieza, apoyo::oidas(transcripcion.palabras))) {
             ++cifras.rellenos_plantados;
             if (cubierto(pieza, propuestas, {Muletilla}) >= 0.8 * largo ||
                 cubierto(pieza, propuestas, {Repeticion}) >= 0.8 * largo)
@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
     medir::como_mucho("words across a pause of 0.25 s", static_cast<double>(todas.sobre_pausa), 0,
                       "");
     medir::como_mucho("cues shown for under 0.2 s", static_cast<double>(todas.cortos), 0, "");
-    medir::dato("planted list fillers found",
+    medir::dato("planted list fillers that the recogniser wrote, found",
                 static_cast<double>(todas.rellenos) /
                     static_cast<double>(std::max<size_t>(todas.rellenos_plantados, 1)) * 100,
                 "%");

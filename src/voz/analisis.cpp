@@ -35,8 +35,21 @@ Resultado<ResultadoLimpieza> analizar_toma(const Ruta& audio, std::optional<Tran
                                            const OpcionesAnalisis& opciones,
                                            const ProgresoAnalisis& progreso,
                                            std::stop_token parar) {
-    const auto silencios =
-        INTENTAR(silencios_de_archivo(audio, opciones.silencios, progreso.silencios, parar));
+    INTENTAR(opciones.silencios.validar());
+    // What it sounds like is kept for comparing the two tellings of a repetition; the samples go
+    // before the transcription reads them again.
+    struct Oida {
+        Silencios silencios;
+        Timbre timbre;
+    };
+    const auto [silencios, como_suena] = INTENTAR(con_memoria_para(audio, [&]() -> Resultado<Oida> {
+        const auto muestras =
+            INTENTAR(leer_mono(audio, frecuencia_de_analisis, progreso.silencios, parar));
+        return Oida{silencios::detectar(muestras, frecuencia_de_analisis, opciones.silencios),
+                    opciones.limpieza.proponer_repeticiones
+                        ? timbre::de(muestras, frecuencia_de_analisis)
+                        : Timbre{}};
+    }));
 
     ResultadoLimpieza resultado{.ruido_cercano = silencios.ruido_cercano};
     auto palabras = std::move(enlazada);
@@ -59,8 +72,8 @@ Resultado<ResultadoLimpieza> analizar_toma(const Ruta& audio, std::optional<Tran
     }
 
     informar(progreso.palabras);
-    resultado.propuestas =
-        limpieza::analizar(&silencios, palabras ? &*palabras : nullptr, opciones.limpieza);
+    resultado.propuestas = limpieza::analizar(&silencios, palabras ? &*palabras : nullptr,
+                                              opciones.limpieza, &como_suena);
     return resultado;
 }
 

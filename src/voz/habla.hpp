@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "voz/limpieza.hpp"
 
@@ -17,6 +18,13 @@ struct CorteDePalabras {
     /// them.
     double desde_minimo = -std::numeric_limits<double>::infinity();
     double hasta_maximo = std::numeric_limits<double>::infinity();
+    /// Of a repetition, what is said in the take that goes and again in the one that stays.
+    struct DosTomas {
+        proyecto::Tramo primera;
+        proyecto::Tramo segunda;
+        bool enteras = false;  ///< Both are the same words, whose ends are where they are said.
+    };
+    std::optional<DosTomas> tomas;
 };
 
 /// The words of a transcript with the pauses and punctuation around them. It refers to both
@@ -52,6 +60,8 @@ private:
 };
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
+/// The syllables of normalised Spanish words, by their vowels; at least one.
+size_t silabas(std::string_view formas);
 /// The longest that the filler of these normalised words is said in: a few syllables, or as long
 /// as a speaker holds a hesitation sound such as «eh» or «mm».
 double largo_maximo_de_muletilla(std::string_view formas);

@@ -1,6 +1,8 @@
 #include "voz/limpieza.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
@@ -55,9 +57,43 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     propuesta.t1 = fin;
 }
 
+/// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak
+/// of it that stands out of the dips on either side. The level is smoothed over less than a
+/// syllable first, so that the ripple within a sound counts for none.
+size_t nucleos(const Silencios& toma, double desde, double hasta) {
+    constexpr double salto = 0.002, ventana = 0.005;  // of the fine envelope
+    constexpr size_t alrededor = 10;                  // windows either side, some 40 ms in all
+    constexpr double relieve = 3;                     // dB
+    const auto& nivel = toma.envolvente;
+    if (nivel.empty() || !(desde < hasta)) return 0;
+    const auto ventana_de = [&](double t) {
+        const double i = std::round(std::max(t - ventana / 2, 0.0) / salto);
+        return std::min(static_cast<size_t>(i), nivel.size() - 1);
+    };
+    size_t cuantos = 0;
+    bool subiendo = true;
+    double extremo = -std::numeric_limits<double>::infinity();
+    for (size_t i = ventana_de(desde), ultima = ventana_de(hasta); i <= ultima; ++i) {
+        const size_t primera = base::restar(i, alrededor);
+        const size_t fin = std::min(i + alrededor + 1, nivel.size());
+        double suma = 0;
+        for (size_t j = primera; j < fin; ++j) suma += nivel[j];
+        const double db = suma / static_cast<double>(fin - primera);
+        if (subiendo) {
+            extremo = std::max(extremo, db);
+            if (db < extremo - relieve) ++cuantos, subiendo = false, extremo = db;
+        } else {
+            extremo = std::min(extremo, db);
+            if (db > extremo + relieve) subiendo = true, extremo = db;
+        }
+    }
+    return subiendo ? cuantos + 1 : cuantos;
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
-/// lies in, up to the first break, is no longer than the filler can be said in.
+/// lies in, up to the first break, could be that filler: no longer than it can be said in, and with
+/// no more syllables than it has, or one more for a sound that wavers.
 bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     const auto voz = silencios::voz_seguida(toma, corte.propuesta.t0, corte.fin_palabras, hueco);
@@ -65,7 +101,23 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     std::string formas;
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);
-    return voz->hasta - voz->desde <= limpieza::largo_maximo_de_muletilla(formas);
+    return voz->hasta - voz->desde <= limpieza::largo_maximo_de_muletilla(formas) &&
+           nucleos(toma, voz->desde, voz->hasta) <= limpieza::silabas(formas) + 1;
+}
+
+/// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
+/// a real repetition on other speech. Two tellings of the same words by one voice sound more
+/// alike than it sounds saying other things; and where both are the same whole words, they are
+/// said at about the same pace.
+bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre& timbre) {
+    constexpr double parecido = 0.85;  // of the difference from other speech
+    constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
+    if (!corte.tomas) return true;
+    const auto& [primera, segunda, enteras] = *corte.tomas;
+    const double corta = std::min(primera.duracion(), segunda.duracion());
+    const double larga = std::max(primera.duracion(), segunda.duracion());
+    if (enteras && larga > ritmo * corta) return false;
+    return timbre::diferencia(timbre, primera, segunda) < parecido;
 }
 
 std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {
@@ -100,27 +152,29 @@ std::string_view etiqueta(TipoPropuesta tipo) {
 
 std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                                           const proyecto::Transcripcion* transcripcion,
-                                          const OpcionesLimpieza& opciones) {
+                                          const OpcionesLimpieza& opciones, const Timbre* timbre) {
     std::vector<Propuesta> propuestas;
     if (silencios && opciones.proponer_silencios) propuestas = sugerencias(*silencios);
     if (transcripcion) {
-        const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos) {
+        // Those that the sound there does not bear out go.
+        const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos, const auto& suena) {
             for (limpieza::CorteDePalabras& nuevo : nuevos) {
+                if (!suena(nuevo)) continue;
                 if (silencios) llevar_a_pausas(nuevo, *silencios);
                 propuestas.push_back(std::move(nuevo.propuesta));
             }
         };
         const ContextoPalabras palabras(*transcripcion, opciones);
         if (opciones.proponer_muletillas) {
-            auto encontradas = muletillas(palabras);
-            if (silencios) {
-                std::erase_if(encontradas, [&](const limpieza::CorteDePalabras& corte) {
-                    return !suena_como_muletilla(corte, *silencios);
-                });
-            }
-            anadir(std::move(encontradas));
+            anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
+                return !silencios || suena_como_muletilla(corte, *silencios);
+            });
         }
-        if (opciones.proponer_repeticiones) anadir(repeticiones(palabras));
+        if (opciones.proponer_repeticiones) {
+            anadir(repeticiones(palabras), [&](const limpieza::CorteDePalabras& corte) {
+                return !timbre || suena_como_repeticion(corte, *timbre);
+            });
+        }
     }
     return sin_contenidas(std::move(propuestas));
 }

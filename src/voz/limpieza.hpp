@@ -6,6 +6,7 @@
 
 #include "proyecto/transcripcion.hpp"
 #include "voz/silencios.hpp"
+#include "voz/timbre.hpp"
 
 namespace tovel::voz {
 
@@ -66,10 +67,11 @@ struct OpcionesLimpieza {
 namespace limpieza {
 
 /// What could be cut from a take, in order of time, with no proposal inside another. Of a
-/// repetition the last take stays. Either input may be null; with both, cuts move into pauses.
+/// repetition the last take stays. Any input may be null; with the silences, cuts move into
+/// pauses and fillers must sound like fillers; with the timbre, a repetition must sound like one.
 std::vector<Propuesta> analizar(const Silencios* silencios,
                                 const proyecto::Transcripcion* transcripcion,
-                                const OpcionesLimpieza& opciones);
+                                const OpcionesLimpieza& opciones, const Timbre* timbre = nullptr);
 
 }  // namespace limpieza
 }  // namespace tovel::voz

@@ -74,21 +74,30 @@ Resultado<Muletilla> leer_muletilla(std::string_view texto) {
     return Muletilla{base::unir(formas, " "), *lugar};
 }
 
+size_t silabas(std::string_view formas) {
+    constexpr std::string_view vocales = "aeiou";
+    constexpr std::string_view fuertes = "aeo";
+    size_t cuantas = 0;
+    char anterior = 0;
+    for (const char letra : formas) {
+        // Two strong vowels side by side are two syllables: «o sea», «ahora»; a weak one joins
+        // the vowel beside it: «bueno».
+        const bool vocal = vocales.contains(letra);
+        const bool de_hiato =
+            fuertes.contains(letra) && anterior != 0 && fuertes.contains(anterior);
+        if (vocal && (!vocales.contains(anterior) || de_hiato)) ++cuantas;
+        anterior = vocal ? letra : 0;
+    }
+    return std::max<size_t>(cuantas, 1);
+}
+
 double largo_maximo_de_muletilla(std::string_view formas) {
     constexpr double por_silaba = 0.25;
     constexpr double holgura = 0.15;
     constexpr double sonido_sostenido = 1.5;
-    constexpr std::string_view vocales = "aeiou";
     // A hesitation of vowels, hums and breath can be held; a word cannot.
     if (formas.find_first_not_of("aeiouhm") == formas.npos) return sonido_sostenido;
-    size_t silabas = 0;
-    bool en_vocal = false;
-    for (const char letra : formas) {
-        const bool vocal = vocales.contains(letra);
-        if (vocal && !en_vocal) ++silabas;
-        en_vocal = vocal;
-    }
-    return static_cast<double>(std::max<size_t>(silabas, 1)) * por_silaba + holgura;
+    return static_cast<double>(silabas(formas)) * por_silaba + holgura;
 }
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {

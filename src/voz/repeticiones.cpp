@@ -7,10 +7,12 @@
 namespace tovel::voz::limpieza {
 namespace {
 
-/// An abandoned take: how many words it has, and why it goes.
+/// An abandoned take: how many words it has, why it goes, and how many of its first words are
+/// said again (of a cut word, none: it is the start of the next).
 struct Descarte {
     size_t palabras;
     std::string motivo;
+    size_t dichas_otra_vez = 0;
 };
 
 /// Looks for repetitions among the words that say something, so that an "eh" hides none.
@@ -35,8 +37,10 @@ public:
             if (!descarte) descarte = cortada(c);
             const size_t siguiente = c + (descarte ? descarte->palabras : 1);
             if (descarte) {
-                propuestas.push_back(palabras_.proponer(
-                    indices_[c], indices_[siguiente], TipoPropuesta::Repeticion, descarte->motivo));
+                auto corte = palabras_.proponer(indices_[c], indices_[siguiente],
+                                                TipoPropuesta::Repeticion, descarte->motivo);
+                corte.tomas = tomas(c, siguiente, descarte->dichas_otra_vez);
+                propuestas.push_back(std::move(corte));
             }
             c = siguiente;
         }
@@ -44,12 +48,24 @@ public:
     }
 
 private:
+    /// The words said twice, in the take that goes (from `c`) and in the one that stays (from
+    /// `s`); `iguales` of them, or of a cut word the start of the next as long as it.
+    CorteDePalabras::DosTomas tomas(size_t c, size_t s, size_t iguales) const {
+        const auto de = [&](size_t desde, size_t cuantas) {
+            return proyecto::Tramo{palabras_[indices_[desde]].t0,
+                                   palabras_[indices_[desde + cuantas - 1]].t1};
+        };
+        if (iguales > 0) return {de(c, iguales), de(s, iguales), iguales == s - c};
+        const proyecto::Tramo cortada = de(c, 1), entera = de(s, 1);
+        return {cortada, {entera.desde, std::min(entera.hasta, entera.desde + cortada.duracion())}};
+    }
+
     std::optional<Descarte> repetida(size_t c) const {
         for (size_t n = largo_max_; n >= 1; --n) {
             if (!sigue_de_cerca(c + n) || coinciden(c, n) < n) continue;
             const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                      : "dicho dos veces seguidas: se queda la última toma";
-            return Descarte{n, fmt::format("«{}» {}", texto(c, c + n - 1), como)};
+            return Descarte{n, fmt::format("«{}» {}", texto(c, c + n - 1), como), n};
         }
         return std::nullopt;
     }
@@ -62,9 +78,11 @@ private:
                 palabras_.seguida_de_pausa(indices_[s - 1]) || indices_[s] > indices_[s - 1] + 1;
             const size_t iguales = coinciden(c, n);
             if (!titubea || iguales < 2 || iguales == n || 2 * iguales < n) continue;
-            return Descarte{n, fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»",
-                                           texto(c, s - 1),
-                                           texto(s, std::min(s + iguales, indices_.size() - 1)))};
+            return Descarte{
+                n,
+                fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", texto(c, s - 1),
+                            texto(s, std::min(s + iguales, indices_.size() - 1))),
+                iguales};
         }
         return std::nullopt;
     }

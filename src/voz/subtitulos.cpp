@@ -19,6 +19,25 @@ bool acaba_frase(std::string_view texto) {
                                [&](const char* signo) { return texto.ends_with(signo); });
 }
 
+/// A line shown for less than this cannot be read. A word may be said that fast: its line is held
+/// on into the quiet after it, or else before it, as far as the lines beside it leave room.
+constexpr double lectura_minima = 0.2;
+
+void sostener(std::span<LineaSubtitulo> lineas) {
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        LineaSubtitulo& linea = lineas[i];
+        if (linea.hasta - linea.desde >= lectura_minima) continue;
+        if (i + 1 < lineas.size()) {
+            linea.hasta =
+                std::max(linea.hasta, std::min(linea.desde + lectura_minima, lineas[i + 1].desde));
+        } else {
+            linea.hasta = linea.desde + lectura_minima;
+        }
+        const double antes = i > 0 ? lineas[i - 1].hasta : 0;
+        linea.desde = std::min(linea.desde, std::max(linea.hasta - lectura_minima, antes));
+    }
+}
+
 }  // namespace
 
 std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palabras,
@@ -40,6 +59,7 @@ std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palab
         ++en_la_linea;
         anterior = &palabra;
     }
+    sostener(lineas);
     return lineas;
 }
 

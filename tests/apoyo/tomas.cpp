@@ -159,6 +159,18 @@ double exceso(const Pieza& pieza, const PalabraOida& palabra) {
 
 }  // namespace
 
+bool oida(const Pieza& relleno, std::span<const PalabraOida> palabras) {
+    const std::string buscada = base::unir(normalizar(relleno.texto), " ");
+    for (size_t i = 0; i < palabras.size(); ++i) {
+        if (palabras[i].t1 < relleno.t0 - 1 || palabras[i].t0 > relleno.t1 + 1) continue;
+        std::string dichas;
+        for (size_t j = i; j < palabras.size() && dichas.size() < buscada.size(); ++j)
+            dichas = base::unir(normalizar(dichas + " " + palabras[j].texto), " ");
+        if (dichas == buscada) return true;
+    }
+    return false;
+}
+
 std::vector<std::optional<size_t>> piezas_de_palabras(std::span<const Pieza> piezas,
                                                       std::span<const PalabraOida> palabras) {
     std::vector<std::string> dichas;

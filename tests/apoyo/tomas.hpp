@@ -66,6 +66,9 @@ std::vector<PalabraOida> oidas(const Palabras& palabras) {
     return lista;
 }
 
+/// Whether the words heard hold the planted filler, within a second of where it was said.
+bool oida(const Pieza& relleno, std::span<const PalabraOida> palabras);
+
 /// The phrase each word heard belongs to, matched by the same alignment as the error rate; a word
 /// heard that was never said goes with the nearer of the phrases of the words around it. None for
 /// a word with no letters, or when no phrase has any.

@@ -35,19 +35,6 @@ std::string forma(std::string_view texto) {
     return base::unir(apoyo::normalizar(texto), " ");
 }
 
-/// Whether the transcript holds the planted filler, near where it was said.
-bool oida(const Pieza& relleno, const proyecto::Transcripcion& transcripcion) {
-    const auto& palabras = transcripcion.palabras;
-    for (size_t i = 0; i < palabras.size(); ++i) {
-        if (palabras[i].t1 < relleno.t0 - 1 || palabras[i].t0 > relleno.t1 + 1) continue;
-        std::string dichas;
-        for (size_t j = i; j < palabras.size() && dichas.size() < forma(relleno.texto).size(); ++j)
-            dichas = forma(dichas + " " + palabras[j].texto);
-        if (dichas == forma(relleno.texto)) return true;
-    }
-    return false;
-}
-
 /// How long the take lasts once cut, at least and at most: the phrases that stay (the kept ones,
 /// the fillers that were not heard and the planted cuts that cannot be heard) and the pauses
 /// between and around them, a short one whole and a longer one down to the margins that the
@@ -193,7 +180,7 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
         // A filler said between two tellings goes with the first.
         if (base::contiene(GetParam().no_se_oyen, pieza.texto)) continue;
         if (pieza.tipo == "filler" && en_la_lista(forma(pieza.texto)) &&
-            oida(pieza, transcripcion)) {
+            apoyo::oida(pieza, apoyo::oidas(transcripcion.palabras))) {
             rellenos.push_back(forma(pieza.texto));
             rellenos_oidos.push_back(pieza);
             EXPECT_GE(cubierto(pieza.t0, pieza.t1, "muletilla", "repeticion"), 0.8 * largo(pieza));
@@ -254,7 +241,8 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     for (Pieza relleno : rellenos_oidos) {
         relleno.t0 = tras_los_cortes(relleno.t0, propuestas);
         relleno.t1 = tras_los_cortes(relleno.t1, propuestas);
-        EXPECT_FALSE(oida(relleno, oida_limpia)) << relleno.texto << " " << oido;
+        EXPECT_FALSE(apoyo::oida(relleno, apoyo::oidas(oida_limpia.palabras)))
+            << relleno.texto << " " << oido;
     }
     const double dura =
         static_cast<double>(apoyo::muestras_de("p/limpia.wav", 48000, 1).size()) / 48000;

@@ -219,5 +219,126 @@ TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasRoomForNoMore) {
     EXPECT_EQ(propuestas[1].texto, "eh...");
 }
 
+TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasNoMoreSyllablesThanItHas) {
+    // The filler's voice, whose level rises and falls once a syllable without a break, then a
+    // pause, a phrase and a pause.
+    const struct {
+        const char* escrito;
+        int silabas;
+        double largo;
+        bool propuesta;
+    } casos[] = {
+        // Written over the four syllables of «Buenos días»: it would fit their time.
+        {"Bueno,", 4, 0.6, false},
+        {"Bueno,", 2, 0.6, true},
+        {"o sea,", 3, 0.4, true},
+        // A hesitation sound may waver.
+        {"eh...", 2, 0.9, true},
+    };
+    for (const auto& [escrito, silabas, largo, propuesta] : casos) {
+        std::vector<float> toma = apoyo::seno(200, 0.3, 0.001f, 16000, 1);
+        const auto voz = apoyo::seno(200, largo, 1, 16000, 1);
+        for (size_t i = 0; i < voz.size(); ++i) {
+            const double fase =
+                2 * M_PI * silabas * static_cast<double>(i) / static_cast<double>(voz.size());
+            toma.push_back(voz[i] * static_cast<float>(0.3 * (0.55 - 0.45 * std::cos(fase))));
+        }
+        for (const auto& [hercios, segundos, amplitud] :
+             {std::tuple(200.0, 0.5, 0.001f), {200, 1, 0.3f}, {200, 0.3, 0.001f}}) {
+            const auto tramo = apoyo::seno(hercios, segundos, amplitud, 16000, 1);
+            toma.insert(toma.end(), tramo.begin(), tramo.end());
+        }
+        const double fin = 0.3 + largo;
+        // The filler's words share its voice.
+        Transcripcion transcripcion;
+        const auto palabras = base::palabras(escrito);
+        const double cada = largo / static_cast<double>(palabras.size());
+        for (size_t i = 0; i < palabras.size(); ++i) {
+            const double t = 0.3 + static_cast<double>(i) * cada;
+            transcripcion.palabras.push_back({t, t + cada, std::string(palabras[i])});
+        }
+        transcripcion.palabras.push_back({fin + 0.5, fin + 1, "y"});
+        transcripcion.palabras.push_back({fin + 1, fin + 1.5, "luego."});
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        EXPECT_EQ(std::ranges::count(propuestas, TipoPropuesta::Muletilla, &Propuesta::tipo),
+                  propuesta ? 1 : 0)
+            << escrito << " " << silabas;
+    }
+}
+
+/// A made-up syllable at 16 kHz: a buzz at 120 Hz whose harmonics near two resonances ring out.
+std::vector<float> silaba(std::pair<double, double> resonancias, double segundos) {
+    const auto [f1, f2] = resonancias;
+    std::vector<float> muestras(static_cast<size_t>(segundos * 16000));
+    for (double f = 120; f < 6000; f += 120) {
+        const double amplitud =
+            std::exp(-std::pow((f - f1) / 150, 2)) + std::exp(-std::pow((f - f2) / 250, 2)) + 0.02;
+        for (size_t i = 0; i < muestras.size(); ++i)
+            muestras[i] += static_cast<float>(
+                0.03 * amplitud * std::sin(2 * M_PI * f * static_cast<double>(i) / 16000));
+    }
+    return muestras;
+}
+
+TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
+    using Vocal = std::pair<double, double>;
+    constexpr Vocal a{800, 1300}, e{450, 1900}, i{300, 2300}, o{500, 900}, u{320, 750};
+    const struct {
+        const char* nombre;
+        std::vector<Vocal> segunda;  // what is said where «la casa» is heard again
+        double largo_de_la_segunda;  // that the words are given
+        bool propuesta;
+    } casos[] = {
+        {"said twice, a little faster", {a, e, o}, 0.33, true},
+        {"heard twice, said once", {i, u, i}, 0.33, false},
+        // What the words are given is no telling of them.
+        {"placed on less voice than it takes", {a, e, o}, 0.1, false},
+    };
+    for (const auto& [nombre, segunda, largo_de_la_segunda, propuesta] : casos) {
+        std::vector<float> toma;
+        const auto decir = [&](std::span<const Vocal> vocales, double cada) {
+            for (const Vocal& vocal : vocales) {
+                const auto sonido = silaba(vocal, cada);
+                toma.insert(toma.end(), sonido.begin(), sonido.end());
+            }
+        };
+        const auto callar = [&](double segundos) {
+            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+            toma.insert(toma.end(), hum.begin(), hum.end());
+        };
+        // «Hola amigos, la casa, la casa es bonita.»
+        callar(0.3);
+        decir(std::array{u, i, e, o}, 0.12);
+        callar(0.3);
+        decir(std::array{a, e, o}, 0.12);
+        callar(0.3);
+        decir(segunda, 0.11);
+        decir(std::array{o, i, a, e}, 0.12);
+        callar(0.5);
+        const double b = 1.74;
+        const double hasta = b + largo_de_la_segunda;
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "Hola"},
+                                                       {0.54, 0.78, "amigos,"},
+                                                       {1.08, 1.2, "la"},
+                                                       {1.2, 1.44, "casa,"},
+                                                       {b, b + 0.11, "la"},
+                                                       {b + 0.11, hasta, "casa"},
+                                                       {hasta, 2.31, "es"},
+                                                       {2.31, 2.55, "bonita."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto timbre = timbre::de(toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        EXPECT_EQ(std::ranges::count(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo),
+                  propuesta ? 1 : 0)
+            << nombre;
+        // Without a timbre, the words alone tell.
+        EXPECT_EQ(std::ranges::count(limpieza::analizar(&silencios, &transcripcion, {}),
+                                     TipoPropuesta::Repeticion, &Propuesta::tipo),
+                  1)
+            << nombre;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz

@@ -138,8 +138,38 @@ TEST(Subtitulos, EachLimitStartsACaptionLine) {
     for (const auto& linea : agrupar_tramos(palabras, 2, 2.65, 0.6)) {
         textos.push_back(fmt::format("{} {}", linea.texto, linea.hasta));
     }
-    EXPECT_THAT(textos,
-                ElementsAre("Fin… 0.1", "a b 0.3", "tres 1", "larga 3", "pausa 3.8", "otro 3.9"));
+    EXPECT_THAT(textos, ElementsAre("Fin… 0.1", "a b 0.3", "tres 1", "larga 3", "pausa 3.8",
+                                    // held long enough to be read
+                                    "otro 4"));
+}
+
+TEST(Subtitulos, ALineSaidFasterThanItCanBeReadIsHeldWhereTheLinesBesideItLeaveRoom) {
+    const struct {
+        const char* nombre;
+        std::vector<PalabraEnLinea> palabras;
+        double desde, hasta;  // of the line «¿eh?»
+    } casos[] = {
+        {"into the quiet after it",
+         {{"casa.", "c1", 0.5, 1}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 2, 2.4}},
+         1.2,
+         1.4},
+        {"before it, where the next line follows at once",
+         {{"casa.", "c1", 0.5, 1}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.3, 2.4}},
+         1.1,
+         1.3},
+        {"as far as the lines beside it leave room",
+         {{"casa.", "c1", 0.5, 1.15}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.32, 2.4}},
+         1.15,
+         1.32},
+        {"the last line", {{"casa.", "c1", 0.5, 1}, {"¿eh?", "c1", 1.2, 1.25}}, 1.2, 1.4},
+    };
+    for (const auto& [nombre, palabras, desde, hasta] : casos) {
+        const auto lineas = agrupar_tramos(palabras, 6, 2.5, 0.6);
+        ASSERT_EQ(lineas.size(), palabras.size()) << nombre;
+        EXPECT_NEAR(lineas[1].desde, desde, 1e-9) << nombre;
+        EXPECT_NEAR(lineas[1].hasta, hasta, 1e-9) << nombre;
+        EXPECT_DOUBLE_EQ(lineas[0].desde, 0.5) << nombre;
+    }
 }
 
 TEST(Subtitulos, AWordThatStartsAndEndsAtOnceIsShown) {

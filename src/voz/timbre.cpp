@@ -1,0 +1,183 @@
+#include "voz/timbre.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+
+#include "medios/fft.hpp"
+
+namespace tovel::voz {
+namespace {
+
+constexpr double ventana = 0.025;  // s: a few periods of the lowest voice
+constexpr size_t bandas = 24;
+constexpr double grave = 100, agudo = 7000;  // Hz: where speech tells its sounds apart
+/// A frame this far below the loudest of its stretch is the quiet between sounds.
+constexpr float callado_db = 30;
+
+double a_mel(double hercios) {
+    return 2595 * std::log10(1 + hercios / 700);
+}
+
+double de_mel(double mel) {
+    return 700 * (std::pow(10, mel / 2595) - 1);
+}
+
+using Trama = std::array<float, Timbre::coeficientes>;
+
+/// The frames of a stretch but its quiet ones, each less the mean of them, so that what the
+/// room or the microphone adds to every frame counts for nothing.
+std::vector<Trama> tramas_de(const Timbre& timbre, const proyecto::Tramo& tramo) {
+    const auto en = [&](double t) {
+        const double i = std::round(t / Timbre::salto);
+        return static_cast<size_t>(std::clamp(i, 0.0, static_cast<double>(timbre.tramas.size())));
+    };
+    const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
+    float mas_fuerte = -std::numeric_limits<float>::infinity();
+    for (size_t i = desde; i < hasta; ++i) mas_fuerte = std::max(mas_fuerte, timbre.nivel[i]);
+    std::vector<Trama> tramas;
+    Trama media{};
+    for (size_t i = desde; i < hasta; ++i) {
+        if (timbre.nivel[i] < mas_fuerte - callado_db) continue;
+        tramas.push_back(timbre.tramas[i]);
+        for (size_t c = 0; c < media.size(); ++c) media[c] += timbre.tramas[i][c];
+    }
+    for (auto& trama : tramas) {
+        for (size_t c = 0; c < media.size(); ++c)
+            trama[c] -= media[c] / static_cast<float>(tramas.size());
+    }
+    return tramas;
+}
+
+double distancia(const Trama& una, const Trama& otra) {
+    double suma = 0;
+    for (size_t c = 0; c < una.size(); ++c) suma += (una[c] - otra[c]) * (una[c] - otra[c]);
+    return std::sqrt(suma);
+}
+
+/// The mean distance between the frames of the shorter and those of the start of the longer
+/// along the path that lays them on each other best, each frame of either on one or more of the
+/// other, in order. Both start where they are said; where the longer ends is less sure.
+double alineadas(std::span<const Trama> una, std::span<const Trama> otra) {
+    if (una.size() > otra.size()) std::swap(una, otra);
+    if (una.empty()) return std::numeric_limits<double>::infinity();
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    struct Paso {
+        double coste = infinito;
+        size_t largo = 0;
+    };
+    std::vector<Paso> antes(otra.size() + 1), ahora(otra.size() + 1);
+    antes[0] = {0, 0};
+    for (size_t i = 1; i <= una.size(); ++i) {
+        ahora[0] = {};
+        for (size_t j = 1; j <= otra.size(); ++j) {
+            const double d = distancia(una[i - 1], otra[j - 1]);
+            Paso mejor = antes[j - 1];
+            for (const Paso& otro : {antes[j], ahora[j - 1]}) {
+                if (otro.coste < mejor.coste) mejor = otro;
+            }
+            ahora[j] = {mejor.coste + d, mejor.largo + 1};
+        }
+        std::swap(antes, ahora);
+    }
+    // At least half as long as the shorter: said twice as fast at most.
+    double mejor = infinito;
+    for (size_t j = (una.size() + 1) / 2; j <= otra.size(); ++j) {
+        if (antes[j].largo > 0)
+            mejor = std::min(mejor, antes[j].coste / static_cast<double>(antes[j].largo));
+    }
+    return mejor;
+}
+
+}  // namespace
+
+Timbre timbre::de(std::span<const float> muestras, unsigned frecuencia) {
+    Timbre timbre;
+    if (frecuencia == 0) return timbre;
+    const auto largo = static_cast<size_t>(std::lround(ventana * frecuencia));
+    const auto salto = static_cast<size_t>(std::lround(Timbre::salto * frecuencia));
+    size_t n = 2;
+    while (n < largo) n *= 2;
+    medios::FftReal fft(n);
+    std::vector<float> hann(largo), trozo(n, 0);
+    for (size_t i = 0; i < largo; ++i)
+        hann[i] = static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / largo));
+    std::vector<std::complex<float>> espectro(n / 2 + 1);
+    // Triangular bands, evenly spaced in pitch, over the bins of the spectrum.
+    std::array<double, bandas + 2> bordes{};
+    for (size_t b = 0; b < bordes.size(); ++b) {
+        const double mel = a_mel(grave) + (a_mel(agudo) - a_mel(grave)) * static_cast<double>(b) /
+                                              static_cast<double>(bandas + 1);
+        bordes[b] = de_mel(mel) * static_cast<double>(n) / frecuencia;
+    }
+    // Each bin lies in the rising half of one band and the falling half of the one before.
+    struct Parte {
+        size_t bin, banda;
+        double peso;
+    };
+    std::vector<Parte> partes;
+    for (size_t k = 0; k < espectro.size(); ++k) {
+        const double bin = static_cast<double>(k);
+        for (size_t b = 0; b < bandas; ++b) {
+            if (bin <= bordes[b] || bin >= bordes[b + 2]) continue;
+            partes.push_back({k, b,
+                              bin < bordes[b + 1]
+                                  ? (bin - bordes[b]) / (bordes[b + 1] - bordes[b])
+                                  : (bordes[b + 2] - bin) / (bordes[b + 2] - bordes[b + 1])});
+        }
+    }
+    std::vector<double> cosenos;
+    for (size_t c = 0; c < Timbre::coeficientes; ++c) {
+        for (size_t b = 0; b < bandas; ++b) {
+            cosenos.push_back(std::sqrt(2.0 / bandas) *
+                              std::cos(std::numbers::pi * static_cast<double>(c + 1) *
+                                       (static_cast<double>(b) + 0.5) / bandas));
+        }
+    }
+    std::array<double, bandas> energia{};
+    for (size_t inicio = 0; inicio + largo <= muestras.size(); inicio += salto) {
+        for (size_t i = 0; i < largo; ++i) trozo[i] = muestras[inicio + i] * hann[i];
+        fft.directa(trozo, espectro);
+        energia.fill(0);
+        double total = 0;
+        for (const auto& valor : espectro) total += std::norm(valor);
+        for (const Parte& parte : partes)
+            energia[parte.banda] += std::norm(espectro[parte.bin]) * parte.peso;
+        for (double& e : energia) e = 10 * std::log10(e + 1e-10);
+        // The outline of the bands, without their mean: the cosines of the first few periods
+        // over them.
+        Trama trama{};
+        for (size_t c = 0; c < trama.size(); ++c) {
+            double suma = 0;
+            for (size_t b = 0; b < bandas; ++b) suma += energia[b] * cosenos[c * bandas + b];
+            trama[c] = static_cast<float>(suma);
+        }
+        timbre.tramas.push_back(trama);
+        timbre.nivel.push_back(
+            static_cast<float>(10 * std::log10(total / static_cast<double>(largo) + 1e-12)));
+    }
+    return timbre;
+}
+
+double timbre::diferencia(const Timbre& timbre, const proyecto::Tramo& una,
+                          const proyecto::Tramo& otra) {
+    const auto primera = tramas_de(timbre, una);
+    const double entre_ellas = alineadas(primera, tramas_de(timbre, otra));
+    // What the first sounds like beside other speech of the same voice and length: the speech
+    // right after the second and right before the first.
+    const double total = static_cast<double>(timbre.tramas.size()) * Timbre::salto;
+    std::vector<double> otras;
+    for (const double desde : {otra.hasta, otra.hasta + otra.duracion(),
+                               una.desde - otra.duracion(), una.desde - 2 * otra.duracion()}) {
+        if (desde < 0 || desde + otra.duracion() > total) continue;
+        const double d = alineadas(primera, tramas_de(timbre, {desde, desde + otra.duracion()}));
+        if (std::isfinite(d)) otras.push_back(d);
+    }
+    if (otras.empty() || !std::isfinite(entre_ellas)) return 0;
+    std::ranges::sort(otras);
+    return entre_ellas / otras[otras.size() / 2];
+}
+
+}  // namespace tovel::voz

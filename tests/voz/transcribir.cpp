@@ -38,6 +38,38 @@ TEST(Tokens, ACharacterSplitBetweenTokensSurvives) {
                             Palabra{5, 6, "y\uFFFD", 1}));
 }
 
+/// What a transcript leaves unheard of a take of 35.8 s with pauses at 12.6–14 s and 26.1–28.1 s.
+TEST(Transcribir, TheVoiceBetweenWhatTheSegmentsHeardIsHeardAgain) {
+    const Silencios silencios{.tramos = {{12.6, 14}, {26.1, 28.1}}, .duracion = 35.8};
+    struct Caso {
+        const char* que;
+        std::vector<proyecto::Tramo> palabras_por_segmento;  ///< first to last word of each
+        std::vector<proyecto::Tramo> sin_oir;
+    };
+    const Caso casos[] = {
+        // The decoder ended its first window at the first pause and wrote the next from 30 s,
+        // though its words start at 32.1 s.
+        {"a window left at its first pause", {{0.6, 12.5}, {32.1, 35.4}}, {{12.5, 32.1}}},
+        {"all heard but breath at the edges", {{0.6, 12.5}, {14.2, 26}, {28.2, 35.4}}, {}},
+        // A second of voice left in all, but none of it far from a word.
+        {"words placed a little off their voice", {{0.6, 12}, {14.4, 35.4}}, {}},
+        {"nothing heard", {}, {{0, 35.8}}},
+        {"the start", {{14.5, 35.4}}, {{0, 14.5}}},
+    };
+    for (const auto& [que, palabras_por_segmento, sin_oir] : casos) {
+        SCOPED_TRACE(que);
+        Transcripcion transcripcion;
+        for (const auto& [desde, hasta] : palabras_por_segmento) {
+            // The segment's own times are the decoder's whole seconds.
+            transcripcion.segmentos.push_back(
+                {std::floor(desde), std::ceil(hasta), "", transcripcion.palabras.size(), 2});
+            transcripcion.palabras.push_back({desde, desde + 0.3, "una"});
+            transcripcion.palabras.push_back({hasta - 0.3, hasta, "dos"});
+        }
+        EXPECT_EQ(voz_sin_oir(transcripcion, silencios, voz_que_se_oye), sin_oir);
+    }
+}
+
 TEST(Transcribir, TheWorkerRunsARealModel) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto hecha = bien(

@@ -4,7 +4,8 @@
 //     tovel-whisper MODEL THREADS LANGUAGE PROMPT < mono 32-bit floats at 16 kHz
 //
 // LANGUAGE "auto" is detected on the first half minute before decoding. The PROMPT, fillers that
-// keep the decoder writing fillers, is given to Spanish only: English stops short after it.
+// keep the decoder writing fillers, is given to Spanish only (English stops short after it), and
+// to every half minute of it.
 //
 // It answers in lines. Times are centiseconds, and texts are hexadecimal bytes:
 //
@@ -183,6 +184,10 @@ whisper_full_params ajustes(int hilos, const char* idioma) {
     p.print_special = p.print_progress = p.print_realtime = p.print_timestamps = false;
     p.token_timestamps = true;
     p.language = idioma;
+    // Each half minute is heard as a take of its own, with the prompt but not the words of the
+    // one before: given those, on a long take it writes again what it wrote minutes earlier.
+    p.no_context = true;
+    p.carry_initial_prompt = true;
     return p;
 }
 

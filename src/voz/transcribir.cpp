@@ -51,6 +51,7 @@ struct Oyente {
     Transcripcion transcripcion;
     std::string error;
     std::vector<Token> tokens;
+    std::vector<SegmentoDeTokens> segmentos;
     std::string pendiente;
 
     void recibir(std::string_view datos) {
@@ -65,7 +66,8 @@ struct Oyente {
 
     void leer(const std::string& linea) {
         auto campos = base::partir(linea, ' ');
-        campos.resize(5);
+        // A token line of one set of times, as older workers wrote: it stands for both.
+        if (campos.size() < 7) campos.resize(5);
         const auto numero = [&](size_t i) { return base::leer_real(campos[i]).value_or(0); };
         if (campos[0] == "progreso") {
             informar(progreso, base::saturar<uint64_t>(std::clamp(numero(1), 0.0, 100.0)), 100);
@@ -73,21 +75,34 @@ struct Oyente {
             transcripcion.idioma = campos[1];
         } else if (campos[0] == "token") {
             const auto probabilidad = static_cast<float>(std::isfinite(numero(3)) ? numero(3) : 0);
-            tokens.push_back({de_hex(campos[4]), numero(1) / 100, numero(2) / 100, probabilidad});
+            const bool con_ambos = campos.size() >= 7;
+            tokens.push_back({.bytes = de_hex(campos[4]),
+                              .t0 = numero(1) / 100,
+                              .t1 = numero(2) / 100,
+                              .probabilidad = probabilidad,
+                              .t0_decodificado = numero(con_ambos ? 5 : 1) / 100,
+                              .t1_decodificado = numero(con_ambos ? 6 : 2) / 100});
         } else if (campos[0] == "segmento") {
-            anadir_segmento(numero(1) / 100, numero(2) / 100, base::sanear_utf8(de_hex(campos[3])));
+            segmentos.push_back({numero(1) / 100, numero(2) / 100,
+                                 base::sanear_utf8(de_hex(campos[3])), std::exchange(tokens, {})});
         } else if (campos[0] == "error") {
             error =
                 base::sanear_utf8(base::recortar(std::string_view(linea).substr(campos[0].size())));
         }
     }
 
-    void anadir_segmento(double t0, double t1, std::string_view texto) {
-        const auto nuevas = palabras_de_tokens(std::exchange(tokens, {}));
+    /// Once the worker has said everything: a failed alignment may show only in what follows.
+    Transcripcion terminar() {
         auto& palabras = transcripcion.palabras;
-        transcripcion.segmentos.push_back(
-            {t0, t1, std::string(base::recortar(texto)), palabras.size(), nuevas.size()});
-        palabras.insert(palabras.end(), nuevas.begin(), nuevas.end());
+        const auto de_cada_uno = palabras_de_segmentos(segmentos);
+        for (size_t i = 0; i < segmentos.size(); ++i) {
+            const auto& nuevas = de_cada_uno[i];
+            transcripcion.segmentos.push_back({segmentos[i].t0, segmentos[i].t1,
+                                               std::string(base::recortar(segmentos[i].texto)),
+                                               palabras.size(), nuevas.size()});
+            palabras.insert(palabras.end(), nuevas.begin(), nuevas.end());
+        }
+        return std::move(transcripcion);
     }
 };
 
@@ -127,7 +142,7 @@ Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
         return fallo("whisper: terminó con el código {}{}", fin->codigo,
                      quejas.empty() ? "" : ": " + base::sanear_utf8(quejas.front()));
     }
-    return std::move(oyente.transcripcion);
+    return oyente.terminar();
 }
 
 /// Puts the segments of `oida`, heard from `desde` on, among those of `transcripcion`, in order.

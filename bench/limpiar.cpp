@@ -88,6 +88,10 @@ void informar(std::string_view cuales, const Limpieza& limpieza, double hallados
     const auto& puntos = limpieza.puntos;
     medir::dato(fmt::format("{}: planted cuts", cuales), static_cast<double>(puntos.plantados), "");
     medir::como_poco(fmt::format("{}: of them found", cuales), compartir(limpieza), hallados, "%");
+    for (const auto& [tipo, cuenta] : puntos.por_tipo) {
+        medir::dato(fmt::format("{}: {}s found", cuales, tipo),
+                    static_cast<double>(cuenta.hallados), fmt::format("of {}", cuenta.plantados));
+    }
     medir::como_mucho(fmt::format("{}: kept speech that the proposals cut", cuales),
                       puntos.habla_cortada, cortada, "s");
     medir::dato(fmt::format("{}: the same, a minute", cuales),
@@ -121,19 +125,19 @@ int main() {
     for (const apoyo::Toma& toma : tomas) {
         for (const bool ruidosa : {false, true}) {
             const std::string carpeta = fmt::format("p/suelta{}", n++);
-            std::string audio = toma.limpia.string();
+            // A copy of its own, so that the transcript goes beside it and not into the set.
+            const std::string audio = carpeta + "/toma.wav";
+            std::filesystem::create_directories(carpeta);
             if (ruidosa) {
-                audio = carpeta + "/toma.wav";
-                std::filesystem::create_directories(carpeta);
                 orden({"voz", "procesar", toma.ruidosa.string(), "--salida", audio});
+            } else {
+                std::filesystem::copy_file(toma.limpia, audio);
             }
             const Limpieza una = limpiar(carpeta, audio, toma);
             sueltas.segundos += una.segundos;
             sueltas.duracion += una.duracion;
             sueltas.megas = std::max(sueltas.megas, una.megas);
-            sueltas.puntos.hallados += una.puntos.hallados;
-            sueltas.puntos.plantados += una.puntos.plantados;
-            sueltas.puntos.habla_cortada += una.puntos.habla_cortada;
+            sueltas.puntos += una.puntos;
         }
     }
 

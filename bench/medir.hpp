@@ -82,12 +82,12 @@ inline void dato(std::string_view que, double valor, std::string_view unidad,
 
 inline void como_mucho(std::string_view que, double valor, double meta, std::string_view unidad) {
     dato(que, valor, unidad,
-         fmt::format("goal <= {:<6} {}", meta, valor <= meta ? "met" : "MISSED"));
+         fmt::format("goal <= {:<6.4g} {}", meta, valor <= meta ? "met" : "MISSED"));
 }
 
 inline void como_poco(std::string_view que, double valor, double meta, std::string_view unidad) {
     dato(que, valor, unidad,
-         fmt::format("goal >= {:<6} {}", meta, valor >= meta ? "met" : "MISSED"));
+         fmt::format("goal >= {:<6.4g} {}", meta, valor >= meta ? "met" : "MISSED"));
 }
 
 }  // namespace tovel::medir

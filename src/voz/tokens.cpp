@@ -1,6 +1,8 @@
 #include "voz/tokens.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "base/texto.hpp"
@@ -49,6 +51,13 @@ bool es_de_apertura(std::string_view signos) {
     return std::u32string_view(U"¡«¿(\"").contains(base::tomar_caracter(signos));
 }
 
+void con_los_del_decodificador(std::span<Token> tokens) {
+    for (Token& token : tokens) {
+        token.t0 = token.t0_decodificado;
+        token.t1 = token.t1_decodificado;
+    }
+}
+
 }  // namespace
 
 std::vector<Palabra> palabras_de_tokens(std::span<const Token> tokens) {
@@ -73,6 +82,72 @@ std::vector<Palabra> palabras_de_tokens(std::span<const Token> tokens) {
         if (!palabras.empty()) palabra.t0 = std::max(palabra.t0, palabras.back().t0);
         palabra.t1 = std::max(palabra.t1, palabra.t0);
         palabras.push_back(std::move(palabra));
+    }
+    return palabras;
+}
+
+std::vector<std::vector<Palabra>> palabras_de_segmentos(
+    std::span<const SegmentoDeTokens> segmentos) {
+    // Every word by either set of times, and where it is.
+    struct Lugar {
+        size_t segmento;
+        size_t palabra;
+        Palabra decodificada;
+    };
+    std::vector<std::vector<Palabra>> palabras;
+    std::vector<Lugar> lugares;
+    for (size_t i = 0; i < segmentos.size(); ++i) {
+        std::vector<Token> decodificados = segmentos[i].tokens;
+        con_los_del_decodificador(decodificados);
+        auto alineadas = palabras_de_tokens(segmentos[i].tokens);
+        const auto decodificadas = palabras_de_tokens(decodificados);
+        for (size_t j = 0; j < alineadas.size() && j < decodificadas.size(); ++j)
+            lugares.push_back({i, j, decodificadas[j]});
+        palabras.push_back(std::move(alineadas));
+    }
+    const auto alineada = [&](size_t i) -> Palabra& {
+        return palabras[lugares[i].segmento][lugares[i].palabra];
+    };
+    const auto desviada = [&](size_t i) {
+        constexpr double lejos = 1.0;
+        return std::abs(alineada(i).t0 - lugares[i].decodificada.t0) >= lejos;
+    };
+
+    // A run of words at one instant, which the decoder gives at least a short syllable each.
+    constexpr double un_instante = 0.005;
+    constexpr double por_palabra = 0.05;
+    std::vector<bool> fallidas(lugares.size(), false);
+    for (size_t desde = 0, hasta = 0; desde < lugares.size(); desde = hasta) {
+        while (hasta < lugares.size() && alineada(hasta).t0 - alineada(desde).t0 < un_instante)
+            ++hasta;
+        const size_t cuantas = hasta - desde;
+        const double extension =
+            lugares[hasta - 1].decodificada.t0 - lugares[desde].decodificada.t0;
+        if (cuantas < palabras_de_un_colapso ||
+            extension < por_palabra * static_cast<double>(cuantas - 1))
+            continue;
+        size_t primera = desde;
+        while (primera > 0 && desviada(primera - 1)) --primera;
+        size_t ultima = hasta;
+        while (ultima < lugares.size() && desviada(ultima)) ++ultima;
+        std::fill(fallidas.begin() + static_cast<std::ptrdiff_t>(primera),
+                  fallidas.begin() + static_cast<std::ptrdiff_t>(ultima), true);
+    }
+
+    // The words around them keep to their own side.
+    for (size_t i = 0; i < lugares.size(); ++i) {
+        if (!fallidas[i]) continue;
+        Palabra& palabra = alineada(i);
+        palabra.t0 = lugares[i].decodificada.t0;
+        palabra.t1 = lugares[i].decodificada.t1;
+        if (i > 0) {
+            Palabra& anterior = alineada(i - 1);
+            palabra.t0 = std::max(palabra.t0, anterior.t0);
+            anterior.t1 = std::min(anterior.t1, palabra.t0);
+        }
+        palabra.t1 = std::max(palabra.t1, palabra.t0);
+        if (i + 1 < lugares.size() && !fallidas[i + 1])
+            palabra.t1 = std::clamp(alineada(i + 1).t0, palabra.t0, palabra.t1);
     }
     return palabras;
 }

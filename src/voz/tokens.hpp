@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "proyecto/transcripcion.hpp"
 
@@ -13,10 +15,32 @@ struct Token {
     double t0 = 0;
     double t1 = 0;
     float probabilidad = 0;
+    /// The decoder's own times, rougher than the alignment's `t0` and `t1` but found apart from
+    /// them.
+    double t0_decodificado = 0;
+    double t1_decodificado = 0;
 };
 
 /// Joins the tokens of one segment into words, with their punctuation and with times that never
 /// run backwards.
 std::vector<proyecto::Palabra> palabras_de_tokens(std::span<const Token> tokens);
+
+/// The tokens of one segment, from `t0` to `t1`, as the recogniser wrote it.
+struct SegmentoDeTokens {
+    double t0 = 0;
+    double t1 = 0;
+    std::string texto;
+    std::vector<Token> tokens;
+};
+
+/// The fewest words that the alignment may start at one instant before it counts as collapsed.
+constexpr size_t palabras_de_un_colapso = 5;
+
+/// The words of each of `segmentos`, in order, with sound times. Where the alignment of the text
+/// with the audio has collapsed, starting `palabras_de_un_colapso` or more words in a row at one
+/// instant that the decoder spreads out, those words, and the words next to them that the
+/// alignment has carried a second or more from the decoder's times, take the decoder's own.
+std::vector<std::vector<proyecto::Palabra>> palabras_de_segmentos(
+    std::span<const SegmentoDeTokens> segmentos);
 
 }  // namespace tovel::voz

@@ -51,6 +51,7 @@ struct Oyente {
     Transcripcion transcripcion;
     std::string error;
     std::vector<Token> tokens;
+    std::vector<SegmentoDeTokens> segmentos;
     std::string pendiente;
 
     void recibir(std::string_view datos) {
@@ -65,7 +66,8 @@ struct Oyente {
 
     void leer(const std::string& linea) {
         auto campos = base::partir(linea, ' ');
-        campos.resize(5);
+        // A token line of one set of times, as older workers wrote: it stands for both.
+        if (campos.size() < 7) campos.resize(5);
         const auto numero = [&](size_t i) { return base::leer_real(campos[i]).value_or(0); };
         if (campos[0] == "progreso") {
             informar(progreso, base::saturar<uint64_t>(std::clamp(numero(1), 0.0, 100.0)), 100);
@@ -73,21 +75,34 @@ struct Oyente {
             transcripcion.idioma = campos[1];
         } else if (campos[0] == "token") {
             const auto probabilidad = static_cast<float>(std::isfinite(numero(3)) ? numero(3) : 0);
-            tokens.push_back({de_hex(campos[4]), numero(1) / 100, numero(2) / 100, probabilidad});
+            const bool con_ambos = campos.size() >= 7;
+            tokens.push_back({.bytes = de_hex(campos[4]),
+                              .t0 = numero(1) / 100,
+                              .t1 = numero(2) / 100,
+                              .probabilidad = probabilidad,
+                              .t0_decodificado = numero(con_ambos ? 5 : 1) / 100,
+                              .t1_decodificado = numero(con_ambos ? 6 : 2) / 100});
         } else if (campos[0] == "segmento") {
-            anadir_segmento(numero(1) / 100, numero(2) / 100, base::sanear_utf8(de_hex(campos[3])));
+            segmentos.push_back({numero(1) / 100, numero(2) / 100,
+                                 base::sanear_utf8(de_hex(campos[3])), std::exchange(tokens, {})});
         } else if (campos[0] == "error") {
             error =
                 base::sanear_utf8(base::recortar(std::string_view(linea).substr(campos[0].size())));
         }
     }
 
-    void anadir_segmento(double t0, double t1, std::string_view texto) {
-        const auto nuevas = palabras_de_tokens(std::exchange(tokens, {}));
+    /// Once the worker has said everything: a failed alignment may show only in what follows.
+    Transcripcion terminar() {
         auto& palabras = transcripcion.palabras;
-        transcripcion.segmentos.push_back(
-            {t0, t1, std::string(base::recortar(texto)), palabras.size(), nuevas.size()});
-        palabras.insert(palabras.end(), nuevas.begin(), nuevas.end());
+        const auto de_cada_uno = palabras_de_segmentos(segmentos);
+        for (size_t i = 0; i < segmentos.size(); ++i) {
+            const auto& nuevas = de_cada_uno[i];
+            transcripcion.segmentos.push_back({segmentos[i].t0, segmentos[i].t1,
+                                               std::string(base::recortar(segmentos[i].texto)),
+                                               palabras.size(), nuevas.size()});
+            palabras.insert(palabras.end(), nuevas.begin(), nuevas.end());
+        }
+        return std::move(transcripcion);
     }
 };
 
@@ -105,17 +120,14 @@ std::string nombre_de(std::string_view modelo) {
 
 }  // namespace
 
-Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
-                                     const OpcionesTranscripcion& opciones,
-                                     const Progreso& progreso, std::stop_token parar) {
-    const unsigned procesadores = std::thread::hardware_concurrency();
-    const unsigned hilos =
-        opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
-    const std::string idioma = opciones.idioma.value_or("auto");
-    const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
-    const Ruta programa = INTENTAR(ruta_del_trabajador());
+namespace {
 
-    informar(progreso, 0, 100);
+/// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
+Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
+                             std::span<const float> muestras, unsigned hilos,
+                             const std::string& idioma, const Progreso& progreso,
+                             std::stop_token parar) {
+    const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
     Oyente oyente{.progreso = progreso, .transcripcion = {.idioma = idioma}};
     const auto fin = plataforma::ejecutar(
         {programa, {modelo.string(), std::to_string(std::max(hilos, 1u)), idioma, pista}},
@@ -130,8 +142,129 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
         return fallo("whisper: terminó con el código {}{}", fin->codigo,
                      quejas.empty() ? "" : ": " + base::sanear_utf8(quejas.front()));
     }
-    auto transcripcion = std::move(oyente.transcripcion);
-    ajustar_a_la_voz(transcripcion, silencios::detectar(muestras, frecuencia_de_analisis, {}));
+    return oyente.terminar();
+}
+
+/// Puts the segments of `oida`, heard from `desde` on, among those of `transcripcion`, in order.
+void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, double desde) {
+    struct Trozo {
+        proyecto::Segmento segmento;
+        std::span<const proyecto::Palabra> palabras;
+        double corrimiento;
+    };
+    std::vector<Trozo> trozos;
+    const auto anadir = [&](const Transcripcion& fuente, double corrimiento) {
+        for (const auto& segmento : fuente.segmentos) {
+            const auto palabras =
+                std::span(fuente.palabras).subspan(segmento.primera, segmento.cuantas);
+            trozos.push_back({segmento, palabras, corrimiento});
+        }
+    };
+    anadir(transcripcion, 0);
+    anadir(oida, desde);
+    std::ranges::stable_sort(
+        trozos, {}, [](const Trozo& trozo) { return trozo.segmento.t0 + trozo.corrimiento; });
+    Transcripcion unida{.idioma = transcripcion.idioma};
+    for (auto& [segmento, palabras, corrimiento] : trozos) {
+        segmento.t0 += corrimiento;
+        segmento.t1 += corrimiento;
+        segmento.primera = unida.palabras.size();
+        for (proyecto::Palabra palabra : palabras) {
+            palabra.t0 += corrimiento;
+            palabra.t1 += corrimiento;
+            unida.palabras.push_back(std::move(palabra));
+        }
+        unida.segmentos.push_back(std::move(segmento));
+    }
+    transcripcion.segmentos = std::move(unida.segmentos);
+    transcripcion.palabras = std::move(unida.palabras);
+}
+
+}  // namespace
+
+std::vector<proyecto::Tramo> voz_sin_oir(const Transcripcion& transcripcion,
+                                         const Silencios& silencios, double minimo) {
+    // The voice: what lies between the pauses.
+    std::vector<proyecto::Tramo> voz;
+    double desde = 0;
+    for (const proyecto::Tramo& pausa : silencios.tramos) {
+        if (pausa.desde > desde) voz.push_back({desde, pausa.desde});
+        desde = pausa.hasta;
+    }
+    if (silencios.duracion > desde) voz.push_back({desde, silencios.duracion});
+
+    // What each segment heard: from its first word to its last, which the alignment places;
+    // the segment's own times are the decoder's guess, often to the second.
+    std::vector<proyecto::Tramo> oidos;
+    for (const auto& segmento : transcripcion.segmentos) {
+        const auto palabras =
+            std::span(transcripcion.palabras).subspan(segmento.primera, segmento.cuantas);
+        oidos.push_back(palabras.empty()
+                            ? proyecto::Tramo{segmento.t0, segmento.t1}
+                            : proyecto::Tramo{palabras.front().t0, palabras.back().t1});
+    }
+    std::ranges::sort(oidos, {}, &proyecto::Tramo::desde);
+
+    // The voice in each gap between them. The alignment may place a word's edge some way off
+    // its voice: only an unbroken run of voice that far from any word heard counts as unheard.
+    constexpr double holgura = 0.5;
+    std::vector<proyecto::Tramo> sin_oir;
+    double oido = 0;
+    for (size_t i = 0; i <= oidos.size(); ++i) {
+        const proyecto::Tramo hueco{oido, i < oidos.size() ? oidos[i].desde : silencios.duracion};
+        if (i < oidos.size()) oido = std::max(oido, oidos[i].hasta);
+        const proyecto::Tramo lejos{i > 0 ? hueco.desde + holgura : 0,
+                                    i < oidos.size() ? hueco.hasta - holgura : hueco.hasta};
+        std::optional<proyecto::Tramo> dentro;
+        bool seguida = false;
+        for (const proyecto::Tramo& tramo : voz) {
+            const proyecto::Tramo parte{std::max(tramo.desde, hueco.desde),
+                                        std::min(tramo.hasta, hueco.hasta)};
+            if (parte.duracion() <= 0) continue;
+            dentro = dentro ? proyecto::Tramo{dentro->desde, parte.hasta} : parte;
+            seguida =
+                seguida ||
+                std::min(parte.hasta, lejos.hasta) - std::max(parte.desde, lejos.desde) >= minimo;
+        }
+        if (dentro && seguida) sin_oir.push_back(*dentro);
+    }
+    return sin_oir;
+}
+
+Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
+                                     const OpcionesTranscripcion& opciones,
+                                     const Progreso& progreso, std::stop_token parar) {
+    const unsigned procesadores = std::thread::hardware_concurrency();
+    const unsigned hilos =
+        opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
+    const Ruta programa = INTENTAR(ruta_del_trabajador());
+
+    informar(progreso, 0, 100);
+    auto transcripcion = INTENTAR(
+        oir(programa, modelo, muestras, hilos, opciones.idioma.value_or("auto"), progreso, parar));
+    const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
+    // The recogniser may end a window at a pause and go on from the next window, leaving the
+    // voice between unheard: that voice is heard again on its own, and what that leaves too, as
+    // long as each try starts further on.
+    std::vector<double> probados;
+    for (bool otra = true; otra;) {
+        otra = false;
+        for (const proyecto::Tramo& tramo : voz_sin_oir(transcripcion, voz, voz_que_se_oye)) {
+            if (std::ranges::any_of(probados,
+                                    [&](double t) { return std::abs(t - tramo.desde) < 0.1; }))
+                continue;
+            probados.push_back(tramo.desde);
+            const auto desde = base::saturar<size_t>(tramo.desde * frecuencia_de_analisis);
+            const auto hasta = std::min(base::saturar<size_t>(tramo.hasta * frecuencia_de_analisis),
+                                        muestras.size());
+            if (hasta <= desde) continue;
+            const auto oida = INTENTAR(oir(programa, modelo, muestras.subspan(desde, hasta - desde),
+                                           hilos, transcripcion.idioma, {}, parar));
+            otra = otra || !oida.segmentos.empty();
+            intercalar(transcripcion, oida, static_cast<double>(desde) / frecuencia_de_analisis);
+        }
+    }
+    ajustar_a_la_voz(transcripcion, voz);
     return transcripcion;
 }
 

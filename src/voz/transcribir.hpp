@@ -8,6 +8,7 @@
 #include "proyecto/salida.hpp"
 #include "proyecto/transcripcion.hpp"
 #include "voz/progreso.hpp"
+#include "voz/silencios.hpp"
 
 namespace tovel::voz {
 
@@ -32,6 +33,15 @@ proyecto::ContextoSalida destino_en_proyecto(const proyecto::Proyecto& proyecto,
 /// Why the transcript beside the audio, which is there, cannot be read; none when there is none
 /// or it reads.
 std::optional<std::string> transcripcion_ilegible(const Ruta& audio);
+
+/// The unbroken voice, in seconds, that a transcript must not leave unheard.
+constexpr double voz_que_se_oye = 1.0;
+
+/// The stretches between what the transcript's segments heard, from their first word to their
+/// last, that hold `minimo` seconds of unbroken voice half a second or more from any word heard:
+/// each from the first to the last of the voice between those segments.
+std::vector<proyecto::Tramo> voz_sin_oir(const proyecto::Transcripcion& transcripcion,
+                                         const Silencios& silencios, double minimo);
 
 /// Recognises mono speech at 16 kHz with that model file. It runs in a process of its own, so a
 /// bad model is only an error and a stop is immediate. Fills the language, segments and words.

@@ -249,22 +249,25 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
         return mas;
     };
     Puntuacion puntos;
-    for (const Tramo& pausa : toma.pausas_largas) {
+    const auto contar = [&](const std::string& tipo, bool hallado) {
+        auto& cuenta = puntos.por_tipo[tipo];
         ++puntos.plantados;
-        if (cubierto(pausa.t0, pausa.t1, "silencio") >= pausa.t1 - pausa.t0 - 0.4)
-            ++puntos.hallados;
-    }
+        ++cuenta.plantados;
+        puntos.hallados += hallado;
+        cuenta.hallados += hallado;
+    };
+    for (const Tramo& pausa : toma.pausas_largas)
+        contar("pause", cubierto(pausa.t0, pausa.t1, "silencio") >= pausa.t1 - pausa.t0 - 0.4);
     for (const Pieza& pieza : toma.piezas) {
         const double largo = pieza.t1 - pieza.t0;
         const bool de_la_lista = pieza.tipo == "filler" &&
                                  std::ranges::find(muletillas, base::unir(normalizar(pieza.texto),
                                                                           " ")) != muletillas.end();
         if (de_la_lista || pieza.tipo == "retake" || pieza.tipo == "false-start") {
-            ++puntos.plantados;
             const double hecho = de_la_lista
                                      ? cubierto(pieza.t0, pieza.t1, "muletilla", "repeticion")
                                      : cubierto(pieza.t0, pieza.t1, "repeticion");
-            if (hecho >= 0.8 * largo) ++puntos.hallados;
+            contar(pieza.tipo, hecho >= 0.8 * largo);
         } else if (pieza.tipo == "keep") {
             // The cuts may overlap: what lies under any of them counts once.
             std::vector<std::pair<double, double>> dentro;
@@ -281,6 +284,17 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
         }
     }
     return puntos;
+}
+
+Puntuacion& Puntuacion::operator+=(const Puntuacion& otra) {
+    hallados += otra.hallados;
+    plantados += otra.plantados;
+    habla_cortada += otra.habla_cortada;
+    for (const auto& [tipo, cuenta] : otra.por_tipo) {
+        por_tipo[tipo].hallados += cuenta.hallados;
+        por_tipo[tipo].plantados += cuenta.plantados;
+    }
+    return *this;
 }
 
 Toma unir_tomas(std::span<const Toma> tomas, std::span<const double> duraciones) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -96,9 +97,18 @@ struct Corte {
 /// filler of the clean-up's list and each retake and false start cut for 80 % of it, and how much
 /// of the kept phrases is cut.
 struct Puntuacion {
+    struct Cuenta {
+        size_t hallados = 0;
+        size_t plantados = 0;
+    };
     size_t hallados = 0;
     size_t plantados = 0;
     double habla_cortada = 0;  ///< seconds of kept phrases under some cut
+    /// The same by kind: "pause", and the pieces' own kinds.
+    std::map<std::string, Cuenta, std::less<>> por_tipo;
+
+    /// Adds up the two.
+    Puntuacion& operator+=(const Puntuacion& otra);
 };
 Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
                    std::span<const std::string> muletillas);

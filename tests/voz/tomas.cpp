@@ -70,6 +70,15 @@ TEST(Tomas, CutsAreScoredByWhatWasPlantedAndTheKeptSpeechUnderThem) {
     EXPECT_EQ(puntos.plantados, 3u);
     EXPECT_EQ(puntos.hallados, 3u);
     EXPECT_NEAR(puntos.habla_cortada, 0.2, 1e-9);
+    EXPECT_EQ(puntos.por_tipo.size(), 3u);
+    for (const char* tipo : {"pause", "filler", "retake"}) {
+        EXPECT_EQ(puntos.por_tipo.at(tipo).plantados, 1u) << tipo;
+        EXPECT_EQ(puntos.por_tipo.at(tipo).hallados, 1u) << tipo;
+    }
+    Puntuacion sumados = puntos;
+    sumados += puntos;
+    EXPECT_EQ(sumados.por_tipo.at("retake").plantados, 2u);
+    EXPECT_NEAR(sumados.habla_cortada, 0.4, 1e-9);
     const Toma dos_veces = unir_tomas(std::array{toma, toma}, std::array{7.5, 7.5});
     EXPECT_EQ(puntuar(dos_veces, cortes, muletillas).plantados, 6u);
     EXPECT_DOUBLE_EQ(dos_veces.piezas[6].t0, 7.5);

@@ -19,6 +19,7 @@ using apoyo::error_de;
 using proyecto::Palabra;
 using proyecto::Transcripcion;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::StartsWith;
 
 TEST(Tokens, PunctuationJoinsItsWordAndGivesItNoTime) {
@@ -36,6 +37,135 @@ TEST(Tokens, ACharacterSplitBetweenTokensSurvives) {
     EXPECT_THAT(palabras_de_tokens(tokens),
                 ElementsAre(Palabra{0, 2, "año", 0.75f}, Palabra{2, 5, "日", 1},
                             Palabra{5, 6, "y\uFFFD", 1}));
+}
+
+/// A segment from `t0` to `t1` of the tokens given as text, the alignment's onset and the
+/// decoder's; each lasts until the next, as the worker writes them.
+SegmentoDeTokens segmento(double t0, double t1,
+                          std::initializer_list<std::tuple<const char*, double, double>> tokens) {
+    SegmentoDeTokens segmento{.t0 = t0, .t1 = t1};
+    for (const auto& [texto, alineado, decodificado] : tokens) {
+        if (!segmento.tokens.empty()) {
+            segmento.tokens.back().t1 = alineado;
+            segmento.tokens.back().t1_decodificado = decodificado;
+        }
+        segmento.tokens.push_back({.bytes = texto,
+                                   .t0 = alineado,
+                                   .t1 = std::max(alineado, t1),
+                                   .probabilidad = 1,
+                                   .t0_decodificado = decodificado,
+                                   .t1_decodificado = t1});
+    }
+    return segmento;
+}
+
+std::vector<std::pair<double, double>> tiempos(const std::vector<std::vector<Palabra>>& segmentos) {
+    std::vector<std::pair<double, double>> lista;
+    for (const auto& palabras : segmentos)
+        for (const Palabra& palabra : palabras) lista.emplace_back(palabra.t0, palabra.t1);
+    return lista;
+}
+
+/// «Hay que hablar claro.» said twice, where the alignment ran the first telling's end onto the
+/// second and started every word of that at one instant, as it does on a take that says a phrase
+/// again: the decoder's own times hold there, and the words before keep the alignment's.
+TEST(Tokens, WhereTheAlignmentCollapsesTheWordsTakeTheDecodersTimes) {
+    struct Caso {
+        const char* que;
+        double claro;     ///< where the decoder starts the first telling's last word
+        double repetida;  ///< and the second telling's words, each `paso` on
+        double paso;
+        std::vector<std::pair<double, double>> esperados;
+    };
+    const Caso casos[] = {
+        {"spread by the decoder",
+         0.9,
+         1.8,
+         0.2,
+         {{0.1, 0.3},
+          {0.3, 0.5},
+          {0.5, 0.9},
+          {0.9, 1.5},
+          {1.8, 2},
+          {2, 2.2},
+          {2.2, 2.4},
+          {2.4, 3.2}}},
+        {"collapsed by both: nothing better to give",
+         3.2,
+         3.2,
+         0,
+         {{0.1, 0.3}, {0.3, 0.5}, {0.5, 3}, {3, 3}, {3, 3}, {3, 3}, {3, 3}, {3, 3}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const double r = caso.repetida;
+        const double p = caso.paso;
+        const SegmentoDeTokens segmentos[] = {segmento(0, 1.6,
+                                                       {{" Hay", 0.1, 0},
+                                                        {" que", 0.3, 0.3},
+                                                        {" hablar", 0.5, 0.5},
+                                                        {" claro", 3, caso.claro},
+                                                        {".", 3, std::max(caso.claro, 1.5)}}),
+                                              segmento(1.6, 3.2,
+                                                       {{" Hay", 3, r},
+                                                        {" que", 3, r + p},
+                                                        {" hablar", 3, r + 2 * p},
+                                                        {" claro", 3, r + 3 * p},
+                                                        {".", 3, 3.2}})};
+        std::vector<testing::Matcher<std::pair<double, double>>> esperados;
+        for (const auto& [t0, t1] : caso.esperados)
+            esperados.push_back(
+                testing::Pair(testing::DoubleNear(t0, 1e-9), testing::DoubleNear(t1, 1e-9)));
+        EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(esperados));
+    }
+    // Four words at one instant are short words that the alignment could not part, and an
+    // earlier worker gave one set of times, which stands for both.
+    for (const bool cuatro : {true, false}) {
+        std::vector<SegmentoDeTokens> segmentos = {segmento(
+            0, 2, {{" Hay", 0.1, 0}, {" que", 1, 0.3}, {" hablar", 1, 0.5}, {" claro", 1, 0.9}})};
+        if (!cuatro) {
+            segmentos[0].tokens.insert(segmentos[0].tokens.begin() + 1, {" de", 1, 1, 1, 1, 1});
+            for (Token& token : segmentos[0].tokens) {
+                token.t0_decodificado = token.t0;
+                token.t1_decodificado = token.t1;
+            }
+        }
+        std::vector<std::pair<double, double>> esperados;
+        for (const Token& token : segmentos[0].tokens) esperados.emplace_back(token.t0, token.t1);
+        EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(esperados));
+    }
+}
+
+/// What a transcript leaves unheard of a take of 35.8 s with pauses at 12.6–14 s and 26.1–28.1 s.
+TEST(Transcribir, TheVoiceBetweenWhatTheSegmentsHeardIsHeardAgain) {
+    const Silencios silencios{.tramos = {{12.6, 14}, {26.1, 28.1}}, .duracion = 35.8};
+    struct Caso {
+        const char* que;
+        std::vector<proyecto::Tramo> palabras_por_segmento;  ///< first to last word of each
+        std::vector<proyecto::Tramo> sin_oir;
+    };
+    const Caso casos[] = {
+        // The decoder ended its first window at the first pause and wrote the next from 30 s,
+        // though its words start at 32.1 s.
+        {"a window left at its first pause", {{0.6, 12.5}, {32.1, 35.4}}, {{12.5, 32.1}}},
+        {"all heard but breath at the edges", {{0.6, 12.5}, {14.2, 26}, {28.2, 35.4}}, {}},
+        // A second of voice left in all, but none of it far from a word.
+        {"words placed a little off their voice", {{0.6, 12}, {14.4, 35.4}}, {}},
+        {"nothing heard", {}, {{0, 35.8}}},
+        {"the start", {{14.5, 35.4}}, {{0, 14.5}}},
+    };
+    for (const auto& [que, palabras_por_segmento, sin_oir] : casos) {
+        SCOPED_TRACE(que);
+        Transcripcion transcripcion;
+        for (const auto& [desde, hasta] : palabras_por_segmento) {
+            // The segment's own times are the decoder's whole seconds.
+            transcripcion.segmentos.push_back(
+                {std::floor(desde), std::ceil(hasta), "", transcripcion.palabras.size(), 2});
+            transcripcion.palabras.push_back({desde, desde + 0.3, "una"});
+            transcripcion.palabras.push_back({hasta - 0.3, hasta, "dos"});
+        }
+        EXPECT_EQ(voz_sin_oir(transcripcion, silencios, voz_que_se_oye), sin_oir);
+    }
 }
 
 TEST(Transcribir, TheWorkerRunsARealModel) {

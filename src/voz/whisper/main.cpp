@@ -4,18 +4,21 @@
 //     tovel-whisper MODEL THREADS LANGUAGE PROMPT < mono 32-bit floats at 16 kHz
 //
 // LANGUAGE "auto" is detected on the first half minute before decoding. The PROMPT, fillers that
-// keep the decoder writing fillers, is given to Spanish only: English stops short after it.
+// keep the decoder writing fillers, is given to Spanish only (English stops short after it), and
+// to every half minute of it.
 //
 // It answers in lines. Times are centiseconds, and texts are hexadecimal bytes:
 //
 //     progreso PERCENT                 as it goes, at least every fifth of a second
 //     idioma CODE
-//     token T0 T1 PROBABILITY TEXT
+//     token T0 T1 PROBABILITY TEXT D0 D1
 //     segmento T0 T1 TEXT              after its tokens
 //     error MESSAGE
 //
-// A token's times come from the alignment of the text with the audio (cross-attention heads that
-// follow it, for the models whose heads are known): from its own onset to the next token's.
+// A token's times T0 T1 come from the alignment of the text with the audio (cross-attention heads
+// that follow it, for the models whose heads are known): from its own onset to the next token's.
+// D0 D1 are the decoder's own times for it, which the reader falls back on where the alignment
+// has visibly failed; without the alignment both pairs are the decoder's.
 
 #include <algorithm>
 #include <array>
@@ -54,9 +57,13 @@ int fallar(const char* que) {
     return EXIT_FAILURE;
 }
 
-void acabar_con_texto(std::string_view texto) {
+void escribir_texto(std::string_view texto) {
     std::putchar(' ');
     for (const unsigned char byte : texto) std::printf("%02x", byte);
+}
+
+void acabar_con_texto(std::string_view texto) {
+    escribir_texto(texto);
     std::putchar('\n');
 }
 
@@ -183,6 +190,10 @@ whisper_full_params ajustes(int hilos, const char* idioma) {
     p.print_special = p.print_progress = p.print_realtime = p.print_timestamps = false;
     p.token_timestamps = true;
     p.language = idioma;
+    // Each half minute is heard as a take of its own, with the prompt but not the words of the
+    // one before: given those, on a long take it writes again what it wrote minutes earlier.
+    p.no_context = true;
+    p.carry_initial_prompt = true;
     return p;
 }
 
@@ -263,7 +274,9 @@ void escribir_segmento(whisper_context* contexto, int segmento, bool alineados) 
         }
         std::printf("token %lld %lld %.9g", static_cast<long long>(t0), static_cast<long long>(t1),
                     token.p);
-        acabar_con_texto(texto);
+        escribir_texto(texto);
+        std::printf(" %lld %lld\n", static_cast<long long>(token.t0),
+                    static_cast<long long>(token.t1));
     }
     std::printf("segmento %lld %lld",
                 static_cast<long long>(whisper_full_get_segment_t0(contexto, segmento)),

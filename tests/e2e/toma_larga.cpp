@@ -99,11 +99,8 @@ TEST(TomaLarga, EveryStretchIsHeardAndItsPlantedCutsProposedAsInTheTakesAlone) {
         } else if (pieza.tipo == "keep") {
             EXPECT_LE(cubierto(pieza.t0, pieza.t1, "silencio"), 0.1);
             EXPECT_LE(cubierto(pieza.t0, pieza.t1, "muletilla"), 0.1);
-            // Nor does a repetition take the telling that is kept: in the clean stretches it cuts
-            // no more than a word misheard as a repeat does (0.3 s; the goal is a syllable).
-            if (limpia) {
-                EXPECT_LE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.35);
-            }
+            // Nor does a repetition take the telling that is kept: a syllable at most.
+            EXPECT_LE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.25);
         }
     }
 }

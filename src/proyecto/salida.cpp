@@ -200,10 +200,24 @@ Resultado<> comprobar_carpeta_de_salida(const Ruta& carpeta) {
     return {};
 }
 
+std::optional<unsigned> permisos_de_salida(const Ruta& salida, const ContextoSalida& contexto) {
+    if (plataforma::metadatos_sin_seguir(salida)) return std::nullopt;
+    std::optional<unsigned> permisos;
+    const auto limitar = [&](const Ruta& fuente) {
+        if (fuente.empty()) return;
+        if (const auto suyos = plataforma::permisos_junto_a(fuente))
+            permisos = permisos.value_or(0666U) & *suyos;
+    };
+    limitar(contexto.archivo_proyecto);
+    for (const Ruta& entrada : contexto.entradas) limitar(entrada);
+    return permisos;
+}
+
 Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
                             const ContextoSalida& contexto) {
     INTENTAR(comprobar_salida(salida, contexto));
-    const auto escrito = plataforma::escribir_atomico(salida, datos);
+    const auto escrito =
+        plataforma::escribir_atomico(salida, datos, permisos_de_salida(salida, contexto));
     if (!escrito) return fallo(escrito.error().texto());
     return {};
 }

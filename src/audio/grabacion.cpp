@@ -109,6 +109,7 @@ struct Grabacion::Estado {
     }
 
     Ruta ruta;
+    unsigned permisos = 0666;
     const DispositivoSonido fuente;
     Captura captura;
     std::mutex mutex_de_flujo;  // The writer looks at the stream while the owner may be closing it.
@@ -150,7 +151,8 @@ Resultado<> Grabacion::empezar() {
     if (!estado_->flujo) return fallo(i18n::t("audio-microfono-cerrado"));
     if (auto problema = error()) return fallo(std::move(*problema));
     if (!grabando()) {
-        auto archivo = INTENTAR(ArchivoToma::crear(ruta(), estado_->captura.formato));
+        auto archivo = INTENTAR(ArchivoToma::crear(ruta(), estado_->captura.formato,
+                                                   ArchivoToma::max_bytes_wav, estado_->permisos));
         auto hilo = plataforma::lanzar_hilo(
             "tovel-grabacion",
             [&estado = *estado_, archivo = std::move(archivo)](std::stop_token parar) mutable {
@@ -163,8 +165,11 @@ Resultado<> Grabacion::empezar() {
     return {};
 }
 
-Resultado<> Grabacion::empezar_en(Ruta ruta) {
-    if (!grabando()) estado_->ruta = std::move(ruta);
+Resultado<> Grabacion::empezar_en(Ruta ruta, unsigned permisos) {
+    if (!grabando()) {
+        estado_->ruta = std::move(ruta);
+        estado_->permisos = permisos;
+    }
     return empezar();
 }
 

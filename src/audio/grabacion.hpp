@@ -65,8 +65,9 @@ public:
 
     /// Starts the take, or resumes it. It never replaces a file; after a failure it may be retried.
     Resultado<> empezar();
-    /// The same, but a take that has not started goes to `ruta` instead.
-    Resultado<> empezar_en(Ruta ruta);
+    /// The same, but a take that has not started goes to `ruta` instead, and lets others do no
+    /// more than `permisos` allow.
+    Resultado<> empezar_en(Ruta ruta, unsigned permisos = 0666);
     /// Pauses or resumes a take that has started.
     void fijar_captura(bool activa);
     /// These two close the microphone. `cancelar` also deletes the take. A take cut short by a

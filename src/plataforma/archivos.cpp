@@ -158,4 +158,10 @@ std::optional<unsigned> permisos_junto_a(const Ruta& vecino) {
     return datos->permisos & 0666U;
 }
 
+ResultadoArchivo<> crear_carpeta_para(const Ruta& carpeta, std::optional<unsigned> permisos) {
+    if (!permisos) return crear_carpetas(carpeta);
+    const unsigned leer = *permisos & 0044U;
+    return crear_carpeta_con(carpeta, 0700U | (*permisos & 0066U) | (leer >> 2U));
+}
+
 }  // namespace tovel::plataforma

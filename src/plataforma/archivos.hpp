@@ -169,6 +169,9 @@ ResultadoArchivo<Metadatos> metadatos(const Ruta& ruta);
 /// What a new file made beside `vecino`, and holding what it holds or is made from, may let
 /// others do: no more than `vecino` does. None when `vecino` cannot be looked at.
 std::optional<unsigned> permisos_junto_a(const Ruta& vecino);
+/// A folder for files that take `permisos` (none: as the umask has it): it lets others no more
+/// than they do, and enter it where they may read. Its parents are made as `crear_carpetas` does.
+ResultadoArchivo<> crear_carpeta_para(const Ruta& carpeta, std::optional<unsigned> permisos);
 ResultadoArchivo<Metadatos> metadatos_sin_seguir(const Ruta& ruta);
 std::optional<Sello> sello(const Ruta& ruta);
 bool existe(const Ruta& ruta);

@@ -136,11 +136,14 @@ AvisoDeEspera& aviso_de_espera() {
 
 thread_local const AvisoDeEspera* aviso_del_hilo = nullptr;
 
-void avisar_espera(const Ruta& archivo_proyecto, std::chrono::milliseconds espera) {
+void avisar(const std::string& texto) {
     const AvisoDeEspera& aviso = aviso_del_hilo ? *aviso_del_hilo : aviso_de_espera();
-    if (!aviso) return;
-    aviso(i18n::t("archivo-proyecto-esperando",
-                  {{"ruta", archivo_proyecto}, {"segundos", segundos_de(espera)}}));
+    if (aviso) aviso(texto);
+}
+
+void avisar_espera(const Ruta& archivo_proyecto, std::chrono::milliseconds espera) {
+    avisar(i18n::t("archivo-proyecto-esperando",
+                   {{"ruta", archivo_proyecto}, {"segundos", segundos_de(espera)}}));
 }
 
 }  // namespace
@@ -154,6 +157,20 @@ AvisoDeEsperaDurante::AvisoDeEsperaDurante(AvisoDeEspera aviso)
 
 AvisoDeEsperaDurante::~AvisoDeEsperaDurante() {
     aviso_del_hilo = anterior_;
+}
+
+plataforma::ResultadoArchivo<plataforma::Bloqueo> tomar_avisando(const Ruta& carpeta) {
+    const auto aviso_en = base::Reloj::now() + momento_de_espera;
+    bool avisado = false;
+    for (;;) {
+        auto bloqueo = INTENTAR(plataforma::Bloqueo::probar(carpeta));
+        if (bloqueo) return std::move(*bloqueo);
+        if (!avisado && base::Reloj::now() >= aviso_en) {
+            avisado = true;
+            avisar(i18n::t("archivo-carpeta-esperando", {{"ruta", carpeta}}));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 // The folder's lock and not the file's, because saving replaces the file, while its holder may

@@ -67,6 +67,10 @@ private:
     const AvisoDeEspera* anterior_;
 };
 
+/// The lock of a folder that several programs fill, such as the one of installed styles, waited for
+/// as long as it takes; past the moment, the person is told as for a project's lock.
+plataforma::ResultadoArchivo<plataforma::Bloqueo> tomar_avisando(const Ruta& carpeta);
+
 /// The advisory lock that every writer holds from loading a project to saving it. It leaves no
 /// file behind, ends with its owner or its process, and the project need not exist yet. Readers
 /// need none. It is the lock of the project's folder and is not re-entrant: take no other while

@@ -56,15 +56,6 @@ std::string nombre_de_copia(uint64_t numero, std::string_view etiqueta) {
                        terminacion);
 }
 
-/// The history folder, made with no more than the project file lets others do; entering it is
-/// reading it.
-plataforma::ResultadoArchivo<> crear_carpeta(const Ruta& carpeta,
-                                             std::optional<unsigned> permisos) {
-    if (!permisos) return plataforma::crear_carpetas(carpeta);
-    const unsigned leer = *permisos & 0044U;
-    return plataforma::crear_carpeta_con(carpeta, 0700U | (*permisos & 0066U) | (leer >> 2U));
-}
-
 /// Notes that the file holds `antes` or `despues`, before a save that turns one into the other.
 Resultado<> sellar(const Ruta& carpeta, std::string_view antes, std::string_view despues,
                    std::optional<unsigned> permisos) {
@@ -147,7 +138,7 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
     }
     (void)soltar_las_que_no_deshacen(copias, antes, nullptr);
     const auto permisos = plataforma::permisos_junto_a(ruta);
-    INTENTAR(crear_carpeta(carpeta, permisos));
+    INTENTAR(plataforma::crear_carpeta_para(carpeta, permisos));
     const std::string despues = INTENTAR(a_bytes(proyecto));
     const uint64_t numero = copias.empty() ? 1 : copias.back().numero + 1;
     const Ruta copia = carpeta / nombre_de_copia(numero, etiqueta);

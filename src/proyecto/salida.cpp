@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"
@@ -200,10 +201,39 @@ Resultado<> comprobar_carpeta_de_salida(const Ruta& carpeta) {
     return {};
 }
 
+namespace {
+
+/// What the umask takes from the files that this process creates, asked without setting it, which
+/// another thread could see meanwhile.
+unsigned mascara_de_creacion() {
+    const auto estado = plataforma::leer_bytes("/proc/self/status");
+    const size_t en = estado ? estado->find("\nUmask:\t") : std::string::npos;
+    if (en == std::string::npos) return 022U;
+    return static_cast<unsigned>(std::strtoul(estado->c_str() + en + 8, nullptr, 8)) & 0777U;
+}
+
+}  // namespace
+
+std::optional<unsigned> permisos_de_salida(const Ruta& salida, const ContextoSalida& contexto) {
+    if (plataforma::metadatos_sin_seguir(salida)) return std::nullopt;
+    std::optional<unsigned> permisos;
+    const auto limitar = [&](const Ruta& fuente) {
+        if (fuente.empty()) return;
+        if (const auto suyos = plataforma::permisos_junto_a(fuente))
+            permisos = permisos.value_or(0666U) & *suyos;
+    };
+    limitar(contexto.archivo_proyecto);
+    for (const Ruta& entrada : contexto.entradas) limitar(entrada);
+    // Never more open than the file would be made anyway.
+    if (permisos) *permisos &= ~mascara_de_creacion();
+    return permisos;
+}
+
 Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
                             const ContextoSalida& contexto) {
     INTENTAR(comprobar_salida(salida, contexto));
-    const auto escrito = plataforma::escribir_atomico(salida, datos);
+    const auto escrito =
+        plataforma::escribir_atomico(salida, datos, permisos_de_salida(salida, contexto));
     if (!escrito) return fallo(escrito.error().texto());
     return {};
 }

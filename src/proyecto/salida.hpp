@@ -46,7 +46,12 @@ Resultado<> comprobar_fuera_del_historial(const Ruta& ruta);
 /// above it), still there once links are followed.
 Resultado<> comprobar_carpeta_de_salida(const Ruta& carpeta);
 
-/// `comprobar_salida`, then `datos` written atomically; a link at `salida` gives way to the file.
+/// What a new output may let others do: no more than the project's file and the inputs it is made
+/// from. None when `salida` exists, which keeps its own, or when none of them can be looked at.
+std::optional<unsigned> permisos_de_salida(const Ruta& salida, const ContextoSalida& contexto);
+
+/// `comprobar_salida`, then `datos` written atomically; a link at `salida` gives way to the file,
+/// and a new file takes `permisos_de_salida`.
 Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
                             const ContextoSalida& contexto);
 

@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include "plataforma/bloqueo.hpp"
+#include "plataforma/procesos.hpp"
 #include "terminal.hpp"
 
 namespace tovel::e2e {
@@ -91,6 +95,25 @@ TEST_F(Catalogo, ImportsAStyleAndPutsItOnAProject) {
     apoyo::poner_variable("PATH", "/ninguna");
     EXPECT_THAT(texto({"estilo-importar", "origen", "--destino", "estilos"}),
                 HasSubstr("\n  ⚠ no hay Edge, Chrome ni Chromium"));
+}
+
+TEST_F(Catalogo, AStyleImportWaitingForAnotherProgramSaysSoAtOnce) {
+    escribir("origen/manifest.json", R"({"name": "acme"})");
+    std::filesystem::create_directory("estilos");
+    std::optional bloqueo = apoyo::bien(plataforma::Bloqueo::tomar("estilos"));
+    plataforma::Comando orden =
+        comando({"estilo-importar", "origen", "--destino", "estilos", "--sin-vistas"});
+    // What it tells on standard error is read as its output.
+    orden.argumentos.insert(orden.argumentos.begin(),
+                            {"-c", "exec \"$0\" \"$@\" 2>&1", orden.programa.string()});
+    orden.programa = "sh";
+    orden.entorno["TOVEL_IDIOMA"] = "en";
+    auto espera = apoyo::bien(plataforma::Proceso::lanzar(orden));
+    EXPECT_EQ(espera.leer_linea(std::chrono::seconds(30)),
+              "tovel: Another program is changing estilos: waiting for it to let go…");
+    bloqueo.reset();
+    EXPECT_THAT(espera.leer_linea(std::chrono::seconds(30)).value_or(""), HasSubstr("(acme)"));
+    EXPECT_TRUE(espera.esperar().bien());
 }
 
 TEST_F(Catalogo, TagsAndListsMusic) {

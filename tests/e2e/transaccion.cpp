@@ -267,10 +267,13 @@ TEST(Transaccion, WhatIsWrittenBesideAPrivateProjectOrInTheDataFolderStaysPrivat
     ASSERT_THAT(fin.salida, HasSubstr("mk2"));
     apoyo::escribir("Tema.mp3", "");
     texto({"etiquetar-musica", "Tema.mp3", "--favorita"});
+    texto(linea("marcadores p.tovel --salida capitulos.txt"));
 
     const auto permisos = [](const Ruta& ruta) {
         return bien(plataforma::metadatos(ruta)).permisos;
     };
+    // What is made from the project holds what it holds.
+    EXPECT_EQ(permisos("capitulos.txt"), 0600u);
     EXPECT_EQ(permisos(historial), 0700u);
     EXPECT_THAT(nombres_en(historial),
                 ElementsAre("00001-marcador.json", "00002-marcador.json", "guardado.sha256"));

@@ -6,6 +6,7 @@
 #include "catalogo/estilos/vistas.hpp"
 #include "escritorio/enlaces.hpp"
 #include "i18n/i18n.hpp"
+#include "proyecto/archivo.hpp"
 
 namespace tovel::app {
 namespace {
@@ -16,6 +17,9 @@ struct Importado {
 };
 
 Resultado<Importado> trabajo_importar(const Ruta& paquete, const Ruta& destino, Encargo& encargo) {
+    // The job's own line tells that another program holds the style folder.
+    const proyecto::AvisoDeEsperaDurante avisos(
+        [&](const std::string& texto) { encargo.informar({}, texto); });
     INTENTAR(catalogo::crear_destino(destino));
     auto importado = INTENTAR(catalogo::importar_estilo(paquete, destino, {}, encargo.parar()));
     const auto estilo = INTENTAR(catalogo::leer_carpeta_estilo(importado.carpeta));

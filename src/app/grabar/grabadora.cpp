@@ -128,7 +128,7 @@ void Grabadora::cancelar_cuenta() {
 
 void Grabadora::empezar() {
     cuenta_hasta_.reset();
-    if (const auto hecho = empezar_toma(*grabacion_, sesion_.proyecto(), sesion_.carpeta()); !hecho)
+    if (const auto hecho = empezar_toma(*grabacion_, sesion_.proyecto(), sesion_.ruta()); !hecho)
         return fallar(hecho.error());
     transporte_.volver_a_linea();
     inicio_toma_ = transporte_.cursor();

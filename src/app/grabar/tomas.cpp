@@ -64,16 +64,23 @@ Mensaje mensaje_de_guardada(const audio::TomaGrabada& toma) {
 }  // namespace
 
 Resultado<> empezar_toma(audio::Grabacion& grabacion, const Proyecto& proyecto,
-                         const Ruta& carpeta) {
+                         const Ruta& archivo_proyecto) {
+    const Ruta carpeta = archivo_proyecto.parent_path();
     const Ruta tomas = carpeta / "grabaciones";
     // A link planted in a project from elsewhere never takes a take away.
     INTENTAR(proyecto::comprobar_carpeta_de_salida(tomas));
+    // A take is the project's, and no more anyone's to hear than its file is to read.
+    const auto permisos = plataforma::permisos_junto_a(archivo_proyecto);
+    if (const auto hecho = plataforma::crear_carpeta_para(tomas, permisos); !hecho) {
+        return fallo(i18n::t("audio-toma-sin-carpeta",
+                             {{"carpeta", tomas}, {"error", hecho.error().causa()}}));
+    }
     const std::string fecha = base::fecha_hora_iso().substr(0, 10);
     for (unsigned n = 1;; ++n) {
         const Ruta ruta = tomas / fmt::format("toma-{}-{}.wav", fecha, n);
         if (esta_ocupada(ruta, proyecto, carpeta)) continue;
         // The recorder never replaces a file: if one has just taken the name, try the next.
-        if (auto hecho = grabacion.empezar_en(ruta);
+        if (auto hecho = grabacion.empezar_en(ruta, permisos.value_or(0666));
             hecho || !esta_ocupada(ruta, proyecto, carpeta))
             return hecho;
     }

@@ -10,10 +10,10 @@
 
 namespace tovel::app {
 
-/// Starts a take in the first free "grabaciones/toma-<date>-<n>.wav" of the folder of `proyecto`,
-/// which must not lead out of it.
+/// Starts a take in the first free "grabaciones/toma-<date>-<n>.wav" beside the file of
+/// `proyecto`, which must not lead out of its folder. The take lets others no more than that file.
 Resultado<> empezar_toma(audio::Grabacion& grabacion, const proyecto::Proyecto& proyecto,
-                         const Ruta& carpeta);
+                         const Ruta& archivo_proyecto);
 
 /// Stops the recorder and writes the take's sidecar. `preferido` tells whether it was the preferred
 /// microphone, when there is one.

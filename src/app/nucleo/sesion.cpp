@@ -76,6 +76,12 @@ void Sesion::despedir() {
         transaccion(
             abierto_->etiqueta_sin_guardar, [] { return Resultado<>(); }, espera_al_salir);
     }
+    // What could not reach the file even now goes beside it, or it would go with the window.
+    if (abierto_->sin_guardar) {
+        const auto copia = poner_aparte();
+        mensajes_.error(copia ? i18n::t("editor-sin-guardar-al-salir", {{"ruta", copia->string()}})
+                              : i18n::t("editor-error-guardar", {{"error", copia.error()}}));
+    }
 }
 
 void Sesion::empezar(std::optional<Abierto> nuevo) {

@@ -79,12 +79,12 @@ Resultado<> volcar(Captura& captura, ArchivoToma& archivo, Oyente& oyente,
 }  // namespace
 
 Resultado<ArchivoToma> ArchivoToma::crear(const Ruta& ruta, FormatoFlujo formato,
-                                          uint32_t max_bytes) {
+                                          uint32_t max_bytes, unsigned permisos) {
     if (const auto hecho = plataforma::crear_carpetas(ruta.parent_path()); !hecho) {
         return fallo(i18n::t("audio-toma-sin-carpeta",
                              {{"carpeta", ruta.parent_path()}, {"error", hecho.error().causa()}}));
     }
-    auto archivo = plataforma::Archivo::abrir(ruta, plataforma::Archivo::Modo::Crear);
+    auto archivo = plataforma::Archivo::abrir(ruta, plataforma::Archivo::Modo::Crear, permisos);
     if (!archivo)
         return fallo(i18n::t("audio-toma-sin-crear", {{"error", archivo.error().texto()}}));
     ArchivoToma toma(std::move(*archivo), formato, max_bytes);

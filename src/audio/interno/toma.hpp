@@ -17,9 +17,10 @@ public:
     /// The format's sizes have 32 bits, and the largest values mean "unknown" to some readers.
     static constexpr uint32_t max_bytes_wav = 0xFFFF'0000;
 
-    /// Creates its folder too. Fails if anything has that name.
+    /// Creates its folder too. Fails if anything has that name. The file takes at most `permisos`.
     static Resultado<ArchivoToma> crear(const Ruta& ruta, FormatoFlujo formato,
-                                        uint32_t max_bytes = max_bytes_wav);
+                                        uint32_t max_bytes = max_bytes_wav,
+                                        unsigned permisos = 0666);
 
     /// How many more samples fit, in whole frames.
     size_t cabida() const;

@@ -9,6 +9,7 @@
 #include "catalogo/nombres.hpp"
 #include "plataforma/bloqueo.hpp"
 #include "plataforma/rutas.hpp"
+#include "proyecto/archivo.hpp"
 #include "proyecto/salida.hpp"
 
 namespace tovel::catalogo {
@@ -74,7 +75,7 @@ Resultado<EstiloImportado> importar_estilo(const Ruta& origen, const Ruta& desti
 
     // Two imports at once must not choose the same name.
     INTENTAR(crear_destino(destino));
-    const auto bloqueo = INTENTAR(plataforma::Bloqueo::tomar(destino));
+    const auto bloqueo = INTENTAR(proyecto::tomar_avisando(destino));
     const std::string id =
         id_libre(destino, base::recortar(estilo->id).empty() ? nombre_de_reserva : estilo->id);
     if (id != estilo->id) *documento = INTENTAR(con_id(*documento, *estilo, id));

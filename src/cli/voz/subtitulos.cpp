@@ -40,7 +40,8 @@ SalidaOrden listar(const voz::Subtitulos& subtitulos) {
 Resultado<> guardar_srt(const Ruta& srt, const voz::Subtitulos& subtitulos,
                         const proyecto::ContextoSalida& contexto) {
     INTENTAR(proyecto::comprobar_salida(srt, contexto));
-    const auto escrito = plataforma::escribir_atomico(srt, subtitulos.a_srt());
+    const auto escrito = plataforma::escribir_atomico(srt, subtitulos.a_srt(),
+                                                      proyecto::permisos_de_salida(srt, contexto));
     if (!escrito) {
         return fallo(
             t("cli-voz-subtitulos-error-srt", {{"ruta", srt}, {"error", escrito.error().causa()}}));

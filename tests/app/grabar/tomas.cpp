@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
@@ -143,6 +144,20 @@ TEST_F(GrabadoraTest, ATakeLeavesAloneWhatAppearedAfterTheMicrophoneOpened) {
     grabadora.descartar();
     EXPECT_FALSE(plataforma::existe(archivo(4)));
     EXPECT_EQ(clips().size(), 1);
+}
+
+TEST_F(GrabadoraTest, ATakeOfAPrivateProjectAndItsSheetArePrivateToo) {
+    umask(022);
+    std::filesystem::permissions(
+        ruta, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    grabar_un_poco();
+    grabadora.detener();
+    const auto permisos = [](const Ruta& archivo) {
+        return bien(plataforma::metadatos(archivo)).permisos;
+    };
+    EXPECT_EQ(permisos(archivo(1).parent_path()), 0700u);
+    EXPECT_EQ(permisos(archivo(1)), 0600u);
+    EXPECT_EQ(permisos(voz::ruta_de_ficha(archivo(1))), 0600u);
 }
 
 TEST_F(GrabadoraTest, SwitchingProjectSavesTheTakeInTheOneThatIsLeft) {

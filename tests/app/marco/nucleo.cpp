@@ -191,6 +191,23 @@ TEST_F(SesionTest, AFailedSaveIsReportedAndTriedAgainOnLeaving) {
     EXPECT_EQ(en_disco().guion, "valioso");
 }
 
+TEST_F(SesionTest, EditsThatCannotBeSavedOnLeavingEitherAreKeptBesideTheFile) {
+    bien(plataforma::renombrar("p", "desconectada"));
+    EXPECT_FALSE(poner_guion("valioso"));
+    bien(plataforma::renombrar("desconectada", "p"));
+    const std::string antes = apoyo::leer(ruta);
+    {
+        const auto cerrojo = bien(proyecto::Cerrojo::tomar(ruta));
+        sesion.cerrar();
+    }
+    const Ruta copia = apoyo::carpeta() / "p/a.sin-guardar.tovel";
+    EXPECT_EQ(bien(Proyecto::cargar(copia)).guion, "valioso");
+    EXPECT_EQ(apoyo::leer(ruta), antes);
+    EXPECT_EQ(mensajes.estado()->texto,
+              "Tus cambios no se pudieron guardar en el proyecto al dejarlo: quedan en " +
+                  copia.string());
+}
+
 TEST_F(SesionTest, UnsavedEditsAreKeptInACopyWhenAnotherProgramWritesTheFile) {
     const auto sin_guardar_y_escrito_desde_fuera = [&](const std::string& guion) {
         bien(plataforma::renombrar("p", "desconectada"));

@@ -9,6 +9,7 @@ editor-error-guardar = Could not save: { $error }
 editor-recargado-sin-guardar = Reloaded: the file changed from outside. Your unsaved changes are in { $ruta }
 editor-error-apartar-sin-guardar = The file changed from outside and your changes are still unsaved: { $error }
 editor-guardado-aparte = The file on disk could not be read, so it is left as it is: your changes were saved in { $ruta }
+editor-sin-guardar-al-salir = Your changes could not be saved into the project on leaving it: they are kept in { $ruta }
 editor-deshecho = Undone: { $que }
 editor-rehecho = Redone: { $que }
 editor-sin-proyecto-importar = Open or create a project before importing

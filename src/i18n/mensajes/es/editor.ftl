@@ -9,6 +9,7 @@ editor-error-guardar = No se pudo guardar: { $error }
 editor-recargado-sin-guardar = Recargado: el archivo cambió desde fuera. Tus cambios sin guardar están en { $ruta }
 editor-error-apartar-sin-guardar = El archivo cambió desde fuera y tus cambios siguen sin guardar: { $error }
 editor-guardado-aparte = El archivo en disco no se pudo leer y se deja como está: tus cambios se guardaron en { $ruta }
+editor-sin-guardar-al-salir = Tus cambios no se pudieron guardar en el proyecto al dejarlo: quedan en { $ruta }
 editor-deshecho = Deshecho: { $que }
 editor-rehecho = Rehecho: { $que }
 editor-sin-proyecto-importar = Abre o crea un proyecto antes de importar

@@ -488,13 +488,13 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
             }
         }
         // The decoder may give a word a long stretch and the words said within it none, all at
-        // the moment where it ends and the next word starts: they share the time that the voice
-        // leaves the first.
+        // the moment where it ends, whether the next word starts there or a little later: they
+        // share the time that the voice leaves the first.
         size_t fin = i + 1;
         while (fin < palabras.size() && palabras[fin].t1 <= palabras[fin].t0 &&
                palabras[fin].t0 == palabras[i].t1)
             ++fin;
-        if (fin == palabras.size() || palabras[fin].t0 != palabras[i].t1) fin = i + 1;
+        if (fin == palabras.size() || palabras[fin].t0 < palabras[i].t1) fin = i + 1;
         auto& palabra = palabras[i];
         const bool en_su_tramo = suyo[i] < tramos.size() && palabra.t1 > tramos[suyo[i]].desde &&
                                  palabra.t0 < tramos[suyo[i]].hasta;

@@ -101,6 +101,18 @@ TEST(VozDePalabras, WordsGivenNoTimeShareTheTimeOfTheWordBefore) {
     tienen_los_tiempos(transcripcion.palabras, tiempos);
 }
 
+TEST(VozDePalabras, WordsPiledAtTheEndOfAWordShareItsTimeThoughTheNextWordStartsLater) {
+    // «smells great,» is said from 0.5 to 1.0 s and «right?» from 1.1 to 1.45 s. The decoder ran
+    // «smells» on to 1.25 s and piled «great,» there; «right?» starts a little after the pile.
+    const auto voz = voz_en({{0.5, 1.0}, {1.1, 1.45}});
+    Transcripcion transcripcion{
+        .palabras = {{0.5, 1.25, "smells"}, {1.25, 1.25, "great,"}, {1.29, 1.9, "right?"}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    // Shared as their letters are, 6 and 5 of the 0.5 s of voice; «right?» on its own.
+    const std::tuple<double, double> tiempos[] = {{0.5, 0.773}, {0.773, 1.0}, {1.1, 1.45}};
+    tienen_los_tiempos(transcripcion.palabras, tiempos);
+}
+
 TEST(VozDePalabras, AfterNoiseSuppressionTheHighsTellTheVoice) {
     // Three seconds of voice, a second of pause in which noise suppression leaves digital silence
     // and dull scraps as loud as soft speech, and voice again.

@@ -415,8 +415,9 @@ std::optional<double> voz_sin_palabra(const Nivel& nivel, double fin, double des
 }
 
 /// Where the word's own voice begins when the voice from `desde` is a sound held on its own: even
-/// in level, then a gap longer than one within a word, then voice again early enough to hold the
-/// word's `sonidos` before `fin`, where the alignment ends the word.
+/// in its whole level `todo` for longer than a gap within a word, then such a gap, then voice
+/// again early enough to hold the word's `sonidos` before `fin`, where the alignment ends the
+/// word. A word rises and falls with its sounds; a held vowel or hum does not.
 std::optional<double> tras_un_titubeo(const Nivel& nivel, std::span<const float> todo, double desde,
                                       double fin, size_t sonidos) {
     constexpr double desigualdad_maxima = 3;  // dB about its mean, in the middle of the sound
@@ -427,7 +428,8 @@ std::optional<double> tras_un_titubeo(const Nivel& nivel, std::span<const float>
     size_t vuelve = ultima;
     while (vuelve < nivel.db.size() && !nivel.suena(vuelve)) ++vuelve;
     const double comienzo = static_cast<double>(vuelve) * salto;
-    if (vuelve - ultima < largo_hueco || vuelve == nivel.db.size() || todo.size() < ultima ||
+    if (ultima - primera < largo_hueco || vuelve - ultima < largo_hueco ||
+        vuelve == nivel.db.size() || todo.size() < ultima ||
         fin - comienzo < static_cast<double>(std::max<size_t>(sonidos, 1)) * segundos_por_sonido)
         return std::nullopt;
     // The middle, away from the onset and the fall.

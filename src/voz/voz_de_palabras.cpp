@@ -414,6 +414,37 @@ std::optional<double> voz_sin_palabra(const Nivel& nivel, double fin, double des
     return std::nullopt;
 }
 
+/// Where the word's own voice begins when the voice from `desde` is a sound held on its own: even
+/// in its whole level `todo` for longer than a gap within a word, then such a gap, then voice
+/// again early enough to hold the word's `sonidos` before `fin`, where the alignment ends the
+/// word. A word rises and falls with its sounds; a held vowel or hum does not.
+std::optional<double> tras_un_titubeo(const Nivel& nivel, std::span<const float> todo, double desde,
+                                      double fin, size_t sonidos) {
+    constexpr double desigualdad_maxima = 3;  // dB about its mean, in the middle of the sound
+    const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
+    const auto primera = static_cast<size_t>(std::lround(desde / salto));
+    size_t ultima = primera;
+    while (ultima < nivel.db.size() && nivel.suena(ultima)) ++ultima;
+    size_t vuelve = ultima;
+    while (vuelve < nivel.db.size() && !nivel.suena(vuelve)) ++vuelve;
+    const double comienzo = static_cast<double>(vuelve) * salto;
+    if (ultima - primera < largo_hueco || vuelve - ultima < largo_hueco ||
+        vuelve == nivel.db.size() || todo.size() < ultima ||
+        fin - comienzo < static_cast<double>(std::max<size_t>(sonidos, 1)) * segundos_por_sonido)
+        return std::nullopt;
+    // The middle, away from the onset and the fall.
+    const size_t borde = (ultima - primera) / 5;
+    const auto medio = todo.subspan(primera + borde, ultima - primera - 2 * borde);
+    double media = 0;
+    for (const float db : medio) media += db;
+    media /= static_cast<double>(medio.size());
+    double varianza = 0;
+    for (const float db : medio) varianza += (db - media) * (db - media);
+    if (std::sqrt(varianza / static_cast<double>(medio.size())) > desigualdad_maxima)
+        return std::nullopt;
+    return comienzo;
+}
+
 }  // namespace
 
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
@@ -439,24 +470,33 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
             // Voice beyond a pause is another stretch's, not this word's.
             if (voz_libre && suyo[i] < tramos.size() &&
                 tramos[suyo[i]].distancia(*voz_libre) == 0) {
-                const double retraso = palabras[i].t0 - *voz_libre;
-                for (size_t j = i; j < palabras.size(); ++j) {
-                    if (j > i && (palabras[j].t0 > crudas[j - 1] ||
-                                  en_pausa(nivel, palabras[j].t0 - retraso)))
-                        break;
-                    palabras[j].t0 -= retraso;
-                    palabras[j].t1 -= retraso;
+                // A sound held on its own before the word, which the alignment lets the word
+                // reach past, was not written: the word's voice is the one after it.
+                const auto suya = tras_un_titubeo(nivel, voz.envolvente, *voz_libre, crudas[i],
+                                                  sonidos(palabras[i].texto));
+                if (suya && *suya >= palabras[i].t0) {
+                    palabras[i].t0 = *suya;
+                    palabras[i].t1 = std::max(palabras[i].t1, *suya);
+                } else {
+                    const double retraso = palabras[i].t0 - suya.value_or(*voz_libre);
+                    for (size_t j = i; j < palabras.size(); ++j) {
+                        if (j > i && (palabras[j].t0 > crudas[j - 1] ||
+                                      en_pausa(nivel, palabras[j].t0 - retraso)))
+                            break;
+                        palabras[j].t0 -= retraso;
+                        palabras[j].t1 -= retraso;
+                    }
                 }
             }
         }
         // The decoder may give a word a long stretch and the words said within it none, all at
-        // the moment where it ends and the next word starts: they share the time that the voice
-        // leaves the first.
+        // the moment where it ends, whether the next word starts there or a little later: they
+        // share the time that the voice leaves the first.
         size_t fin = i + 1;
         while (fin < palabras.size() && palabras[fin].t1 <= palabras[fin].t0 &&
                palabras[fin].t0 == palabras[i].t1)
             ++fin;
-        if (fin == palabras.size() || palabras[fin].t0 != palabras[i].t1) fin = i + 1;
+        if (fin == palabras.size() || palabras[fin].t0 < palabras[i].t1) fin = i + 1;
         auto& palabra = palabras[i];
         const bool en_su_tramo = suyo[i] < tramos.size() && palabra.t1 > tramos[suyo[i]].desde &&
                                  palabra.t0 < tramos[suyo[i]].hasta;

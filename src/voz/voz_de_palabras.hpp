@@ -14,7 +14,9 @@ namespace tovel::voz {
 /// on a hesitation before it, where they leave too little time for the words said there or leave
 /// voice to no word. Then a start in a pause moves on to where the voice comes back, and the end
 /// comes back to where the voice that the word starts in stops for longer than any gap within a
-/// word; after a pause, a start within the voice comes back to where it begins. Words that the
+/// word; after a pause, a start within the voice comes back to where it begins. A sound held
+/// evenly on its own just before a word, which the recogniser did not write, is not taken for the
+/// word's start: the word starts where the voice after it does. Words that the
 /// recogniser gives no time, piled up where the word before them ends, share that word's time,
 /// and any other word given none where the voice goes on takes some from the words beside it. In
 /// a take that has been through noise suppression the voice is told by its highs, as the silences

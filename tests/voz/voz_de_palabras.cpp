@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <tuple>
 
@@ -14,14 +15,22 @@ namespace {
 using proyecto::Palabra;
 using proyecto::Transcripcion;
 
-/// A level every 2 ms with voice over the given spans and digital silence around.
-Silencios voz_en(std::initializer_list<std::pair<double, double>> tramos, double duracion = 3) {
+using Tramos = std::initializer_list<std::pair<double, double>>;
+
+/// A level every 2 ms with speech over the given spans, rising and falling with its syllables, a
+/// sound held evenly over the `sostenidos`, and digital silence around.
+Silencios voz_en(Tramos tramos, double duracion = 3, Tramos sostenidos = {}) {
     Silencios voz{.umbral_db = -60, .duracion = duracion};
     for (int i = 0; i * 0.002 < duracion; ++i) {
         const double t = i * 0.002 + 0.0025;
-        const bool suena = std::ranges::any_of(
-            tramos, [&](const auto& tramo) { return t > tramo.first && t < tramo.second; });
-        voz.envolvente.push_back(suena ? -20.0f : -120.0f);
+        const auto en = [&](Tramos estos) {
+            return std::ranges::any_of(
+                estos, [&](const auto& tramo) { return t > tramo.first && t < tramo.second; });
+        };
+        const double silabas = 8 * std::sin(2 * std::numbers::pi * 5 * t);
+        voz.envolvente.push_back(en(sostenidos) ? -20.0f
+                                 : en(tramos)   ? static_cast<float>(-20 + silabas)
+                                                : -120.0f);
     }
     return voz;
 }
@@ -92,6 +101,18 @@ TEST(VozDePalabras, WordsGivenNoTimeShareTheTimeOfTheWordBefore) {
     tienen_los_tiempos(transcripcion.palabras, tiempos);
 }
 
+TEST(VozDePalabras, WordsPiledAtTheEndOfAWordShareItsTimeThoughTheNextWordStartsLater) {
+    // «smells great,» is said from 0.5 to 1.0 s and «right?» from 1.1 to 1.45 s. The decoder ran
+    // «smells» on to 1.25 s and piled «great,» there; «right?» starts a little after the pile.
+    const auto voz = voz_en({{0.5, 1.0}, {1.1, 1.45}});
+    Transcripcion transcripcion{
+        .palabras = {{0.5, 1.25, "smells"}, {1.25, 1.25, "great,"}, {1.29, 1.9, "right?"}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    // Shared as their letters are, 6 and 5 of the 0.5 s of voice; «right?» on its own.
+    const std::tuple<double, double> tiempos[] = {{0.5, 0.773}, {0.773, 1.0}, {1.1, 1.45}};
+    tienen_los_tiempos(transcripcion.palabras, tiempos);
+}
+
 TEST(VozDePalabras, AfterNoiseSuppressionTheHighsTellTheVoice) {
     // Three seconds of voice, a second of pause in which noise suppression leaves digital silence
     // and dull scraps as loud as soft speech, and voice again.
@@ -131,6 +152,26 @@ TEST(VozDePalabras, VoiceGivenToAPunctuationMarkBeginsTheWordsAfterIt) {
                                                   // After the pause, where its voice begins.
                                                   {3.5, 4.0}};
     tienen_los_tiempos(transcripcion.palabras, tiempos);
+}
+
+TEST(VozDePalabras, AHesitationThatWasNotWrittenIsNotTakenForTheStartOfTheWordAfterIt) {
+    // «minutes,» ends at 1.0 s; an «em» held evenly from 1.15 to 1.45 s was not written, and «and
+    // then it is ready.» is said from 1.6 s. The alignment starts «and» on the hum or late in
+    // its own voice, and lets it run on into that voice: «and» starts where its voice does.
+    const auto voz = voz_en({{0.5, 1.0}, {1.6, 2.6}}, 3, {{1.15, 1.45}});
+    const std::tuple<const char*, Palabra, Palabra> casos[] = {
+        {"on the hum", {1.4, 1.95, "and"}, {1.95, 2.1, "then"}},
+        {"late in its voice", {1.7, 1.95, "and"}, {1.95, 2.1, "then"}},
+    };
+    for (const auto& [nombre, y, luego] : casos) {
+        Transcripcion transcripcion{
+            .palabras = {{0.5, 1.1, "minutes,"}, y, luego, {2.1, 2.9, "ready."}}};
+        ajustar_a_la_voz(transcripcion, voz);
+        const auto& palabras = transcripcion.palabras;
+        EXPECT_NEAR(palabras[1].t0, 1.6, 0.006) << nombre;
+        EXPECT_GE(palabras[1].t1 - palabras[1].t0, 0.15) << nombre;
+        EXPECT_GE(palabras[2].t0, palabras[1].t1) << nombre;
+    }
 }
 
 TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToNoWord) {

@@ -8,10 +8,12 @@
 // that they cut past what each kind may (0.1 s a phrase for a silence or a filler, a syllable of
 // 0.25 s for a repetition).
 //
-//     medir_palabras [FOLDER]
+//     medir_palabras [--palabras] [FOLDER]
 //
 // With a folder, the recogniser's output on each take is kept there and heard again from it on the
-// next run, so that a change to the rules can be measured without transcribing again.
+// next run, so that a change to the rules can be measured without transcribing again. With
+// `--palabras`, every word of each take is listed with its times as heard and as put on the voice,
+// and every word outside its phrase is named.
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -120,12 +122,17 @@ double cubierto(const apoyo::Pieza& pieza, std::span<const voz::Propuesta> propu
 }
 
 Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
-                  std::span<const float> muestras) {
+                  std::span<const float> muestras, bool listar) {
     using enum voz::TipoPropuesta;
     const auto silencios = voz::silencios::detectar(muestras, voz::frecuencia_de_analisis, {});
     auto transcripcion = cruda;
     voz::ajustar_a_la_voz(transcripcion, silencios);
     Cifras cifras{.palabras = transcripcion.palabras.size()};
+    for (size_t i = 0; listar && i < transcripcion.palabras.size(); ++i) {
+        const auto &puesta = transcripcion.palabras[i], &oida = cruda.palabras[i];
+        fmt::print("    {:6.2f} {:6.2f}   heard {:6.2f} {:6.2f}   {}\n", puesta.t0, puesta.t1,
+                   oida.t0, oida.t1, puesta.texto);
+    }
     for (const auto& palabra : transcripcion.palabras) {
         if (palabra.t1 - palabra.t0 < 0.02) ++cifras.sin_tiempo;
         for (size_t i = 0; i + 1 < toma.piezas.size(); ++i) {
@@ -137,6 +144,8 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
         apoyo::desvio_de_palabras(toma.piezas, apoyo::oidas(transcripcion.palabras));
     cifras.fuera = desvio.fuera;
     cifras.peor = desvio.peor;
+    for (const auto& lejos : desvio.todas)
+        if (listar) fmt::print("  outside its phrase: {}\n", lejos);
 
     std::vector<voz::PalabraEnLinea> en_linea;
     for (const auto& palabra : transcripcion.palabras) {
@@ -180,8 +189,11 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Ruta> guardado =
-        argc > 1 ? std::optional(std::filesystem::absolute(argv[1])) : std::nullopt;
+    const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
+    const bool listar = base::contiene(argumentos, std::string_view("--palabras"));
+    std::optional<Ruta> guardado;
+    for (const auto argumento : argumentos)
+        if (argumento != "--palabras") guardado = std::filesystem::absolute(argumento);
     const apoyo::Entorno entorno;
     if (const auto modelo = apoyo::modelo_entrenado(); !modelo) {
         fmt::print("word times on the spoken takes: {}\n", apoyo::texto_de_error(modelo.error()));
@@ -216,7 +228,7 @@ int main(int argc, char** argv) {
                     std::ofstream(oido, std::ios::binary) << salida;
                 }
             }
-            const Cifras c = medir_toma(*toma, palabras_de(salida), muestras);
+            const Cifras c = medir_toma(*toma, palabras_de(salida), muestras, listar);
             fmt::print(
                 "{:<22} {:>5} {:>6} {:>10} {:>6.2f} {:>6} {:>4}/{:<3} {:>3}/{:<3} "
                 "{:>3}/{:<3} {:>6.2f}\n",

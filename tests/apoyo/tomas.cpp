@@ -229,10 +229,12 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
         const double fuera = exceso(suya, palabra);
         ++desvio.palabras;
         desvio.peor = std::max(desvio.peor, fuera);
-        if (fuera > margen && desvio.fuera++ == 0) {
-            desvio.primera =
-                fmt::format("«{}» {:.2f}–{:.2f} s in «{}» {:.2f}–{:.2f} s", palabra.texto,
-                            palabra.t0, palabra.t1, suya.texto, suya.t0, suya.t1);
+        if (fuera > margen) {
+            ++desvio.fuera;
+            desvio.todas.push_back(fmt::format("«{}» {:.2f}–{:.2f} s in «{}» {:.2f}–{:.2f} s",
+                                               palabra.texto, palabra.t0, palabra.t1, suya.texto,
+                                               suya.t0, suya.t1));
+            if (desvio.primera.empty()) desvio.primera = desvio.todas.back();
         }
     }
     return desvio;

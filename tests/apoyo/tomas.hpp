@@ -78,10 +78,11 @@ std::vector<std::optional<size_t>> piezas_de_palabras(std::span<const Pieza> pie
 
 /// How the words' times fit the phrases they belong to.
 struct Desvio {
-    size_t fuera = 0;     ///< words reaching more than the margin outside their phrase
-    size_t palabras = 0;  ///< words compared
-    double peor = 0;      ///< the largest excess, in seconds
-    std::string primera;  ///< the first word outside, with its times, for messages
+    size_t fuera = 0;                ///< words reaching more than the margin outside their phrase
+    size_t palabras = 0;             ///< words compared
+    double peor = 0;                 ///< the largest excess, in seconds
+    std::string primera;             ///< the first word outside, with its times, for messages
+    std::vector<std::string> todas;  ///< every word outside, told as the first is
 };
 Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const PalabraOida> palabras,
                           double margen = 0.15);

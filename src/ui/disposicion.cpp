@@ -200,9 +200,12 @@ void sangrado(Cuerpo cuerpo) {
 
 void formulario(Cuerpo propiedades) {
     const ImGuiID id = id_de_hija();
-    superficie().formularios.push_back({recordado(id).x, 0});
+    // The labels' column never narrows, so that controls stay put when a row with a long label
+    // goes: a form that shows other rows at other times keeps its controls where they were.
+    const float ancho = recordado(id).x;
+    superficie().formularios.push_back({ancho, 0});
     columna(propiedades);
-    recordar(id, {superficie().formularios.back().medido, 0});
+    recordar(id, {std::max(ancho, superficie().formularios.back().medido), 0});
     superficie().formularios.pop_back();
 }
 

@@ -39,7 +39,8 @@ Rect extremos(Cuerpo izquierda, Cuerpo derecha);
 void dentro_de(const Rect& rect, Cuerpo cuerpo);
 void sangrado(Cuerpo cuerpo);
 
-/// Inside `formulario`, each `propiedad` is a row whose controls line up with the others'.
+/// Inside `formulario`, each `propiedad` is a row whose controls line up with the others', after
+/// the widest label the form has shown.
 void formulario(Cuerpo propiedades);
 Respuesta propiedad(const Rotulo& nombre, Cuerpo controles);  ///< Gives the label's response.
 

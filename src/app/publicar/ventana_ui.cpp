@@ -10,6 +10,11 @@ namespace tovel::app {
 using publicar::Cuenta;
 using publicar::Servicio;
 
+namespace {
+/// The height of a video's fields, the longer form.
+constexpr float alto_del_formulario = 520;
+}  // namespace
+
 void VentanaPublicar::conmutador() {
     const auto [cuantas, progreso] = estado_.subidas().progreso_de_subidas();
     const std::string texto =
@@ -37,30 +42,35 @@ void VentanaPublicar::dibujar() {
         .ancla = ui::ancla::arriba_derecha};
     const bool sigue = ui::ventana(ui::t("publicar-titulo"), opciones, [&] {
         if (!estado_.preparada()) return ui::girando();
-        ui::desplazable("publicar", {.alto_maximo = pantalla.alto() - 160}, [&] { cuerpo(); });
+        cuerpo(pantalla.alto());
     });
     if (!sigue) estado_.cerrar();
 }
 
-void VentanaPublicar::cuerpo() {
+void VentanaPublicar::cuerpo(float alto_de_pantalla) {
     bool con_cuenta = false;
-    ui::formulario([&] {
-        fila_archivo();
-        fila_destino();
-        const std::vector<Cuenta> ofrecidas = estado_.cuentas_ofrecidas();
-        const Cuenta* cuenta = formulario().ajustar(ofrecidas);
-        con_cuenta = cuenta != nullptr;
-        fila_cuenta(ofrecidas, cuenta);
-        ui::separador();
-        if (formulario().destino == Servicio::Drive) return datos_drive();
-        textos_del_video();
-        clasificacion_del_video();
-        extras_del_video(cuenta && cuenta->permite_listas_y_subtitulos());
+    // The form keeps one room whichever destination it is for, so that the buttons under it stay
+    // under the pointer: the room of a video's fields, less on a small screen, where they scroll.
+    const float alto = std::clamp(alto_de_pantalla - 330, 200.F, alto_del_formulario);
+    ui::desplazable("publicar", {.alto = alto, .sitio_para_la_barra = true}, [&] {
+        ui::formulario([&] {
+            fila_archivo();
+            fila_destino();
+            const std::vector<Cuenta> ofrecidas = estado_.cuentas_ofrecidas();
+            const Cuenta* cuenta = formulario().ajustar(ofrecidas);
+            con_cuenta = cuenta != nullptr;
+            fila_cuenta(ofrecidas, cuenta);
+            ui::separador();
+            if (formulario().destino == Servicio::Drive) return datos_drive();
+            textos_del_video();
+            clasificacion_del_video();
+            extras_del_video(cuenta && cuenta->permite_listas_y_subtitulos());
+        });
+        avisos();
     });
-    avisos();
     ui::espacio(6);
     ui::fila([&] { botones(con_cuenta); });
-    estado_.subidas().dibujar();
+    ui::desplazable("subidas", {.alto_maximo = 160}, [&] { estado_.subidas().dibujar(); });
 }
 
 void VentanaPublicar::fila_archivo() {

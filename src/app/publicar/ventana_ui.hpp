@@ -18,7 +18,7 @@ public:
 
 private:
     // ventana_ui.cpp
-    void cuerpo();
+    void cuerpo(float alto_de_pantalla);
     void fila_archivo();
     void fila_destino();
     void fila_cuenta(const std::vector<publicar::Cuenta>& ofrecidas,

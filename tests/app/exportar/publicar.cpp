@@ -149,6 +149,31 @@ TEST_F(Publicar, AStoppedUploadCanBeContinuedButARefusedOneOnlyForgotten) {
     EXPECT_TRUE(editor->esperar([&] { return historial().empty(); }));
 }
 
+TEST_F(Publicar, ItsButtonsStayPutWhenTheDestinationChanges) {
+    conectar(Servicio::YouTube);
+    conectar(Servicio::Drive);
+    for (const ui::Punto tamano : {ui::Punto{1500, 900}, ui::Punto{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", tamano.x, tamano.y));
+        opciones.tamano = tamano;
+        abrir_ventana();
+        const auto botones = [&] {
+            return std::tuple(editor->control("publicar-subir").rect,
+                              editor->control("publicar-renderizar-y-subir").rect,
+                              editor->control("YouTube").rect,
+                              editor->control("Google Drive").rect);
+        };
+        const auto antes = botones();
+        editor->clic("Google Drive");
+        editor->control("publicar_carpeta");
+        EXPECT_EQ(botones(), antes) << "Drive";
+        editor->capturar(fmt::format("publicar-drive-{}", tamano.y));
+        editor->clic("YouTube");
+        editor->control("publicar_titulo");
+        EXPECT_EQ(botones(), antes) << "back to YouTube";
+        editor->capturar(fmt::format("publicar-youtube-{}", tamano.y));
+    }
+}
+
 /// Speech into the microphone, and then a second of silence.
 void decir(apoyo::ServidorDeSonido& sonido, const std::string& texto) {
     ASSERT_TRUE(bien(plataforma::ejecutar(

@@ -414,12 +414,17 @@ std::optional<double> voz_sin_palabra(const Nivel& nivel, double fin, double des
     return std::nullopt;
 }
 
-/// Where the word's own voice begins when the voice from `desde` is a sound held on its own: even
-/// in its whole level `todo` for longer than a gap within a word, then such a gap, then voice
-/// again early enough to hold the word's `sonidos` before `fin`, where the alignment ends the
-/// word. A word rises and falls with its sounds; a held vowel or hum does not.
-std::optional<double> tras_un_titubeo(const Nivel& nivel, std::span<const float> todo, double desde,
-                                      double fin, size_t sonidos) {
+/// A sound held on its own: where it stops, and where the voice comes back after it.
+struct Titubeo {
+    double hasta;
+    double vuelve;
+};
+
+/// Whether the voice from `desde` is a sound held on its own: even in its whole level `todo` for
+/// longer than a gap within a word, then such a gap, then voice again. A word rises and falls with
+/// its sounds; a held vowel or hum does not.
+std::optional<Titubeo> titubeo_desde(const Nivel& nivel, std::span<const float> todo,
+                                     double desde) {
     constexpr double desigualdad_maxima = 3;  // dB about its mean, in the middle of the sound
     const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
     const auto primera = static_cast<size_t>(std::lround(desde / salto));
@@ -427,10 +432,8 @@ std::optional<double> tras_un_titubeo(const Nivel& nivel, std::span<const float>
     while (ultima < nivel.db.size() && nivel.suena(ultima)) ++ultima;
     size_t vuelve = ultima;
     while (vuelve < nivel.db.size() && !nivel.suena(vuelve)) ++vuelve;
-    const double comienzo = static_cast<double>(vuelve) * salto;
     if (ultima - primera < largo_hueco || vuelve - ultima < largo_hueco ||
-        vuelve == nivel.db.size() || todo.size() < ultima ||
-        fin - comienzo < static_cast<double>(std::max<size_t>(sonidos, 1)) * segundos_por_sonido)
+        vuelve == nivel.db.size() || todo.size() < ultima)
         return std::nullopt;
     // The middle, away from the onset and the fall.
     const size_t borde = (ultima - primera) / 5;
@@ -442,7 +445,39 @@ std::optional<double> tras_un_titubeo(const Nivel& nivel, std::span<const float>
     for (const float db : medio) varianza += (db - media) * (db - media);
     if (std::sqrt(varianza / static_cast<double>(medio.size())) > desigualdad_maxima)
         return std::nullopt;
-    return comienzo;
+    return Titubeo{.hasta = static_cast<double>(ultima - 1) * salto + ventana,
+                   .vuelve = static_cast<double>(vuelve) * salto};
+}
+
+/// Whether a word of `sonidos` that the alignment ends at `fin` has room for them in the voice
+/// that comes back after the held sound.
+bool cabe_tras(const Titubeo& titubeo, double fin, size_t sonidos) {
+    return fin - titubeo.vuelve >=
+           static_cast<double>(std::max<size_t>(sonidos, 1)) * segundos_por_sonido;
+}
+
+/// A word that the alignment gives no length at the start of a stretch, just after a stretch that
+/// no word was given and that is one sound held on its own: the recogniser wrote the hesitation,
+/// but where the voice after it begins. The word takes the held sound, and the voice it leaves at
+/// the start of its stretch is the next word's.
+void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
+                         std::span<const Tramo> tramos, const Nivel& nivel,
+                         std::span<const float> todo) {
+    for (size_t i = 0; i < palabras.size(); ++i) {
+        auto& palabra = palabras[i];
+        const size_t t = suyo[i];
+        if (palabra.t1 > palabra.t0 || t == 0 || t >= tramos.size() ||
+            (i > 0 && suyo[i - 1] >= t - 1))
+            continue;
+        const Tramo& antes = tramos[t - 1];
+        const auto titubeo = titubeo_desde(nivel, todo, antes.desde);
+        if (!titubeo || titubeo->vuelve < tramos[t].desde) continue;
+        palabra.t0 = antes.desde;
+        palabra.t1 = titubeo->hasta;
+        suyo[i] = t - 1;
+        if (i + 1 < palabras.size() && suyo[i + 1] == t)
+            palabras[i + 1].t0 = std::min(palabras[i + 1].t0, tramos[t].desde);
+    }
 }
 
 }  // namespace
@@ -454,10 +489,11 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     auto& palabras = transcripcion.palabras;
     const auto tramos = tramos_de_voz(nivel);
     const auto inicios = inicios_dichos(palabras);
-    const auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos);
+    auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos);
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
+    llevar_a_su_titubeo(palabras, suyo, tramos, nivel, voz.envolvente);
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words
@@ -472,19 +508,29 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
                 tramos[suyo[i]].distancia(*voz_libre) == 0) {
                 // A sound held on its own before the word, which the alignment lets the word
                 // reach past, was not written: the word's voice is the one after it.
-                const auto suya = tras_un_titubeo(nivel, voz.envolvente, *voz_libre, crudas[i],
-                                                  sonidos(palabras[i].texto));
-                if (suya && *suya >= palabras[i].t0) {
-                    palabras[i].t0 = *suya;
-                    palabras[i].t1 = std::max(palabras[i].t1, *suya);
+                const auto titubeo = titubeo_desde(nivel, voz.envolvente, *voz_libre);
+                const bool tras =
+                    titubeo && cabe_tras(*titubeo, crudas[i], sonidos(palabras[i].texto));
+                if (tras && titubeo->vuelve >= palabras[i].t0) {
+                    palabras[i].t0 = titubeo->vuelve;
+                    palabras[i].t1 = std::max(palabras[i].t1, titubeo->vuelve);
                 } else {
-                    const double retraso = palabras[i].t0 - suya.value_or(*voz_libre);
+                    const double retraso = palabras[i].t0 - (tras ? titubeo->vuelve : *voz_libre);
                     for (size_t j = i; j < palabras.size(); ++j) {
                         if (j > i && (palabras[j].t0 > crudas[j - 1] ||
                                       en_pausa(nivel, palabras[j].t0 - retraso)))
                             break;
+                        // A word with no room there is the held sound itself. The words after
+                        // it come back with it, but none that the alignment placed on the voice
+                        // after the held sound goes back past where that voice begins.
+                        const bool tras_el_titubeo =
+                            j > i && titubeo && !tras && palabras[j].t0 >= titubeo->vuelve;
                         palabras[j].t0 -= retraso;
                         palabras[j].t1 -= retraso;
+                        if (tras_el_titubeo) {
+                            palabras[j].t0 = std::max(palabras[j].t0, titubeo->vuelve);
+                            palabras[j].t1 = std::max(palabras[j].t1, palabras[j].t0);
+                        }
                     }
                 }
             }

@@ -174,6 +174,58 @@ TEST(VozDePalabras, AHesitationThatWasNotWrittenIsNotTakenForTheStartOfTheWordAf
     }
 }
 
+TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
+    struct Caso {
+        const char* nombre;
+        Silencios voz;
+        std::vector<Palabra> palabras;
+        double titubeo_desde, titubeo_hasta, siguiente;
+    };
+    const Caso casos[] = {
+        // «filter.» ends at 1.0 s, a hum held from 1.4 to 1.75 s, then a pause, and «you need
+        // beans.» from 2.35 s. The recogniser wrote the hum, but gave it no length at the start
+        // of «you», on the voice after the pause: the hum's voice went to no word.
+        {"sin largo tras una pausa",
+         voz_en({{0.5, 1.0}, {2.35, 3.3}}, 3.5, {{1.4, 1.75}}),
+         {{0.5, 1.3, "filter."},
+          {2.5, 2.5, "Um,"},
+          {2.5, 2.7, "you"},
+          {2.7, 3.0, "need"},
+          {3.0, 3.3, "beans."}},
+         1.4,
+         1.75,
+         2.35},
+        // «sand.» ends at 1.0 s, a hum held from 1.3 to 1.6 s, and «the water boils.» from
+        // 1.75 s. The recogniser wrote the hum late, running on to where «the» starts, with too
+        // little of its time after the hum for it to be said there: the lag that brings it back
+        // onto the hum must not take «the» off its own voice.
+        {"sin sitio tras el titubeo",
+         voz_en({{0.5, 1.0}, {1.75, 2.9}}, 3.5, {{1.3, 1.6}}),
+         {{0.5, 1.25, "sand."},
+          {1.5, 1.85, "On"},
+          {1.85, 2.1, "the"},
+          {2.1, 2.4, "water"},
+          {2.4, 2.9, "boils."}},
+         1.3,
+         1.6,
+         1.75},
+    };
+    for (const auto& [nombre, voz, palabras, desde, hasta, siguiente] : casos) {
+        Transcripcion transcripcion{.palabras = palabras};
+        ajustar_a_la_voz(transcripcion, voz);
+        const auto& puestas = transcripcion.palabras;
+        SCOPED_TRACE(fmt::format("{}: {} {}–{}, {} {}–{}", nombre, puestas[1].texto, puestas[1].t0,
+                                 puestas[1].t1, puestas[2].texto, puestas[2].t0, puestas[2].t1));
+        EXPECT_NEAR(puestas[1].t0, desde, 0.006);
+        EXPECT_NEAR(puestas[1].t1, hasta, 0.006);
+        EXPECT_NEAR(puestas[2].t0, siguiente, 0.006);
+        for (size_t i = 2; i < puestas.size(); ++i) {
+            EXPECT_GE(puestas[i].t0, siguiente - 0.006) << puestas[i].texto;
+            EXPECT_GE(puestas[i].t1 - puestas[i].t0, 0.1) << puestas[i].texto;
+        }
+    }
+}
+
 TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToNoWord) {
     const std::tuple<const char*, Silencios, double> casos[] = {
         // The voice there goes on from the word before.

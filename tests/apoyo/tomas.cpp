@@ -133,11 +133,11 @@ void emparejar_por_letras(const std::vector<std::string>& referencia,
             if (letra_de[k] && de_referencia[*letra_de[k]] == de_oidas[k])
                 ++comunes[{palabra_oida[k], palabra_dicha[*letra_de[k]]}];
         }
-        for (size_t oida = desde; oida < j; ++oida) {
+        for (size_t cual = desde; cual < j; ++cual) {
             size_t mas = 0;
-            for (auto it = comunes.lower_bound({oida, 0});
-                 it != comunes.end() && it->first.first == oida; ++it) {
-                if (it->second > mas) mas = it->second, pareja[oida] = it->first.second;
+            for (auto it = comunes.lower_bound({cual, 0});
+                 it != comunes.end() && it->first.first == cual; ++it) {
+                if (it->second > mas) mas = it->second, pareja[cual] = it->first.second;
             }
         }
     }

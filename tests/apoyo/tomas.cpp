@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "apoyo/apoyo.hpp"
@@ -87,6 +88,59 @@ std::vector<std::optional<size_t>> alinear(const std::vector<std::string>& refer
         }
     }
     return pareja;
+}
+
+/// The letters of each word, one text each, and the word each comes from.
+std::pair<std::vector<std::string>, std::vector<size_t>> letras(
+    std::span<const std::string> palabras, size_t desde, size_t hasta) {
+    std::vector<std::string> todas;
+    std::vector<size_t> de;
+    for (size_t i = desde; i < hasta; ++i) {
+        for (std::string_view resto = palabras[i]; !resto.empty();) {
+            std::string letra;
+            base::anadir_caracter(letra, base::tomar_caracter(resto));
+            todas.push_back(std::move(letra));
+            de.push_back(i);
+        }
+    }
+    return {std::move(todas), std::move(de)};
+}
+
+/// The fewest edits pair a word misheard with whatever word said stands at its place, which may
+/// be in the phrase before or after it: «semana basta» heard as «mandabasta» and «Cambiad» as «La
+/// unidad» leave «basta» to «La». Between two words heard as they were said, each word heard
+/// otherwise goes with the word said there whose letters it shares most, its own pairing kept
+/// where it shares none.
+void emparejar_por_letras(const std::vector<std::string>& referencia,
+                          const std::vector<std::string>& oidas,
+                          std::vector<std::optional<size_t>>& pareja, const Desfase& desfase) {
+    const auto dicha = [&](size_t j) { return pareja[j] && referencia[*pareja[j]] == oidas[j]; };
+    for (size_t j = 0; j < oidas.size();) {
+        if (dicha(j)) {
+            ++j;
+            continue;
+        }
+        const size_t desde = j, desde_dichas = j == 0 ? 0 : *pareja[j - 1] + 1;
+        while (j < oidas.size() && !dicha(j)) ++j;
+        const size_t hasta_dichas = j == oidas.size() ? referencia.size() : *pareja[j];
+        const auto [de_referencia, palabra_dicha] = letras(referencia, desde_dichas, hasta_dichas);
+        const auto [de_oidas, palabra_oida] = letras(oidas, desde, j);
+        const auto letra_de = alinear(de_referencia, de_oidas, nullptr, [&](size_t i, size_t k) {
+            return desfase(palabra_dicha[i], palabra_oida[k]);
+        });
+        std::map<std::pair<size_t, size_t>, size_t> comunes;  // (heard, said) → letters shared
+        for (size_t k = 0; k < de_oidas.size(); ++k) {
+            if (letra_de[k] && de_referencia[*letra_de[k]] == de_oidas[k])
+                ++comunes[{palabra_oida[k], palabra_dicha[*letra_de[k]]}];
+        }
+        for (size_t cual = desde; cual < j; ++cual) {
+            size_t mas = 0;
+            for (auto it = comunes.lower_bound({cual, 0});
+                 it != comunes.end() && it->first.first == cual; ++it) {
+                if (it->second > mas) mas = it->second, pareja[cual] = it->first.second;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -192,7 +246,10 @@ std::vector<std::optional<size_t>> piezas_de_palabras(std::span<const Pieza> pie
     std::vector<std::optional<size_t>> suyas(palabras.size());
     if (dichas.empty()) return suyas;
 
-    const auto pareja = alinear(dichas, oidas, nullptr, [&](size_t i, size_t j) {
+    auto pareja = alinear(dichas, oidas, nullptr, [&](size_t i, size_t j) {
+        return exceso(piezas[pieza_de[i]], palabras[origen[j]]);
+    });
+    emparejar_por_letras(dichas, oidas, pareja, [&](size_t i, size_t j) {
         return exceso(piezas[pieza_de[i]], palabras[origen[j]]);
     });
     const auto pieza_emparejada = [&](size_t desde, ptrdiff_t paso) -> std::optional<size_t> {

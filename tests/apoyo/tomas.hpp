@@ -70,7 +70,8 @@ std::vector<PalabraOida> oidas(const Palabras& palabras) {
 /// Whether the words heard hold the planted filler, within a second of where it was said.
 bool oida(const Pieza& relleno, std::span<const PalabraOida> palabras);
 
-/// The phrase each word heard belongs to, matched by the same alignment as the error rate; a word
+/// The phrase each word heard belongs to, matched by the same alignment as the error rate, and a
+/// word misheard by the letters it shares with the words said between those heard right; a word
 /// heard that was never said goes with the nearer of the phrases of the words around it. None for
 /// a word with no letters, or when no phrase has any.
 std::vector<std::optional<size_t>> piezas_de_palabras(std::span<const Pieza> piezas,

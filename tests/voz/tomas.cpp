@@ -5,6 +5,15 @@ namespace {
 
 using testing::ElementsAre;
 
+/// How many of the words lie outside their phrase, and the furthest out.
+void esperar_desvio(std::span<const Pieza> piezas, std::span<const PalabraOida> palabras,
+                    size_t fuera, double peor) {
+    const Desvio desvio = desvio_de_palabras(piezas, palabras);
+    EXPECT_EQ(desvio.fuera, fuera) << desvio.primera;
+    EXPECT_NEAR(desvio.peor, peor, 1e-9) << desvio.primera;
+    EXPECT_EQ(desvio.palabras, palabras.size());
+}
+
 // The yardsticks that the tests on real takes judge by.
 TEST(Tomas, TheErrorRateComparesWordsWithoutCaseOrPunctuation) {
     EXPECT_THAT(normalizar("¿Hola, qué TAL?  Eh... vídeo."),
@@ -37,12 +46,7 @@ TEST(Tomas, AWordIsJudgedByThePhraseItBelongsTo) {
          1,
          0.3},
     };
-    for (const auto& [palabras, fuera, peor] : casos) {
-        const Desvio desvio = desvio_de_palabras(piezas, palabras);
-        EXPECT_EQ(desvio.fuera, fuera) << desvio.primera;
-        EXPECT_NEAR(desvio.peor, peor, 1e-9);
-        EXPECT_EQ(desvio.palabras, palabras.size());
-    }
+    for (const auto& [palabras, fuera, peor] : casos) esperar_desvio(piezas, palabras, fuera, peor);
     // Said twice and heard once: by the text alone it could be either telling; by time it is
     // the first.
     const Pieza dos_veces[] = {{"retake", "Uno dos.", 0, 1}, {"keep", "Uno dos.", 1.5, 2.5}};
@@ -50,6 +54,45 @@ TEST(Tomas, AWordIsJudgedByThePhraseItBelongsTo) {
     const Desvio desvio = desvio_de_palabras(dos_veces, una_vez);
     EXPECT_EQ(desvio.fuera, 0u) << desvio.primera;
     EXPECT_EQ(desvio.palabras, 2u);
+}
+
+TEST(Tomas, AMisheardWordGoesWithThePhraseItsLettersWereSaidIn) {
+    const Pieza piezas[] = {{"keep", "Una vez por semana basta.", 15.59, 16.93},
+                            {"keep", "Cambiad la maceta cada dos años,", 17.53, 19.38}};
+    const std::tuple<std::vector<PalabraOida>, size_t, double> casos[] = {
+        // «semana basta» heard as one word and «Cambiad» as two: fewest edits would pair «La»
+        // with «basta», yet it starts the phrase whose time it lies in.
+        {{{"Una", 15.67, 15.78},
+          {"vez", 15.85, 16.09},
+          {"parece", 16.09, 16.43},
+          {"mandabasta.", 16.43, 16.93},
+          {"La", 17.6, 17.76},
+          {"unidad", 17.76, 18.16},
+          {"la", 18.16, 18.34},
+          {"más", 18.34, 18.42},
+          {"se", 18.42, 18.49},
+          {"trata", 18.64, 18.84},
+          {"de", 18.84, 19},
+          {"dos", 19, 19.25},
+          {"años,", 19.26, 19.38}},
+         0,
+         0},
+        // «basta» misheard and put a whole word late, on the voice of «Cambiad»: still out.
+        {{{"Una", 15.6, 15.8},
+          {"vez", 15.8, 16.1},
+          {"por", 16.1, 16.3},
+          {"semana", 16.3, 16.9},
+          {"vasta.", 17.55, 17.9},
+          {"Cambia", 17.9, 18.2},
+          {"la", 18.2, 18.3},
+          {"maceta", 18.3, 18.6},
+          {"cada", 18.6, 18.8},
+          {"dos", 18.8, 19},
+          {"años,", 19, 19.38}},
+         1,
+         0.97},
+    };
+    for (const auto& [palabras, fuera, peor] : casos) esperar_desvio(piezas, palabras, fuera, peor);
 }
 
 TEST(Tomas, CutsAreScoredByWhatWasPlantedAndTheKeptSpeechUnderThem) {

@@ -288,6 +288,7 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
         desvio.peor = std::max(desvio.peor, fuera);
         if (fuera > margen) {
             ++desvio.fuera;
+            desvio.enteras += palabra.t1 <= suya.t0 || palabra.t0 >= suya.t1;
             desvio.todas.push_back(fmt::format("«{}» {:.2f}–{:.2f} s in «{}» {:.2f}–{:.2f} s",
                                                palabra.texto, palabra.t0, palabra.t1, suya.texto,
                                                suya.t0, suya.t1));

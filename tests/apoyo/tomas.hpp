@@ -82,6 +82,7 @@ struct Desvio {
     size_t fuera = 0;                ///< words reaching more than the margin outside their phrase
     size_t palabras = 0;             ///< words compared
     double peor = 0;                 ///< the largest excess, in seconds
+    size_t enteras = 0;              ///< of them, words wholly outside: a whole word late or early
     std::string primera;             ///< the first word outside, with its times, for messages
     std::vector<std::string> todas;  ///< every word outside, told as the first is
 };

@@ -100,7 +100,7 @@ bool en_la_lista(std::string_view texto) {
 }
 
 /// The words of the transcript: each lasts as long as its voice, none reaches over a pause
-/// between two phrases, and few lie outside the phrase they were said in.
+/// between two phrases, few lie outside the phrase they were said in, and none wholly.
 void juzgar_palabras(const apoyo::Toma& toma, const proyecto::Transcripcion& transcripcion) {
     for (const auto& palabra : transcripcion.palabras) {
         SCOPED_TRACE(fmt::format("«{}» {:.3f}–{:.3f}", palabra.texto, palabra.t0, palabra.t1));
@@ -115,6 +115,7 @@ void juzgar_palabras(const apoyo::Toma& toma, const proyecto::Transcripcion& tra
     const auto desvio =
         apoyo::desvio_de_palabras(toma.piezas, apoyo::oidas(transcripcion.palabras));
     EXPECT_LE(desvio.fuera, desvio.palabras / 20) << desvio.primera;
+    EXPECT_EQ(desvio.enteras, 0u) << desvio.primera;
 }
 
 /// How far a cue may reach outside the phrases it shows.

@@ -47,6 +47,9 @@ TEST(Tomas, AWordIsJudgedByThePhraseItBelongsTo) {
          0.3},
     };
     for (const auto& [palabras, fuera, peor] : casos) esperar_desvio(piezas, palabras, fuera, peor);
+    // A word running out of its phrase is not one put wholly elsewhere.
+    EXPECT_EQ(desvio_de_palabras(piezas, std::get<0>(casos[1])).enteras, 0u);
+    EXPECT_EQ(desvio_de_palabras(piezas, std::get<0>(casos[2])).enteras, 1u);
     // Said twice and heard once: by the text alone it could be either telling; by time it is
     // the first.
     const Pieza dos_veces[] = {{"retake", "Uno dos.", 0, 1}, {"keep", "Uno dos.", 1.5, 2.5}};

@@ -115,7 +115,10 @@ std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras) 
 /// may put the last words of a phrase on the voice after the pause that follows it, or the first
 /// on a hesitation before it; the stretches have their own evidence: each holds as many words
 /// as its length allows at a speaking pace, and voice at the start of a stretch is a word's.
-/// Of the ways to share the words out in order, the one that moves their starts least for that.
+/// The alignment's lateness lasts over a run of words: the words that it brings late across a
+/// pause were said as much earlier as the words after them, which it piles on less voice than
+/// they take. Of the ways to share the words out in order, the one that moves their starts least
+/// for that.
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
                                           std::span<const double> inicios,
                                           std::span<const Tramo> tramos) {
@@ -139,6 +142,17 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         return peso_del_ritmo *
                std::max(0.0, std::log(esperado / tramo.largo()) - holgura_de_ritmo);
     };
+    // The recogniser comes late rather than early, and its lateness lasts over a run of words,
+    // which it then piles on less voice than they take. How late the word k is at the start of
+    // the stretch t, by what the words that it places there from k on take.
+    const auto retraso = [&](size_t t, size_t k) {
+        const Tramo& tramo = tramos[t];
+        if (k >= n || inicios[k] <= tramo.desde || inicios[k] >= tramo.hasta) return 0.0;
+        size_t fin = k;
+        while (fin < n && inicios[fin] < tramo.hasta) ++fin;
+        const double esperado = (sonidos_hasta[fin] - sonidos_hasta[k]) * segundos_por_sonido;
+        return std::clamp(esperado - (tramo.hasta - inicios[k]), 0.0, inicios[k] - tramo.desde);
+    };
     // The words before j shared among the stretches before t, a row for each t; where each
     // stretch's words begin is kept only for the words near enough to it.
     std::vector<double> costes(n + 1, infinito);
@@ -159,24 +173,43 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         std::vector<double> siguientes(n + 1);
         for (size_t j = 0; j <= n; ++j)
             siguientes[j] = costes[j] + std::max(0.0, tramo.largo() - pausa_entre_frases);
+        std::vector<double> retrasos;
+        for (size_t k = cerca; k < lejos; ++k) retrasos.push_back(retraso(t, k));
         Banda& banda = bandas[t];
         banda.primera = cerca + 1;
         for (size_t j = cerca + 1; j <= lejos; ++j) {
             banda.desde.push_back(j);
-            // The group's last word lasts about as long as its sounds take.
-            const double fin_esperado =
-                inicios[j - 1] + (sonidos_hasta[j] - sonidos_hasta[j - 1]) * segundos_por_sonido;
-            const double sin_palabra_al_final = std::max(
-                0.0, tramo.hasta - std::max(fin_esperado, tramo.desde) - pausa_entre_frases);
+            // Words placed after the stretch that were said in it came late with the words after
+            // them: they were said as much earlier as those, and end the stretch.
+            const double retraso_despues = t + 1 < r ? retraso(t + 1, j) : 0;
+            size_t cola = j;
+            while (cola > cerca && inicios[cola - 1] > tramo.hasta) --cola;
             double desplazamiento = 0;
             for (size_t i = j; i-- > cerca;) {
                 const double inicio = inicios[i];
-                desplazamiento += peso_del_desplazamiento * tramo.distancia(inicio);
+                desplazamiento +=
+                    peso_del_desplazamiento *
+                    tramo.distancia(i < cola ? inicio
+                                             : std::max(tramo.hasta, inicio - retraso_despues));
                 if (!std::isfinite(costes[i])) continue;
-                const double sin_palabra =
+                // Voice given to no word: before the first word, and after the last word said
+                // in the stretch, which lasts about as long as its sounds take, and the words
+                // brought back after it, which take theirs. Within the phrase, before words
+                // brought back, that is no longer than a gap between words.
+                const size_t ultima = std::max(i, cola);
+                double sin_palabra =
                     std::max(0.0, std::clamp(inicio, tramo.desde, tramo.hasta) - tramo.desde -
-                                      pausa_entre_frases) +
-                    sin_palabra_al_final;
+                                      retrasos[i - cerca] - pausa_entre_frases);
+                if (ultima > i) {
+                    const double fin_esperado =
+                        inicios[ultima - 1] +
+                        (sonidos_hasta[ultima] - sonidos_hasta[ultima - 1]) * segundos_por_sonido;
+                    const double traidas =
+                        (sonidos_hasta[j] - sonidos_hasta[ultima]) * segundos_por_sonido;
+                    const double holgura = ultima < j ? hueco_entre_palabras : pausa_entre_frases;
+                    sin_palabra += std::max(
+                        0.0, tramo.hasta - traidas - std::max(fin_esperado, tramo.desde) - holgura);
+                }
                 // A sentence that ends within a stretch, rather than before a pause, is rare.
                 const double finales =
                     peso_del_final_de_frase * (finales_hasta[j - 1] - finales_hasta[i]);

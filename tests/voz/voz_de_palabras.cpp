@@ -8,6 +8,8 @@
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
+#include "base/texto.hpp"
+#include "voz/limpieza.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -16,6 +18,8 @@ using proyecto::Palabra;
 using proyecto::Transcripcion;
 
 using Tramos = std::initializer_list<std::pair<double, double>>;
+
+constexpr double pausa_entre_frases = 0.25;
 
 /// A level every 2 ms with speech over the given spans, rising and falling with its syllables, a
 /// sound held evenly over the `sostenidos`, and digital silence around.
@@ -291,6 +295,94 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
             EXPECT_GE(palabra.t0, suyos[i].first - 0.006);
             EXPECT_LE(palabra.t1, suyos[i].second + 0.006);
             EXPECT_GE(palabra.t1 - palabra.t0, 0.02);
+        }
+    }
+}
+
+/// A 16 kHz take over a faint hum, with a syllable of voice between each two times, its level
+/// rising and falling within it.
+std::vector<float> silabas_en(std::span<const double> silabas, double duracion) {
+    auto toma = apoyo::seno(200, duracion, 0.001f, 16000, 1);
+    const auto voz = apoyo::seno(200, duracion, 0.3f, 16000, 1);
+    for (size_t s = 0; s + 1 < silabas.size(); s += 2) {
+        const auto primera = static_cast<size_t>(silabas[s] * 16000);
+        const auto cuantas = static_cast<size_t>((silabas[s + 1] - silabas[s]) * 16000);
+        for (size_t i = 0; i < cuantas; ++i) {
+            const double fase =
+                std::numbers::pi * static_cast<double>(i) / static_cast<double>(cuantas);
+            toma[primera + i] = voz[primera + i] * static_cast<float>(0.3 + 0.7 * std::sin(fase));
+        }
+    }
+    return toma;
+}
+
+TEST(VozDePalabras, TheLastWordsOfAPhrasePlacedAfterThePauseGoBackToTheVoiceTheyWereSaidOn) {
+    struct Caso {
+        const char* nombre;
+        std::vector<double> silabas;  // where each starts and ends, 50 to 120 ms apart in a phrase
+        const char* dicho;
+        std::vector<double> tiempos;  // where the recogniser starts each word, and ends the last
+        size_t antes;                 // the words said before the pause
+        double despues;               // where the voice after it begins
+        bool repeticion;              // the words after the pause say those before it again
+    };
+    const Caso casos[] = {
+        // The recogniser puts «the mic,» in the second telling and starts that telling 0.76 s
+        // late, then catches up.
+        {"false start",
+         {8.40,  8.64,  8.70,  8.82,  8.92,  9.24,  9.74,  9.96,  10.02, 10.12, 10.20, 10.38,
+          10.44, 10.56, 10.62, 10.86, 10.96, 11.26, 11.32, 11.42, 11.48, 11.64, 11.72, 12.08},
+         "Keep the mic, Keep the microphone close to your mouth.",
+         {8.40, 9.74, 10.26, 10.50, 10.70, 10.84, 11.30, 11.56, 11.66, 11.82, 12.10},
+         3,
+         9.74,
+         true},
+        {"retake",
+         {1.00, 1.16, 1.22, 1.32, 1.40, 1.52, 1.60, 1.76, 1.82, 2.00, 2.60, 2.76, 2.82, 2.92, 3.00,
+          3.12, 3.20, 3.36, 3.42, 3.58, 3.66, 3.78, 3.84, 3.92, 3.98, 4.10, 4.16, 4.28, 4.34, 4.56},
+         "Riega las plantas Riega las plantas por la mañana.",
+         {1.00, 1.30, 2.60, 3.10, 3.30, 3.44, 3.80, 3.92, 4.00, 4.56},
+         3,
+         2.60,
+         true},
+        // Placed where it was said, after a long last word: it stays.
+        {"the next phrase",
+         {1.00, 1.18, 1.24, 1.34, 1.42, 1.90, 2.30, 2.46, 2.54, 2.80, 2.88, 3.04, 3.10, 3.30},
+         "Hold it close, and speak clearly.",
+         {1.00, 1.24, 1.42, 2.30, 2.50, 2.84, 3.30},
+         3,
+         2.30,
+         false},
+    };
+    for (const auto& [nombre, silabas, dicho, tiempos, antes, despues, repeticion] : casos) {
+        const auto toma = silabas_en(silabas, silabas.back() + 0.5);
+        const Silencios voz = silencios::detectar(toma, 16000, {});
+        Transcripcion transcripcion;
+        for (const std::string_view palabra : base::palabras(dicho)) {
+            const size_t i = transcripcion.palabras.size();
+            transcripcion.palabras.push_back({tiempos[i], tiempos[i + 1], std::string(palabra)});
+        }
+        const auto palabras = transcripcion.palabras;
+        ajustar_a_la_voz(transcripcion, voz);
+        for (size_t i = 0; i < palabras.size(); ++i) {
+            const Palabra& palabra = transcripcion.palabras[i];
+            SCOPED_TRACE(
+                fmt::format("{}: {} {:.2f}–{:.2f}", nombre, palabra.texto, palabra.t0, palabra.t1));
+            if (i < antes) {
+                EXPECT_LE(palabra.t1, despues - pausa_entre_frases);
+            } else {
+                EXPECT_GE(palabra.t0, despues - 0.006);
+            }
+        }
+        // So the clean-up proposes the first telling, and cuts nothing of the second.
+        auto repeticiones = limpieza::analizar(&voz, &transcripcion, {});
+        std::erase_if(repeticiones,
+                      [](const Propuesta& una) { return una.tipo != TipoPropuesta::Repeticion; });
+        ASSERT_EQ(repeticiones.size(), repeticion ? 1 : 0) << nombre;
+        for (const Propuesta& una : repeticiones) {
+            EXPECT_LE(una.t0, palabras.front().t0) << nombre;
+            EXPECT_GE(una.t1, transcripcion.palabras[antes - 1].t1) << nombre;
+            EXPECT_LT(una.t1, despues) << nombre;
         }
     }
 }

@@ -14,10 +14,11 @@
 // heard again on its own as a transcription does) is kept there and read again from it on the next
 // run, so that a change to the rules can be measured without transcribing again. With
 // `--palabras`, every word of each take is listed with its times as heard and as put on the voice,
-// and every word outside its phrase is named. With `--variantes`, the takes scored are those of
-// that folder instead, each NAME.wav beside a NAME.json of its phrases laid out as the spoken
-// takes' own, heard as they stand: a take made faster, lower, noisier or processed is scored as
-// the takes are.
+// and every word outside its phrase is named, as are the proposals, the planted cuts and pauses
+// they miss, and the kept phrases they cut too much of. With `--variantes`, the takes scored are
+// those of that folder instead, each NAME.wav beside a NAME.json of its phrases laid out as the
+// spoken takes' own, heard as they stand: a take made faster, lower, noisier or processed is scored
+// as the takes are.
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -241,10 +242,22 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
 
     const auto timbre = voz::timbre::de(muestras, voz::frecuencia_de_analisis);
     const auto propuestas = voz::limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    for (const auto& una : propuestas)
+        if (listar)
+            fmt::print("  proposed: {} {:.2f}–{:.2f} s «{}»\n", voz::etiqueta(una.tipo), una.t0,
+                       una.t1, una.texto);
+    const auto sin_proponer = [&](const apoyo::Pieza& pieza) {
+        if (listar)
+            fmt::print("  not proposed: {} «{}» {:.2f}–{:.2f} s\n", pieza.tipo, pieza.texto,
+                       pieza.t0, pieza.t1);
+    };
     for (const auto& pausa : toma.pausas_largas) {
-        const apoyo::Pieza pieza{.t0 = pausa.t0, .t1 = pausa.t1};
+        const apoyo::Pieza pieza{.tipo = "pause", .t0 = pausa.t0, .t1 = pausa.t1};
         ++cifras.pausas_plantadas;
-        if (cubierto(pieza, propuestas, {Silencio}) >= pausa.t1 - pausa.t0 - 0.4) ++cifras.pausas;
+        if (cubierto(pieza, propuestas, {Silencio}) >= pausa.t1 - pausa.t0 - 0.4)
+            ++cifras.pausas;
+        else
+            sin_proponer(pieza);
     }
     std::vector<std::string> muletillas;
     for (const auto& muletilla : voz::limpieza::muletillas_por_defecto())
@@ -259,13 +272,22 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
             if (cubierto(pieza, propuestas, {Muletilla}) >= 0.8 * largo ||
                 cubierto(pieza, propuestas, {Repeticion}) >= 0.8 * largo)
                 ++cifras.rellenos;
+            else
+                sin_proponer(pieza);
         } else if (pieza.tipo == "retake" || pieza.tipo == "false-start") {
             ++cifras.repetidas_plantadas;
-            if (cubierto(pieza, propuestas, {Repeticion}) >= 0.8 * largo) ++cifras.repetidas;
+            if (cubierto(pieza, propuestas, {Repeticion}) >= 0.8 * largo)
+                ++cifras.repetidas;
+            else
+                sin_proponer(pieza);
         } else if (pieza.tipo == "keep") {
-            cifras.de_mas += std::max(0.0, cubierto(pieza, propuestas, {Silencio}) - 0.1) +
-                             std::max(0.0, cubierto(pieza, propuestas, {Muletilla}) - 0.1) +
-                             std::max(0.0, cubierto(pieza, propuestas, {Repeticion}) - 0.25);
+            const double de_mas = std::max(0.0, cubierto(pieza, propuestas, {Silencio}) - 0.1) +
+                                  std::max(0.0, cubierto(pieza, propuestas, {Muletilla}) - 0.1) +
+                                  std::max(0.0, cubierto(pieza, propuestas, {Repeticion}) - 0.25);
+            if (listar && de_mas > 0)
+                fmt::print("  cut past what it may: {:.2f} s of «{}» {:.2f}–{:.2f} s\n", de_mas,
+                           pieza.texto, pieza.t0, pieza.t1);
+            cifras.de_mas += de_mas;
         }
     }
     return cifras;
@@ -341,6 +363,7 @@ int main(int argc, char** argv) {
         const auto muestras = apoyo::bien(voz::leer_mono(audio, voz::frecuencia_de_analisis));
         const auto silencios = voz::silencios::detectar(muestras, voz::frecuencia_de_analisis, {});
         const auto oida = oir_toda(muestras, silencios, guardado, oido);
+        if (listar) fmt::print("{}:\n", cual);
         const Cifras c = medir_toma(toma, oida, muestras, silencios, listar);
         fmt::print(
             "{:<24} {:>5} {:>6} {:>10} {:>6.2f} {:>6} {:>4}/{:<3} {:>3}/{:<3} {:>3}/{:<3} "

@@ -363,7 +363,10 @@ int main(int argc, char** argv) {
         const auto muestras = apoyo::bien(voz::leer_mono(audio, voz::frecuencia_de_analisis));
         const auto silencios = voz::silencios::detectar(muestras, voz::frecuencia_de_analisis, {});
         const auto oida = oir_toda(muestras, silencios, guardado, oido);
-        if (listar) fmt::print("{}:\n", cual);
+        if (listar)
+            fmt::print(
+                "{}:{}\n", cual,
+                silencios.ruido_cercano ? " its noise lies too near the voice to find pauses" : "");
         const Cifras c = medir_toma(toma, oida, muestras, silencios, listar);
         fmt::print(
             "{:<24} {:>5} {:>6} {:>10} {:>6.2f} {:>6} {:>4}/{:<3} {:>3}/{:<3} {:>3}/{:<3} "

@@ -8,12 +8,17 @@
 // that they cut past what each kind may (0.1 s a phrase for a silence or a filler, a syllable of
 // 0.25 s for a repetition).
 //
-//     medir_palabras [--palabras] [FOLDER]
+//     medir_palabras [--palabras] [--variantes VARIANTS] [FOLDER]
 //
-// With a folder, the recogniser's output on each take is kept there and heard again from it on the
-// next run, so that a change to the rules can be measured without transcribing again. With
+// With a folder, the recogniser's output on each take (and on the voice it left unheard, which is
+// heard again on its own as a transcription does) is kept there and read again from it on the next
+// run, so that a change to the rules can be measured without transcribing again. With
 // `--palabras`, every word of each take is listed with its times as heard and as put on the voice,
-// and every word outside its phrase is named.
+// and every word outside its phrase is named, as are the proposals, the planted cuts and pauses
+// they miss, and the kept phrases they cut too much of. With `--variantes`, the takes scored are
+// those of that folder instead, each NAME.wav beside a NAME.json of its phrases laid out as the
+// spoken takes' own, heard as they stand: a take made faster, lower, noisier or processed is scored
+// as the takes are.
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -31,6 +36,7 @@
 #include "voz/silencios.hpp"
 #include "voz/subtitulos.hpp"
 #include "voz/tokens.hpp"
+#include "voz/transcribir.hpp"
 #include "voz/voz_de_palabras.hpp"
 
 using namespace tovel;
@@ -44,16 +50,26 @@ void orden(std::vector<std::string> palabras) {
     if (!fin.bien()) throw std::runtime_error(fin.errores);
 }
 
-/// What the recogniser says on these samples, as `voz limpiar` asks it: language detected, the
-/// fillers' prompt.
-std::string oir(std::span<const float> muestras) {
+/// What the recogniser says on these samples, as a transcription asks it: in the language given,
+/// or detected, with the fillers' prompt where it may be Spanish. Kept in `guardado`, when there is
+/// one, and heard again from there.
+std::string oir(std::span<const float> muestras, const std::string& idioma,
+                const std::optional<Ruta>& guardado) {
+    if (guardado) {
+        if (auto leido = plataforma::leer_bytes(*guardado)) return std::move(*leido);
+    }
     const unsigned procesadores = std::thread::hardware_concurrency();
     const std::string hilos = std::to_string(procesadores == 0 ? 2 : std::min(procesadores, 4u));
     const auto modelo = apoyo::bien(apoyo::modelo_entrenado());
     const auto fin = apoyo::bien(plataforma::ejecutar(
-        {apoyo::programa("tovel-whisper"), {modelo.string(), hilos, "auto", pista}},
+        {apoyo::programa("tovel-whisper"),
+         {modelo.string(), hilos, idioma, idioma == "auto" || idioma == "es" ? pista : ""}},
         {.entrada = {reinterpret_cast<const char*>(muestras.data()), muestras.size_bytes()}}));
     if (!fin.bien()) throw std::runtime_error(fin.errores);
+    if (guardado) {
+        std::filesystem::create_directories(guardado->parent_path());
+        std::ofstream(*guardado, std::ios::binary) << fin.salida;
+    }
     return fin.salida;
 }
 
@@ -64,30 +80,95 @@ std::string de_hex(std::string_view hex) {
     return bytes;
 }
 
-/// The words of the recogniser's lines, as a transcription builds them before putting them on
-/// the voice.
-proyecto::Transcripcion palabras_de(std::string_view salida) {
-    proyecto::Transcripcion transcripcion;
+/// One run of the recogniser: its language and its segments, from `desde` on in the take.
+struct Oida {
+    std::string idioma;
+    std::vector<voz::SegmentoDeTokens> segmentos;
+    double desde = 0;
+};
+
+/// The recogniser's lines, with both sets of times that it gives each token.
+Oida leer_oida(std::string_view salida, double desde) {
+    Oida oida{.desde = desde};
     std::vector<voz::Token> tokens;
     for (const auto linea : base::lineas(salida)) {
         auto campos = base::partir(linea, ' ');
-        campos.resize(5);
+        campos.resize(7);
         const auto numero = [&](size_t i) { return base::leer_real(campos[i]).value_or(0); };
         if (campos[0] == "idioma") {
-            transcripcion.idioma = campos[1];
+            oida.idioma = campos[1];
         } else if (campos[0] == "token") {
             tokens.push_back({de_hex(campos[4]), numero(1) / 100, numero(2) / 100,
-                              static_cast<float>(numero(3))});
+                              static_cast<float>(numero(3)), numero(5) / 100, numero(6) / 100});
         } else if (campos[0] == "segmento") {
-            const auto nuevas = voz::palabras_de_tokens(std::exchange(tokens, {}));
-            auto& palabras = transcripcion.palabras;
-            transcripcion.segmentos.push_back({numero(1) / 100, numero(2) / 100,
-                                               base::sanear_utf8(de_hex(campos[3])),
-                                               palabras.size(), nuevas.size()});
-            palabras.insert(palabras.end(), nuevas.begin(), nuevas.end());
+            oida.segmentos.push_back({numero(1) / 100, numero(2) / 100,
+                                      base::sanear_utf8(de_hex(campos[3])),
+                                      std::exchange(tokens, {})});
         }
     }
+    return oida;
+}
+
+/// The words of every run, as a transcription builds them before putting them on the voice: each
+/// run's words by its segments, the segments of all of them in order.
+proyecto::Transcripcion palabras_de(std::span<const Oida> oidas) {
+    struct Trozo {
+        proyecto::Segmento segmento;
+        std::vector<proyecto::Palabra> palabras;
+    };
+    std::vector<Trozo> trozos;
+    for (const Oida& oida : oidas) {
+        auto de_cada_uno = voz::palabras_de_segmentos(oida.segmentos);
+        for (size_t i = 0; i < oida.segmentos.size(); ++i) {
+            const auto& segmento = oida.segmentos[i];
+            for (auto& palabra : de_cada_uno[i]) palabra.t0 += oida.desde, palabra.t1 += oida.desde;
+            trozos.push_back({{segmento.t0 + oida.desde, segmento.t1 + oida.desde,
+                               std::string(base::recortar(segmento.texto))},
+                              std::move(de_cada_uno[i])});
+        }
+    }
+    std::ranges::stable_sort(trozos, {}, [](const Trozo& trozo) { return trozo.segmento.t0; });
+    proyecto::Transcripcion transcripcion{.idioma = oidas.empty() ? "" : oidas.front().idioma};
+    for (auto& [segmento, palabras] : trozos) {
+        segmento.primera = transcripcion.palabras.size();
+        segmento.cuantas = palabras.size();
+        transcripcion.segmentos.push_back(std::move(segmento));
+        transcripcion.palabras.insert(transcripcion.palabras.end(), palabras.begin(),
+                                      palabras.end());
+    }
     return transcripcion;
+}
+
+/// What a transcription hears of the take: the recogniser on all of it, and again on each stretch
+/// of voice that it left unheard, as long as each try starts further on. Each run is kept in
+/// `guardado` under `nombre`, the first as it stands, the others with where they start.
+proyecto::Transcripcion oir_toda(std::span<const float> muestras, const voz::Silencios& voz,
+                                 const std::optional<Ruta>& guardado, const std::string& nombre) {
+    const auto en = [&](std::string_view sufijo) -> std::optional<Ruta> {
+        if (!guardado) return std::nullopt;
+        return *guardado / fmt::format("{}{}.oido", nombre, sufijo);
+    };
+    std::vector<Oida> oidas{leer_oida(oir(muestras, "auto", en("")), 0)};
+    std::vector<double> probados;
+    for (bool otra = true; otra;) {
+        otra = false;
+        for (const auto& tramo : voz::voz_sin_oir(palabras_de(oidas), voz, voz::voz_que_se_oye)) {
+            if (std::ranges::any_of(probados,
+                                    [&](double t) { return std::abs(t - tramo.desde) < 0.1; }))
+                continue;
+            probados.push_back(tramo.desde);
+            const auto desde = static_cast<size_t>(tramo.desde * voz::frecuencia_de_analisis);
+            const auto hasta = std::min(
+                static_cast<size_t>(tramo.hasta * voz::frecuencia_de_analisis), muestras.size());
+            if (hasta <= desde) continue;
+            const double inicio = static_cast<double>(desde) / voz::frecuencia_de_analisis;
+            oidas.push_back(leer_oida(oir(muestras.subspan(desde, hasta - desde),
+                                          oidas.front().idioma, en(fmt::format("@{:.2f}", inicio))),
+                                      inicio));
+            otra = otra || !oidas.back().segmentos.empty();
+        }
+    }
+    return palabras_de(oidas);
 }
 
 struct Cifras {
@@ -98,6 +179,7 @@ struct Cifras {
     size_t sobre_pausa = 0;  ///< across a pause of 0.25 s
     size_t cortos = 0;       ///< cues under 0.2 s
     size_t cues = 0;
+    size_t pausas = 0, pausas_plantadas = 0;
     size_t rellenos = 0, rellenos_plantados = 0;
     size_t repetidas = 0, repetidas_plantadas = 0;
     double de_mas = 0;  ///< kept speech cut past what each kind of proposal may cut
@@ -122,9 +204,8 @@ double cubierto(const apoyo::Pieza& pieza, std::span<const voz::Propuesta> propu
 }
 
 Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
-                  std::span<const float> muestras, bool listar) {
+                  std::span<const float> muestras, const voz::Silencios& silencios, bool listar) {
     using enum voz::TipoPropuesta;
-    const auto silencios = voz::silencios::detectar(muestras, voz::frecuencia_de_analisis, {});
     auto transcripcion = cruda;
     voz::ajustar_a_la_voz(transcripcion, silencios);
     Cifras cifras{.palabras = transcripcion.palabras.size()};
@@ -161,6 +242,23 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
 
     const auto timbre = voz::timbre::de(muestras, voz::frecuencia_de_analisis);
     const auto propuestas = voz::limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    for (const auto& una : propuestas)
+        if (listar)
+            fmt::print("  proposed: {} {:.2f}–{:.2f} s «{}»\n", voz::etiqueta(una.tipo), una.t0,
+                       una.t1, una.texto);
+    const auto sin_proponer = [&](const apoyo::Pieza& pieza) {
+        if (listar)
+            fmt::print("  not proposed: {} «{}» {:.2f}–{:.2f} s\n", pieza.tipo, pieza.texto,
+                       pieza.t0, pieza.t1);
+    };
+    for (const auto& pausa : toma.pausas_largas) {
+        const apoyo::Pieza pieza{.tipo = "pause", .t0 = pausa.t0, .t1 = pausa.t1};
+        ++cifras.pausas_plantadas;
+        if (cubierto(pieza, propuestas, {Silencio}) >= pausa.t1 - pausa.t0 - 0.4)
+            ++cifras.pausas;
+        else
+            sin_proponer(pieza);
+    }
     std::vector<std::string> muletillas;
     for (const auto& muletilla : voz::limpieza::muletillas_por_defecto())
         muletillas.push_back(muletilla.texto);
@@ -174,94 +272,135 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
             if (cubierto(pieza, propuestas, {Muletilla}) >= 0.8 * largo ||
                 cubierto(pieza, propuestas, {Repeticion}) >= 0.8 * largo)
                 ++cifras.rellenos;
+            else
+                sin_proponer(pieza);
         } else if (pieza.tipo == "retake" || pieza.tipo == "false-start") {
             ++cifras.repetidas_plantadas;
-            if (cubierto(pieza, propuestas, {Repeticion}) >= 0.8 * largo) ++cifras.repetidas;
+            if (cubierto(pieza, propuestas, {Repeticion}) >= 0.8 * largo)
+                ++cifras.repetidas;
+            else
+                sin_proponer(pieza);
         } else if (pieza.tipo == "keep") {
-            cifras.de_mas += std::max(0.0, cubierto(pieza, propuestas, {Silencio}) - 0.1) +
-                             std::max(0.0, cubierto(pieza, propuestas, {Muletilla}) - 0.1) +
-                             std::max(0.0, cubierto(pieza, propuestas, {Repeticion}) - 0.25);
+            const double de_mas = std::max(0.0, cubierto(pieza, propuestas, {Silencio}) - 0.1) +
+                                  std::max(0.0, cubierto(pieza, propuestas, {Muletilla}) - 0.1) +
+                                  std::max(0.0, cubierto(pieza, propuestas, {Repeticion}) - 0.25);
+            if (listar && de_mas > 0)
+                fmt::print("  cut past what it may: {:.2f} s of «{}» {:.2f}–{:.2f} s\n", de_mas,
+                           pieza.texto, pieza.t0, pieza.t1);
+            cifras.de_mas += de_mas;
         }
     }
     return cifras;
 }
 
-}  // namespace
+/// One recording to score: a take, the audio heard, and the name its recogniser's runs are kept
+/// under.
+struct Escuchada {
+    std::string nombre;
+    apoyo::Toma toma;
+    Ruta audio;
+    std::string oido;
+};
 
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
-    const bool listar = base::contiene(argumentos, std::string_view("--palabras"));
-    std::optional<Ruta> guardado;
-    for (const auto argumento : argumentos)
-        if (argumento != "--palabras") guardado = std::filesystem::absolute(argumento);
-    const apoyo::Entorno entorno;
-    if (const auto modelo = apoyo::modelo_entrenado(); !modelo) {
-        fmt::print("word times on the spoken takes: {}\n", apoyo::texto_de_error(modelo.error()));
-        return 0;
-    }
-    fmt::print("{:<22} {:>5} {:>6} {:>10} {:>6} {:>6} {:>8} {:>7} {:>7} {:>6}\n", "take", "words",
-               "<20ms", ">0.15 out", "worst", "cross", "cues<.2", "fillers", "repeats", "cut+");
-    Cifras todas;
+/// The spoken takes, each clean and processed as a person would process a noisy one.
+std::vector<Escuchada> tomas_habladas() {
+    std::vector<Escuchada> lista;
     for (const char* nombre : {"en-intro", "es-consejos", "es-plantas", "en-cafe"}) {
         const auto toma = apoyo::leer_toma(nombre);
         if (!toma) {
             fmt::print("{}: {}\n", nombre, apoyo::texto_de_error(toma.error()));
             continue;
         }
-        for (const bool ruidosa : {false, true}) {
-            const std::string cual = fmt::format("{}{}", nombre, ruidosa ? " processed" : "");
-            Ruta audio = toma->limpia;
-            if (ruidosa) {
-                audio = fmt::format("{}.voz.wav", nombre);
-                orden({"voz", "procesar", toma->ruidosa.string(), "--salida", audio.string()});
-            }
-            const auto muestras = apoyo::bien(voz::leer_mono(audio, voz::frecuencia_de_analisis));
-            std::string salida;
-            const Ruta oido = guardado.value_or(".") /
-                              fmt::format("{}{}.oido", nombre, ruidosa ? ".procesada" : "");
-            if (auto leido = plataforma::leer_bytes(oido); guardado && leido) {
-                salida = std::move(*leido);
-            } else {
-                salida = oir(muestras);
-                if (guardado) {
-                    std::filesystem::create_directories(*guardado);
-                    std::ofstream(oido, std::ios::binary) << salida;
-                }
-            }
-            const Cifras c = medir_toma(*toma, palabras_de(salida), muestras, listar);
-            fmt::print(
-                "{:<22} {:>5} {:>6} {:>10} {:>6.2f} {:>6} {:>4}/{:<3} {:>3}/{:<3} "
-                "{:>3}/{:<3} {:>6.2f}\n",
-                cual, c.palabras, c.sin_tiempo, c.fuera, c.peor, c.sobre_pausa, c.cortos, c.cues,
-                c.rellenos, c.rellenos_plantados, c.repetidas, c.repetidas_plantadas, c.de_mas);
-            todas.palabras += c.palabras;
-            todas.sin_tiempo += c.sin_tiempo;
-            todas.fuera += c.fuera;
-            todas.sobre_pausa += c.sobre_pausa;
-            todas.cortos += c.cortos;
-            todas.rellenos += c.rellenos;
-            todas.rellenos_plantados += c.rellenos_plantados;
-            todas.repetidas += c.repetidas;
-            todas.repetidas_plantadas += c.repetidas_plantadas;
-            todas.de_mas += c.de_mas;
-        }
+        lista.push_back({nombre, *toma, toma->limpia, nombre});
+        const Ruta procesada = fmt::format("{}.voz.wav", nombre);
+        orden({"voz", "procesar", toma->ruidosa.string(), "--salida", procesada.string()});
+        lista.push_back({fmt::format("{} processed", nombre), *toma, procesada,
+                         fmt::format("{}.procesada", nombre)});
     }
+    return lista;
+}
+
+/// Every NAME.wav of the folder that has its NAME.json beside it, heard as it stands.
+std::vector<Escuchada> variantes(const Ruta& carpeta) {
+    std::vector<Escuchada> lista;
+    for (const auto& entrada : std::filesystem::directory_iterator(carpeta)) {
+        const Ruta& audio = entrada.path();
+        if (audio.extension() != ".wav") continue;
+        const auto toma = apoyo::leer_toma_de(Ruta(audio).replace_extension(".json"));
+        if (!toma) continue;
+        const std::string nombre = audio.stem().string();
+        lista.push_back({nombre, *toma, audio, nombre});
+    }
+    std::ranges::sort(lista, {}, &Escuchada::nombre);
+    return lista;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
+    bool listar = false;
+    std::optional<Ruta> guardado, carpeta_de_variantes;
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        if (argumentos[i] == "--palabras")
+            listar = true;
+        else if (argumentos[i] == "--variantes" && i + 1 < argumentos.size())
+            carpeta_de_variantes = std::filesystem::absolute(argumentos[++i]);
+        else
+            guardado = std::filesystem::absolute(argumentos[i]);
+    }
+    const apoyo::Entorno entorno;
+    if (const auto modelo = apoyo::modelo_entrenado(); !modelo) {
+        fmt::print("word times on the spoken takes: {}\n", apoyo::texto_de_error(modelo.error()));
+        return 0;
+    }
+    fmt::print("{:<24} {:>5} {:>6} {:>10} {:>6} {:>6} {:>8} {:>7} {:>7} {:>7} {:>6}\n", "take",
+               "words", "<20ms", ">0.15 out", "worst", "cross", "cues<.2", "pauses", "fillers",
+               "repeats", "cut+");
+    Cifras todas;
+    for (const auto& [cual, toma, audio, oido] :
+         carpeta_de_variantes ? variantes(*carpeta_de_variantes) : tomas_habladas()) {
+        const auto muestras = apoyo::bien(voz::leer_mono(audio, voz::frecuencia_de_analisis));
+        const auto silencios = voz::silencios::detectar(muestras, voz::frecuencia_de_analisis, {});
+        const auto oida = oir_toda(muestras, silencios, guardado, oido);
+        if (listar)
+            fmt::print(
+                "{}:{}\n", cual,
+                silencios.ruido_cercano ? " its noise lies too near the voice to find pauses" : "");
+        const Cifras c = medir_toma(toma, oida, muestras, silencios, listar);
+        fmt::print(
+            "{:<24} {:>5} {:>6} {:>10} {:>6.2f} {:>6} {:>4}/{:<3} {:>3}/{:<3} {:>3}/{:<3} "
+            "{:>3}/{:<3} {:>6.2f}\n",
+            cual, c.palabras, c.sin_tiempo, c.fuera, c.peor, c.sobre_pausa, c.cortos, c.cues,
+            c.pausas, c.pausas_plantadas, c.rellenos, c.rellenos_plantados, c.repetidas,
+            c.repetidas_plantadas, c.de_mas);
+        todas.palabras += c.palabras;
+        todas.sin_tiempo += c.sin_tiempo;
+        todas.fuera += c.fuera;
+        todas.sobre_pausa += c.sobre_pausa;
+        todas.cortos += c.cortos;
+        todas.pausas += c.pausas;
+        todas.pausas_plantadas += c.pausas_plantadas;
+        todas.rellenos += c.rellenos;
+        todas.rellenos_plantados += c.rellenos_plantados;
+        todas.repetidas += c.repetidas;
+        todas.repetidas_plantadas += c.repetidas_plantadas;
+        todas.de_mas += c.de_mas;
+    }
+    const auto por_ciento = [](size_t parte, size_t de) {
+        return 100.0 * static_cast<double>(parte) / static_cast<double>(std::max<size_t>(de, 1));
+    };
     medir::como_mucho("words under 20 ms, of all takes", static_cast<double>(todas.sin_tiempo), 0,
                       "");
     medir::como_mucho("words more than 0.15 s outside their phrase, in percent",
-                      100.0 * static_cast<double>(todas.fuera) /
-                          static_cast<double>(std::max<size_t>(todas.palabras, 1)),
-                      5, "%");
+                      por_ciento(todas.fuera, todas.palabras), 5, "%");
     medir::como_mucho("words across a pause of 0.25 s", static_cast<double>(todas.sobre_pausa), 0,
                       "");
     medir::como_mucho("cues shown for under 0.2 s", static_cast<double>(todas.cortos), 0, "");
+    medir::dato("long pauses found", por_ciento(todas.pausas, todas.pausas_plantadas), "%");
     medir::dato("planted list fillers that the recogniser wrote, found",
-                static_cast<double>(todas.rellenos) /
-                    static_cast<double>(std::max<size_t>(todas.rellenos_plantados, 1)) * 100,
-                "%");
+                por_ciento(todas.rellenos, todas.rellenos_plantados), "%");
     medir::dato("planted retakes and false starts found",
-                static_cast<double>(todas.repetidas) /
-                    static_cast<double>(std::max<size_t>(todas.repetidas_plantadas, 1)) * 100,
-                "%");
+                por_ciento(todas.repetidas, todas.repetidas_plantadas), "%");
     medir::como_mucho("kept speech cut past what each proposal may", todas.de_mas, 0, "s");
 }

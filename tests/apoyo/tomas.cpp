@@ -161,12 +161,17 @@ Resultado<> usar_modelo_entrenado() {
 }
 
 Resultado<Toma> leer_toma(std::string_view nombre) {
-    const Ruta voces = INTENTAR(compartida("voces"));
-    const std::string base(nombre);
-    const auto texto = INTENTAR(plataforma::leer_bytes(voces / (base + ".json")));
+    return leer_toma_de(INTENTAR(compartida("voces")) / (std::string(nombre) + ".json"));
+}
+
+Resultado<Toma> leer_toma_de(const Ruta& descripcion) {
+    const auto texto = INTENTAR(plataforma::leer_bytes(descripcion));
     const json::Valor valor = INTENTAR(json::leer(texto));
-    Toma toma{.limpia = voces / (base + ".wav"),
-              .ruidosa = voces / (base + ".noisy.wav"),
+    const auto junto = [&](std::string_view extension) {
+        return Ruta(descripcion).replace_extension(extension);
+    };
+    Toma toma{.limpia = junto(".wav"),
+              .ruidosa = junto(".noisy.wav"),
               .idioma = valor["idioma"].texto_o(),
               .duracion = numero(valor["duracion"]),
               .pausas_largas = tramos(valor["pausas_largas"]),

@@ -46,6 +46,8 @@ Resultado<Ruta> modelo_entrenado();
 Resultado<> usar_modelo_entrenado();
 /// The take NAME ("en-intro", "es-consejos"), or "skipped: <why>".
 Resultado<Toma> leer_toma(std::string_view nombre);
+/// A take laid out as those are, anywhere: its phrases in FILE.json, its recording in FILE.wav.
+Resultado<Toma> leer_toma_de(const Ruta& descripcion);
 
 /// Lower case, punctuation dropped: the words that the error rate compares.
 std::vector<std::string> normalizar(std::string_view texto);

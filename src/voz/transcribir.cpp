@@ -122,6 +122,22 @@ std::string nombre_de(std::string_view modelo) {
 
 namespace {
 
+/// The whole of a transcription's progress, in parts.
+constexpr uint64_t partes_del_todo = 1'000'000;
+
+uint64_t partes_de(double fraccion) {
+    return base::saturar<uint64_t>(std::clamp(fraccion, 0.0, 1.0) * partes_del_todo);
+}
+
+/// Reports what one run of the worker has done of its own as the share [desde, hasta] of the whole.
+Progreso como_parte(const Progreso& progreso, double desde, double hasta) {
+    if (!progreso) return {};
+    return [&progreso, desde, hasta](uint64_t hecho, uint64_t total) {
+        informar(progreso, partes_de(desde + (hasta - desde) * base::fraccion(hecho, total)),
+                 partes_del_todo);
+    };
+}
+
 /// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
 Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
                              std::span<const float> muestras, unsigned hilos,
@@ -239,32 +255,50 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
         opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
     const Ruta programa = INTENTAR(ruta_del_trabajador());
 
-    informar(progreso, 0, 100);
-    auto transcripcion = INTENTAR(
-        oir(programa, modelo, muestras, hilos, opciones.idioma.value_or("auto"), progreso, parar));
+    // Hearing a stretch again costs about what a half minute of the first hearing does, and how
+    // many there will be is known only after it: the first hearing is given all of the bar but one
+    // half minute's share, and each round of hearing again shares what is left with what may
+    // follow.
+    const double medios_minutos = std::max(
+        1.0, std::ceil(static_cast<double>(muestras.size()) / frecuencia_de_analisis / 30));
+    double hecho = medios_minutos / (medios_minutos + 1);
+    informar(progreso, 0, partes_del_todo);
+    auto transcripcion =
+        INTENTAR(oir(programa, modelo, muestras, hilos, opciones.idioma.value_or("auto"),
+                     como_parte(progreso, 0, hecho), parar));
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
+    informar(progreso, partes_de(hecho), partes_del_todo);
     // The recogniser may end a window at a pause and go on from the next window, leaving the
     // voice between unheard: that voice is heard again on its own, and what that leaves too, as
     // long as each try starts further on.
     std::vector<double> probados;
     for (bool otra = true; otra;) {
         otra = false;
-        for (const proyecto::Tramo& tramo : voz_sin_oir(transcripcion, voz, voz_que_se_oye)) {
-            if (std::ranges::any_of(probados,
-                                    [&](double t) { return std::abs(t - tramo.desde) < 0.1; }))
-                continue;
+        auto tramos = voz_sin_oir(transcripcion, voz, voz_que_se_oye);
+        std::erase_if(tramos, [&](const proyecto::Tramo& tramo) {
+            return std::ranges::any_of(probados,
+                                       [&](double t) { return std::abs(t - tramo.desde) < 0.1; });
+        });
+        const double antes = hecho;
+        for (size_t i = 0; i < tramos.size(); ++i) {
+            const proyecto::Tramo& tramo = tramos[i];
             probados.push_back(tramo.desde);
+            const double desde_parte = hecho;
+            hecho = antes + (1 - antes) * static_cast<double>(i + 1) /
+                                static_cast<double>(tramos.size() + 1);
             const auto desde = base::saturar<size_t>(tramo.desde * frecuencia_de_analisis);
             const auto hasta = std::min(base::saturar<size_t>(tramo.hasta * frecuencia_de_analisis),
                                         muestras.size());
             if (hasta <= desde) continue;
             const auto oida = INTENTAR(oir(programa, modelo, muestras.subspan(desde, hasta - desde),
-                                           hilos, transcripcion.idioma, {}, parar));
+                                           hilos, transcripcion.idioma,
+                                           como_parte(progreso, desde_parte, hecho), parar));
             otra = otra || !oida.segmentos.empty();
             intercalar(transcripcion, oida, static_cast<double>(desde) / frecuencia_de_analisis);
         }
     }
     ajustar_a_la_voz(transcripcion, voz);
+    informar(progreso, partes_del_todo, partes_del_todo);
     return transcripcion;
 }
 

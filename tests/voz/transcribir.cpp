@@ -200,6 +200,29 @@ TEST(Transcribir, ItsProgressGoesUpWithinEachHalfMinuteAsTheRecogniserGoes) {
     EXPECT_GE(entre, 8) << testing::PrintToString(fracciones);
 }
 
+/// This model's first hearing of a tone, a pause and a longer tone leaves voice unheard, which is
+/// heard again: a stop asked for once the bar is full must find nothing left to stop.
+TEST(Transcribir, ItSaysItIsDoneOnlyOnceTheVoiceLeftUnheardIsHeardToo) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    auto muestras = apoyo::seno(300, 5, 0.3f, 16000, 1);
+    muestras.resize(muestras.size() + 2 * 16000, 0.0f);
+    const auto despues = apoyo::seno(300, 20, 0.3f, 16000, 1);
+    muestras.insert(muestras.end(), despues.begin(), despues.end());
+
+    std::stop_source fuente;
+    std::vector<float> fracciones;
+    const auto hecha = transcribir(
+        modelo, muestras, {.hilos = 1, .idioma = "es"},
+        [&](uint64_t hecho, uint64_t total) {
+            fracciones.push_back(base::fraccion(hecho, total));
+            if (fracciones.back() == 1) fuente.request_stop();
+        },
+        fuente.get_token());
+    ASSERT_TRUE(hecha) << hecha.error() << testing::PrintToString(fracciones);
+    EXPECT_TRUE(std::ranges::is_sorted(fracciones));
+    EXPECT_EQ(std::ranges::count(fracciones, 1.0f), 1);
+}
+
 TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto muestras = apoyo::seno(300, 2, 0.3f, 16000, 1);

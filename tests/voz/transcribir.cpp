@@ -168,6 +168,44 @@ TEST(Transcribir, TheVoiceBetweenWhatTheSegmentsHeardIsHeardAgain) {
     }
 }
 
+/// What a transcript places nowhere: words piled at one instant that neither set of times spread.
+TEST(Transcribir, WordsPiledAtOneInstantAreHeardAgainWithTheSegmentAfterThem) {
+    struct Caso {
+        const char* que;
+        std::vector<std::vector<proyecto::Tramo>> palabras_por_segmento;
+        std::vector<proyecto::Tramo> sin_colocar;
+    };
+    const proyecto::Tramo en_491{9.1, 9.1};
+    const Caso casos[] = {
+        // Said twice, the second telling piled where the decoder ended its segment.
+        {"piled at a segment's end",
+         {{{1.5, 1.8}, {4.7, 7.4}, en_491, en_491, en_491, en_491, en_491, en_491},
+          {{9.1, 9.5}, {9.6, 10}}},
+         {{0, 15}}},
+        {"piled at the take's end",
+         {{{1.5, 1.8}, en_491, en_491, en_491, en_491, en_491}},
+         {{0, 12}}},
+        // Four short words the alignment could not part are no sign.
+        {"four at one instant", {{{1.5, 1.8}, en_491, en_491, en_491, en_491}, {{9.1, 9.5}}}, {}},
+        {"five at one instant, each with its length",
+         {{{1.5, 1.8}, {9.1, 9.3}, {9.1, 9.4}, {9.1, 9.5}, {9.1, 9.6}, {9.1, 9.7}}},
+         {}},
+    };
+    for (const auto& [que, palabras_por_segmento, sin_colocar] : casos) {
+        SCOPED_TRACE(que);
+        Transcripcion transcripcion;
+        double hasta = 0;
+        for (const auto& palabras : palabras_por_segmento) {
+            const double desde = hasta;
+            hasta = desde == 0 ? 9 : 15;
+            transcripcion.segmentos.push_back(
+                {desde, hasta, "", transcripcion.palabras.size(), palabras.size()});
+            for (const auto& [t0, t1] : palabras) transcripcion.palabras.push_back({t0, t1, "y"});
+        }
+        EXPECT_EQ(palabras_sin_colocar(transcripcion, 12), sin_colocar);
+    }
+}
+
 TEST(Transcribir, TheWorkerRunsARealModel) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto hecha = bien(

@@ -122,6 +122,22 @@ std::string nombre_de(std::string_view modelo) {
 
 namespace {
 
+/// The whole of a transcription's progress, in parts.
+constexpr uint64_t partes_del_todo = 1'000'000;
+
+uint64_t partes_de(double fraccion) {
+    return base::saturar<uint64_t>(std::clamp(fraccion, 0.0, 1.0) * partes_del_todo);
+}
+
+/// Reports what one run of the worker has done of its own as the share [desde, hasta] of the whole.
+Progreso como_parte(const Progreso& progreso, double desde, double hasta) {
+    if (!progreso) return {};
+    return [&progreso, desde, hasta](uint64_t hecho, uint64_t total) {
+        informar(progreso, partes_de(desde + (hasta - desde) * base::fraccion(hecho, total)),
+                 partes_del_todo);
+    };
+}
+
 /// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
 Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
                              std::span<const float> muestras, unsigned hilos,
@@ -180,6 +196,22 @@ void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, double 
     transcripcion.palabras = std::move(unida.palabras);
 }
 
+/// Takes out the segments of `transcripcion` that lie within `tramo`, and their words.
+void quitar(Transcripcion& transcripcion, const proyecto::Tramo& tramo) {
+    constexpr double margen = 1e-6;
+    Transcripcion queda{.idioma = transcripcion.idioma};
+    for (const auto& segmento : transcripcion.segmentos) {
+        if (segmento.t0 >= tramo.desde - margen && segmento.t1 <= tramo.hasta + margen) continue;
+        const auto palabras =
+            std::span(transcripcion.palabras).subspan(segmento.primera, segmento.cuantas);
+        queda.segmentos.push_back(segmento);
+        queda.segmentos.back().primera = queda.palabras.size();
+        queda.palabras.insert(queda.palabras.end(), palabras.begin(), palabras.end());
+    }
+    transcripcion.segmentos = std::move(queda.segmentos);
+    transcripcion.palabras = std::move(queda.palabras);
+}
+
 }  // namespace
 
 std::vector<proyecto::Tramo> voz_sin_oir(const Transcripcion& transcripcion,
@@ -231,6 +263,31 @@ std::vector<proyecto::Tramo> voz_sin_oir(const Transcripcion& transcripcion,
     return sin_oir;
 }
 
+std::vector<proyecto::Tramo> palabras_sin_colocar(const Transcripcion& transcripcion,
+                                                  double duracion) {
+    constexpr double un_instante = 0.005;
+    const auto& palabras = transcripcion.palabras;
+    const auto& segmentos = transcripcion.segmentos;
+    std::vector<proyecto::Tramo> tramos;
+    for (size_t desde = 0, hasta = 0; desde < palabras.size(); desde = hasta) {
+        while (hasta < palabras.size() && palabras[hasta].t0 - palabras[desde].t0 < un_instante &&
+               palabras[hasta].t1 - palabras[hasta].t0 < un_instante)
+            ++hasta;
+        if (hasta == desde) ++hasta;
+        if (hasta - desde < palabras_de_un_colapso) continue;
+        const auto segmento = std::ranges::find_if(segmentos, [&](const proyecto::Segmento& s) {
+            return desde >= s.primera && desde < s.primera + s.cuantas;
+        });
+        if (segmento == segmentos.end()) continue;
+        const proyecto::Tramo tramo{segmento->t0,
+                                    std::next(segmento) == segmentos.end()
+                                        ? duracion
+                                        : std::max(std::next(segmento)->t1, segmento->t1)};
+        if (tramos.empty() || tramo.desde >= tramos.back().hasta) tramos.push_back(tramo);
+    }
+    return tramos;
+}
+
 Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
                                      const OpcionesTranscripcion& opciones,
                                      const Progreso& progreso, std::stop_token parar) {
@@ -239,32 +296,61 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
         opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
     const Ruta programa = INTENTAR(ruta_del_trabajador());
 
-    informar(progreso, 0, 100);
-    auto transcripcion = INTENTAR(
-        oir(programa, modelo, muestras, hilos, opciones.idioma.value_or("auto"), progreso, parar));
+    // Hearing a stretch again costs about what a half minute of the first hearing does, and how
+    // many there will be is known only after it: the first hearing is given all of the bar but one
+    // half minute's share, and each round of hearing again shares what is left with what may
+    // follow.
+    const double medios_minutos = std::max(
+        1.0, std::ceil(static_cast<double>(muestras.size()) / frecuencia_de_analisis / 30));
+    double hecho = medios_minutos / (medios_minutos + 1);
+    informar(progreso, 0, partes_del_todo);
+    auto transcripcion =
+        INTENTAR(oir(programa, modelo, muestras, hilos, opciones.idioma.value_or("auto"),
+                     como_parte(progreso, 0, hecho), parar));
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
+    informar(progreso, partes_de(hecho), partes_del_todo);
     // The recogniser may end a window at a pause and go on from the next window, leaving the
-    // voice between unheard: that voice is heard again on its own, and what that leaves too, as
-    // long as each try starts further on.
+    // voice between unheard, or reach a window's end with words it places nowhere: that voice is
+    // heard again on its own, and what that leaves too, as long as each try starts further on.
+    // Words placed nowhere give way to what is heard there again, unless it fares no better.
+    const double duracion = static_cast<double>(muestras.size()) / frecuencia_de_analisis;
     std::vector<double> probados;
-    for (bool otra = true; otra;) {
-        otra = false;
-        for (const proyecto::Tramo& tramo : voz_sin_oir(transcripcion, voz, voz_que_se_oye)) {
-            if (std::ranges::any_of(probados,
-                                    [&](double t) { return std::abs(t - tramo.desde) < 0.1; }))
-                continue;
-            probados.push_back(tramo.desde);
+    for (bool otra = true, primera = true; otra; primera = false) {
+        auto tramos = primera ? palabras_sin_colocar(transcripcion, duracion)
+                              : voz_sin_oir(transcripcion, voz, voz_que_se_oye);
+        otra = primera;
+        std::erase_if(tramos, [&](const proyecto::Tramo& tramo) {
+            return std::ranges::any_of(probados,
+                                       [&](double t) { return std::abs(t - tramo.desde) < 0.1; });
+        });
+        const double antes = hecho;
+        for (size_t i = 0; i < tramos.size(); ++i) {
+            const proyecto::Tramo& tramo = tramos[i];
+            if (!primera) probados.push_back(tramo.desde);
+            const double desde_parte = hecho;
+            hecho = antes + (1 - antes) * static_cast<double>(i + 1) /
+                                static_cast<double>(tramos.size() + 1);
             const auto desde = base::saturar<size_t>(tramo.desde * frecuencia_de_analisis);
             const auto hasta = std::min(base::saturar<size_t>(tramo.hasta * frecuencia_de_analisis),
                                         muestras.size());
             if (hasta <= desde) continue;
             const auto oida = INTENTAR(oir(programa, modelo, muestras.subspan(desde, hasta - desde),
-                                           hilos, transcripcion.idioma, {}, parar));
-            otra = otra || !oida.segmentos.empty();
-            intercalar(transcripcion, oida, static_cast<double>(desde) / frecuencia_de_analisis);
+                                           hilos, transcripcion.idioma,
+                                           como_parte(progreso, desde_parte, hecho), parar));
+            const double corrimiento = static_cast<double>(desde) / frecuencia_de_analisis;
+            if (primera) {
+                if (oida.palabras.empty() ||
+                    !palabras_sin_colocar(oida, tramo.hasta - corrimiento).empty())
+                    continue;
+                quitar(transcripcion, tramo);
+            } else {
+                otra = otra || !oida.segmentos.empty();
+            }
+            intercalar(transcripcion, oida, corrimiento);
         }
     }
     ajustar_a_la_voz(transcripcion, voz);
+    informar(progreso, partes_del_todo, partes_del_todo);
     return transcripcion;
 }
 

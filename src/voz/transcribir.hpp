@@ -43,6 +43,13 @@ constexpr double voz_que_se_oye = 1.0;
 std::vector<proyecto::Tramo> voz_sin_oir(const proyecto::Transcripcion& transcripcion,
                                          const Silencios& silencios, double minimo);
 
+/// The stretches whose words the recogniser heard but placed nowhere: `palabras_de_un_colapso`
+/// or more in a row at one instant, which neither of its sets of times spreads out. Each runs from
+/// the start of the segment that holds the first of them to the end of the segment after it (or
+/// of the take, `duracion`), since their voice lies at the segment's end or past it.
+std::vector<proyecto::Tramo> palabras_sin_colocar(const proyecto::Transcripcion& transcripcion,
+                                                  double duracion);
+
 /// Recognises mono speech at 16 kHz with that model file. It runs in a process of its own, so a
 /// bad model is only an error and a stop is immediate. Fills the language, segments and words.
 Resultado<proyecto::Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,

@@ -75,6 +75,13 @@ TEST(TomaLarga, EveryStretchIsHeardAndItsPlantedCutsProposedAsInTheTakesAlone) {
                   tramo.error_maximo)
             << oido;
     }
+    // And every word is placed on its voice: five words said in under 0.3 s are words that the
+    // recogniser wrote but placed nowhere, squeezed in where a segment ends.
+    const auto& palabras = transcripcion.palabras;
+    for (size_t i = 0; i + 4 < palabras.size(); ++i) {
+        EXPECT_GE(palabras[i + 4].t1 - palabras[i].t0, 0.3) << fmt::format(
+            "«{}» at {:.2f} s and the four words after it", palabras[i].texto, palabras[i].t0);
+    }
 
     const auto cubierto = [&](double t0, double t1, std::string_view tipo) {
         double mas = 0;

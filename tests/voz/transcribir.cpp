@@ -168,6 +168,44 @@ TEST(Transcribir, TheVoiceBetweenWhatTheSegmentsHeardIsHeardAgain) {
     }
 }
 
+/// What a transcript places nowhere: words piled at one instant that neither set of times spread.
+TEST(Transcribir, WordsPiledAtOneInstantAreHeardAgainWithTheSegmentAfterThem) {
+    struct Caso {
+        const char* que;
+        std::vector<std::vector<proyecto::Tramo>> palabras_por_segmento;
+        std::vector<proyecto::Tramo> sin_colocar;
+    };
+    const proyecto::Tramo en_491{9.1, 9.1};
+    const Caso casos[] = {
+        // Said twice, the second telling piled where the decoder ended its segment.
+        {"piled at a segment's end",
+         {{{1.5, 1.8}, {4.7, 7.4}, en_491, en_491, en_491, en_491, en_491, en_491},
+          {{9.1, 9.5}, {9.6, 10}}},
+         {{0, 15}}},
+        {"piled at the take's end",
+         {{{1.5, 1.8}, en_491, en_491, en_491, en_491, en_491}},
+         {{0, 12}}},
+        // Four short words the alignment could not part are no sign.
+        {"four at one instant", {{{1.5, 1.8}, en_491, en_491, en_491, en_491}, {{9.1, 9.5}}}, {}},
+        {"five at one instant, each with its length",
+         {{{1.5, 1.8}, {9.1, 9.3}, {9.1, 9.4}, {9.1, 9.5}, {9.1, 9.6}, {9.1, 9.7}}},
+         {}},
+    };
+    for (const auto& [que, palabras_por_segmento, sin_colocar] : casos) {
+        SCOPED_TRACE(que);
+        Transcripcion transcripcion;
+        double hasta = 0;
+        for (const auto& palabras : palabras_por_segmento) {
+            const double desde = hasta;
+            hasta = desde == 0 ? 9 : 15;
+            transcripcion.segmentos.push_back(
+                {desde, hasta, "", transcripcion.palabras.size(), palabras.size()});
+            for (const auto& [t0, t1] : palabras) transcripcion.palabras.push_back({t0, t1, "y"});
+        }
+        EXPECT_EQ(palabras_sin_colocar(transcripcion, 12), sin_colocar);
+    }
+}
+
 TEST(Transcribir, TheWorkerRunsARealModel) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto hecha = bien(
@@ -198,6 +236,29 @@ TEST(Transcribir, ItsProgressGoesUpWithinEachHalfMinuteAsTheRecogniserGoes) {
     // Four half minutes, each told at least when its encoding starts and when it is decoded.
     const auto entre = std::ranges::count_if(fracciones, [](float f) { return f > 0 && f < 1; });
     EXPECT_GE(entre, 8) << testing::PrintToString(fracciones);
+}
+
+/// This model's first hearing of a tone, a pause and a longer tone leaves voice unheard, which is
+/// heard again: a stop asked for once the bar is full must find nothing left to stop.
+TEST(Transcribir, ItSaysItIsDoneOnlyOnceTheVoiceLeftUnheardIsHeardToo) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    auto muestras = apoyo::seno(300, 5, 0.3f, 16000, 1);
+    muestras.resize(muestras.size() + 2 * 16000, 0.0f);
+    const auto despues = apoyo::seno(300, 20, 0.3f, 16000, 1);
+    muestras.insert(muestras.end(), despues.begin(), despues.end());
+
+    std::stop_source fuente;
+    std::vector<float> fracciones;
+    const auto hecha = transcribir(
+        modelo, muestras, {.hilos = 1, .idioma = "es"},
+        [&](uint64_t hecho, uint64_t total) {
+            fracciones.push_back(base::fraccion(hecho, total));
+            if (fracciones.back() == 1) fuente.request_stop();
+        },
+        fuente.get_token());
+    ASSERT_TRUE(hecha) << hecha.error() << testing::PrintToString(fracciones);
+    EXPECT_TRUE(std::ranges::is_sorted(fracciones));
+    EXPECT_EQ(std::ranges::count(fracciones, 1.0f), 1);
 }
 
 TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {

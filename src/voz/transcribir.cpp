@@ -225,15 +225,29 @@ std::vector<proyecto::Tramo> voz_sin_oir(const Transcripcion& transcripcion,
     }
     if (silencios.duracion > desde) voz.push_back({desde, silencios.duracion});
 
+    // A word is said within one run of voice, and no quiet of a pause's length lies inside it.
+    // The recogniser often runs a word's end on over the quiet after it, into voice that it
+    // heard nothing of: where the word's end lies in voice that starts after the word does, that
+    // voice is not the word's.
+    constexpr double pausa_entre_palabras = 0.25;
+    const auto oida_hasta = [&](const proyecto::Palabra& palabra) {
+        const auto final =
+            silencios::voz_seguida(silencios, palabra.t1, palabra.t1, pausa_entre_palabras);
+        return final && final->desde > palabra.t0 ? final->desde : palabra.t1;
+    };
+
     // What each segment heard: from its first word to its last, which the alignment places;
     // the segment's own times are the decoder's guess, often to the second.
     std::vector<proyecto::Tramo> oidos;
     for (const auto& segmento : transcripcion.segmentos) {
         const auto palabras =
             std::span(transcripcion.palabras).subspan(segmento.primera, segmento.cuantas);
-        oidos.push_back(palabras.empty()
-                            ? proyecto::Tramo{segmento.t0, segmento.t1}
-                            : proyecto::Tramo{palabras.front().t0, palabras.back().t1});
+        if (palabras.empty()) {
+            oidos.push_back({segmento.t0, segmento.t1});
+            continue;
+        }
+        oidos.push_back(
+            {palabras.front().t0, std::max(palabras.front().t0, oida_hasta(palabras.back()))});
     }
     std::ranges::sort(oidos, {}, &proyecto::Tramo::desde);
 

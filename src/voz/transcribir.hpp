@@ -39,7 +39,8 @@ constexpr double voz_que_se_oye = 1.0;
 
 /// The stretches between what the transcript's segments heard, from their first word to their
 /// last, that hold `minimo` seconds of unbroken voice half a second or more from any word heard:
-/// each from the first to the last of the voice between those segments.
+/// each from the first to the last of the voice between those segments. A segment's last word
+/// holds no voice past a quiet of a pause's length inside its times.
 std::vector<proyecto::Tramo> voz_sin_oir(const proyecto::Transcripcion& transcripcion,
                                          const Silencios& silencios, double minimo);
 

@@ -168,6 +168,45 @@ TEST(Transcribir, TheVoiceBetweenWhatTheSegmentsHeardIsHeardAgain) {
     }
 }
 
+/// A retake after 0.4 s of quiet, too short to be one of the take's pauses, that the recogniser
+/// wrote nothing of: it ran the phrase's last word on into the retake's voice instead.
+TEST(Transcribir, VoiceThatAWordRunsOnIntoAfterAQuietIsHeardAgain) {
+    auto toma = apoyo::seno(200, 9, 0.3f, 16000, 1);
+    const auto callar = [&](double desde, double hasta) {
+        std::fill(toma.begin() + std::lround(desde * 16000),
+                  toma.begin() + std::lround(hasta * 16000), 0.0f);
+    };
+    callar(0, 0.5);
+    callar(3.5, 3.9);  // the phrase 0.5–3.5 s, the retake 3.9–5.5 s
+    callar(5.5, 9);
+    const Silencios voz = silencios::detectar(toma, 16000, {});
+    struct Caso {
+        const char* que;
+        proyecto::Tramo ultima;       ///< as the recogniser heard the last word
+        std::optional<double> desde;  ///< where what is left unheard starts
+    };
+    const Caso casos[] = {
+        {"heard from the phrase's end into the retake", {3.45, 4.9}, 3.9},
+        {"heard up to the quiet", {3.1, 3.7}, 3.7},
+        // Its start lies in the retake's voice: the retake is that word's.
+        {"heard within the retake", {4, 5.4}, std::nullopt},
+    };
+    for (const auto& [que, ultima, desde] : casos) {
+        SCOPED_TRACE(que);
+        const Transcripcion transcripcion{
+            .segmentos = {{0, 9, "", 0, 2}},
+            .palabras = {{0.6, 1, "una"}, {ultima.desde, ultima.hasta, "final."}}};
+        const auto sin_oir = voz_sin_oir(transcripcion, voz, voz_que_se_oye);
+        if (!desde) {
+            EXPECT_THAT(sin_oir, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(sin_oir.size(), 1u);
+        EXPECT_NEAR(sin_oir[0].desde, *desde, 0.03);
+        EXPECT_NEAR(sin_oir[0].hasta, 5.5, 0.2);
+    }
+}
+
 /// What a transcript places nowhere: words piled at one instant that neither set of times spread.
 TEST(Transcribir, WordsPiledAtOneInstantAreHeardAgainWithTheSegmentAfterThem) {
     struct Caso {

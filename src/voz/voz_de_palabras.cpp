@@ -63,6 +63,8 @@ constexpr double segundos_por_sonido = 0.07;
 constexpr double holgura_de_ritmo = 0.3;  // ln of 1.35
 /// A word shorter than this where the voice runs on has been given no time of its own.
 constexpr double palabra_minima = 0.02;
+/// A syllable of three sounds at an ordinary pace.
+constexpr double silaba = 3 * segundos_por_sonido;
 
 /// A stretch of voice between pauses of a phrase's length.
 struct Tramo {
@@ -539,11 +541,12 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
             // Voice beyond a pause is another stretch's, not this word's.
             if (voz_libre && suyo[i] < tramos.size() &&
                 tramos[suyo[i]].distancia(*voz_libre) == 0) {
-                // A sound held on its own before the word, which the alignment lets the word
-                // reach past, was not written: the word's voice is the one after it.
+                // A sound held on its own before the word, longer than a syllable, which the
+                // alignment lets the word reach past, was not written: the word's voice is the
+                // one after it. A short word said evenly before a stop's closure is no such sound.
                 const auto titubeo = titubeo_desde(nivel, voz.envolvente, *voz_libre);
-                const bool tras =
-                    titubeo && cabe_tras(*titubeo, crudas[i], sonidos(palabras[i].texto));
+                const bool tras = titubeo && titubeo->hasta - *voz_libre > silaba &&
+                                  cabe_tras(*titubeo, crudas[i], sonidos(palabras[i].texto));
                 if (tras && titubeo->vuelve >= palabras[i].t0) {
                     palabras[i].t0 = titubeo->vuelve;
                     palabras[i].t1 = std::max(palabras[i].t1, titubeo->vuelve);

@@ -178,6 +178,21 @@ TEST(VozDePalabras, AHesitationThatWasNotWrittenIsNotTakenForTheStartOfTheWordAf
     }
 }
 
+TEST(VozDePalabras, AShortWordSaidEvenlyBeforeAStopsClosureIsNoHesitation) {
+    // «vídeo,» ends at 1.0 s; «Lo», held evenly from 1.3 to 1.44 s, the quiet of the «p» of
+    // «primero» until 1.63 s, and «primero es» from there. The alignment starts «lo» late on its
+    // voice and runs it on into «primero»: a syllable said evenly is no held hesitation.
+    const auto voz = voz_en({{0.5, 1.0}, {1.63, 2.6}}, 3, {{1.3, 1.44}});
+    Transcripcion transcripcion{
+        .palabras = {
+            {0.5, 1.0, "vídeo,"}, {1.4, 1.82, "lo"}, {1.82, 2.3, "primero"}, {2.3, 2.6, "es"}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    const auto& palabras = transcripcion.palabras;
+    EXPECT_NEAR(palabras[1].t0, 1.3, 0.006);
+    EXPECT_LE(palabras[1].t1, 1.45);
+    EXPECT_GE(palabras[2].t0, 1.63 - 0.006);
+}
+
 TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
     struct Caso {
         const char* nombre;

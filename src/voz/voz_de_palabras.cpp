@@ -142,6 +142,20 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         return peso_del_ritmo *
                std::max(0.0, std::log(esperado / tramo.largo()) - holgura_de_ritmo);
     };
+    // The recogniser places a word early far more rarely than late: a word that it starts on the
+    // voice of a stretch costs three times its move when placed on a later one. Started in a
+    // pause, the word may be the voice after it.
+    constexpr double peso_de_adelantar = 2;
+    std::vector<double> en_voz(n, infinito);  // where each word starts on voice, if it does
+    for (size_t k = 0; k < n; ++k) {
+        const double dicho = std::max(inicios[k], palabras[k].t0);
+        if (std::ranges::any_of(tramos,
+                                [&](const Tramo& otro) { return otro.distancia(dicho) == 0; }))
+            en_voz[k] = dicho;
+    }
+    const auto desplazado = [&](const Tramo& tramo, size_t k, double t) {
+        return tramo.distancia(t) + peso_de_adelantar * std::max(tramo.desde - en_voz[k], 0.0);
+    };
     // The recogniser comes late rather than early, and its lateness lasts over a run of words,
     // which it then piles on less voice than they take. How late the word k is at the start of
     // the stretch t, by what the words that it places there from k on take.
@@ -168,11 +182,11 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         while (cerca < n && inicios[cerca] < tramo.desde - lejania) ++cerca;
         size_t lejos = cerca;
         while (lejos < n && inicios[lejos] <= tramo.hasta + lejania) ++lejos;
-        // A stretch with no word: a breath, or a sound that was not written. Voice given to no
-        // word costs its length, here or at either end of a stretch's words.
+        // A stretch with no word: a sound that was not written. Voice alone between pauses is
+        // almost always a word, be it a hesitation or a filler, so all of it costs; at either end
+        // of a stretch's words, voice given to no word costs what a drawn-out word cannot take.
         std::vector<double> siguientes(n + 1);
-        for (size_t j = 0; j <= n; ++j)
-            siguientes[j] = costes[j] + std::max(0.0, tramo.largo() - pausa_entre_frases);
+        for (size_t j = 0; j <= n; ++j) siguientes[j] = costes[j] + tramo.largo();
         std::vector<double> retrasos;
         for (size_t k = cerca; k < lejos; ++k) retrasos.push_back(retraso(t, k));
         Banda& banda = bandas[t];
@@ -189,8 +203,8 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                 const double inicio = inicios[i];
                 desplazamiento +=
                     peso_del_desplazamiento *
-                    tramo.distancia(i < cola ? inicio
-                                             : std::max(tramo.hasta, inicio - retraso_despues));
+                    desplazado(tramo, i,
+                               i < cola ? inicio : std::max(tramo.hasta, inicio - retraso_despues));
                 if (!std::isfinite(costes[i])) continue;
                 // Voice given to no word: before the first word, and after the last word said
                 // in the stretch, which lasts about as long as its sounds take, and the words

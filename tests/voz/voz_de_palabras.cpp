@@ -213,6 +213,27 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
          1.3,
          1.6,
          1.75},
+        // «channel.» ends at 1.0 s, a hum held from 1.4 to 1.72 s, and «today I want it.» from
+        // 2.2 s. The recogniser wrote the hum as «and», with a length of its own, over the start
+        // of «today»: a stretch of voice alone between pauses is a word, not voice for none.
+        {"con largo tras una pausa",
+         voz_en({{0.5, 1.0}, {2.2, 3.3}}, 3.5, {{1.4, 1.72}}),
+         {{0.5, 1.0, "channel."},
+          {2.28, 2.5, "and"},
+          {2.5, 2.8, "today"},
+          {2.8, 3.0, "I"},
+          {3.0, 3.3, "want."}},
+         1.4,
+         1.72,
+         2.2},
+        // As before, but the alignment starts «filter.» at the very end of its voice: the hum is
+        // still the word written after it, since the recogniser comes late, not early.
+        {"tras una palabra que empieza tarde",
+         voz_en({{0.5, 1.0}, {2.2, 3.3}}, 3.5, {{1.4, 1.72}}),
+         {{0.92, 1.45, "filter."}, {2.3, 2.45, "Um,"}, {2.45, 2.8, "you"}, {2.8, 3.3, "need."}},
+         1.4,
+         1.72,
+         2.2},
     };
     for (const auto& [nombre, voz, palabras, desde, hasta, siguiente] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

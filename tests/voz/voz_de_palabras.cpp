@@ -226,14 +226,6 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
          1.4,
          1.72,
          2.2},
-        // As before, but the alignment starts «filter.» at the very end of its voice: the hum is
-        // still the word written after it, since the recogniser comes late, not early.
-        {"tras una palabra que empieza tarde",
-         voz_en({{0.5, 1.0}, {2.2, 3.3}}, 3.5, {{1.4, 1.72}}),
-         {{0.92, 1.45, "filter."}, {2.3, 2.45, "Um,"}, {2.45, 2.8, "you"}, {2.8, 3.3, "need."}},
-         1.4,
-         1.72,
-         2.2},
     };
     for (const auto& [nombre, voz, palabras, desde, hasta, siguiente] : casos) {
         Transcripcion transcripcion{.palabras = palabras};
@@ -249,6 +241,26 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
             EXPECT_GE(puestas[i].t1 - puestas[i].t0, 0.1) << puestas[i].texto;
         }
     }
+}
+
+TEST(VozDePalabras, TheWordBeforeAHesitationIsNotDrawnOntoItsHeldSound) {
+    // «a simple filter.» ends at 1.0 s, a hum held from 1.4 to 1.76 s, and «you need beans.» from
+    // 2.36 s. The alignment starts «filter.» at the very end of its voice and writes the hum with
+    // no length at the start of «you»: the recogniser comes late, not early, so the hum is the
+    // word written after it.
+    const auto voz = voz_en({{0.3, 1.0}, {2.36, 3.3}}, 3.5, {{1.4, 1.76}});
+    Transcripcion transcripcion{.palabras = {{0.3, 0.97, "simple"},
+                                             {0.97, 1.47, "filter."},
+                                             {2.49, 2.49, "Um,"},
+                                             {2.49, 2.67, "you"},
+                                             {2.67, 3.0, "need"},
+                                             {3.0, 3.3, "beans."}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    const auto& puestas = transcripcion.palabras;
+    EXPECT_LE(puestas[1].t1, 1.0 + 0.006) << puestas[1].t0 << "–" << puestas[1].t1;
+    EXPECT_NEAR(puestas[2].t0, 1.4, 0.006);
+    EXPECT_NEAR(puestas[2].t1, 1.76, 0.006);
+    EXPECT_GE(puestas[3].t0, 2.36 - 0.006);
 }
 
 TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToNoWord) {

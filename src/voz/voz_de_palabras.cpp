@@ -298,7 +298,20 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
                                std::clamp(palabras[primera].t1, tramo.desde, tramo.hasta));
             }
             if (ultima < fin) {
-                const size_t desde = ultima - 1;
+                // The last word left in place, when the recogniser gave it less time than its
+                // sounds take at a pace, was said on voice that the word before it took: that
+                // one shares the end too.
+                const auto apretada = [&](size_t k) {
+                    const double esperado =
+                        static_cast<double>(std::max<size_t>(sonidos(palabras[k].texto), 1)) *
+                        segundos_por_sonido;
+                    return std::log(esperado / std::max(palabras[k].t1 - palabras[k].t0, 1e-3)) >
+                           holgura_de_ritmo;
+                };
+                size_t desde = ultima - 1;
+                // Not back to a word that already shares the start.
+                const size_t tope = primera > i ? primera + 1 : primera;
+                while (desde > tope && apretada(desde)) --desde;
                 repartir_entre(grupo.subspan(desde, fin - desde),
                                std::clamp(palabras[desde].t0, tramo.desde, tramo.hasta),
                                tramo.hasta);

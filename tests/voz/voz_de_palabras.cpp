@@ -317,6 +317,17 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {0.83, 0.835, "a"},
           {0.835, 1.0, "dar"}},
          std::vector<std::pair<double, double>>(7, {0.5, 1.0})},
+        // «right?» placed on the phrase after the pause, and «great,» piled where «smells» ends,
+        // which the recogniser let run on into the voice of «right?».
+        {"apilada tras una que se alarga",
+         voz_en({{0.5, 1.6}, {1.72, 2.1}, {3.0, 3.8}}, 4),
+         {{0.5, 0.95, "It"},
+          {0.95, 1.8, "smells"},
+          {1.8, 1.8, "great,"},
+          {2.9, 2.9, "right?"},
+          {3.0, 3.3, "See"},
+          {3.3, 3.8, "you."}},
+         {{0.5, 1.6}, {0.5, 1.6}, {0.5, 1.6}, {1.72, 2.1}, {3.0, 3.8}, {3.0, 3.8}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

@@ -260,13 +260,6 @@ bool en_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
     return false;
 }
 
-/// Whether `t` lies within another stretch than the `suyo`th.
-bool dentro_de_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
-    for (size_t i = 0; i < tramos.size(); ++i)
-        if (i != suyo && tramos[i].distancia(t) == 0) return true;
-    return false;
-}
-
 /// Brings each word that the alignment placed on the voice of another stretch into its own: the
 /// first words of a stretch share its start with the first word left where it was, the last
 /// ones its end with the last word left where it was.
@@ -280,10 +273,11 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
             continue;
         }
         const Tramo& tramo = tramos[suyo[i]];
-        // Where the alignment says it was said, or where it placed the word, is another's voice.
+        // Where the alignment says it was said, or where it placed the word, lies nearer another
+        // stretch: within its voice, or in the pause after it, as a word piled where a word run
+        // on across that voice ends.
         const auto fuera = [&](size_t k) {
-            return en_otro(tramos, suyo[k], inicios[k]) ||
-                   dentro_de_otro(tramos, suyo[k], palabras[k].t0);
+            return en_otro(tramos, suyo[k], inicios[k]) || en_otro(tramos, suyo[k], palabras[k].t0);
         };
         size_t primera = i;
         while (primera < fin && fuera(primera)) ++primera;

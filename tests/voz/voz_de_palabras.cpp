@@ -306,6 +306,16 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
          voz_en({{0.5, 1.0}, {1.3, 1.45}}),
          {{0.6, 1.35, "de"}, {1.35, 1.35, "casa,"}, {1.38, 1.45, "eh,"}},
          {{0.5, 1.0}, {0.5, 1.0}, {1.3, 1.45}}},
+        // The same, but with «de» run on past the «eh,», and «casa,» piled in the pause after it.
+        {"apilada en la pausa tras otra voz",
+         voz_en({{0.2, 1.0}, {1.4, 1.57}, {2.19, 3.0}}),
+         {{0.26, 0.66, "plantas"},
+          {0.66, 1.94, "de"},
+          {1.94, 1.94, "casa,"},
+          {1.94, 2.04, "eh,"},
+          {2.42, 2.64, "casi"},
+          {2.64, 3.0, "todas."}},
+         {{0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {1.4, 1.57}, {2.19, 3.0}, {2.19, 3.0}}},
         // More words than the voice has room for, most of them given no time.
         {"apretadas",
          voz_en({{0.5, 1.0}}),

@@ -129,6 +129,9 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     const size_t n = palabras.size();
     const size_t r = tramos.size();
     constexpr double peso_del_final_de_frase = 0.25;
+    // How much longer than its sounds take the last word of a phrase is often drawn out; more
+    // voice than that left to no word at a stretch's end is a word's.
+    constexpr double final_alargado = 0.15;
     std::vector<double> sonidos_hasta(n + 1, 0);
     std::vector<double> finales_hasta(n + 1, 0);  // words that end a sentence
     for (size_t i = 0; i < n; ++i)
@@ -209,7 +212,8 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                 // Voice given to no word: before the first word, and after the last word said
                 // in the stretch, which lasts about as long as its sounds take, and the words
                 // brought back after it, which take theirs. Within the phrase, before words
-                // brought back, that is no longer than a gap between words.
+                // brought back, that is no longer than a gap between words; at the end of the
+                // phrase, no longer than the last word may be drawn out.
                 const size_t ultima = std::max(i, cola);
                 double sin_palabra =
                     std::max(0.0, std::clamp(inicio, tramo.desde, tramo.hasta) - tramo.desde -
@@ -220,7 +224,7 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                         (sonidos_hasta[ultima] - sonidos_hasta[ultima - 1]) * segundos_por_sonido;
                     const double traidas =
                         (sonidos_hasta[j] - sonidos_hasta[ultima]) * segundos_por_sonido;
-                    const double holgura = ultima < j ? hueco_entre_palabras : pausa_entre_frases;
+                    const double holgura = ultima < j ? hueco_entre_palabras : final_alargado;
                     sin_palabra += std::max(
                         0.0, tramo.hasta - traidas - std::max(fin_esperado, tramo.desde) - holgura);
                 }

@@ -399,6 +399,17 @@ TEST(VozDePalabras, TheLastWordsOfAPhrasePlacedAfterThePauseGoBackToTheVoiceThey
          3,
          2.60,
          true},
+        // «la,» is short, and the recogniser leaves the voice at the end of the first telling to
+        // no word, puts «la,» on the second and starts that one late.
+        {"short last word",
+         {1.00, 1.12, 1.18, 1.28, 1.34, 1.46, 1.54, 1.66, 1.72, 1.84, 1.90, 2.06,
+          2.12, 2.26, 2.76, 2.88, 2.94, 3.04, 3.10, 3.22, 3.30, 3.42, 3.48, 3.60,
+          3.66, 3.82, 3.90, 4.04, 4.10, 4.22, 4.28, 4.40, 4.46, 4.70},
+         "Primero pelamos la, Primero pelamos las patatas.",
+         {1.00, 1.54, 2.76, 3.40, 3.80, 4.04, 4.20, 4.70},
+         3,
+         2.76,
+         true},
         // Placed where it was said, after a long last word: it stays.
         {"the next phrase",
          {1.00, 1.18, 1.24, 1.34, 1.42, 1.90, 2.30, 2.46, 2.54, 2.80, 2.88, 3.04, 3.10, 3.30},

@@ -131,6 +131,9 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     const size_t n = palabras.size();
     const size_t r = tramos.size();
     constexpr double peso_del_final_de_frase = 0.25;
+    // How much longer than its sounds take the last word of a phrase is often drawn out; more
+    // voice than that left to no word at a stretch's end is a word's.
+    constexpr double final_alargado = 0.15;
     std::vector<double> sonidos_hasta(n + 1, 0);
     std::vector<double> finales_hasta(n + 1, 0);  // words that end a sentence
     for (size_t i = 0; i < n; ++i)
@@ -143,6 +146,20 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         const double esperado = (sonidos_hasta[j] - sonidos_hasta[i]) * segundos_por_sonido;
         return peso_del_ritmo *
                std::max(0.0, std::log(esperado / tramo.largo()) - holgura_de_ritmo);
+    };
+    // The recogniser places a word early far more rarely than late: a word that it starts on the
+    // voice of a stretch costs three times its move when placed on a later one. Started in a
+    // pause, the word may be the voice after it.
+    constexpr double peso_de_adelantar = 2;
+    std::vector<double> en_voz(n, infinito);  // where each word starts on voice, if it does
+    for (size_t k = 0; k < n; ++k) {
+        const double dicho = std::max(inicios[k], palabras[k].t0);
+        if (std::ranges::any_of(tramos,
+                                [&](const Tramo& otro) { return otro.distancia(dicho) == 0; }))
+            en_voz[k] = dicho;
+    }
+    const auto desplazado = [&](const Tramo& tramo, size_t k, double t) {
+        return tramo.distancia(t) + peso_de_adelantar * std::max(tramo.desde - en_voz[k], 0.0);
     };
     // The recogniser comes late rather than early, and its lateness lasts over a run of words,
     // which it then piles on less voice than they take. How late the word k is at the start of
@@ -170,11 +187,11 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         while (cerca < n && inicios[cerca] < tramo.desde - lejania) ++cerca;
         size_t lejos = cerca;
         while (lejos < n && inicios[lejos] <= tramo.hasta + lejania) ++lejos;
-        // A stretch with no word: a breath, or a sound that was not written. Voice given to no
-        // word costs its length, here or at either end of a stretch's words.
+        // A stretch with no word: a sound that was not written. Voice alone between pauses is
+        // almost always a word, be it a hesitation or a filler, so all of it costs; at either end
+        // of a stretch's words, voice given to no word costs what a drawn-out word cannot take.
         std::vector<double> siguientes(n + 1);
-        for (size_t j = 0; j <= n; ++j)
-            siguientes[j] = costes[j] + std::max(0.0, tramo.largo() - pausa_entre_frases);
+        for (size_t j = 0; j <= n; ++j) siguientes[j] = costes[j] + tramo.largo();
         std::vector<double> retrasos;
         for (size_t k = cerca; k < lejos; ++k) retrasos.push_back(retraso(t, k));
         Banda& banda = bandas[t];
@@ -191,13 +208,14 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                 const double inicio = inicios[i];
                 desplazamiento +=
                     peso_del_desplazamiento *
-                    tramo.distancia(i < cola ? inicio
-                                             : std::max(tramo.hasta, inicio - retraso_despues));
+                    desplazado(tramo, i,
+                               i < cola ? inicio : std::max(tramo.hasta, inicio - retraso_despues));
                 if (!std::isfinite(costes[i])) continue;
                 // Voice given to no word: before the first word, and after the last word said
                 // in the stretch, which lasts about as long as its sounds take, and the words
                 // brought back after it, which take theirs. Within the phrase, before words
-                // brought back, that is no longer than a gap between words.
+                // brought back, that is no longer than a gap between words; at the end of the
+                // phrase, no longer than the last word may be drawn out.
                 const size_t ultima = std::max(i, cola);
                 double sin_palabra =
                     std::max(0.0, std::clamp(inicio, tramo.desde, tramo.hasta) - tramo.desde -
@@ -208,7 +226,7 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                         (sonidos_hasta[ultima] - sonidos_hasta[ultima - 1]) * segundos_por_sonido;
                     const double traidas =
                         (sonidos_hasta[j] - sonidos_hasta[ultima]) * segundos_por_sonido;
-                    const double holgura = ultima < j ? hueco_entre_palabras : pausa_entre_frases;
+                    const double holgura = ultima < j ? hueco_entre_palabras : final_alargado;
                     sin_palabra += std::max(
                         0.0, tramo.hasta - traidas - std::max(fin_esperado, tramo.desde) - holgura);
                 }
@@ -248,13 +266,6 @@ bool en_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
     return false;
 }
 
-/// Whether `t` lies within another stretch than the `suyo`th.
-bool dentro_de_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
-    for (size_t i = 0; i < tramos.size(); ++i)
-        if (i != suyo && tramos[i].distancia(t) == 0) return true;
-    return false;
-}
-
 /// Brings each word that the alignment placed on the voice of another stretch into its own: the
 /// first words of a stretch share its start with the first word left where it was, the last
 /// ones its end with the last word left where it was.
@@ -268,10 +279,11 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
             continue;
         }
         const Tramo& tramo = tramos[suyo[i]];
-        // Where the alignment says it was said, or where it placed the word, is another's voice.
+        // Where the alignment says it was said, or where it placed the word, lies nearer another
+        // stretch: within its voice, or in the pause after it, as a word piled where a word run
+        // on across that voice ends.
         const auto fuera = [&](size_t k) {
-            return en_otro(tramos, suyo[k], inicios[k]) ||
-                   dentro_de_otro(tramos, suyo[k], palabras[k].t0);
+            return en_otro(tramos, suyo[k], inicios[k]) || en_otro(tramos, suyo[k], palabras[k].t0);
         };
         size_t primera = i;
         while (primera < fin && fuera(primera)) ++primera;
@@ -286,7 +298,20 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
                                std::clamp(palabras[primera].t1, tramo.desde, tramo.hasta));
             }
             if (ultima < fin) {
-                const size_t desde = ultima - 1;
+                // The last word left in place, when the recogniser gave it less time than its
+                // sounds take at a pace, was said on voice that the word before it took: that
+                // one shares the end too.
+                const auto apretada = [&](size_t k) {
+                    const double esperado =
+                        static_cast<double>(std::max<size_t>(sonidos(palabras[k].texto), 1)) *
+                        segundos_por_sonido;
+                    return std::log(esperado / std::max(palabras[k].t1 - palabras[k].t0, 1e-3)) >
+                           holgura_de_ritmo;
+                };
+                size_t desde = ultima - 1;
+                // Not back to a word that already shares the start.
+                const size_t tope = primera > i ? primera + 1 : primera;
+                while (desde > tope && apretada(desde)) --desde;
                 repartir_entre(grupo.subspan(desde, fin - desde),
                                std::clamp(palabras[desde].t0, tramo.desde, tramo.hasta),
                                tramo.hasta);

@@ -228,6 +228,19 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
          1.3,
          1.6,
          1.75},
+        // «channel.» ends at 1.0 s, a hum held from 1.4 to 1.72 s, and «today I want it.» from
+        // 2.2 s. The recogniser wrote the hum as «and», with a length of its own, over the start
+        // of «today»: a stretch of voice alone between pauses is a word, not voice for none.
+        {"con largo tras una pausa",
+         voz_en({{0.5, 1.0}, {2.2, 3.3}}, 3.5, {{1.4, 1.72}}),
+         {{0.5, 1.0, "channel."},
+          {2.28, 2.5, "and"},
+          {2.5, 2.8, "today"},
+          {2.8, 3.0, "I"},
+          {3.0, 3.3, "want."}},
+         1.4,
+         1.72,
+         2.2},
     };
     for (const auto& [nombre, voz, palabras, desde, hasta, siguiente] : casos) {
         Transcripcion transcripcion{.palabras = palabras};
@@ -243,6 +256,26 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
             EXPECT_GE(puestas[i].t1 - puestas[i].t0, 0.1) << puestas[i].texto;
         }
     }
+}
+
+TEST(VozDePalabras, TheWordBeforeAHesitationIsNotDrawnOntoItsHeldSound) {
+    // «a simple filter.» ends at 1.0 s, a hum held from 1.4 to 1.76 s, and «you need beans.» from
+    // 2.36 s. The alignment starts «filter.» at the very end of its voice and writes the hum with
+    // no length at the start of «you»: the recogniser comes late, not early, so the hum is the
+    // word written after it.
+    const auto voz = voz_en({{0.3, 1.0}, {2.36, 3.3}}, 3.5, {{1.4, 1.76}});
+    Transcripcion transcripcion{.palabras = {{0.3, 0.97, "simple"},
+                                             {0.97, 1.47, "filter."},
+                                             {2.49, 2.49, "Um,"},
+                                             {2.49, 2.67, "you"},
+                                             {2.67, 3.0, "need"},
+                                             {3.0, 3.3, "beans."}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    const auto& puestas = transcripcion.palabras;
+    EXPECT_LE(puestas[1].t1, 1.0 + 0.006) << puestas[1].t0 << "–" << puestas[1].t1;
+    EXPECT_NEAR(puestas[2].t0, 1.4, 0.006);
+    EXPECT_NEAR(puestas[2].t1, 1.76, 0.006);
+    EXPECT_GE(puestas[3].t0, 2.36 - 0.006);
 }
 
 TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToNoWord) {
@@ -288,6 +321,16 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
          voz_en({{0.5, 1.0}, {1.3, 1.45}}),
          {{0.6, 1.35, "de"}, {1.35, 1.35, "casa,"}, {1.38, 1.45, "eh,"}},
          {{0.5, 1.0}, {0.5, 1.0}, {1.3, 1.45}}},
+        // The same, but with «de» run on past the «eh,», and «casa,» piled in the pause after it.
+        {"apilada en la pausa tras otra voz",
+         voz_en({{0.2, 1.0}, {1.4, 1.57}, {2.19, 3.0}}),
+         {{0.26, 0.66, "plantas"},
+          {0.66, 1.94, "de"},
+          {1.94, 1.94, "casa,"},
+          {1.94, 2.04, "eh,"},
+          {2.42, 2.64, "casi"},
+          {2.64, 3.0, "todas."}},
+         {{0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {1.4, 1.57}, {2.19, 3.0}, {2.19, 3.0}}},
         // More words than the voice has room for, most of them given no time.
         {"apretadas",
          voz_en({{0.5, 1.0}}),
@@ -299,6 +342,17 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {0.83, 0.835, "a"},
           {0.835, 1.0, "dar"}},
          std::vector<std::pair<double, double>>(7, {0.5, 1.0})},
+        // «right?» placed on the phrase after the pause, and «great,» piled where «smells» ends,
+        // which the recogniser let run on into the voice of «right?».
+        {"apilada tras una que se alarga",
+         voz_en({{0.5, 1.6}, {1.72, 2.1}, {3.0, 3.8}}, 4),
+         {{0.5, 0.95, "It"},
+          {0.95, 1.8, "smells"},
+          {1.8, 1.8, "great,"},
+          {2.9, 2.9, "right?"},
+          {3.0, 3.3, "See"},
+          {3.3, 3.8, "you."}},
+         {{0.5, 1.6}, {0.5, 1.6}, {0.5, 1.6}, {1.72, 2.1}, {3.0, 3.8}, {3.0, 3.8}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};
@@ -359,6 +413,17 @@ TEST(VozDePalabras, TheLastWordsOfAPhrasePlacedAfterThePauseGoBackToTheVoiceThey
          {1.00, 1.30, 2.60, 3.10, 3.30, 3.44, 3.80, 3.92, 4.00, 4.56},
          3,
          2.60,
+         true},
+        // «la,» is short, and the recogniser leaves the voice at the end of the first telling to
+        // no word, puts «la,» on the second and starts that one late.
+        {"short last word",
+         {1.00, 1.12, 1.18, 1.28, 1.34, 1.46, 1.54, 1.66, 1.72, 1.84, 1.90, 2.06,
+          2.12, 2.26, 2.76, 2.88, 2.94, 3.04, 3.10, 3.22, 3.30, 3.42, 3.48, 3.60,
+          3.66, 3.82, 3.90, 4.04, 4.10, 4.22, 4.28, 4.40, 4.46, 4.70},
+         "Primero pelamos la, Primero pelamos las patatas.",
+         {1.00, 1.54, 2.76, 3.40, 3.80, 4.04, 4.20, 4.70},
+         3,
+         2.76,
          true},
         // Placed where it was said, after a long last word: it stays.
         {"the next phrase",

@@ -85,11 +85,12 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
 
 /// Where the voice runs on unbroken from the words cut into those kept, only the words' times
 /// part them; voice between them that no word holds says that the words are not where they were
-/// said, and a cut by them would take the kept words' voice.
+/// said, and a cut by them would take the kept words' voice. Where the noise lies too near the
+/// voice, no break can be heard to tell.
 bool partida_de_lo_que_queda(const limpieza::CorteDePalabras& corte, const Silencios& toma,
                              double margen) {
     constexpr double hueco = 0.04;
-    if (!corte.tomas) return true;
+    if (!corte.tomas || toma.ruido_cercano) return true;
     const double fin = corte.fin_palabras, queda = corte.tomas->segunda.desde;
     if (queda - fin <= margen) return true;
     const auto voz = silencios::tramos_de_voz(toma, fin, queda, hueco);

@@ -1,7 +1,10 @@
 #include "voz/habla.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "base/numeros.hpp"
 #include "base/texto.hpp"
 
 namespace tovel::voz::limpieza {
@@ -18,9 +21,42 @@ std::string normalizar(std::string_view palabra) {
     return forma;
 }
 
+/// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak
+/// of it that stands out of the dips on either side. The level is smoothed over less than a
+/// syllable first, so that the ripple within a sound counts for none.
+size_t nucleos(const Silencios& toma, double desde, double hasta) {
+    constexpr double salto = 0.002, ventana = 0.005;  // of the fine envelope
+    constexpr size_t alrededor = 10;                  // windows either side, some 40 ms in all
+    constexpr double relieve = 3;                     // dB
+    const auto& nivel = toma.envolvente;
+    if (nivel.empty() || !(desde < hasta)) return 0;
+    const auto ventana_de = [&](double t) {
+        const double i = std::round(std::max(t - ventana / 2, 0.0) / salto);
+        return std::min(static_cast<size_t>(i), nivel.size() - 1);
+    };
+    size_t cuantos = 0;
+    bool subiendo = true;
+    double extremo = -std::numeric_limits<double>::infinity();
+    for (size_t i = ventana_de(desde), ultima = ventana_de(hasta); i <= ultima; ++i) {
+        const size_t primera = base::restar(i, alrededor);
+        const size_t fin = std::min(i + alrededor + 1, nivel.size());
+        double suma = 0;
+        for (size_t j = primera; j < fin; ++j) suma += nivel[j];
+        const double db = suma / static_cast<double>(fin - primera);
+        if (subiendo) {
+            extremo = std::max(extremo, db);
+            if (db < extremo - relieve) ++cuantos, subiendo = false, extremo = db;
+        } else {
+            extremo = std::min(extremo, db);
+            if (db > extremo + relieve) subiendo = true, extremo = db;
+        }
+    }
+    return subiendo ? cuantos + 1 : cuantos;
+}
+
 ContextoPalabras::ContextoPalabras(const proyecto::Transcripcion& transcripcion,
-                                   const OpcionesLimpieza& opciones)
-    : palabras_(transcripcion.palabras), opciones_(opciones) {
+                                   const OpcionesLimpieza& opciones, const Silencios* voz)
+    : palabras_(transcripcion.palabras), opciones_(opciones), voz_(voz) {
     for (size_t i = 0; i < size(); ++i) {
         formas_.push_back(normalizar(palabras_[i].texto));
         abre_frase_.push_back(i == 0 || acaba_en(i - 1, {".", "!", "?", ":", ";", "…"}) ||
@@ -45,6 +81,14 @@ bool ContextoPalabras::seguida_de_pausa(size_t i) const {
            hueco_tras(i) >= opciones_.pausa;
 }
 
+bool ContextoPalabras::sin_voz_propia(size_t i) const {
+    constexpr double sin_largo = 0.08;  // s: too short for a syllable of its own before a pause
+    if (!voz_ || i == 0 || !seguida_de_pausa(i)) return false;
+    const proyecto::Palabra &palabra = palabras_[i], &anterior = palabras_[i - 1];
+    return palabra.t1 - palabra.t0 < sin_largo &&
+           nucleos(*voz_, anterior.t0, palabra.t1) <= silabas(formas_[i - 1]);
+}
+
 std::string ContextoPalabras::texto_de(size_t desde, size_t hasta) const {
     std::vector<std::string_view> textos;
     for (size_t i = desde; i < hasta; ++i) textos.push_back(base::recortar(palabras_[i].texto));
@@ -65,6 +109,18 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
         fin_palabras};
     if (desde > 0) corte.desde_minimo = medio(desde - 1);
     if (hasta < size()) corte.hasta_maximo = medio(hasta);
+    if (voz_) {
+        constexpr double hueco = 0.04;      // a break, as between words
+        constexpr double chasquido = 0.03;  // a shorter sound is no word's
+        const double hasta_donde = std::min(corte.hasta_maximo, fin + 1);
+        for (const proyecto::Tramo& otra :
+             silencios::tramos_de_voz(*voz_, fin_palabras, hasta_donde, hueco)) {
+            if (otra.desde <= fin_palabras || otra.duracion() < chasquido) continue;
+            corte.propuesta.t1 = std::clamp(otra.desde, fin_palabras, corte.propuesta.t1);
+            corte.hasta_maximo = std::min(corte.hasta_maximo, otra.desde);
+            break;
+        }
+    }
     return corte;
 }
 

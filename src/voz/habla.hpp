@@ -27,12 +27,15 @@ struct CorteDePalabras {
     std::optional<DosTomas> tomas;
 };
 
-/// The words of a transcript with the pauses and punctuation around them. It refers to both
-/// arguments, which must outlive it.
+/// How many syllables the voice from `desde` to `hasta` holds, by its level.
+size_t nucleos(const Silencios& toma, double desde, double hasta);
+
+/// The words of a transcript with the pauses and punctuation around them and, where it is given,
+/// the voice they were said in. It refers to its arguments, which must outlive it.
 class ContextoPalabras {
 public:
-    ContextoPalabras(const proyecto::Transcripcion& transcripcion,
-                     const OpcionesLimpieza& opciones);
+    ContextoPalabras(const proyecto::Transcripcion& transcripcion, const OpcionesLimpieza& opciones,
+                     const Silencios* voz = nullptr);
 
     size_t size() const { return palabras_.size(); }
     const proyecto::Palabra& operator[](size_t i) const { return palabras_[i]; }
@@ -44,9 +47,14 @@ public:
     bool abre_frase(size_t i) const { return abre_frase_[i]; }
     bool cierra_frase(size_t i) const;
     bool seguida_de_pausa(size_t i) const;
+    /// A short last word before a pause that the voice does not bear out: the recogniser ended a
+    /// phrase with a word it only guessed, on the tail of the word before.
+    bool sin_voz_propia(size_t i) const;
 
     /// Of the words from `desde` up to, but not including, `hasta`.
     std::string texto_de(size_t desde, size_t hasta) const;
+    /// The cut of those words takes most of a short quiet after them, but no voice there: that is
+    /// another word's, however the words were placed.
     CorteDePalabras proponer(size_t desde, size_t hasta, TipoPropuesta tipo,
                              std::string motivo) const;
 
@@ -55,6 +63,7 @@ private:
 
     const std::vector<proyecto::Palabra>& palabras_;
     const OpcionesLimpieza& opciones_;
+    const Silencios* voz_;
     std::vector<std::string> formas_;
     std::vector<bool> abre_frase_;
 };

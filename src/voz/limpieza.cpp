@@ -57,52 +57,44 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     propuesta.t1 = fin;
 }
 
-/// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak
-/// of it that stands out of the dips on either side. The level is smoothed over less than a
-/// syllable first, so that the ripple within a sound counts for none.
-size_t nucleos(const Silencios& toma, double desde, double hasta) {
-    constexpr double salto = 0.002, ventana = 0.005;  // of the fine envelope
-    constexpr size_t alrededor = 10;                  // windows either side, some 40 ms in all
-    constexpr double relieve = 3;                     // dB
-    const auto& nivel = toma.envolvente;
-    if (nivel.empty() || !(desde < hasta)) return 0;
-    const auto ventana_de = [&](double t) {
-        const double i = std::round(std::max(t - ventana / 2, 0.0) / salto);
-        return std::min(static_cast<size_t>(i), nivel.size() - 1);
-    };
-    size_t cuantos = 0;
-    bool subiendo = true;
-    double extremo = -std::numeric_limits<double>::infinity();
-    for (size_t i = ventana_de(desde), ultima = ventana_de(hasta); i <= ultima; ++i) {
-        const size_t primera = base::restar(i, alrededor);
-        const size_t fin = std::min(i + alrededor + 1, nivel.size());
-        double suma = 0;
-        for (size_t j = primera; j < fin; ++j) suma += nivel[j];
-        const double db = suma / static_cast<double>(fin - primera);
-        if (subiendo) {
-            extremo = std::max(extremo, db);
-            if (db < extremo - relieve) ++cuantos, subiendo = false, extremo = db;
-        } else {
-            extremo = std::min(extremo, db);
-            if (db > extremo + relieve) subiendo = true, extremo = db;
-        }
-    }
-    return subiendo ? cuantos + 1 : cuantos;
-}
-
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than it can be said in, and with
 /// no more syllables than it has, or one more for a sound that wavers.
 bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
-    const auto voz = silencios::voz_seguida(toma, corte.propuesta.t0, corte.fin_palabras, hueco);
+    // In a room that echoes, the sound of a word dies away into the next: a break is also where
+    // the level lies this far under the filler's voice. The sound between the syllables of a word
+    // stays within some 18 dB of them.
+    constexpr double relieve_db = 25;
+    const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
+    std::optional<proyecto::Tramo> voz;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, t0, fin, hueco, relieve_db)) {
+        // The rough end of a word may reach a little into the voice beside it.
+        if (std::min(tramo.hasta, fin) - std::max(tramo.desde, t0) < hueco) continue;
+        voz = voz ? proyecto::Tramo{voz->desde, tramo.hasta} : tramo;
+    }
     if (!voz) return true;
     std::string formas;
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);
-    return voz->hasta - voz->desde <= limpieza::largo_maximo_de_muletilla(formas) &&
-           nucleos(toma, voz->desde, voz->hasta) <= limpieza::silabas(formas) + 1;
+    return voz->duracion() <= limpieza::largo_maximo_de_muletilla(formas) &&
+           limpieza::nucleos(toma, voz->desde, voz->hasta) <= limpieza::silabas(formas) + 1;
+}
+
+/// Where the voice runs on unbroken from the words cut into those kept, only the words' times
+/// part them; voice between them that no word holds says that the words are not where they were
+/// said, and a cut by them would take the kept words' voice. Where the noise lies too near the
+/// voice, no break can be heard to tell.
+bool partida_de_lo_que_queda(const limpieza::CorteDePalabras& corte, const Silencios& toma,
+                             double margen) {
+    constexpr double hueco = 0.04;
+    if (!corte.tomas || toma.ruido_cercano) return true;
+    const double fin = corte.fin_palabras, queda = corte.tomas->segunda.desde;
+    if (queda - fin <= margen) return true;
+    const auto voz = silencios::tramos_de_voz(toma, fin, queda, hueco);
+    return voz.size() != 1 || voz.front().desde > fin || voz.front().hasta < queda;
 }
 
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
@@ -164,7 +156,7 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 propuestas.push_back(std::move(nuevo.propuesta));
             }
         };
-        const ContextoPalabras palabras(*transcripcion, opciones);
+        const ContextoPalabras palabras(*transcripcion, opciones, silencios);
         if (opciones.proponer_muletillas) {
             anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
                 return !silencios || suena_como_muletilla(corte, *silencios);
@@ -172,7 +164,9 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
         }
         if (opciones.proponer_repeticiones) {
             anadir(repeticiones(palabras), [&](const limpieza::CorteDePalabras& corte) {
-                return !timbre || suena_como_repeticion(corte, *timbre);
+                return (!silencios ||
+                        partida_de_lo_que_queda(corte, *silencios, opciones.margen)) &&
+                       (!timbre || suena_como_repeticion(corte, *timbre));
             });
         }
     }

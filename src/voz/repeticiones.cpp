@@ -13,6 +13,7 @@ struct Descarte {
     size_t palabras;
     std::string motivo;
     size_t dichas_otra_vez = 0;
+    size_t sueltas = 0;  ///< Of the words that go, those alone between the two takes.
 };
 
 /// Looks for repetitions among the words that say something, so that an "eh" hides none.
@@ -31,16 +32,26 @@ public:
 
     std::vector<CorteDePalabras> buscar() const {
         std::vector<CorteDePalabras> propuestas;
+        // The words said again in the take that stays are kept: only the first of them may start
+        // another repetition, which would otherwise cut the rest of what stays.
+        size_t queda_desde = 0, queda_hasta = 0;
         for (size_t c = 0; c < indices_.size();) {
-            auto descarte = repetida(c);
-            if (!descarte) descarte = arranque_fallido(c);
-            if (!descarte) descarte = cortada(c);
+            std::optional<Descarte> descarte;
+            if (c <= queda_desde || c >= queda_hasta) {
+                descarte = repetida(c);
+                if (!descarte) descarte = arranque_fallido(c);
+                if (!descarte) descarte = cortada(c);
+            }
             const size_t siguiente = c + (descarte ? descarte->palabras : 1);
             if (descarte) {
                 auto corte = palabras_.proponer(indices_[c], indices_[siguiente],
                                                 TipoPropuesta::Repeticion, descarte->motivo);
-                corte.tomas = tomas(c, siguiente, descarte->dichas_otra_vez);
+                corte.tomas =
+                    tomas(c, siguiente, descarte->dichas_otra_vez,
+                          descarte->dichas_otra_vez + descarte->sueltas == descarte->palabras);
                 propuestas.push_back(std::move(corte));
+                queda_desde = siguiente;
+                queda_hasta = siguiente + descarte->dichas_otra_vez;
             }
             c = siguiente;
         }
@@ -49,23 +60,33 @@ public:
 
 private:
     /// The words said twice, in the take that goes (from `c`) and in the one that stays (from
-    /// `s`); `iguales` of them, or of a cut word the start of the next as long as it.
-    CorteDePalabras::DosTomas tomas(size_t c, size_t s, size_t iguales) const {
+    /// `s`); `iguales` of them, `enteras` where they are all the words of both, or of a cut word
+    /// the start of the next as long as it.
+    CorteDePalabras::DosTomas tomas(size_t c, size_t s, size_t iguales, bool enteras) const {
         const auto de = [&](size_t desde, size_t cuantas) {
             return proyecto::Tramo{palabras_[indices_[desde]].t0,
                                    palabras_[indices_[desde + cuantas - 1]].t1};
         };
-        if (iguales > 0) return {de(c, iguales), de(s, iguales), iguales == s - c};
+        if (iguales > 0) return {de(c, iguales), de(s, iguales), enteras};
         const proyecto::Tramo cortada = de(c, 1), entera = de(s, 1);
         return {cortada, {entera.desde, std::min(entera.hasta, entera.desde + cortada.duracion())}};
     }
 
     std::optional<Descarte> repetida(size_t c) const {
         for (size_t n = largo_max_; n >= 1; --n) {
-            if (!sigue_de_cerca(c + n) || coinciden(c, n) < n) continue;
-            const auto como = n == 1 ? "dos veces seguidas: se queda la última"
-                                     : "dicho dos veces seguidas: se queda la última toma";
-            return Descarte{n, fmt::format("«{}» {}", texto(c, c + n - 1), como), n};
+            // A short sound alone between the two takes of some words, which the recogniser may
+            // write as a word («Eh» as «de»), goes with the first.
+            for (const size_t suelta : {0, 1}) {
+                if (suelta == 1 &&
+                    (n == 1 || !sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n)))
+                    continue;
+                const size_t s = c + n + suelta;
+                if (!sigue_de_cerca(s) || coinciden(c, s, n) < n) continue;
+                const auto como = n == 1 ? "dos veces seguidas: se queda la última"
+                                         : "dicho dos veces seguidas: se queda la última toma";
+                return Descarte{n + suelta, fmt::format("«{}» {}", texto(c, c + n - 1), como), n,
+                                suelta};
+            }
         }
         return std::nullopt;
     }
@@ -76,8 +97,10 @@ private:
             if (!sigue_de_cerca(s)) continue;
             const bool titubea =
                 palabras_.seguida_de_pausa(indices_[s - 1]) || indices_[s] > indices_[s - 1] + 1;
-            const size_t iguales = coinciden(c, n);
-            if (!titubea || iguales < 2 || iguales == n || 2 * iguales < n) continue;
+            const size_t iguales = coinciden(c, s, n);
+            // A last word that the voice does not bear out was not said, nor given up.
+            const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
+            if (!titubea || iguales < 2 || iguales == n || 2 * iguales < dichas) continue;
             return Descarte{
                 n,
                 fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", texto(c, s - 1),
@@ -105,10 +128,22 @@ private:
                                           palabras_.opciones().hueco_max;
     }
 
-    /// How many of the `n` words from `c` on are said again right after them.
-    size_t coinciden(size_t c, size_t n) const {
+    /// Whether the word at `c` is short and stands alone between two pauses.
+    bool suelta_entre_pausas(size_t c) const {
+        constexpr double corta = 0.25;  // s: a syllable
+        constexpr double pausa = 0.3;   // s: a pause on either side
+        if (c == 0 || c + 1 >= indices_.size()) return false;
+        const auto& antes = palabras_[indices_[c - 1]];
+        const auto& palabra = palabras_[indices_[c]];
+        const auto& despues = palabras_[indices_[c + 1]];
+        return palabra.t1 - palabra.t0 <= corta && palabra.t0 - antes.t1 >= pausa &&
+               despues.t0 - palabra.t1 >= pausa;
+    }
+
+    /// How many of the `n` words from `c` on are said again from `s` on.
+    size_t coinciden(size_t c, size_t s, size_t n) const {
         size_t i = 0;
-        while (i < n && c + n + i < indices_.size() && forma(c + i) == forma(c + n + i)) ++i;
+        while (i < n && s + i < indices_.size() && forma(c + i) == forma(s + i)) ++i;
         return i;
     }
 

@@ -259,41 +259,53 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
     return std::clamp((mejor->desde + mejor->hasta) / 2, desde, hasta);
 }
 
-std::optional<Tramo> silencios::voz_seguida(const Silencios& silencios, double t0, double t1,
-                                            double hueco) {
+std::vector<Tramo> silencios::tramos_de_voz(const Silencios& silencios, double t0, double t1,
+                                            double hueco, double relieve_db) {
     const auto& nivel = silencios.de_agudos ? silencios.envolvente_agudos : silencios.envolvente;
-    if (nivel.empty() || t1 < t0) return std::nullopt;
-    const auto suena = [&](size_t i) { return nivel[i] > silencios.umbral_db; };
+    if (nivel.empty() || t1 < t0) return {};
     const auto ventana_de = [&](double t) {
         const auto ventana =
             base::saturar<size_t>(std::round(std::max(t - finas.largo / 2, 0.0) / finas.salto));
         return std::min(ventana, nivel.size() - 1);
     };
-    size_t primera = ventana_de(t0);
-    const size_t ultima_dentro = ventana_de(t1);
-    while (primera <= ultima_dentro && !suena(primera)) ++primera;
-    if (primera > ultima_dentro) return std::nullopt;
-    size_t ultima = ultima_dentro;
-    while (!suena(ultima)) --ultima;
+    const size_t primera = ventana_de(t0), ultima = ventana_de(t1);
+    const float mas_fuerte =
+        *std::ranges::max_element(std::span(nivel).subspan(primera, ultima - primera + 1));
+    const double umbral = std::max(silencios.umbral_db, mas_fuerte - relieve_db);
+    const auto suena = [&](size_t i) { return nivel[i] > umbral; };
     const auto largo_hueco = base::saturar<size_t>(std::lround(hueco / finas.salto));
-    for (size_t i = primera, callada = 0; i > 0 && callada < largo_hueco;) {
-        if (suena(--i)) {
-            primera = i;
-            callada = 0;
-        } else {
-            ++callada;
+    std::vector<Tramo> tramos;
+    for (size_t i = primera; i <= ultima; ++i) {
+        if (!suena(i)) continue;
+        size_t desde = i, hasta = i;
+        for (size_t j = desde, callada = 0; j > 0 && callada < largo_hueco;) {
+            if (suena(--j)) {
+                desde = j;
+                callada = 0;
+            } else {
+                ++callada;
+            }
         }
-    }
-    for (size_t i = ultima, callada = 0; i + 1 < nivel.size() && callada < largo_hueco;) {
-        if (suena(++i)) {
-            ultima = i;
-            callada = 0;
-        } else {
-            ++callada;
+        for (size_t j = hasta, callada = 0; j + 1 < nivel.size() && callada < largo_hueco;) {
+            if (suena(++j)) {
+                hasta = j;
+                callada = 0;
+            } else {
+                ++callada;
+            }
         }
+        tramos.push_back({static_cast<double>(desde) * finas.salto,
+                          static_cast<double>(hasta) * finas.salto + finas.largo});
+        i = hasta;
     }
-    return Tramo{static_cast<double>(primera) * finas.salto,
-                 static_cast<double>(ultima) * finas.salto + finas.largo};
+    return tramos;
+}
+
+std::optional<Tramo> silencios::voz_seguida(const Silencios& silencios, double t0, double t1,
+                                            double hueco) {
+    const auto tramos = tramos_de_voz(silencios, t0, t1, hueco);
+    if (tramos.empty()) return std::nullopt;
+    return Tramo{tramos.front().desde, tramos.back().hasta};
 }
 
 }  // namespace tovel::voz

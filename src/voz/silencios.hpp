@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -59,6 +60,14 @@ std::optional<double> pausa_cercana(const Silencios& silencios, double objetivo,
 /// lies within the stretch.
 std::optional<proyecto::Tramo> voz_seguida(const Silencios& silencios, double t0, double t1,
                                            double hueco);
+
+/// The stretches of voice that lie within `t0` to `t1`, in order, each run on past them to its
+/// ends, parted by quiet of `hueco` seconds or more. Quiet lies under the take's threshold, or
+/// `relieve_db` under the loudest of the voice within the stretch: an echo fills the breaks between
+/// words with sound that dies away.
+std::vector<proyecto::Tramo> tramos_de_voz(
+    const Silencios& silencios, double t0, double t1, double hueco,
+    double relieve_db = std::numeric_limits<double>::infinity());
 
 }  // namespace silencios
 }  // namespace tovel::voz

@@ -281,16 +281,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Caso{"en-intro", false, 0.08}, Caso{"en-intro", true, 0.08},
                     Caso{"es-consejos", false, 0.42}, Caso{"es-consejos", true, 0.5},
                     Caso{"es-plantas", false, 0.25},
-                    // Given up on what the recogniser writes, though the voice says both.
-                    // «El riego tiene que,» is heard «El liego tiene que ver, el liego
-                    // debe…»: «ver» has no voice (that of «que» ends 0.5 s before the next
-                    // word), but neither its time nor the syllables of the voice tell it from
-                    // a word said flat, and with it two of five words are said again, too few
-                    // to tell a start given up from a phrase that begins alike. «¿no?» follows
-                    // «sencillo» by 0.1 s, but is written after «¿Es muy sencillo?»: a «¿no?»
-                    // that opens its phrase is a question.
-                    Caso{"es-plantas", true, 0.7, {"El riego tiene que,", "¿no?"}},
-                    Caso{"en-cafe", false, 0.2}, Caso{"en-cafe", true, 0.3}),
+                    // Given up on what the recogniser writes, though the voice says it: «¿no?»
+                    // follows «sencillo» by 0.1 s, but is written after «¿Es muy sencillo?»: a
+                    // «¿no?» that opens its phrase is a question.
+                    Caso{"es-plantas", true, 0.7, {"¿no?"}}, Caso{"en-cafe", false, 0.2},
+                    Caso{"en-cafe", true, 0.3}),
     [](const auto& caso) {
         return base::reemplazar(caso.param.nombre, "-", "_") +
                (caso.param.ruidosa ? "_ruidosa" : "_limpia");

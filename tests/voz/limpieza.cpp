@@ -1,6 +1,7 @@
 #include "voz/limpieza.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
@@ -129,6 +130,10 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
         {"progra programa", "[progra] Palabra cortada: «progra» antes de «programa»"},
         {"pro programa", ""},
+        // What a retake keeps stays, though it is heard again in the words after it.
+        {"que hablar de espacio, que hablar de espacio, hablar de una prueba",
+         "[que hablar de espacio,] «que hablar de espacio,» dicho dos veces seguidas: se queda la "
+         "última toma"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
@@ -264,6 +269,183 @@ TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasNoMoreSyllablesThanItHas) {
         EXPECT_EQ(std::ranges::count(propuestas, TipoPropuesta::Muletilla, &Propuesta::tipo),
                   propuesta ? 1 : 0)
             << escrito << " " << silabas;
+    }
+}
+
+/// A 16 kHz take of tones and pauses: each piece lasts its seconds at its level in dB under the
+/// voice (of 0.3), from the first to the second level; a pause is a faint hum.
+std::vector<float> tonos(std::initializer_list<std::tuple<double, double, double>> piezas) {
+    std::vector<float> toma;
+    for (const auto& [segundos, desde_db, hasta_db] : piezas) {
+        const bool pausa = std::isinf(desde_db);
+        auto tramo = apoyo::seno(200, segundos, pausa ? 0.001f : 0.3f, 16000, 1);
+        for (size_t i = 0; !pausa && i < tramo.size(); ++i) {
+            const double db = desde_db + (hasta_db - desde_db) * static_cast<double>(i) /
+                                             static_cast<double>(tramo.size());
+            tramo[i] *= static_cast<float>(std::pow(10, -db / 20));
+        }
+        toma.insert(toma.end(), tramo.begin(), tramo.end());
+    }
+    return toma;
+}
+
+constexpr double callada = std::numeric_limits<double>::infinity();
+
+size_t cuantas(const std::vector<Propuesta>& propuestas, TipoPropuesta tipo) {
+    return static_cast<size_t>(std::ranges::count(propuestas, tipo, &Propuesta::tipo));
+}
+
+TEST(Limpieza, ACutTakesTheQuietAfterItsWordsButNoVoiceThatNoWordHolds) {
+    // «…un vídeo, eh, lo primero.», with «lo» put on the voice after its own, which no word holds.
+    const auto toma = tonos({{0.9, 0, 0},
+                             {0.35, callada, callada},
+                             {0.18, 0, 0},
+                             {0.45, callada, callada},
+                             {0.22, 0, 0},
+                             {0.15, callada, callada},
+                             {1, 0, 0},
+                             {0.5, callada, callada}});
+    const Transcripcion transcripcion{.palabras = {{0.1, 0.9, "vídeo,"},
+                                                   {1.25, 1.43, "eh,"},
+                                                   {2.25, 2.41, "lo"},
+                                                   {2.41, 3.25, "primero."}}};
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Muletilla), 1);
+    const auto& eh = *std::ranges::find(propuestas, TipoPropuesta::Muletilla, &Propuesta::tipo);
+    EXPECT_GE(eh.t1, 1.43);
+    EXPECT_LT(eh.t1, 1.87);
+}
+
+TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceNoWordHolds) {
+    // «en el vivero», with «el» heard twice: the second over the voice of «vivero».
+    const struct {
+        const char* nombre;
+        std::initializer_list<std::tuple<double, double, double>> toma;
+        double otra_vez;  // where the second «el» is put
+        bool propuesta;
+    } casos[] = {
+        {"a word that no voice tells from the next",
+         {{0.3, callada, callada}, {1.5, 0, 0}},
+         1,
+         false},
+        {"said again after a pause",
+         {{0.3, callada, callada}, {0.17, 0, 0}, {0.53, callada, callada}, {0.8, 0, 0}},
+         1,
+         true},
+        {"said again at once", {{0.3, callada, callada}, {1.5, 0, 0}}, 0.47, true},
+    };
+    for (const auto& [nombre, piezas, otra_vez, propuesta] : casos) {
+        std::vector<float> toma = tonos(piezas);
+        const auto pausa = tonos({{0.5, callada, callada}});
+        toma.insert(toma.end(), pausa.begin(), pausa.end());
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.4, "en"},
+                                                       {0.4, 0.47, "el"},
+                                                       {otra_vez, otra_vez + 0.07, "el"},
+                                                       {otra_vez + 0.07, 1.8, "vivero."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        EXPECT_EQ(
+            cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Repeticion),
+            propuesta ? 1 : 0)
+            << nombre;
+    }
+}
+
+TEST(Limpieza, AShortSoundAloneBetweenTwoTakesGoesWithTheFirst) {
+    // «Una vez por semana basta. Eh, una vez por semana basta.», heard «…para el semana…», with
+    // the «Eh» written as a word that is no filler: with it, the take and the word are more words
+    // than the longest repetition.
+    const struct {
+        double largo, pausa;
+        bool propuesta;
+    } casos[] = {{0.15, 0.4, true}, {0.4, 0.4, false}, {0.15, 0.1, false}};
+    const auto toma = base::palabras("una vez para el semana basta,");
+    for (const auto& [largo, pausa, propuesta] : casos) {
+        Transcripcion transcripcion;
+        const auto decir = [&](double desde) {
+            for (size_t i = 0; i < toma.size(); ++i) {
+                const double t = desde + 0.2 * static_cast<double>(i);
+                transcripcion.palabras.push_back({t, t + 0.2, std::string(toma[i])});
+            }
+        };
+        decir(0);
+        const double de = 1.2 + pausa;
+        transcripcion.palabras.push_back({de, de + largo, "de,"});
+        decir(de + largo + pausa);
+        const auto propuestas = limpieza::analizar(nullptr, &transcripcion, {});
+        ASSERT_EQ(propuestas.size(), propuesta ? 1 : 0) << largo << " " << pausa;
+        if (propuesta) {
+            EXPECT_EQ(propuestas[0].texto, "una vez para el semana basta, de,");
+        }
+    }
+}
+
+TEST(Limpieza, AFalseStartEndingOnAWordWithNoVoiceOfItsOwnIsOneStill) {
+    // «El riego tiene que, el riego debe ser poco.», heard «…tiene que ver,»: «ver» on the tail
+    // of the voice of «que», or on voice of its own.
+    for (const bool suya : {false, true}) {
+        const auto toma = suya ? tonos({{0.3, callada, callada},
+                                        {0.6, 0, 0},
+                                        {0.03, callada, callada},
+                                        {0.1, 0, 0},
+                                        {0.03, callada, callada},
+                                        {0.07, 0, 0},
+                                        {0.5, callada, callada},
+                                        {1.2, 0, 0},
+                                        {0.5, callada, callada}})
+                               : tonos({{0.3, callada, callada},
+                                        {0.6, 0, 0},
+                                        {0.03, callada, callada},
+                                        {0.2, 0, 0},
+                                        {0.5, callada, callada},
+                                        {1.2, 0, 0},
+                                        {0.5, callada, callada}});
+        const double que = 0.93, ver = suya ? 1.06 : 1.06, fin = suya ? 1.13 : 1.13;
+        const double otra = fin + 0.5;
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.4, "El"},
+                                                       {0.4, 0.65, "riego"},
+                                                       {0.65, 0.9, "tiene"},
+                                                       {que, ver, "que"},
+                                                       {ver, fin, "ver,"},
+                                                       {otra, otra + 0.1, "el"},
+                                                       {otra + 0.1, otra + 0.35, "riego"},
+                                                       {otra + 0.35, otra + 0.6, "debe"},
+                                                       {otra + 0.6, otra + 0.8, "ser"},
+                                                       {otra + 0.8, otra + 1.2, "poco."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        EXPECT_EQ(
+            cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Repeticion),
+            suya ? 0 : 1)
+            << suya;
+    }
+}
+
+TEST(Limpieza, AFillerIsHeardThroughTheEchoOfARoom) {
+    // «Bueno,» and a phrase after a short break that an echo fills with sound dying away, or a
+    // voice that only falls between syllables, as within «Buenos días».
+    const struct {
+        const char* nombre;
+        double hasta_db;  // how far the sound between them falls under the voice
+        double fin;       // where the filler's word is put to end
+        bool propuesta;
+    } casos[] = {
+        {"an echo dying away", 45, 0.7, true},
+        {"the word's end put a little into the next", 45, 0.84, true},
+        {"a voice that falls and rises again", 15, 0.7, false},
+    };
+    for (const auto& [nombre, hasta_db, fin, propuesta] : casos) {
+        const auto toma = tonos({{0.3, callada, callada},
+                                 {0.4, 0, 0},
+                                 {0.12, 5, hasta_db},
+                                 {1, 0, 0},
+                                 {0.5, callada, callada}});
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, fin, "Bueno,"}, {0.82, 1.3, "el"}, {1.3, 1.82, "micrófono."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        EXPECT_EQ(
+            cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Muletilla),
+            propuesta ? 1 : 0)
+            << nombre;
     }
 }
 

@@ -295,6 +295,13 @@ size_t cuantas(const std::vector<Propuesta>& propuestas, TipoPropuesta tipo) {
     return static_cast<size_t>(std::ranges::count(propuestas, tipo, &Propuesta::tipo));
 }
 
+/// How many proposals of that kind the clean-up makes on a 16 kHz take heard as these words.
+size_t propuestas_de(TipoPropuesta tipo, std::span<const float> toma,
+                     const Transcripcion& transcripcion) {
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    return cuantas(limpieza::analizar(&silencios, &transcripcion, {}), tipo);
+}
+
 TEST(Limpieza, ACutTakesTheQuietAfterItsWordsButNoVoiceThatNoWordHolds) {
     // «…un vídeo, eh, lo primero.», with «lo» put on the voice after its own, which no word holds.
     const auto toma = tonos({{0.9, 0, 0},
@@ -343,10 +350,7 @@ TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceN
                                                        {0.4, 0.47, "el"},
                                                        {otra_vez, otra_vez + 0.07, "el"},
                                                        {otra_vez + 0.07, 1.8, "vivero."}}};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        EXPECT_EQ(
-            cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Repeticion),
-            propuesta ? 1 : 0)
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion), propuesta ? 1 : 0)
             << nombre;
     }
 }
@@ -400,7 +404,7 @@ TEST(Limpieza, AFalseStartEndingOnAWordWithNoVoiceOfItsOwnIsOneStill) {
                                         {0.5, callada, callada},
                                         {1.2, 0, 0},
                                         {0.5, callada, callada}});
-        const double que = 0.93, ver = suya ? 1.06 : 1.06, fin = suya ? 1.13 : 1.13;
+        const double que = 0.93, ver = 1.06, fin = 1.13;
         const double otra = fin + 0.5;
         const Transcripcion transcripcion{.palabras = {{0.3, 0.4, "El"},
                                                        {0.4, 0.65, "riego"},
@@ -412,10 +416,7 @@ TEST(Limpieza, AFalseStartEndingOnAWordWithNoVoiceOfItsOwnIsOneStill) {
                                                        {otra + 0.35, otra + 0.6, "debe"},
                                                        {otra + 0.6, otra + 0.8, "ser"},
                                                        {otra + 0.8, otra + 1.2, "poco."}}};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        EXPECT_EQ(
-            cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Repeticion),
-            suya ? 0 : 1)
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion), suya ? 0 : 1)
             << suya;
     }
 }
@@ -441,10 +442,7 @@ TEST(Limpieza, AFillerIsHeardThroughTheEchoOfARoom) {
                                  {0.5, callada, callada}});
         const Transcripcion transcripcion{
             .palabras = {{0.3, fin, "Bueno,"}, {0.82, 1.3, "el"}, {1.3, 1.82, "micrófono."}}};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        EXPECT_EQ(
-            cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Muletilla),
-            propuesta ? 1 : 0)
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuesta ? 1 : 0)
             << nombre;
     }
 }

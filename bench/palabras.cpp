@@ -10,9 +10,9 @@
 //
 //     medir_palabras [--palabras] [--variantes VARIANTS] [FOLDER]
 //
-// With a folder, the recogniser's output on each take (and on the voice it left unheard, which is
-// heard again on its own as a transcription does) is kept there and read again from it on the next
-// run, so that a change to the rules can be measured without transcribing again. With
+// With a folder, the recogniser's output on each take (and on each stretch that a transcription
+// hears again: words placed nowhere, voice left unheard) is kept there and read again from it on
+// the next run, so that a change to the rules can be measured without transcribing again. With
 // `--palabras`, every word of each take is listed with its times as heard and as put on the voice,
 // and every word outside its phrase is named, as are the proposals, the planted cuts and pauses
 // they miss, and the kept phrases they cut too much of. With `--variantes`, the takes scored are
@@ -50,9 +50,9 @@ void orden(std::vector<std::string> palabras) {
     if (!fin.bien()) throw std::runtime_error(fin.errores);
 }
 
-/// What the recogniser says on these samples, as a transcription asks it: in the language given,
-/// or detected, with the fillers' prompt where it may be Spanish. Kept in `guardado`, when there is
-/// one, and heard again from there.
+/// What the recogniser's worker says on these samples, as a transcription asks it: in the language
+/// given, or detected, with the fillers' prompt where it may be Spanish. Kept in `guardado`, when
+/// there is one, and heard again from there.
 std::string oir(std::span<const float> muestras, const std::string& idioma,
                 const std::optional<Ruta>& guardado) {
     if (guardado) {
@@ -73,102 +73,26 @@ std::string oir(std::span<const float> muestras, const std::string& idioma,
     return fin.salida;
 }
 
-std::string de_hex(std::string_view hex) {
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += static_cast<char>(base::leer_entero<uint8_t>(hex.substr(i, 2), 16).value_or('?'));
-    return bytes;
-}
-
-/// One run of the recogniser: its language and its segments, from `desde` on in the take.
-struct Oida {
-    std::string idioma;
-    std::vector<voz::SegmentoDeTokens> segmentos;
-    double desde = 0;
-};
-
-/// The recogniser's lines, with both sets of times that it gives each token.
-Oida leer_oida(std::string_view salida, double desde) {
-    Oida oida{.desde = desde};
-    std::vector<voz::Token> tokens;
-    for (const auto linea : base::lineas(salida)) {
-        auto campos = base::partir(linea, ' ');
-        campos.resize(7);
-        const auto numero = [&](size_t i) { return base::leer_real(campos[i]).value_or(0); };
-        if (campos[0] == "idioma") {
-            oida.idioma = campos[1];
-        } else if (campos[0] == "token") {
-            tokens.push_back({de_hex(campos[4]), numero(1) / 100, numero(2) / 100,
-                              static_cast<float>(numero(3)), numero(5) / 100, numero(6) / 100});
-        } else if (campos[0] == "segmento") {
-            oida.segmentos.push_back({numero(1) / 100, numero(2) / 100,
-                                      base::sanear_utf8(de_hex(campos[3])),
-                                      std::exchange(tokens, {})});
-        }
-    }
-    return oida;
-}
-
-/// The words of every run, as a transcription builds them before putting them on the voice: each
-/// run's words by its segments, the segments of all of them in order.
-proyecto::Transcripcion palabras_de(std::span<const Oida> oidas) {
-    struct Trozo {
-        proyecto::Segmento segmento;
-        std::vector<proyecto::Palabra> palabras;
-    };
-    std::vector<Trozo> trozos;
-    for (const Oida& oida : oidas) {
-        auto de_cada_uno = voz::palabras_de_segmentos(oida.segmentos);
-        for (size_t i = 0; i < oida.segmentos.size(); ++i) {
-            const auto& segmento = oida.segmentos[i];
-            for (auto& palabra : de_cada_uno[i]) palabra.t0 += oida.desde, palabra.t1 += oida.desde;
-            trozos.push_back({{segmento.t0 + oida.desde, segmento.t1 + oida.desde,
-                               std::string(base::recortar(segmento.texto))},
-                              std::move(de_cada_uno[i])});
-        }
-    }
-    std::ranges::stable_sort(trozos, {}, [](const Trozo& trozo) { return trozo.segmento.t0; });
-    proyecto::Transcripcion transcripcion{.idioma = oidas.empty() ? "" : oidas.front().idioma};
-    for (auto& [segmento, palabras] : trozos) {
-        segmento.primera = transcripcion.palabras.size();
-        segmento.cuantas = palabras.size();
-        transcripcion.segmentos.push_back(std::move(segmento));
-        transcripcion.palabras.insert(transcripcion.palabras.end(), palabras.begin(),
-                                      palabras.end());
-    }
-    return transcripcion;
-}
-
-/// What a transcription hears of the take: the recogniser on all of it, and again on each stretch
-/// of voice that it left unheard, as long as each try starts further on. Each run is kept in
-/// `guardado` under `nombre`, the first as it stands, the others with where they start.
+/// What a transcription hears of the take, before it puts the words on the voice. Each run of the
+/// recogniser is kept in `guardado` under `nombre`: the first as it stands, the others with the
+/// stretch of the take they heard.
 proyecto::Transcripcion oir_toda(std::span<const float> muestras, const voz::Silencios& voz,
                                  const std::optional<Ruta>& guardado, const std::string& nombre) {
-    const auto en = [&](std::string_view sufijo) -> std::optional<Ruta> {
-        if (!guardado) return std::nullopt;
-        return *guardado / fmt::format("{}{}.oido", nombre, sufijo);
-    };
-    std::vector<Oida> oidas{leer_oida(oir(muestras, "auto", en("")), 0)};
-    std::vector<double> probados;
-    for (bool otra = true; otra;) {
-        otra = false;
-        for (const auto& tramo : voz::voz_sin_oir(palabras_de(oidas), voz, voz::voz_que_se_oye)) {
-            if (std::ranges::any_of(probados,
-                                    [&](double t) { return std::abs(t - tramo.desde) < 0.1; }))
-                continue;
-            probados.push_back(tramo.desde);
-            const auto desde = static_cast<size_t>(tramo.desde * voz::frecuencia_de_analisis);
-            const auto hasta = std::min(
-                static_cast<size_t>(tramo.hasta * voz::frecuencia_de_analisis), muestras.size());
-            if (hasta <= desde) continue;
-            const double inicio = static_cast<double>(desde) / voz::frecuencia_de_analisis;
-            oidas.push_back(leer_oida(oir(muestras.subspan(desde, hasta - desde),
-                                          oidas.front().idioma, en(fmt::format("@{:.2f}", inicio))),
-                                      inicio));
-            otra = otra || !oidas.back().segmentos.empty();
+    const voz::Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
+                                   const voz::Progreso&) {
+        std::optional<Ruta> en;
+        if (guardado) {
+            const double desde =
+                static_cast<double>(tramo.data() - muestras.data()) / voz::frecuencia_de_analisis;
+            const double hasta =
+                desde + static_cast<double>(tramo.size()) / voz::frecuencia_de_analisis;
+            en = *guardado / (tramo.size() == muestras.size()
+                                  ? fmt::format("{}.oido", nombre)
+                                  : fmt::format("{}@{:.2f}-{:.2f}.oido", nombre, desde, hasta));
         }
-    }
-    return palabras_de(oidas);
+        return voz::leer_lo_oido(oir(tramo, idioma, en));
+    };
+    return apoyo::bien(voz::oir_toda(muestras, voz, "auto", oir_tramo));
 }
 
 struct Cifras {

@@ -302,14 +302,18 @@ std::vector<proyecto::Tramo> palabras_sin_colocar(const Transcripcion& transcrip
     return tramos;
 }
 
-Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
-                                     const OpcionesTranscripcion& opciones,
-                                     const Progreso& progreso, std::stop_token parar) {
-    const unsigned procesadores = std::thread::hardware_concurrency();
-    const unsigned hilos =
-        opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
-    const Ruta programa = INTENTAR(ruta_del_trabajador());
+Resultado<Transcripcion> leer_lo_oido(std::string_view salida) {
+    const Progreso sin_progreso;
+    Oyente oyente{.progreso = sin_progreso};
+    oyente.recibir(salida);
+    if (!oyente.pendiente.empty()) oyente.leer(std::exchange(oyente.pendiente, {}));
+    if (!oyente.error.empty()) return fallo("whisper: {}", oyente.error);
+    return oyente.terminar();
+}
 
+Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
+                                  const std::string& idioma, const Oir& oir_tramo,
+                                  const Progreso& progreso) {
     // Hearing a stretch again costs about what a half minute of the first hearing does, and how
     // many there will be is known only after it: the first hearing is given all of the bar but one
     // half minute's share, and each round of hearing again shares what is left with what may
@@ -318,10 +322,7 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
         1.0, std::ceil(static_cast<double>(muestras.size()) / frecuencia_de_analisis / 30));
     double hecho = medios_minutos / (medios_minutos + 1);
     informar(progreso, 0, partes_del_todo);
-    auto transcripcion =
-        INTENTAR(oir(programa, modelo, muestras, hilos, opciones.idioma.value_or("auto"),
-                     como_parte(progreso, 0, hecho), parar));
-    const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
+    auto transcripcion = INTENTAR(oir_tramo(muestras, idioma, como_parte(progreso, 0, hecho)));
     informar(progreso, partes_de(hecho), partes_del_todo);
     // The recogniser may end a window at a pause and go on from the next window, leaving the
     // voice between unheard, or reach a window's end with words it places nowhere: that voice is
@@ -348,9 +349,9 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
             const auto hasta = std::min(base::saturar<size_t>(tramo.hasta * frecuencia_de_analisis),
                                         muestras.size());
             if (hasta <= desde) continue;
-            const auto oida = INTENTAR(oir(programa, modelo, muestras.subspan(desde, hasta - desde),
-                                           hilos, transcripcion.idioma,
-                                           como_parte(progreso, desde_parte, hecho), parar));
+            const auto oida =
+                INTENTAR(oir_tramo(muestras.subspan(desde, hasta - desde), transcripcion.idioma,
+                                   como_parte(progreso, desde_parte, hecho)));
             const double corrimiento = static_cast<double>(desde) / frecuencia_de_analisis;
             if (primera) {
                 if (oida.palabras.empty() ||
@@ -363,6 +364,23 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
             intercalar(transcripcion, oida, corrimiento);
         }
     }
+    return transcripcion;
+}
+
+Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
+                                     const OpcionesTranscripcion& opciones,
+                                     const Progreso& progreso, std::stop_token parar) {
+    const unsigned procesadores = std::thread::hardware_concurrency();
+    const unsigned hilos =
+        opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
+    const Ruta programa = INTENTAR(ruta_del_trabajador());
+    const Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
+                              const Progreso& parte) {
+        return oir(programa, modelo, tramo, hilos, idioma, parte, parar);
+    };
+    const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
+    auto transcripcion =
+        INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"), oir_tramo, progreso));
     ajustar_a_la_voz(transcripcion, voz);
     informar(progreso, partes_del_todo, partes_del_todo);
     return transcripcion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <stop_token>
@@ -50,6 +51,21 @@ std::vector<proyecto::Tramo> voz_sin_oir(const proyecto::Transcripcion& transcri
 /// of the take, `duracion`), since their voice lies at the segment's end or past it.
 std::vector<proyecto::Tramo> palabras_sin_colocar(const proyecto::Transcripcion& transcripcion,
                                                   double duracion);
+
+/// One run of the recogniser over `muestras` (mono, 16 kHz), in the language given or "auto":
+/// its language, segments and words, with times from the start of those samples.
+using Oir = std::function<Resultado<proyecto::Transcripcion>(
+    std::span<const float> muestras, const std::string& idioma, const Progreso& progreso)>;
+
+/// What the recogniser's worker writes of one run, read: its language, segments and words.
+Resultado<proyecto::Transcripcion> leer_lo_oido(std::string_view salida);
+
+/// The whole take heard as a transcription hears it, before its words are put on the voice
+/// (`voz`, the take's pauses): once, then again each stretch whose words were placed nowhere, and
+/// each stretch of voice left unheard, as long as each try starts further on.
+Resultado<proyecto::Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
+                                            const std::string& idioma, const Oir& oir,
+                                            const Progreso& progreso = {});
 
 /// Recognises mono speech at 16 kHz with that model file. It runs in a process of its own, so a
 /// bad model is only an error and a stop is immediate. Fills the language, segments and words.

@@ -9,6 +9,7 @@
 #include "base/numeros.hpp"
 #include "plataforma/procesos.hpp"
 #include "voz/analisis.hpp"
+#include "voz/lectura.hpp"
 #include "voz/tokens.hpp"
 
 namespace tovel::voz {
@@ -242,6 +243,74 @@ TEST(Transcribir, WordsPiledAtOneInstantAreHeardAgainWithTheSegmentAfterThem) {
             for (const auto& [t0, t1] : palabras) transcripcion.palabras.push_back({t0, t1, "y"});
         }
         EXPECT_EQ(palabras_sin_colocar(transcripcion, 12), sin_colocar);
+    }
+}
+
+/// The whole hearing, with a recogniser that piles the words of a phrase said again at one instant
+/// on its first hearing: the stretch is heard again on its own, and its words give way to what that
+/// hearing places, unless it piles them too.
+TEST(Transcribir, WordsPlacedNowhereGiveWayToWhatTheStretchHeardAgainPlaces) {
+    const auto segmento_de = [](double t0, double t1, std::vector<proyecto::Tramo> palabras) {
+        Transcripcion oida{.idioma = "es"};
+        oida.segmentos.push_back({t0, t1, "", 0, palabras.size()});
+        for (const auto& [desde, hasta] : palabras) oida.palabras.push_back({desde, hasta, "y"});
+        return oida;
+    };
+    const std::vector<float> muestras(15 * frecuencia_de_analisis, 0.0f);
+    // Voice only where the words are: none left unheard.
+    const Silencios voz{.tramos = {{0, 1}, {2, 8.5}, {9.5, 12.5}, {13, 15}}, .duracion = 15};
+    const proyecto::Tramo en_8_9{8.9, 8.9};
+    Transcripcion primera = segmento_de(0, 5, {{1, 2}});
+    for (const auto& [t0, t1, palabras] :
+         {std::tuple{5.0, 9.0, std::vector{en_8_9, en_8_9, en_8_9, en_8_9, en_8_9}},
+          std::tuple{9.0, 12.0, std::vector<proyecto::Tramo>{{9.2, 9.5}}},
+          std::tuple{12.0, 15.0, std::vector<proyecto::Tramo>{{12.5, 13}}}}) {
+        primera.segmentos.push_back({t0, t1, "", primera.palabras.size(), palabras.size()});
+        for (const auto& [desde, hasta] : palabras) primera.palabras.push_back({desde, hasta, "y"});
+    }
+
+    struct Caso {
+        const char* que;
+        Transcripcion otra_vez;  ///< what hearing 5 to 12 s again gives, from its start
+        std::vector<std::pair<double, double>> esperadas;
+    };
+    const Caso casos[] = {
+        {"placed the second time",
+         segmento_de(0, 7, {{3.5, 3.7}, {3.7, 3.8}, {3.8, 3.9}, {3.9, 4}, {4, 4.1}}),
+         {{1, 2}, {8.5, 8.7}, {8.7, 8.8}, {8.8, 8.9}, {8.9, 9}, {9, 9.1}, {12.5, 13}}},
+        {"piled again",
+         segmento_de(0, 7, {{3.9, 3.9}, {3.9, 3.9}, {3.9, 3.9}, {3.9, 3.9}, {3.9, 3.9}}),
+         {{1, 2},
+          {8.9, 8.9},
+          {8.9, 8.9},
+          {8.9, 8.9},
+          {8.9, 8.9},
+          {8.9, 8.9},
+          {9.2, 9.5},
+          {12.5, 13}}},
+    };
+    for (const auto& [que, otra_vez, esperadas] : casos) {
+        SCOPED_TRACE(que);
+        std::vector<std::tuple<double, double, std::string>> oidos;
+        const Oir oir = [&](std::span<const float> tramo, const std::string& idioma,
+                            const Progreso&) -> Resultado<Transcripcion> {
+            const auto segundos = [](size_t n) {
+                return static_cast<double>(n) / frecuencia_de_analisis;
+            };
+            oidos.emplace_back(segundos(static_cast<size_t>(tramo.data() - muestras.data())),
+                               segundos(tramo.size()), idioma);
+            return oidos.size() == 1 ? primera : otra_vez;
+        };
+        const auto oida = bien(oir_toda(muestras, voz, "auto", oir));
+        EXPECT_THAT(oidos, ElementsAre(std::tuple{0.0, 15.0, "auto"}, std::tuple{5.0, 7.0, "es"}));
+        std::vector<std::pair<double, double>> tiempos_oidos;
+        for (const auto& palabra : oida.palabras)
+            tiempos_oidos.emplace_back(palabra.t0, palabra.t1);
+        ASSERT_EQ(tiempos_oidos.size(), esperadas.size()) << testing::PrintToString(tiempos_oidos);
+        for (size_t i = 0; i < esperadas.size(); ++i) {
+            EXPECT_NEAR(tiempos_oidos[i].first, esperadas[i].first, 1e-6) << i;
+            EXPECT_NEAR(tiempos_oidos[i].second, esperadas[i].second, 1e-6) << i;
+        }
     }
 }
 

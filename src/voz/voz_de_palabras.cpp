@@ -158,6 +158,19 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                                 [&](const Tramo& otro) { return otro.distancia(dicho) == 0; }))
             en_voz[k] = dicho;
     }
+    // A word that the alignment places wholly in a pause, right where it ends a word that it
+    // started on the voice before the pause and let run on into it, has no voice of its own
+    // there: it was said with that word, and is as far from each stretch as that word's start.
+    std::vector<double> dichos(inicios.begin(), inicios.end());
+    for (size_t k = 1; k < n; ++k) {
+        const auto& palabra = palabras[k];
+        const auto despues = std::ranges::find_if(
+            tramos, [&](const Tramo& tramo) { return tramo.hasta > palabra.t0; });
+        if (palabra.t0 == palabras[k - 1].t1 && despues != tramos.begin() &&
+            (despues == tramos.end() || despues->desde >= palabra.t1) &&
+            std::prev(despues)->distancia(inicios[k - 1]) == 0)
+            dichos[k] = inicios[k - 1];
+    }
     const auto desplazado = [&](const Tramo& tramo, size_t k, double t) {
         return tramo.distancia(t) + peso_de_adelantar * std::max(tramo.desde - en_voz[k], 0.0);
     };
@@ -206,10 +219,10 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             double desplazamiento = 0;
             for (size_t i = j; i-- > cerca;) {
                 const double inicio = inicios[i];
-                desplazamiento +=
-                    peso_del_desplazamiento *
-                    desplazado(tramo, i,
-                               i < cola ? inicio : std::max(tramo.hasta, inicio - retraso_despues));
+                double dicho = dichos[i];
+                if (dicho == inicio && i >= cola)
+                    dicho = std::max(tramo.hasta, inicio - retraso_despues);
+                desplazamiento += peso_del_desplazamiento * desplazado(tramo, i, dicho);
                 if (!std::isfinite(costes[i])) continue;
                 // Voice given to no word: before the first word, and after the last word said
                 // in the stretch, which lasts about as long as its sounds take, and the words

@@ -353,6 +353,17 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {3.0, 3.3, "See"},
           {3.3, 3.8, "you."}},
          {{0.5, 1.6}, {0.5, 1.6}, {0.5, 1.6}, {1.72, 2.1}, {3.0, 3.8}, {3.0, 3.8}}},
+        // «semana» run on into the pause, and «basta,» given a sliver of it right where that
+        // ends, nearer the voice after the pause than its own.
+        {"en la pausa tras una que se alarga",
+         voz_en({{0.5, 1.3}, {1.9, 3.4}}, 3.5),
+         {{0.5, 0.8, "por"},
+          {0.8, 1.7, "semana"},
+          {1.7, 1.74, "basta,"},
+          {2.2, 2.7, "cambiad"},
+          {2.7, 2.8, "la"},
+          {2.8, 3.4, "maceta."}},
+         {{0.5, 1.3}, {0.5, 1.3}, {0.5, 1.3}, {1.9, 3.4}, {1.9, 3.4}, {1.9, 3.4}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

@@ -553,6 +553,37 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<size_t
     }
 }
 
+/// A word that the alignment gives no time at the start of a stretch, where the word after it
+/// starts, was said within that word's time, since a pause lies before it. Where that time holds
+/// a gap between words, the voice before the gap is the first word's and the voice after it the
+/// next word's.
+void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                        const Nivel& nivel) {
+    const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
+    for (size_t k = 0; k + 1 < palabras.size(); ++k) {
+        auto& primera = palabras[k];
+        auto& siguiente = palabras[k + 1];
+        if (primera.t1 > primera.t0 || siguiente.t0 != primera.t0 || suyo[k] != suyo[k + 1] ||
+            (k > 0 && suyo[k - 1] == suyo[k]))
+            continue;
+        bool sono = false;
+        size_t callada = 0;
+        for (size_t i = nivel.ventana_en(siguiente.t0); i < nivel.ventana_en(siguiente.t1); ++i) {
+            if (!nivel.suena(i)) {
+                ++callada;
+                continue;
+            }
+            if (sono && callada >= largo_hueco) {
+                primera.t1 = static_cast<double>(i - callada - 1) * salto + ventana;
+                siguiente.t0 = static_cast<double>(i) * salto;
+                break;
+            }
+            sono = true;
+            callada = 0;
+        }
+    }
+}
+
 }  // namespace
 
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
@@ -567,6 +598,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
     llevar_a_su_titubeo(palabras, suyo, tramos, nivel, voz.envolvente);
+    partir_en_su_hueco(palabras, suyo, nivel);
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words

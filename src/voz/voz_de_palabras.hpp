@@ -19,11 +19,13 @@ namespace tovel::voz {
 /// just before a word, which the recogniser did not write, is not taken for the word's start: the
 /// word starts where the voice after it does. A hesitation that the recogniser did write, but on
 /// the voice after it (with no length there, or too little room to be said after the held sound),
-/// goes back onto the held sound, and the words after it keep to their own voice. Words that the
-/// recogniser gives no time, piled up where the word before them ends, share that word's time, and
-/// any other word given none where the voice goes on takes some from the words beside it. In a take
-/// that has been through noise suppression the voice is told by its highs, as the silences are. A
-/// word that no voice reaches keeps its times. The segments are drawn in to their words.
+/// goes back onto the held sound, and the words after it keep to their own voice. A word given no
+/// time at the start of a stretch, where the next word starts, is the voice of that word's time up
+/// to its first gap between words. Words that the recogniser gives no time, piled up where the
+/// word before them ends, share that word's time, and any other word given none where the voice
+/// goes on takes some from the words beside it. In a take that has been through noise suppression
+/// the voice is told by its highs, as the silences are. A word that no voice reaches keeps its
+/// times. The segments are drawn in to their words.
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz);
 
 }  // namespace tovel::voz

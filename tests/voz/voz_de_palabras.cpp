@@ -364,6 +364,16 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.7, 2.8, "la"},
           {2.8, 3.4, "maceta."}},
          {{0.5, 1.3}, {0.5, 1.3}, {0.5, 1.3}, {1.9, 3.4}, {1.9, 3.4}, {1.9, 3.4}}},
+        // «Bueno,» given no time after a pause, where «micrófono» starts, which the alignment
+        // runs on from the end of «Bueno,» over a gap between words to the end of its own voice.
+        {"sin tiempo tras una pausa",
+         voz_en({{0.5, 1.0}, {1.6, 1.85}, {2.03, 2.6}, {2.9, 3.3}}, 3.5),
+         {{0.5, 1.0, "detrás."},
+          {1.75, 1.75, "Bueno,"},
+          {1.75, 2.6, "micrófono"},
+          {2.9, 3.05, "es"},
+          {3.05, 3.3, "todo."}},
+         {{0.5, 1.0}, {1.6, 1.85}, {2.03, 2.6}, {2.9, 3.3}, {2.9, 3.3}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

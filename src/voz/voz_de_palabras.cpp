@@ -554,9 +554,9 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<size_t
 }
 
 /// A word that the alignment gives no time at the start of a stretch, where the word after it
-/// starts, was said within that word's time, since a pause lies before it. Where that time holds
-/// a gap between words, the voice before the gap is the first word's and the voice after it the
-/// next word's.
+/// starts, has a pause before it rather than a word to share with: where the next word's time
+/// holds a gap between words, the voice before the gap is the first word's and the voice after it
+/// the next word's.
 void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                         const Nivel& nivel) {
     const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));

@@ -74,8 +74,9 @@ struct Tramo {
     double distancia(double t) const { return std::max({desde - t, t - hasta, 0.0}); }
 };
 
-std::vector<Tramo> tramos_de_voz(const Nivel& nivel) {
-    const auto largo_pausa = static_cast<size_t>(std::lround(pausa_entre_frases / salto));
+/// Voice between quiets of `separacion` or longer.
+std::vector<Tramo> tramos_de_voz(const Nivel& nivel, double separacion = pausa_entre_frases) {
+    const auto largo_pausa = static_cast<size_t>(std::lround(separacion / salto));
     std::vector<Tramo> tramos;
     size_t primera = 0, ultima = 0, sonoras = 0;
     const auto cerrar = [&] {
@@ -113,6 +114,45 @@ std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras) 
     return inicios;
 }
 
+/// The first gap between words within the voice from `t0` to `t1`: where the voice before it ends
+/// and where the voice after it begins.
+std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1) {
+    const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
+    bool sono = false;
+    size_t callada = 0;
+    for (size_t i = nivel.ventana_en(t0); i < nivel.ventana_en(t1); ++i) {
+        if (!nivel.suena(i)) {
+            ++callada;
+            continue;
+        }
+        if (sono && callada >= largo_hueco)
+            return Tramo{static_cast<double>(i - callada - 1) * salto + ventana,
+                         static_cast<double>(i) * salto};
+        sono = true;
+        callada = 0;
+    }
+    return std::nullopt;
+}
+
+/// Where the voice of each word begins, for a word whose start the alignment gives to a word with
+/// no time before it, at the start of a stretch: the voice after the first gap between words in
+/// its time (the voice before the gap is the other word's).
+std::vector<double> voz_propia(std::span<const proyecto::Palabra> palabras,
+                               std::span<const double> inicios, std::span<const Tramo> tramos,
+                               const Nivel& nivel) {
+    std::vector<double> propios(inicios.begin(), inicios.end());
+    for (size_t k = 1; k < palabras.size(); ++k) {
+        const auto& antes = palabras[k - 1];
+        if (antes.t1 > antes.t0 || antes.t0 != palabras[k].t0) continue;
+        const auto suyo = std::ranges::find_if(
+            tramos, [&](const Tramo& tramo) { return tramo.distancia(antes.t0) == 0; });
+        if (suyo == tramos.end() || (k > 1 && palabras[k - 2].t1 > suyo->desde)) continue;
+        if (const auto hueco = primer_hueco(nivel, palabras[k].t0, palabras[k].t1))
+            propios[k] = hueco->hasta;
+    }
+    return propios;
+}
+
 /// The stretch of voice that each word was said in. The alignment places words by the text, and
 /// may put the last words of a phrase on the voice after the pause that follows it, or the first
 /// on a hesitation before it; the stretches have their own evidence: each holds as many words
@@ -123,7 +163,7 @@ std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras) 
 /// for that.
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
                                           std::span<const double> inicios,
-                                          std::span<const Tramo> tramos) {
+                                          std::span<const Tramo> tramos, const Nivel& nivel) {
     constexpr double infinito = std::numeric_limits<double>::infinity();
     constexpr double peso_del_desplazamiento = 0.3;
     constexpr double peso_del_ritmo = 4;
@@ -134,6 +174,9 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     // How much longer than its sounds take the last word of a phrase is often drawn out; more
     // voice than that left to no word at a stretch's end is a word's.
     constexpr double final_alargado = 0.15;
+    // The voice between gaps between words, and where each word's own voice begins.
+    const auto trozos = tramos_de_voz(nivel, hueco_entre_palabras);
+    const auto propios = voz_propia(palabras, inicios, tramos, nivel);
     std::vector<double> sonidos_hasta(n + 1, 0);
     std::vector<double> finales_hasta(n + 1, 0);  // words that end a sentence
     for (size_t i = 0; i < n; ++i)
@@ -239,9 +282,19 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                         (sonidos_hasta[ultima] - sonidos_hasta[ultima - 1]) * segundos_por_sonido;
                     const double traidas =
                         (sonidos_hasta[j] - sonidos_hasta[ultima]) * segundos_por_sonido;
-                    const double holgura = ultima < j ? hueco_entre_palabras : final_alargado;
-                    sin_palabra += std::max(
-                        0.0, tramo.hasta - traidas - std::max(fin_esperado, tramo.desde) - holgura);
+                    // Nor is it drawn out over a gap between words: the voice after that is
+                    // another word's.
+                    double fin = fin_esperado;
+                    double holgura = ultima < j ? hueco_entre_palabras : final_alargado;
+                    const double propio = std::max(propios[ultima - 1], tramo.desde);
+                    const auto trozo = std::ranges::partition_point(
+                        trozos, [&](const Tramo& uno) { return uno.hasta <= propio; });
+                    if (trozo != trozos.end() && trozo->hasta < std::min(fin, tramo.hasta)) {
+                        fin = trozo->hasta;
+                        holgura = hueco_entre_palabras;
+                    }
+                    sin_palabra +=
+                        std::max(0.0, tramo.hasta - traidas - std::max(fin, tramo.desde) - holgura);
                 }
                 // A sentence that ends within a stretch, rather than before a pause, is rare.
                 const double finales =
@@ -559,27 +612,15 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<size_t
 /// the next word's.
 void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                         const Nivel& nivel) {
-    const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
         auto& primera = palabras[k];
         auto& siguiente = palabras[k + 1];
         if (primera.t1 > primera.t0 || siguiente.t0 != primera.t0 || suyo[k] != suyo[k + 1] ||
             (k > 0 && suyo[k - 1] == suyo[k]))
             continue;
-        bool sono = false;
-        size_t callada = 0;
-        for (size_t i = nivel.ventana_en(siguiente.t0); i < nivel.ventana_en(siguiente.t1); ++i) {
-            if (!nivel.suena(i)) {
-                ++callada;
-                continue;
-            }
-            if (sono && callada >= largo_hueco) {
-                primera.t1 = static_cast<double>(i - callada - 1) * salto + ventana;
-                siguiente.t0 = static_cast<double>(i) * salto;
-                break;
-            }
-            sono = true;
-            callada = 0;
+        if (const auto hueco = primer_hueco(nivel, siguiente.t0, siguiente.t1)) {
+            primera.t1 = hueco->desde;
+            siguiente.t0 = hueco->hasta;
         }
     }
 }
@@ -593,7 +634,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     auto& palabras = transcripcion.palabras;
     const auto tramos = tramos_de_voz(nivel);
     const auto inicios = inicios_dichos(palabras);
-    auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos);
+    auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);

@@ -12,10 +12,11 @@ namespace tovel::voz {
 /// the take. First each word goes to the stretch of voice between pauses that it was said in:
 /// the recogniser may put the last words of a phrase on the voice after the pause, or in the pause
 /// where it ends a word that it lets run on, or the first on a hesitation before it, where they
-/// leave too little time for the words said there or leave voice to no word. Then a start in a
-/// pause moves on to where the voice comes back, and the end comes back to where the voice that the
-/// word starts in stops for longer than any gap within a word; after a pause, a start within the
-/// voice comes back to where it begins. A sound held evenly on its own, longer than a syllable,
+/// leave too little time for the words said there or leave voice to no word (a phrase's last word
+/// is drawn out within its voice, not over a gap between words). Then a start in a pause moves on
+/// to where the voice comes back, and the end comes back to where the voice that the word starts
+/// in stops for longer than any gap within a word; after a pause, a start within the voice comes
+/// back to where it begins. A sound held evenly on its own, longer than a syllable,
 /// just before a word, which the recogniser did not write, is not taken for the word's start: the
 /// word starts where the voice after it does. A hesitation that the recogniser did write, but on
 /// the voice after it (with no length there, or too little room to be said after the held sound),

@@ -374,6 +374,28 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.9, 3.05, "es"},
           {3.05, 3.3, "todo."}},
          {{0.5, 1.0}, {1.6, 1.85}, {2.03, 2.6}, {2.9, 3.3}, {2.9, 3.3}}},
+        // «incensivo?» run on over a gap between words, past the voice of «¿no?», into the
+        // pause, and «¿No?» given no time where «Hasta» starts after it.
+        {"tras un hueco al final de la frase",
+         voz_en({{0.546, 1.439}, {1.55, 1.779}, {2.602, 3.817}}, 4.5),
+         {{0.7, 0.8, "¿Es"},
+          {0.8, 1.06, "muy"},
+          {1.06, 2.38, "incensivo?"},
+          {2.76, 2.76, "¿No?"},
+          {2.76, 2.9, "Hasta"},
+          {2.9, 3.18, "la"},
+          {3.18, 3.46, "semana"},
+          {3.46, 3.78, "que"},
+          {3.78, 4.36, "viene."}},
+         {{0.546, 1.439},
+          {0.546, 1.439},
+          {0.546, 1.439},
+          {1.55, 1.779},
+          {2.602, 3.817},
+          {2.602, 3.817},
+          {2.602, 3.817},
+          {2.602, 3.817},
+          {2.602, 3.817}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

@@ -74,8 +74,9 @@ struct Tramo {
     double distancia(double t) const { return std::max({desde - t, t - hasta, 0.0}); }
 };
 
-std::vector<Tramo> tramos_de_voz(const Nivel& nivel) {
-    const auto largo_pausa = static_cast<size_t>(std::lround(pausa_entre_frases / salto));
+/// Voice between quiets of `separacion` or longer.
+std::vector<Tramo> tramos_de_voz(const Nivel& nivel, double separacion = pausa_entre_frases) {
+    const auto largo_pausa = static_cast<size_t>(std::lround(separacion / salto));
     std::vector<Tramo> tramos;
     size_t primera = 0, ultima = 0, sonoras = 0;
     const auto cerrar = [&] {
@@ -113,6 +114,45 @@ std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras) 
     return inicios;
 }
 
+/// The first gap between words within the voice from `t0` to `t1`: where the voice before it ends
+/// and where the voice after it begins.
+std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1) {
+    const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
+    bool sono = false;
+    size_t callada = 0;
+    for (size_t i = nivel.ventana_en(t0); i < nivel.ventana_en(t1); ++i) {
+        if (!nivel.suena(i)) {
+            ++callada;
+            continue;
+        }
+        if (sono && callada >= largo_hueco)
+            return Tramo{static_cast<double>(i - callada - 1) * salto + ventana,
+                         static_cast<double>(i) * salto};
+        sono = true;
+        callada = 0;
+    }
+    return std::nullopt;
+}
+
+/// Where the voice of each word begins, for a word whose start the alignment gives to a word with
+/// no time before it, at the start of a stretch: the voice after the first gap between words in
+/// its time (the voice before the gap is the other word's).
+std::vector<double> voz_propia(std::span<const proyecto::Palabra> palabras,
+                               std::span<const double> inicios, std::span<const Tramo> tramos,
+                               const Nivel& nivel) {
+    std::vector<double> propios(inicios.begin(), inicios.end());
+    for (size_t k = 1; k < palabras.size(); ++k) {
+        const auto& antes = palabras[k - 1];
+        if (antes.t1 > antes.t0 || antes.t0 != palabras[k].t0) continue;
+        const auto suyo = std::ranges::find_if(
+            tramos, [&](const Tramo& tramo) { return tramo.distancia(antes.t0) == 0; });
+        if (suyo == tramos.end() || (k > 1 && palabras[k - 2].t1 > suyo->desde)) continue;
+        if (const auto hueco = primer_hueco(nivel, palabras[k].t0, palabras[k].t1))
+            propios[k] = hueco->hasta;
+    }
+    return propios;
+}
+
 /// The stretch of voice that each word was said in. The alignment places words by the text, and
 /// may put the last words of a phrase on the voice after the pause that follows it, or the first
 /// on a hesitation before it; the stretches have their own evidence: each holds as many words
@@ -123,7 +163,7 @@ std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras) 
 /// for that.
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
                                           std::span<const double> inicios,
-                                          std::span<const Tramo> tramos) {
+                                          std::span<const Tramo> tramos, const Nivel& nivel) {
     constexpr double infinito = std::numeric_limits<double>::infinity();
     constexpr double peso_del_desplazamiento = 0.3;
     constexpr double peso_del_ritmo = 4;
@@ -134,6 +174,9 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     // How much longer than its sounds take the last word of a phrase is often drawn out; more
     // voice than that left to no word at a stretch's end is a word's.
     constexpr double final_alargado = 0.15;
+    // The voice between gaps between words, and where each word's own voice begins.
+    const auto trozos = tramos_de_voz(nivel, hueco_entre_palabras);
+    const auto propios = voz_propia(palabras, inicios, tramos, nivel);
     std::vector<double> sonidos_hasta(n + 1, 0);
     std::vector<double> finales_hasta(n + 1, 0);  // words that end a sentence
     for (size_t i = 0; i < n; ++i)
@@ -157,6 +200,19 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         if (std::ranges::any_of(tramos,
                                 [&](const Tramo& otro) { return otro.distancia(dicho) == 0; }))
             en_voz[k] = dicho;
+    }
+    // A word that the alignment places wholly in a pause, right where it ends a word that it
+    // started on the voice before the pause and let run on into it, has no voice of its own
+    // there: it was said with that word, and is as far from each stretch as that word's start.
+    std::vector<double> dichos(inicios.begin(), inicios.end());
+    for (size_t k = 1; k < n; ++k) {
+        const auto& palabra = palabras[k];
+        const auto despues = std::ranges::find_if(
+            tramos, [&](const Tramo& tramo) { return tramo.hasta > palabra.t0; });
+        if (palabra.t0 == palabras[k - 1].t1 && despues != tramos.begin() &&
+            (despues == tramos.end() || despues->desde >= palabra.t1) &&
+            std::prev(despues)->distancia(inicios[k - 1]) == 0)
+            dichos[k] = inicios[k - 1];
     }
     const auto desplazado = [&](const Tramo& tramo, size_t k, double t) {
         return tramo.distancia(t) + peso_de_adelantar * std::max(tramo.desde - en_voz[k], 0.0);
@@ -206,10 +262,10 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             double desplazamiento = 0;
             for (size_t i = j; i-- > cerca;) {
                 const double inicio = inicios[i];
-                desplazamiento +=
-                    peso_del_desplazamiento *
-                    desplazado(tramo, i,
-                               i < cola ? inicio : std::max(tramo.hasta, inicio - retraso_despues));
+                double dicho = dichos[i];
+                if (dicho == inicio && i >= cola)
+                    dicho = std::max(tramo.hasta, inicio - retraso_despues);
+                desplazamiento += peso_del_desplazamiento * desplazado(tramo, i, dicho);
                 if (!std::isfinite(costes[i])) continue;
                 // Voice given to no word: before the first word, and after the last word said
                 // in the stretch, which lasts about as long as its sounds take, and the words
@@ -226,9 +282,19 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                         (sonidos_hasta[ultima] - sonidos_hasta[ultima - 1]) * segundos_por_sonido;
                     const double traidas =
                         (sonidos_hasta[j] - sonidos_hasta[ultima]) * segundos_por_sonido;
-                    const double holgura = ultima < j ? hueco_entre_palabras : final_alargado;
-                    sin_palabra += std::max(
-                        0.0, tramo.hasta - traidas - std::max(fin_esperado, tramo.desde) - holgura);
+                    // Nor is it drawn out over a gap between words: the voice after that is
+                    // another word's.
+                    double fin = fin_esperado;
+                    double holgura = ultima < j ? hueco_entre_palabras : final_alargado;
+                    const double propio = std::max(propios[ultima - 1], tramo.desde);
+                    const auto trozo = std::ranges::partition_point(
+                        trozos, [&](const Tramo& uno) { return uno.hasta <= propio; });
+                    if (trozo != trozos.end() && trozo->hasta < std::min(fin, tramo.hasta)) {
+                        fin = trozo->hasta;
+                        holgura = hueco_entre_palabras;
+                    }
+                    sin_palabra +=
+                        std::max(0.0, tramo.hasta - traidas - std::max(fin, tramo.desde) - holgura);
                 }
                 // A sentence that ends within a stretch, rather than before a pause, is rare.
                 const double finales =
@@ -540,6 +606,25 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<size_t
     }
 }
 
+/// A word that the alignment gives no time at the start of a stretch, where the word after it
+/// starts, has a pause before it rather than a word to share with: where the next word's time
+/// holds a gap between words, the voice before the gap is the first word's and the voice after it
+/// the next word's.
+void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                        const Nivel& nivel) {
+    for (size_t k = 0; k + 1 < palabras.size(); ++k) {
+        auto& primera = palabras[k];
+        auto& siguiente = palabras[k + 1];
+        if (primera.t1 > primera.t0 || siguiente.t0 != primera.t0 || suyo[k] != suyo[k + 1] ||
+            (k > 0 && suyo[k - 1] == suyo[k]))
+            continue;
+        if (const auto hueco = primer_hueco(nivel, siguiente.t0, siguiente.t1)) {
+            primera.t1 = hueco->desde;
+            siguiente.t0 = hueco->hasta;
+        }
+    }
+}
+
 }  // namespace
 
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
@@ -549,11 +634,12 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     auto& palabras = transcripcion.palabras;
     const auto tramos = tramos_de_voz(nivel);
     const auto inicios = inicios_dichos(palabras);
-    auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos);
+    auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
     llevar_a_su_titubeo(palabras, suyo, tramos, nivel, voz.envolvente);
+    partir_en_su_hueco(palabras, suyo, nivel);
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words

@@ -10,16 +10,19 @@ namespace tovel::voz {
 /// The recogniser places a word by the text it wrote, and lets the last word of a phrase run on
 /// into the pause after it. This takes each word's ends off the quiet around it, by the level of
 /// the take. First each word goes to the stretch of voice between pauses that it was said in:
-/// the recogniser may put the last words of a phrase on the voice after the pause, or the first
-/// on a hesitation before it, where they leave too little time for the words said there or leave
-/// voice to no word. Then a start in a pause moves on to where the voice comes back, and the end
-/// comes back to where the voice that the word starts in stops for longer than any gap within a
-/// word; after a pause, a start within the voice comes back to where it begins. A sound held
-/// evenly on its own, longer than a syllable, just before a word, which the recogniser did not
-/// write, is not taken for the word's start: the word starts where the voice after it does. A
-/// hesitation that the recogniser did write, but on the voice after it (with no length there, or
-/// too little room to be said after the held sound), goes back onto the held sound, and the words
-/// after it keep to their own voice. Words that the recogniser gives no time, piled up where the
+/// the recogniser may put the last words of a phrase on the voice after the pause, or in the pause
+/// where it ends a word that it lets run on, or the first on a hesitation before it, where they
+/// leave too little time for the words said there or leave voice to no word (a phrase's last word
+/// is drawn out within its voice, not over a gap between words). Then a start in a pause moves on
+/// to where the voice comes back, and the end comes back to where the voice that the word starts
+/// in stops for longer than any gap within a word; after a pause, a start within the voice comes
+/// back to where it begins. A sound held evenly on its own, longer than a syllable,
+/// just before a word, which the recogniser did not write, is not taken for the word's start: the
+/// word starts where the voice after it does. A hesitation that the recogniser did write, but on
+/// the voice after it (with no length there, or too little room to be said after the held sound),
+/// goes back onto the held sound, and the words after it keep to their own voice. A word given no
+/// time at the start of a stretch, where the next word starts, is the voice of that word's time up
+/// to its first gap between words. Words that the recogniser gives no time, piled up where the
 /// word before them ends, share that word's time, and any other word given none where the voice
 /// goes on takes some from the words beside it. In a take that has been through noise suppression
 /// the voice is told by its highs, as the silences are. A word that no voice reaches keeps its

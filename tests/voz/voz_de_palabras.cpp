@@ -353,6 +353,49 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {3.0, 3.3, "See"},
           {3.3, 3.8, "you."}},
          {{0.5, 1.6}, {0.5, 1.6}, {0.5, 1.6}, {1.72, 2.1}, {3.0, 3.8}, {3.0, 3.8}}},
+        // «semana» run on into the pause, and «basta,» given a sliver of it right where that
+        // ends, nearer the voice after the pause than its own.
+        {"en la pausa tras una que se alarga",
+         voz_en({{0.5, 1.3}, {1.9, 3.4}}, 3.5),
+         {{0.5, 0.8, "por"},
+          {0.8, 1.7, "semana"},
+          {1.7, 1.74, "basta,"},
+          {2.2, 2.7, "cambiad"},
+          {2.7, 2.8, "la"},
+          {2.8, 3.4, "maceta."}},
+         {{0.5, 1.3}, {0.5, 1.3}, {0.5, 1.3}, {1.9, 3.4}, {1.9, 3.4}, {1.9, 3.4}}},
+        // «Bueno,» given no time after a pause, where «micrófono» starts, which the alignment
+        // runs on from the end of «Bueno,» over a gap between words to the end of its own voice.
+        {"sin tiempo tras una pausa",
+         voz_en({{0.5, 1.0}, {1.6, 1.85}, {2.03, 2.6}, {2.9, 3.3}}, 3.5),
+         {{0.5, 1.0, "detrás."},
+          {1.75, 1.75, "Bueno,"},
+          {1.75, 2.6, "micrófono"},
+          {2.9, 3.05, "es"},
+          {3.05, 3.3, "todo."}},
+         {{0.5, 1.0}, {1.6, 1.85}, {2.03, 2.6}, {2.9, 3.3}, {2.9, 3.3}}},
+        // «incensivo?» run on over a gap between words, past the voice of «¿no?», into the
+        // pause, and «¿No?» given no time where «Hasta» starts after it.
+        {"tras un hueco al final de la frase",
+         voz_en({{0.546, 1.439}, {1.55, 1.779}, {2.602, 3.817}}, 4.5),
+         {{0.7, 0.8, "¿Es"},
+          {0.8, 1.06, "muy"},
+          {1.06, 2.38, "incensivo?"},
+          {2.76, 2.76, "¿No?"},
+          {2.76, 2.9, "Hasta"},
+          {2.9, 3.18, "la"},
+          {3.18, 3.46, "semana"},
+          {3.46, 3.78, "que"},
+          {3.78, 4.36, "viene."}},
+         {{0.546, 1.439},
+          {0.546, 1.439},
+          {0.546, 1.439},
+          {1.55, 1.779},
+          {2.602, 3.817},
+          {2.602, 3.817},
+          {2.602, 3.817},
+          {2.602, 3.817},
+          {2.602, 3.817}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

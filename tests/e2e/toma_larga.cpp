@@ -83,6 +83,10 @@ TEST(TomaLarga, EveryStretchIsHeardAndItsPlantedCutsProposedAsInTheTakesAlone) {
             "«{}» at {:.2f} s and the four words after it", palabras[i].texto, palabras[i].t0);
     }
 
+    // As in the takes alone, few words lie outside the phrase they were said in.
+    const auto desvio = apoyo::desvio_de_palabras(unida.piezas, apoyo::oidas(palabras));
+    EXPECT_LE(desvio.fuera, desvio.palabras / 20) << desvio.primera;
+
     const auto cubierto = [&](double t0, double t1, std::string_view tipo) {
         double mas = 0;
         for (const auto& una : propuestas.elementos()) {

@@ -605,8 +605,10 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
             ++fin;
         if (fin == palabras.size() || palabras[fin].t0 < palabras[i].t1) fin = i + 1;
         auto& palabra = palabras[i];
+        // The alignment comes late: a word it puts in the quiet just after the stretch it was
+        // said in, nearer than a pause between phrases, was said on it.
         const bool en_su_tramo = suyo[i] < tramos.size() && palabra.t1 > tramos[suyo[i]].desde &&
-                                 palabra.t0 < tramos[suyo[i]].hasta;
+                                 palabra.t0 < tramos[suyo[i]].hasta + pausa_entre_frases;
         ajustar(palabra, nivel, i == 0 ? 0 : palabras[i - 1].t1);
         // Nor does the quiet around it take a word out of the stretch it was said in.
         if (en_su_tramo) {

@@ -353,6 +353,18 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {3.0, 3.3, "See"},
           {3.3, 3.8, "you."}},
          {{0.5, 1.6}, {0.5, 1.6}, {0.5, 1.6}, {1.72, 2.1}, {3.0, 3.8}, {3.0, 3.8}}},
+        // «eh,» said alone between pauses, from 1.4 to 1.56 s, its level flickering about the
+        // threshold as a processed take's highs do, and written late, with a length of its own,
+        // in the quiet after it, where «de» runs on to.
+        {"en la pausa tras su voz",
+         voz_en({{0.2, 1.0}, {1.4, 1.44}, {1.446, 1.48}, {1.486, 1.52}, {1.526, 1.56}, {2.2, 3.0}}),
+         {{0.3, 0.6, "plantas"},
+          {0.6, 1.7, "de"},
+          {1.7, 1.7, "casa,"},
+          {1.7, 1.8, "eh,"},
+          {2.2, 2.6, "casi"},
+          {2.6, 3.0, "todas."}},
+         {{0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {1.4, 1.56}, {2.2, 3.0}, {2.2, 3.0}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

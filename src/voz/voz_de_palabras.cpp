@@ -151,6 +151,7 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     // voice of a stretch costs three times its move when placed on a later one. Started in a
     // pause, the word may be the voice after it.
     constexpr double peso_de_adelantar = 2;
+    constexpr double peso_de_lo_explicado = 0.005;
     std::vector<double> en_voz(n, infinito);  // where each word starts on voice, if it does
     for (size_t k = 0; k < n; ++k) {
         const double dicho = std::max(inicios[k], palabras[k].t0);
@@ -206,10 +207,14 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             double desplazamiento = 0;
             for (size_t i = j; i-- > cerca;) {
                 const double inicio = inicios[i];
+                // A move that lateness explains still costs a little of the move as heard: of two
+                // ways that it explains as well, the one that leaves the word where it was heard.
                 desplazamiento +=
                     peso_del_desplazamiento *
-                    desplazado(tramo, i,
-                               i < cola ? inicio : std::max(tramo.hasta, inicio - retraso_despues));
+                    (i < cola
+                         ? desplazado(tramo, i, inicio)
+                         : desplazado(tramo, i, std::max(tramo.hasta, inicio - retraso_despues)) +
+                               peso_de_lo_explicado * tramo.distancia(inicio));
                 if (!std::isfinite(costes[i])) continue;
                 // Voice given to no word: before the first word, and after the last word said
                 // in the stretch, which lasts about as long as its sounds take, and the words

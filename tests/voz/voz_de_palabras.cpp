@@ -365,6 +365,42 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.2, 2.6, "casi"},
           {2.6, 3.0, "todas."}},
          {{0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {1.4, 1.56}, {2.2, 3.0}, {2.2, 3.0}}},
+        // «o sea,» ends the first stretch and «cuando las raíces ya no caben.» is the second; the
+        // recogniser starts «cuando» a little into it and squeezes the words after it at its end.
+        // That lateness would also explain «cuando» said at the first stretch's end, but nothing
+        // tells that it was: it stays where it was heard.
+        {"tarde con las que la siguen",
+         voz_en({{0.4, 2.62}, {2.88, 4.43}}, 5),
+         {{0.64, 0.94, "también"},
+          {0.94, 1.16, "habla"},
+          {1.16, 1.24, "más"},
+          {1.24, 1.48, "de"},
+          {1.48, 1.82, "cada"},
+          {1.82, 2.04, "dos"},
+          {2.04, 2.32, "años,"},
+          {2.56, 2.58, "o"},
+          {2.58, 2.82, "sea,"},
+          {3.04, 3.38, "cuando"},
+          {3.38, 3.50, "buenas"},
+          {3.50, 3.62, "al"},
+          {3.62, 3.86, "seis"},
+          {3.86, 4.22, "años"},
+          {4.22, 4.94, "caben."}},
+         {{0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {2.88, 4.43},
+          {2.88, 4.43},
+          {2.88, 4.43},
+          {2.88, 4.43},
+          {2.88, 4.43},
+          {2.88, 4.43}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

@@ -401,6 +401,28 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.88, 4.43},
           {2.88, 4.43},
           {2.88, 4.43}}},
+        // «Oh,» alone between pauses, written on its own voice, after a phrase whose words the
+        // recogniser starts 0.3 s late: that lateness ends with the phrase's stretch.
+        {"tras una frase que llega tarde",
+         voz_en({{0.5, 0.9}, {1.0, 2.3}, {2.74, 3.0}, {3.6, 4.5}}, 5),
+         {{0.5, 0.9, "making"},
+          {1.3, 1.6, "coffee"},
+          {1.6, 1.9, "with"},
+          {1.9, 2.0, "a"},
+          {2.0, 2.3, "simple"},
+          {2.3, 2.78, "filter."},
+          {2.78, 3.0, "Oh,"},
+          {3.7, 4.0, "you"},
+          {4.0, 4.5, "eat."}},
+         {{0.5, 2.3},
+          {0.5, 2.3},
+          {0.5, 2.3},
+          {0.5, 2.3},
+          {0.5, 2.3},
+          {0.5, 2.3},
+          {2.74, 3.0},
+          {3.6, 4.5},
+          {3.6, 4.5}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

@@ -305,18 +305,27 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
             if (ultima < fin) {
                 // The last word left in place, when the recogniser gave it less time than its
                 // sounds take at a pace, was said on voice that the word before it took: that
-                // one shares the end too.
-                const auto apretada = [&](size_t k) {
-                    const double esperado =
-                        static_cast<double>(std::max<size_t>(sonidos(palabras[k].texto), 1)) *
-                        segundos_por_sonido;
-                    return std::log(esperado / std::max(palabras[k].t1 - palabras[k].t0, 1e-3)) >
+                // one shares the end too. So was it when the recogniser started it too late for
+                // it and the words brought back to say theirs before the stretch ends, where
+                // those have a length of their own; words piled on it were said with it.
+                const auto apretadas = [&](size_t k, size_t hasta, double t1) {
+                    double esperado = 0;
+                    for (size_t m = k; m < hasta; ++m)
+                        esperado +=
+                            static_cast<double>(std::max<size_t>(sonidos(palabras[m].texto), 1)) *
+                            segundos_por_sonido;
+                    return std::log(esperado / std::max(t1 - palabras[k].t0, 1e-3)) >
                            holgura_de_ritmo;
                 };
+                const bool con_largo = std::all_of(
+                    palabras.begin() + static_cast<std::ptrdiff_t>(ultima),
+                    palabras.begin() + static_cast<std::ptrdiff_t>(fin),
+                    [](const proyecto::Palabra& palabra) { return palabra.t1 > palabra.t0; });
                 size_t desde = ultima - 1;
                 // Not back to a word that already shares the start.
                 const size_t tope = primera > i ? primera + 1 : primera;
-                while (desde > tope && apretada(desde)) --desde;
+                if (desde > tope && con_largo && apretadas(desde, fin, tramo.hasta)) --desde;
+                while (desde > tope && apretadas(desde, desde + 1, palabras[desde].t1)) --desde;
                 repartir_entre(grupo.subspan(desde, fin - desde),
                                std::clamp(palabras[desde].t0, tramo.desde, tramo.hasta),
                                tramo.hasta);

@@ -403,6 +403,26 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.88, 4.43}}},
         // «Oh,» alone between pauses, written on its own voice, after a phrase whose words the
         // recogniser starts 0.3 s late: that lateness ends with the phrase's stretch.
+        // The same, but with «great,» given a length of its own, on the voice of «right?», and
+        // «right?» placed in the pause, nearer the phrase after it.
+        {"con largo propio sobre la voz de la siguiente",
+         voz_en({{0.5, 0.74}, {0.83, 1.11}, {1.18, 1.53}, {1.63, 1.94}, {2.78, 4.0}}, 4.5),
+         {{0.63, 1.05, "It"},
+          {1.05, 1.85, "smells"},
+          {1.85, 2.13, "great,"},
+          {2.55, 2.61, "right?"},
+          {2.95, 3.11, "See"},
+          {3.11, 3.43, "you"},
+          {3.43, 3.85, "next"},
+          {3.85, 3.85, "time."}},
+         {{0.5, 1.53},
+          {0.5, 1.53},
+          {0.5, 1.53},
+          {1.63, 1.94},
+          {2.78, 4.0},
+          {2.78, 4.0},
+          {2.78, 4.0},
+          {2.78, 4.0}}},
         {"tras una frase que llega tarde",
          voz_en({{0.5, 0.9}, {1.0, 2.3}, {2.74, 3.0}, {3.6, 4.5}}, 5),
          {{0.5, 0.9, "making"},

@@ -533,19 +533,29 @@ bool cabe_tras(const Titubeo& titubeo, double fin, size_t sonidos) {
 /// A word that the alignment gives no length at the start of a stretch, just after a stretch that
 /// no word was given and that is one sound held on its own: the recogniser wrote the hesitation,
 /// but where the voice after it begins. The word takes the held sound, and the voice it leaves at
-/// the start of its stretch is the next word's.
-void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
-                         std::span<const Tramo> tramos, const Nivel& nivel,
+/// the start of its stretch is the next word's. So it is when the held sound was given only the
+/// word before, which the alignment started in the pause before that sound, rather than on it:
+/// that word ends the phrase before the pause, and shares its end with the word before it.
+void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const double> inicios,
+                         std::span<size_t> suyo, std::span<const Tramo> tramos, const Nivel& nivel,
                          std::span<const float> todo) {
     for (size_t i = 0; i < palabras.size(); ++i) {
         auto& palabra = palabras[i];
         const size_t t = suyo[i];
-        if (palabra.t1 > palabra.t0 || t == 0 || t >= tramos.size() ||
-            (i > 0 && suyo[i - 1] >= t - 1))
-            continue;
+        if (palabra.t1 > palabra.t0 || t == 0 || t >= tramos.size()) continue;
+        const bool desplazada = i > 1 && suyo[i - 1] == t - 1 && suyo[i - 2] < t - 1 &&
+                                inicios[i - 1] < tramos[t - 1].desde &&
+                                inicios[i - 1] > tramos[suyo[i - 2]].hasta;
+        if (i > 0 && suyo[i - 1] >= t - 1 && !desplazada) continue;
         const Tramo& antes = tramos[t - 1];
         const auto titubeo = titubeo_desde(nivel, todo, antes.desde);
         if (!titubeo || titubeo->vuelve < tramos[t].desde) continue;
+        if (desplazada) {
+            const Tramo& frase = tramos[suyo[i - 2]];
+            suyo[i - 1] = suyo[i - 2];
+            repartir_entre(palabras.subspan(i - 2, 2),
+                           std::clamp(palabras[i - 2].t0, frase.desde, frase.hasta), frase.hasta);
+        }
         palabra.t0 = antes.desde;
         palabra.t1 = titubeo->hasta;
         suyo[i] = t - 1;
@@ -567,7 +577,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
-    llevar_a_su_titubeo(palabras, suyo, tramos, nivel, voz.envolvente);
+    llevar_a_su_titubeo(palabras, inicios, suyo, tramos, nivel, voz.envolvente);
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words

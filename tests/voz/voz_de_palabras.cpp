@@ -260,22 +260,39 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
 
 TEST(VozDePalabras, TheWordBeforeAHesitationIsNotDrawnOntoItsHeldSound) {
     // «a simple filter.» ends at 1.0 s, a hum held from 1.4 to 1.76 s, and «you need beans.» from
-    // 2.36 s. The alignment starts «filter.» at the very end of its voice and writes the hum with
-    // no length at the start of «you»: the recogniser comes late, not early, so the hum is the
-    // word written after it.
+    // 2.36 s. The recogniser writes the hum with no length at the start of «you»: it comes late,
+    // not early, so the hum is the word written after «filter.».
     const auto voz = voz_en({{0.3, 1.0}, {2.36, 3.3}}, 3.5, {{1.4, 1.76}});
-    Transcripcion transcripcion{.palabras = {{0.3, 0.97, "simple"},
-                                             {0.97, 1.47, "filter."},
-                                             {2.49, 2.49, "Um,"},
-                                             {2.49, 2.67, "you"},
-                                             {2.67, 3.0, "need"},
-                                             {3.0, 3.3, "beans."}}};
-    ajustar_a_la_voz(transcripcion, voz);
-    const auto& puestas = transcripcion.palabras;
-    EXPECT_LE(puestas[1].t1, 1.0 + 0.006) << puestas[1].t0 << "–" << puestas[1].t1;
-    EXPECT_NEAR(puestas[2].t0, 1.4, 0.006);
-    EXPECT_NEAR(puestas[2].t1, 1.76, 0.006);
-    EXPECT_GE(puestas[3].t0, 2.36 - 0.006);
+    const std::pair<const char*, std::vector<Palabra>> casos[] = {
+        // «filter.» started at the very end of its voice.
+        {"al final de su voz",
+         {{0.3, 0.97, "simple"},
+          {0.97, 1.47, "filter."},
+          {2.49, 2.49, "Um,"},
+          {2.49, 2.67, "you"},
+          {2.67, 3.0, "need"},
+          {3.0, 3.3, "beans."}}},
+        // «filter.» started in the pause, nearer the hum than its own voice.
+        {"en la pausa",
+         {{0.3, 1.28, "simple"},
+          {1.28, 1.48, "filter."},
+          {2.45, 2.45, "Um,"},
+          {2.49, 2.67, "you"},
+          {2.67, 3.0, "need"},
+          {3.0, 3.3, "beans."}}},
+    };
+    for (const auto& [nombre, palabras] : casos) {
+        Transcripcion transcripcion{.palabras = palabras};
+        ajustar_a_la_voz(transcripcion, voz);
+        const auto& puestas = transcripcion.palabras;
+        SCOPED_TRACE(fmt::format("{}: filter. {}–{}, Um, {}–{}", nombre, puestas[1].t0,
+                                 puestas[1].t1, puestas[2].t0, puestas[2].t1));
+        EXPECT_LE(puestas[1].t1, 1.0 + 0.006);
+        EXPECT_GE(puestas[1].t1 - puestas[1].t0, 0.02);
+        EXPECT_NEAR(puestas[2].t0, 1.4, 0.006);
+        EXPECT_NEAR(puestas[2].t1, 1.76, 0.006);
+        EXPECT_GE(puestas[3].t0, 2.36 - 0.006);
+    }
 }
 
 TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToNoWord) {

@@ -548,7 +548,13 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const 
                                 inicios[i - 1] > tramos[suyo[i - 2]].hasta;
         if (i > 0 && suyo[i - 1] >= t - 1 && !desplazada) continue;
         const Tramo& antes = tramos[t - 1];
-        const auto titubeo = titubeo_desde(nivel, todo, antes.desde);
+        auto titubeo = titubeo_desde(nivel, todo, antes.desde);
+        // Not held evenly, a sound alone between pauses that is too short for more than two
+        // syllables and that no word was given is the hesitation too, where the word given no
+        // length is written at the very start of the voice after it.
+        if (!titubeo && !desplazada && antes.largo() >= hueco_entre_palabras &&
+            antes.largo() <= 2 * silaba && palabra.t0 - tramos[t].desde < pausa_entre_frases)
+            titubeo = Titubeo{.hasta = antes.hasta, .vuelve = tramos[t].desde};
         if (!titubeo || titubeo->vuelve < tramos[t].desde) continue;
         if (desplazada) {
             const Tramo& frase = tramos[suyo[i - 2]];

@@ -241,6 +241,15 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
          1.4,
          1.72,
          2.2},
+        // «casa,» ends at 1.0 s, an «eh» from 1.4 to 1.56 s that is not held evenly, and «tras
+        // todas.» from 2.2 s. The recogniser wrote the «eh» with no length at the start of
+        // «tras».
+        {"sin sostener",
+         voz_en({{0.5, 1.0}, {1.4, 1.56}, {2.2, 3.0}}, 3.5),
+         {{0.5, 1.0, "casa,"}, {2.3, 2.3, "de,"}, {2.3, 2.6, "tras"}, {2.6, 3.0, "todas."}},
+         1.4,
+         1.56,
+         2.2},
     };
     for (const auto& [nombre, voz, palabras, desde, hasta, siguiente] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

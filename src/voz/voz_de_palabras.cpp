@@ -337,7 +337,8 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
 
 /// Words said one right after another, of which some still last no time, share their time again:
 /// each a little, and the rest in proportion to their sounds.
-void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo) {
+void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                       const Silencios& voz) {
     constexpr double parte_minima = 0.03;
     for (size_t desde = 0; desde < palabras.size();) {
         size_t hasta = desde + 1;
@@ -350,7 +351,17 @@ void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const si
         if (corta && hasta - desde > 1) {
             const auto grupo = std::span(palabras).subspan(desde, hasta - desde);
             const double t0 = grupo.front().t0;
-            const double largo = grupo.back().t1 - t0;
+            double t1 = grupo.back().t1;
+            // Voice that goes on from them, or comes back after them within a stop's closure,
+            // and that no word holds up to the next one, is theirs too: the alignment left them
+            // only the closure.
+            if (hasta < palabras.size() && suyo[hasta] == suyo[desde] && palabras[hasta].t0 > t1) {
+                const auto despues =
+                    silencios::tramos_de_voz(voz, t1, palabras[hasta].t0, hueco_entre_palabras);
+                if (!despues.empty() && despues.front().desde - t1 < hueco_entre_palabras)
+                    t1 = std::min(palabras[hasta].t0, despues.front().hasta);
+            }
+            const double largo = t1 - t0;
             const double minimo = std::min(parte_minima, largo / static_cast<double>(grupo.size()));
             double total = 0;
             for (const auto& palabra : grupo)
@@ -654,7 +665,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         i = fin;
     }
     dar_tiempo_a_las_cortas(palabras, suyo, tramos, voz);
-    repartir_seguidas(palabras, suyo);
+    repartir_seguidas(palabras, suyo, voz);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

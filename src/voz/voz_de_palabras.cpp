@@ -581,6 +581,41 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const 
     }
 }
 
+/// A word that the alignment gives no length, not piled where the word before ends, at the start
+/// of a stretch's words, just after a short sound alone between pauses that holds a word or two
+/// brought from the end of the phrase before: the recogniser wrote the hesitation where the voice
+/// after it begins, and slid the last words of that phrase one stretch late, onto the sound and
+/// the start of the voice after it. Those words end the phrase before, sharing its end with the
+/// word before them, and the hesitation takes the sound.
+void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
+                         std::span<const Tramo> tramos) {
+    constexpr size_t corridas_maximas = 2;  // what such a sound and the start after it hold
+    for (size_t i = 1; i < palabras.size(); ++i) {
+        const size_t t = suyo[i];
+        if (palabras[i].t1 > palabras[i].t0 || palabras[i].t0 == palabras[i - 1].t1 || t < 2 ||
+            t >= tramos.size())
+            continue;
+        const Tramo& sonido = tramos[t - 1];
+        if (sonido.largo() < hueco_entre_palabras || sonido.largo() > 2 * silaba) continue;
+        size_t primera = i;  // the first word slid
+        while (primera > 0 && suyo[primera - 1] >= t - 1) --primera;
+        if (primera == 0 || primera == i || i - primera > corridas_maximas ||
+            std::none_of(suyo.begin() + static_cast<std::ptrdiff_t>(primera),
+                         suyo.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](size_t tramo) { return tramo == t - 1; }))
+            continue;
+        const Tramo& frase = tramos[suyo[primera - 1]];
+        for (size_t k = primera; k < i; ++k) suyo[k] = suyo[primera - 1];
+        repartir_entre(palabras.subspan(primera - 1, i - primera + 1),
+                       std::clamp(palabras[primera - 1].t0, frase.desde, frase.hasta), frase.hasta);
+        palabras[i].t0 = sonido.desde;
+        palabras[i].t1 = sonido.hasta;
+        suyo[i] = t - 1;
+        if (i + 1 < palabras.size() && suyo[i + 1] == t)
+            palabras[i + 1].t0 = std::min(palabras[i + 1].t0, tramos[t].desde);
+    }
+}
+
 }  // namespace
 
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
@@ -595,6 +630,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
     llevar_a_su_titubeo(palabras, inicios, suyo, tramos, nivel, voz.envolvente);
+    devolver_lo_corrido(palabras, suyo, tramos);
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words

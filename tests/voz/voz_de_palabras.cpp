@@ -482,6 +482,19 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {1.93, 4.78},
           {1.93, 4.78},
           {1.93, 4.78}}},
+        // «plantas de casa,» ends at 1.0 s, an «eh» lies alone from 1.4 to 1.56 s, and «casi
+        // todas.» is said from 2.2 s. The recogniser slid «de» onto the «eh» and «casa,» onto
+        // «casi», and wrote the «eh» as «de» with no length after them.
+        {"corridas tras un titubeo",
+         voz_en({{0.2, 1.0}, {1.4, 1.56}, {2.2, 3.0}}, 3.5),
+         {{0.2, 0.34, "las"},
+          {0.34, 1.42, "plantas"},
+          {1.42, 2.34, "de"},
+          {2.34, 2.56, "casa,"},
+          {2.74, 2.74, "de"},
+          {2.74, 2.74, "casi"},
+          {2.74, 3.0, "todas."}},
+         {{0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {1.4, 1.56}, {2.2, 3.0}, {2.2, 3.0}}},
         {"tras una frase que llega tarde",
          voz_en({{0.5, 0.9}, {1.0, 2.3}, {2.74, 3.0}, {3.6, 4.5}}, 5),
          {{0.5, 0.9, "making"},

@@ -581,8 +581,8 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const 
     }
 }
 
-/// A word that the alignment gives no length, not piled where the word before ends, at the start
-/// of a stretch's words, just after a short sound alone between pauses that holds a word or two
+/// A word that the alignment gives no length, not said with the word before, at the start of a
+/// stretch's words, just after a short sound alone between pauses that holds a word or two
 /// brought from the end of the phrase before: the recogniser wrote the hesitation where the voice
 /// after it begins, and slid the last words of that phrase one stretch late, onto the sound and
 /// the start of the voice after it. Those words end the phrase before, sharing its end with the
@@ -592,10 +592,13 @@ void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t
     constexpr size_t corridas_maximas = 2;  // what such a sound and the start after it hold
     for (size_t i = 1; i < palabras.size(); ++i) {
         const size_t t = suyo[i];
-        if (palabras[i].t1 > palabras[i].t0 || palabras[i].t0 == palabras[i - 1].t1 || t < 2 ||
-            t >= tramos.size())
-            continue;
+        if (palabras[i].t1 > palabras[i].t0 || t < 2 || t >= tramos.size()) continue;
         const Tramo& sonido = tramos[t - 1];
+        // Piled where the word before ends, it was said with that word, unless that one lies in
+        // the quiet after the sound, where nothing was said.
+        if (palabras[i].t0 == palabras[i - 1].t1 &&
+            (palabras[i - 1].t0 <= sonido.hasta || palabras[i - 1].t0 >= tramos[t].desde))
+            continue;
         if (sonido.largo() < hueco_entre_palabras || sonido.largo() > 2 * silaba) continue;
         size_t primera = i;  // the first word slid
         while (primera > 0 && suyo[primera - 1] >= t - 1) --primera;

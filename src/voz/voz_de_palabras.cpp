@@ -637,10 +637,10 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words
-        // that follow, which then come late until the next stretch it gives to no word, the
-        // next pause, or the end of the stretch they were said in: the words of the next one
-        // it finds again after the quiet. Lasting voice there that the word before does not
-        // reach begins the next word.
+        // that follow, which then come late until the next stretch it gives to no word or the
+        // next pause; after a shorter quiet, the words of the next stretch come no earlier
+        // than where its voice begins. Lasting voice there that the word before does not reach
+        // begins the next word.
         if (i > 0 && palabras[i].t0 > crudas[i - 1]) {
             const auto voz_libre =
                 voz_sin_palabra(nivel, palabras[i - 1].t1, crudas[i - 1], palabras[i].t0);
@@ -657,9 +657,12 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
                     palabras[i].t0 = titubeo->vuelve;
                     palabras[i].t1 = std::max(palabras[i].t1, titubeo->vuelve);
                 } else {
-                    const double retraso = palabras[i].t0 - (tras ? titubeo->vuelve : *voz_libre);
+                    double retraso = palabras[i].t0 - (tras ? titubeo->vuelve : *voz_libre);
                     for (size_t j = i; j < palabras.size(); ++j) {
-                        if (j > i && (palabras[j].t0 > crudas[j - 1] || suyo[j] != suyo[i] ||
+                        if (j > i && suyo[j] != suyo[j - 1] && suyo[j] < tramos.size())
+                            retraso = std::min(
+                                retraso, std::max(0.0, palabras[j].t0 - tramos[suyo[j]].desde));
+                        if (j > i && (palabras[j].t0 > crudas[j - 1] ||
                                       en_pausa(nivel, palabras[j].t0 - retraso)))
                             break;
                         // A word with no room there is the held sound itself. The words after

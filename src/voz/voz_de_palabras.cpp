@@ -194,6 +194,7 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     // voice of a stretch costs three times its move when placed on a later one. Started in a
     // pause, the word may be the voice after it.
     constexpr double peso_de_adelantar = 2;
+    constexpr double peso_de_lo_explicado = 0.005;
     std::vector<double> en_voz(n, infinito);  // where each word starts on voice, if it does
     for (size_t k = 0; k < n; ++k) {
         const double dicho = std::max(inicios[k], palabras[k].t0);
@@ -263,9 +264,14 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             for (size_t i = j; i-- > cerca;) {
                 const double inicio = inicios[i];
                 double dicho = dichos[i];
-                if (dicho == inicio && i >= cola)
-                    dicho = std::max(tramo.hasta, inicio - retraso_despues);
-                desplazamiento += peso_del_desplazamiento * desplazado(tramo, i, dicho);
+                const bool explicado = dicho == inicio && i >= cola;
+                if (explicado) dicho = std::max(tramo.hasta, inicio - retraso_despues);
+                // A move that lateness explains still costs a little of the move as heard: of two
+                // ways that it explains as well, the one that leaves the word where it was heard.
+                desplazamiento +=
+                    peso_del_desplazamiento *
+                    (desplazado(tramo, i, dicho) +
+                     (explicado ? peso_de_lo_explicado * tramo.distancia(inicio) : 0));
                 if (!std::isfinite(costes[i])) continue;
                 // Voice given to no word: before the first word, and after the last word said
                 // in the stretch, which lasts about as long as its sounds take, and the words
@@ -366,18 +372,27 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
             if (ultima < fin) {
                 // The last word left in place, when the recogniser gave it less time than its
                 // sounds take at a pace, was said on voice that the word before it took: that
-                // one shares the end too.
-                const auto apretada = [&](size_t k) {
-                    const double esperado =
-                        static_cast<double>(std::max<size_t>(sonidos(palabras[k].texto), 1)) *
-                        segundos_por_sonido;
-                    return std::log(esperado / std::max(palabras[k].t1 - palabras[k].t0, 1e-3)) >
+                // one shares the end too. So was it when the recogniser started it too late for
+                // it and the words brought back to say theirs before the stretch ends, where
+                // those have a length of their own; words piled on it were said with it.
+                const auto apretadas = [&](size_t k, size_t hasta, double t1) {
+                    double esperado = 0;
+                    for (size_t m = k; m < hasta; ++m)
+                        esperado +=
+                            static_cast<double>(std::max<size_t>(sonidos(palabras[m].texto), 1)) *
+                            segundos_por_sonido;
+                    return std::log(esperado / std::max(t1 - palabras[k].t0, 1e-3)) >
                            holgura_de_ritmo;
                 };
+                const bool con_largo = std::all_of(
+                    palabras.begin() + static_cast<std::ptrdiff_t>(ultima),
+                    palabras.begin() + static_cast<std::ptrdiff_t>(fin),
+                    [](const proyecto::Palabra& palabra) { return palabra.t1 > palabra.t0; });
                 size_t desde = ultima - 1;
                 // Not back to a word that already shares the start.
                 const size_t tope = primera > i ? primera + 1 : primera;
-                while (desde > tope && apretada(desde)) --desde;
+                if (desde > tope && con_largo && apretadas(desde, fin, tramo.hasta)) --desde;
+                while (desde > tope && apretadas(desde, desde + 1, palabras[desde].t1)) --desde;
                 repartir_entre(grupo.subspan(desde, fin - desde),
                                std::clamp(palabras[desde].t0, tramo.desde, tramo.hasta),
                                tramo.hasta);
@@ -389,7 +404,8 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
 
 /// Words said one right after another, of which some still last no time, share their time again:
 /// each a little, and the rest in proportion to their sounds.
-void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo) {
+void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                       const Silencios& voz) {
     constexpr double parte_minima = 0.03;
     for (size_t desde = 0; desde < palabras.size();) {
         size_t hasta = desde + 1;
@@ -402,7 +418,17 @@ void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const si
         if (corta && hasta - desde > 1) {
             const auto grupo = std::span(palabras).subspan(desde, hasta - desde);
             const double t0 = grupo.front().t0;
-            const double largo = grupo.back().t1 - t0;
+            double t1 = grupo.back().t1;
+            // Voice that goes on from them, or comes back after them within a stop's closure,
+            // and that no word holds up to the next one, is theirs too: the alignment left them
+            // only the closure.
+            if (hasta < palabras.size() && suyo[hasta] == suyo[desde] && palabras[hasta].t0 > t1) {
+                const auto despues =
+                    silencios::tramos_de_voz(voz, t1, palabras[hasta].t0, hueco_entre_palabras);
+                if (!despues.empty() && despues.front().desde - t1 < hueco_entre_palabras)
+                    t1 = std::min(palabras[hasta].t0, despues.front().hasta);
+            }
+            const double largo = t1 - t0;
             const double minimo = std::min(parte_minima, largo / static_cast<double>(grupo.size()));
             double total = 0;
             for (const auto& palabra : grupo)
@@ -585,19 +611,35 @@ bool cabe_tras(const Titubeo& titubeo, double fin, size_t sonidos) {
 /// A word that the alignment gives no length at the start of a stretch, just after a stretch that
 /// no word was given and that is one sound held on its own: the recogniser wrote the hesitation,
 /// but where the voice after it begins. The word takes the held sound, and the voice it leaves at
-/// the start of its stretch is the next word's.
-void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
-                         std::span<const Tramo> tramos, const Nivel& nivel,
+/// the start of its stretch is the next word's. So it is when the held sound was given only the
+/// word before, which the alignment started in the pause before that sound, rather than on it:
+/// that word ends the phrase before the pause, and shares its end with the word before it.
+void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const double> inicios,
+                         std::span<size_t> suyo, std::span<const Tramo> tramos, const Nivel& nivel,
                          std::span<const float> todo) {
     for (size_t i = 0; i < palabras.size(); ++i) {
         auto& palabra = palabras[i];
         const size_t t = suyo[i];
-        if (palabra.t1 > palabra.t0 || t == 0 || t >= tramos.size() ||
-            (i > 0 && suyo[i - 1] >= t - 1))
-            continue;
+        if (palabra.t1 > palabra.t0 || t == 0 || t >= tramos.size()) continue;
+        const bool desplazada = i > 1 && suyo[i - 1] == t - 1 && suyo[i - 2] < t - 1 &&
+                                inicios[i - 1] < tramos[t - 1].desde &&
+                                inicios[i - 1] > tramos[suyo[i - 2]].hasta;
+        if (i > 0 && suyo[i - 1] >= t - 1 && !desplazada) continue;
         const Tramo& antes = tramos[t - 1];
-        const auto titubeo = titubeo_desde(nivel, todo, antes.desde);
+        auto titubeo = titubeo_desde(nivel, todo, antes.desde);
+        // Not held evenly, a sound alone between pauses that is too short for more than two
+        // syllables and that no word was given is the hesitation too, where the word given no
+        // length is written at the very start of the voice after it.
+        if (!titubeo && !desplazada && antes.largo() >= hueco_entre_palabras &&
+            antes.largo() <= 2 * silaba && palabra.t0 - tramos[t].desde < pausa_entre_frases)
+            titubeo = Titubeo{.hasta = antes.hasta, .vuelve = tramos[t].desde};
         if (!titubeo || titubeo->vuelve < tramos[t].desde) continue;
+        if (desplazada) {
+            const Tramo& frase = tramos[suyo[i - 2]];
+            suyo[i - 1] = suyo[i - 2];
+            repartir_entre(palabras.subspan(i - 2, 2),
+                           std::clamp(palabras[i - 2].t0, frase.desde, frase.hasta), frase.hasta);
+        }
         palabra.t0 = antes.desde;
         palabra.t1 = titubeo->hasta;
         suyo[i] = t - 1;
@@ -625,6 +667,44 @@ void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const s
     }
 }
 
+/// A word that the alignment gives no length, not said with the word before, at the start of a
+/// stretch's words, just after a short sound alone between pauses that holds a word or two
+/// brought from the end of the phrase before: the recogniser wrote the hesitation where the voice
+/// after it begins, and slid the last words of that phrase one stretch late, onto the sound and
+/// the start of the voice after it. Those words end the phrase before, sharing its end with the
+/// word before them, and the hesitation takes the sound.
+void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
+                         std::span<const Tramo> tramos) {
+    constexpr size_t corridas_maximas = 2;  // what such a sound and the start after it hold
+    for (size_t i = 1; i < palabras.size(); ++i) {
+        const size_t t = suyo[i];
+        if (palabras[i].t1 > palabras[i].t0 || t < 2 || t >= tramos.size()) continue;
+        const Tramo& sonido = tramos[t - 1];
+        // Piled where the word before ends, it was said with that word, unless that one lies in
+        // the quiet after the sound, where nothing was said.
+        if (palabras[i].t0 == palabras[i - 1].t1 &&
+            (palabras[i - 1].t0 <= sonido.hasta || palabras[i - 1].t0 >= tramos[t].desde))
+            continue;
+        if (sonido.largo() < hueco_entre_palabras || sonido.largo() > 2 * silaba) continue;
+        size_t primera = i;  // the first word slid
+        while (primera > 0 && suyo[primera - 1] >= t - 1) --primera;
+        if (primera == 0 || primera == i || i - primera > corridas_maximas ||
+            std::none_of(suyo.begin() + static_cast<std::ptrdiff_t>(primera),
+                         suyo.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](size_t tramo) { return tramo == t - 1; }))
+            continue;
+        const Tramo& frase = tramos[suyo[primera - 1]];
+        for (size_t k = primera; k < i; ++k) suyo[k] = suyo[primera - 1];
+        repartir_entre(palabras.subspan(primera - 1, i - primera + 1),
+                       std::clamp(palabras[primera - 1].t0, frase.desde, frase.hasta), frase.hasta);
+        palabras[i].t0 = sonido.desde;
+        palabras[i].t1 = sonido.hasta;
+        suyo[i] = t - 1;
+        if (i + 1 < palabras.size() && suyo[i + 1] == t)
+            palabras[i + 1].t0 = std::min(palabras[i + 1].t0, tramos[t].desde);
+    }
+}
+
 }  // namespace
 
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
@@ -638,14 +718,16 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
-    llevar_a_su_titubeo(palabras, suyo, tramos, nivel, voz.envolvente);
+    llevar_a_su_titubeo(palabras, inicios, suyo, tramos, nivel, voz.envolvente);
+    devolver_lo_corrido(palabras, suyo, tramos);
     partir_en_su_hueco(palabras, suyo, nivel);
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words
         // that follow, which then come late until the next stretch it gives to no word or the
-        // next pause. Lasting voice there that the word before does not reach begins the next
-        // word.
+        // next pause; after a shorter quiet, the words of the next stretch come no earlier
+        // than where its voice begins. Lasting voice there that the word before does not reach
+        // begins the next word.
         if (i > 0 && palabras[i].t0 > crudas[i - 1]) {
             const auto voz_libre =
                 voz_sin_palabra(nivel, palabras[i - 1].t1, crudas[i - 1], palabras[i].t0);
@@ -662,8 +744,11 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
                     palabras[i].t0 = titubeo->vuelve;
                     palabras[i].t1 = std::max(palabras[i].t1, titubeo->vuelve);
                 } else {
-                    const double retraso = palabras[i].t0 - (tras ? titubeo->vuelve : *voz_libre);
+                    double retraso = palabras[i].t0 - (tras ? titubeo->vuelve : *voz_libre);
                     for (size_t j = i; j < palabras.size(); ++j) {
+                        if (j > i && suyo[j] != suyo[j - 1] && suyo[j] < tramos.size())
+                            retraso = std::min(
+                                retraso, std::max(0.0, palabras[j].t0 - tramos[suyo[j]].desde));
                         if (j > i && (palabras[j].t0 > crudas[j - 1] ||
                                       en_pausa(nivel, palabras[j].t0 - retraso)))
                             break;
@@ -691,8 +776,10 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
             ++fin;
         if (fin == palabras.size() || palabras[fin].t0 < palabras[i].t1) fin = i + 1;
         auto& palabra = palabras[i];
+        // The alignment comes late: a word it puts in the quiet just after the stretch it was
+        // said in, nearer than a pause between phrases, was said on it.
         const bool en_su_tramo = suyo[i] < tramos.size() && palabra.t1 > tramos[suyo[i]].desde &&
-                                 palabra.t0 < tramos[suyo[i]].hasta;
+                                 palabra.t0 < tramos[suyo[i]].hasta + pausa_entre_frases;
         ajustar(palabra, nivel, i == 0 ? 0 : palabras[i - 1].t1);
         // Nor does the quiet around it take a word out of the stretch it was said in.
         if (en_su_tramo) {
@@ -707,7 +794,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         i = fin;
     }
     dar_tiempo_a_las_cortas(palabras, suyo, tramos, voz);
-    repartir_seguidas(palabras, suyo);
+    repartir_seguidas(palabras, suyo, voz);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

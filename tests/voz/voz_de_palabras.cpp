@@ -241,6 +241,15 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
          1.4,
          1.72,
          2.2},
+        // «casa,» ends at 1.0 s, an «eh» from 1.4 to 1.56 s that is not held evenly, and «tras
+        // todas.» from 2.2 s. The recogniser wrote the «eh» with no length at the start of
+        // «tras».
+        {"sin sostener",
+         voz_en({{0.5, 1.0}, {1.4, 1.56}, {2.2, 3.0}}, 3.5),
+         {{0.5, 1.0, "casa,"}, {2.3, 2.3, "de,"}, {2.3, 2.6, "tras"}, {2.6, 3.0, "todas."}},
+         1.4,
+         1.56,
+         2.2},
     };
     for (const auto& [nombre, voz, palabras, desde, hasta, siguiente] : casos) {
         Transcripcion transcripcion{.palabras = palabras};
@@ -260,22 +269,39 @@ TEST(VozDePalabras, AHesitationWrittenOnTheVoiceAfterItGoesBackToItsHeldSound) {
 
 TEST(VozDePalabras, TheWordBeforeAHesitationIsNotDrawnOntoItsHeldSound) {
     // «a simple filter.» ends at 1.0 s, a hum held from 1.4 to 1.76 s, and «you need beans.» from
-    // 2.36 s. The alignment starts «filter.» at the very end of its voice and writes the hum with
-    // no length at the start of «you»: the recogniser comes late, not early, so the hum is the
-    // word written after it.
+    // 2.36 s. The recogniser writes the hum with no length at the start of «you»: it comes late,
+    // not early, so the hum is the word written after «filter.».
     const auto voz = voz_en({{0.3, 1.0}, {2.36, 3.3}}, 3.5, {{1.4, 1.76}});
-    Transcripcion transcripcion{.palabras = {{0.3, 0.97, "simple"},
-                                             {0.97, 1.47, "filter."},
-                                             {2.49, 2.49, "Um,"},
-                                             {2.49, 2.67, "you"},
-                                             {2.67, 3.0, "need"},
-                                             {3.0, 3.3, "beans."}}};
-    ajustar_a_la_voz(transcripcion, voz);
-    const auto& puestas = transcripcion.palabras;
-    EXPECT_LE(puestas[1].t1, 1.0 + 0.006) << puestas[1].t0 << "–" << puestas[1].t1;
-    EXPECT_NEAR(puestas[2].t0, 1.4, 0.006);
-    EXPECT_NEAR(puestas[2].t1, 1.76, 0.006);
-    EXPECT_GE(puestas[3].t0, 2.36 - 0.006);
+    const std::pair<const char*, std::vector<Palabra>> casos[] = {
+        // «filter.» started at the very end of its voice.
+        {"al final de su voz",
+         {{0.3, 0.97, "simple"},
+          {0.97, 1.47, "filter."},
+          {2.49, 2.49, "Um,"},
+          {2.49, 2.67, "you"},
+          {2.67, 3.0, "need"},
+          {3.0, 3.3, "beans."}}},
+        // «filter.» started in the pause, nearer the hum than its own voice.
+        {"en la pausa",
+         {{0.3, 1.28, "simple"},
+          {1.28, 1.48, "filter."},
+          {2.45, 2.45, "Um,"},
+          {2.49, 2.67, "you"},
+          {2.67, 3.0, "need"},
+          {3.0, 3.3, "beans."}}},
+    };
+    for (const auto& [nombre, palabras] : casos) {
+        Transcripcion transcripcion{.palabras = palabras};
+        ajustar_a_la_voz(transcripcion, voz);
+        const auto& puestas = transcripcion.palabras;
+        SCOPED_TRACE(fmt::format("{}: filter. {}–{}, Um, {}–{}", nombre, puestas[1].t0,
+                                 puestas[1].t1, puestas[2].t0, puestas[2].t1));
+        EXPECT_LE(puestas[1].t1, 1.0 + 0.006);
+        EXPECT_GE(puestas[1].t1 - puestas[1].t0, 0.02);
+        EXPECT_NEAR(puestas[2].t0, 1.4, 0.006);
+        EXPECT_NEAR(puestas[2].t1, 1.76, 0.006);
+        EXPECT_GE(puestas[3].t0, 2.36 - 0.006);
+    }
 }
 
 TEST(VozDePalabras, OnlyLastingVoiceWithinThePhraseIsTakenFromTheStretchGivenToNoWord) {
@@ -396,6 +422,164 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.602, 3.817},
           {2.602, 3.817},
           {2.602, 3.817}}},
+        // «eh,» said alone between pauses, from 1.4 to 1.56 s, its level flickering about the
+        // threshold as a processed take's highs do, and written late, with a length of its own,
+        // in the quiet after it, where «de» runs on to.
+        {"en la pausa tras su voz",
+         voz_en({{0.2, 1.0}, {1.4, 1.44}, {1.446, 1.48}, {1.486, 1.52}, {1.526, 1.56}, {2.2, 3.0}}),
+         {{0.3, 0.6, "plantas"},
+          {0.6, 1.7, "de"},
+          {1.7, 1.7, "casa,"},
+          {1.7, 1.8, "eh,"},
+          {2.2, 2.6, "casi"},
+          {2.6, 3.0, "todas."}},
+         {{0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {1.4, 1.56}, {2.2, 3.0}, {2.2, 3.0}}},
+        // «o sea,» ends the first stretch and «cuando las raíces ya no caben.» is the second; the
+        // recogniser starts «cuando» a little into it and squeezes the words after it at its end.
+        // That lateness would also explain «cuando» said at the first stretch's end, but nothing
+        // tells that it was: it stays where it was heard.
+        {"tarde con las que la siguen",
+         voz_en({{0.4, 2.62}, {2.88, 4.43}}, 5),
+         {{0.64, 0.94, "también"},
+          {0.94, 1.16, "habla"},
+          {1.16, 1.24, "más"},
+          {1.24, 1.48, "de"},
+          {1.48, 1.82, "cada"},
+          {1.82, 2.04, "dos"},
+          {2.04, 2.32, "años,"},
+          {2.56, 2.58, "o"},
+          {2.58, 2.82, "sea,"},
+          {3.04, 3.38, "cuando"},
+          {3.38, 3.50, "buenas"},
+          {3.50, 3.62, "al"},
+          {3.62, 3.86, "seis"},
+          {3.86, 4.22, "años"},
+          {4.22, 4.94, "caben."}},
+         {{0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {0.4, 2.62},
+          {2.88, 4.43},
+          {2.88, 4.43},
+          {2.88, 4.43},
+          {2.88, 4.43},
+          {2.88, 4.43},
+          {2.88, 4.43}}},
+        // «Oh,» alone between pauses, written on its own voice, after a phrase whose words the
+        // recogniser starts 0.3 s late: that lateness ends with the phrase's stretch.
+        // The same, but with «great,» given a length of its own, on the voice of «right?», and
+        // «right?» placed in the pause, nearer the phrase after it.
+        {"con largo propio sobre la voz de la siguiente",
+         voz_en({{0.5, 0.74}, {0.83, 1.11}, {1.18, 1.53}, {1.63, 1.94}, {2.78, 4.0}}, 4.5),
+         {{0.63, 1.05, "It"},
+          {1.05, 1.85, "smells"},
+          {1.85, 2.13, "great,"},
+          {2.55, 2.61, "right?"},
+          {2.95, 3.11, "See"},
+          {3.11, 3.43, "you"},
+          {3.43, 3.85, "next"},
+          {3.85, 3.85, "time."}},
+         {{0.5, 1.53},
+          {0.5, 1.53},
+          {0.5, 1.53},
+          {1.63, 1.94},
+          {2.78, 4.0},
+          {2.78, 4.0},
+          {2.78, 4.0},
+          {2.78, 4.0}}},
+        // «hablar de cómo grabar un buen vídeo,» heard as «…cómo se va a ver…» and started
+        // 0.23 s late: brought back by that much, «va» and «a» land in the closure of «grabar»,
+        // with its voice after it given to no word.
+        {"en el cierre de una oclusiva",
+         voz_en({{0.7, 1.51}, {1.93, 2.33}, {2.38, 3.31}, {3.46, 3.99}, {4.11, 4.78}}, 5),
+         {{0.86, 1.48, "Hola"},
+          {1.48, 1.74, "todos,"},
+          {2.16, 2.98, "vamos"},
+          {2.98, 3.64, "a"},
+          {3.64, 3.96, "hablar"},
+          {3.96, 3.96, "de"},
+          {3.96, 4.26, "cómo"},
+          {4.26, 4.26, "se"},
+          {4.26, 4.28, "va"},
+          {4.28, 4.54, "a"},
+          {4.54, 4.66, "ver"},
+          {4.66, 4.66, "un"},
+          {4.66, 4.66, "buen"},
+          {4.66, 5.26, "vídeo,"}},
+         {{0.7, 1.51},
+          {0.7, 1.51},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78},
+          {1.93, 4.78}}},
+        // «plantas de casa,» ends at 1.0 s, an «eh» lies alone from 1.4 to 1.56 s, and «casi
+        // todas.» is said from 2.2 s. The recogniser slid «de» onto the «eh» and «casa,» onto
+        // «casi», and wrote the «eh» as «de» with no length after them.
+        {"corridas tras un titubeo",
+         voz_en({{0.2, 1.0}, {1.4, 1.56}, {2.2, 3.0}}, 3.5),
+         {{0.2, 0.34, "las"},
+          {0.34, 1.42, "plantas"},
+          {1.42, 2.34, "de"},
+          {2.34, 2.56, "casa,"},
+          {2.74, 2.74, "de"},
+          {2.74, 2.74, "casi"},
+          {2.74, 3.0, "todas."}},
+         {{0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {0.2, 1.0}, {1.4, 1.56}, {2.2, 3.0}, {2.2, 3.0}}},
+        // The same, with «casa,» placed in the quiet before «así todas.» and the «eh» piled
+        // where it ends.
+        {"corridas tras un titubeo, apilada en la pausa",
+         voz_en({{0.2, 1.02}, {1.43, 1.59}, {2.27, 3.1}}, 3.5),
+         {{0.2, 0.44, "cómo"},
+          {0.44, 0.7, "cuidar"},
+          {0.7, 0.96, "las"},
+          {0.96, 1.44, "plantas"},
+          {1.44, 2.06, "de"},
+          {2.06, 2.18, "casa,"},
+          {2.18, 2.18, "eh,"},
+          {2.46, 2.7, "así"},
+          {2.7, 3.06, "todas."}},
+         {{0.2, 1.02},
+          {0.2, 1.02},
+          {0.2, 1.02},
+          {0.2, 1.02},
+          {0.2, 1.02},
+          {0.2, 1.02},
+          {1.43, 1.59},
+          {2.27, 3.1},
+          {2.27, 3.1}}},
+        {"tras una frase que llega tarde",
+         voz_en({{0.5, 0.9}, {1.0, 2.3}, {2.74, 3.0}, {3.6, 4.5}}, 5),
+         {{0.5, 0.9, "making"},
+          {1.3, 1.6, "coffee"},
+          {1.6, 1.9, "with"},
+          {1.9, 2.0, "a"},
+          {2.0, 2.3, "simple"},
+          {2.3, 2.78, "filter."},
+          {2.78, 3.0, "Oh,"},
+          {3.7, 4.0, "you"},
+          {4.0, 4.5, "eat."}},
+         {{0.5, 2.3},
+          {0.5, 2.3},
+          {0.5, 2.3},
+          {0.5, 2.3},
+          {0.5, 2.3},
+          {0.5, 2.3},
+          {2.74, 3.0},
+          {3.6, 4.5},
+          {3.6, 4.5}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

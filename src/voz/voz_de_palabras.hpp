@@ -26,7 +26,10 @@ namespace tovel::voz {
 /// word before them ends, share that word's time, and any other word given none where the voice
 /// goes on takes some from the words beside it. In a take that has been through noise suppression
 /// the voice is told by its highs, as the silences are. A word that no voice reaches keeps its
-/// times. The segments are drawn in to their words.
+/// times. Within a stretch, the pieces of voice between gaps between words are said at about one
+/// pace: where lateness leaves a piece's start to no word after a word squeezed before it, the
+/// words slid over the gaps go back a piece each, as far as that evens the pace without squeezing
+/// them. The segments are drawn in to their words.
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz);
 
 }  // namespace tovel::voz

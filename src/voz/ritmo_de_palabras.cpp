@@ -1,0 +1,168 @@
+#include <cmath>
+#include <limits>
+
+#include "voz/voz_en_tramos.hpp"
+
+namespace tovel::voz::en_tramos {
+
+void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                      std::span<const Tramo> tramos, const Nivel& nivel,
+                      std::span<const double> crudas) {
+    constexpr double dentro = 0.02;    // how far a word reaches past a gap to hold it
+    constexpr double mejora = 0.5;     // what the pace's spread must come down to
+    constexpr double desigual = 0.01;  // a spread that a pace's wavering explains
+    const auto trozos = tramos_de_voz(nivel, hueco_entre_palabras);
+    for (size_t a = 0; a < palabras.size();) {
+        size_t b = a + 1;
+        while (b < palabras.size() && suyo[b] == suyo[a]) ++b;
+        const size_t t = suyo[a];
+        const size_t n = b - a;
+        const size_t desde = a;
+        a = b;
+        if (t >= tramos.size()) continue;
+        std::vector<Tramo> grupos;
+        for (const Tramo& trozo : trozos) {
+            if (trozo.hasta <= tramos[t].desde || trozo.desde >= tramos[t].hasta) continue;
+            const bool seguido = !grupos.empty() &&
+                                 std::any_of(palabras.begin() + static_cast<std::ptrdiff_t>(desde),
+                                             palabras.begin() + static_cast<std::ptrdiff_t>(b),
+                                             [&](const proyecto::Palabra& palabra) {
+                                                 return palabra.t0 < grupos.back().hasta - dentro &&
+                                                        palabra.t1 > trozo.desde + dentro;
+                                             });
+            if (seguido)
+                grupos.back().hasta = trozo.hasta;
+            else
+                grupos.push_back(trozo);
+        }
+        const size_t m = grupos.size();
+        if (m < 2 || n < m) continue;
+        std::vector<double> hasta(n + 1, 0);
+        for (size_t k = 0; k < n; ++k)
+            hasta[k + 1] = hasta[k] + static_cast<double>(
+                                          std::max<size_t>(sonidos(palabras[desde + k].texto), 1));
+        double voz_total = 0;
+        for (const Tramo& grupo : grupos) voz_total += grupo.largo();
+        const double ritmo = std::log(voz_total / hasta[n]);
+        const auto coste = [&](size_t g, size_t i, size_t j) {
+            const double s = hasta[j] - hasta[i];
+            const double d = std::log(grupos[g].largo() / s) - ritmo;
+            return s * d * d;
+        };
+        // As placed: each word in the piece that holds its middle.
+        std::vector<size_t> actual(n);
+        for (size_t k = 0; k < n; ++k) {
+            const double medio = (palabras[desde + k].t0 + palabras[desde + k].t1) / 2;
+            size_t g = 0;
+            while (g + 1 < m && medio >= grupos[g + 1].desde) ++g;
+            actual[k] = g;
+        }
+        double coste_actual = 0;
+        bool completo = true;
+        for (size_t g = 0, i = 0; g < m; ++g) {
+            size_t j = i;
+            while (j < n && actual[j] == g) ++j;
+            if (j == i)
+                completo = false;
+            else
+                coste_actual += coste(g, i, j);
+            i = j;
+        }
+        // Lateness shows as voice at the start of a piece that no word as placed holds.
+        const auto es_tarde = [&](const Tramo& grupo) {
+            const auto primera = std::find_if(
+                palabras.begin() + static_cast<std::ptrdiff_t>(desde),
+                palabras.begin() + static_cast<std::ptrdiff_t>(b),
+                [&](const proyecto::Palabra& palabra) { return palabra.t1 > grupo.desde; });
+            if (primera == palabras.begin() + static_cast<std::ptrdiff_t>(b) ||
+                primera->t0 - grupo.desde < hueco_entre_palabras ||
+                primera == palabras.begin() + static_cast<std::ptrdiff_t>(desde))
+                return false;
+            // The word before, which the alignment ran on into that voice, left too little time.
+            const auto k = static_cast<size_t>(primera - palabras.begin()) - 1;
+            const double esperado =
+                static_cast<double>(std::max<size_t>(sonidos(palabras[k].texto), 1)) *
+                segundos_por_sonido;
+            return crudas[k] > grupo.desde &&
+                   std::log(esperado / std::max(palabras[k].t1 - palabras[k].t0, 1e-3)) >
+                       holgura_de_ritmo;
+        };
+        std::vector<bool> tardes(m, false);
+        for (size_t g = 1; g < m; ++g) tardes[g] = es_tarde(grupos[g]);
+        const auto tarde = std::ranges::find(tardes, true);
+        if (!completo || tarde == tardes.end()) continue;
+        // The words before the piece that the late words left are where they were.
+        const auto fijos = static_cast<size_t>(tarde - tardes.begin()) - 1;
+        constexpr double infinito = std::numeric_limits<double>::infinity();
+        std::vector<std::vector<double>> mejor(m + 1, std::vector<double>(n + 1, infinito));
+        std::vector<std::vector<size_t>> de(m + 1, std::vector<size_t>(n + 1, 0));
+        mejor[0][0] = 0;
+        // Words go back at most one piece, from a piece whose start they leave to no word, or
+        // into one whose own words all went back.
+        const auto puede = [&](size_t g, size_t i, size_t j) {
+            if (actual[i] < g || actual[j - 1] > g + 1) return false;
+            if (g < fijos) return actual[i] == g && actual[j - 1] == g;
+            return actual[j - 1] == g || tardes[g + 1] || actual[i] > g;
+        };
+        for (size_t g = 0; g < m; ++g) {
+            for (size_t j = g + 1; j <= n; ++j) {
+                for (size_t i = g; i < j; ++i) {
+                    if (!puede(g, i, j)) continue;
+                    if (const double c = mejor[g][i] + coste(g, i, j); c < mejor[g + 1][j])
+                        mejor[g + 1][j] = c, de[g + 1][j] = i;
+                }
+            }
+        }
+        if (coste_actual / hasta[n] < desigual || mejor[m][n] > mejora * coste_actual) continue;
+        std::vector<size_t> primeras(m + 1, n);  // the first word of each piece
+        for (size_t g = m, j = n; g > 0; --g) {
+            const size_t i = de[g][j];
+            primeras[g - 1] = i;
+            j = i;
+        }
+        // A piece that takes words from the next one shares its end with its last word left
+        // that has the time its sounds take, or all of itself when none of its own words are
+        // left; the words left where they were keep their times. Words that this would squeeze
+        // stay as they were placed: the pace does not tell where they were said.
+        struct Reparto {
+            size_t desde, hasta;
+            double t0, t1;
+        };
+        std::vector<Reparto> repartos;
+        std::vector<size_t> vueltas;  // pieces whose first words went back
+        bool apretado = false;
+        const auto corta = [&](size_t k) {
+            const double largo = palabras[desde + k].t1 - palabras[desde + k].t0;
+            return std::log((hasta[k + 1] - hasta[k]) * segundos_por_sonido /
+                            std::max(largo, 1e-3)) > holgura_de_ritmo;
+        };
+        for (size_t g = 0; g < m; ++g) {
+            const size_t i = primeras[g];
+            const size_t j = primeras[g + 1];
+            if (i == j) continue;
+            if (actual[j - 1] == g) {
+                if (i > 0 && actual[i - 1] == g) vueltas.push_back(g);
+                continue;
+            }
+            size_t comparte = i;
+            while (comparte < j && actual[comparte] == g) ++comparte;
+            if (comparte > i) --comparte;
+            while (comparte > i && corta(comparte)) --comparte;
+            const double t0 = comparte == i ? grupos[g].desde
+                                            : std::clamp(palabras[desde + comparte].t0,
+                                                         grupos[g].desde, grupos[g].hasta);
+            repartos.push_back({comparte, j, t0, grupos[g].hasta});
+            apretado = apretado || std::log((hasta[j] - hasta[comparte]) * segundos_por_sonido /
+                                            (grupos[g].hasta - t0)) > holgura_de_ritmo;
+        }
+        if (apretado) continue;
+        for (const Reparto& reparto : repartos)
+            repartir_entre(palabras.subspan(desde + reparto.desde, reparto.hasta - reparto.desde),
+                           reparto.t0, reparto.t1);
+        for (const size_t g : vueltas)
+            palabras[desde + primeras[g]].t0 =
+                std::min(palabras[desde + primeras[g]].t0, grupos[g].desde);
+    }
+}
+
+}  // namespace tovel::voz::en_tramos

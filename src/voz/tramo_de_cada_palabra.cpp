@@ -1,0 +1,193 @@
+#include <cmath>
+#include <limits>
+
+#include "voz/voz_en_tramos.hpp"
+
+namespace tovel::voz::en_tramos {
+namespace {
+
+/// Where the voice of each word begins, for a word whose start the alignment gives to a word with
+/// no time before it, at the start of a stretch: the voice after the first gap between words in
+/// its time (the voice before the gap is the other word's).
+std::vector<double> voz_propia(std::span<const proyecto::Palabra> palabras,
+                               std::span<const double> inicios, std::span<const Tramo> tramos,
+                               const Nivel& nivel) {
+    std::vector<double> propios(inicios.begin(), inicios.end());
+    for (size_t k = 1; k < palabras.size(); ++k) {
+        const auto& antes = palabras[k - 1];
+        if (antes.t1 > antes.t0 || antes.t0 != palabras[k].t0) continue;
+        const auto suyo = std::ranges::find_if(
+            tramos, [&](const Tramo& tramo) { return tramo.distancia(antes.t0) == 0; });
+        if (suyo == tramos.end() || (k > 1 && palabras[k - 2].t1 > suyo->desde)) continue;
+        if (const auto hueco = primer_hueco(nivel, palabras[k].t0, palabras[k].t1))
+            propios[k] = hueco->hasta;
+    }
+    return propios;
+}
+
+}  // namespace
+
+std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
+                                          std::span<const double> inicios,
+                                          std::span<const Tramo> tramos, const Nivel& nivel) {
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    constexpr double peso_del_desplazamiento = 0.3;
+    constexpr double peso_del_ritmo = 4;
+    constexpr double lejania = 6;  // No word is placed further than this from where it was said.
+    const size_t n = palabras.size();
+    const size_t r = tramos.size();
+    constexpr double peso_del_final_de_frase = 0.25;
+    // How much longer than its sounds take the last word of a phrase is often drawn out; more
+    // voice than that left to no word at a stretch's end is a word's.
+    constexpr double final_alargado = 0.15;
+    // The voice between gaps between words, and where each word's own voice begins.
+    const auto trozos = tramos_de_voz(nivel, hueco_entre_palabras);
+    const auto propios = voz_propia(palabras, inicios, tramos, nivel);
+    std::vector<double> sonidos_hasta(n + 1, 0);
+    std::vector<double> finales_hasta(n + 1, 0);  // words that end a sentence
+    for (size_t i = 0; i < n; ++i)
+        finales_hasta[i + 1] = finales_hasta[i] + (termina_frase(palabras[i].texto) ? 1 : 0);
+    for (size_t i = 0; i < n; ++i)
+        sonidos_hasta[i + 1] =
+            sonidos_hasta[i] + static_cast<double>(std::max<size_t>(sonidos(palabras[i].texto), 1));
+    // Voice can be slow, or hold a sound that was not written; only too many words for it tell.
+    const auto ritmo = [&](const Tramo& tramo, size_t i, size_t j) {
+        const double esperado = (sonidos_hasta[j] - sonidos_hasta[i]) * segundos_por_sonido;
+        return peso_del_ritmo *
+               std::max(0.0, std::log(esperado / tramo.largo()) - holgura_de_ritmo);
+    };
+    // The recogniser places a word early far more rarely than late: a word that it starts on the
+    // voice of a stretch costs three times its move when placed on a later one. Started in a
+    // pause, the word may be the voice after it.
+    constexpr double peso_de_adelantar = 2;
+    constexpr double peso_de_lo_explicado = 0.005;
+    std::vector<double> en_voz(n, infinito);  // where each word starts on voice, if it does
+    for (size_t k = 0; k < n; ++k) {
+        const double dicho = std::max(inicios[k], palabras[k].t0);
+        if (std::ranges::any_of(tramos,
+                                [&](const Tramo& otro) { return otro.distancia(dicho) == 0; }))
+            en_voz[k] = dicho;
+    }
+    // A word that the alignment places wholly in a pause, right where it ends a word that it
+    // started on the voice before the pause and let run on into it, has no voice of its own
+    // there: it was said with that word, and is as far from each stretch as that word's start.
+    std::vector<double> dichos(inicios.begin(), inicios.end());
+    for (size_t k = 1; k < n; ++k) {
+        const auto& palabra = palabras[k];
+        const auto despues = std::ranges::find_if(
+            tramos, [&](const Tramo& tramo) { return tramo.hasta > palabra.t0; });
+        if (palabra.t0 == palabras[k - 1].t1 && despues != tramos.begin() &&
+            (despues == tramos.end() || despues->desde >= palabra.t1) &&
+            std::prev(despues)->distancia(inicios[k - 1]) == 0)
+            dichos[k] = inicios[k - 1];
+    }
+    const auto desplazado = [&](const Tramo& tramo, size_t k, double t) {
+        return tramo.distancia(t) + peso_de_adelantar * std::max(tramo.desde - en_voz[k], 0.0);
+    };
+    // The recogniser comes late rather than early, and its lateness lasts over a run of words,
+    // which it then piles on less voice than they take. How late the word k is at the start of
+    // the stretch t, by what the words that it places there from k on take.
+    const auto retraso = [&](size_t t, size_t k) {
+        const Tramo& tramo = tramos[t];
+        if (k >= n || inicios[k] <= tramo.desde || inicios[k] >= tramo.hasta) return 0.0;
+        size_t fin = k;
+        while (fin < n && inicios[fin] < tramo.hasta) ++fin;
+        const double esperado = (sonidos_hasta[fin] - sonidos_hasta[k]) * segundos_por_sonido;
+        return std::clamp(esperado - (tramo.hasta - inicios[k]), 0.0, inicios[k] - tramo.desde);
+    };
+    // The words before j shared among the stretches before t, a row for each t; where each
+    // stretch's words begin is kept only for the words near enough to it.
+    std::vector<double> costes(n + 1, infinito);
+    costes[0] = 0;
+    struct Banda {
+        size_t primera = 0;         // the first j kept
+        std::vector<size_t> desde;  // where the words of the stretch begin, for each j kept
+    };
+    std::vector<Banda> bandas(r);
+    size_t cerca = 0;
+    for (size_t t = 0; t < r; ++t) {
+        const Tramo& tramo = tramos[t];
+        while (cerca < n && inicios[cerca] < tramo.desde - lejania) ++cerca;
+        size_t lejos = cerca;
+        while (lejos < n && inicios[lejos] <= tramo.hasta + lejania) ++lejos;
+        // A stretch with no word: a sound that was not written. Voice alone between pauses is
+        // almost always a word, be it a hesitation or a filler, so all of it costs; at either end
+        // of a stretch's words, voice given to no word costs what a drawn-out word cannot take.
+        std::vector<double> siguientes(n + 1);
+        for (size_t j = 0; j <= n; ++j) siguientes[j] = costes[j] + tramo.largo();
+        std::vector<double> retrasos;
+        for (size_t k = cerca; k < lejos; ++k) retrasos.push_back(retraso(t, k));
+        Banda& banda = bandas[t];
+        banda.primera = cerca + 1;
+        for (size_t j = cerca + 1; j <= lejos; ++j) {
+            banda.desde.push_back(j);
+            // Words placed after the stretch that were said in it came late with the words after
+            // them: they were said as much earlier as those, and end the stretch.
+            const double retraso_despues = t + 1 < r ? retraso(t + 1, j) : 0;
+            size_t cola = j;
+            while (cola > cerca && inicios[cola - 1] > tramo.hasta) --cola;
+            double desplazamiento = 0;
+            for (size_t i = j; i-- > cerca;) {
+                const double inicio = inicios[i];
+                double dicho = dichos[i];
+                const bool explicado = dicho == inicio && i >= cola;
+                if (explicado) dicho = std::max(tramo.hasta, inicio - retraso_despues);
+                // A move that lateness explains still costs a little of the move as heard: of two
+                // ways that it explains as well, the one that leaves the word where it was heard.
+                desplazamiento +=
+                    peso_del_desplazamiento *
+                    (desplazado(tramo, i, dicho) +
+                     (explicado ? peso_de_lo_explicado * tramo.distancia(inicio) : 0));
+                if (!std::isfinite(costes[i])) continue;
+                // Voice given to no word: before the first word, and after the last word said
+                // in the stretch, which lasts about as long as its sounds take, and the words
+                // brought back after it, which take theirs. Within the phrase, before words
+                // brought back, that is no longer than a gap between words; at the end of the
+                // phrase, no longer than the last word may be drawn out.
+                const size_t ultima = std::max(i, cola);
+                double sin_palabra =
+                    std::max(0.0, std::clamp(inicio, tramo.desde, tramo.hasta) - tramo.desde -
+                                      retrasos[i - cerca] - pausa_entre_frases);
+                if (ultima > i) {
+                    const double fin_esperado =
+                        inicios[ultima - 1] +
+                        (sonidos_hasta[ultima] - sonidos_hasta[ultima - 1]) * segundos_por_sonido;
+                    const double traidas =
+                        (sonidos_hasta[j] - sonidos_hasta[ultima]) * segundos_por_sonido;
+                    // Nor is it drawn out over a gap between words: the voice after that is
+                    // another word's.
+                    double fin = fin_esperado;
+                    double holgura = ultima < j ? hueco_entre_palabras : final_alargado;
+                    const double propio = std::max(propios[ultima - 1], tramo.desde);
+                    const auto trozo = std::ranges::partition_point(
+                        trozos, [&](const Tramo& uno) { return uno.hasta <= propio; });
+                    if (trozo != trozos.end() && trozo->hasta < std::min(fin, tramo.hasta)) {
+                        fin = trozo->hasta;
+                        holgura = hueco_entre_palabras;
+                    }
+                    sin_palabra +=
+                        std::max(0.0, tramo.hasta - traidas - std::max(fin, tramo.desde) - holgura);
+                }
+                // A sentence that ends within a stretch, rather than before a pause, is rare.
+                const double finales =
+                    peso_del_final_de_frase * (finales_hasta[j - 1] - finales_hasta[i]);
+                const double coste =
+                    costes[i] + desplazamiento + ritmo(tramo, i, j) + sin_palabra + finales;
+                if (coste < siguientes[j]) siguientes[j] = coste, banda.desde.back() = i;
+            }
+        }
+        costes = std::move(siguientes);
+    }
+    std::vector<size_t> suyo(n, r);
+    if (!std::isfinite(costes[n])) return suyo;
+    for (size_t t = r, j = n; t > 0; --t) {
+        const Banda& banda = bandas[t - 1];
+        const bool en_banda = j >= banda.primera && j - banda.primera < banda.desde.size();
+        const size_t i = en_banda ? banda.desde[j - banda.primera] : j;
+        for (size_t k = i; k < j; ++k) suyo[k] = t - 1;
+        j = i;
+    }
+    return suyo;
+}
+
+}  // namespace tovel::voz::en_tramos

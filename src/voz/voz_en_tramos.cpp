@@ -1,0 +1,89 @@
+#include "voz/voz_en_tramos.hpp"
+
+#include <cctype>
+#include <cmath>
+
+namespace tovel::voz::en_tramos {
+
+size_t sonidos(std::string_view texto) {
+    return static_cast<size_t>(std::ranges::count_if(texto, [](char letra) {
+        const auto byte = static_cast<unsigned char>(letra);
+        return byte >= 0xc0 || (byte < 0x80 && std::isalnum(byte));
+    }));
+}
+
+void repartir(std::span<proyecto::Palabra> palabras) {
+    const double t0 = palabras.front().t0;
+    const double largo = palabras.front().t1 - t0;
+    size_t total = 0;
+    for (const auto& palabra : palabras) total += std::max<size_t>(sonidos(palabra.texto), 1);
+    size_t antes = 0;
+    for (auto& palabra : palabras) {
+        palabra.t0 = t0 + largo * static_cast<double>(antes) / static_cast<double>(total);
+        antes += std::max<size_t>(sonidos(palabra.texto), 1);
+        palabra.t1 = t0 + largo * static_cast<double>(antes) / static_cast<double>(total);
+    }
+}
+
+std::vector<Tramo> tramos_de_voz(const Nivel& nivel, double separacion) {
+    const auto largo_pausa = static_cast<size_t>(std::lround(separacion / salto));
+    std::vector<Tramo> tramos;
+    size_t primera = 0, ultima = 0, sonoras = 0;
+    const auto cerrar = [&] {
+        if (static_cast<double>(sonoras) * salto >= voz_minima)
+            tramos.push_back({static_cast<double>(primera) * salto,
+                              static_cast<double>(ultima) * salto + ventana});
+        sonoras = 0;
+    };
+    for (size_t i = 0; i < nivel.db.size(); ++i) {
+        if (!nivel.suena(i)) continue;
+        if (sonoras > 0 && i - ultima > largo_pausa) cerrar();
+        if (sonoras == 0) primera = i;
+        ultima = i;
+        ++sonoras;
+    }
+    if (sonoras > 0) cerrar();
+    return tramos;
+}
+
+bool termina_frase(std::string_view texto) {
+    texto = texto.substr(0, texto.find_last_not_of(" \"»)") + 1);
+    return texto.ends_with('.') || texto.ends_with('?') || texto.ends_with('!') ||
+           texto.ends_with("…");
+}
+
+void repartir_entre(std::span<proyecto::Palabra> palabras, double t0, double t1) {
+    palabras.front().t0 = t0;
+    palabras.front().t1 = t1;
+    repartir(palabras);
+}
+
+std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras) {
+    std::vector<double> inicios;
+    for (size_t i = 0; i < palabras.size(); ++i) {
+        const bool apilada =
+            i > 0 && palabras[i].t1 <= palabras[i].t0 && palabras[i].t0 == palabras[i - 1].t1;
+        inicios.push_back(apilada ? inicios.back() : palabras[i].t0);
+    }
+    return inicios;
+}
+
+std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1) {
+    const auto largo_hueco = static_cast<size_t>(std::lround(hueco_entre_palabras / salto));
+    bool sono = false;
+    size_t callada = 0;
+    for (size_t i = nivel.ventana_en(t0); i < nivel.ventana_en(t1); ++i) {
+        if (!nivel.suena(i)) {
+            ++callada;
+            continue;
+        }
+        if (sono && callada >= largo_hueco)
+            return Tramo{static_cast<double>(i - callada - 1) * salto + ventana,
+                         static_cast<double>(i) * salto};
+        sono = true;
+        callada = 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tovel::voz::en_tramos

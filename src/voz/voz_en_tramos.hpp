@@ -1,0 +1,100 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "proyecto/transcripcion.hpp"
+
+// What the passes that put a transcript's words on the voice share: the take's level as the
+// silence detection measures it, the stretches of voice between its pauses, and the sounds of a
+// word, by which its time is told.
+namespace tovel::voz::en_tramos {
+
+// The fine envelope of the silence detection: a window of 5 ms every 2 ms.
+inline constexpr double salto = 0.002;
+inline constexpr double ventana = 0.005;
+/// Longer than a stop consonant's closure, shorter than a breath between words.
+inline constexpr double hueco_entre_palabras = 0.1;
+/// Longer than any breath within a phrase.
+inline constexpr double pausa = 0.6;
+
+struct Nivel {
+    std::span<const float> db;
+    float umbral;
+
+    size_t ventana_en(double t) const {
+        const double lugar = std::round((t - ventana / 2) / salto);
+        return static_cast<size_t>(std::clamp(lugar, 0.0, static_cast<double>(db.size() - 1)));
+    }
+    bool suena(size_t i) const { return db[i] > umbral; }
+};
+
+/// Between two phrases, or between a phrase and a filler said on its own.
+inline constexpr double pausa_entre_frases = 0.25;
+/// Less voice than this is a click or a breath.
+inline constexpr double voz_minima = 0.05;
+/// How long a sound lasts, roughly, at an ordinary pace; half or twice as fast is still speech.
+inline constexpr double segundos_por_sonido = 0.07;
+inline constexpr double holgura_de_ritmo = 0.3;  // ln of 1.35
+/// A word shorter than this where the voice runs on has been given no time of its own.
+inline constexpr double palabra_minima = 0.02;
+/// A syllable of three sounds at an ordinary pace.
+inline constexpr double silaba = 3 * segundos_por_sonido;
+
+/// A stretch of voice between pauses of a phrase's length.
+struct Tramo {
+    double desde;
+    double hasta;
+    double largo() const { return hasta - desde; }
+    double distancia(double t) const { return std::max({desde - t, t - hasta, 0.0}); }
+};
+
+/// The sounds of a word, roughly: its characters but for punctuation.
+size_t sonidos(std::string_view texto);
+
+/// The words share the time of the first of them, in proportion to their sounds.
+void repartir(std::span<proyecto::Palabra> palabras);
+
+/// Voice between quiets of `separacion` or longer.
+std::vector<Tramo> tramos_de_voz(const Nivel& nivel, double separacion = pausa_entre_frases);
+
+/// Whether the word ends a sentence, with the marks that may close it.
+bool termina_frase(std::string_view texto);
+
+/// The words share the stretch from `t0` to `t1` in proportion to their sounds.
+void repartir_entre(std::span<proyecto::Palabra> palabras, double t0, double t1);
+
+/// Where the alignment says each word starts. Words that it gives no time, piled up where the
+/// word before them ends, were said with that word.
+std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras);
+
+/// The first gap between words within the voice from `t0` to `t1`: where the voice before it ends
+/// and where the voice after it begins.
+std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1);
+
+/// The stretch of voice that each word was said in. The alignment places words by the text, and
+/// may put the last words of a phrase on the voice after the pause that follows it, or the first
+/// on a hesitation before it; the stretches have their own evidence: each holds as many words
+/// as its length allows at a speaking pace, and voice at the start of a stretch is a word's.
+/// The alignment's lateness lasts over a run of words: the words that it brings late across a
+/// pause were said as much earlier as the words after them, which it piles on less voice than
+/// they take. Of the ways to share the words out in order, the one that moves their starts least
+/// for that.
+std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
+                                          std::span<const double> inicios,
+                                          std::span<const Tramo> tramos, const Nivel& nivel);
+
+/// Within a stretch, the pieces of voice between gaps between words are said at about one pace:
+/// where the words as placed leave them at paces far apart, the alignment's lateness has slid
+/// words over a gap, and they go to the pieces that even the pace out. A gap that a word as
+/// placed reaches well over on both sides is a stop's closure within it, and stays within it.
+/// `crudas` is where the alignment ended each word.
+void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                      std::span<const Tramo> tramos, const Nivel& nivel,
+                      std::span<const double> crudas);
+
+}  // namespace tovel::voz::en_tramos

@@ -292,6 +292,26 @@ bool cabe_tras(const Titubeo& titubeo, double fin, size_t sonidos) {
            static_cast<double>(std::max<size_t>(sonidos, 1)) * segundos_por_sonido;
 }
 
+/// The hesitation that the alignment wrote as the word `i`, with no length, at the start of its
+/// stretch, takes the sound alone before that stretch, up to `hasta`; the voice it leaves at the
+/// start of its stretch is the next word's. The words from `primera` up to it, slid onto that
+/// sound, end the phrase before, sharing its end with the word before them.
+void dar_su_sonido(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
+                   std::span<const Tramo> tramos, size_t primera, size_t i, double hasta) {
+    const size_t t = suyo[i];
+    if (primera < i) {
+        const Tramo& frase = tramos[suyo[primera - 1]];
+        for (size_t k = primera; k < i; ++k) suyo[k] = suyo[primera - 1];
+        repartir_entre(palabras.subspan(primera - 1, i - primera + 1),
+                       std::clamp(palabras[primera - 1].t0, frase.desde, frase.hasta), frase.hasta);
+    }
+    palabras[i].t0 = tramos[t - 1].desde;
+    palabras[i].t1 = hasta;
+    suyo[i] = t - 1;
+    if (i + 1 < palabras.size() && suyo[i + 1] == t)
+        palabras[i + 1].t0 = std::min(palabras[i + 1].t0, tramos[t].desde);
+}
+
 /// A word that the alignment gives no length at the start of a stretch, just after a stretch that
 /// no word was given and that is one sound held on its own: the recogniser wrote the hesitation,
 /// but where the voice after it begins. The word takes the held sound, and the voice it leaves at
@@ -318,17 +338,7 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const 
             antes.largo() <= 2 * silaba && palabra.t0 - tramos[t].desde < pausa_entre_frases)
             titubeo = Titubeo{.hasta = antes.hasta, .vuelve = tramos[t].desde};
         if (!titubeo || titubeo->vuelve < tramos[t].desde) continue;
-        if (desplazada) {
-            const Tramo& frase = tramos[suyo[i - 2]];
-            suyo[i - 1] = suyo[i - 2];
-            repartir_entre(palabras.subspan(i - 2, 2),
-                           std::clamp(palabras[i - 2].t0, frase.desde, frase.hasta), frase.hasta);
-        }
-        palabra.t0 = antes.desde;
-        palabra.t1 = titubeo->hasta;
-        suyo[i] = t - 1;
-        if (i + 1 < palabras.size() && suyo[i + 1] == t)
-            palabras[i + 1].t0 = std::min(palabras[i + 1].t0, tramos[t].desde);
+        dar_su_sonido(palabras, suyo, tramos, desplazada ? i - 1 : i, i, titubeo->hasta);
     }
 }
 
@@ -377,15 +387,7 @@ void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t
                          suyo.begin() + static_cast<std::ptrdiff_t>(i),
                          [&](size_t tramo) { return tramo == t - 1; }))
             continue;
-        const Tramo& frase = tramos[suyo[primera - 1]];
-        for (size_t k = primera; k < i; ++k) suyo[k] = suyo[primera - 1];
-        repartir_entre(palabras.subspan(primera - 1, i - primera + 1),
-                       std::clamp(palabras[primera - 1].t0, frase.desde, frase.hasta), frase.hasta);
-        palabras[i].t0 = sonido.desde;
-        palabras[i].t1 = sonido.hasta;
-        suyo[i] = t - 1;
-        if (i + 1 < palabras.size() && suyo[i + 1] == t)
-            palabras[i + 1].t0 = std::min(palabras[i + 1].t0, tramos[t].desde);
+        dar_su_sonido(palabras, suyo, tramos, primera, i, sonido.hasta);
     }
 }
 }  // namespace

@@ -429,6 +429,28 @@ TEST(Transcribir, TheWorkerEndsWhenTheProgramThatStartedItIsKilled) {
     })) << estado_de(*trabajador);
 }
 
+TEST(Transcribir, TheRecognisersThreadsSleepWhileTheyWaitUnlessTheCallerChoseOtherwise) {
+    // The threading library shows, as it starts, how long a waiting thread spins before it sleeps;
+    // the worker goes that far before it finds no model.
+    const auto vueltas = [](const std::string& eleccion) {
+        const auto fin = bien(plataforma::ejecutar(
+            {"/bin/sh",
+             {"-c",
+              R"(unset OMP_WAIT_POLICY; [ -z "$1" ] || export OMP_WAIT_POLICY="$1"
+                 exec "$0" modelo.bin 1 es "" </dev/null)",
+              apoyo::programa("tovel-whisper").string(), eleccion},
+             {},
+             {{"OMP_DISPLAY_ENV", "verbose"}}}));
+        const std::string_view marca = "GOMP_SPINCOUNT = '";
+        const auto desde = fin.errores.rfind(marca);
+        if (desde == std::string::npos) return fin.errores;
+        const auto numero = desde + marca.size();
+        return fin.errores.substr(numero, fin.errores.find('\'', numero) - numero);
+    };
+    EXPECT_EQ(vueltas(""), "0");
+    EXPECT_EQ(vueltas("active"), "30000000000");
+}
+
 TEST(Transcribir, ASavedTranscriptServesUntilTheAudioOrTheModelAsksForMore) {
     const auto audio = apoyo::crear_tono("toma.wav");
     Transcripcion guardada{.modelo = "ggml-base", .huella = proyecto::Huella::de_archivo(audio)};

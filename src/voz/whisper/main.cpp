@@ -38,8 +38,10 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <ggml-backend.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 #include <whisper.h>
 
 namespace {
@@ -328,9 +330,21 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
     return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// The recogniser's threads would spin while they wait for one another, burning the processor that
+/// the thread they wait for needs, as soon as other work shares it: they are told to sleep, unless
+/// whoever started this one chose otherwise. The threading library reads the choice once, when it
+/// is loaded: that is when the backends are, unless this build was linked against it, and then this
+/// program starts again to let it read the choice.
+void esperar_sin_girar(char** argv) {
+    if (std::getenv("OMP_WAIT_POLICY")) return;
+    setenv("OMP_WAIT_POLICY", "passive", 1);
+    if (dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD)) execv("/proc/self/exe", argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    esperar_sin_girar(argv);
     // Its program may be ended by a signal or a ^C, neither of which reaches this process group
     // of its own; left running, it would keep its cores busy for nothing. The thread that starts
     // it waits for it, so only an early end of that program ends it.

@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""tidy.py BUILD JOBS [CLANG_TIDY]: clang-tidy over every source under src/ that BUILD compiles.
+
+A file whose check passed before is not checked again while nothing that the compiler reads for
+it has changed: the same bytes of it and of every header it includes, under the same options, with
+the same .clang-tidy and the same clang-tidy. Those passes are kept under tovel/tidy in the user's
+cache folder, where clones and work trees share them; a file with findings is never kept.
+
+The precompiled header of the build is left out of what clang-tidy reads: its format is the
+compiler's own version's, and every source includes what it uses.
+"""
+
+import concurrent.futures
+import hashlib
+import json
+import os
+import shlex
+import subprocess
+import sys
+import threading
+from pathlib import Path
+
+VERSION_DE_LA_CLAVE = "1"
+
+
+def sin_precompilado(argumentos):
+    """The compiler's arguments without those that use a precompiled header."""
+    limpios = []
+    i = 0
+    while i < len(argumentos):
+        actual = argumentos[i]
+        siguiente = argumentos[i + 2] if i + 2 < len(argumentos) else ""
+        if actual == "-Xclang" and argumentos[i + 1 : i + 2] in (["-include-pch"], ["-include"]):
+            if siguiente == "-Xclang" and i + 3 < len(argumentos):
+                i += 4
+                continue
+        if actual == "-Winvalid-pch":
+            i += 1
+            continue
+        limpios.append(actual)
+        i += 1
+    return limpios
+
+
+def sin_salida(argumentos, archivo):
+    """The compiler's arguments that say how it reads the file, not what it makes of it."""
+    quedan = []
+    i = 0
+    while i < len(argumentos):
+        if argumentos[i] == "-o":
+            i += 2
+            continue
+        if argumentos[i] not in ("-c", archivo):
+            quedan.append(argumentos[i])
+        i += 1
+    return quedan
+
+
+def de_la_construccion(construccion):
+    """What each object of the build was last compiled from, as the build recorded it."""
+    hecho = subprocess.run(
+        ["ninja", "-C", str(construccion), "-t", "deps"], capture_output=True, text=True
+    )
+    objetos = {}
+    actual = None
+    for linea in hecho.stdout.splitlines():
+        if not linea.strip():
+            actual = None
+        elif not linea.startswith(" "):
+            objeto, _, estado = linea.partition(": #deps")
+            actual = [] if estado.endswith("(VALID)") else None
+            if actual is not None:
+                objetos[str(Path(construccion, objeto).resolve())] = actual
+        elif actual is not None:
+            actual.append(str(Path(construccion, linea.strip()).resolve()))
+    return objetos
+
+
+def leidos(entrada):
+    """Every file that the compiler reads for the entry, or None if it cannot tell."""
+    argumentos = sin_salida(entrada["arguments"], entrada["file"])
+    hecho = subprocess.run(
+        argumentos + ["-M", "-MF", "-", entrada["file"]],
+        cwd=entrada["directory"],
+        capture_output=True,
+        text=True,
+    )
+    if hecho.returncode != 0:
+        return None
+    # "target: file \\\n file ...": none of our paths has a space.
+    palabras = hecho.stdout.replace("\\\n", " ").split()
+    return [str(Path(entrada["directory"], p).resolve()) for p in palabras[1:]]
+
+
+def cache():
+    raiz = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    carpeta = Path(raiz) / "tovel" / "tidy"
+    carpeta.mkdir(parents=True, exist_ok=True)
+    return carpeta
+
+
+def main():
+    construccion = Path(sys.argv[1]).resolve()
+    trabajos = int(sys.argv[2])
+    clang_tidy = sys.argv[3] if len(sys.argv) > 3 else "clang-tidy-22"
+    fuentes = Path.cwd() / "src"
+
+    entradas = []
+    for entrada in json.loads((construccion / "compile_commands.json").read_text()):
+        archivo = Path(entrada["directory"], entrada["file"]).resolve()
+        if fuentes not in archivo.parents:
+            continue
+        argumentos = entrada.get("arguments") or shlex.split(entrada["command"])
+        entradas.append(
+            {
+                "directory": entrada["directory"],
+                "file": str(archivo),
+                "arguments": sin_precompilado(argumentos),
+            }
+        )
+    entradas.sort(key=lambda e: e["file"])
+
+    base_de_datos = construccion / "tidy"
+    base_de_datos.mkdir(exist_ok=True)
+    (base_de_datos / "compile_commands.json").write_text(json.dumps(entradas, indent=1))
+
+    version = subprocess.run([clang_tidy, "--version"], capture_output=True, text=True).stdout
+    configuracion = (Path.cwd() / ".clang-tidy").read_bytes()
+    comun = hashlib.sha256()
+    for parte in (VERSION_DE_LA_CLAVE.encode(), version.encode(), configuracion):
+        comun.update(hashlib.sha256(parte).digest())
+    pasadas = cache()
+
+    raiz = str(Path.cwd())
+    huellas = {}
+    cerrojo = threading.Lock()
+
+    def huella_de(archivo):
+        with cerrojo:
+            if archivo in huellas:
+                return huellas[archivo]
+        huella = hashlib.sha256(Path(archivo).read_bytes()).hexdigest()
+        with cerrojo:
+            huellas[archivo] = huella
+        return huella
+
+    # The same sources in another clone give the same key.
+    def propio(texto):
+        return texto.replace(raiz, "@")
+
+    # Where the objects are newer than everything they were compiled from, the files that the
+    # build recorded for them are still those that the compiler reads; else it is asked.
+    compilados = de_la_construccion(construccion)
+    fechas = {}
+
+    def fecha(archivo):
+        if archivo not in fechas:
+            try:
+                fechas[archivo] = os.stat(archivo).st_mtime_ns
+            except OSError:
+                fechas[archivo] = None
+        return fechas[archivo]
+
+    def al_dia(objeto, archivos):
+        hecho = fecha(objeto)
+        return hecho is not None and all(
+            fecha(archivo) is not None and fecha(archivo) <= hecho for archivo in archivos
+        )
+
+    def clave_de(entrada):
+        argumentos = entrada["arguments"]
+        objeto = ""
+        if "-o" in argumentos[:-1]:
+            objeto = str(Path(entrada["directory"], argumentos[argumentos.index("-o") + 1]))
+        archivos = compilados.get(objeto)
+        if archivos is None or not al_dia(objeto, archivos):
+            archivos = leidos(entrada)
+        if archivos is None:
+            return None
+        clave = comun.copy()
+        argumentos = sin_salida(entrada["arguments"], entrada["file"])
+        clave.update(propio("\0".join(argumentos)).encode())
+        for archivo in archivos:
+            clave.update(f"\0{propio(archivo)}\0{huella_de(archivo)}".encode())
+        return pasadas / clave.hexdigest()
+
+    def revisar(entrada):
+        """Whether the file passed before unchanged, what clang-tidy said of it, and if it failed."""
+        clave = clave_de(entrada)
+        if clave is not None and clave.exists():
+            return True, "", False
+        hecho = subprocess.run(
+            [clang_tidy, "-p", str(base_de_datos), "--quiet", entrada["file"]],
+            capture_output=True,
+            text=True,
+        )
+        informe = (hecho.stdout + hecho.stderr).strip()
+        # Of a file without findings it says at most how many warnings it left out, in headers
+        # that are not ours.
+        dicho = any(": warning:" in linea or ": error:" in linea for linea in informe.splitlines())
+        if hecho.returncode == 0 and not dicho and clave is not None:
+            clave.touch()
+        return False, informe if dicho or hecho.returncode != 0 else "", hecho.returncode != 0
+
+    guardadas = fallidas = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=trabajos) as grupo:
+        for guardada, informe, fallo in grupo.map(revisar, entradas):
+            guardadas += guardada
+            fallidas += fallo
+            if informe:
+                print(informe, flush=True)
+    print(
+        f"clang-tidy: {len(entradas)} files, {guardadas} of them unchanged since they passed, "
+        f"{fallidas} with findings"
+    )
+    return 1 if fallidas else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

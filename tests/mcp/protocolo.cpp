@@ -2,6 +2,7 @@
 
 #include "apoyo/apoyo.hpp"
 #include "i18n/i18n.hpp"
+#include "proyecto/archivo.hpp"
 
 namespace tovel::mcp {
 namespace {
@@ -23,7 +24,8 @@ Valor fallida(const char* texto) {
 
 TEST(Protocolo, AnswersOnlyRequests) {
     for (const char* linea :
-         {"", " \r", "\u00a0", "3", "{}", R"({"method":"notifications/initialized"})"}) {
+         {"", " \r", "\u00a0", "3", "{}", R"({"method":"notifications/initialized"})",
+          R"([{"id":1,"method":"ping"}])", R"([[{"id":1,"method":"ping"}],[]])", "[]"}) {
         EXPECT_EQ(responder(linea), std::nullopt) << linea;
     }
     const std::pair<const char*, const char*> casos[] = {
@@ -33,9 +35,6 @@ TEST(Protocolo, AnswersOnlyRequests) {
          R"({"error":{"code":-32601,"message":"método desconocido: Ping"},"id":"a","jsonrpc":"2.0"})"},
         {"{} x", R"({"error":{"code":-32700,"message":"trailing characters at line 1 column 4"},)"
                  R"("id":null,"jsonrpc":"2.0"})"},
-        {R"([{"id":1,"method":"ping"}])",
-         R"({"error":{"code":-32600,"message":"no se admiten lotes: manda cada petición en su )"
-         R"(propia línea"},"id":null,"jsonrpc":"2.0"})"},
     };
     for (const auto& [linea, respuesta] : casos) EXPECT_EQ(responder(linea), respuesta);
 }

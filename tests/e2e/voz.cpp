@@ -224,6 +224,31 @@ TEST_F(Voz, CleanUpListsThenCutsWhatIsChosen) {
     EXPECT_TRUE(cargar() == antes);
 }
 
+// Each line is of one language: a proposal's kind and reason are Spanish in every language, and
+// so are its times; what is translated is translated whole.
+TEST_F(Voz, InEnglishEachLineOfTheCleanUpIsOfOneLanguage) {
+    EXPECT_THAT(base::lineas(texto(
+                    {"--idioma", "en", "voz", "limpiar", "--proyecto", ruta, "--sin-transcribir"})),
+                testing::ElementsAre("  1. Silencio   0:11,190–0:11,870  Silencio de 0,7 s (el "
+                                     "ruido de fondo está en −120 dB)",
+                                     StartsWith("toma.wav has no transcript"),
+                                     "1 proposal (0.7 s). Remove it with --aplicar"));
+}
+
+// A media file's errors are whole Spanish sentences in every language; a command's own are
+// translated whole.
+TEST_F(Voz, AFileThatDoesNotOpenIsToldInOneLanguage) {
+    const std::pair<Palabras, std::string> casos[] = {
+        {{"--idioma", "en", "voz", "procesar", "nothere.wav"},
+         "no se pudo abrir nothere.wav: no existe"},
+        {{"--idioma", "en", "voz", "silencios", "nothere.wav"},
+         "no se pudo abrir nothere.wav: no existe"},
+        {{"--idioma", "en", "medio", ruta, "nothere.wav"},
+         (apoyo::carpeta() / "nothere.wav").string() + " does not exist"},
+    };
+    for (const auto& [orden, mensaje] : casos) EXPECT_EQ(error(orden), mensaje) << orden[3];
+}
+
 TEST_F(Voz, SubtitlesAreListedSavedAndPlaced) {
     EXPECT_THAT(error({"voz", "subtitulos", ruta}), StartsWith("No hay nada transcrito"));
     transcrita();

@@ -69,6 +69,21 @@ TEST(Protocolo, AToolRefusesNumbersThatNoProjectCanUse) {
     EXPECT_EQ(apoyo::leer("p.tovel"), antes);
 }
 
+// A value that no edit sets leaves the project open to the agent too, which is told of it.
+TEST(Protocolo, AToolOpensAProjectWithAValueNoEditSets) {
+    auto p = proyecto::Proyecto::nuevo("p");
+    const auto clip = apoyo::bien(p.anadir_clip("s1", proyecto::Clip::de_texto("Hola", 2)));
+    p.clip(clip)->opacidad = 1.7f;
+    apoyo::bien(p.guardar("p.tovel"));
+    EXPECT_EQ(resultado_de("tools/call", R"({"name":"info","arguments":{"proyecto":"p.tovel"}})")
+                  ["isError"],
+              false);
+    const Valor validado =
+        resultado_de("tools/call", R"({"name":"validar","arguments":{"proyecto":"p.tovel"}})");
+    EXPECT_EQ(validado["structuredContent"]["problemas"],
+              json::Lista{"clip «c1»: opacidad 1.7: va de 0 a 1"});
+}
+
 TEST(Protocolo, WhateverFailsInACallIsItsResult) {
     const std::pair<const char*, const char*> casos[] = {
         {R"({"name":"nada","arguments":null})", "los argumentos tienen que ser un objeto"},

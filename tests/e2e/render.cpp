@@ -197,7 +197,9 @@ TEST_F(Render, DrawsAValueNoEditSetsByItsRuleAndRefusesOneWithNone) {
 // same folder stored in a project that came from elsewhere still needs their word.
 TEST_F(Render, AFolderThePersonNamedIsHonouredAndOneStoredElsewhereIsNot) {
     const Ruta lejos = apoyo::carpeta().parent_path() / "lejos";
-    texto({"ajustes-render", "video.tovel", "--carpeta", lejos.string(), "--nombre", "final"});
+    EXPECT_THAT(
+        texto({"ajustes-render", "video.tovel", "--carpeta", lejos.string(), "--nombre", "final"}),
+        testing::Not(HasSubstr("queda fuera")));
     EXPECT_THAT(texto(render({})), HasSubstr("lejos/final.mp4"));
     EXPECT_EQ(apoyo::ffprobe(lejos / "final.mp4", "stream=codec_name"), "h264\naac");
 

@@ -75,8 +75,8 @@ TEST(Protocolo, AToolOpensAProjectWithAValueNoEditSets) {
     const auto clip = apoyo::bien(p.anadir_clip("s1", proyecto::Clip::de_texto("Hola", 2)));
     p.clip(clip)->opacidad = 1.7f;
     apoyo::bien(p.guardar("p.tovel"));
-    EXPECT_EQ(resultado_de("tools/call", R"({"name":"info","arguments":{"proyecto":"p.tovel"}})")
-                  ["isError"],
+    EXPECT_EQ(resultado_de("tools/call",
+                           R"({"name":"info","arguments":{"proyecto":"p.tovel"}})")["isError"],
               false);
     const Valor validado =
         resultado_de("tools/call", R"({"name":"validar","arguments":{"proyecto":"p.tovel"}})");

@@ -147,25 +147,21 @@ Respuesta manejar(const orden::AjustesRender& orden) {
         return p.render ? describir_render(p, orden.proyecto)
                         : SalidaOrden{t("cli-ajustes-render-ninguno"), sin_ajustes};
     }
-    std::optional<Ruta> carpeta;
-    auto hecho =
-        editar(orden.proyecto, t("cli-historial-ajustes-render"), [&](Proyecto& p) -> Respuesta {
-            if (orden.quitar) {
-                p.render.reset();
-                return SalidaOrden{t("cli-ajustes-render-quitados"), sin_ajustes};
-            }
-            INTENTAR(p.validar_render(con_opciones(p, orden)));
-            if (orden.carpeta) {
-                carpeta = Proyecto::ruta_render(*p.render, orden.proyecto).parent_path();
-            }
-            return describir_render(p, orden.proyecto);
-        });
-    // A folder named here is the person's, for every later render of the project on this machine.
-    if (hecho && carpeta) {
-        (void)proyecto::hechos_aqui::anotar_carpeta(catalogo::carpeta_datos(), orden.proyecto,
-                                                    *carpeta);
-    }
-    return hecho;
+    return editar(orden.proyecto, t("cli-historial-ajustes-render"), [&](Proyecto& p) -> Respuesta {
+        if (orden.quitar) {
+            p.render.reset();
+            return SalidaOrden{t("cli-ajustes-render-quitados"), sin_ajustes};
+        }
+        INTENTAR(p.validar_render(con_opciones(p, orden)));
+        // A folder named here is the person's, for every later render of the project on this
+        // machine; so it is before the settings are described.
+        if (orden.carpeta) {
+            const Ruta salida = Proyecto::ruta_render(*p.render, orden.proyecto);
+            (void)proyecto::hechos_aqui::anotar_carpeta(catalogo::carpeta_datos(), orden.proyecto,
+                                                        salida.parent_path());
+        }
+        return describir_render(p, orden.proyecto);
+    });
 }
 
 }  // namespace tovel::cli

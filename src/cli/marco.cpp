@@ -16,9 +16,9 @@ Respuesta editar(const Ruta& ruta, std::string_view etiqueta, const Cambio& camb
     if (editado == antes) return salida;
 
     INTENTAR(transaccion.guardar(editado, etiqueta));
-    // Compared as absolute paths, so that how the path was typed does not decide.
-    if (!plataforma::esta_dentro(plataforma::absoluta(ruta),
-                                 plataforma::absoluta(plataforma::carpeta_temporal()))) {
+    // The path as it was typed, part by part, and never a relative one: a throwaway project is one
+    // that was named in the temporary folder, wherever links lead.
+    if (!plataforma::esta_dentro(ruta, plataforma::carpeta_temporal())) {
         proyecto::actividad::marcar_edicion(catalogo::carpeta_datos(), ruta);
     }
     return salida;

@@ -1,9 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "actualizar/informes.hpp"
-#include "base/version.hpp"
+#include "base/texto.hpp"
 #include "catalogo/carpetas.hpp"
 #include "cli/valores.hpp"
 #include "i18n/i18n.hpp"
@@ -27,12 +26,10 @@ Resultado<> servir() {
     for (const auto& aviso : i18n::iniciar(idioma, catalogo::carpeta_datos())) avisar(aviso);
 
     while (const auto linea = INTENTAR(flujos.leer_linea(largo_maximo_de_linea))) {
+        // Input that is not text ends the conversation, without a word on the channel.
+        if (!linea->cortada && !base::es_utf8(linea->bytes)) break;
         // An agent that no longer listens still gets what it asked for done.
-        const auto respuesta =
-            linea->cortada ? respuesta_a_linea_larga()
-                           : responder(linea->bytes, cli::ejecutar, [&](std::string_view aviso) {
-                                 (void)flujos.escribir_linea(std::string(aviso));
-                             });
+        const auto respuesta = linea->cortada ? respuesta_a_linea_larga() : responder(linea->bytes);
         if (respuesta) (void)flujos.escribir_linea(*respuesta);
         // A call that was stopped has cleared up and answered; the stop still ends the server.
         plataforma::terminar_si_se_pidio();
@@ -40,25 +37,12 @@ Resultado<> servir() {
     return {};
 }
 
-/// `--help` and `--version` are answered at once, instead of waiting for an agent on the input.
-bool atender_consulta(int argc, char** argv) {
-    if (argc != 2) return false;
-    if (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-V") == 0) {
-        fmt::print("tovel-mcp {}\n", base::version());
-        return true;
-    }
-    if (std::strcmp(argv[1], "--help") != 0 && std::strcmp(argv[1], "-h") != 0) return false;
-    (void)i18n::iniciar(cli::idioma_del_entorno().value_or("auto"), catalogo::carpeta_datos());
-    fmt::print("{}\n", i18n::t("mcp-uso"));
-    return true;
-}
-
 }  // namespace
 }  // namespace tovel::mcp
 
-int main(int argc, char** argv) {
+// Arguments are ignored: an agent starts the server, and speaks to it only on its input.
+int main() {
     using namespace tovel;
-    if (mcp::atender_consulta(argc, argv)) return EXIT_SUCCESS;
     plataforma::tolerar_tuberias_cerradas();
     plataforma::atender_paradas();
     actualizar::Informes informes(catalogo::carpeta_datos(), actualizar::Distribucion::detectar());

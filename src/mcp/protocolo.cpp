@@ -71,28 +71,15 @@ Valor resultado_error(const std::string& texto) {
     return resultado_de_llamada(base::sanear_terminal(texto), true);
 }
 
-/// The token with which the call asked for progress: a text or a whole number.
-std::optional<Valor> ficha_de_progreso(const Valor& parametros) {
-    const Valor& ficha = parametros["_meta"]["progressToken"];
-    if (ficha.texto() || ficha.entero() || ficha.natural()) return ficha;
-    return std::nullopt;
+/// What the call tells while it waits for another program's lock: to the person, on standard
+/// error, since standard output carries nothing but responses.
+void avisar_espera(const std::string& texto) {
+    fmt::print(stderr, "tovel-mcp: {}\n", base::sanear_terminal(texto));
+    std::fflush(stderr);
 }
 
-/// What the call tells while it waits for another program's lock.
-proyecto::AvisoDeEspera avisos_de_espera(const Valor& parametros, const Notificador& notificar) {
-    return [ficha = notificar ? ficha_de_progreso(parametros) : std::nullopt,
-            &notificar](const std::string& texto) {
-        fmt::print(stderr, "tovel-mcp: {}\n", base::sanear_terminal(texto));
-        std::fflush(stderr);
-        if (!ficha) return;
-        const Objeto progreso{{"progressToken", *ficha}, {"progress", 0}, {"message", texto}};
-        notificar(json::a_texto(Objeto{
-            {"jsonrpc", "2.0"}, {"method", "notifications/progress"}, {"params", progreso}}));
-    };
-}
-
-Valor llamar(const Valor& parametros, const Ejecutor& ejecutar, const Notificador& notificar) {
-    const proyecto::AvisoDeEsperaDurante avisos(avisos_de_espera(parametros, notificar));
+Valor llamar(const Valor& parametros, const Ejecutor& ejecutar) {
+    const proyecto::AvisoDeEsperaDurante avisos(avisar_espera);
     Resultado<cli::SalidaOrden> salida;
     const auto corrida =
         plataforma::sin_excepciones([&] { salida = correr_herramienta(parametros, ejecutar); });
@@ -106,31 +93,27 @@ Valor llamar(const Valor& parametros, const Ejecutor& ejecutar, const Notificado
     return resultado;
 }
 
-Valor atender(const Valor& peticion, const Ejecutor& ejecutar, const Notificador& notificar) {
+Valor atender(const Valor& peticion, const Ejecutor& ejecutar) {
     const Valor& id = peticion["id"];
     const std::string metodo = peticion["method"].texto_o();
     if (metodo == "ping") return con_resultado(id, Objeto());
     if (metodo == "initialize") return con_resultado(id, presentarse(peticion["params"]));
     if (metodo == "tools/list") return con_resultado(id, listar_herramientas());
     if (metodo == "tools/call") {
-        return con_resultado(id, llamar(peticion["params"], ejecutar, notificar));
+        return con_resultado(id, llamar(peticion["params"], ejecutar));
     }
     return con_error(id, metodo_desconocido, i18n::t("mcp-error-metodo", {{"metodo", metodo}}));
 }
 
 }  // namespace
 
-std::optional<std::string> responder(std::string_view linea, const Ejecutor& ejecutar,
-                                     const Notificador& notificar) {
+std::optional<std::string> responder(std::string_view linea, const Ejecutor& ejecutar) {
     if (base::recortar(linea).empty()) return std::nullopt;
     const auto mensaje = json::leer(linea);
     if (!mensaje) return json::a_texto(con_error(nullptr, no_es_json, mensaje.error()));
-    // The protocol has no batches; a client that sends one still waits for an answer.
-    if (mensaje->lista()) {
-        return json::a_texto(con_error(nullptr, peticion_invalida, i18n::t("mcp-error-lote")));
-    }
-    if (!mensaje->tiene("id")) return std::nullopt;
-    return json::a_texto(atender(*mensaje, ejecutar, notificar));
+    // Only an object with an id is a request: a batch, like a bare value, gets no answer.
+    if (!mensaje->objeto() || !mensaje->tiene("id")) return std::nullopt;
+    return json::a_texto(atender(*mensaje, ejecutar));
 }
 
 std::string respuesta_a_linea_larga(size_t maximo) {

@@ -12,16 +12,13 @@
 namespace tovel::mcp {
 
 using Ejecutor = std::function<Resultado<cli::SalidaOrden>(const cli::Orden&)>;
-/// Sends the agent a notification, one line of UTF-8 without its line feed, while a call runs.
-using Notificador = std::function<void(std::string_view linea)>;
 
-/// The response to a line of any bytes, as one line of UTF-8 without its line feed; none to a
-/// blank line or a notification. Whatever fails or throws in a tool call is that call's result.
-/// While a call waits for another program to let go of a project, the person is told on standard
-/// error at once, and so is the agent, in a progress notification, if the call asked for progress.
+/// The response to a line of UTF-8, as one line of UTF-8 without its line feed; none to a blank
+/// line, a notification or any JSON that is not an object, a batch included. Whatever fails or
+/// throws in a tool call is that call's result. While a call waits for another program to let go
+/// of a project, the person is told on standard error.
 std::optional<std::string> responder(std::string_view linea,
-                                     const Ejecutor& ejecutar = cli::ejecutar,
-                                     const Notificador& notificar = {});
+                                     const Ejecutor& ejecutar = cli::ejecutar);
 
 /// The longest line that is read: far more than any request a person's agent makes.
 inline constexpr size_t largo_maximo_de_linea = size_t{64} << 20;

@@ -1,7 +1,6 @@
 #include "medios/error.hpp"
 
 #include "base/texto.hpp"
-#include "i18n/i18n.hpp"
 #include "medios/interno/ffmpeg.hpp"
 
 namespace tovel::medios {
@@ -25,8 +24,9 @@ ErrorMedios ErrorMedios::de_ffmpeg(int codigo) {
 std::string ErrorMedios::texto() const {
     switch (tipo) {
         case Tipo::Abrir:
-            return i18n::t("medios-no-se-abre",
-                           {{"ruta", base::sanear_utf8(ruta.string())}, {"causa", causa}});
+            // Whole and in Spanish whatever the language, as every text of this type: its causes,
+            // the library's own among them, are Spanish.
+            return fmt::format("no se pudo abrir {}: {}", base::sanear_utf8(ruta.string()), causa);
         case Tipo::Escribir: return fmt::format("{}: {}", base::sanear_utf8(ruta.string()), causa);
         case Tipo::SinVideo: return "el archivo no tiene video";
         case Tipo::SinAudio: return "el archivo no tiene audio";

@@ -43,8 +43,9 @@ Resultado<Proyecto> de_bytes(std::string_view bytes, const Ruta& ruta) {
         return fallo("{}: versión {} del formato; esta app entiende hasta la {}", ruta,
                      proyecto->version, version_maxima);
     }
-    if (const auto en_rango = limites::exigir_en_rango(*proyecto); !en_rango) {
-        return fallo("{}: {}", ruta, en_rango.error());
+    // Only what cannot be held safely; a value that an edit would refuse is validation's.
+    if (const auto sostenible = limites::exigir_sostenible(*proyecto); !sostenible) {
+        return fallo("{}: {}", ruta, sostenible.error());
     }
     return proyecto;
 }

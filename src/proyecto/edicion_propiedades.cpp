@@ -100,14 +100,21 @@ Resultado<> cambiar_transform(Proyecto& p, std::string_view id, const Transform&
     if (!finitos(transform.x, transform.y, transform.escala, transform.rotacion, opacidad)) {
         return fallo("la posición, la escala, el giro y la opacidad tienen que ser números");
     }
-    if (transform.escala <= 0) return fallo("la escala tiene que ser mayor que 0");
+    // What the file held already is the person's to mend; only what this edit sets is checked.
+    const Transform& antes = clip.transform;
+    if (transform.escala <= 0 && transform.escala != antes.escala) {
+        return fallo("la escala tiene que ser mayor que 0");
+    }
     Clip propuesto = clip;
     propuesto.transform = transform;
-    if (const auto problema = limites::fuera_de_rango(propuesto)) return fallo(*problema);
-    INTENTAR(comprobar_recorte(transform.recorte));
-    INTENTAR(comprobar_desenfoque(transform.desenfoque));
-    clip.transform = transform;
-    clip.opacidad = std::clamp(opacidad, 0.0f, 1.0f);
+    if (opacidad != clip.opacidad) propuesto.opacidad = std::clamp(opacidad, 0.0f, 1.0f);
+    if (const auto problema = limites::puesto_fuera_de_rango(clip, propuesto)) {
+        return fallo(*problema);
+    }
+    if (transform.recorte != antes.recorte) INTENTAR(comprobar_recorte(transform.recorte));
+    if (transform.desenfoque != antes.desenfoque)
+        INTENTAR(comprobar_desenfoque(transform.desenfoque));
+    clip = std::move(propuesto);
     return {};
 }
 

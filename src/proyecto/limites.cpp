@@ -1,16 +1,39 @@
 #include "proyecto/limites.hpp"
 
+#include <cmath>
+#include <limits>
+
+#include "base/texto.hpp"
 #include "proyecto/edicion.hpp"
 
 namespace tovel::proyecto::limites {
 namespace {
 
+constexpr double T = tiempo_maximo;
+constexpr double S = tiempo_sostenible;
+constexpr double sin_limite = std::numeric_limits<double>::infinity();
+
+/// A value with the range an edit may set and the range a file may hold.
 struct Rango {
     std::string_view nombre;
     double valor;
     double minimo;
     double maximo;
+    double sostenible_minimo;
+    double sostenible_maximo;
+    /// Whether the compositor has a rule for a value outside [minimo, maximo].
+    bool dibujable = false;
+
+    bool en_rango() const { return valor >= minimo && valor <= maximo; }
+    bool sostenible() const {
+        return std::isfinite(valor) && valor >= sostenible_minimo && valor <= sostenible_maximo;
+    }
 };
+
+/// A time or a length: a file may hold far more than an edit sets.
+Rango tiempo(std::string_view nombre, double valor, double minimo = -T) {
+    return {nombre, valor, minimo, T, -S, S};
+}
 
 /// Short even when huge ("1e+30"), and a 32-bit field as it was written rather than widened.
 std::string numero(double valor) {
@@ -19,91 +42,175 @@ std::string numero(double valor) {
     return fmt::format("{}", valor);
 }
 
-/// The first value outside its range; a value that is not a number is outside every range.
-std::optional<std::string> primero_fuera(std::initializer_list<Rango> rangos) {
-    for (const Rango& rango : rangos) {
-        if (rango.valor >= rango.minimo && rango.valor <= rango.maximo) continue;
-        return fmt::format("{} {}: va de {} a {}", rango.nombre, numero(rango.valor),
-                           numero(rango.minimo), numero(rango.maximo));
+std::string texto_de(std::string_view nombre, double valor, double minimo, double maximo) {
+    return fmt::format("{} {}: va de {} a {}", nombre, numero(valor), numero(minimo),
+                       numero(maximo));
+}
+
+std::string fuera_de_edicion(const Rango& rango) {
+    return texto_de(rango.nombre, rango.valor, rango.minimo, rango.maximo);
+}
+
+std::string no_sostenible(const Rango& rango) {
+    if (!std::isfinite(rango.sostenible_minimo) || !std::isfinite(rango.valor)) {
+        return fmt::format("{} {}: tiene que ser un número finito", rango.nombre,
+                           numero(rango.valor));
+    }
+    return texto_de(rango.nombre, rango.valor, rango.sostenible_minimo, rango.sostenible_maximo);
+}
+
+std::vector<Rango> rangos(const Clip& clip) {
+    const Transform& t = clip.transform;
+    const auto* medio = clip.contenido.medio();
+    const auto* texto = clip.contenido.texto();
+    const double finito = sin_limite;
+    return {
+        tiempo("inicio", clip.inicio),
+        tiempo("duración", clip.duracion),
+        tiempo("fin", clip.fin()),
+        tiempo("fundido de entrada", clip.fade_in, 0),
+        tiempo("fundido de salida", clip.fade_out, 0),
+        tiempo("bucle", clip.bucle),
+        tiempo("transición", clip.transicion ? clip.transicion->duracion : 0, 0),
+        tiempo("entrada", medio ? medio->entrada : 0),
+        {"velocidad", medio ? medio->velocidad : 1, velocidad_minima, velocidad_maxima,
+         velocidad_minima, velocidad_maxima},
+        {"tamaño del texto", texto ? texto->estilo.tamano : tamano_texto_minimo,
+         tamano_texto_minimo, tamano_texto_maximo, -tamano_texto_maximo, tamano_texto_maximo},
+        {"x", t.x, -posicion_maxima, posicion_maxima, -finito, finito, true},
+        {"y", t.y, -posicion_maxima, posicion_maxima, -finito, finito, true},
+        {"escala", t.escala, 0, escala_maxima, -escala_maxima, escala_maxima, true},
+        {"giro", t.rotacion, -giro_maximo, giro_maximo, -finito, finito, true},
+        {"desenfoque", t.desenfoque, 0, Transform::desenfoque_maximo, -finito, finito, true},
+        {"opacidad", clip.opacidad, 0, 1, -finito, finito, true},
+    };
+}
+
+std::vector<Rango> rangos(const Medio& medio) {
+    const auto lado = [](std::optional<uint32_t> valor) {
+        return static_cast<double>(valor.value_or(0));
+    };
+    return {
+        {"duración", medio.duracion.value_or(0), 0, T, -S, S},
+        {"fps", medio.fps.value_or(1), 0, fps_medio_maximo, 0, fps_medio_maximo},
+        {"ancho", lado(medio.ancho), 0, lado_medio_maximo, 0, lado_medio_maximo},
+        {"alto", lado(medio.alto), 0, lado_medio_maximo, 0, lado_medio_maximo},
+    };
+}
+
+std::vector<Rango> rangos(const Marcador& marcador) {
+    return {tiempo("tiempo", marcador.t, 0), tiempo("duración", marcador.duracion, 0)};
+}
+
+Rango frecuencia(const Ajustes& ajustes) {
+    return {"frecuencia",      static_cast<double>(ajustes.frecuencia),
+            frecuencia_minima, frecuencia_maxima,
+            frecuencia_minima, frecuencia_maxima};
+}
+
+std::optional<std::string> primero_fuera(const std::vector<Rango>& lista) {
+    for (const Rango& rango : lista) {
+        if (!rango.en_rango()) return fuera_de_edicion(rango);
     }
     return std::nullopt;
 }
 
-constexpr double T = tiempo_maximo;
-
-std::optional<std::string> fuera_de_rango(const Medio& medio) {
-    return primero_fuera({
-        {"duración", medio.duracion.value_or(0), 0, T},
-        {"fps", medio.fps.value_or(1), 0, fps_medio_maximo},
-        {"ancho", static_cast<double>(medio.ancho.value_or(0)), 0, lado_medio_maximo},
-        {"alto", static_cast<double>(medio.alto.value_or(0)), 0, lado_medio_maximo},
-    });
-}
-
-std::optional<std::string> fuera_de_rango(const Ajustes& ajustes) {
-    if (const auto lienzo = edicion::comprobar_lienzo(ajustes.ancho, ajustes.alto, ajustes.fps);
-        !lienzo) {
-        return lienzo.error();
-    }
-    return primero_fuera({{"frecuencia", static_cast<double>(ajustes.frecuencia), frecuencia_minima,
-                           frecuencia_maxima}});
-}
-
-}  // namespace
-
-std::optional<std::string> fuera_de_rango(const Clip& clip) {
-    const Transform& t = clip.transform;
-    const auto* medio = clip.contenido.medio();
-    const auto* texto = clip.contenido.texto();
-    return primero_fuera({
-        {"inicio", clip.inicio, -T, T},
-        {"duración", clip.duracion, -T, T},
-        {"fin", clip.fin(), -T, T},
-        {"fundido de entrada", clip.fade_in, 0, T},
-        {"fundido de salida", clip.fade_out, 0, T},
-        {"bucle", clip.bucle, -T, T},
-        {"transición", clip.transicion ? clip.transicion->duracion : 0, 0, T},
-        {"entrada", medio ? medio->entrada : 0, -T, T},
-        {"velocidad", medio ? medio->velocidad : 1, velocidad_minima, velocidad_maxima},
-        {"tamaño del texto", texto ? texto->estilo.tamano : tamano_texto_minimo,
-         tamano_texto_minimo, tamano_texto_maximo},
-        {"x", t.x, -posicion_maxima, posicion_maxima},
-        {"y", t.y, -posicion_maxima, posicion_maxima},
-        {"escala", t.escala, 0, escala_maxima},
-        {"giro", t.rotacion, -giro_maximo, giro_maximo},
-        {"desenfoque", t.desenfoque, 0, Transform::desenfoque_maximo},
-        {"opacidad", clip.opacidad, 0, 1},
-    });
-}
-
-std::optional<std::string> fuera_de_rango(const Marcador& marcador) {
-    return primero_fuera({{"tiempo", marcador.t, 0, T}, {"duración", marcador.duracion, 0, T}});
-}
-
-std::vector<std::string> fuera_de_rango(const Proyecto& p) {
+/// The first value outside what an edit sets of each of the settings, the media and the clips
+/// that `cuenta` takes into account, named.
+std::vector<std::string> los_de(const Proyecto& p, auto cuenta, bool con_ajustes = true) {
     std::vector<std::string> problemas;
-    if (auto problema = fuera_de_rango(p.ajustes)) problemas.push_back(std::move(*problema));
-    for (const auto& [id, medio] : p.medios) {
-        if (const auto problema = fuera_de_rango(medio)) {
-            problemas.push_back(fmt::format("medio «{}»: {}", id, *problema));
-        }
+    const auto& [ancho, alto, fps, hz, solo_audio] = p.ajustes;
+    if (const auto lienzo = edicion::comprobar_lienzo(ancho, alto, fps); con_ajustes && !lienzo) {
+        problemas.push_back(lienzo.error());
     }
+    if (const Rango rango = frecuencia(p.ajustes); con_ajustes && !rango.en_rango()) {
+        problemas.push_back(fuera_de_edicion(rango));
+    }
+    const auto anotar = [&](std::string_view de, const std::vector<Rango>& lista) {
+        for (const Rango& rango : lista) {
+            if (rango.en_rango() || !cuenta(rango)) continue;
+            problemas.push_back(fmt::format("{}: {}", de, fuera_de_edicion(rango)));
+            return;
+        }
+    };
+    for (const auto& [id, medio] : p.medios) anotar(fmt::format("medio «{}»", id), rangos(medio));
     for (const Pista& pista : p.pistas) {
         for (const Clip& clip : pista.clips) {
-            if (const auto problema = fuera_de_rango(clip)) {
-                problemas.push_back(fmt::format("clip «{}»: {}", clip.id, *problema));
-            }
+            anotar(fmt::format("clip «{}»", clip.id), rangos(clip));
         }
     }
     return problemas;
 }
 
-Resultado<> exigir_en_rango(const Proyecto& p) {
-    if (const auto problemas = fuera_de_rango(p); !problemas.empty()) return fallo(problemas[0]);
-    for (const Marcador& marcador : p.marcadores) {
-        if (const auto problema = fuera_de_rango(marcador)) {
-            return fallo("marcador «{}»: {}", marcador.id, *problema);
+}  // namespace
+
+std::optional<std::string> fuera_de_rango(const Clip& clip) {
+    return primero_fuera(rangos(clip));
+}
+
+std::optional<std::string> puesto_fuera_de_rango(const Clip& antes, const Clip& despues) {
+    const auto tenia = rangos(antes);
+    const auto tiene = rangos(despues);
+    for (size_t i = 0; i < tiene.size(); ++i) {
+        if (tiene[i].en_rango() || tiene[i].valor == tenia[i].valor) continue;
+        return fuera_de_edicion(tiene[i]);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> fuera_de_rango(const Marcador& marcador) {
+    return primero_fuera(rangos(marcador));
+}
+
+std::vector<std::string> fuera_de_rango(const Proyecto& p) {
+    return los_de(p, [](const Rango&) { return true; });
+}
+
+std::vector<std::string> fuera_de_rango_dibujables(const Proyecto& p) {
+    // The canvas and the sample rate have no drawing of their own.
+    return los_de(
+        p, [](const Rango& rango) { return rango.dibujable; }, false);
+}
+
+std::vector<std::string> que_un_render_rechaza(const Proyecto& p) {
+    auto problemas = p.validar();
+    const auto en_rango = fuera_de_rango(p);
+    std::erase_if(problemas, [&](const std::string& problema) {
+        return std::ranges::find(en_rango, problema) != en_rango.end();
+    });
+    for (auto& problema : los_de(p, [](const Rango& rango) { return !rango.dibujable; })) {
+        problemas.push_back(std::move(problema));
+    }
+    return problemas;
+}
+
+Resultado<> exigir_dibujable(const Proyecto& p) {
+    if (const auto problemas = que_un_render_rechaza(p); !problemas.empty()) {
+        return fallo(base::unir(problemas, "; "));
+    }
+    return {};
+}
+
+Resultado<> exigir_sostenible(const Proyecto& p) {
+    if (const Rango rango = frecuencia(p.ajustes); !rango.sostenible()) {
+        return fallo(no_sostenible(rango));
+    }
+    const auto primero = [](std::string_view de, const std::vector<Rango>& lista) -> Resultado<> {
+        for (const Rango& rango : lista) {
+            if (!rango.sostenible()) return fallo("{}: {}", de, no_sostenible(rango));
         }
+        return {};
+    };
+    for (const auto& [id, medio] : p.medios) {
+        INTENTAR(primero(fmt::format("medio «{}»", id), rangos(medio)));
+    }
+    for (const Pista& pista : p.pistas) {
+        for (const Clip& clip : pista.clips) {
+            INTENTAR(primero(fmt::format("clip «{}»", clip.id), rangos(clip)));
+        }
+    }
+    for (const Marcador& marcador : p.marcadores) {
+        INTENTAR(primero(fmt::format("marcador «{}»", marcador.id), rangos(marcador)));
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
 #include "proyecto/estado.hpp"
+#include "proyecto/hechos_aqui.hpp"
 #include "proyecto/rutas.hpp"
 #include "proyecto/transcripcion.hpp"
 
@@ -259,6 +260,7 @@ Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_pr
     const Ruta propia = plataforma::resuelta(plataforma::absoluta(archivo_proyecto).parent_path());
     const bool suya = carpeta_elegida || llegada == propia ||
                       plataforma::esta_dentro(llegada, propia) ||
+                      hechos_aqui::carpeta_elegida(raiz, archivo_proyecto, carpeta) ||
                       alguna_vez([&](const Ruta& hecha) {
                           return plataforma::resuelta(hecha.parent_path()) == llegada;
                       });

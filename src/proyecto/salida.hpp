@@ -57,9 +57,10 @@ Resultado<> escribir_salida(const Ruta& salida, std::string_view datos,
 
 /// For an output that the project's stored render settings chose, rather than the person in this
 /// run: it may replace only an earlier render of the same project, as the render log of the data
-/// root `raiz` knows them, and only in the project's own folder or one that the log has a render of
-/// it in, once links are followed, unless `carpeta_elegida`: the person chose the folder in this
-/// run. The refusal says how to write there anyway.
+/// root `raiz` knows them, and only in the project's own folder, one that the log has a render of
+/// it in or one that the person named for it on this machine (`hechos_aqui`), once links are
+/// followed, unless `carpeta_elegida`: the person chose the folder in this run. The refusal says
+/// how to write there anyway.
 Resultado<> comprobar_salida_guardada(const Ruta& salida, const Ruta& archivo_proyecto,
                                       const Ruta& raiz, bool carpeta_elegida = false);
 

@@ -1,9 +1,11 @@
 #include "proyecto/transaccion.hpp"
 
+#include "base/texto.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/archivo.hpp"
 #include "proyecto/copias.hpp"
+#include "proyecto/limites.hpp"
 
 namespace tovel::proyecto {
 
@@ -19,7 +21,8 @@ Resultado<Proyecto> Transaccion::leer() const {
 }
 
 Resultado<std::string> Transaccion::guardar(const Proyecto& editado, std::string_view etiqueta) {
-    INTENTAR(admitir(editado));
+    const auto leido = bytes_ ? leer() : Resultado<Proyecto>(fallo(""));
+    INTENTAR(admitir(editado, leido ? &*leido : nullptr));
     if (!bytes_ && falta_) {
         bytes_ = INTENTAR(guardar_en_lugar(editado, ruta_));
         falta_ = false;
@@ -31,9 +34,22 @@ Resultado<std::string> Transaccion::guardar(const Proyecto& editado, std::string
     return escritos;
 }
 
-Resultado<> admitir(const Proyecto& editado) {
-    if (const auto valido = editado.exigir_valido(); !valido) {
-        return fallo(i18n::t("cli-invalido", {{"problemas", valido.error()}}));
+Resultado<> admitir(const Proyecto& editado, const Proyecto* antes) {
+    auto problemas = editado.validar();
+    if (antes) {
+        // A value that the file held already is the person's to mend, and holds no edit back.
+        auto tenia = limites::fuera_de_rango(*antes);
+        for (const Marcador& marcador : antes->marcadores) {
+            if (const auto valido = marcador.validar(); !valido) {
+                tenia.push_back(fmt::format("marcador «{}»: {}", marcador.id, valido.error()));
+            }
+        }
+        std::erase_if(problemas, [&](const std::string& problema) {
+            return std::ranges::find(tenia, problema) != tenia.end();
+        });
+    }
+    if (!problemas.empty()) {
+        return fallo(i18n::t("cli-invalido", {{"problemas", base::unir(problemas, "; ")}}));
     }
     return {};
 }

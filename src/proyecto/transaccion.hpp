@@ -46,8 +46,9 @@ private:
 };
 
 /// What refuses an edit that would leave the project invalid, with the text that says why. An
-/// editor that keeps its own copy checks with it before it takes the change in.
-Resultado<> admitir(const Proyecto& editado);
+/// editor that keeps its own copy checks with it before it takes the change in. A value out of
+/// its range that `antes`, the project before the edit, held already does not count.
+Resultado<> admitir(const Proyecto& editado, const Proyecto* antes = nullptr);
 
 /// Saves a project that takes the place of whatever had the name, such as an import that
 /// replaces: an undo history kept for the earlier file is put aside, not reached back to. Gives

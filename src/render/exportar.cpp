@@ -8,6 +8,7 @@
 #include "base/tiempo.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/rutas.hpp"
+#include "proyecto/limites.hpp"
 #include "proyecto/salida.hpp"
 #include "render/cadena.hpp"
 #include "render/escena.hpp"
@@ -36,7 +37,7 @@ ResultadoExport concluir(Desenlace desenlace) {
 
 Resultado<Tramo> tramo_a_exportar(const Proyecto& proyecto, const OpcionesExportar& opciones) {
     INTENTAR(comprobar_salida(proyecto, opciones.archivo_proyecto, opciones.salida));
-    INTENTAR(proyecto.exigir_valido());
+    INTENTAR(proyecto::limites::exigir_dibujable(proyecto));
     const Tramo tramo = opciones.rango.value_or(Tramo{0, proyecto.duracion()});
     if (tramo.desde >= tramo.hasta && !opciones.rango) return fallo(i18n::t("exportar-vacio"));
     if (tramo.desde >= tramo.hasta) {

@@ -7,6 +7,7 @@
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/edicion.hpp"
+#include "proyecto/hechos_aqui.hpp"
 #include "proyecto/salida.hpp"
 #include "voz/cadena.hpp"
 #include "voz/decibelios.hpp"
@@ -151,6 +152,27 @@ Resultado<Ruta> salida_libre(const Ruta& entrada, const Proyecto* proyecto,
         INTENTAR(proyecto::comprobar_salida(salida, contexto));
         return salida;
     }
+}
+
+std::optional<Ruta> voz_anterior(const Ruta& entrada, const Ruta& raiz) {
+    for (size_t numero = 1;; ++numero) {
+        const Ruta salida = salida_numerada(entrada, numero);
+        if (!plataforma::metadatos_sin_seguir(salida)) return std::nullopt;
+        if (proyecto::hechos_aqui::voz_intacta(raiz, entrada, salida)) return salida;
+    }
+}
+
+Ruta asentar_voz(const Ruta& entrada, const Ruta& escrita, const std::optional<Ruta>& anterior,
+                 const Ruta& raiz) {
+    Ruta lugar = escrita;
+    // Asked again now that the new voice is written, so that a change made meanwhile stays.
+    if (anterior && proyecto::hechos_aqui::voz_intacta(raiz, entrada, *anterior) &&
+        plataforma::renombrar(escrita, *anterior)) {
+        lugar = *anterior;
+    }
+    // Unnoted, the file is only never replaced: as safe as before.
+    (void)proyecto::hechos_aqui::anotar_voz(raiz, entrada, lugar);
+    return lugar;
 }
 
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,

@@ -47,6 +47,17 @@ Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida,
 Resultado<Ruta> salida_libre(const Ruta& entrada, const proyecto::Proyecto* proyecto = nullptr,
                              const Ruta& archivo_proyecto = {});
 
+/// The processed voice that tovel made earlier from `entrada` under one of the names that
+/// `salida_libre` gives, and that nobody changed since, as the records of the data root `raiz`
+/// know it; none when there is none. A new voice of the take takes its place (`asentar_voz`).
+std::optional<Ruta> voz_anterior(const Ruta& entrada, const Ruta& raiz);
+
+/// Once the voice of `entrada` is written at `escrita`, a name that was free: moves it over
+/// `anterior` if that is still as tovel left it, and notes in `raiz` that tovel made the file
+/// where it now lies. Gives that path.
+Ruta asentar_voz(const Ruta& entrada, const Ruta& escrita, const std::optional<Ruta>& anterior,
+                 const Ruta& raiz);
+
 /// Runs the voice chain on the sound of `entrada`, which never changes, and writes a WAV file.
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,
                                               const ParametrosVoz& parametros,

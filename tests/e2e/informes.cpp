@@ -212,6 +212,36 @@ TEST(Informes, ValidationNamesPicturesAndVideosThatTheRenderCannotDraw) {
                 testing::ElementsAreArray(problemas));
 }
 
+// A value that no edit sets leaves the project open on every road: reports show it and name the
+// value, and an edit of that clip or another goes through and leaves the value as it was.
+TEST(Informes, AValueThatNoEditSetsIsNamedAndTheProjectStillOpens) {
+    const std::pair<void (*)(proyecto::Proyecto&), std::string> casos[] = {
+        {[](proyecto::Proyecto& p) { p.clip("c1")->opacidad = 1.7f; },
+         "clip «c1»: opacidad 1.7: va de 0 a 1"},
+        {[](proyecto::Proyecto& p) { p.clip("c1")->opacidad = 1.0000001f; },
+         "clip «c1»: opacidad 1.0000001: va de 0 a 1"},
+        {[](proyecto::Proyecto& p) { p.clip("c1")->transform.escala = -1; },
+         "clip «c1»: escala -1: va de 0 a 100"},
+        {[](proyecto::Proyecto& p) {
+             p.ajustes.fps = {30, 0};
+         },
+         "30/0 fps: van de 1 a 240"},
+    };
+    for (const auto& [cambiar, problema] : casos) {
+        SCOPED_TRACE(problema);
+        auto p = crear_montaje();
+        cambiar(p);
+        bien(p.guardar("p.tovel"));
+        EXPECT_THAT(texto(linea("info p.tovel")), HasSubstr(" · 30 fps · "));
+        EXPECT_THAT(base::lineas(texto(linea("validar p.tovel"))), testing::Contains(problema));
+        texto(linea("volumen p.tovel c1 -3"));
+        texto(linea("volumen p.tovel c2 -3"));
+        const auto editado = bien(proyecto::Proyecto::cargar("p.tovel"));
+        EXPECT_THAT(editado.validar(), ElementsAre(problema));
+        EXPECT_EQ(editado.clip("c2")->volumen_db, -3);
+    }
+}
+
 TEST(Informes, MarkersAsAListAndAsChapters) {
     crear_montaje();
     EXPECT_EQ(texto(linea("marcadores p.tovel")), "El proyecto no tiene marcadores");

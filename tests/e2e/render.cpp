@@ -168,6 +168,49 @@ TEST_F(Render, SavedSettingsReplaceOnlyAnEarlierRenderOfTheSameProject) {
     EXPECT_FALSE(std::filesystem::exists("fuera"));
 }
 
+// What no edit would set is drawn by the compositor's own rule: an opacity past 1 is full, a
+// negative scale mirrors. A frame rate that there is no way to draw is refused, named.
+TEST_F(Render, DrawsAValueNoEditSetsByItsRuleAndRefusesOneWithNone) {
+    const auto guardar = [](float opacidad, float escala, proyecto::Fps fps) {
+        auto p = apoyo::bien(proyecto::Proyecto::cargar("video.tovel"));
+        p.pista("s1")->clips = {{.id = "k",
+                                 .duracion = 1,
+                                 .contenido = proyecto::ContenidoColor{"#ff0000"},
+                                 .opacidad = opacidad,
+                                 .transform = {.escala = escala}}};
+        p.ajustes.fps = fps;
+        apoyo::bien(p.guardar("video.tovel"));
+    };
+    for (const auto& [opacidad, escala] : {std::pair{1.7f, 1.0f}, std::pair{1.0f, -1.0f}}) {
+        guardar(opacidad, escala, {30, 1});
+        texto(render({"--salida", "rojo.mp4"}));
+        const auto pixel = apoyo::fotogramas_de("rojo.mp4").at(0).pixel(32, 24);
+        EXPECT_GT(pixel[0], 235) << opacidad << " " << escala;
+        EXPECT_LT(std::max(pixel[1], pixel[2]), 20) << opacidad << " " << escala;
+    }
+    guardar(1, 1, {30, 0});
+    EXPECT_THAT(error(render({"--salida", "cero.mp4"})), HasSubstr("30/0 fps: van de 1 a 240"));
+    EXPECT_FALSE(std::filesystem::exists("cero.mp4"));
+}
+
+// A folder that the person named for the project on this machine is theirs for its renders; the
+// same folder stored in a project that came from elsewhere still needs their word.
+TEST_F(Render, AFolderThePersonNamedIsHonouredAndOneStoredElsewhereIsNot) {
+    const Ruta lejos = apoyo::carpeta().parent_path() / "lejos";
+    EXPECT_THAT(
+        texto({"ajustes-render", "video.tovel", "--carpeta", lejos.string(), "--nombre", "final"}),
+        testing::Not(HasSubstr("queda fuera")));
+    EXPECT_THAT(texto(render({})), HasSubstr("lejos/final.mp4"));
+    EXPECT_EQ(apoyo::ffprobe(lejos / "final.mp4", "stream=codec_name"), "h264\naac");
+
+    auto otro = apoyo::bien(proyecto::Proyecto::cargar("video.tovel"));
+    otro.render->nombre = "otro";
+    apoyo::bien(otro.guardar("otro.tovel"));
+    EXPECT_THAT(error({"render", "otro.tovel"}),
+                HasSubstr("queda fuera de la carpeta del proyecto"));
+    EXPECT_FALSE(std::filesystem::exists(lejos / "otro.mp4"));
+}
+
 // A link where the output goes, left there by whoever made the folder, is replaced by the file.
 TEST_F(Render, AnOutputThatIsALinkIsReplacedNeverWrittenThrough) {
     apoyo::escribir("secreto", "keys");

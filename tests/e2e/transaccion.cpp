@@ -57,33 +57,28 @@ TEST(Transaccion, AnEditWaitingForAnotherProgramSaysSoAtOnce) {
     EXPECT_TRUE(espera.esperar().bien());
 }
 
-// The agent server's call says so too: to the person on standard error and, as the call asked
-// for progress, to the agent in a notification before its answer.
+// The agent server's call says so too, to the person on standard error: its standard output
+// carries nothing but the answer, even when the call asked for progress.
 TEST(Transaccion, AToolCallWaitingForAnotherProgramSaysSoAtOnce) {
     crear_montaje();
     std::optional cerrojo = bien(proyecto::Cerrojo::tomar("p.tovel"));
     auto servidor = bien(Proceso::lanzar(
         {.programa = "sh",
-         .argumentos = {"-c", "exec \"$0\" 2>&1", apoyo::programa("tovel-mcp").string()},
+         .argumentos = {"-c", "exec \"$0\" 2>errores", apoyo::programa("tovel-mcp").string()},
          .entorno = {{"TOVEL_IDIOMA", "en"}}}));
     ASSERT_TRUE(servidor.escribir(
         R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"marcador",)"
         R"("arguments":{"proyecto":"p.tovel","en":1},"_meta":{"progressToken":"t1"}}})"
         "\n"));
     const std::string aviso =
-        "Another program is changing p.tovel: waiting for it to let go, 60 s "
-        "at most…";
-    std::vector<std::string> dichas;
-    for (int n = 0; n < 2; ++n)
-        dichas.push_back(servidor.leer_linea(std::chrono::seconds(30)).value_or(""));
-    EXPECT_THAT(dichas, testing::UnorderedElementsAre(
-                            "tovel-mcp: " + aviso,
-                            R"({"jsonrpc":"2.0","method":"notifications/progress","params":)"
-                            R"({"message":")" +
-                                aviso + R"(","progress":0,"progressToken":"t1"}})"));
+        "tovel-mcp: Another program is changing p.tovel: waiting for it to let go, 60 s "
+        "at most…\n";
+    EXPECT_TRUE(
+        apoyo::esperar([&] { return plataforma::leer_bytes("errores").value_or("") == aviso; }));
     cerrojo.reset();
-    EXPECT_THAT(servidor.leer_linea(std::chrono::seconds(30)).value_or(""),
-                HasSubstr("Marker mk1 at 0:01.000"));
+    EXPECT_THAT(
+        servidor.leer_linea(std::chrono::seconds(30)).value_or(""),
+        testing::AllOf(testing::StartsWith(R"({"id":1,)"), HasSubstr("Marker mk1 at 0:01.000")));
     servidor.matar();
 }
 
@@ -303,7 +298,7 @@ TEST(Transaccion, AnEditMarksTheProjectUnlessItIsATemporaryOne) {
     EXPECT_TRUE(marcas[0].automatica);
 }
 
-TEST(Transaccion, WhetherAProjectIsTemporaryDoesNotDependOnHowItsPathIsWritten) {
+TEST(Transaccion, AProjectIsTemporaryWhenItsPathAsTypedLiesInTheTemporaryFolder) {
     const Ruta temporal = plataforma::carpeta_temporal();
     const Ruta obra = apoyo::carpeta();
     struct Caso {
@@ -311,12 +306,15 @@ TEST(Transaccion, WhetherAProjectIsTemporaryDoesNotDependOnHowItsPathIsWritten) 
         Ruta carpeta;  // where the command runs
         bool marcado;
     };
+    // A throwaway project is one named in the temporary folder, and a relative path never is.
+    std::filesystem::create_directory_symlink(temporal, obra / "enlace");
     const std::vector<Caso> casos = {
         {temporal / "absoluto.tovel", obra, false},
-        {"relativo.tovel", temporal, false},
-        {Ruta("..") / temporal.filename() / "subiendo.tovel", obra, false},
-        {temporal / ".." / obra.filename() / "fuera.tovel", obra, true},
+        {"relativo.tovel", temporal, true},
+        {Ruta("..") / temporal.filename() / "subiendo.tovel", obra, true},
+        {temporal / ".." / obra.filename() / "fuera.tovel", obra, false},
         {"aqui.tovel", obra, true},
+        {obra / "enlace" / "enlazado.tovel", obra, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.proyecto.string());

@@ -170,13 +170,33 @@ TEST_F(Voz, AProcessedClipPlaysTheNewFileAsOneUndoStep) {
     texto({"deshacer", ruta});
     EXPECT_TRUE(cargar() == antes);
 
-    // The default output is a medium by now: the next voice takes a name of its own.
+    // The voice that tovel made of the take, unchanged, is replaced by the next one, medium and
+    // all; once changed, it stays and the next voice takes a name of its own.
     p.clip("c1")->contenido.medio()->medio = "m1";
     bien(p.guardar(ruta));
-    const auto primera = apoyo::leer("p/toma.voz.wav");
+    EXPECT_EQ(en_json(procesar)["medio"], "m2");
+    EXPECT_FALSE(plataforma::existe("p/toma.voz-2.wav"));
+    bien(p.guardar(ruta));
+    const auto cambiada = apoyo::leer("p/toma.voz.wav") + "edited";
+    apoyo::escribir("p/toma.voz.wav", cambiada);
     EXPECT_EQ(en_json(procesar)["medio"], "m3");
     EXPECT_EQ(cargar().medio("m3")->ruta, "toma.voz-2.wav");
-    EXPECT_EQ(apoyo::leer("p/toma.voz.wav"), primera);
+    EXPECT_EQ(apoyo::leer("p/toma.voz.wav"), cambiada);
+}
+
+// Processing a file again replaces the voice that tovel made of it, and only that one.
+TEST_F(Voz, ProcessingAFileAgainReplacesTheVoiceTovelMadeOfIt) {
+    const Palabras procesar{"voz", "procesar", "p/toma.wav", "--sin-ruido"};
+    EXPECT_THAT(texto(procesar), HasSubstr("p/toma.voz.wav"));
+    EXPECT_THAT(texto(procesar), HasSubstr("p/toma.voz.wav"));
+    EXPECT_FALSE(plataforma::existe("p/toma.voz-2.wav"));
+    // Made by tovel, then put back by someone else with the same name: not the file tovel made.
+    const auto hecha = apoyo::leer("p/toma.voz.wav");
+    std::filesystem::remove("p/toma.voz.wav");
+    apoyo::escribir("p/toma.voz.wav", hecha.substr(0, hecha.size() - 2));
+    EXPECT_THAT(texto(procesar), HasSubstr("p/toma.voz-2.wav"));
+    EXPECT_THAT(texto(procesar), HasSubstr("p/toma.voz-2.wav"));
+    EXPECT_FALSE(plataforma::existe("p/toma.voz-3.wav"));
 }
 
 TEST_F(Voz, AClipGivenAnotherFileWhileProcessingKeepsIt) {
@@ -222,6 +242,31 @@ TEST_F(Voz, CleanUpListsThenCutsWhatIsChosen) {
     EXPECT_EQ(cargar().medio("m1")->transcripcion, "toma.wav.transcripcion.json");
     texto({"deshacer", ruta});
     EXPECT_TRUE(cargar() == antes);
+}
+
+// Each line is of one language: a proposal's kind and reason are Spanish in every language, and
+// so are its times; what is translated is translated whole.
+TEST_F(Voz, InEnglishEachLineOfTheCleanUpIsOfOneLanguage) {
+    EXPECT_THAT(base::lineas(texto(
+                    {"--idioma", "en", "voz", "limpiar", "--proyecto", ruta, "--sin-transcribir"})),
+                testing::ElementsAre("  1. Silencio   0:11,190–0:11,870  Silencio de 0,7 s (el "
+                                     "ruido de fondo está en −120 dB)",
+                                     StartsWith("toma.wav has no transcript"),
+                                     "1 proposal (0.7 s). Remove it with --aplicar"));
+}
+
+// A media file's errors are whole Spanish sentences in every language; a command's own are
+// translated whole.
+TEST_F(Voz, AFileThatDoesNotOpenIsToldInOneLanguage) {
+    const std::pair<Palabras, std::string> casos[] = {
+        {{"--idioma", "en", "voz", "procesar", "nothere.wav"},
+         "no se pudo abrir nothere.wav: no existe"},
+        {{"--idioma", "en", "voz", "silencios", "nothere.wav"},
+         "no se pudo abrir nothere.wav: no existe"},
+        {{"--idioma", "en", "medio", ruta, "nothere.wav"},
+         (apoyo::carpeta() / "nothere.wav").string() + " does not exist"},
+    };
+    for (const auto& [orden, mensaje] : casos) EXPECT_EQ(error(orden), mensaje) << orden[3];
 }
 
 TEST_F(Voz, SubtitlesAreListedSavedAndPlaced) {

@@ -2,6 +2,7 @@
 
 #include "apoyo/apoyo.hpp"
 #include "i18n/i18n.hpp"
+#include "proyecto/archivo.hpp"
 
 namespace tovel::mcp {
 namespace {
@@ -23,7 +24,8 @@ Valor fallida(const char* texto) {
 
 TEST(Protocolo, AnswersOnlyRequests) {
     for (const char* linea :
-         {"", " \r", "\u00a0", "3", "{}", R"({"method":"notifications/initialized"})"}) {
+         {"", " \r", "\u00a0", "3", "{}", R"({"method":"notifications/initialized"})",
+          R"([{"id":1,"method":"ping"}])", R"([[{"id":1,"method":"ping"}],[]])", "[]"}) {
         EXPECT_EQ(responder(linea), std::nullopt) << linea;
     }
     const std::pair<const char*, const char*> casos[] = {
@@ -33,9 +35,6 @@ TEST(Protocolo, AnswersOnlyRequests) {
          R"({"error":{"code":-32601,"message":"método desconocido: Ping"},"id":"a","jsonrpc":"2.0"})"},
         {"{} x", R"({"error":{"code":-32700,"message":"trailing characters at line 1 column 4"},)"
                  R"("id":null,"jsonrpc":"2.0"})"},
-        {R"([{"id":1,"method":"ping"}])",
-         R"({"error":{"code":-32600,"message":"no se admiten lotes: manda cada petición en su )"
-         R"(propia línea"},"id":null,"jsonrpc":"2.0"})"},
     };
     for (const auto& [linea, respuesta] : casos) EXPECT_EQ(responder(linea), respuesta);
 }
@@ -68,6 +67,21 @@ TEST(Protocolo, AToolRefusesNumbersThatNoProjectCanUse) {
     EXPECT_EQ(resultado["isError"], true);
     EXPECT_THAT(resultado["content"][0]["text"].texto_o(), HasSubstr("inicio 1e+308: va de"));
     EXPECT_EQ(apoyo::leer("p.tovel"), antes);
+}
+
+// A value that no edit sets leaves the project open to the agent too, which is told of it.
+TEST(Protocolo, AToolOpensAProjectWithAValueNoEditSets) {
+    auto p = proyecto::Proyecto::nuevo("p");
+    const auto clip = apoyo::bien(p.anadir_clip("s1", proyecto::Clip::de_texto("Hola", 2)));
+    p.clip(clip)->opacidad = 1.7f;
+    apoyo::bien(p.guardar("p.tovel"));
+    EXPECT_EQ(resultado_de("tools/call",
+                           R"({"name":"info","arguments":{"proyecto":"p.tovel"}})")["isError"],
+              false);
+    const Valor validado =
+        resultado_de("tools/call", R"({"name":"validar","arguments":{"proyecto":"p.tovel"}})");
+    EXPECT_EQ(validado["structuredContent"]["problemas"],
+              json::Lista{"clip «c1»: opacidad 1.7: va de 0 a 1"});
 }
 
 TEST(Protocolo, WhateverFailsInACallIsItsResult) {

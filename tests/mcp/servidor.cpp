@@ -23,18 +23,38 @@ plataforma::FinDeProceso servir(std::string_view entrada, const std::string& red
         {.entrada = entrada}));
 }
 
-TEST(Servidor, GoesOnAfterAnyLine) {
+TEST(Servidor, GoesOnAfterAnyLineOfText) {
     const std::string larga(100'000, 'x');
     const auto fin = servir(
-        "{\"id\":1,\"method\":\"ping\"}\r\n\n"
-        "{\"id\":2,\"method\":\"\xff\"}\n\xc3\n"
+        "{\"id\":1,\"method\":\"ping\"}\r\n\n{\"id\":2\n[{\"id\":3,\"method\":\"ping\"}]\n"
         "{\"method\":\"ping\",\"id\":\"" +
         larga + "\"}");
     EXPECT_EQ(fin.codigo, 0);
-    EXPECT_TRUE(base::es_utf8(fin.salida));
-    const auto no_es_json = StartsWith(R"({"error":{"code":-32700,)");
     EXPECT_THAT(base::lineas(fin.salida),
-                ElementsAre(StartsWith(R"({"id":1,)"), no_es_json, no_es_json, HasSubstr(larga)));
+                ElementsAre(StartsWith(R"({"id":1,)"), StartsWith(R"({"error":{"code":-32700,)"),
+                            HasSubstr(larga)));
+}
+
+// Bytes that are not text end the conversation without a word, whatever follows them.
+TEST(Servidor, EndsQuietlyAtALineThatIsNotText) {
+    for (const char* mala : {"{\"id\":2,\"method\":\"\xff\"}\n", "\xc3\n", "\xc3"}) {
+        const auto fin = servir(std::string("{\"id\":1,\"method\":\"ping\"}\n") + mala +
+                                "{\"id\":3,\"method\":\"ping\"}\n");
+        EXPECT_EQ(fin.codigo, 0);
+        EXPECT_THAT(base::lineas(fin.salida), ElementsAre(StartsWith(R"({"id":1,)"))) << mala;
+        EXPECT_EQ(fin.errores, "");
+    }
+}
+
+// The server takes no options: whatever it is given, it serves its input.
+TEST(Servidor, IgnoresItsArguments) {
+    for (const char* argumentos : {"--help", "-h --version", "x y"}) {
+        const auto fin = servir("{\"id\":1,\"method\":\"ping\"}\n", argumentos);
+        EXPECT_EQ(fin.codigo, 0);
+        EXPECT_THAT(base::lineas(fin.salida),
+                    ElementsAre(R"({"id":1,"jsonrpc":"2.0","result":{}})"))
+            << argumentos;
+    }
 }
 
 TEST(Servidor, AnswersALineTooLongToReadAndGoesOn) {

@@ -102,39 +102,27 @@ TEST(Archivo, NumbersThatNoProjectCanLiveWithDoNotLoad) {
         return con_clip(
             fmt::format(R"({{"id":"c",{},"contenido":{{"tipo":"color","color":"x"}}}})", tiempos));
     };
+    // What cannot be held safely: times past what the arithmetic of samples holds, rates that
+    // times are divided by, and sizes past what memory holds.
     const std::pair<std::string, std::string> casos[] = {
-        {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":4294967295,"den":1})"),
-         "p: 4294967295/1 fps: van de 1 a 240"},
-        {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":1,"den":4294967295})"),
-         "p: 1/4294967295 fps: van de 1 a 240"},
-        {ajustes(R"("ancho":0,"alto":1080,"fps":{"num":30,"den":1})"),
-         "p: lienzo 0×1080: el ancho y el alto van de 16 a 8192 y son pares"},
-        {ajustes(R"("ancho":100000,"alto":1080,"fps":{"num":30,"den":1})"),
-         "p: lienzo 100000×1080: el ancho y el alto van de 16 a 8192 y son pares"},
         {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":30,"den":1},"frecuencia":0)"),
          "p: frecuencia 0: va de 8000 a 384000"},
         {color(R"("inicio":1e300,"duracion":1)"),
-         "p: clip «c»: inicio 1e+300: va de -86400 a 86400"},
+         "p: clip «c»: inicio 1e+300: va de -10000000000 a 10000000000"},
         {color(R"("inicio":0,"duracion":1e300)"),
-         "p: clip «c»: duración 1e+300: va de -86400 a 86400"},
-        {color(R"("inicio":80000,"duracion":8000)"),
-         "p: clip «c»: fin 88000: va de -86400 a 86400"},
+         "p: clip «c»: duración 1e+300: va de -10000000000 a 10000000000"},
+        {color(R"("inicio":6e9,"duracion":6e9)"),
+         "p: clip «c»: fin 12000000000: va de -10000000000 a 10000000000"},
         {color(R"("inicio":0,"duracion":1,"fade_in":1e30)"),
          "p: clip «c»: fundido de entrada 1e+30"},
-        {color(R"("inicio":0,"duracion":1,"opacidad":-1)"),
-         "p: clip «c»: opacidad -1: va de 0 a 1"},
-        {texto(R"({"tamano":-5})"), "p: clip «c»: tamaño del texto -5: va de 1 a 4096"},
-        {texto(R"({"tamano":0})"), "p: clip «c»: tamaño del texto 0: va de 1 a 4096"},
-        {texto(R"({"tamano":1e30})"), "p: clip «c»: tamaño del texto 1e+30: va de 1 a 4096"},
-        {texto("{}", R"({"y":-1e30})"), "p: clip «c»: y -1e+30: va de -100 a 100"},
-        {texto("{}", R"({"escala":1e9})"), "p: clip «c»: escala 1000000000: va de 0 a 100"},
-        {texto("{}", R"({"desenfoque":1e9})"), "p: clip «c»: desenfoque 1000000000: va de 0 a 200"},
+        {texto(R"({"tamano":1e30})"), "p: clip «c»: tamaño del texto 1e+30: va de -4096 a 4096"},
+        {texto("{}", R"({"escala":1e9})"), "p: clip «c»: escala 1000000000: va de -100 a 100"},
         {R"({"medios":{"m1":{"ruta":"a.mp4","tipo":"video","duracion":1e300}}})",
-         "p: medio «m1»: duración 1e+300: va de 0 a 86400"},
+         "p: medio «m1»: duración 1e+300: va de -10000000000 a 10000000000"},
         {R"({"medios":{"m1":{"ruta":"a.mp4","tipo":"video","fps":4294967295}}})",
          "p: medio «m1»: fps 4294967295: va de 0 a 1000"},
         {R"({"marcadores":[{"id":"mk1","t":1e308}]})",
-         "p: marcador «mk1»: tiempo 1e+308: va de 0 a 86400"},
+         "p: marcador «mk1»: tiempo 1e+308: va de -10000000000 a 10000000000"},
     };
     for (const auto& [bytes, error] : casos) {
         EXPECT_THAT(error_de(de_bytes(bytes, "p")), StartsWith(error)) << bytes;
@@ -144,6 +132,52 @@ TEST(Archivo, NumbersThatNoProjectCanLiveWithDoNotLoad) {
           texto(R"({"tamano":4096})"), color(R"("inicio":86399,"duracion":1)"),
           ajustes(R"("ancho":8192,"alto":16,"fps":{"num":30000,"den":1001})")}) {
         EXPECT_TRUE(de_bytes(bytes, "p").has_value()) << bytes;
+    }
+}
+
+// A value that an edit would refuse is the person's to see and mend: the file loads, is written
+// back as it was, and validation names the value.
+TEST(Archivo, AValueOutsideWhatAnEditSetsLoadsAndValidationNamesIt) {
+    const auto ajustes = [](std::string_view valores) {
+        return fmt::format(R"({{"ajustes":{{{}}}}})", valores);
+    };
+    const auto clip = [](std::string_view valores) {
+        return con_clip(fmt::format(R"({{"id":"c",{},"contenido":{{"tipo":"texto","texto":"x"}}}})",
+                                    valores.starts_with(R"("inicio")")
+                                        ? valores
+                                        : fmt::format(R"("inicio":0,"duracion":1,{})", valores)));
+    };
+    const std::pair<std::string, std::string> casos[] = {
+        {clip(R"("opacidad":1.7)"), "clip «c»: opacidad 1.7: va de 0 a 1"},
+        {clip(R"("opacidad":1.0000001)"), "clip «c»: opacidad 1.0000001: va de 0 a 1"},
+        {clip(R"("opacidad":-1)"), "clip «c»: opacidad -1: va de 0 a 1"},
+        {clip(R"("transform":{"escala":-1})"), "clip «c»: escala -1: va de 0 a 100"},
+        {clip(R"("transform":{"y":-1e30})"), "clip «c»: y -1e+30: va de -100 a 100"},
+        {clip(R"("transform":{"desenfoque":1e9})"),
+         "clip «c»: desenfoque 1000000000: va de 0 a 200"},
+        {con_clip(R"({"id":"c","inicio":0,"duracion":1,)"
+                  R"("contenido":{"tipo":"texto","texto":"x","estilo":{"tamano":-5}}})"),
+         "clip «c»: tamaño del texto -5: va de 1 a 4096"},
+        {clip(R"("inicio":80000,"duracion":8000)"), "clip «c»: fin 88000: va de -86400 a 86400"},
+        {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":30,"den":0})"),
+         "30/0 fps: van de 1 a 240"},
+        {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":4294967295,"den":1})"),
+         "4294967295/1 fps: van de 1 a 240"},
+        {ajustes(R"("ancho":1920,"alto":1080,"fps":{"num":1,"den":4294967295})"),
+         "1/4294967295 fps: van de 1 a 240"},
+        {ajustes(R"("ancho":0,"alto":1080,"fps":{"num":30,"den":1})"),
+         "lienzo 0×1080: el ancho y el alto van de 16 a 8192 y son pares"},
+        {ajustes(R"("ancho":100000,"alto":1080,"fps":{"num":30,"den":1})"),
+         "lienzo 100000×1080: el ancho y el alto van de 16 a 8192 y son pares"},
+        {con_clip(R"({"id":"c","inicio":0,"duracion":1,)"
+                  R"("contenido":{"tipo":"texto","texto":"x","estilo":{"tamano":0}}})"),
+         "clip «c»: tamaño del texto 0: va de 1 a 4096"},
+        {R"({"marcadores":[{"id":"mk1","t":-1}]})", "marcador «mk1»: tiempo -1 inválido"},
+    };
+    for (const auto& [bytes, problema] : casos) {
+        const Proyecto p = bien(de_bytes(bytes, "p"));
+        EXPECT_THAT(p.validar(), ElementsAre(problema)) << bytes;
+        EXPECT_TRUE(bien(de_bytes(bien(a_bytes(p)), "p")) == p) << bytes;
     }
 }
 

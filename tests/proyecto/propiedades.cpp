@@ -53,6 +53,22 @@ TEST_F(Propiedades, GainsFadesAndOpacityAreClamped) {
               "el clip «c1» es silencio: no hay nada que normalizar");
 }
 
+// What the file held out of range is the person's to mend: a gesture that moves the clip keeps
+// it, and what the gesture sets is still held to its range.
+TEST_F(Propiedades, ATransformLeavesWhatTheFileHeldOutOfRange) {
+    clip.transform.escala = -1;
+    clip.opacidad = 1.7f;
+    bien(cambiar_transform(p, "c1", {.x = 0.25f, .escala = -1}, 1.7f));
+    EXPECT_EQ(std::tie(clip.transform.x, clip.transform.escala, clip.opacidad),
+              std::tuple(0.25f, -1.0f, 1.7f));
+    EXPECT_EQ(error_de(cambiar_transform(p, "c1", {.escala = -2}, 1.7f)),
+              "la escala tiene que ser mayor que 0");
+    EXPECT_EQ(error_de(cambiar_transform(p, "c1", {.y = 200, .escala = -1}, 1.7f)),
+              "y 200: va de -100 a 100");
+    bien(cambiar_transform(p, "c1", {.escala = 2}, 0.5f));
+    EXPECT_EQ(std::tie(clip.transform.escala, clip.opacidad), std::tuple(2.0f, 0.5f));
+}
+
 TEST_F(Propiedades, OnlySomeEditsRespectALock) {
     p.pista("v1")->bloqueada = true;
     for (const auto& resultado : {poner_desenfoque(p, "c1", 999), cambiar_audio(p, "c1", {}),

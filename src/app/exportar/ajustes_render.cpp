@@ -48,8 +48,12 @@ const VentanaAjustesRender::Revision& VentanaAjustesRender::revisar() {
 
 bool VentanaAjustesRender::guardar(std::optional<AjustesRender> ajustes) {
     abierta_ = false;
-    return sesion_.editar(i18n::t("editor-op-ajustes-render"),
-                          [&](Proyecto& proyecto) { return proyecto.validar_render(ajustes); });
+    const bool guardados =
+        sesion_.editar(i18n::t("editor-op-ajustes-render"),
+                       [&](Proyecto& proyecto) { return proyecto.validar_render(ajustes); });
+    // The folder that the person typed or picked here is theirs for every later render.
+    if (guardados && ajustes && carpeta_elegida_) exportacion_.anotar_carpeta_elegida(*ajustes);
+    return guardados;
 }
 
 void VentanaAjustesRender::guardar_y_renderizar() {

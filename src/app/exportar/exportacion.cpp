@@ -6,6 +6,7 @@
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/rutas.hpp"
+#include "proyecto/hechos_aqui.hpp"
 #include "proyecto/salida.hpp"
 
 namespace tovel::app {
@@ -57,6 +58,11 @@ std::optional<std::string> Exportacion::aviso_de_ajustes(const Ruta& salida,
         proyecto::comprobar_salida_guardada(salida, sesion_.ruta(), raiz_, carpeta_elegida);
     if (!permitida) return permitida.error();
     return std::nullopt;
+}
+
+void Exportacion::anotar_carpeta_elegida(const proyecto::AjustesRender& ajustes) const {
+    const Ruta salida = proyecto::Proyecto::ruta_render(ajustes, sesion_.ruta());
+    (void)proyecto::hechos_aqui::anotar_carpeta(raiz_, sesion_.ruta(), salida.parent_path());
 }
 
 void Exportacion::renderizar_con_ajustes(const proyecto::AjustesRender& ajustes,

@@ -45,6 +45,9 @@ public:
     /// output may never replace, or one that only the person can choose. None when they may.
     std::optional<std::string> aviso_de_ajustes(const Ruta& salida,
                                                 bool carpeta_elegida = false) const;
+    /// Notes on this machine that the person named the folder of these settings, which later
+    /// renders with them may then fill. Best effort.
+    void anotar_carpeta_elegida(const proyecto::AjustesRender& ajustes) const;
 
     /// A job has ended: the video that it made, if it did.
     Senal<std::optional<Ruta>> al_terminar;

@@ -6,6 +6,7 @@
 #include "importar/sondear.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
+#include "proyecto/limites.hpp"
 
 namespace tovel::app {
 namespace {
@@ -59,23 +60,46 @@ void App::abrir_proyecto(const Ruta& archivo) {
     }
 }
 
-// What an export would refuse is told on opening, before any work is put into the project. Its
-// media files are read, so away from the window.
+namespace {
+
+struct Revision {
+    std::vector<std::string> rechazos;   ///< What an export refuses.
+    std::vector<std::string> ajustados;  ///< Values out of range that are drawn by their rule.
+};
+
+std::string texto_de(const Revision& revision) {
+    std::vector<std::string> partes;
+    if (!revision.rechazos.empty()) {
+        partes.push_back(i18n::t("editor-proyecto-con-problemas",
+                                 {{"problemas", base::unir(revision.rechazos, "; ")}}));
+    }
+    if (!revision.ajustados.empty()) {
+        partes.push_back(i18n::t("editor-proyecto-fuera-de-rango",
+                                 {{"valores", base::unir(revision.ajustados, "; ")}}));
+    }
+    return base::unir(partes, " ");
+}
+
+}  // namespace
+
+// What an export would refuse, and what it draws by a rule of its own, is told on opening, before
+// any work is put into the project. Its media files are read, so away from the window.
 void App::revisar_proyecto() {
     const Sesion& sesion = servicios_.sesion;
     revision_ = servicios_.trabajos.lanzar(
         "revisar-proyecto",
         [p = sesion.proyecto(), carpeta = sesion.carpeta()](Encargo&) {
-            auto problemas = p.validar();
+            Revision revision{proyecto::limites::que_un_render_rechaza(p),
+                              proyecto::limites::fuera_de_rango_dibujables(p)};
             for (auto& problema : importar::medios_que_fallan(p, carpeta)) {
-                problemas.push_back(std::move(problema));
+                revision.rechazos.push_back(std::move(problema));
             }
-            return problemas;
+            return revision;
         },
-        [this, ruta = sesion.ruta()](const Resultado<std::vector<std::string>>& problemas) {
-            if (!problemas || problemas->empty() || !servicios_.sesion.es(ruta)) return;
-            servicios_.mensajes.error(i18n::t("editor-proyecto-con-problemas",
-                                              {{"problemas", base::unir(*problemas, "; ")}}));
+        [this, ruta = sesion.ruta()](const Resultado<Revision>& revision) {
+            if (!revision || !servicios_.sesion.es(ruta)) return;
+            if (!revision->rechazos.empty()) return servicios_.mensajes.error(texto_de(*revision));
+            if (!revision->ajustados.empty()) servicios_.mensajes.informar(texto_de(*revision));
         });
 }
 

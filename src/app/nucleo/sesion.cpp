@@ -229,7 +229,7 @@ bool Sesion::editar(std::string etiqueta, const Cambio& cambio) {
                 INTENTAR(cambio(p));
                 // The same check as every other program's edits, or the file would hold a
                 // project that they all refuse to change.
-                return p == antes ? Resultado<>() : proyecto::admitir(p);
+                return p == antes ? Resultado<>() : proyecto::admitir(p, &antes);
             });
     });
 }

@@ -19,7 +19,7 @@ struct PanelesDeVoz::Partes {
     Tomas tomas{s.sesion, s.mensajes, s.cola, s.peticiones};
     Grabadora grabadora{s.sesion, s.transporte, s.mensajes, s.ajustes, tomas};
     Teleprompter teleprompter{s.sesion, s.ajustes};
-    ProcesoDeVoz proceso{s.sesion, s.trabajos, s.mensajes};
+    ProcesoDeVoz proceso{s.sesion, s.trabajos, s.mensajes, s.raiz};
     ComparacionAB comparacion{s.sesion, s.transporte};
     Espectrograma espectrograma{s.sesion, s.trabajos};
     Limpieza limpieza{s.sesion, s.trabajos, s.transporte, s.mensajes};

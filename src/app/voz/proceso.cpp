@@ -45,12 +45,17 @@ void ProcesoDeVoz::procesar(const std::string& clip) {
         .tipo = "voz", .proyecto = sesion_.ruta(), .salida = salida, .inicio_ms = base::ahora_ms()};
     trabajo_ = trabajos_.lanzar(
         "tovel-voz",
-        [entrada = *entrada, salida, parametros = presets[preset].parametros](Encargo& encargo) {
+        [entrada = *entrada, salida, parametros = presets[preset].parametros,
+         raiz = raiz_](Encargo& encargo) -> Resultado<voz::ResultadoProcesar> {
             const auto informar = [&](voz::PasoVoz paso, float fraccion) {
                 encargo.informar(fraccion, std::string(voz::nombre(paso)));
             };
-            return voz::procesar_archivo(entrada, salida, parametros, informar, encargo.parar(),
-                                         voz::SiExiste::Fallar);
+            // The voice that tovel made of this take before, unchanged, is replaced by the new one.
+            const auto anterior = voz::voz_anterior(entrada, raiz);
+            auto hecho = INTENTAR(voz::procesar_archivo(entrada, salida, parametros, informar,
+                                                        encargo.parar(), voz::SiExiste::Fallar));
+            hecho.salida = voz::asentar_voz(entrada, salida, anterior, raiz).string();
+            return hecho;
         },
         [this, avisar, clip, medio = sesion_.proyecto().clip(clip)->contenido.medio()->medio](
             const Resultado<voz::ResultadoProcesar>& hecho) {

@@ -18,8 +18,9 @@ const proyecto::Clip* clip_unico(const Sesion& sesion);
 /// play that file, as an undo step of the project that asked for it.
 class ProcesoDeVoz {
 public:
-    ProcesoDeVoz(Sesion& sesion, Trabajos& trabajos, Mensajes& mensajes)
-        : sesion_(sesion), trabajos_(trabajos), mensajes_(mensajes) {}
+    /// `raiz`: the data root, where tovel notes the voices it made.
+    ProcesoDeVoz(Sesion& sesion, Trabajos& trabajos, Mensajes& mensajes, Ruta raiz)
+        : sesion_(sesion), trabajos_(trabajos), mensajes_(mensajes), raiz_(std::move(raiz)) {}
 
     /// The selected clip if it is a sound file, or any file on an audio track; else null.
     const proyecto::Clip* clip_elegible() const;
@@ -42,6 +43,7 @@ private:
     Sesion& sesion_;
     Trabajos& trabajos_;
     Mensajes& mensajes_;
+    Ruta raiz_;
     proyecto::Tarea tarea_;
     std::string clip_;
     Trabajo trabajo_;

@@ -5,6 +5,7 @@
 #include "plataforma/archivos.hpp"
 #include "proyecto/archivo.hpp"
 #include "proyecto/copias.hpp"
+#include "proyecto/hechos_aqui.hpp"
 #include "proyecto/salida.hpp"
 #include "proyecto/transaccion.hpp"
 
@@ -152,6 +153,13 @@ Respuesta manejar(const orden::AjustesRender& orden) {
             return SalidaOrden{t("cli-ajustes-render-quitados"), sin_ajustes};
         }
         INTENTAR(p.validar_render(con_opciones(p, orden)));
+        // A folder named here is the person's, for every later render of the project on this
+        // machine; so it is before the settings are described.
+        if (orden.carpeta) {
+            const Ruta salida = Proyecto::ruta_render(*p.render, orden.proyecto);
+            (void)proyecto::hechos_aqui::anotar_carpeta(catalogo::carpeta_datos(), orden.proyecto,
+                                                        salida.parent_path());
+        }
         return describir_render(p, orden.proyecto);
     });
 }

@@ -3,6 +3,8 @@
 
 #include "base/json/json.hpp"
 #include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "base/tiempo.hpp"
 #include "base/utiles.hpp"
 #include "cli/archivos.hpp"
 #include "cli/marco.hpp"
@@ -103,6 +105,12 @@ Resultado<Propuestas> elegir(const Propuestas& propuestas, const Limpiar& accion
     return elegidas;
 }
 
+/// A time of a proposal's line, whose kind and reason are Spanish in every language: Spanish too,
+/// so that the line is of one language.
+std::string tiempo_de_linea(double segundos) {
+    return base::reemplazar(base::texto_minutos(segundos, 3), ".", ",");
+}
+
 /// Every line of the text ends in a line feed, so that a summary can follow.
 SalidaOrden listar(const Hallazgos& hallazgos, const Limpiar& accion, double total) {
     std::string texto;
@@ -112,8 +120,8 @@ SalidaOrden listar(const Hallazgos& hallazgos, const Limpiar& accion, double tot
         const voz::Propuesta& propuesta = una.propuesta;
         texto += fmt::format("{:>3}. {}{:<10} {}–{}  {}{}\n", numero,
                              accion.aplicar && esta_elegida(accion, numero) ? "✂ " : "",
-                             voz::etiqueta(propuesta.tipo), texto_tiempo(una.linea.desde),
-                             texto_tiempo(una.linea.hasta),
+                             voz::etiqueta(propuesta.tipo), tiempo_de_linea(una.linea.desde),
+                             tiempo_de_linea(una.linea.hasta),
                              propuesta.texto.empty() ? "" : "«" + propuesta.texto + "» · ",
                              propuesta.motivo);
         json::Valor& valor = lista.emplace_back(json::a_valor(propuesta));

@@ -2,6 +2,7 @@
 
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
+#include "catalogo/carpetas.hpp"
 #include "cli/archivos.hpp"
 #include "cli/marco.hpp"
 #include "cli/textos.hpp"
@@ -45,16 +46,30 @@ std::string texto_procesada(const voz::ResultadoProcesar& informe, const std::st
          {"ruido", informe.reduccion_ruido ? "" : " · " + t("cli-voz-sin-reduccion")}});
 }
 
-Respuesta procesar(const Ruta& entrada, const Ruta& salida, const voz::Preset& preset,
-                   voz::SiExiste si_existe) {
+/// Where the voice goes: the name given, or a free one, which then takes the place of the voice
+/// that tovel made of the take before, while that is unchanged.
+struct Destino {
+    Ruta ruta;
+    bool nombrado = false;
+    std::optional<Ruta> anterior;
+};
+
+Respuesta procesar(const Ruta& entrada, Destino& destino, const voz::Preset& preset) {
+    // A name given is the person's choice; the default one is only ever a new file.
+    const auto si_existe = destino.nombrado ? voz::SiExiste::Reemplazar : voz::SiExiste::Fallar;
     LineaDeProgreso linea;
     const auto mostrar = [&](voz::PasoVoz paso, float fraccion) {
         linea.mostrar_paso(fmt::format("[{}/{}] {:<32}", static_cast<int>(paso) + 1,
                                        voz::pasos_de_voz, voz::etiqueta(paso)),
                            0, fraccion);
     };
-    const auto informe =
-        INTENTAR(voz::procesar_archivo(entrada, salida, preset.parametros, mostrar, {}, si_existe));
+    auto informe = INTENTAR(
+        voz::procesar_archivo(entrada, destino.ruta, preset.parametros, mostrar, {}, si_existe));
+    if (!destino.nombrado) {
+        destino.ruta =
+            voz::asentar_voz(entrada, destino.ruta, destino.anterior, catalogo::carpeta_datos());
+        informe.salida = destino.ruta.string();
+    }
     return SalidaOrden{
         texto_procesada(informe, preset.nombre),
         json::Objeto{{"informe", json::a_valor(informe)},
@@ -104,16 +119,19 @@ Respuesta manejar(const accion_voz::Procesar& accion) {
     const auto entrada = INTENTAR(elegir_entrada(accion.entrada, accion.proyecto, accion.clip));
     const proyecto::Proyecto* proyecto = entrada.proyecto ? &*entrada.proyecto : nullptr;
     const Ruta archivo_proyecto = accion.proyecto.value_or(Ruta());
-    // A name given is the person's choice; the default one is only ever a new file.
-    const auto si_existe = accion.salida ? voz::SiExiste::Reemplazar : voz::SiExiste::Fallar;
-    const Ruta destino =
-        accion.salida ? *accion.salida
-                      : INTENTAR(voz::salida_libre(entrada.archivo, proyecto, archivo_proyecto));
-    if (!proyecto) return procesar(entrada.archivo, destino, preset, si_existe);
+    Destino destino{.nombrado = accion.salida.has_value()};
+    if (accion.salida) {
+        destino.ruta = *accion.salida;
+    } else {
+        destino.anterior = voz::voz_anterior(entrada.archivo, catalogo::carpeta_datos());
+        destino.ruta = INTENTAR(voz::salida_libre(entrada.archivo, proyecto, archivo_proyecto));
+    }
+    if (!proyecto) return procesar(entrada.archivo, destino, preset);
 
-    INTENTAR(voz::comprobar_salida(entrada.archivo, destino, proyecto, archivo_proyecto));
-    auto salida = INTENTAR(procesar(entrada.archivo, destino, preset, si_existe));
-    return poner_en_proyecto(*accion.proyecto, *accion.clip, entrada, destino, std::move(salida));
+    INTENTAR(voz::comprobar_salida(entrada.archivo, destino.ruta, proyecto, archivo_proyecto));
+    auto salida = INTENTAR(procesar(entrada.archivo, destino, preset));
+    return poner_en_proyecto(*accion.proyecto, *accion.clip, entrada, destino.ruta,
+                             std::move(salida));
 }
 
 Respuesta manejar(const accion_voz::Presets&) {

@@ -9,7 +9,6 @@ extern "C" {
 }
 
 #include "base/numeros.hpp"
-#include "i18n/i18n.hpp"
 #include "medios/interno/versiones.hpp"
 #include "plataforma/archivos.hpp"
 
@@ -68,7 +67,10 @@ ResultadoMedios<Entrada> abrir_entrada(const Ruta& ruta) {
         return fallo(ErrorMedios::abrir(ruta, "no es un archivo"));
     }
     if (const auto fin = fin_de_cabecera_wav(ruta)) {
-        return fallo(ErrorMedios::abrir(ruta, i18n::t("medios-wav-sin-sonido", {{"bytes", *fin}})));
+        return fallo(ErrorMedios::abrir(
+            ruta, fmt::format("la cabecera WAV acaba a los {} bytes sin llegar al sonido, como la "
+                              "deja una grabación cortada antes de empezar",
+                              *fin)));
     }
     const Silencio silencio;  // A failure is told once, by the error.
     Diccionario opciones;

@@ -91,6 +91,19 @@ TEST_F(Exportar, RenderAsksOnceAndThenUsesTheSavedSettings) {
     EXPECT_THAT(deshacer_todo(), ElementsAre("Ajustes de render", "Ajustes de render"));
 }
 
+// A folder that the person picks in the settings window is theirs for every later render.
+TEST_F(Exportar, AFolderPickedInTheSettingsIsTheirsForLaterRenders) {
+    poner("v1", "c1", medio(apoyo::crear_video("toma.mp4", {.segundos = .5, .tono = 440})), 0, .5);
+    abrir();
+    const Ruta fuera = apoyo::carpeta().parent_path() / "renders-de-fuera";
+    editor->clic("ajustes_render");
+    elegir("editor-render-elegir-carpeta", fuera);
+    editor->clic("editor-render-guardar");
+    editor->clic("editor-renderizar");
+    ASSERT_TRUE(esperar_mensaje("Exportado ")) << editor->mensaje();
+    EXPECT_EQ(apoyo::nombres_en(fuera).size(), 1u);
+}
+
 // A project from elsewhere cannot send the editor's Render over a file outside its folder.
 TEST_F(Exportar, SavedSettingsFromTheProjectReplaceNoFileThatIsNotAnEarlierRender) {
     poner("v1", "c1", medio(apoyo::crear_video("toma.mp4", {.segundos = .5, .tono = 440})), 0, .5);

@@ -22,7 +22,7 @@ struct VozTest : ConProyecto {
         return apoyo::crear_tono(sesion.carpeta() / nombre, 1, hercios);
     }
 
-    ProcesoDeVoz proceso{sesion, trabajos, mensajes};
+    ProcesoDeVoz proceso{sesion, trabajos, mensajes, apoyo::carpeta_datos()};
     ComparacionAB comparacion{sesion, transporte};
 };
 
@@ -87,6 +87,36 @@ TEST_F(VozTest, AFileAlreadyUnderTheDefaultNameStaysAndTheVoiceTakesTheNextOne) 
     EXPECT_EQ(sesion.ruta_de_clip(clip), sesion.carpeta() / "toma.voz-2.wav");
     comparacion.avanzar();
     EXPECT_EQ(comparacion.par(), (ParAB{"m2", "m1", clip}));
+}
+
+// Processing a take again replaces the voice that tovel made of it, while nobody changed that;
+// a voice changed since stays, and the new one takes the next name. The A/B switch follows.
+TEST_F(VozTest, ProcessingATakeAgainReplacesOnlyTheVoiceTovelMadeOfItUnchanged) {
+    const std::string clip = poner_clip(sesion, tono("toma.wav"));
+    const Ruta voz = sesion.carpeta() / "toma.voz.wav";
+    const auto procesar_de_nuevo = [&] {
+        sesion.deshacer();
+        ASSERT_EQ(sesion.ruta_de_clip(clip), sesion.carpeta() / "toma.wav");
+        proceso.procesar(clip);
+        acabar_trabajos();
+        EXPECT_FALSE(mensajes.estado() && mensajes.estado()->error);
+    };
+    proceso.procesar(clip);
+    acabar_trabajos();
+    ASSERT_EQ(sesion.ruta_de_clip(clip), voz);
+    const auto primera = plataforma::sello(voz);
+
+    procesar_de_nuevo();
+    EXPECT_EQ(sesion.ruta_de_clip(clip), voz);
+    EXPECT_NE(plataforma::sello(voz), primera);
+    EXPECT_FALSE(plataforma::existe(sesion.carpeta() / "toma.voz-2.wav"));
+    comparacion.avanzar();
+    EXPECT_EQ(comparacion.par(), (ParAB{"m2", "m1", clip}));
+
+    apoyo::escribir(voz, apoyo::leer(voz) + "edited");
+    procesar_de_nuevo();
+    EXPECT_EQ(sesion.ruta_de_clip(clip), sesion.carpeta() / "toma.voz-2.wav");
+    EXPECT_THAT(apoyo::leer(voz), testing::EndsWith("edited"));
 }
 
 TEST_F(VozTest, TheOriginalIsHeardUntilItIsSwitchedBackOrLeavesTheProject) {

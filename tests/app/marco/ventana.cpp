@@ -113,6 +113,21 @@ TEST(Marco, OpeningAProjectTellsWhatItsExportWouldRefuse) {
     editor.capturar("proyecto-con-problemas");
 }
 
+// A value that no edit sets is the person's to see and mend: the project opens, the editor says
+// what it found and, as the render draws it, that it is drawn.
+TEST(Marco, AProjectWithAValueNoEditSetsOpensAndSaysWhatItFound) {
+    auto p = proyecto::Proyecto::nuevo("Demo");
+    const auto clip = apoyo::bien(p.anadir_clip("s1", proyecto::Clip::de_texto("Hola", 2)));
+    p.clip(clip)->opacidad = 1.7f;
+    const Ruta ruta = apoyo::carpeta() / "Demo.tovel";
+    apoyo::bien(p.guardar(ruta));
+    Editor editor({.abrir = ruta});
+    EXPECT_EQ(editor.app().pagina(), Pagina::Editor);
+    EXPECT_EQ(editor.mensaje(),
+              "El proyecto tiene valores fuera de lo que admite una edición, que se dibujan "
+              "igualmente: clip «c1»: opacidad 1.7: va de 0 a 1");
+}
+
 TEST(Marco, ALinkToAnythingButAProjectOpensNothing) {
     Editor editor({.abrir = "tovel:abrir?proyecto=/bin/sh"});
     EXPECT_TRUE(editor.se_lee("/bin/sh"));

@@ -5,6 +5,7 @@ editor-ya-no-es-proyecto = The file is no longer a tovel project
 editor-no-es-proyecto = { $ruta } is not a tovel project: .tovel files, folders and recordings can be opened.
 editor-error-recargar = Could not reload: { $error }
 editor-proyecto-con-problemas = The project cannot be exported while it has this: { $problemas }
+editor-proyecto-fuera-de-rango = The project holds values outside what an edit takes, drawn all the same: { $valores }
 editor-error-guardar = Could not save: { $error }
 editor-recargado-sin-guardar = Reloaded: the file changed from outside. Your unsaved changes are in { $ruta }
 editor-error-apartar-sin-guardar = The file changed from outside and your changes are still unsaved: { $error }

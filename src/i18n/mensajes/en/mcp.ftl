@@ -6,7 +6,6 @@ mcp-error-argumentos-objeto = the arguments must be an object
 mcp-error-sin-herramienta = there is no tool “{ $nombre }”
 mcp-error-argumentos = arguments of “{ $nombre }”: { $error }
 mcp-error-metodo = unknown method: { $metodo }
-mcp-error-lote = batches are not supported: send each request on a line of its own
 mcp-error-linea-larga = the line is longer than { $mib } MiB and was not read
 
 mcp-nuevo = Creates an empty project with tracks v1, s1 and a1. With `solo_audio`, an audio-only one (a podcast, a voice-over) with only a1.
@@ -261,11 +260,3 @@ mcp-voz-limpiar-muletillas = The filler word list to use instead of the default:
 mcp-voz-limpiar-sin-transcribir = Don't transcribe what has no transcript
 mcp-voz-limpiar-modelo = Whisper model if transcription is needed: base or small
 mcp-voz-limpiar-idioma = Language if transcription is needed
-
-mcp-uso =
-    Usage: tovel-mcp
-
-    The tovel agent server: it speaks MCP (JSON-RPC, one message a line) on standard input and output. A coding agent starts it, not a person.
-
-      -h, --help     Shows this help.
-      -V, --version  Shows the version.

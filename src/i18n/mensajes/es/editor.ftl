@@ -5,6 +5,7 @@ editor-ya-no-es-proyecto = El archivo ya no es un proyecto de tovel
 editor-no-es-proyecto = { $ruta } no es un proyecto de tovel: se abren los archivos .tovel, las carpetas y las grabaciones.
 editor-error-recargar = No se pudo recargar: { $error }
 editor-proyecto-con-problemas = El proyecto no se podrá exportar mientras tenga esto: { $problemas }
+editor-proyecto-fuera-de-rango = El proyecto tiene valores fuera de lo que admite una edición, que se dibujan igualmente: { $valores }
 editor-error-guardar = No se pudo guardar: { $error }
 editor-recargado-sin-guardar = Recargado: el archivo cambió desde fuera. Tus cambios sin guardar están en { $ruta }
 editor-error-apartar-sin-guardar = El archivo cambió desde fuera y tus cambios siguen sin guardar: { $error }

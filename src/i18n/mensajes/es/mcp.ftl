@@ -6,7 +6,6 @@ mcp-error-argumentos-objeto = los argumentos tienen que ser un objeto
 mcp-error-sin-herramienta = no hay una herramienta «{ $nombre }»
 mcp-error-argumentos = argumentos de «{ $nombre }»: { $error }
 mcp-error-metodo = método desconocido: { $metodo }
-mcp-error-lote = no se admiten lotes: manda cada petición en su propia línea
 mcp-error-linea-larga = la línea pasa de { $mib } MiB y no se leyó
 
 mcp-nuevo = Crea un proyecto vacío con las pistas v1, s1 y a1. Con `solo_audio`, uno de solo audio (un podcast, una voz) con solo a1.
@@ -261,11 +260,3 @@ mcp-voz-limpiar-muletillas = La lista de muletillas en vez de la de siempre: «e
 mcp-voz-limpiar-sin-transcribir = No transcribir lo que no tenga transcripción
 mcp-voz-limpiar-modelo = Modelo de whisper si hay que transcribir: base o small
 mcp-voz-limpiar-idioma = Idioma si hay que transcribir
-
-mcp-uso =
-    Uso: tovel-mcp
-
-    El servidor de agentes de tovel: habla MCP (JSON-RPC, un mensaje por línea) por la entrada y la salida estándar. Lo arranca el agente de código, no una persona.
-
-      -h, --help     Muestra esta ayuda.
-      -V, --version  Muestra la versión.

@@ -73,6 +73,11 @@ public:
     void capturar(std::string_view nombre);
 
     ui::Anfitrion& anfitrion() { return *anfitrion_; }
+    /// The main window's id on the X server.
+    int64_t ventana_x() const;
+    /// A drag from another program enters the window just as that program ends, so that what the
+    /// window asks about it fails.
+    void arrastre_de_programa_ido();
     /// How many frames so far differed from the one before.
     uint64_t cuadros_mostrados() const { return sonda_.cuadros_mostrados; }
 

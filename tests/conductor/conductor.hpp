@@ -65,6 +65,7 @@ public:
     void soltar_archivos(const std::vector<Ruta>& rutas, ui::Punto donde);
     /// The answer to the next file dialog.
     void responder(std::vector<Ruta> rutas) { sonda_.respuestas.push_back(std::move(rutas)); }
+    const Ruta& carpeta_del_dialogo() const { return sonda_.carpeta_del_dialogo; }
     void poner_en_portapapeles(const std::string& tipo, std::string datos);
     void cerrar_ventana_aparte();
 

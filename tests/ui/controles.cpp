@@ -1,4 +1,6 @@
 #include "conductor/conductor.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
 #include "ui/markdown.hpp"
 #include "ui/ui.hpp"
 
@@ -220,6 +222,23 @@ TEST(Ui, AWheelNotchTurnsAPageAndTheThumbIsEasyToSeeAndHold) {
         EXPECT_GE(abajo - arriba, 30) << "tall";
         EXPECT_GE(derecha - izquierda, 8) << "wide";
     }
+}
+
+TEST(Ui, ADialogWithNoFolderOfItsOwnStartsInTheVideosFolder) {
+    const Ruta videos = *plataforma::carpeta_personal() / "Videos";
+    apoyo::bien(plataforma::crear_carpetas(videos));
+    Conductor conductor({300, 200});
+    conductor.mostrar([&] {
+        panel_central([&] {
+            if (boton("abrir")) (void)elegir_archivo({});
+            if (boton("guardar"))
+                (void)elegir_destino({.carpeta = "/srv/tomas", .nombre = "a.mp4"});
+        });
+    });
+    conductor.clic("abrir");
+    EXPECT_EQ(conductor.carpeta_del_dialogo(), videos);
+    conductor.clic("guardar");
+    EXPECT_EQ(conductor.carpeta_del_dialogo(), "/srv/tomas");
 }
 
 TEST(Ui, FloatingAndSeparateWindowsAreWorkedAndClosed) {

@@ -43,6 +43,7 @@ tovel_externa(rsvg librsvg-2.0)
 tovel_externa(secret libsecret-1)
 tovel_externa(sodium libsodium)
 tovel_externa(toml tomlplusplus)
+tovel_externa(x11 x11)
 tovel_externa(zip libzip)
 
 if(TOVEL_PRUEBAS)

@@ -23,6 +23,11 @@ DisposicionLinea Encuadre::disponer(const EntradaLinea& entrada, const proyecto:
     if (entrada.dentro && entrada.puntero) atender_rueda(entrada, d, sobra > .5F);
 
     const double visible = ancho / zoom_;
+    // The end comes where the view's last tenth begins, so that following the playhead to it
+    // moves nothing.
+    const auto antes_de_acortar = std::exchange(duracion_vista_, duracion);
+    if (antes_de_acortar && duracion < *antes_de_acortar && desplazamiento_ + visible > duracion)
+        desplazamiento_ = std::max(duracion - .9 * visible, 0.0);
     const auto traer = [&](double t, double hasta, double a_la_altura) {
         if (t < desplazamiento_ || t > desplazamiento_ + hasta * visible)
             desplazamiento_ = std::max(t - a_la_altura * visible, 0.0);

@@ -14,7 +14,8 @@ public:
     static constexpr float zoom_maximo = 4000;
 
     /// Takes the frame's wheel and scroll bar, follows the playhead when it has moved out of view
-    /// and `seguir` allows it, and gives the layout.
+    /// and `seguir` allows it, and gives the layout. When the project gets shorter, a view that
+    /// would go past its new end moves back over what is left.
     DisposicionLinea disponer(const EntradaLinea& entrada, const proyecto::Proyecto& proyecto,
                               double duracion, bool seguir);
     /// The scroll bar's thumb in that layout.
@@ -40,6 +41,7 @@ private:
     bool ajustar_pendiente_ = true;
     std::optional<double> por_mostrar_;
     std::optional<double> cursor_visto_;
+    std::optional<double> duracion_vista_;
     Rect pulgar_;
 };
 

@@ -17,7 +17,11 @@ void Linea::atender(const EntradaLinea& entrada) {
 
     // A press moves the playhead too, and the view must not jump away from under the pointer.
     const bool sujeta = en_gesto() || entrada.pistas.sujeto || entrada.pistas.clic;
-    disposicion_ = encuadre.disponer(entrada, proyecto(), indice().duracion(), !sujeta);
+    const double duracion = indice().duracion();
+    disposicion_ = encuadre.disponer(entrada, proyecto(), duracion, !sujeta);
+    // After an edit that shortens the project the playhead stays on what is left of it.
+    if (duracion < std::exchange(duracion_vista_, duracion) && entrada.cursor > duracion)
+        salida.buscar = duracion;
 
     atender_regla();
     atender_pistas();

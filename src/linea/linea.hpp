@@ -143,6 +143,7 @@ private:
     std::optional<uint64_t> revision_indexada_;
     EntradaLinea entrada_;
     double paso_de_tiempo_ = 0;
+    double duracion_vista_ = 0;  ///< The project's length in the last frame.
     DisposicionLinea disposicion_;
     std::variant<std::monostate, Barrido, Lazo, Agarre> gesto_;
     MemoriaDeLote lote_;  ///< What a move drags along.

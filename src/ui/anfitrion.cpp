@@ -43,6 +43,7 @@ Resultado<std::unique_ptr<Anfitrion>> Anfitrion::abrir(Opciones opciones) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_DRIVER, "wayland,x11", SDL_HINT_DEFAULT);
     if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
         return fallo("no se pudo abrir la ventana: {}", SDL_GetError());
+    interno::tolerar_errores_de_x();
     pedir_opengl();
 
     std::unique_ptr<Anfitrion> anfitrion(new Anfitrion);

@@ -31,6 +31,7 @@ struct Sonda {
     std::vector<Control> controles;  ///< Of the last frame, in drawing order.
     std::optional<size_t> mostrar;   ///< One of them, to scroll into view in the next frame.
     std::deque<std::vector<Ruta>> respuestas;  ///< For the next dialogs; without one, they cancel.
+    Ruta carpeta_del_dialogo;                  ///< Where the last one would have started.
     bool capturar = false;  ///< Frames are rasterised only when this asks for `captura`.
     Pixeles captura;
     /// Frames that differed from the one before, and so would have been put on the screen.

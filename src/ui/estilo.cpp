@@ -26,9 +26,11 @@ void poner_colores(ImGuiStyle& toolkit) {
     poner(colores.borde, {ImGuiCol_Border, ImGuiCol_Separator});
     poner(estilo().relleno_encima,
           {ImGuiCol_Header, ImGuiCol_HeaderHovered, ImGuiCol_ButtonHovered});
-    poner(estilo().relleno_pulsado,
-          {ImGuiCol_HeaderActive, ImGuiCol_ButtonActive, ImGuiCol_ScrollbarGrab});
-    poner(colores.texto_suave, {ImGuiCol_ScrollbarGrabHovered, ImGuiCol_ScrollbarGrabActive});
+    poner(estilo().relleno_pulsado, {ImGuiCol_HeaderActive, ImGuiCol_ButtonActive});
+    // A scroll bar's thumb must be seen at a glance on every panel of every theme.
+    poner(atenuado(colores.texto_suave, .6F), {ImGuiCol_ScrollbarGrab});
+    poner(colores.texto_suave, {ImGuiCol_ScrollbarGrabHovered});
+    poner(colores.texto, {ImGuiCol_ScrollbarGrabActive});
     poner(estilo().seleccion,
           {ImGuiCol_TextSelectedBg, ImGuiCol_ResizeGripHovered, ImGuiCol_SeparatorHovered});
     poner(colores.acento,
@@ -55,7 +57,10 @@ void interno::vestir_contexto() {
     toolkit.ChildBorderSize = 0;
     toolkit.FramePadding = {estilo().relleno_boton.x, estilo().relleno_boton.y};
     toolkit.ItemSpacing = {estilo().separacion.x, estilo().separacion.y};
-    toolkit.ScrollbarSize = 10;
+    // The toolkit draws the thumb 3 points inside its bar: 8 wide, and never shorter than a
+    // finger's width, so that it can be seen and taken hold of.
+    toolkit.ScrollbarSize = 14;
+    toolkit.GrabMinSize = 32;
     toolkit.DisabledAlpha = .42F;
 }
 

@@ -2,6 +2,7 @@
 #include "base/codificacion.hpp"
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"
+#include "plataforma/rutas.hpp"
 #include "ui/interno/estado.hpp"
 
 namespace tovel::ui {
@@ -37,7 +38,11 @@ Eleccion esperar_respuesta(base::Canal<Eleccion>& canal) {
 }
 
 std::vector<Ruta> preguntar(SDL_FileDialogType tipo, const Dialogo& dialogo, bool varios = false) {
+    // Left to itself, a dialog may open on an empty list of recent files.
+    const Ruta carpeta =
+        dialogo.carpeta.empty() ? plataforma::carpeta_videos_o_personal() : dialogo.carpeta;
     if (Sonda* sonda = estado->sonda) {
+        sonda->carpeta_del_dialogo = carpeta;
         if (sonda->respuestas.empty()) return {};
         const base::AlSalir gastar([&] { sonda->respuestas.pop_front(); });
         return sonda->respuestas.front();
@@ -57,9 +62,8 @@ std::vector<Ruta> preguntar(SDL_FileDialogType tipo, const Dialogo& dialogo, boo
     SDL_SetBooleanProperty(datos, SDL_PROP_FILE_DIALOG_MANY_BOOLEAN, varios);
     if (!dialogo.titulo.empty())
         SDL_SetStringProperty(datos, SDL_PROP_FILE_DIALOG_TITLE_STRING, dialogo.titulo.c_str());
-    if (const Ruta inicio = dialogo.carpeta / dialogo.nombre; !inicio.empty()) {
-        SDL_SetStringProperty(datos, SDL_PROP_FILE_DIALOG_LOCATION_STRING, inicio.c_str());
-    }
+    const Ruta inicio = carpeta / dialogo.nombre;
+    SDL_SetStringProperty(datos, SDL_PROP_FILE_DIALOG_LOCATION_STRING, inicio.c_str());
 
     base::Canal<Eleccion> canal;
     SDL_ShowFileDialogWithProperties(tipo, al_responder, &canal, datos);

@@ -54,6 +54,11 @@ Conductor::Conductor(ui::Punto tamano, const tema::Tema& tema)
 
 Conductor::~Conductor() = default;
 
+int64_t Conductor::ventana_x() const {
+    return SDL_GetNumberProperty(SDL_GetWindowProperties(SDL_GetWindowFromID(sonda_.ventana)),
+                                 SDL_PROP_WINDOW_X11_WINDOW_NUMBER, 0);
+}
+
 void Conductor::mostrar(std::function<void()> dibujar) {
     dibujar_ = std::move(dibujar);
     cuadros(cuadros_de_reposo);

@@ -65,6 +65,7 @@ public:
     void soltar_archivos(const std::vector<Ruta>& rutas, ui::Punto donde);
     /// The answer to the next file dialog.
     void responder(std::vector<Ruta> rutas) { sonda_.respuestas.push_back(std::move(rutas)); }
+    const Ruta& carpeta_del_dialogo() const { return sonda_.carpeta_del_dialogo; }
     void poner_en_portapapeles(const std::string& tipo, std::string datos);
     void cerrar_ventana_aparte();
 
@@ -73,6 +74,11 @@ public:
     void capturar(std::string_view nombre);
 
     ui::Anfitrion& anfitrion() { return *anfitrion_; }
+    /// The main window's id on the X server.
+    int64_t ventana_x() const;
+    /// A drag from another program enters the window just as that program ends, so that what the
+    /// window asks about it fails.
+    void arrastre_de_programa_ido();
     /// How many frames so far differed from the one before.
     uint64_t cuadros_mostrados() const { return sonda_.cuadros_mostrados; }
 

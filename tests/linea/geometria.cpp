@@ -107,6 +107,27 @@ TEST_F(Geometria, TheViewFollowsAMovingPlayheadButNeverJumpsUnderAPress) {
     EXPECT_NEAR(d().desplazamiento, 3 - 1.05, 1e-4);
 }
 
+TEST_F(Geometria, AShorterProjectKeepsThePlayheadAndTheViewOnWhatIsLeft) {
+    e.puntero = en("v1", 0);
+    e.zoom = 4;  // 5.25 s in view.
+    e.cursor = 19;
+    cuadro();
+    linea.encuadre.mostrar(16);
+    cuadro();
+    const double antes = d().desplazamiento;
+    p.pista("a1")->clips.pop_back();  // 10-14: nothing ends after it, and nothing moves.
+    cuadro();
+    EXPECT_EQ(e.cursor, 19);
+    EXPECT_EQ(d().desplazamiento, antes);
+
+    p.pista("v1")->clips.pop_back();  // 12-20: now the project ends at 8 s.
+    cuadro();
+    EXPECT_EQ(e.cursor, 8);
+    cuadro();
+    EXPECT_EQ(e.cursor, 8);
+    EXPECT_NEAR(d().desplazamiento, 8 - .9 * 5.25, 1e-4);
+}
+
 TEST_F(Geometria, TheScrollBarCentresAPressAndFollowsADrag) {
     e.puntero = en("v1", 0);
     e.zoom = 4;

@@ -1,4 +1,6 @@
 #include "conductor/conductor.hpp"
+#include "plataforma/archivos.hpp"
+#include "plataforma/rutas.hpp"
 #include "ui/markdown.hpp"
 #include "ui/ui.hpp"
 
@@ -166,6 +168,77 @@ TEST(Ui, AnItemOfALongListIsDraggedToAnotherPanel) {
     EXPECT_LT(dibujados, 20);
     conductor.arrastrar(conductor.control("3").rect.centro(), {400, 200});
     EXPECT_EQ(soltados, std::vector<size_t>{3});
+}
+
+/// Relative luminance, as contrast between colours is measured.
+double luminancia(const uint8_t* rgba) {
+    const auto lineal = [](uint8_t nivel) {
+        const double c = nivel / 255.0;
+        return c <= .04045 ? c / 12.92 : std::pow((c + .055) / 1.055, 2.4);
+    };
+    return .2126 * lineal(rgba[0]) + .7152 * lineal(rgba[1]) + .0722 * lineal(rgba[2]);
+}
+
+TEST(Ui, AWheelNotchTurnsAPageAndTheThumbIsEasyToSeeAndHold) {
+    for (const tema::Base tema : {tema::Base::oscuro, tema::Base::negro, tema::Base::claro}) {
+        SCOPED_TRACE(static_cast<int>(tema));
+        Conductor conductor({400, 400}, tema);
+        float desplazado = 0;
+        conductor.mostrar([&] {
+            panel_central({.margen = Punto{}}, [&] {
+                desplazado = desplazable("lista", [&] {
+                    lista_virtual(1000, 24, [](size_t i) { etiqueta(fmt::format("fila {}", i)); });
+                });
+            });
+        });
+        conductor.mover({200, 200});
+        conductor.rueda(-1);
+        const float pagina = desplazado;
+        EXPECT_GE(pagina, 360) << "a notch turns most of the 400 points in view";
+        EXPECT_LE(pagina, 400) << "and leaves something of what was in view";
+        conductor.rueda(-2);
+        EXPECT_EQ(desplazado, 3 * pagina) << "at a steady pace";
+
+        // The thumb: what differs from the bar in its middle column, and across at its middle.
+        const ui::Pixeles& foto = conductor.capturar();
+        const auto pixel = [&](uint32_t x, uint32_t y) {
+            return &foto.rgba[4 * (y * foto.ancho + x)];
+        };
+        const uint32_t medio = foto.ancho - 7;
+        const double fondo = luminancia(pixel(medio, foto.alto - 1));
+        const auto destaca = [&](uint32_t x, uint32_t y) {
+            const double l = luminancia(pixel(x, y));
+            return (std::max(l, fondo) + .05) / (std::min(l, fondo) + .05) >= 1.8;
+        };
+        uint32_t arriba = 0;
+        while (arriba < foto.alto && !destaca(medio, arriba)) ++arriba;
+        uint32_t abajo = arriba;
+        while (abajo < foto.alto && destaca(medio, abajo)) ++abajo;
+        const uint32_t fila = (arriba + abajo) / 2;
+        uint32_t izquierda = medio;
+        while (izquierda > 0 && destaca(izquierda - 1, fila)) --izquierda;
+        uint32_t derecha = medio;
+        while (derecha < foto.ancho && destaca(derecha, fila)) ++derecha;
+        EXPECT_GE(abajo - arriba, 30) << "tall";
+        EXPECT_GE(derecha - izquierda, 8) << "wide";
+    }
+}
+
+TEST(Ui, ADialogWithNoFolderOfItsOwnStartsInTheVideosFolder) {
+    const Ruta videos = *plataforma::carpeta_personal() / "Videos";
+    apoyo::bien(plataforma::crear_carpetas(videos));
+    Conductor conductor({300, 200});
+    conductor.mostrar([&] {
+        panel_central([&] {
+            if (boton("abrir")) (void)elegir_archivo({});
+            if (boton("guardar"))
+                (void)elegir_destino({.carpeta = "/srv/tomas", .nombre = "a.mp4"});
+        });
+    });
+    conductor.clic("abrir");
+    EXPECT_EQ(conductor.carpeta_del_dialogo(), videos);
+    conductor.clic("guardar");
+    EXPECT_EQ(conductor.carpeta_del_dialogo(), "/srv/tomas");
 }
 
 TEST(Ui, FloatingAndSeparateWindowsAreWorkedAndClosed) {

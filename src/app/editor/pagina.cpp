@@ -47,6 +47,10 @@ PaginaEditor::PaginaEditor(Servicios& servicios, ServicioPublicar& publicar,
         });
     };
     servicios.peticiones.mostrar_estilo.conectar(mostrar_estilos);
+    servicios.peticiones.en_titulos = [this] {
+        return servicios_.config.panel_editor == escritorio::PanelEditor::titulos &&
+               !servicios_.config.plegar_izquierda;
+    };
     servicios.peticiones.importar_estilo.conectar(mostrar_estilos);
     linea_.sobre_onda.conectar([this](const auto& tira) { voz_.pintar_sobre(tira); });
     linea_.sobre_linea.conectar([this](const auto& disposicion) { ia_.marcas(disposicion); });

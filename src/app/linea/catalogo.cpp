@@ -16,9 +16,12 @@ bool insertar_plantilla(Sesion& sesion, Mensajes& mensajes, const Peticiones& pe
     };
     if (!sesion.editar(i18n::t("catalogo-op-insertar"), insertar)) return false;
     sesion.seleccion = {puesta.clip};
+    // Its fields are at the top of the tab that it came from; the effects show them too.
+    const std::string pestana =
+        i18n::t(peticiones.en_titulos() ? "editor-pestana-titulos" : "editor-pestana-efectos");
     mensajes.informar(
         i18n::t(puesta.nueva ? "catalogo-insertada-pista-nueva" : "catalogo-insertada",
-                {{"plantilla", plantilla.nombre}, {"pista", puesta.pista}}));
+                {{"plantilla", plantilla.nombre}, {"pista", puesta.pista}, {"pestana", pestana}}));
     peticiones.plantilla_insertada();
     return true;
 }

@@ -77,6 +77,8 @@ struct Peticiones {
     Senal<double> mostrar_en_linea;
     Senal<> copiar_capitulos;     ///< The output panels.
     Senal<> plantilla_insertada;  ///< The effects panel: its clip is the selection.
+    /// The editor page: whether its side panel shows the titles, whose fields are then at its top.
+    std::function<bool()> en_titulos = [] { return false; };
 };
 
 }  // namespace tovel::app

@@ -102,6 +102,15 @@ void Transporte::poner_velocidad(double velocidad) {
     if (!reproduciendo() || vuelve_a_empezar) reproductor_->buscar(posicion());
     reproductor_->reproducir();
     velocidad_ = velocidad;
+    avisar_sin_salida();
+}
+
+void Transporte::avisar_sin_salida() {
+    if (reproductor_->nombre_salida()) {
+        sin_salida_avisado_ = false;
+    } else if (!std::exchange(sin_salida_avisado_, true)) {
+        mensajes_.error(i18n::t("editor-audio-sin-salida"));
+    }
 }
 
 void Transporte::alternar() {
@@ -186,8 +195,9 @@ void Transporte::revisar_salida_audio() {
     } else if (const auto& nombre = reproductor_->nombre_salida()) {
         mensajes_.informar(i18n::t("editor-audio-salida", {{"nombre", *nombre}}));
     } else {
-        mensajes_.error(i18n::t("editor-audio-sin-salida"));
+        sin_salida_avisado_ = false;
     }
+    avisar_sin_salida();
 }
 
 }  // namespace tovel::app

@@ -90,6 +90,8 @@ public:
 private:
     void preparar_audio();
     void revisar_salida_audio();
+    /// Once, until an output comes back.
+    void avisar_sin_salida();
     void crear_reproductor();
     void leer_reloj();
     void cambiar_de_vista(bool al_origen);
@@ -107,6 +109,7 @@ private:
     double cursor_ = 0;
     double posicion_origen_ = 0;
     double velocidad_ = 0;
+    bool sin_salida_avisado_ = false;
 };
 
 }  // namespace tovel::app

@@ -18,14 +18,6 @@ std::optional<ParAB> par_de_la_seleccion(const Sesion& sesion) {
     return std::nullopt;
 }
 
-bool con_voz_procesada(const Sesion& sesion) {
-    return sesion.abierta() &&
-           std::ranges::any_of(sesion.proyecto().medios, [&](const auto& medio) {
-               const auto ruta = sesion.ruta_de_medio(medio.first);
-               return ruta && voz::es_voz_procesada(*ruta);
-           });
-}
-
 }  // namespace
 
 void ComparacionAB::avanzar() {
@@ -35,9 +27,7 @@ void ComparacionAB::avanzar() {
         transporte_.sustituir({});
     }
     const std::pair ahora(sesion_.revision(), sesion_.seleccion);
-    if (std::exchange(buscado_, ahora) == ahora) return;
-    par_ = par_de_la_seleccion(sesion_);
-    hay_procesadas_ = con_voz_procesada(sesion_);
+    if (std::exchange(buscado_, ahora) != ahora) par_ = par_de_la_seleccion(sesion_);
 }
 
 void ComparacionAB::alternar() {

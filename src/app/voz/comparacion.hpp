@@ -27,8 +27,6 @@ public:
 
     /// The selected clip's. While A is heard it stays, whatever is selected.
     const std::optional<ParAB>& par() const { return par_; }
-    /// Whether the project holds a processed take, so that some clip may have a pair.
-    bool hay_procesadas() const { return hay_procesadas_; }
     bool suena_original() const { return transporte_.sustitucion().has_value(); }
     void alternar();
 
@@ -36,7 +34,6 @@ private:
     Sesion& sesion_;
     Transporte& transporte_;
     std::optional<ParAB> par_;
-    bool hay_procesadas_ = false;
     std::optional<std::pair<uint64_t, proyecto::Ids>>
         buscado_;  ///< For which revision and selection.
 };

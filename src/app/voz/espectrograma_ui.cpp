@@ -40,23 +40,31 @@ void cabecera(const Espectrograma::Vista& vista) {
 }  // namespace
 
 void VistaComparacion::botones() {
-    // As wide in both states, so that it stays under the pointer while it is flipped.
-    const float ancho =
-        ui::medir_texto(i18n::t("onda-ab-procesada")).x + 2 * ui::estilo().relleno_boton.x + 4;
+    // As wide in both states, so that it stays under the pointer while it is flipped. Short
+    // where the long one would not fit in the rest of the row.
+    const auto ancho_de = [](const char* clave) {
+        return ui::medir_texto(i18n::t(clave)).x + 2 * ui::estilo().relleno_boton.x + 4;
+    };
+    const float hueco = ui::estilo().separacion.x;
+    const float espectrograma = ui::tamano_de_boton(ui::t("onda-espectrograma")).x;
+    const bool corto =
+        ui::disponible().ancho() < 1 + 2 * hueco + ancho_de("onda-ab-procesada") + espectrograma;
+    const char* ancha = corto ? "onda-ab-procesada-corta" : "onda-ab-procesada";
+    const float ancho = ancho_de(ancha);
     if (!comparacion_.par()) {
-        // Its room stays while another clip is selected, so that a click on one does not make
-        // the row wrap otherwise and move the timeline under the pointer.
-        if (!comparacion_.hay_procesadas()) return;
+        // Its room is kept from the start, so that neither the end of a voice job nor a click on
+        // another clip makes the row wrap otherwise and moves the timeline under the pointer.
         ui::reservar({1, ui::alto_de_control() - 6});
-        ui::reservar(ui::tamano_de_boton(ui::t("onda-ab-procesada"), {.ancho = ancho}));
+        ui::reservar(ui::tamano_de_boton(ui::t(ancha), {.ancho = ancho}));
         ui::reservar(ui::tamano_de_boton(ui::t("onda-espectrograma")));
         return;
     }
     ui::separador();
     const bool original = comparacion_.suena_original();
-    if (ui::boton(ui::t(original ? "onda-ab-original" : "onda-ab-procesada"),
-                  {.elegido = original, .ancho = ancho})
-            .ayuda(ui::t("onda-ab-ayuda"))) {
+    const char* clave = original ? "onda-ab-original" : "onda-ab-procesada";
+    const char* corta = original ? "onda-ab-original-corta" : "onda-ab-procesada-corta";
+    const ui::Rotulo rotulo{i18n::t(corto ? corta : clave), clave};
+    if (ui::boton(rotulo, {.elegido = original, .ancho = ancho}).ayuda(ui::t("onda-ab-ayuda"))) {
         comparacion_.alternar();
     }
     ui::conmutador(ui::t("onda-espectrograma"), espectrograma_.abierto)

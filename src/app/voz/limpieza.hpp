@@ -28,6 +28,9 @@ struct RevisionLimpieza {
     std::vector<Entrada> entradas;
     std::optional<Ruta> transcripcion;  ///< To be linked to the medium with the cuts.
     std::optional<size_t> escuchando;   ///< The entry last heard or visited.
+    /// Points from the list's foot to the window's, as last drawn: its window keeps to the
+    /// picture's area, clear of the toolbar and the timeline that it is about.
+    float debajo_de_la_lista = 0;
 
     /// Finds where the clip, or what was split off it since, now shows each proposal. Other clips
     /// of the same file do not count.

@@ -30,6 +30,9 @@ std::string descripcion(const Entrada& entrada, double fps) {
     return propuesta.texto.empty() ? texto : fmt::format("{}  «{}»", texto, propuesta.texto);
 }
 
+/// Below the window's content, inside its edge.
+constexpr float margen_de_ventana = 12;
+
 float alto_del_motivo() {
     return ui::medir_texto("0", ui::letra::nota()).y;
 }
@@ -66,12 +69,18 @@ void ver_entrada(Limpieza& limpieza, size_t indice, double fps) {
     });
 }
 
-void ver_lista(Limpieza& limpieza, double fps) {
-    const size_t cuantas = limpieza.revision()->entradas.size();
+/// `hasta`: the lowest point that the window may reach.
+void ver_lista(Limpieza& limpieza, double fps, float hasta) {
+    RevisionLimpieza& revision = *limpieza.revision();
+    const size_t cuantas = revision.entradas.size();
     if (cuantas == 0)
         return void(ui::etiqueta(ui::t("limpiar-nada-en-este-clip"), ui::letra::suave()));
     const float alto = ui::alto_de_control() + alto_del_motivo() + 10;
-    ui::desplazable("propuestas", {.alto_maximo = 340}, [&] {
+    constexpr float alto_maximo = 340;
+    // Two rows at least, even where the window must then reach further.
+    const float sitio = hasta - ui::disponible().min.y - revision.debajo_de_la_lista;
+    const float alto_de_lista = std::clamp(std::floor(sitio), 2 * alto, alto_maximo);
+    ui::desplazable("propuestas", {.alto_maximo = alto_de_lista}, [&] {
         ui::lista_virtual(cuantas, alto,
                           [&](size_t indice) { ver_entrada(limpieza, indice, fps); });
     });
@@ -92,7 +101,7 @@ std::optional<std::string> por_que_ninguna(const RevisionLimpieza& revision,
 }
 
 /// Whether the person asked for the cuts.
-bool ver_revision(Limpieza& limpieza, const proyecto::Proyecto& proyecto, double fps) {
+bool ver_revision(Limpieza& limpieza, const proyecto::Proyecto& proyecto, double fps, float hasta) {
     RevisionLimpieza& revision = *limpieza.revision();
     const size_t aceptadas = revision.cortes().size();
     const std::string total = texto_segundos(revision.total());
@@ -111,7 +120,8 @@ bool ver_revision(Limpieza& limpieza, const proyecto::Proyecto& proyecto, double
     const auto ninguna = por_que_ninguna(revision, proyecto);
     if (ninguna) ui::etiqueta({*ninguna, "limpiar-fuera-todas"}, {.color = ui::paleta().aviso});
     ui::separador();
-    ver_lista(limpieza, fps);
+    ver_lista(limpieza, fps, hasta);
+    const float pie_de_lista = ui::disponible().min.y;
     ui::separador();
     bool aplicar = false;
     ui::a_la_derecha([&] {
@@ -120,6 +130,7 @@ bool ver_revision(Limpieza& limpieza, const proyecto::Proyecto& proyecto, double
                       .ayuda(ninguna.value_or(i18n::t("limpiar-quitar-ayuda")))
                       .clic;
     });
+    revision.debajo_de_la_lista = ui::disponible().min.y - pie_de_lista + margen_de_ventana;
     return aplicar;
 }
 
@@ -130,12 +141,14 @@ void ventana_de_limpieza(Limpieza& limpieza, const proyecto::Proyecto& proyecto,
     const double fps = proyecto.ajustes.fps.valor();
     if (!limpieza.revision()) return;
     bool aplicar = false;
+    constexpr float aparte = 12;
     const ui::OpcionesDeVentana opciones{
         .ancho = 460,
-        .posicion = centro.lugar(ui::ancla::arriba) + ui::Punto{0, 12},
+        .posicion = centro.lugar(ui::ancla::arriba) + ui::Punto{0, aparte},
         .ancla = ui::ancla::arriba};
-    if (!ui::ventana(ui::t("limpiar-titulo"), opciones,
-                     [&] { aplicar = ver_revision(limpieza, proyecto, fps); }))
+    if (!ui::ventana(ui::t("limpiar-titulo"), opciones, [&] {
+            aplicar = ver_revision(limpieza, proyecto, fps, centro.max.y - aparte);
+        }))
         return limpieza.cerrar();
     if (aplicar) limpieza.aplicar();
 }

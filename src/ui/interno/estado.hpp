@@ -157,6 +157,10 @@ void dibujar_superficie(Superficie& superficie, Cuerpo dibujar);
 
 // eventos.cpp
 void encolar(const SDL_Event& evento);
+
+// x11.cpp
+/// Once the video has started: an X error about our windows no longer ends the program.
+void tolerar_errores_de_x();
 void tomar_eventos(Superficie& superficie);
 
 // estilo.cpp and fuentes.cpp

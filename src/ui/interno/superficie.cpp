@@ -29,6 +29,23 @@ void conectar_portapapeles() {
     };
 }
 
+/// The toolkit turns a few lines for a notch of the wheel, which makes a long list slow work. A
+/// notch turns a page instead, less two lines that stay in view, at the same pace everywhere.
+void pasar_pagina_con_la_rueda() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* ventana = g.WheelingWindow;
+    if (!ventana || g.WheelingWindowScrolledFrame != g.FrameCount ||
+        ventana->ScrollTarget.y == FLT_MAX)
+        return;
+    // What the toolkit has just asked for, in notches.
+    const float alto = ventana->InnerRect.GetHeight();
+    const float paso = ImTrunc(ImMin(5 * ventana->FontRefSize, alto * .67F));
+    if (!(paso > 0)) return;
+    const float muescas = (ventana->Scroll.y - ventana->ScrollTarget.y) / paso;
+    const float pagina = std::max(std::round(alto - 2 * ventana->FontRefSize), paso);
+    ventana->ScrollTarget.y = ventana->Scroll.y - muescas * pagina;
+}
+
 void empezar_cuadro(Superficie& ventana) {
     int ancho = 0;
     int alto = 0;
@@ -51,6 +68,7 @@ void empezar_cuadro(Superficie& ventana) {
     vestir_contexto();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+    pasar_pagina_con_la_rueda();
     ImGui::GetCurrentContext()->DimBgRatio = 1;  // No fade, which would keep the window awake.
 }
 

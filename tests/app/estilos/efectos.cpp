@@ -132,6 +132,9 @@ TEST(Titulos, ATitleMovesUnderThePointerIsDroppedAndEdited) {
 
     editor.arrastrar(editor.control(tarjeta).rect.centro(), en_linea(editor, "s1", 2));
     ASSERT_EQ(editor.guardado().pista("s1")->clips.size(), 1U);
+    EXPECT_THAT(editor.mensaje(), HasSubstr("Edita sus campos arriba, en Títulos"));
+    EXPECT_LT(editor.control("campo_nombre").rect.max.y,
+              editor.control("titulos-cat-tercio-inferior").rect.min.y);
     const auto campos = [&] {
         return editor.guardado().pista("s1")->clips.front().contenido.plantilla()->campos;
     };

@@ -9,6 +9,7 @@
 #include "app/grabar/microfonos.hpp"
 #include "base/sellos.hpp"
 #include "comun.hpp"
+#include "i18n/i18n.hpp"
 #include "proyecto/edicion.hpp"
 #include "voz/toma.hpp"
 
@@ -73,6 +74,17 @@ TEST_F(TomasTest, ATakeGoesOnTheFirstFreeAudioTrackOrElseAtTheEnd) {
     EXPECT_EQ(donde(), Lugar("a2", 2));
     EXPECT_THAT(mensaje(), HasSubstr("suena apagada"));
     EXPECT_TRUE(mensajes.estado()->error);
+}
+
+TEST_F(TomasTest, PlayingWithNoSoundOutputSaysSoOnce) {
+    tomas.guardar(toma(2), 0);
+    transporte.reproducir();
+    EXPECT_EQ(mensaje(), i18n::t("editor-audio-sin-salida"));
+    EXPECT_TRUE(mensajes.estado()->error);
+    mensajes.informar("otra cosa");
+    transporte.parar();
+    transporte.reproducir();
+    EXPECT_EQ(mensaje(), "otra cosa");
 }
 
 TEST_F(TomasTest, TheAgentAndTheRemotePieceGetTheTakeAndOnlyWhatHappenedIsPromised) {

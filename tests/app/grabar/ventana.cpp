@@ -236,6 +236,28 @@ TEST(Grabar, TheSeparateWindowsKeysDriveTheTake) {
     EXPECT_EQ(clips_de_audio(editor.guardado()).size(), 1);
 }
 
+TEST(Limpiar, AReviewOfManyProposalsKeepsClearOfTheToolbarInBothSizes) {
+    std::string dicho;
+    for (int i = 0; i < 100; ++i) dicho += "eh hola ";
+    for (const ui::Punto tamano : {ui::Punto{1500, 900}, ui::Punto{1280, 720}}) {
+        Editor editor({.abrir = crear_proyecto("larga"), .tamano = tamano});
+        const Ruta toma = apoyo::crear_tono(editor.sesion().carpeta() / "toma.wav", 61);
+        transcribir(toma, dicho);
+        poner_clip(editor.sesion(), toma);
+        editor.clic("limpiar-boton");
+        editor.control("limpiar-quitar");
+        editor.cuadros(3);
+        editor.capturar(fmt::format("limpieza-{}", tamano.x));
+        const ui::Rect ventana = editor.control("limpiar-titulo_ventana").rect;
+        EXPECT_LE(ventana.max.y, editor.control("editor-grabar").rect.min.y) << tamano.x;
+        EXPECT_GE(editor.control("limpiar-quitar").rect.min.y, ventana.min.y);
+        EXPECT_GE(
+            std::ranges::count(editor.controles(), "aceptar_corte", &ui::Sonda::Control::nombre),
+            2);
+        editor.clic("limpiar-titulo_cerrar");
+    }
+}
+
 TEST(Grabar, WithoutAMicrophoneThePanelSaysSoAndTheScriptCanStillBeWritten) {
     Editor editor({.abrir = crear_proyecto("talk"),
                    .idioma = "en",

@@ -125,14 +125,44 @@ TEST_F(Barra, ClickingAClipWithoutItsVoiceProcessedMovesNoRowOfTheToolbar) {
     const Ruta procesada = apoyo::crear_tono(apoyo::carpeta() / "toma.voz.wav", 4, 300);
     poner("a1", "c1", medio(procesada), 0, 4);
     poner("a1", "c2", medio(original), 4, 4);
-    // In Spanish the pair of A/B switches needs a row of its own in a small window.
     abrir({"c1"}, {.tamano = {1280, 720}});
     ASSERT_TRUE(editor->hay("onda-espectrograma"));
+    editor->cuadros(3);
     const ui::Rect pista = editor->control("cabecera_a1").rect;
     sesion().seleccion = {"c2"};
     editor->cuadros(3);
     EXPECT_FALSE(editor->hay("onda-espectrograma"));
     EXPECT_EQ(editor->control("cabecera_a1").rect, pista);
+}
+
+TEST_F(Barra, TheEndOfAVoiceJobMovesNothingAndTheToolbarKeepsToTwoRows) {
+    const Ruta original = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 4, 300);
+    poner("a1", "c2", medio(original), 4, 4);
+    const std::vector<std::string_view> nombres{"editor-grabar", "limpiar-boton", "publicar-boton",
+                                                "cabecera_a1"};
+    for (const char* idioma : {"es", "en"}) {
+        SCOPED_TRACE(idioma);
+        const auto abrir_en = [&](const char* clip) {
+            bien(inicial.guardar(ruta));
+            abrir({clip}, {.idioma = idioma, .tamano = {1280, 720}});
+            editor->cuadros(3);
+            std::vector<ui::Rect> rects;
+            for (const std::string_view nombre : nombres)
+                rects.push_back(editor->control(nombre).rect);
+            return rects;
+        };
+        const auto antes = abrir_en("c2");
+        editor.reset();
+        // What the voice job leaves: the clip plays a processed copy of its take.
+        const Ruta procesada = apoyo::crear_tono(apoyo::carpeta() / "toma.voz.wav", 4, 300);
+        poner("a1", "c1", medio(procesada), 0, 4);
+        EXPECT_EQ(abrir_en("c1"), antes);
+        EXPECT_EQ(editor->control("onda-espectrograma").rect.min.y,
+                  editor->control("limpiar-boton").rect.min.y);
+        editor->capturar(fmt::format("barra-{}", idioma));
+        editor.reset();
+        std::erase_if(inicial.pista("a1")->clips, [](const auto& clip) { return clip.id == "c1"; });
+    }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ editor-error-no-es-medio = The clip no longer uses the file that was processed
 
 onda-ab-original = A/B · A: original
 onda-ab-procesada = A/B · B: processed
+onda-ab-original-corta = A/B · A
+onda-ab-procesada-corta = A/B · B
 onda-ab-ayuda = Switches the voice that is heard between the original take (A) and the processed one (B), at the same point and without moving the playhead
 onda-espectrograma = Spectrogram
 onda-espectrograma-ayuda = The mel spectrogram of the original and of the processed take, over the stretch that the timeline shows

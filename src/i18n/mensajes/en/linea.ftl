@@ -137,8 +137,8 @@ linea-error-sin-transicion = “{ $clip }” has no transition
 
 ## Templates and transitions dropped on the timeline
 
-catalogo-insertada = { $plantilla } on { $pista }. Edit its fields in Effects
-catalogo-insertada-pista-nueva = { $plantilla } on { $pista } (new track). Edit its fields in Effects
+catalogo-insertada = { $plantilla } on { $pista }. Edit its fields at the top of { $pestana }
+catalogo-insertada-pista-nueva = { $plantilla } on { $pista } (new track). Edit its fields at the top of { $pestana }
 catalogo-transicion-aplicada = { $tipo } of { $segundos } s at the start of { $clip }
 catalogo-soltar-entre = { $transicion } between “{ $antes }” and “{ $despues }”
 catalogo-soltar-inicio = { $transicion } at the start of “{ $clip }”

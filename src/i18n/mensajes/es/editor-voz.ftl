@@ -21,6 +21,8 @@ editor-error-no-es-medio = El clip ya no usa el archivo que se procesó
 
 onda-ab-original = A/B · A: original
 onda-ab-procesada = A/B · B: procesada
+onda-ab-original-corta = A/B · A
+onda-ab-procesada-corta = A/B · B
 onda-ab-ayuda = Alterna la voz que suena entre la toma original (A) y la procesada (B), en el mismo punto y sin mover el cursor
 onda-espectrograma = Espectrograma
 onda-espectrograma-ayuda = El espectrograma mel de la original y de la procesada, del tramo que se ve en la línea de tiempo

@@ -137,8 +137,8 @@ linea-error-sin-transicion = «{ $clip }» no tiene transición
 
 ## Templates and transitions dropped on the timeline
 
-catalogo-insertada = { $plantilla } en { $pista }. Edita sus campos en Efectos
-catalogo-insertada-pista-nueva = { $plantilla } en { $pista } (pista nueva). Edita sus campos en Efectos
+catalogo-insertada = { $plantilla } en { $pista }. Edita sus campos arriba, en { $pestana }
+catalogo-insertada-pista-nueva = { $plantilla } en { $pista } (pista nueva). Edita sus campos arriba, en { $pestana }
 catalogo-transicion-aplicada = { $tipo } de { $segundos } s al inicio de { $clip }
 catalogo-soltar-entre = { $transicion } entre «{ $antes }» y «{ $despues }»
 catalogo-soltar-inicio = { $transicion } al inicio de «{ $clip }»

@@ -1,7 +1,8 @@
 // usa: conductor; programas: tovel-app
 //
 // The editor with nobody at it: the whole program in a real window on a private X server, with an
-// empty project and with one of a hundred clips, as the processor time that it and the server take.
+// empty project and with one of a hundred clips, before anything played and after five seconds of
+// playing and a pause, as the processor time that it and the server take.
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "apoyo/medios.hpp"
+#include "apoyo/sonido.hpp"
 #include "conductor/pantalla.hpp"
 #include "escritorio/config.hpp"
 #include "medir.hpp"
@@ -39,10 +41,31 @@ double procesador_de(uint32_t proceso) {
     return (usuario + sistema) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void en_reposo(const std::string& que, const Ruta& proyecto, uint32_t servidor) {
+/// Space in the editor's window, as a person would press it.
+void pulsar_espacio() {
+    apoyo::bien(plataforma::ejecutar(
+        {"xdotool", {"search", "--name", "^tovel$", "windowfocus", "--sync", "key", "space"}}));
+}
+
+/// Whether the sound server has a stream that is playing.
+bool suena() {
+    const auto entradas =
+        apoyo::bien(plataforma::ejecutar({"pactl", {"--format=json", "list", "sink-inputs"}}));
+    return entradas.salida.find("\"corked\":false") != std::string::npos;
+}
+
+void en_reposo(const std::string& que, const Ruta& proyecto, uint32_t servidor,
+               bool tras_reproducir = false) {
     auto editor = apoyo::bien(
         plataforma::Proceso::lanzar({apoyo::programa("tovel-app"), {proyecto.string()}}));
     std::this_thread::sleep_for(asentarse);
+    if (tras_reproducir) {
+        pulsar_espacio();
+        if (!apoyo::esperar(suena)) throw std::runtime_error("the editor did not play");
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        pulsar_espacio();
+        std::this_thread::sleep_for(asentarse);
+    }
     const double suyo = procesador_de(editor.id());
     const double del_servidor = procesador_de(servidor);
     const double carga = medir::carga();
@@ -62,6 +85,7 @@ void en_reposo(const std::string& que, const Ruta& proyecto, uint32_t servidor) 
 int main() {
     const apoyo::Entorno entorno;
     const apoyo::Pantalla pantalla(1500, 900);
+    const apoyo::ServidorDeSonido sonido;
     auto config = escritorio::Config::cargar();
     config.modo_ia = false;
     apoyo::bien(config.guardar());
@@ -81,4 +105,5 @@ int main() {
     }
     apoyo::bien(lleno.guardar(apoyo::carpeta() / "cien.tovel"));
     en_reposo("100 clips", apoyo::carpeta() / "cien.tovel", servidor);
+    en_reposo("100 clips, after 5 s of play", apoyo::carpeta() / "cien.tovel", servidor, true);
 }

@@ -4,11 +4,7 @@
 // empty project and with one of a hundred clips, before anything played and after five seconds of
 // playing and a pause, as the processor time that it and the server take.
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <thread>
-
-#include <unistd.h>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
@@ -25,28 +21,6 @@ namespace {
 constexpr auto asentarse = std::chrono::seconds(6);
 constexpr double segundos = 20;
 
-/// The processor seconds that a running process has taken so far, on every core.
-double procesador_de(uint32_t proceso) {
-    std::ifstream estado(fmt::format("/proc/{}/stat", proceso));
-    std::string linea;
-    std::getline(estado, linea);
-    // The name, in parentheses, may hold spaces; user and system time are the 12th and 13th
-    // fields after it.
-    std::istringstream campos(linea.substr(linea.rfind(')') + 2));
-    std::string campo;
-    for (int i = 0; i < 11; ++i) campos >> campo;
-    double usuario = 0;
-    double sistema = 0;
-    campos >> usuario >> sistema;
-    return (usuario + sistema) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-/// Space in the editor's window, as a person would press it.
-void pulsar_espacio() {
-    apoyo::bien(plataforma::ejecutar(
-        {"xdotool", {"search", "--name", "^tovel$", "windowfocus", "--sync", "key", "space"}}));
-}
-
 /// Whether the sound server has a stream that is playing.
 bool suena() {
     const auto entradas =
@@ -60,18 +34,18 @@ void en_reposo(const std::string& que, const Ruta& proyecto, uint32_t servidor,
         plataforma::Proceso::lanzar({apoyo::programa("tovel-app"), {proyecto.string()}}));
     std::this_thread::sleep_for(asentarse);
     if (tras_reproducir) {
-        pulsar_espacio();
+        medir::pulsar_en_el_editor("space");
         if (!apoyo::esperar(suena)) throw std::runtime_error("the editor did not play");
         std::this_thread::sleep_for(std::chrono::seconds(5));
-        pulsar_espacio();
+        medir::pulsar_en_el_editor("space");
         std::this_thread::sleep_for(asentarse);
     }
-    const double suyo = procesador_de(editor.id());
-    const double del_servidor = procesador_de(servidor);
+    const double suyo = medir::procesador_de(editor.id());
+    const double del_servidor = medir::procesador_de(servidor);
     const double carga = medir::carga();
     std::this_thread::sleep_for(std::chrono::duration<double>(segundos));
-    const double editor_cpu = procesador_de(editor.id()) - suyo;
-    const double servidor_cpu = procesador_de(servidor) - del_servidor;
+    const double editor_cpu = medir::procesador_de(editor.id()) - suyo;
+    const double servidor_cpu = medir::procesador_de(servidor) - del_servidor;
     kill(static_cast<pid_t>(editor.id()), SIGTERM);
     editor.esperar({.plazo = std::chrono::seconds(10)});
     medir::como_mucho(fmt::format("idle editor, {}: share of a core", que),

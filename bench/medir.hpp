@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "apoyo/apoyo.hpp"
 #include "base/tiempo.hpp"
@@ -37,6 +39,29 @@ double segundos(int veces, Funcion&& funcion) {
 inline double carga() {
     double media = 0;
     return getloadavg(&media, 1) == 1 ? media : 0;
+}
+
+/// The processor seconds that a running process has taken so far, on every core.
+inline double procesador_de(uint32_t proceso) {
+    std::ifstream estado(fmt::format("/proc/{}/stat", proceso));
+    std::string linea;
+    std::getline(estado, linea);
+    // The name, in parentheses, may hold spaces; user and system time are the 12th and 13th
+    // fields after it.
+    std::istringstream campos(linea.substr(linea.rfind(')') + 2));
+    std::string campo;
+    for (int i = 0; i < 11; ++i) campos >> campo;
+    double usuario = 0;
+    double sistema = 0;
+    campos >> usuario >> sistema;
+    return (usuario + sistema) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// A key in the editor's window, as a person would press it.
+inline void pulsar_en_el_editor(const std::string& tecla) {
+    apoyo::bien(plataforma::ejecutar(
+        {"xdotool",
+         {"search", "--sync", "--name", "^tovel$", "windowfocus", "--sync", "key", tecla}}));
 }
 
 /// What one run of a program took.

@@ -1,15 +1,13 @@
 // usa: conductor; programas: tovel-app
 //
 // The editor with nobody at it: the whole program in a real window on a private X server, with an
-// empty project and with one of a hundred clips, as the processor time that it and the server take.
+// empty project and with one of a hundred clips, before anything played and after five seconds of
+// playing and a pause, as the processor time that it and the server take.
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
-#include <unistd.h>
-
 #include "apoyo/medios.hpp"
+#include "apoyo/sonido.hpp"
 #include "conductor/pantalla.hpp"
 #include "escritorio/config.hpp"
 #include "medir.hpp"
@@ -23,32 +21,31 @@ namespace {
 constexpr auto asentarse = std::chrono::seconds(6);
 constexpr double segundos = 20;
 
-/// The processor seconds that a running process has taken so far, on every core.
-double procesador_de(uint32_t proceso) {
-    std::ifstream estado(fmt::format("/proc/{}/stat", proceso));
-    std::string linea;
-    std::getline(estado, linea);
-    // The name, in parentheses, may hold spaces; user and system time are the 12th and 13th
-    // fields after it.
-    std::istringstream campos(linea.substr(linea.rfind(')') + 2));
-    std::string campo;
-    for (int i = 0; i < 11; ++i) campos >> campo;
-    double usuario = 0;
-    double sistema = 0;
-    campos >> usuario >> sistema;
-    return (usuario + sistema) / static_cast<double>(sysconf(_SC_CLK_TCK));
+/// Whether the sound server has a stream that is playing.
+bool suena() {
+    const auto entradas =
+        apoyo::bien(plataforma::ejecutar({"pactl", {"--format=json", "list", "sink-inputs"}}));
+    return entradas.salida.find("\"corked\":false") != std::string::npos;
 }
 
-void en_reposo(const std::string& que, const Ruta& proyecto, uint32_t servidor) {
+void en_reposo(const std::string& que, const Ruta& proyecto, uint32_t servidor,
+               bool tras_reproducir = false) {
     auto editor = apoyo::bien(
         plataforma::Proceso::lanzar({apoyo::programa("tovel-app"), {proyecto.string()}}));
     std::this_thread::sleep_for(asentarse);
-    const double suyo = procesador_de(editor.id());
-    const double del_servidor = procesador_de(servidor);
+    if (tras_reproducir) {
+        medir::pulsar_en_el_editor("space");
+        if (!apoyo::esperar(suena)) throw std::runtime_error("the editor did not play");
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        medir::pulsar_en_el_editor("space");
+        std::this_thread::sleep_for(asentarse);
+    }
+    const double suyo = medir::procesador_de(editor.id());
+    const double del_servidor = medir::procesador_de(servidor);
     const double carga = medir::carga();
     std::this_thread::sleep_for(std::chrono::duration<double>(segundos));
-    const double editor_cpu = procesador_de(editor.id()) - suyo;
-    const double servidor_cpu = procesador_de(servidor) - del_servidor;
+    const double editor_cpu = medir::procesador_de(editor.id()) - suyo;
+    const double servidor_cpu = medir::procesador_de(servidor) - del_servidor;
     kill(static_cast<pid_t>(editor.id()), SIGTERM);
     editor.esperar({.plazo = std::chrono::seconds(10)});
     medir::como_mucho(fmt::format("idle editor, {}: share of a core", que),
@@ -62,6 +59,7 @@ void en_reposo(const std::string& que, const Ruta& proyecto, uint32_t servidor) 
 int main() {
     const apoyo::Entorno entorno;
     const apoyo::Pantalla pantalla(1500, 900);
+    const apoyo::ServidorDeSonido sonido;
     auto config = escritorio::Config::cargar();
     config.modo_ia = false;
     apoyo::bien(config.guardar());
@@ -81,4 +79,5 @@ int main() {
     }
     apoyo::bien(lleno.guardar(apoyo::carpeta() / "cien.tovel"));
     en_reposo("100 clips", apoyo::carpeta() / "cien.tovel", servidor);
+    en_reposo("100 clips, after 5 s of play", apoyo::carpeta() / "cien.tovel", servidor, true);
 }

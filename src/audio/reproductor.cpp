@@ -108,9 +108,11 @@ struct Reproductor::Estado {
         if (hilo) vigia = std::move(*hilo);
     }
 
-    void situar(double posicion) {
+    /// With `arrancar`, playback starts there: the engine hears of it only once it may mix ahead.
+    void situar(double posicion, bool arrancar = false) {
         if (!std::isfinite(posicion) || posicion < 0) posicion = 0;
         reloj.numero = ++compartido->contador;
+        if (arrancar) fijar_marcha(true);
         if (salida) salida->motor.enviar(Situar{reloj.numero, posicion, reloj.velocidad});
         reloj.anclar(posicion, compartido->ahora());
     }
@@ -119,6 +121,10 @@ struct Reproductor::Estado {
 
     void fijar_marcha(bool en_marcha) {
         compartido->reproduciendo = reloj.reproduciendo = en_marcha;
+        if (!en_marcha || !salida) return;
+        // A resting output has no heartbeat, and must not be taken for a stalled one.
+        compartido->latido_salida = compartido->ahora();
+        salida->flujo->reanudar();
     }
 
     bool salida_muerta() {
@@ -128,8 +134,9 @@ struct Reproductor::Estado {
             reloj.por_reloj = true;
         }
         const double ahora = compartido->ahora();
-        return reloj.por_reloj || ahora - compartido->latido_salida > plazo_de_salida ||
-               ahora - compartido->latido_motor > plazo_de_motor;
+        const bool callada =
+            !salida->flujo->descansa() && ahora - compartido->latido_salida > plazo_de_salida;
+        return reloj.por_reloj || callada || ahora - compartido->latido_motor > plazo_de_motor;
     }
 
     std::optional<uint64_t> generacion;  // Of the choice of output that it was built for.
@@ -154,8 +161,7 @@ void Reproductor::fijar_clips(std::vector<ClipMezcla> clips) {
 
 void Reproductor::reproducir() {
     if (reproduciendo()) return;
-    estado_->situar(estado_->reloj.base);
-    estado_->fijar_marcha(true);
+    estado_->situar(estado_->reloj.base, true);
 }
 
 void Reproductor::pausar() {

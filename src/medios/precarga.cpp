@@ -12,6 +12,10 @@ using namespace std::chrono_literals;
 
 /// A time further than this from what is being decoded is a jump.
 constexpr double salto = 1;
+/// For a clip yet to start, a picture further ahead than this is better decoded from a fresh start
+/// there, which skips the pictures that no other depends on: those of the cut that another decoder
+/// shows meanwhile are most of what a decoder handed on would otherwise decode.
+constexpr double salto_anticipado = 0.25;
 
 struct Peticion {
     double tiempo;
@@ -106,9 +110,9 @@ struct Precarga::Estado {
                 tanda.actual->tiempo > *tanda.primer_recibido + tolerancia);
     }
 
-    bool muy_atras(double t) const {
+    bool muy_atras(double t, double lejos = salto) const {
         if (!tanda.actual || tanda.siguiente || (tanda.terminado && !tanda.error)) return false;
-        return t > std::max(tanda.actual->tiempo, tanda.pedido) + salto;
+        return t > std::max(tanda.actual->tiempo, tanda.pedido) + lejos;
     }
 
     const InfoVideo resumen;
@@ -150,6 +154,14 @@ std::optional<Cuadro> Precarga::cuadro(double t, std::optional<Instante> limite)
     estado_->avanzar(t, std::nullopt);
     if (estado_->muy_atras(t)) reiniciar(t);
     if (limite) estado_->avanzar(t, limite);
+    return estado_->tanda.actual;
+}
+
+std::optional<Cuadro> Precarga::anticipar(double t) {
+    if (std::isnan(t)) t = 0;
+    if (estado_->fuera_de_alcance(t)) reiniciar(t);
+    estado_->avanzar(t, std::nullopt);
+    if (estado_->muy_atras(t, salto_anticipado)) reiniciar(t);
     return estado_->tanda.actual;
 }
 

@@ -23,6 +23,9 @@ public:
     /// The best picture for `t` among those that have arrived, or that arrive before `limite`.
     /// A jump in `t` restarts the worker there, and gives none until its picture comes.
     std::optional<Cuadro> cuadro(double t, std::optional<Instante> limite = {});
+    /// As `cuadro`, for a clip that starts at `t` later: a worker that would only decode on to it
+    /// starts again there, unless it is nearly there.
+    std::optional<Cuadro> anticipar(double t);
     /// As `cuadro`, waiting up to 12 ms only when there is nothing to show.
     std::optional<Cuadro> cuadro_con_espera(double t);
     void reiniciar(double t);

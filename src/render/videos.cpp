@@ -37,7 +37,7 @@ public:
         if (!abierto_) return fallo(abierto_.error());
         if (lector_) {
             ultimo_ = INTENTAR(con_ruta(lector_->cuadro_en(pedido.t)));
-        } else if (auto nuevo = pedido.anticipado ? precarga_->cuadro(pedido.t)
+        } else if (auto nuevo = pedido.anticipado ? precarga_->anticipar(pedido.t)
                                                   : precarga_->cuadro_con_espera(pedido.t)) {
             ultimo_ = std::move(nuevo);
         }

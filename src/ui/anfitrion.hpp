@@ -33,9 +33,13 @@ struct Sonda {
     std::deque<std::vector<Ruta>> respuestas;  ///< For the next dialogs; without one, they cancel.
     Ruta carpeta_del_dialogo;                  ///< Where the last one would have started.
     bool capturar = false;  ///< Frames are rasterised only when this asks for `captura`.
+    bool entera = false;  ///< Captures draw the whole window again, as after its pixels were lost.
     Pixeles captura;
     /// Frames that differed from the one before, and so would have been put on the screen.
     uint64_t cuadros_mostrados = 0;
+    /// What the last of them drew again, where the window keeps its pixels between frames; else
+    /// the whole window.
+    std::vector<Rect> dibujado;
     uint32_t ventana = 0, ventana_aparte = 0;  ///< Their ids, for events.
 };
 

@@ -34,8 +34,17 @@ void limpiar_fondo(const ImDrawList*, const ImDrawCmd* orden) {
     const auto pixel = [&](float puntos) {
         return static_cast<GLint>(std::lround(puntos * datos.FramebufferScale.x));
     };
-    glScissor(pixel(rect.min.x), pixel(datos.DisplaySize.y) - pixel(rect.max.y),
-              pixel(rect.max.x) - pixel(rect.min.x), pixel(rect.max.y) - pixel(rect.min.y));
+    GLint x0 = pixel(rect.min.x), y0 = pixel(rect.min.y);
+    GLint x1 = pixel(rect.max.x), y1 = pixel(rect.max.y);
+    // Drawn again only in part, the window keeps its pixels elsewhere.
+    if (const auto& parte = interno::estado->recorte) {
+        x0 = std::max(x0, static_cast<GLint>(parte->Min.x));
+        y0 = std::max(y0, static_cast<GLint>(parte->Min.y));
+        x1 = std::min(x1, static_cast<GLint>(parte->Max.x));
+        y1 = std::min(y1, static_cast<GLint>(parte->Max.y));
+        if (x1 <= x0 || y1 <= y0) return;
+    }
+    glScissor(x0, pixel(datos.DisplaySize.y) - y1, x1 - x0, y1 - y0);
     glClearColor(color.x, color.y, color.z, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -39,9 +39,10 @@ TEST(Altavoz, FadesAtEveryStartJumpAndPause) {
         compartido->anillo.escribir(regla::sonido(posicion, 0.1));
     };
     std::vector<float> oido;
+    bool suena = true;
     const auto sonar = [&] {
         oido.resize(oido.size() + 2000, 9);
-        altavoz(std::span(oido).last(2000), 0.02);
+        suena = altavoz(std::span(oido).last(2000), 0.02);
     };
     situar(1);
     sonar();
@@ -55,9 +56,12 @@ TEST(Altavoz, FadesAtEveryStartJumpAndPause) {
     EXPECT_NEAR(anuncio.sonado, 760 / 48000.0, 1e-4);
     EXPECT_NEAR(anuncio.fin - compartido->latido_salida, 0.02 + 1000 / 48000.0, 1e-9);
     EXPECT_EQ(compartido->niveles.leer().pico[1], 0.5f);
+    EXPECT_TRUE(suena);
     compartido->reproduciendo = false;
     sonar();
+    EXPECT_FALSE(suena);  // Faded out within the call: the output may rest.
     sonar();
+    EXPECT_FALSE(suena);
 
     const auto tramos = regla::tramos(oido);
     ASSERT_EQ(tramos.size(), 2u);

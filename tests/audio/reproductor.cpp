@@ -5,7 +5,9 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/sonido.hpp"
 #include "audio/salida.hpp"
+#include "base/tiempo.hpp"
 #include "i18n/i18n.hpp"
+#include "plataforma/procesos.hpp"
 #include "regla.hpp"
 
 namespace tovel::audio {
@@ -58,6 +60,40 @@ TEST_F(Reproduccion, WhatIsPlayedIsTheMixAndASeekLandsWhereAsked) {
     EXPECT_EQ(tramos[0].primero, 96000);
     EXPECT_EQ(tramos[1].primero, 24000);
     EXPECT_EQ(std::ranges::max(oido), 0.25f);
+}
+
+// Paused, the output rests: the server holds the stream still, and it is no longer fed silence.
+// Resting for longer than a stalled output is given is no stall, and playing again is heard at once
+// from where it was asked.
+TEST_F(Reproduccion, APausedOutputRestsUntilItPlaysAgain) {
+    ServidorDeSonido servidor;
+    const Escucha escucha = servidor.escuchar();
+    Reproductor reproductor;
+    reproductor.fijar_clips(regla::clips());
+    reproductor.reproducir();
+    ASSERT_TRUE(pasa_de(reproductor, 0.3));
+    const auto descansa = [] {
+        const auto entradas =
+            bien(plataforma::ejecutar({"pactl", {"--format=json", "list", "sink-inputs"}}));
+        return entradas.salida.find("\"corked\":true") != std::string::npos;
+    };
+    EXPECT_FALSE(descansa());
+    reproductor.pausar();
+    ASSERT_TRUE(esperar(descansa));
+
+    const auto pausa = base::Reloj::now();
+    constexpr double mas_que_un_atasco = 2;
+    EXPECT_TRUE(esperar([&] { return base::segundos_desde(pausa) > mas_que_un_atasco; }));
+    EXPECT_FALSE(reproductor.salida_caida());
+    reproductor.buscar(3);
+    reproductor.reproducir();
+    EXPECT_FALSE(descansa());
+    ASSERT_TRUE(esperar([&] {
+        const auto tramos = regla::tramos(escucha.oido());
+        return tramos.size() == 2 && tramos.back().cuadros > 4800;
+    }));
+    EXPECT_EQ(regla::tramos(escucha.oido()).back().primero, 144000);
+    EXPECT_FALSE(reproductor.salida_caida());
 }
 
 /// The same frame over and over: a quarter on the left, three quarters on the right.

@@ -273,6 +273,13 @@ const ui::Pixeles& Conductor::capturar() {
     return sonda_.captura;
 }
 
+const ui::Pixeles& Conductor::capturar_entera() {
+    sonda_.entera = true;
+    capturar();
+    sonda_.entera = false;
+    return sonda_.captura;
+}
+
 void Conductor::capturar(std::string_view nombre) {
     const auto& [ancho, alto, rgba] = capturar();
     if (const auto destino = plataforma::variable_de_entorno("CAPTURAS")) {

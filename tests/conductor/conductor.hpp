@@ -70,6 +70,8 @@ public:
     void cerrar_ventana_aparte();
 
     const ui::Pixeles& capturar();
+    /// The same, with the whole window drawn again for it, as after its pixels were lost.
+    const ui::Pixeles& capturar_entera();
     /// Writes "<nombre>.png" into the folder that CAPTURAS names; without it, only rasterises.
     void capturar(std::string_view nombre);
 
@@ -81,6 +83,8 @@ public:
     void arrastre_de_programa_ido();
     /// How many frames so far differed from the one before.
     uint64_t cuadros_mostrados() const { return sonda_.cuadros_mostrados; }
+    /// What the last of them drew again.
+    const std::vector<ui::Rect>& dibujado() const { return sonda_.dibujado; }
 
 private:
     ui::Punto apuntar(std::string_view nombre, size_t cual);

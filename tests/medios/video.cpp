@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <set>
 
 #include "medios/interno/decodificador_video.hpp"
 #include "medios/precarga.hpp"
@@ -150,6 +151,25 @@ TEST(Precarga, FollowsPlaybackJumpsAndScrubbing) {
         EXPECT_EQ(numero_al_llegar(precarga, 51 / 30.0), 51);
         EXPECT_FALSE(precarga.error());
     }  // Dropped with its worker waiting on a full channel.
+}
+
+// A decoder made ready for a cut a little ahead starts again there, skipping the pictures that no
+// other depends on, rather than decode on through what another decoder shows meanwhile; one that is
+// nearly there decodes on.
+TEST(Precarga, ADecoderMadeReadyForALaterCutShowsNothingOnTheWay) {
+    const Ruta ruta = crear_video("a.mp4", {.segundos = 4, .opciones = con_b + " -g 240"});
+    auto precarga = bien(Precarga::iniciar(bien(LectorVideo::abrir(ruta))));
+    ASSERT_EQ(numero_al_llegar(precarga, 0), 0);
+    std::set<int> vistos;
+    EXPECT_TRUE(esperar([&] {
+        if (const auto cuadro = precarga.anticipar(1)) vistos.insert(ver(*cuadro).numero());
+        return vistos.contains(30);
+    }));
+    EXPECT_THAT(vistos, testing::ElementsAre(30));
+    EXPECT_TRUE(esperar([&] {
+        const auto cuadro = precarga.anticipar(31 / 30.0);
+        return cuadro && ver(*cuadro).numero() == 31;
+    }));
 }
 
 TEST(Precarga, AJumpGetsPastAFailure) {

@@ -14,7 +14,7 @@ Altavoz::Altavoz(std::shared_ptr<EstadoCompartido> compartido)
     : compartido_(std::move(compartido)),
       paso_fundido_(1 / (segundos_de_fundido * compartido_->frecuencia)) {}
 
-void Altavoz::operator()(std::span<float> destino, double latencia) {
+bool Altavoz::operator()(std::span<float> destino, double latencia) {
     EstadoCompartido& compartido = *compartido_;
     const double ahora = compartido.ahora();
     compartido.latido_salida = ahora;
@@ -38,7 +38,8 @@ void Altavoz::operator()(std::span<float> destino, double latencia) {
     }
 
     compartido.niveles.publicar(medidor.tomar());
-    if (hasta_el_ultimo == 0) return;
+    const bool suena = compartido.reproduciendo || fundido_ > 0;
+    if (hasta_el_ultimo == 0) return suena;
     const double frecuencia = compartido.frecuencia;
     compartido.salida.publicar({
         .numero = actual_.numero,
@@ -46,6 +47,7 @@ void Altavoz::operator()(std::span<float> destino, double latencia) {
         .fin = ahora + std::min(latencia, max_latencia) + hasta_el_ultimo / frecuencia,
         .posicion = actual_.posicion,
     });
+    return suena;
 }
 
 bool Altavoz::saltar_a(const AnuncioMotor& nuevo, uint64_t escritas) {

@@ -13,8 +13,9 @@ class Altavoz {
 public:
     explicit Altavoz(std::shared_ptr<EstadoCompartido> compartido);
 
-    /// Fills stereo frames, of which the first will be heard in `latencia` seconds.
-    void operator()(std::span<float> destino, double latencia);
+    /// Fills stereo frames, of which the first will be heard in `latencia` seconds. False once it
+    /// is paused and has faded out: until the player plays again, there is only silence to give.
+    bool operator()(std::span<float> destino, double latencia);
 
 private:
     /// Drops what is left of older commands; false while some of that has yet to arrive.

@@ -16,6 +16,11 @@ using namespace std::chrono_literals;
 /// busy machine.
 constexpr auto sonido_en_cola = 40ms;
 
+/// An operation whose end nobody waits for.
+void soltar(pa_operation* operacion) {
+    if (operacion) pa_operation_unref(operacion);
+}
+
 struct Listado {
     const Conexion& conexion;
     bool entrada;
@@ -132,11 +137,27 @@ struct FlujoDeSonido::Estado {
                 return;
             }
             const auto estereo = std::span(trozo).first(2 * cuadros);
-            funcion(estereo, espera + static_cast<double>(hechos) / frecuencia);
+            const bool suena = funcion(estereo, espera + static_cast<double>(hechos) / frecuencia);
+            callados = suena ? 0 : callados + cuadros;
             de_estereo(muestra, estereo, canales, static_cast<char*>(destino));
             pa_stream_write(flujo, destino, cuadros * por_cuadro, nullptr, 0, PA_SEEK_RELATIVE);
             hechos += cuadros;
         }
+        // Twice what the server keeps queued: by then the device too holds only silence.
+        const auto silencio_en_cola = std::chrono::duration<double>(2 * sonido_en_cola).count();
+        if (!descansa && static_cast<double>(callados) >= silencio_en_cola * frecuencia) {
+            soltar(pa_stream_cork(flujo, 1, nullptr, nullptr));
+            descansa = true;
+        }
+    }
+
+    void reanudar() {
+        const Conexion::Cierre cierre(vigilado->conexion());
+        callados = 0;
+        if (!descansa) return;
+        soltar(pa_stream_flush(vigilado->flujo(), nullptr, nullptr));
+        soltar(pa_stream_cork(vigilado->flujo(), 0, nullptr, nullptr));
+        descansa = false;
     }
 
     const Muestra muestra;
@@ -144,6 +165,8 @@ struct FlujoDeSonido::Estado {
     const uint32_t frecuencia;
     const Funcion funcion;
     std::array<float, 8192> trozo{};  ///< Stereo.
+    uint64_t callados = 0;            ///< Frames of silence given since the last sound.
+    std::atomic<bool> descansa = false;
     /// Last, so that its callbacks are undone before the rest goes.
     std::unique_ptr<FlujoVigilado> vigilado;
 };
@@ -182,6 +205,14 @@ Resultado<std::unique_ptr<FlujoDeSonido>> FlujoDeSonido::abrir(const Dispositivo
 
 bool FlujoDeSonido::perdido() const {
     return estado_->vigilado->perdido();
+}
+
+bool FlujoDeSonido::descansa() const {
+    return estado_->descansa;
+}
+
+void FlujoDeSonido::reanudar() {
+    estado_->reanudar();
 }
 
 }  // namespace tovel::audio

@@ -69,8 +69,9 @@ Resultado<DispositivoSonido> buscar_dispositivo(Sentido sentido,
 class FlujoDeSonido {
 public:
     /// Called on the server connection's thread with stereo frames to fill; `latencia` is the
-    /// seconds until the first one is heard.
-    using Funcion = std::function<void(std::span<float> muestras, double latencia)>;
+    /// seconds until the first one is heard. It says false when it gave silence and has no sound
+    /// to come until `reanudar`: once what the device holds is silence too, the stream rests.
+    using Funcion = std::function<bool(std::span<float> muestras, double latencia)>;
 
     /// The device's `muestra` is not `Otra`. With `seguir_al_sistema` the stream goes to the
     /// default device and is lost when that changes. The error is the system's text.
@@ -82,6 +83,11 @@ public:
     /// Whether the device is gone, or the stream has left it for another. From any thread, and
     /// cheap. The function of a lost device may go on being called.
     bool perdido() const;
+
+    /// Whether the stream rests, and so calls its function no more. From any thread, and cheap.
+    bool descansa() const;
+    /// Starts a resting stream again, at once: the silence it held is dropped.
+    void reanudar();
 
 private:
     struct Estado;

@@ -9,6 +9,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double segundos_para_darlo_por_atascado = 0.5;
+/// How long a paused engine with a full ring sleeps between heartbeats, while nothing comes.
+constexpr auto latido_en_pausa = 200ms;
 
 void trabajar(EstadoCompartido& compartido, base::Canal<ComandoMotor>& comandos, size_t bloque,
               const std::stop_token& parar) {
@@ -21,7 +23,11 @@ void trabajar(EstadoCompartido& compartido, base::Canal<ComandoMotor>& comandos,
 
     while (!parar.stop_requested()) {
         compartido.latido_motor = compartido.ahora();
-        auto comando = anillo.libres() > 0 ? comandos.probar() : comandos.recibir_en(espera, parar);
+        // Paused, the device takes nothing from the ring, and only a command brings work.
+        auto comando =
+            anillo.libres() > 0
+                ? comandos.probar()
+                : comandos.recibir_en(compartido.reproduciendo ? espera : latido_en_pausa, parar);
         if (const auto* situar = comando ? std::get_if<Situar>(&*comando) : nullptr) {
             const double posicion = cabezal.situar(situar->posicion, situar->velocidad);
             pendiente = {};

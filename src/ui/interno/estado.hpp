@@ -13,6 +13,7 @@
 #include "base/tiempo.hpp"
 #include "base/utiles.hpp"
 #include "ui/anfitrion.hpp"
+#include "ui/interno/cambios.hpp"
 #include "ui/ui.hpp"
 
 // What the files of this library share.
@@ -118,10 +119,12 @@ struct Superficie {
 
     /// The pictures drawn in this frame, with their versions.
     std::vector<std::pair<unsigned, uint64_t>> imagenes;
-    /// What the window shows, in the form that `presentar` compares, so that a frame at rest that
-    /// would draw the same is not drawn.
-    std::string mostrado;
-    bool expuesta = true;  ///< Its pixels may be lost, and must be drawn again.
+    /// What its pixels show, so that a frame is drawn only where it differs: a frame at rest, not
+    /// at all.
+    Dibujo pintado;
+    Dibujo anterior;        ///< The last frame, for the test probe, which may leave frames undrawn.
+    bool expuesta = true;   ///< Its pixels may be lost, and must be drawn again.
+    bool conserva = false;  ///< Its pixels stay as they were drawn after they are shown.
 
     ~Superficie();
 };
@@ -140,6 +143,8 @@ struct Estado {
     std::vector<unsigned> texturas_sueltas;
     std::unique_ptr<Superficie> principal, aparte;
     Superficie* actual = nullptr;
+    /// While a frame is drawn again in part: that part, in framebuffer pixels from the top left.
+    std::optional<ImRect> recorte;
 };
 
 extern std::optional<Estado> estado;

@@ -1,6 +1,8 @@
 #include <backends/imgui_impl_opengl3.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include "ui/interno/cambios.hpp"
 #include "ui/interno/estado.hpp"
 
 namespace tovel::ui::interno {
@@ -12,6 +14,16 @@ void poner_icono(SDL_Window* ventana, Pixeles& icono) {
     const base::Dueno<SDL_Surface, SDL_DestroySurface> imagen(SDL_CreateSurfaceFrom(
         ancho, static_cast<int>(icono.alto), SDL_PIXELFORMAT_RGBA32, icono.rgba.data(), ancho * 4));
     SDL_SetWindowIcon(ventana, imagen.get());
+}
+
+/// Asks that what is drawn stays after it is shown, where the platform can; a software renderer
+/// keeps its pixels anyway, and then says so.
+bool conservar_pixeles(SDL_Window* ventana) {
+    const EGLDisplay pantalla = SDL_EGL_GetCurrentDisplay();
+    const EGLSurface superficie = SDL_EGL_GetWindowSurface(ventana);
+    return pantalla != EGL_NO_DISPLAY && superficie != EGL_NO_SURFACE &&
+           eglSurfaceAttrib(pantalla, superficie, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) ==
+               EGL_TRUE;
 }
 
 void conectar_portapapeles() {
@@ -158,78 +170,121 @@ Pixeles leer_pixeles(int ancho, int alto) {
     return leidos;
 }
 
-/// All that decides the pixels of a frame: where the toolkit's triangles go, with which textures
-/// and clips, what the callbacks are given, and which version of each picture is shown.
-void describir(const ImDrawData& datos, const Superficie& ventana, ImVec4 fondo,
-               std::string& forma) {
-    forma.clear();
-    const auto anadir = [&](const void* bytes, size_t cuantos) {
-        forma.append(static_cast<const char*>(bytes), cuantos);
-    };
-    const auto anadir_valor = [&](const auto& valor) { anadir(&valor, sizeof valor); };
-    anadir_valor(datos.DisplaySize);
-    anadir_valor(datos.FramebufferScale);
-    anadir_valor(fondo);
-    for (const ImDrawList* lista : datos.CmdLists) {
-        anadir_valor(lista->VtxBuffer.Size);
-        anadir(lista->VtxBuffer.Data, lista->VtxBuffer.size_in_bytes());
-        anadir(lista->IdxBuffer.Data, lista->IdxBuffer.size_in_bytes());
-        for (const ImDrawCmd& orden : lista->CmdBuffer) {
-            anadir_valor(orden.ClipRect);
-            anadir_valor(orden.GetTexID());
-            anadir_valor(orden.VtxOffset);
-            anadir_valor(orden.IdxOffset);
-            anadir_valor(orden.ElemCount);
-            anadir_valor(orden.UserCallback);
-            anadir_valor(orden.UserCallbackDataSize);
-            if (orden.UserCallbackDataSize > 0) {
-                anadir(orden.UserCallbackData, static_cast<size_t>(orden.UserCallbackDataSize));
-            } else {
-                anadir_valor(orden.UserCallbackData);
-            }
-        }
+/// The toolkit's clip rectangle that draws exactly the pixels of both `recorte`, as its renderer
+/// rounds it, and `parte`, in framebuffer pixels from the top left.
+ImVec4 recortar(const ImVec4& recorte, const ImRect& parte, const ImDrawData& datos, int alto) {
+    const ImVec2 escala = datos.FramebufferScale;
+    const ImVec2 desde = (ImVec2(recorte.x, recorte.y) - datos.DisplayPos) * escala;
+    const ImVec2 hasta = (ImVec2(recorte.z, recorte.w) - datos.DisplayPos) * escala;
+    if (hasta.x <= desde.x || hasta.y <= desde.y) return recorte;
+    // Its own rounding, with rows counted from the bottom.
+    const auto x = static_cast<int>(desde.x);
+    const auto y = static_cast<int>(static_cast<float>(alto) - hasta.y);
+    const float x0 = std::max<float>(x, parte.Min.x);
+    const float x1 = std::min<float>(x + static_cast<int>(hasta.x - desde.x), parte.Max.x);
+    const float y0 = std::max<float>(y, static_cast<float>(alto) - parte.Max.y);
+    const float y1 = std::min<float>(y + static_cast<int>(hasta.y - desde.y),
+                                     static_cast<float>(alto) - parte.Min.y);
+    if (x1 <= x0 || y1 <= y0) return {};
+    const ImVec2 minimo = ImVec2(x0, static_cast<float>(alto) - y1) / escala + datos.DisplayPos;
+    const ImVec2 maximo = ImVec2(x1, static_cast<float>(alto) - y0) / escala + datos.DisplayPos;
+    return {minimo.x, minimo.y, maximo.x, maximo.y};
+}
+
+/// Draws the frame again inside `partes`, in the window's points, leaving the rest of the window
+/// as it was; the whole window when there are none.
+void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fondo) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(fondo.x, fondo.y, fondo.z, 1);
+    if (partes.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(&datos);
+        return;
     }
-    anadir(ventana.imagenes.data(), ventana.imagenes.size() * sizeof(ventana.imagenes[0]));
+    const int alto = static_cast<int>(datos.DisplaySize.y * datos.FramebufferScale.y);
+    std::vector<ImVec4> suyos;
+    for (const ImDrawList* lista : datos.CmdLists) {
+        for (const ImDrawCmd& orden : lista->CmdBuffer) suyos.push_back(orden.ClipRect);
+    }
+    for (const ImRect& parte : partes) {
+        const ImRect pixeles(parte.Min * datos.FramebufferScale,
+                             parte.Max * datos.FramebufferScale);
+        estado->recorte = pixeles;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<int>(pixeles.Min.x), alto - static_cast<int>(pixeles.Max.y),
+                  static_cast<int>(pixeles.GetWidth()), static_cast<int>(pixeles.GetHeight()));
+        glClear(GL_COLOR_BUFFER_BIT);
+        size_t i = 0;
+        for (ImDrawList* lista : datos.CmdLists) {
+            for (ImDrawCmd& orden : lista->CmdBuffer)
+                orden.ClipRect = recortar(suyos[i++], pixeles, datos, alto);
+        }
+        ImGui_ImplOpenGL3_RenderDrawData(&datos);
+    }
+    size_t i = 0;
+    for (ImDrawList* lista : datos.CmdLists) {
+        for (ImDrawCmd& orden : lista->CmdBuffer) orden.ClipRect = suyos[i++];
+    }
+    estado->recorte.reset();
+}
+
+/// Whether the window's pixels stay between frames, as they must for drawing only what changed,
+/// and its scale maps whole points to whole pixels.
+bool en_partes(const Superficie& ventana, const ImDrawData& datos) {
+    const float escala = datos.FramebufferScale.x;
+    return ventana.conserva && escala == datos.FramebufferScale.y &&
+           (escala == 1 || escala == 2 || escala == 4);
 }
 
 void presentar(Superficie& ventana) {
     ImDrawData* datos = ImGui::GetDrawData();
+    // New glyphs go where no triangle samples yet, and are drawn by triangles that are new too; a
+    // texture made anew may be another.
     bool texturas_nuevas = false;
     for (ImTextureData* textura : *datos->Textures) {
         if (textura->Status == ImTextureStatus_OK) continue;
+        texturas_nuevas = texturas_nuevas || textura->Status != ImTextureStatus_WantUpdates;
         ImGui_ImplOpenGL3_UpdateTexture(textura);
-        texturas_nuevas = true;
     }
     // Swapping a window that nobody can see may block until somebody does.
     const bool oculta =
         SDL_GetWindowFlags(ventana.ventana.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_OCCLUDED);
     if (!estado->sonda && oculta) return;
 
-    // A frame at rest mostly draws what is already on the screen, and a software renderer would
-    // spend far more on drawing it again than on telling that it is the same.
+    // A frame at rest mostly draws what is already on the screen, and while a picture plays only
+    // the picture and what follows the playhead change: a software renderer spends far less on
+    // telling what changed than on drawing the whole window again.
     const ImVec4 fondo = a_vector(paleta().panel);
-    std::string forma;
-    forma.reserve(ventana.mostrado.size());
-    describir(*datos, ventana, fondo, forma);
-    const bool igual =
-        !texturas_nuevas && !std::exchange(ventana.expuesta, false) && forma == ventana.mostrado;
-    if (!igual) ventana.mostrado = std::move(forma);
-    if (estado->sonda) {
-        estado->sonda->cuadros_mostrados += igual ? 0 : 1;
-        if (!estado->sonda->capturar) return;
-    } else if (igual) {
-        return;
+    Dibujo nuevo = describir(*datos, ventana.imagenes, fondo);
+    const bool entero = texturas_nuevas || std::exchange(ventana.expuesta, false);
+    const ImRect todo({}, datos->DisplaySize);
+    if (Sonda* sonda = estado->sonda) {
+        auto partes = entero ? std::vector{todo} : cambios(ventana.anterior, nuevo);
+        if (!partes.empty()) {
+            ++sonda->cuadros_mostrados;
+            sonda->dibujado.clear();
+            for (const ImRect& parte : en_partes(ventana, *datos) ? partes : std::vector{todo})
+                sonda->dibujado.push_back(de_imgui(parte));
+        }
+        ventana.anterior = nuevo;
+        if (!sonda->capturar) return;
     }
 
-    const ImVec2 pixeles = datos->DisplaySize * datos->FramebufferScale + ImVec2(.5F, .5F);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(fondo.x, fondo.y, fondo.z, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(datos);
-    if (estado->sonda)
+    const bool de_nuevo =
+        entero || !en_partes(ventana, *datos) || (estado->sonda && estado->sonda->entera);
+    std::vector<ImRect> partes = de_nuevo ? std::vector{todo} : cambios(ventana.pintado, nuevo);
+    if (partes.empty() && !estado->sonda) return;
+    ventana.pintado = std::move(nuevo);
+    if (!partes.empty()) {
+        if (partes.size() == 1 && partes[0].Contains(todo)) partes.clear();
+        rasterizar(*datos, partes, fondo);
+    }
+    if (estado->sonda) {
+        const ImVec2 pixeles = datos->DisplaySize * datos->FramebufferScale + ImVec2(.5F, .5F);
         estado->sonda->captura =
             leer_pixeles(static_cast<int>(pixeles.x), static_cast<int>(pixeles.y));
+    }
     SDL_GL_SwapWindow(ventana.ventana.get());
 }
 
@@ -257,6 +312,7 @@ Resultado<std::unique_ptr<Superficie>> crear_superficie(const std::string& titul
         return fallo("no se pudo abrir la ventana: {}", SDL_GetError());
 
     SDL_Window* nativa = nueva->ventana.get();
+    nueva->conserva = conservar_pixeles(nativa);
     minimo = minimo * (SDL_GetWindowDisplayScale(nativa) / SDL_GetWindowPixelDensity(nativa));
     SDL_SetWindowMinimumSize(nativa, static_cast<int>(minimo.x), static_cast<int>(minimo.y));
     poner_icono(nativa, estado->icono);

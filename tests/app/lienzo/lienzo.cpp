@@ -64,6 +64,38 @@ TEST_F(LienzoTest, TheWindowShowsTheFrameThatIsExported) {
     EXPECT_EQ(visor().composiciones(), compuestas);
 }
 
+// Playing, a frame draws again only the picture and what moves with the playhead, where a
+// software renderer would spend most of its time on the rest of the window; what it leaves is what
+// drawing the whole window gives.
+TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
+    const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 2, .ancho = 640, .alto = 360});
+    poner("v1", "toma", medio(toma), 0, 2);
+    abrir();
+    editor->capturar();
+    const ui::Rect imagen = visor().encuadre().rect();
+    const auto area = [](const ui::Rect& rect) {
+        return rect.vacio() ? 0 : rect.ancho() * rect.alto();
+    };
+    const float ventana = 1500 * 900;
+
+    transporte().reproducir();
+    int mostrados = 0;
+    while (transporte().reproduciendo() && transporte().cursor() < 1) {
+        const uint64_t antes = editor->cuadros_mostrados();
+        editor->cuadros();
+        if (editor->cuadros_mostrados() == antes) continue;
+        ++mostrados;
+        float fuera = 0;
+        for (const ui::Rect& parte : editor->dibujado())
+            fuera += area(parte) - area(parte.cortado(imagen));
+        EXPECT_LT(fuera, ventana / 20) << mostrados;
+    }
+    EXPECT_GT(mostrados, 10);
+    transporte().parar();
+    const ui::Pixeles en_partes = editor->capturar();
+    EXPECT_TRUE(en_partes.rgba == editor->capturar_entera().rgba);
+}
+
 TEST_F(LienzoTest, ADragTakesTheTopClipWithItsGroupAndIsOneUndoStep) {
     poner_tarjeta("v1", "abajo");
     poner_tarjeta("s1", "arriba").grupo = "g";

@@ -1,0 +1,196 @@
+#include "ui/interno/cambios.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace tovel::ui::interno {
+namespace {
+
+/// A merge may add this much area, in square points, that did not change: one more pass over the
+/// toolkit's triangles costs more than drawing a little too much.
+constexpr float desperdicio_admitido = 40'000;
+/// Passes at most; past them the nearest are merged.
+constexpr size_t rectangulos_maximos = 4;
+
+uint64_t mezclar(uint64_t h, uint64_t valor) {
+    h = (h ^ valor) * 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
+}
+
+uint64_t bits(ImVec2 v) {
+    return std::bit_cast<uint32_t>(v.x) | uint64_t{std::bit_cast<uint32_t>(v.y)} << 32;
+}
+
+uint64_t de_rect(const ImVec4& r) {
+    return mezclar(bits({r.x, r.y}), bits({r.z, r.w}));
+}
+
+uint64_t de_bytes(const void* datos, size_t cuantos) {
+    uint64_t h = cuantos;
+    const auto* bytes = static_cast<const unsigned char*>(datos);
+    for (size_t i = 0; i < cuantos; i += 8) {
+        uint64_t palabra = 0;
+        std::memcpy(&palabra, bytes + i, std::min<size_t>(8, cuantos - i));
+        h = mezclar(h, palabra);
+    }
+    return h;
+}
+
+float area(const ImRect& r) {
+    return std::max(r.GetWidth(), 0.F) * std::max(r.GetHeight(), 0.F);
+}
+
+ImRect unir(const ImRect& a, const ImRect& b) {
+    return {ImMin(a.Min, b.Min), ImMax(a.Max, b.Max)};
+}
+
+/// What joining the two would draw that neither covers.
+float coste(const ImRect& a, const ImRect& b) {
+    return area(unir(a, b)) - area(a) - area(b);
+}
+
+/// Keys as a multiset, in a flat table: the pieces of one frame, to be ticked off by the next's.
+class Recuento {
+public:
+    explicit Recuento(size_t cuantas) : huecos_(std::bit_ceil(std::max<size_t>(2 * cuantas, 16))) {}
+
+    void anadir(uint64_t clave) { ++buscar(clave).second; }
+    /// Whether it was there, and takes one away.
+    bool quitar(uint64_t clave) {
+        auto& hueco = buscar(clave);
+        if (hueco.second == 0) return false;
+        --hueco.second;
+        return true;
+    }
+
+private:
+    std::pair<uint64_t, uint32_t>& buscar(uint64_t clave) {
+        clave |= 1;  // Zero marks an empty slot.
+        const size_t mascara = huecos_.size() - 1;
+        for (size_t i = clave & mascara;; i = (i + 1) & mascara) {
+            auto& hueco = huecos_[i];
+            if (hueco.first == clave) return hueco;
+            if (hueco.first == 0) {
+                hueco.first = clave;
+                return hueco;
+            }
+        }
+    }
+
+    std::vector<std::pair<uint64_t, uint32_t>> huecos_;
+};
+
+/// Joins those that overlap or nearly touch, until few are left.
+std::vector<ImRect> juntar(std::vector<ImRect> sueltos) {
+    std::vector<ImRect> juntos;
+    for (ImRect rect : sueltos) {
+        for (size_t i = 0; i < juntos.size();) {
+            if (juntos[i].Overlaps(rect) || coste(juntos[i], rect) <= desperdicio_admitido) {
+                rect = unir(rect, juntos[i]);
+                juntos.erase(juntos.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        juntos.push_back(rect);
+    }
+    while (juntos.size() > rectangulos_maximos) {
+        std::pair<size_t, size_t> mejor{0, 1};
+        for (size_t i = 0; i < juntos.size(); ++i) {
+            for (size_t j = i + 1; j < juntos.size(); ++j) {
+                if (coste(juntos[i], juntos[j]) < coste(juntos[mejor.first], juntos[mejor.second]))
+                    mejor = {i, j};
+            }
+        }
+        juntos[mejor.first] = unir(juntos[mejor.first], juntos[mejor.second]);
+        juntos.erase(juntos.begin() + static_cast<std::ptrdiff_t>(mejor.second));
+    }
+    return juntos;
+}
+
+}  // namespace
+
+Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, uint64_t>> imagenes,
+                 ImVec4 fondo) {
+    Dibujo dibujo{.tamano = datos.DisplaySize,
+                  .escala = datos.FramebufferScale,
+                  .fondo = fondo,
+                  .vacio = false};
+    for (const ImDrawList* lista : datos.CmdLists) {
+        dibujo.ventanas.push_back(
+            lista->_OwnerName ? de_bytes(lista->_OwnerName, std::strlen(lista->_OwnerName)) : 0);
+        const ImDrawVert* vertices = lista->VtxBuffer.Data;
+        const ImDrawIdx* indices = lista->IdxBuffer.Data;
+        for (const ImDrawCmd& orden : lista->CmdBuffer) {
+            const ImRect recorte(orden.ClipRect);
+            if (orden.UserCallback) {
+                const uint64_t datos_de_llamada =
+                    orden.UserCallbackDataSize > 0
+                        ? de_bytes(orden.UserCallbackData,
+                                   static_cast<size_t>(orden.UserCallbackDataSize))
+                        : reinterpret_cast<uintptr_t>(orden.UserCallbackData);
+                const bool pinta = orden.UserCallback != ImDrawCallback_ResetRenderState;
+                dibujo.piezas.push_back(
+                    {mezclar(
+                         mezclar(reinterpret_cast<uintptr_t>(orden.UserCallback), datos_de_llamada),
+                         de_rect(orden.ClipRect)),
+                     pinta ? recorte : ImRect()});
+                continue;
+            }
+            const ImTextureID textura = orden.GetTexID();
+            uint64_t version = 0;
+            for (const auto& [cual, suya] : imagenes) {
+                if (cual == textura) version = suya;
+            }
+            const uint64_t base = mezclar(mezclar(textura, version), de_rect(orden.ClipRect));
+            const ImDrawIdx* indice = indices + orden.IdxOffset;
+            for (unsigned i = 0; i + 2 < orden.ElemCount; i += 3) {
+                uint64_t clave = base;
+                ImRect caja(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
+                for (unsigned k = 0; k < 3; ++k) {
+                    const ImDrawVert& v = vertices[orden.VtxOffset + indice[i + k]];
+                    clave = mezclar(mezclar(mezclar(clave, bits(v.pos)), bits(v.uv)), v.col);
+                    caja.Add(v.pos);
+                }
+                caja.ClipWithFull(recorte);
+                dibujo.piezas.push_back({clave, caja});
+            }
+        }
+    }
+    return dibujo;
+}
+
+std::vector<ImRect> cambios(const Dibujo& viejo, const Dibujo& nuevo) {
+    const ImRect todo({}, nuevo.tamano);
+    const auto mismo = [](ImVec4 a, ImVec4 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (viejo.vacio || viejo.tamano != nuevo.tamano || viejo.escala != nuevo.escala ||
+        !mismo(viejo.fondo, nuevo.fondo) || viejo.ventanas != nuevo.ventanas) {
+        return {todo};
+    }
+
+    Recuento recuento(viejo.piezas.size());
+    for (const Dibujo::Pieza& pieza : viejo.piezas) recuento.anadir(pieza.clave);
+    std::vector<ImRect> sueltos;
+    const auto anotar = [&](ImRect caja) {
+        caja.ClipWithFull(todo);
+        if (area(caja) <= 0) return;
+        // Whole pixels, and one more on each side for the edges that antialiasing softens.
+        caja.Min = ImMax(ImFloor(caja.Min) - ImVec2(1, 1), todo.Min);
+        caja.Max = ImMin(ImFloor(caja.Max) + ImVec2(2, 2), todo.Max);
+        sueltos.push_back(caja);
+    };
+    for (const Dibujo::Pieza& pieza : nuevo.piezas) {
+        if (!recuento.quitar(pieza.clave)) anotar(pieza.caja);
+    }
+    Recuento sobrantes(nuevo.piezas.size());
+    for (const Dibujo::Pieza& pieza : nuevo.piezas) sobrantes.anadir(pieza.clave);
+    for (const Dibujo::Pieza& pieza : viejo.piezas) {
+        if (!sobrantes.quitar(pieza.clave)) anotar(pieza.caja);
+    }
+    return juntar(std::move(sueltos));
+}
+
+}  // namespace tovel::ui::interno

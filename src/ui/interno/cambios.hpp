@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+// Which parts of the window a frame changes, so that a software renderer draws only those again.
+namespace tovel::ui::interno {
+
+/// A frame as the toolkit's triangles and callbacks, each with the part of the window that it can
+/// touch. Order counts only between the toolkit's windows: within one, the same content is drawn in
+/// the same order.
+struct Dibujo {
+    struct Pieza {
+        uint64_t clave = 0;  ///< Of all that decides its pixels.
+        ImRect caja;
+    };
+
+    ImVec2 tamano, escala;
+    ImVec4 fondo;
+    std::vector<uint64_t> ventanas;  ///< The toolkit's windows, in drawing order.
+    std::vector<Pieza> piezas;
+    bool vacio = true;  ///< Nothing was read into it.
+};
+
+/// `imagenes` gives each picture's version, which changes when its texture is drawn into again.
+Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, uint64_t>> imagenes,
+                 ImVec4 fondo);
+
+/// Where `nuevo` may differ from `viejo`, in the window's points, as a few rectangles on whole
+/// pixels that do not overlap: none when both are the same, the whole window when the size, the
+/// scale, the background or the order of windows changed.
+std::vector<ImRect> cambios(const Dibujo& viejo, const Dibujo& nuevo);
+
+}  // namespace tovel::ui::interno

@@ -57,6 +57,35 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     propuesta.t1 = fin;
 }
 
+/// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the
+/// audio shows it: the words' times are rough, and the quietest moment near them may still be
+/// within a word. An edge that lies in voice leaves that voice out of the cut. What is left must
+/// still hold most of the voice of the words cut, or nothing is proposed: a miss is better than a
+/// kept word cut.
+bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const Silencios& toma) {
+    constexpr double hueco = 0.04;        // a break, as between words
+    constexpr double relieve_db = 25;     // as an echo dies away between words
+    constexpr double queda_minimo = 0.5;  // of the voice of the words
+    Propuesta& propuesta = corte.propuesta;
+    const double desde = inicio_palabras, hasta = std::max(corte.fin_palabras, desde);
+    const auto voz = silencios::tramos_de_voz(toma, std::min(desde, propuesta.t0) - 1,
+                                              std::max(hasta, propuesta.t1) + 1, hueco, relieve_db);
+    const auto voz_entre = [&](double t0, double t1) {
+        double total = 0;
+        for (const proyecto::Tramo& tramo : voz)
+            total += std::max(0.0, std::min(tramo.hasta, t1) - std::max(tramo.desde, t0));
+        return total;
+    };
+    const double de_las_palabras = voz_entre(desde, hasta);
+    for (const proyecto::Tramo& tramo : voz) {
+        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0) propuesta.t0 = tramo.hasta;
+        if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
+    }
+    if (!(propuesta.t1 - propuesta.t0 > corte_minimo)) return false;
+    return de_las_palabras <= 0 ||
+           voz_entre(propuesta.t0, propuesta.t1) >= queda_minimo * de_las_palabras;
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than it can be said in, and with
@@ -152,7 +181,11 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
         const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos, const auto& suena) {
             for (limpieza::CorteDePalabras& nuevo : nuevos) {
                 if (!suena(nuevo)) continue;
-                if (silencios) llevar_a_pausas(nuevo, *silencios);
+                if (silencios) {
+                    const double inicio = nuevo.propuesta.t0;
+                    llevar_a_pausas(nuevo, *silencios);
+                    if (!en_la_calma(nuevo, inicio, *silencios)) continue;
+                }
                 propuestas.push_back(std::move(nuevo.propuesta));
             }
         };

@@ -81,7 +81,7 @@ private:
                     (n == 1 || !sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n)))
                     continue;
                 const size_t s = c + n + suelta;
-                if (!sigue_de_cerca(s) || coinciden(c, s, n) < n) continue;
+                if (!sigue_de_cerca(s) || coinciden(c, s, n) < n || responde(c, s, n)) continue;
                 const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                          : "dicho dos veces seguidas: se queda la última toma";
                 return Descarte{n + suelta, fmt::format("«{}» {}", texto(c, c + n - 1), como), n,
@@ -100,7 +100,10 @@ private:
             const size_t iguales = coinciden(c, s, n);
             // A last word that the voice does not bear out was not said, nor given up.
             const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
-            if (!titubea || iguales < 2 || iguales == n || 2 * iguales < dichas) continue;
+            // A question asked whole was not given up.
+            if (!titubea || iguales < 2 || iguales == n || 2 * iguales < dichas ||
+                palabras_.acaba_en(indices_[s - 1], {"?"}))
+                continue;
             return Descarte{
                 n,
                 fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", texto(c, s - 1),
@@ -120,6 +123,18 @@ private:
         if (!es_prefijo || !se_nota) return std::nullopt;
         return Descarte{1, fmt::format("Palabra cortada: «{}» antes de «{}»", texto(c, c),
                                        texto(c + 1, c + 1))};
+    }
+
+    /// Whether the words from `s` on answer a question that ends with the `n` words from `c` on,
+    /// by saying them again: «¿Qué es lo más difícil? ¿Lo más difícil? Elegir…», «¿Un año
+    /// entero? Un año entero, sí.». Who asks a question again asks it whole, and as a question.
+    bool responde(size_t c, size_t s, size_t n) const {
+        const auto pregunta = [&](size_t k) { return palabras_.acaba_en(indices_[k], {"?"}); };
+        // Words that run on past a question's end are no one telling of it.
+        for (size_t k = c; k + 1 < c + n; ++k)
+            if (pregunta(k)) return true;
+        if (!pregunta(c + n - 1)) return false;
+        return !palabras_.abre_frase(indices_[c]) || !pregunta(s + n - 1);
     }
 
     /// Whether there is a word at `c`, and soon after the one before it.

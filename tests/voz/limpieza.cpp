@@ -130,6 +130,14 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
         {"progra programa", "[progra] Palabra cortada: «progra» antes de «programa»"},
         {"pro programa", ""},
+        // An answer that says again the question it answers is no retake of it; a question asked
+        // again whole, as a question, is one.
+        {"qué es lo más difícil? ¿lo más difícil? elegir", ""},
+        {"¿un año entero? un año entero, sí", ""},
+        {"dime ¿cuándo se siembra? ¿cuándo se siembra? ¿cuándo", ""},
+        {"¿vamos a la playa? _ vamos a ver", ""},
+        {"¿qué hora es? ¿qué hora es? dime",
+         "[¿qué hora es?] «¿qué hora es?» dicho dos veces seguidas: se queda la última toma"},
         // What a retake keeps stays, though it is heard again in the words after it.
         {"que hablar de espacio, que hablar de espacio, hablar de una prueba",
          "[que hablar de espacio,] «que hablar de espacio,» dicho dos veces seguidas: se queda la "
@@ -177,25 +185,33 @@ TEST(Limpieza, TheCutOfAShortWordBeforeALongPauseTakesTheWord) {
 }
 
 TEST(Limpieza, ACutLooksForAPauseNoFurtherThanTheMiddleOfAWordItKeeps) {
-    // «nunca» comes 0.2 s after a pause, and «de» twice right after it.
+    // «nunca» comes 0.2 s after a pause, and «de» twice right after it, each parted from the words
+    // beside it by a break of 50 ms; or said in one run of voice with them, where no quiet shows
+    // where to cut.
     const Transcripcion transcripcion{.palabras = {{0, 1, "adelante,"},
                                                    {1.2, 1.45, "nunca"},
                                                    {1.45, 1.6, "de"},
                                                    {1.6, 1.75, "de"},
                                                    {1.75, 2, "paz"}}};
-    const auto toma = detectar({1, 0.2, 0.8, 1});
-    const auto propuestas = limpieza::analizar(&toma, &transcripcion, {});
-    ASSERT_EQ(propuestas.size(), 2);
-    EXPECT_EQ(propuestas[0].tipo, TipoPropuesta::Repeticion);
-    EXPECT_THAT(std::pair(propuestas[0].t0, propuestas[0].t1), va_de(1.45, 1.6, 0.02));
+    for (const bool con_pausas : {true, false}) {
+        const auto toma = con_pausas ? detectar({1, 0.2, 0.225, 0.05, 0.1, 0.05, 0.375, 1})
+                                     : detectar({1, 0.2, 0.8, 1});
+        const auto propuestas = limpieza::analizar(&toma, &transcripcion, {});
+        ASSERT_EQ(propuestas.size(), con_pausas ? 2 : 1) << con_pausas;
+        if (!con_pausas) continue;
+        EXPECT_EQ(propuestas[0].tipo, TipoPropuesta::Repeticion);
+        EXPECT_THAT(std::pair(propuestas[0].t0, propuestas[0].t1), va_de(1.45, 1.6, 0.03));
+    }
 }
 
 TEST(Limpieza, AfterNoiseSuppressionACutMovesIntoThePauseRatherThanAClosure) {
     // A second of voice, a second of pause in which noise suppression leaves digital silence and
-    // dull scraps as loud as soft speech, and voice again with a closure of 60 ms at 2.1 s.
+    // dull scraps as loud as soft speech, and voice again with a closure of 60 ms at 2.1 s and a
+    // break of 0.1 s before the word after the filler.
     auto toma = apoyo::seno(2000, 3, 0.3f, 16000, 1);
     apoyo::suprimir_pausa(toma, 1);
     std::fill_n(toma.begin() + 33600, 960, 0.0f);
+    std::fill_n(toma.begin() + 41600, 1600, 0.0f);
     const auto silencios = silencios::detectar(toma, 16000, {});
     const Transcripcion transcripcion{
         .palabras = {{0, 1, "todo."}, {2.2, 2.6, "eh"}, {2.7, 3, "vamos"}}};
@@ -325,7 +341,7 @@ TEST(Limpieza, ACutTakesTheQuietAfterItsWordsButNoVoiceThatNoWordHolds) {
 }
 
 TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceNoWordHolds) {
-    // «en el vivero», with «el» heard twice: the second over the voice of «vivero».
+    // «en el vivero», with «el» heard twice: the second over the voice of «vivero», or said again.
     const struct {
         const char* nombre;
         std::initializer_list<std::tuple<double, double, double>> toma;
@@ -337,10 +353,28 @@ TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceN
          1,
          false},
         {"said again after a pause",
-         {{0.3, callada, callada}, {0.17, 0, 0}, {0.53, callada, callada}, {0.8, 0, 0}},
+         {{0.3, callada, callada},
+          {0.08, 0, 0},
+          {0.05, callada, callada},
+          {0.04, 0, 0},
+          {0.53, callada, callada},
+          {0.8, 0, 0}},
          1,
          true},
-        {"said again at once", {{0.3, callada, callada}, {1.5, 0, 0}}, 0.47, true},
+        {"said again at once",
+         {{0.3, callada, callada},
+          {0.08, 0, 0},
+          {0.05, callada, callada},
+          {0.04, 0, 0},
+          {0.05, callada, callada},
+          {1.28, 0, 0}},
+         0.52,
+         true},
+        // No quiet parts the first «el» from «en»: a cut there would take some of either.
+        {"said again at once, in one run of voice with the word before",
+         {{0.3, callada, callada}, {1.5, 0, 0}},
+         0.47,
+         false},
     };
     for (const auto& [nombre, piezas, otra_vez, propuesta] : casos) {
         std::vector<float> toma = tonos(piezas);

@@ -467,7 +467,12 @@ TEST(Transcribir, ASavedTranscriptServesUntilTheAudioOrTheModelAsksForMore) {
 }
 
 TEST(Transcribir, ALinkedTranscriptIsPassedOverOnlyWhenItsAudioHasAnotherSize) {
-    const auto audio = apoyo::crear_tono("toma.wav");
+    // An «eh» said on its own between two pauses.
+    std::vector<float> muestras(9600, 0.0f);
+    const auto eh = apoyo::seno(440, 0.3);
+    muestras.insert(muestras.end(), eh.begin(), eh.end());
+    muestras.resize(48000, 0.0f);
+    const auto audio = apoyo::crear_audio("toma.wav", muestras);
     Transcripcion enlazada{.huella = proyecto::Huella::de_archivo(audio),
                            .palabras = {{0.2, 0.5, "eh"}}};
     const OpcionesAnalisis sin_transcribir{.transcripcion = std::nullopt};

@@ -1,9 +1,11 @@
 #include "proyecto/consultas.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <compare>
-#include <map>
+#include <functional>
+#include <limits>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -14,18 +16,60 @@
 namespace tovel::proyecto {
 namespace {
 
-/// One problem for each id that several of `ids` share: a command names only the first of them.
-void nombrar_repetidos(std::vector<std::string>& problemas, std::string_view clave,
-                       const std::vector<std::string_view>& ids) {
-    std::map<std::string_view, size_t> veces;
-    for (const std::string_view id : ids) ++veces[id];
-    for (const std::string_view id : ids) {
-        size_t& cuantos = veces[id];
-        if (cuantos < 2) continue;
-        problemas.push_back(i18n::t(clave, {{"id", id}, {"veces", cuantos}}));
-        cuantos = 0;  // Told once.
+/// Ids gathered on the way through a project, each hashed as it comes while its clip is at hand,
+/// and the ones that several things share. Counting them is linear: the table is open-addressed
+/// over one and a half times their number and holds only short prints and positions, so it stays
+/// within the cache for large projects, and a text is compared only when its print matches.
+class Repetidos {
+public:
+    explicit Repetidos(size_t cuantos) { ids_.reserve(cuantos); }
+
+    void anadir(std::string_view id) { ids_.push_back({id, std::hash<std::string_view>{}(id)}); }
+
+    /// One problem for each id that several share: a command names only the first of them.
+    void nombrar(std::vector<std::string>& problemas, std::string_view clave) const {
+        const std::vector<uint32_t> veces = contar();
+        for (size_t i = 0; i < ids_.size(); ++i) {
+            if (veces[i] < 2) continue;
+            problemas.push_back(i18n::t(clave, {{"id", ids_[i].texto}, {"veces", veces[i]}}));
+        }
     }
-}
+
+private:
+    struct Id {
+        std::string_view texto;
+        size_t hash;
+    };
+
+    /// For each id, how many share it when it is the first of them, and 0 when it is not.
+    std::vector<uint32_t> contar() const {
+        struct Lugar {
+            uint32_t huella = 0;
+            uint32_t indice = std::numeric_limits<uint32_t>::max();  ///< Empty at the maximum.
+        };
+        const size_t mascara = std::bit_ceil(ids_.size() + ids_.size() / 2 + 1) - 1;
+        std::vector<Lugar> tabla(mascara + 1);
+        std::vector<uint32_t> veces(ids_.size());
+        for (uint32_t i = 0; i < ids_.size(); ++i) {
+            const auto huella = static_cast<uint32_t>(ids_[i].hash >> 32);
+            for (size_t lugar = ids_[i].hash & mascara;; lugar = (lugar + 1) & mascara) {
+                Lugar& uno = tabla[lugar];
+                if (uno.indice == Lugar{}.indice) {
+                    uno = {huella, i};
+                    veces[i] = 1;
+                    break;
+                }
+                if (uno.huella == huella && ids_[uno.indice].texto == ids_[i].texto) {
+                    ++veces[uno.indice];
+                    break;
+                }
+            }
+        }
+        return veces;
+    }
+
+    std::vector<Id> ids_;
+};
 
 CapaVisible capa_de(const Pista& pista, const Clip& clip, double t) {
     return {pista.id, &clip, clip.tiempo_medio(t), clip.transform, clip.opacidad};
@@ -154,7 +198,13 @@ std::vector<std::string> Proyecto::validar() const {
             problemas.push_back(fmt::format("marcador «{}»: {}", marcador.id, valido.error()));
         }
     }
+    // The ids are gathered on the way through, as a pass of their own over many clips would bring
+    // every clip back from memory once more.
+    size_t clips = 0;
+    for (const Pista& pista : pistas) clips += pista.clips.size();
+    Repetidos de_pistas(pistas.size()), de_clips(clips), de_marcadores(marcadores.size());
     for (const Pista& pista : pistas) {
+        de_pistas.anadir(pista.id);
         const auto& clips = pista.clips;
         for (size_t i = 1; i < clips.size(); ++i) {
             if (!reglas::invade(clips[i - 1].fin(), clips[i].inicio)) continue;
@@ -162,6 +212,7 @@ std::vector<std::string> Proyecto::validar() const {
                                             clips[i - 1].id, clips[i].id));
         }
         for (const Clip& clip : clips) {
+            de_clips.anadir(clip.id);
             if (clip.duracion < tolerancia) {
                 problemas.push_back(
                     fmt::format("clip «{}»: dura {:.3f} s", clip.id, clip.duracion));
@@ -173,15 +224,10 @@ std::vector<std::string> Proyecto::validar() const {
         }
     }
     for (auto& problema : limites::fuera_de_rango(*this)) problemas.push_back(std::move(problema));
-    std::vector<std::string_view> de_pistas, de_clips, de_marcadores;
-    for (const Pista& pista : pistas) {
-        de_pistas.emplace_back(pista.id);
-        for (const Clip& clip : pista.clips) de_clips.emplace_back(clip.id);
-    }
-    for (const Marcador& marcador : marcadores) de_marcadores.emplace_back(marcador.id);
-    nombrar_repetidos(problemas, "validacion-pista-repetida", de_pistas);
-    nombrar_repetidos(problemas, "validacion-clip-repetido", de_clips);
-    nombrar_repetidos(problemas, "validacion-marcador-repetido", de_marcadores);
+    for (const Marcador& marcador : marcadores) de_marcadores.anadir(marcador.id);
+    de_pistas.nombrar(problemas, "validacion-pista-repetida");
+    de_clips.nombrar(problemas, "validacion-clip-repetido");
+    de_marcadores.nombrar(problemas, "validacion-marcador-repetido");
     return problemas;
 }
 

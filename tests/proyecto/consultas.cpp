@@ -139,6 +139,22 @@ TEST_F(Consultas, ValidationNamesIdsThatSeveralShare) {
                             "primero"));
 }
 
+// Among thousands of ids, each shared one is told once, where it first comes, with how many share
+// it; ids that only begin alike are not taken for one another.
+TEST_F(Consultas, ValidationCountsSharedIdsAmongMany) {
+    auto& clips = p.pista("v1")->clips;
+    for (int i = 0; i < 3000; ++i)
+        clips.emplace_back(clip_en(i, i + 1)).id = fmt::format("c{}", i + 1);
+    clips[1500].id = clips[2999].id = "c7";
+    clips[2000].id = "c2501";
+    clips[2100].id = "c250";
+    EXPECT_THAT(
+        p.validar(),
+        ElementsAre("clip «c7»: lo tienen 3 clips, y una orden solo alcanza al primero",
+                    "clip «c250»: lo tienen 2 clips, y una orden solo alcanza al primero",
+                    "clip «c2501»: lo tienen 2 clips, y una orden solo alcanza al primero"));
+}
+
 TEST_F(Consultas, EditsRefuseNumbersOutsideTheirRange) {
     Clip texto = Clip::de_texto("x", 1);
     texto.inicio = 1e26;

@@ -18,11 +18,6 @@ constexpr float sigma_minima = 0.3f;
 constexpr uint32_t reduccion_maxima = 32;
 constexpr float taps_maximos = 24;
 
-// Sixteenths of an octave, so that a slow zoom keeps using the same image.
-float escala_de_raster(float escala) {
-    return std::exp2(std::round(16 * std::log2(escala)) / 16);
-}
-
 bool es_positivo(float valor) {
     return valor > 0 && std::isfinite(valor);
 }

@@ -146,6 +146,9 @@ Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan
     const auto fondo = separar_fondo(plan, formato_);
     if (plan.fallo) return fallo(*plan.fallo);
     if (fondo && plan.entradas.empty()) return *fondo;
+    if (fondo) {
+        if (auto rotulado = rotulador_.rotular(*fondo, plan)) return std::move(*rotulado);
+    }
     if (!motor_) {
         motor_ = INTENTAR(dar_motor_());
         salida_ = motor_->crear_salida(formato_.ancho, formato_.alto);

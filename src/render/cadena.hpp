@@ -9,12 +9,14 @@
 #include "medios/codificar.hpp"
 #include "motor/motor.hpp"
 #include "render/plan.hpp"
+#include "render/rotulos.hpp"
 
 namespace tovel::render {
 
 /// Makes the pictures of an export in order, ahead of the encoder: one thread decodes and another
 /// composes. A video that is at most moved, scaled, cropped and turned by quarter turns stays in
-/// YUV and never goes to the GPU: only what lies over it is composed there.
+/// YUV and never goes to the GPU: only what lies over it is composed there, and plain texts over it
+/// are laid on the CPU.
 class CadenaDeCuadros {
 public:
     /// Gives the engine, opening it the first time: an export that never needs it never pays for
@@ -51,6 +53,7 @@ private:
     base::Canal<Resultado<Imagen>> imagenes_{3};
     base::Canal<Pixeles> usados_;  // Read-back buffers on their way to being filled again.
     Pixeles encima_;
+    Rotulador rotulador_;
     std::jthread decodificador_;
     std::jthread compositor_;
 };

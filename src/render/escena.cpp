@@ -133,6 +133,14 @@ motor::Escena montar(Plan& plan, motor::Motor& motor) {
     return escena;
 }
 
+std::optional<motor::CapaEscena> capa_de_texto(const proyecto::CapaVisible& visible) {
+    const auto* texto = visible.clip->contenido.texto();
+    if (!texto) return std::nullopt;
+    CapaEscena capa = colocada(texto_de(*texto), visible.transform);
+    capa.opacidad = visible.opacidad;
+    return capa;
+}
+
 Resultado<medios::Cuadro> capturar_cuadro(const proyecto::Proyecto& proyecto, const Ruta& carpeta,
                                           double t, motor::Motor& motor) {
     CacheEscena cache(carpeta);

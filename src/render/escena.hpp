@@ -1,6 +1,7 @@
 #pragma once
 
 #include "motor/motor.hpp"
+#include "proyecto/consultas.hpp"
 #include "render/cache.hpp"
 
 namespace tovel::catalogo {
@@ -20,6 +21,10 @@ motor::Escena construir(const proyecto::Proyecto& proyecto, double t, CacheEscen
 
 /// The second half of `construir`. A picture that the engine refuses is noted in `plan.fallo`.
 motor::Escena montar(Plan& plan, motor::Motor& motor);
+
+/// The layer of a text clip as `montar` makes it, leaving out its transition; none for a clip of
+/// any other kind.
+std::optional<motor::CapaEscena> capa_de_texto(const proyecto::CapaVisible& visible);
 
 /// The exact frame at `t` as `Rgba8` of the canvas's size, as an export would draw it.
 Resultado<medios::Cuadro> capturar_cuadro(const proyecto::Proyecto& proyecto, const Ruta& carpeta,

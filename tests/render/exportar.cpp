@@ -1,6 +1,7 @@
 #include "render/exportar.hpp"
 
 #include "montaje.hpp"
+#include "render/cadena.hpp"
 #include "render/escena.hpp"
 
 namespace tovel::render {
@@ -151,6 +152,79 @@ TEST_F(Exportar, LayersOverAnUntouchedVideoLookAsThePreviewDrawsThem) {
             EXPECT_THAT(fotogramas.at(n).pixel(x, y), es_color(r, g, b, a, 3)) << x << "," << y;
         }
     }
+}
+
+// Texts laid straight on a video are drawn and sampled as the engine draws them: moved by half
+// pixels, scaled, faded, on a panel, over one another and cut by the frame's edge.
+TEST_F(Exportar, TextsOverAVideoLookAsTheEngineDrawsThem) {
+    proyecto.ajustes = {.ancho = 320, .alto = 240};
+    cortar(medio(crear_video("toma.mp4", {.ancho = 320, .alto = 240, .color = "0x336699"})), 0,
+           0.5);
+    const auto texto = [](const char* que, proyecto::EstiloTexto estilo) {
+        return proyecto::ContenidoTexto{que, std::move(estilo)};
+    };
+    const std::pair<proyecto::ContenidoTexto, proyecto::Transform> casos[] = {
+        {texto("Hola", {.tamano = 31}), {}},
+        {texto("Hola", {.tamano = 40}), {.x = 0.1013f, .y = -0.2f}},
+        {texto("Más grande", {.tamano = 24}), {.y = 0.2f, .escala = 1.7f}},
+        {texto("Sobre panel", {.tamano = 27, .fondo = "#20a0e0c0"}), {.x = -0.15f, .escala = 0.8f}},
+        {texto("Al borde", {.tamano = 50, .color = "#ffcc00"}), {.x = 0.45f, .y = 0.45f}}};
+    for (const auto& [contenido, transform] : casos) {
+        poner(s1, contenido, 0.1).transform = transform;
+    }
+    proyecto.pistas.push_back({.id = "s2", .tipo = proyecto::TipoPista::Superposicion});
+    auto& encima = proyecto.pistas.back().clips.emplace_back(
+        proyecto::Clip{.id = "arriba",
+                       .inicio = 0.3,
+                       .duracion = 0.1,
+                       .contenido = texto("Encima", {.tamano = 45, .color = "#ff000080"})});
+    encima.opacidad = 0.6f;
+    encima.transform.x = 0.05f;
+    bien(video());
+    std::filesystem::rename("fin.mp4", "a_mano.mp4");
+    // An unseen card over them has the engine draw them all.
+    proyecto.pistas.push_back({.id = "s3", .tipo = proyecto::TipoPista::Superposicion});
+    proyecto.pistas.back().clips.push_back(
+        {.id = "nada", .duracion = 0.5, .contenido = proyecto::ContenidoColor{}, .opacidad = 0});
+    bien(video());
+
+    const auto a_mano = apoyo::fotogramas_de("a_mano.mp4");
+    const auto del_motor = apoyo::fotogramas_de("fin.mp4");
+    ASSERT_EQ(a_mano.size(), del_motor.size());
+    for (size_t n = 1; n < a_mano.size(); n += 3) {
+        double error = 0;
+        int peor = 0;
+        for (size_t i = 0; i < a_mano[n].rgba.size(); ++i) {
+            const int diferencia = std::abs(a_mano[n].rgba[i] - del_motor[n].rgba.at(i));
+            error += diferencia;
+            peor = std::max(peor, diferencia);
+        }
+        EXPECT_LT(error / a_mano[n].rgba.size(), 0.2) << "case " << n / 3;
+        EXPECT_LE(peor, 64) << "case " << n / 3;
+    }
+}
+
+// The engine's software renderer alone holds tens of megabytes, and texts over a video need none.
+TEST_F(Exportar, TextsOverAVideoNeedNoEngine) {
+    proyecto.ajustes = {.ancho = 64, .alto = 48};
+    cortar(medio(crear_video("toma.mp4")), 0, 0.2);
+    poner(s1, proyecto::ContenidoTexto{"Hola"}, 0.1).transform = {.x = 0.1f, .escala = 0.5f};
+    const medios::OpcionesCodificador formato{.ancho = 64, .alto = 48, .con_audio = false};
+    CacheEscena cache(".");
+    int pedidos = 0;
+    CadenaDeCuadros cadena(
+        proyecto, cache,
+        [&]() -> Resultado<motor::Motor*> {
+            ++pedidos;
+            return fallo("sin GPU");
+        },
+        formato);
+    bien(cadena.empezar(0, 6));
+    auto codificador = bien(medios::Codificador::abrir("fin.mp4", formato));
+    for (int cuadro = 0; cuadro < 6; ++cuadro) {
+        EXPECT_TRUE(bien(cadena.codificar_siguiente(codificador, parar.get_token())));
+    }
+    EXPECT_EQ(pedidos, 0);
 }
 
 TEST_F(Exportar, AMovedOrScaledVideoLooksAsThePreviewDrawsIt) {

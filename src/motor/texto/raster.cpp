@@ -112,6 +112,10 @@ void pintar_fondo(TextoRaster& raster, const Rgba& color) {
 
 }  // namespace
 
+float escala_de_raster(float escala) {
+    return std::exp2(std::round(16 * std::log2(escala)) / 16);
+}
+
 std::optional<TextoRaster> rasterizar(SistemaTexto& sistema, const Texto& texto, float escala,
                                       uint32_t lado_maximo) {
     const EstiloTextoCapa& estilo = texto.estilo;

@@ -15,6 +15,10 @@ struct TextoRaster {
     Tamano tamano_lienzo;          ///< What it covers in scene pixels.
 };
 
+/// The scale at which a text shown at `escala` output pixels for each scene pixel is drawn:
+/// sixteenths of an octave, so that a slow zoom keeps using the same image.
+float escala_de_raster(float escala);
+
 /// Draws at `escala` pixels for each scene pixel, or softer where that would be too large an image.
 /// None when nothing of it could be seen.
 std::optional<TextoRaster> rasterizar(SistemaTexto& sistema, const Texto& texto, float escala,

@@ -25,14 +25,16 @@ TEST(Programa, EachOutcomeHasItsStreamAndExitCode) {
     EXPECT_THAT(fin({"nuevo", "\xff"}), FieldsAre(1, "", HasSubstr("no es texto UTF-8")));
 }
 
-// The agent server answers these at once, instead of waiting for an agent on its input.
-TEST(Programa, TheAgentServerAnswersHelpAndVersion) {
+// The agent server takes no options: whatever it is given, it serves its input.
+TEST(Programa, TheAgentServerIgnoresItsArguments) {
     const Ruta servidor = apoyo::programa("tovel-mcp");
-    const auto ayuda = apoyo::bien(plataforma::ejecutar({servidor, {"--help"}}));
-    EXPECT_EQ(ayuda.codigo, 0);
-    EXPECT_THAT(ayuda.salida, StartsWith("Uso: tovel-mcp\n"));
-    EXPECT_EQ(apoyo::bien(plataforma::ejecutar({servidor, {"--version"}})).salida,
-              fmt::format("tovel-mcp {}\n", base::version()));
+    for (const char* argumento : {"--help", "--version", "-V"}) {
+        const auto fin = apoyo::bien(plataforma::ejecutar(
+            {servidor, {argumento}}, {.entrada = "{\"id\":1,\"method\":\"ping\"}\n"}));
+        EXPECT_EQ(std::tie(fin.codigo, fin.salida),
+                  std::tuple(0, "{\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{}}\n"))
+            << argumento;
+    }
 }
 
 TEST(Programa, AResultThatCannotBeWrittenIsAFailure) {

@@ -46,17 +46,6 @@ TEST(Servidor, EndsQuietlyAtALineThatIsNotText) {
     }
 }
 
-// The server takes no options: whatever it is given, it serves its input.
-TEST(Servidor, IgnoresItsArguments) {
-    for (const char* argumentos : {"--help", "-h --version", "x y"}) {
-        const auto fin = servir("{\"id\":1,\"method\":\"ping\"}\n", argumentos);
-        EXPECT_EQ(fin.codigo, 0);
-        EXPECT_THAT(base::lineas(fin.salida),
-                    ElementsAre(R"({"id":1,"jsonrpc":"2.0","result":{}})"))
-            << argumentos;
-    }
-}
-
 TEST(Servidor, AnswersALineTooLongToReadAndGoesOn) {
     apoyo::escribir("entrada", std::string(size_t{64} << 20, ' ') + " \n" +
                                    R"({"id":1,"method":"ping"})" + "\n");

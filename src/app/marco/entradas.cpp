@@ -77,7 +77,7 @@ std::string texto_de(const Revision& revision) {
         partes.push_back(i18n::t("editor-proyecto-fuera-de-rango",
                                  {{"valores", base::unir(revision.ajustados, "; ")}}));
     }
-    return base::unir(partes, " ");
+    return base::unir(partes, ". ");
 }
 
 }  // namespace

@@ -242,9 +242,11 @@ TEST(Informes, ChaptersNeverOverwriteTheProjectOrItsMedia) {
 }
 
 // A foreign project or note may hold escape sequences that would write the clipboard, set the
-// window's title or clear the screen: every text output shows them instead.
+// window's title or clear the screen, or turn the writing around so that a name reads as another:
+// every text output shows them instead.
 TEST(Informes, ControlCodesInStoredTextsNeverReachTheTerminal) {
-    const std::string codigos = "\x1B]52;c;aGk=\x07\x1B]0;t\x07\x1B[2J\u009B2J";
+    const std::string codigos =
+        "\x1B]52;c;aGk=\x07\x1B]0;t\x07\x1B[2J\u009B2J\u202Egpj.exe\u2066\u200F";
     auto p = crear_montaje();
     p.nombre += codigos;
     p.medios.at("m2").ruta += codigos;
@@ -264,11 +266,19 @@ TEST(Informes, ControlCodesInStoredTextsNeverReachTheTerminal) {
           "validar p.tovel", "en p.tovel 20"}) {
         const std::string dicho = texto(linea(orden));
         EXPECT_THAT(dicho, HasSubstr("␛]52;c;aGk=␇")) << orden;
+        EXPECT_THAT(dicho, HasSubstr("<U+202E>gpj.exe<U+2066><U+200F>")) << orden;
+        for (const char* direccion : {"\u202E", "\u2066", "\u200F"})
+            EXPECT_THAT(dicho, testing::Not(HasSubstr(direccion))) << orden;
         EXPECT_FALSE(std::ranges::any_of(dicho, [](char c) { return c == '\x1B' || c == '\x07'; }))
             << orden;
         EXPECT_THAT(dicho, testing::Not(HasSubstr("\u009B"))) << orden;
     }
     EXPECT_THAT(error(linea("medio p.tovel voz.wav" + codigos)), HasSubstr("voz.wav␛]52"));
+    // JSON output escapes both control sets, and keeps the rest as it is.
+    const std::string en_json = texto(linea("--json marcadores p.tovel"));
+    EXPECT_THAT(en_json, HasSubstr(R"(\u001b]52;c;aGk=\u0007)"));
+    EXPECT_THAT(en_json, HasSubstr(R"(\u009b2J)"
+                                   "\u202Egpj.exe"));
 }
 
 TEST(Informes, ActivityIsMarkedByHand) {

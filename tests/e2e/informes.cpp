@@ -212,6 +212,26 @@ TEST(Informes, ValidationNamesPicturesAndVideosThatTheRenderCannotDraw) {
                 testing::ElementsAreArray(problemas));
 }
 
+// A copy that stopped a third of the way, with its index whole at the front: it opens and plays,
+// and the render would fail where its samples run past the end of the file.
+TEST(Informes, ValidationNamesAVideoWhoseSamplesLiePastTheEndOfItsFile) {
+    texto(linea("nuevo p.tovel"));
+    const std::string video = apoyo::leer(apoyo::crear_video(
+        "toma.mp4", {.segundos = 3,
+                     .tono = 440,
+                     .opciones = "-c:v libx264 -preset ultrafast -crf 12 -movflags +faststart"}));
+    ASSERT_LT(video.find("moov"), video.find("mdat"));
+    texto(linea("medio p.tovel toma.mp4"));
+    apoyo::escribir("toma.mp4", video.substr(0, video.size() / 3));
+    const std::string problemas = texto(linea("validar p.tovel"));
+    EXPECT_THAT(
+        problemas,
+        testing::MatchesRegex(fmt::format(
+            "medio m1: {}/toma.mp4 se acaba en 0:0[0-9][.,][0-9], antes que sus muestras: el "
+            "archivo está cortado, como lo deja una copia que no terminó",
+            apoyo::carpeta().string())));
+}
+
 TEST(Informes, MarkersAsAListAndAsChapters) {
     crear_montaje();
     EXPECT_EQ(texto(linea("marcadores p.tovel")), "El proyecto no tiene marcadores");

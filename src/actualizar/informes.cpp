@@ -1,5 +1,6 @@
 #include "actualizar/informes.hpp"
 
+#include "base/texto.hpp"
 #include "base/tiempo.hpp"
 #include "base/utiles.hpp"
 #include "plataforma/archivo_json.hpp"
@@ -12,6 +13,11 @@ namespace {
 constexpr unsigned maximo_por_ejecucion = 20;
 /// A crash's report before a later start has named the calls of its stack; it is not sent so.
 constexpr std::string_view extension_de_caida = ".caida";
+/// A crash writes at most its template and 32 KiB of stack: a larger file is no report of ours.
+constexpr uint64_t tamano_maximo_de_caida = uint64_t{1} << 20;
+/// What a start may spend on naming the stacks of earlier crashes, before its own work; what is
+/// left unnamed stays so.
+constexpr std::chrono::milliseconds tiempo_para_caidas{300};
 
 std::atomic<GanchoDeFallos*> gancho_puesto = nullptr;
 
@@ -92,7 +98,10 @@ void Informes::guardar(Informe informe) {
     informe.instalacion = instalacion_;
     informe.canal = beta_ ? "prueba" : "estable";
     informe.anonimizar(plataforma::carpeta_personal().value_or("").string());
-    if (!plataforma::crear_carpetas_de_datos(carpeta_.parent_path(), carpeta_)) return;
+    if (!plataforma::crear_carpeta_privada(carpeta_.parent_path()) ||
+        !plataforma::crear_carpeta_privada(carpeta_)) {
+        return;
+    }
     std::ignore = plataforma::escribir_atomico(
         carpeta_ / (informe.id + ".json"), json::a_texto(informe, json::Formato::Legible), 0600);
 }
@@ -120,21 +129,34 @@ void Informes::asegurar_envio() {
 }
 
 void Informes::terminar_caidas() const {
+    const base::Instante limite = base::Reloj::now() + tiempo_para_caidas;
+    unsigned vistos = 0;
     for (const Ruta& ruta : plataforma::listar(carpeta_).value_or(std::vector<Ruta>())) {
-        if (ruta.extension() != extension_de_caida) continue;
-        auto informe = plataforma::leer_archivo_json<Informe>(ruta);
+        if (ruta.extension() != extension_de_caida || plataforma::es_temporal(ruta)) continue;
+        if (++vistos > maximo_por_ejecucion || base::Reloj::now() >= limite) return;
+        // Opened without waiting, so that a pipe or a device here never stops a start. A path in
+        // the stack may be in another encoding, which the handler left as it was.
+        const auto texto = plataforma::leer_bytes(ruta, tamano_maximo_de_caida);
+        Resultado<Informe> informe =
+            texto ? json::leer<Informe>(base::sanear_utf8(*texto)) : fallo(texto.error().texto());
         if (informe && informe->detalle) {
             // Only files no newer than the crash may be the ones that ran.
-            informe->detalle =
-                plataforma::con_nombres(*informe->detalle, static_cast<int64_t>(informe->cuando));
+            informe->detalle = plataforma::con_nombres(
+                *informe->detalle, static_cast<int64_t>(informe->cuando), limite);
         }
         const bool escrito = informe && plataforma::escribir_atomico(
                                             Ruta(ruta).replace_extension(".json"),
-                                            json::a_texto(*informe, json::Formato::Legible));
-        // One that cannot be read may still be being written by a crashing program.
-        const auto cuanto = edad(ruta);
-        if (escrito || (!informe && cuanto && *cuanto > std::chrono::minutes(1))) {
+                                            json::a_texto(*informe, json::Formato::Legible), 0600);
+        if (escrito) {
             std::ignore = plataforma::borrar(ruta);
+            continue;
+        }
+        // One that cannot be read may still be being written by a crashing program, unless it is
+        // something no crash leaves. Set aside, it is not met again at every start.
+        const bool no_es_informe = !texto && !texto.error().no_existe();
+        const auto cuanto = edad(ruta);
+        if (no_es_informe || (cuanto && *cuanto > std::chrono::minutes(1))) {
+            std::ignore = plataforma::apartar(ruta);
         }
     }
 }

@@ -15,12 +15,14 @@ Ruta archivo_de(const Ruta& raiz, std::string_view version) {
 void guardar_novedades(const Ruta& raiz, std::string_view version, std::string_view notas) {
     if (base::recortar(notas).empty() || !Version::leer(version)) return;
     const Ruta archivo = archivo_de(raiz, version);
-    if (plataforma::crear_carpetas(archivo.parent_path()))
+    if (plataforma::crear_carpetas_de_datos(raiz, archivo.parent_path()))
         std::ignore = plataforma::escribir_atomico(archivo, notas);
 }
 
 std::optional<std::string> novedades_de(const Ruta& raiz, std::string_view version) {
-    std::string notas = plataforma::leer_texto(archivo_de(raiz, version)).value_or("");
+    std::string notas =
+        plataforma::leer_texto(archivo_de(raiz, version), plataforma::tamano_maximo_de_ajustes)
+            .value_or("");
     if (base::recortar(notas).empty()) return std::nullopt;
     return notas;
 }

@@ -76,7 +76,7 @@ bool guia_editada(const std::string& guia, const Puesto& puesto) {
 /// Writes the new guide unless the person changed the one there since it was written; then says so.
 std::vector<std::string> poner_guia(const Ruta& programas, const Ruta& datos, Puesto& puesto) {
     const auto nueva = plataforma::leer_bytes(ruta_de_guia(programas));
-    if (!nueva || !plataforma::crear_carpetas(datos)) return {};
+    if (!nueva || !plataforma::crear_carpeta_privada(datos)) return {};
     const Ruta destino = ruta_de_guia(datos);
     if (const auto actual = plataforma::leer_bytes(destino);
         actual && *actual != *nueva && guia_editada(*actual, puesto)) {
@@ -140,7 +140,8 @@ std::vector<std::string> poner(const Instalacion& instalacion, bool nueva) {
     auto avisos = poner_guia(programas, datos, puesto);
     if ((nueva || puesto.skill) && instalar_skill_cola(programas)) puesto.skill = true;
     if (registrar_mcp_en_claude(programas, nueva)) puesto.mcp = true;
-    (void)plataforma::guardar_archivo_json(Puesto::ruta(datos), puesto, {}, "");
+    if (plataforma::crear_carpeta_privada(datos))
+        (void)plataforma::guardar_archivo_json(Puesto::ruta(datos), puesto, {}, "");
     return avisos;
 }
 

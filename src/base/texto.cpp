@@ -100,13 +100,23 @@ std::string sanear_utf8(std::string_view bytes) {
     return es_utf8(bytes) ? std::string(bytes) : de_caracteres(a_caracteres(bytes));
 }
 
+bool es_direccional(char32_t caracter) {
+    return (caracter >= 0x202A && caracter <= 0x202E) ||
+           (caracter >= 0x2066 && caracter <= 0x2069) || caracter == 0x200E || caracter == 0x200F ||
+           caracter == 0x061C;
+}
+
 std::string sanear_terminal(std::string_view bytes) {
     std::string texto;
     texto.reserve(bytes.size());
     for (std::string_view resto = bytes; !resto.empty();) {
         const char32_t caracter = tomar_caracter(resto);
         constexpr char32_t borrar = 0x7F, dibujo_de_nulo = 0x2400, dibujo_de_borrar = 0x2421;
-        if (caracter == '\n' || caracter == '\t' || !es_control(caracter)) {
+        if (es_direccional(caracter)) {
+            // Shown by its number: it would turn what follows around, so that a name reads as
+            // another.
+            texto += fmt::format("<U+{:04X}>", static_cast<uint32_t>(caracter));
+        } else if (caracter == '\n' || caracter == '\t' || !es_control(caracter)) {
             anadir_caracter(texto, caracter);
         } else if (caracter < ' ') {
             anadir_caracter(texto, dibujo_de_nulo + caracter);

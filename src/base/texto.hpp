@@ -24,8 +24,12 @@ bool es_utf8(std::string_view bytes);
 /// The bytes as text, each invalid sequence replaced by U+FFFD.
 std::string sanear_utf8(std::string_view bytes);
 /// The same, with each control character but line feed and tab shown as its picture (␛ for ESC)
-/// or as U+FFFD, so that no stored text can steer the terminal that prints it.
+/// or as U+FFFD, and each character that overrides, isolates or marks the direction of writing as
+/// its number ("<U+202E>"), so that no stored text can steer the terminal that prints it nor read
+/// there as another.
 std::string sanear_terminal(std::string_view bytes);
+/// The characters that change the direction in which the text around them is shown.
+bool es_direccional(char32_t caracter);
 
 /// The Unicode properties White_Space, Alphabetic, Alphabetic or a number, and category Cc.
 bool es_espacio(char32_t caracter);

@@ -96,6 +96,8 @@ Resultado<std::vector<json::Valor>> leer_registros(const Ruta& cola) {
 }
 
 Resultado<> anadir_linea(const Ruta& cola, std::string_view linea) {
+    // The first note of a new install makes the data folder, the person's alone.
+    INTENTAR(plataforma::crear_carpeta_privada(cola.parent_path()));
     INTENTAR(comprobar_cola(cola));
     // Made here, so that it is the person's alone from the start.
     (void)Archivo::abrir(cola, Archivo::Modo::Anadir, 0600);

@@ -83,10 +83,12 @@ Textos& textos() {
 }
 
 std::vector<std::string> cargar_carpeta(const Ruta& carpeta) {
+    // Every start reads them: far more than a whole language's messages is no catalogue.
+    constexpr uint64_t tamano_maximo_de_catalogo = uint64_t{4} << 20;
     std::vector<std::string> lineas;
     for (const Ruta& ruta : plataforma::listar(carpeta).value_or(std::vector<Ruta>())) {
         if (ruta.extension() != ".ftl") continue;
-        const auto texto = plataforma::leer_texto(ruta);
+        const auto texto = plataforma::leer_texto(ruta, tamano_maximo_de_catalogo);
         if (!texto) {
             lineas.push_back(texto.error().texto());
             continue;

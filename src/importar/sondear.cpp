@@ -1,5 +1,6 @@
 #include "importar/sondear.hpp"
 
+#include "base/tiempo.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"
 #include "medios/imagen.hpp"
@@ -99,6 +100,15 @@ std::vector<std::string> medios_que_fallan(const proyecto::Proyecto& p, const Ru
         if (const auto falla = falla_de_medio(*ruta, medio.tipo)) {
             problemas.push_back(
                 i18n::t(claves.at(static_cast<size_t>(*falla)), {{"id", id}, {"ruta", *ruta}}));
+        } else if (const auto corte = medio.tipo == TipoMedio::Imagen
+                                          ? std::nullopt
+                                          : medios::buscar_corte(*ruta).value_or(std::nullopt)) {
+            // Its header is whole but its samples go on past the end of the file, as a copy that
+            // stopped part of the way leaves it: it opens, and its end cannot be shown. Only the
+            // file is asked: the length the project noted may be of another file that had the name.
+            problemas.push_back(
+                i18n::t("cli-medio-cortado",
+                        {{"id", id}, {"ruta", *ruta}, {"corte", base::texto_minutos(*corte, 1)}}));
         }
     }
     return problemas;

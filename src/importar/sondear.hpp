@@ -20,7 +20,8 @@ enum class FallaMedio {
 std::optional<FallaMedio> falla_de_medio(const Ruta& ruta, proyecto::TipoMedio tipo);
 
 /// One text for each medium of the project, kept in `carpeta`, whose file cannot stand for it:
-/// "medio m2: no existe …/voz.wav". Reads every medium's file.
+/// "medio m2: no existe …/voz.wav", or whose samples lie past the end of its file. Reads every
+/// medium's file, and the end of each sound or video.
 std::vector<std::string> medios_que_fallan(const proyecto::Proyecto& p, const Ruta& carpeta);
 
 /// `tipo_de_medio`, with the path as a project that lives in `carpeta` stores it.

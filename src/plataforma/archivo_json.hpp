@@ -10,9 +10,10 @@
 // Files that hold one JSON document. Errors begin with the path.
 namespace tovel::plataforma {
 
+/// A file larger than `tamano_maximo_de_ajustes` is refused before it is read.
 template <class T = json::Valor>
 Resultado<T> leer_archivo_json(const Ruta& ruta) {
-    auto valor = json::leer<T>(INTENTAR(leer_texto(ruta)));
+    auto valor = json::leer<T>(INTENTAR(leer_texto(ruta, tamano_maximo_de_ajustes)));
     if (!valor) return fallo("{}: {}", ruta, valor.error());
     return valor;
 }
@@ -39,7 +40,7 @@ enum class Lectura { Entera, CampoACampo };
 template <class T>
 Leido<T> leer_o_apartar(const Ruta& ruta, Lectura lectura = Lectura::Entera) {
     Leido<T> leido;
-    const auto texto = leer_texto(ruta);
+    const auto texto = leer_texto(ruta, tamano_maximo_de_ajustes);
     if (!texto && texto.error().no_existe()) return leido;
     leido.hallado = true;
     if (!texto) {
@@ -82,12 +83,13 @@ Resultado<> guardar_archivo_json(const Ruta& ruta, const T& valor,
 /// Changes a settings or list file that several programs share: under its folder's lock, reads it
 /// again field by field, calls `cambiar(T&)` and writes it. A missing file starts from the
 /// default; a value that cannot be read keeps its default, after the file has been copied aside.
-/// Gives what was written.
+/// Its folder, when made here, is private, as a program's own data folder is. Gives what was
+/// written.
 template <class T, class Cambio>
 Resultado<T> actualizar_archivo_json(const Ruta& ruta, Cambio&& cambiar,
                                      std::optional<unsigned> permisos = {},
                                      std::string_view final = "\n") {
-    INTENTAR(crear_carpetas(ruta.parent_path()));
+    INTENTAR(crear_carpeta_privada(ruta.parent_path()));
     const auto bloqueo = INTENTAR(Bloqueo::tomar(carpeta_de(ruta)));
     auto leido = leer_o_apartar<T>(ruta, Lectura::CampoACampo);
     if (leido.sin_copia) return fallo("{}: {}", ruta, *leido.sin_copia);

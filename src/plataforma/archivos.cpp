@@ -15,11 +15,21 @@ ResultadoArchivo<> resultado_de(const Ruta& ruta, std::error_code codigo) {
     return {};
 }
 
+Ruta nombre_apartado(const Ruta& ruta, int numero) {
+    Ruta copia = ruta;
+    copia += numero == 1 ? ".ilegible" : fmt::format(".ilegible-{}", numero);
+    return copia;
+}
+
 }  // namespace
 
 std::string ErrorArchivo::causa() const {
-    return codigo == std::errc::illegal_byte_sequence ? "stream did not contain valid UTF-8"
-                                                      : codigo.message();
+    if (codigo == std::errc::illegal_byte_sequence) return "stream did not contain valid UTF-8";
+    // What a lock's wait gives up with.
+    if (codigo == std::errc::timed_out) {
+        return "another program kept it locked for longer than it was waited for";
+    }
+    return codigo.message();
 }
 
 std::string ErrorArchivo::texto() const {
@@ -49,7 +59,11 @@ ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta, uint64_t maximo) {
 }
 
 ResultadoArchivo<std::string> leer_texto(const Ruta& ruta) {
-    auto datos = leer_bytes(ruta);
+    return leer_texto(ruta, UINT64_MAX - 1);
+}
+
+ResultadoArchivo<std::string> leer_texto(const Ruta& ruta, uint64_t maximo) {
+    auto datos = leer_bytes(ruta, maximo);
     if (datos && !base::es_utf8(*datos)) {
         return fallo(ErrorArchivo{ruta, std::make_error_code(std::errc::illegal_byte_sequence)});
     }
@@ -63,19 +77,34 @@ ResultadoArchivo<> escribir_atomico(const Ruta& ruta, std::string_view datos,
     return escritura.confirmar();
 }
 
-ResultadoArchivo<Ruta> apartar_copia(const Ruta& ruta) {
-    const std::string datos = INTENTAR(leer_bytes(ruta));
-    const unsigned permisos = INTENTAR(metadatos(ruta)).permisos;
+ResultadoArchivo<Ruta> apartar(const Ruta& ruta) {
     for (int numero = 1;; ++numero) {
-        Ruta copia = ruta;
-        copia += numero == 1 ? ".ilegible" : fmt::format(".ilegible-{}", numero);
-        if (metadatos_sin_seguir(copia)) {
-            if (leer_bytes(copia) == datos) return copia;
-            continue;
-        }
-        INTENTAR(escribir_atomico(copia, datos, permisos));
-        return copia;
+        Ruta destino = nombre_apartado(ruta, numero);
+        const auto movido = renombrar_sin_reemplazar(ruta, destino);
+        if (movido) return destino;
+        if (!movido.error().ya_existe()) return fallo(movido.error());
     }
+}
+
+Ruta copia_apartada(const Ruta& ruta) {
+    const auto datos = leer_bytes(ruta, tamano_maximo_de_ajustes);
+    for (int numero = 1;; ++numero) {
+        Ruta copia = nombre_apartado(ruta, numero);
+        if (!metadatos_sin_seguir(copia) ||
+            (datos && leer_bytes(copia, tamano_maximo_de_ajustes) == *datos)) {
+            return copia;
+        }
+    }
+}
+
+ResultadoArchivo<Ruta> apartar_copia(const Ruta& ruta) {
+    auto leidos = leer_bytes(ruta, tamano_maximo_de_ajustes);
+    if (!leidos && leidos.error().codigo == std::errc::file_too_large) return apartar(ruta);
+    const std::string datos = INTENTAR(std::move(leidos));
+    const unsigned permisos = INTENTAR(metadatos(ruta)).permisos;
+    Ruta copia = copia_apartada(ruta);
+    if (!metadatos_sin_seguir(copia)) INTENTAR(escribir_atomico(copia, datos, permisos));
+    return copia;
 }
 
 ResultadoArchivo<> crear_carpetas(const Ruta& ruta) {

@@ -119,6 +119,10 @@ ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta);
 ResultadoArchivo<std::string> leer_bytes(const Ruta& ruta, uint64_t maximo);
 /// Also fails when the file is not UTF-8.
 ResultadoArchivo<std::string> leer_texto(const Ruta& ruta);
+ResultadoArchivo<std::string> leer_texto(const Ruta& ruta, uint64_t maximo);
+/// Far more than any settings or list file holds: reading or copying more would stop the program
+/// that meets it at its start.
+inline constexpr uint64_t tamano_maximo_de_ajustes = uint64_t{64} << 20;
 ResultadoArchivo<> escribir_atomico(const Ruta& ruta, std::string_view datos,
                                     std::optional<unsigned> permisos = {},
                                     SiEsEnlace enlace = SiEsEnlace::Reemplazar);
@@ -129,7 +133,15 @@ ResultadoArchivo<> anadir_linea(const Ruta& ruta, std::string_view linea, unsign
 
 /// Keeps a copy of a file that could not be understood as "<name>.ilegible[-N]", before something
 /// replaces it, and gives the copy's path. When this fails, the caller must not write the file.
+/// One too large to copy in a moment is moved there instead, as `apartar` does.
 ResultadoArchivo<Ruta> apartar_copia(const Ruta& ruta);
+/// Where `apartar_copia` would keep that file's copy now: the first of those names that is free
+/// or already holds the same bytes.
+Ruta copia_apartada(const Ruta& ruta);
+/// Moves a file or anything else that could not be understood to the first free
+/// "<name>.ilegible[-N]", so that the person can still get it back and nothing meets it again, and
+/// gives its new path.
+ResultadoArchivo<Ruta> apartar(const Ruta& ruta);
 
 ResultadoArchivo<> crear_carpetas(const Ruta& ruta);
 /// The same, but the folder, when made here, takes at most `permisos` (its parents are made as
@@ -166,6 +178,9 @@ struct Metadatos {
 };
 
 ResultadoArchivo<Metadatos> metadatos(const Ruta& ruta);
+/// Takes from a file or folder what `permisos` do not allow, and gives it nothing. A link is left
+/// as it is.
+ResultadoArchivo<> limitar_permisos(const Ruta& ruta, unsigned permisos);
 /// What a new file made beside `vecino`, and holding what it holds or is made from, may let
 /// others do: no more than `vecino` does. None when `vecino` cannot be looked at.
 std::optional<unsigned> permisos_junto_a(const Ruta& vecino);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/ruta.hpp"
+#include "base/tiempo.hpp"
 
 namespace tovel::plataforma {
 
@@ -17,8 +18,11 @@ std::string pila_de_llamadas();
 /// A stack laid out as `pila_de_llamadas` does, with the name of each call that has none found in
 /// the symbol table of its file, and every name readable as in the source. A file changed after
 /// `hasta` (seconds since 1970) is not read, since it may not be the one that ran; a call whose
-/// file cannot be read, or holds no name for it, stays as it was.
-std::string con_nombres(std::string_view pila, std::optional<int64_t> hasta = {});
+/// file cannot be read, is not a regular file, holds no name for it or is not reached by
+/// `limite`, stays as it was. Only the first few hundred calls are looked up, and each in a bounded
+/// number of symbols.
+std::string con_nombres(std::string_view pila, std::optional<int64_t> hasta = {},
+                        std::optional<base::Instante> limite = {});
 
 /// The file that a crash by a fatal signal leaves: `cabeza`, the seconds since 1970, `tras_cuando`,
 /// the message, `tras_mensaje`, the stack, then `cola`. The message and the stack are written as

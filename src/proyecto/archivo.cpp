@@ -160,8 +160,11 @@ AvisoDeEsperaDurante::~AvisoDeEsperaDurante() {
     aviso_del_hilo = anterior_;
 }
 
-plataforma::ResultadoArchivo<plataforma::Bloqueo> tomar_avisando(const Ruta& carpeta) {
-    const auto aviso_en = base::Reloj::now() + momento_de_espera;
+Resultado<plataforma::Bloqueo> tomar_avisando(const Ruta& carpeta,
+                                              std::chrono::milliseconds espera) {
+    const auto ahora = base::Reloj::now();
+    const auto aviso_en = ahora + momento_de_espera;
+    const auto limite = ahora + espera;
     bool avisado = false;
     for (;;) {
         auto bloqueo = INTENTAR(plataforma::Bloqueo::probar(carpeta));
@@ -169,6 +172,10 @@ plataforma::ResultadoArchivo<plataforma::Bloqueo> tomar_avisando(const Ruta& car
         if (!avisado && base::Reloj::now() >= aviso_en) {
             avisado = true;
             avisar(i18n::t("archivo-carpeta-esperando", {{"ruta", carpeta}}));
+        }
+        if (base::Reloj::now() >= limite) {
+            return fallo(i18n::t("archivo-carpeta-ocupada",
+                                 {{"ruta", carpeta}, {"segundos", segundos_de(espera)}}));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

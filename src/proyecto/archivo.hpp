@@ -67,9 +67,11 @@ private:
     const AvisoDeEspera* anterior_;
 };
 
-/// The lock of a folder that several programs fill, such as the one of installed styles, waited for
-/// as long as it takes; past the moment, the person is told as for a project's lock.
-plataforma::ResultadoArchivo<plataforma::Bloqueo> tomar_avisando(const Ruta& carpeta);
+/// The lock of a folder that several programs fill, such as the one of installed styles; past the
+/// moment, the person is told as for a project's lock, and past `espera` the wait gives up with a
+/// text that says why.
+Resultado<plataforma::Bloqueo> tomar_avisando(
+    const Ruta& carpeta, std::chrono::milliseconds espera = plataforma::Bloqueo::espera_maxima);
 
 /// The advisory lock that every writer holds from loading a project to saving it. It leaves no
 /// file behind, ends with its owner or its process, and the project need not exist yet. Readers

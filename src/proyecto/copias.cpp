@@ -101,6 +101,15 @@ Resultado<> soltar_las_que_no_deshacen(std::vector<Copia>& copias, std::string_v
     return {};
 }
 
+/// The history lets others no more than the project does: the copies kept before it was made
+/// private hold what it held, and follow it too.
+void seguir_permisos(const Ruta& carpeta, const std::vector<Copia>& copias, unsigned permisos) {
+    const unsigned leer = permisos & 0044U;
+    (void)plataforma::limitar_permisos(carpeta, 0700U | (permisos & 0066U) | (leer >> 2U));
+    for (const Copia& copia : copias) (void)plataforma::limitar_permisos(copia.ruta, permisos);
+    (void)plataforma::limitar_permisos(carpeta / nombre_del_sello, permisos);
+}
+
 }  // namespace
 
 Ruta carpeta_del_historial(const Ruta& archivo_proyecto) {
@@ -162,6 +171,7 @@ Resultado<std::string> guardar_con_copia(const Proyecto& proyecto, const Ruta& r
     for (size_t i = 0; i + copias_conservadas <= copias.size(); ++i) {
         (void)plataforma::borrar(copias[i].ruta);
     }
+    if (permisos) seguir_permisos(carpeta, copias, *permisos);
     return despues;
 }
 

@@ -229,7 +229,9 @@ Resultado<> anotar(const Ruta& raiz, const RenderHecho& render) {
 
 std::vector<RenderHecho> leer_de_proyecto(const Ruta& raiz, const std::optional<Ruta>& proyecto,
                                           size_t cuantos) {
-    const std::string bytes = plataforma::leer_bytes(archivo_renders(raiz)).value_or("");
+    const std::string bytes =
+        plataforma::leer_bytes(archivo_renders(raiz), plataforma::tamano_maximo_de_ajustes)
+            .value_or("");
     std::vector<RenderHecho> hechos;
     for (const std::string_view linea : base::lineas(bytes) | std::views::reverse) {
         if (hechos.size() == cuantos) break;

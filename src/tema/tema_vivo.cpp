@@ -8,14 +8,15 @@ namespace tovel::tema {
 namespace {
 
 Resultado<> escribir(const Ruta& ruta, std::string_view texto) {
-    // If the folder cannot be made, the write says so.
-    (void)plataforma::crear_carpetas(plataforma::carpeta_de(ruta));
+    // The data folder, when made here, is the person's alone. If it cannot be made, the write says
+    // so.
+    (void)plataforma::crear_carpeta_privada(plataforma::carpeta_de(ruta));
     INTENTAR(plataforma::escribir_atomico(ruta, texto));
     return {};
 }
 
 Resultado<> escribir_colores(const Ruta& ruta, Base base) {
-    const auto actual = plataforma::leer_texto(ruta);
+    const auto actual = plataforma::leer_texto(ruta, plataforma::tamano_maximo_de_ajustes);
     if (!actual && !actual.error().no_existe()) return fallo(actual.error().causa());
     const std::string nuevo =
         INTENTAR(con_colores_de(actual ? *actual : texto_incluido(Base::oscuro), base));
@@ -35,7 +36,8 @@ Resultado<> asignar(Atajos& atajos, const std::string& accion, const Teclas& tex
 }  // namespace
 
 Resultado<Tema> Tema::cargar(const Ruta& ruta) {
-    auto tema = desde_toml(INTENTAR(plataforma::leer_texto(ruta)));
+    auto tema =
+        desde_toml(INTENTAR(plataforma::leer_texto(ruta, plataforma::tamano_maximo_de_ajustes)));
     if (!tema) return fallo("{}: {}", ruta, tema.error());
     for (std::string* fuente : {&tema->tipografia.fuente, &tema->tipografia.monoespaciada}) {
         if (!fuente->empty()) *fuente = (ruta.parent_path() / *fuente).string();

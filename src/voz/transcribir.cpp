@@ -429,8 +429,9 @@ Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
     const Ruta destino = proyecto::transcripcion::ruta_junto_a(audio);
     const auto ilegible = transcripcion_ilegible(audio);
     if (ilegible && !opciones.forzar) {
-        return fallo(i18n::t("voz-transcripcion-ilegible",
-                             {{"error", *ilegible}, {"copia", Ruta(destino) += ".ilegible"}}));
+        return fallo(
+            i18n::t("voz-transcripcion-ilegible",
+                    {{"error", *ilegible}, {"copia", plataforma::copia_apartada(destino)}}));
     }
     if (!opciones.forzar) {
         if (auto guardada = transcripcion_guardada(audio, modelo.nombre))

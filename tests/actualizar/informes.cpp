@@ -1,6 +1,11 @@
 #include "actualizar/informes.hpp"
 
 #include <csignal>
+#include <cstring>
+#include <fstream>
+
+#include <elf.h>
+#include <sys/stat.h>
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/servidor.hpp"
@@ -123,6 +128,100 @@ TEST(Informes, UnaSenalFatalDejaElSuyoConElHiloYLaPila) {
     ASSERT_TRUE(esperar([&] { return !informes.enviando(); }));
     EXPECT_EQ(servidor.peticiones().size(), 1U);
     EXPECT_TRUE(nombres_en("errores").empty());
+}
+
+/// A crash's report as the handler leaves it, with `detalle` for its stack.
+std::string caida(std::string_view detalle) {
+    return json::a_texto(json::Objeto{{"id", "a"},
+                                      {"cuando", 4102444800},
+                                      {"grave", true},
+                                      {"tipo", "panic"},
+                                      {"mensaje", "x"},
+                                      {"detalle", detalle},
+                                      {"version", "0.17.0"},
+                                      {"sistema", "linux"},
+                                      {"instalacion", "desarrollo"},
+                                      {"canal", "estable"}});
+}
+
+/// An ELF header that claims 65,535 sections, each a symbol table over the whole file.
+std::string elf_que_no_acaba(size_t bytes) {
+    std::string elf(bytes, '\0');
+    Elf64_Ehdr cabecera{};
+    std::memcpy(cabecera.e_ident, ELFMAG, SELFMAG);
+    cabecera.e_ident[EI_CLASS] = ELFCLASS64;
+    cabecera.e_shentsize = sizeof(Elf64_Shdr);
+    cabecera.e_shnum = 65535;
+    cabecera.e_shoff = sizeof(cabecera);
+    std::memcpy(elf.data(), &cabecera, sizeof(cabecera));
+    const Elf64_Shdr tabla{.sh_type = SHT_SYMTAB, .sh_size = bytes, .sh_link = 0};
+    for (size_t i = 0; i < 65535 && sizeof(cabecera) + (i + 1) * sizeof(tabla) <= bytes; ++i) {
+        std::memcpy(elf.data() + sizeof(cabecera) + i * sizeof(tabla), &tabla, sizeof(tabla));
+    }
+    return elf;
+}
+
+// A start reads the reports that crashes left in the data folder, and the files their stacks
+// name: none of what a damaged disk or another user can put there may stop it, nor be met again.
+TEST(Informes, NothingInTheReportsFolderStopsAStart) {
+    ASSERT_EQ(mkfifo((carpeta() / "tuberia").c_str(), 0600), 0);
+    escribir("programa", elf_que_no_acaba(size_t{16} << 20));
+    escribir("errores/de_tuberia.caida",
+             caida((carpeta() / "tuberia").string() + "(+0x10)[0x1]\n"));
+    escribir("errores/de_elf.caida", caida((carpeta() / "programa").string() + "(+0x10)[0x1]\n"));
+    { std::ofstream enorme(carpeta() / "errores/enorme.caida"); }
+    std::filesystem::resize_file(carpeta() / "errores/enorme.caida", uint64_t{100} << 30);
+    ASSERT_EQ(mkfifo((carpeta() / "errores/tuberia.caida").c_str(), 0600), 0);
+
+    // A start that never ends must not hold the test up too.
+    const auto empezado = std::make_shared<std::atomic<bool>>(false);
+    std::thread([empezado, raiz = carpeta()] {
+        const Informes informes(raiz, {});
+        *empezado = true;
+    }).detach();
+    ASSERT_TRUE(esperar([&] { return empezado->load(); }, std::chrono::seconds(20)));
+    EXPECT_THAT(nombres_en("errores"),
+                testing::ElementsAre("de_elf.json", "de_tuberia.json", "enorme.caida.ilegible",
+                                     "tuberia.caida.ilegible"));
+    const auto informe =
+        bien(plataforma::leer_archivo_json<Informe>(carpeta() / "errores/de_elf.json"));
+    EXPECT_THAT(informe.detalle.value_or(""), testing::HasSubstr("programa(+0x10)[0x1]"));
+    // What was set aside is not met again.
+    const Informes siguiente(carpeta(), {});
+    EXPECT_EQ(nombres_en("errores").size(), 4U);
+}
+
+// A report holds the program's path, its stack and its message: the person's alone, however the
+// folders came to be made.
+TEST(Informes, ACrashReportIsOnlyItsOwnersToRead) {
+    const mode_t antes = umask(022);
+    const Ruta raiz = carpeta() / "nueva";
+    {
+        Informes informes(raiz, {});
+        const GanchoDeFallos gancho(informes);
+        EXPECT_DEATH(std::raise(SIGSEGV), "");
+    }
+    const auto permisos = [](const Ruta& ruta) {
+        return bien(plataforma::metadatos(ruta)).permisos;
+    };
+    EXPECT_EQ(permisos(raiz), 0700U);
+    EXPECT_EQ(permisos(raiz / "errores"), 0700U);
+    const std::vector<Ruta> dejados = bien(plataforma::listar(raiz / "errores"));
+    ASSERT_EQ(dejados.size(), 1U);
+    EXPECT_EQ(dejados[0].extension(), ".caida");
+    EXPECT_EQ(permisos(dejados[0]), 0600U);
+    const Informes siguiente(raiz, {});
+    const std::vector<Ruta> terminados = bien(plataforma::listar(raiz / "errores"));
+    ASSERT_EQ(terminados.size(), 1U);
+    EXPECT_EQ(terminados[0].extension(), ".json");
+    EXPECT_EQ(permisos(terminados[0]), 0600U);
+
+    // So is one saved without a crash, in a data folder that it makes.
+    std::filesystem::remove_all(raiz);
+    Informes(raiz, {}).guardar(Informe::nuevo(false, "export", "x"));
+    EXPECT_EQ(permisos(raiz), 0700U);
+    EXPECT_EQ(permisos(raiz / "errores"), 0700U);
+    umask(antes);
 }
 
 }  // namespace

@@ -108,6 +108,11 @@ TEST(Texto, WorksOnCharactersAndSurvivesInvalidBytes) {
     EXPECT_EQ(sanear_utf8("a\xE2\x82z\xFF"), "a\uFFFDz\uFFFD");
     EXPECT_EQ(sanear_terminal("\x1B]52;c;aGk=\x07\r\x7F\u009B2J\xFF\tfin\n"),
               "␛]52;c;aGk=␇␍␡\uFFFD2J\uFFFD\tfin\n");
+    // What turns the writing around, so that "vid\u202Egpj.exe.mp4" would read as a picture.
+    EXPECT_EQ(sanear_terminal("vid\u202Egpj.exe.mp4 \u202A\u202C\u2066\u2069\u200E\u200F\u061C"
+                              "\u05D0\u200D"),
+              "vid<U+202E>gpj.exe.mp4 <U+202A><U+202C><U+2066><U+2069><U+200E><U+200F><U+061C>"
+              "\u05D0\u200D");
     EXPECT_EQ(primeros_caracteres("ñ🎬x", 2), "ñ🎬");
     EXPECT_THAT(lineas("a\r\n\nb\n"), ElementsAre("a", "", "b"));
     EXPECT_THAT(palabras(" uno\u2003dos "), ElementsAre("uno", "dos"));

@@ -129,6 +129,16 @@ TEST(Json, WhatCannotBeStoredIsRefusedForFilesAndMendedForPrinting) {
     EXPECT_FALSE(json::leer<Ruta>(R"("a\u0000b")"));
 }
 
+// A terminal that shows JSON output takes the second control set for commands as it does the
+// first: both are escaped, and read back as they were.
+TEST(Json, EveryControlCodeIsWrittenEscaped) {
+    const std::string codigos = "\x1B[2J\u0080\u009B2J\u009F\u00A0\u0100";
+    const std::string escrito = json::a_texto(codigos);
+    EXPECT_EQ(escrito, R"("\u001b[2J\u0080\u009b2J\u009f)"
+                       "\u00A0\u0100\"");
+    EXPECT_EQ(bien(json::leer<std::string>(escrito)), codigos);
+}
+
 TEST(Json, SettingsReadFieldByFieldLoseOnlyTheBadValues) {
     struct Caso {
         const char* texto;

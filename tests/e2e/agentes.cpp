@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "base/texto.hpp"
 #include "cola/archivo.hpp"
 #include "plataforma/rutas.hpp"
@@ -100,6 +102,21 @@ TEST(Cola, ARefusalAppendsNothing) {
     EXPECT_THAT(error({"cola", "estado", "n2", "hecha"}), HasSubstr("no existe la nota n2"));
     EXPECT_THAT(error({"cola", "avisar", " "}), HasSubstr("El aviso no puede ir vacío"));
     EXPECT_EQ(apoyo::leer(la_cola()), antes);
+}
+
+// An agent's first note on a new install is its first write to the data folder: it makes it, for
+// the person alone.
+TEST(Cola, TheFirstNoteMakesAPrivateDataFolder) {
+    const mode_t antes = umask(022);
+    ASSERT_FALSE(plataforma::existe(apoyo::carpeta_datos()));
+    EXPECT_THAT(texto({"cola", "avisar", "hola"}), HasSubstr("Aviso enviado"));
+    const auto permisos = [](const Ruta& ruta) {
+        return apoyo::bien(plataforma::metadatos(ruta)).permisos;
+    };
+    EXPECT_EQ(permisos(apoyo::carpeta_datos()), 0700U);
+    EXPECT_EQ(permisos(la_cola()), 0600U);
+    EXPECT_THAT(apoyo::leer(la_cola()), HasSubstr("hola"));
+    umask(antes);
 }
 
 TEST(Cola, WatchingPrintsEachWholeLineOfThePerson) {

@@ -242,6 +242,26 @@ TEST(Informes, AValueThatNoEditSetsIsNamedAndTheProjectStillOpens) {
     }
 }
 
+// A copy that stopped a third of the way, with its index whole at the front: it opens and plays,
+// and the render would fail where its samples run past the end of the file.
+TEST(Informes, ValidationNamesAVideoWhoseSamplesLiePastTheEndOfItsFile) {
+    texto(linea("nuevo p.tovel"));
+    const std::string video = apoyo::leer(apoyo::crear_video(
+        "toma.mp4", {.segundos = 3,
+                     .tono = 440,
+                     .opciones = "-c:v libx264 -preset ultrafast -crf 12 -movflags +faststart"}));
+    ASSERT_LT(video.find("moov"), video.find("mdat"));
+    texto(linea("medio p.tovel toma.mp4"));
+    apoyo::escribir("toma.mp4", video.substr(0, video.size() / 3));
+    const std::string problemas = texto(linea("validar p.tovel"));
+    EXPECT_THAT(
+        problemas,
+        testing::MatchesRegex(fmt::format(
+            "medio m1: {}/toma.mp4 se acaba en 0:0[0-9][.,][0-9], antes que sus muestras: el "
+            "archivo está cortado, como lo deja una copia que no terminó",
+            apoyo::carpeta().string())));
+}
+
 TEST(Informes, MarkersAsAListAndAsChapters) {
     crear_montaje();
     EXPECT_EQ(texto(linea("marcadores p.tovel")), "El proyecto no tiene marcadores");
@@ -272,9 +292,11 @@ TEST(Informes, ChaptersNeverOverwriteTheProjectOrItsMedia) {
 }
 
 // A foreign project or note may hold escape sequences that would write the clipboard, set the
-// window's title or clear the screen: every text output shows them instead.
+// window's title or clear the screen, or turn the writing around so that a name reads as another:
+// every text output shows them instead.
 TEST(Informes, ControlCodesInStoredTextsNeverReachTheTerminal) {
-    const std::string codigos = "\x1B]52;c;aGk=\x07\x1B]0;t\x07\x1B[2J\u009B2J";
+    const std::string codigos =
+        "\x1B]52;c;aGk=\x07\x1B]0;t\x07\x1B[2J\u009B2J\u202Egpj.exe\u2066\u200F";
     auto p = crear_montaje();
     p.nombre += codigos;
     p.medios.at("m2").ruta += codigos;
@@ -294,11 +316,19 @@ TEST(Informes, ControlCodesInStoredTextsNeverReachTheTerminal) {
           "validar p.tovel", "en p.tovel 20"}) {
         const std::string dicho = texto(linea(orden));
         EXPECT_THAT(dicho, HasSubstr("␛]52;c;aGk=␇")) << orden;
+        EXPECT_THAT(dicho, HasSubstr("<U+202E>gpj.exe<U+2066><U+200F>")) << orden;
+        for (const char* direccion : {"\u202E", "\u2066", "\u200F"})
+            EXPECT_THAT(dicho, testing::Not(HasSubstr(direccion))) << orden;
         EXPECT_FALSE(std::ranges::any_of(dicho, [](char c) { return c == '\x1B' || c == '\x07'; }))
             << orden;
         EXPECT_THAT(dicho, testing::Not(HasSubstr("\u009B"))) << orden;
     }
     EXPECT_THAT(error(linea("medio p.tovel voz.wav" + codigos)), HasSubstr("voz.wav␛]52"));
+    // JSON output escapes both control sets, and keeps the rest as it is.
+    const std::string en_json = texto(linea("--json marcadores p.tovel"));
+    EXPECT_THAT(en_json, HasSubstr(R"(\u001b]52;c;aGk=\u0007)"));
+    EXPECT_THAT(en_json, HasSubstr(R"(\u009b2J)"
+                                   "\u202Egpj.exe"));
 }
 
 TEST(Informes, ActivityIsMarkedByHand) {

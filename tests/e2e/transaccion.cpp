@@ -287,6 +287,27 @@ TEST(Transaccion, WhatIsWrittenBesideAPrivateProjectOrInTheDataFolderStaysPrivat
     EXPECT_GE(vistos, 2u);
 }
 
+// Made private later, a project takes its history along: the copies kept before hold what it held.
+TEST(Transaccion, AProjectMadePrivateLaterTakesItsWholeHistoryAlong) {
+    namespace fs = std::filesystem;
+    const mode_t antes = umask(022);
+    crear_montaje();
+    texto(linea("marcador p.tovel --en 1"));
+    const auto permisos = [](const Ruta& ruta) {
+        return bien(plataforma::metadatos(ruta)).permisos;
+    };
+    ASSERT_EQ(permisos(historial / "00001-marcador.json"), 0644u);
+    fs::permissions("p.tovel", fs::perms::owner_read | fs::perms::owner_write);
+    texto(linea("marcador p.tovel --en 2"));
+    EXPECT_EQ(permisos(historial), 0700u);
+    EXPECT_THAT(nombres_en(historial),
+                ElementsAre("00001-marcador.json", "00002-marcador.json", "guardado.sha256"));
+    for (const auto& archivo : fs::directory_iterator(historial)) {
+        EXPECT_EQ(permisos(archivo.path()), 0600u) << archivo.path();
+    }
+    umask(antes);
+}
+
 TEST(Transaccion, AnEditMarksTheProjectUnlessItIsATemporaryOne) {
     const Ruta temporal = plataforma::carpeta_temporal() / "t.tovel";
     bien(crear_montaje().guardar(temporal));

@@ -63,6 +63,15 @@ protected:
     const std::string ruta = "p/p.tovel";
 };
 
+// The refusal names the copy that --forzar will really make, past those that are taken.
+TEST_F(Voz, TheRefusalToTranscribeOverAnUnreadableTranscriptNamesTheCopyToBeMade) {
+    apoyo::escribir("p/toma.wav.transcripcion.json", R"({"person":"own"})");
+    apoyo::escribir("p/toma.wav.transcripcion.json.ilegible", "an older one");
+    EXPECT_THAT(error({"voz", "transcribir", "--proyecto", ruta, "--clip", "c1"}),
+                testing::MatchesRegex(".*antes se guarda el archivo como "
+                                      "[^ ]*/toma\\.wav\\.transcripcion\\.json\\.ilegible-2\\."));
+}
+
 TEST_F(Voz, TheResultMeetsItsTargetByAnIndependentMeter) {
     const std::string toma = apoyo::en_fuentes("tests/voz/datos/ruidosa.wav");
     const std::tuple<Palabras, double, int> casos[] = {

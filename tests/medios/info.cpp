@@ -60,6 +60,24 @@ TEST(Info, AWavWhoseHeaderStopsBeforeItsSoundIsRefusedAtOnce) {
     EXPECT_DOUBLE_EQ(bien(leer_info(crear_tono("bien.wav", 0.25))).duracion, 0.25);
 }
 
+// Chunks that say nothing may come before the sound, as many as a writer likes: the file is read,
+// unless there are more than any writer puts, which is said as that.
+TEST(Info, AWavWithManyEmptyChunksBeforeItsSoundIsReadOrNamedForThem) {
+    const std::string tono = leer(crear_tono("tono.wav", 0.25));
+    std::string vacios;
+    for (int i = 0; i < 20'000; ++i) vacios += std::string_view("JUNK\0\0\0\0", 8);
+    escribir("vacios.wav", tono.substr(0, 12) + vacios + tono.substr(12));
+    EXPECT_DOUBLE_EQ(bien(leer_info("vacios.wav")).duracion, 0.25);
+
+    std::string sin_fin;
+    for (int i = 0; i < 1'000'001; ++i) sin_fin += std::string_view("JUNK\0\0\0\0", 8);
+    escribir("sin_fin.wav", tono.substr(0, 12) + sin_fin + tono.substr(12));
+    EXPECT_EQ(error_de(leer_info("sin_fin.wav")),
+              "no se pudo abrir sin_fin.wav: su cabecera WAV sigue con más de 1000000 bloques a "
+              "los 8000012 bytes sin llegar al sonido: ningún programa que graba pone tantos, y no "
+              "se lee más allá");
+}
+
 TEST(Info, ANameIsNeverAProtocolOrAPattern) {
     crear_tono("otro.wav", 1);
     const Ruta corto = crear_tono("corto.wav", 0.25);

@@ -9,6 +9,7 @@
 #include "base/canal.hpp"
 #include "base/texto.hpp"
 #include "plataforma/archivo_json.hpp"
+#include "plataforma/bloqueo.hpp"
 #include "plataforma/vigilante.hpp"
 
 namespace tovel::plataforma {
@@ -114,6 +115,56 @@ TEST(ArchivoJson, ConcurrentChangesAllLandAndAnUnreadableFileIsKept) {
     EXPECT_EQ(bien(leer_archivo_json<std::set<int>>("lista.json")).size(), 8);
     EXPECT_EQ(apoyo::leer("lista.json.ilegible"), "[1, 2, roto");
     EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("lista.json", "lista.json.ilegible"));
+}
+
+// A copy kept aside is named before it is made, by whoever tells the person where it will be.
+TEST(Archivos, ACopyIsKeptAsideUnderTheNameGivenBeforehand) {
+    struct Caso {
+        const char* tomada;  ///< What ".ilegible" already holds; none when it is free.
+        const char* copia;
+    };
+    const Caso casos[] = {
+        {nullptr, "a.json.ilegible"},
+        {"otro", "a.json.ilegible-2"},
+        {"roto", "a.json.ilegible"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.copia);
+        fs::remove_all("c");
+        fs::create_directory("c");
+        fs::current_path("c");
+        apoyo::escribir("a.json", "roto");
+        if (caso.tomada) apoyo::escribir("a.json.ilegible", caso.tomada);
+        EXPECT_EQ(copia_apartada("a.json"), caso.copia);
+        EXPECT_EQ(bien(apartar_copia("a.json")), caso.copia);
+        EXPECT_EQ(apoyo::leer(caso.copia), "roto");
+        EXPECT_EQ(apoyo::leer("a.json"), "roto");
+        fs::current_path("..");
+    }
+}
+
+// A settings file that grew past any size such a file has is moved aside whole, never read into
+// memory nor copied.
+TEST(ArchivoJson, AHugeSettingsFileIsMovedAsideUnread) {
+    { std::ofstream("ajustes.json") << "{"; }
+    fs::resize_file("ajustes.json", uint64_t{100} << 30);
+    const auto leido = leer_o_apartar<json::Valor>("ajustes.json");
+    EXPECT_TRUE(leido.hallado);
+    EXPECT_EQ(leido.error, "File too large");
+    EXPECT_EQ(leido.copia, Ruta("ajustes.json.ilegible"));
+    EXPECT_FALSE(leer_archivo_json("ajustes.json.ilegible"));
+    EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("ajustes.json.ilegible"));
+}
+
+// Every wait for a lock ends, and says why: a holder that never lets go is no reason to hang.
+TEST(Bloqueo, AWaitForALockHeldForTooLongGivesUpAndSaysWhy) {
+    fs::create_directory("estilos");
+    const auto tenido = bien(Bloqueo::probar("estilos"));
+    ASSERT_TRUE(tenido);
+    const auto tomado = Bloqueo::tomar("estilos", std::chrono::milliseconds(50));
+    ASSERT_FALSE(tomado);
+    EXPECT_EQ(tomado.error().texto(),
+              "estilos: another program kept it locked for longer than it was waited for");
 }
 
 TEST(Rutas, SameFileIsIdentityAndInsideIsByComponents) {

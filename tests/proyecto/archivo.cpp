@@ -239,6 +239,16 @@ TEST(Cerrojo, HoldsAcrossSavesAndLinksAndGivesUpInTime) {
     i18n::cambiar_idioma("es");
 }
 
+// A folder that several programs fill is waited for as a project is: with a limit, and a reason.
+TEST(Cerrojo, AFoldersLockGivesUpInTimeToo) {
+    fs::create_directory("estilos");
+    const auto tenido = bien(plataforma::Bloqueo::probar("estilos"));
+    ASSERT_TRUE(tenido);
+    EXPECT_EQ(error_de(tomar_avisando("estilos", std::chrono::milliseconds(5))),
+              "estilos: otro programa está cambiando la carpeta y no la soltó en 0,005 s; "
+              "ciérralo o espera a que acabe, y vuelve a intentarlo");
+}
+
 TEST(Modelo, NewIdsFollowTheLargestNumberAnywhere) {
     Proyecto p = Proyecto::nuevo("p");
     for (const char* id : {"c2", "c+9", "c007", "cx", "c", "c-40", "c99999999999999999999"}) {

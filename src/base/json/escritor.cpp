@@ -10,7 +10,16 @@ namespace {
 
 void anadir_entrecomillado(std::string& salida, std::string_view texto) {
     salida += '"';
-    for (const char c : texto) {
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        // The second control set (U+0080 to U+009F), escaped as the first is: a terminal that
+        // shows the output may take them for commands.
+        if (c == '\xC2' && i + 1 < texto.size() &&
+            static_cast<unsigned char>(texto[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(texto[i + 1]) <= 0x9F) {
+            salida += fmt::format("\\u{:04x}", static_cast<unsigned char>(texto[++i]));
+            continue;
+        }
         switch (c) {
             case '"': salida += "\\\""; break;
             case '\\': salida += "\\\\"; break;

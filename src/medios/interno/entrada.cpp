@@ -15,8 +15,40 @@ extern "C" {
 namespace tovel::medios {
 namespace {
 
-/// More chunks than any writer puts before the sound: past them the file is walked no further.
-constexpr int mas_bloques_wav = 10'000;
+/// More chunks than any writer puts before the sound: past them the file is walked no further, and
+/// is refused as one that claims so many.
+constexpr int mas_bloques_wav = 1'000'000;
+
+/// The bytes of a file at any place, read a large piece at a time: a walk from chunk to chunk
+/// costs one read for thousands of small ones.
+class Lectura {
+public:
+    explicit Lectura(plataforma::Archivo& archivo) : archivo_(archivo) {}
+
+    /// Fills `destino` from `posicion`; false when the file ends before.
+    bool leer(uint64_t posicion, std::span<char> destino) {
+        if (posicion < desde_ || posicion + destino.size() > desde_ + pieza_.size()) {
+            pieza_.resize(64 * 1024);
+            if (!archivo_.ir_a(posicion)) return false;
+            pieza_.resize(archivo_.leer(pieza_).value_or(0));
+            desde_ = posicion;
+        }
+        if (posicion + destino.size() > desde_ + pieza_.size()) return false;
+        std::memcpy(destino.data(), pieza_.data() + (posicion - desde_), destino.size());
+        return true;
+    }
+
+private:
+    plataforma::Archivo& archivo_;
+    std::string pieza_;
+    uint64_t desde_ = 0;
+};
+
+/// How the walk over a WAV file's chunks ended.
+struct CabeceraWav {
+    uint64_t fin = 0;         ///< Where the last readable chunk ends.
+    bool demasiados = false;  ///< It went on past `mas_bloques_wav`.
+};
 
 uint32_t numero_wav(std::string_view bytes, bool grande) {
     uint32_t valor = 0;
@@ -30,7 +62,7 @@ uint32_t numero_wav(std::string_view bytes, bool grande) {
 /// Where the chunks of a WAV file stop before its sound, as a recorder killed before its data chunk
 /// leaves them; none when it is no WAV or its sound is there. The demuxer would walk such a file
 /// eight bytes at a time to its end; this reads a few bytes for each chunk, however large the file.
-std::optional<uint64_t> fin_de_cabecera_wav(const Ruta& ruta) {
+std::optional<CabeceraWav> fin_de_cabecera_wav(const Ruta& ruta) {
     auto archivo = plataforma::Archivo::abrir(ruta, plataforma::Archivo::Modo::Leer);
     if (!archivo) return std::nullopt;
     std::string bloque(12, '\0');
@@ -44,14 +76,21 @@ std::optional<uint64_t> fin_de_cabecera_wav(const Ruta& ruta) {
     const auto legible = [](char c) { return c >= ' ' && c <= '~'; };
     uint64_t posicion = 12, fin_bueno = 12;
     bloque.resize(8);
-    for (int bloques = 0; bloques < mas_bloques_wav; ++bloques) {
-        if (!archivo->ir_a(posicion) || archivo->leer(bloque).value_or(0) < bloque.size()) break;
+    Lectura lectura(*archivo);
+    for (int bloques = 0;; ++bloques) {
+        if (!lectura.leer(posicion, bloque)) break;
         if (bloque.starts_with("data")) return std::nullopt;
+        const bool es_bloque = std::ranges::all_of(bloque.substr(0, 4), legible);
+        // Past so many, chunks that are chunks are too many; zeros are where the recording stopped.
+        if (bloques == mas_bloques_wav) {
+            if (es_bloque) return CabeceraWav{.fin = posicion, .demasiados = true};
+            break;
+        }
         const uint64_t tamano = numero_wav(std::string_view(bloque).substr(4), grande);
         posicion += 8 + tamano + (tamano & 1U);
-        if (std::ranges::all_of(bloque.substr(0, 4), legible)) fin_bueno = posicion;
+        if (es_bloque) fin_bueno = posicion;
     }
-    return std::min(fin_bueno, archivo->tamano().value_or(fin_bueno));
+    return CabeceraWav{.fin = std::min(fin_bueno, archivo->tamano().value_or(fin_bueno))};
 }
 
 }  // namespace
@@ -66,11 +105,16 @@ ResultadoMedios<Entrada> abrir_entrada(const Ruta& ruta) {
     if (std::filesystem::is_other(ruta, error)) {
         return fallo(ErrorMedios::abrir(ruta, "no es un archivo"));
     }
-    if (const auto fin = fin_de_cabecera_wav(ruta)) {
+    if (const auto cabecera = fin_de_cabecera_wav(ruta)) {
         return fallo(ErrorMedios::abrir(
-            ruta, fmt::format("la cabecera WAV acaba a los {} bytes sin llegar al sonido, como la "
-                              "deja una grabación cortada antes de empezar",
-                              *fin)));
+            ruta, cabecera->demasiados
+                      ? fmt::format("su cabecera WAV sigue con más de {} bloques a los {} bytes sin "
+                                    "llegar al sonido: ningún programa que graba pone tantos, y no "
+                                    "se lee más allá",
+                                    mas_bloques_wav, cabecera->fin)
+                      : fmt::format("la cabecera WAV acaba a los {} bytes sin llegar al sonido, "
+                                    "como la deja una grabación cortada antes de empezar",
+                                    cabecera->fin)));
     }
     const Silencio silencio;  // A failure is told once, by the error.
     Diccionario opciones;

@@ -1,6 +1,8 @@
 #include "plataforma/archivos.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -118,8 +120,14 @@ ResultadoArchivo<> Archivo::sincronizar() {
 
 ResultadoArchivo<> anadir_linea(const Ruta& ruta, std::string_view linea, unsigned permisos) {
     auto archivo = INTENTAR(Archivo::abrir(ruta, Archivo::Modo::Anadir, permisos));
-    // Without the lock, another program's append in progress would look like a torn line.
-    sin_interrupcion([&] { return flock(descriptor(archivo), LOCK_EX); });
+    // Without the lock, another program's append in progress would look like a torn line. Appends
+    // take a moment: one held for longer is held by something that will not let go.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sin_interrupcion([&] { return flock(descriptor(archivo), LOCK_EX | LOCK_NB); }) != 0 &&
+           errno == EWOULDBLOCK) {
+        if (std::chrono::steady_clock::now() >= limite) return fallo_de_sistema(ruta, ETIMEDOUT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     char ultimo = '\n';
     if (const uint64_t tamano = INTENTAR(archivo.tamano()); tamano > 0) {
         INTENTAR(archivo.ir_a(tamano - 1));
@@ -143,6 +151,15 @@ ResultadoArchivo<Metadatos> metadatos(const Ruta& ruta) {
     struct stat datos {};
     if (stat(ruta.c_str(), &datos) != 0) return fallo_de_sistema(ruta);
     return metadatos_de(datos);
+}
+
+ResultadoArchivo<> limitar_permisos(const Ruta& ruta, unsigned permisos) {
+    struct stat datos {};
+    if (lstat(ruta.c_str(), &datos) != 0) return fallo_de_sistema(ruta);
+    const mode_t limitados = datos.st_mode & 07777 & (permisos | ~mode_t{0777});
+    if (S_ISLNK(datos.st_mode) || limitados == (datos.st_mode & 07777)) return {};
+    if (chmod(ruta.c_str(), limitados) != 0) return fallo_de_sistema(ruta);
+    return {};
 }
 
 ResultadoArchivo<Metadatos> metadatos_sin_seguir(const Ruta& ruta) {

@@ -1,5 +1,7 @@
 #include "plataforma/bloqueo.hpp"
 
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,6 +10,8 @@
 
 namespace tovel::plataforma {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// Null when it is taken and `operacion` does not wait.
 ResultadoArchivo<std::shared_ptr<Descriptor>> bloquear(const Ruta& ruta, int operacion) {
@@ -33,8 +37,14 @@ ResultadoArchivo<std::shared_ptr<Descriptor>> bloquear(const Ruta& ruta, int ope
 
 }  // namespace
 
-ResultadoArchivo<Bloqueo> Bloqueo::tomar(const Ruta& ruta) {
-    return Bloqueo(INTENTAR(bloquear(ruta, LOCK_EX)));
+ResultadoArchivo<Bloqueo> Bloqueo::tomar(const Ruta& ruta, std::chrono::milliseconds espera) {
+    const auto limite = std::chrono::steady_clock::now() + espera;
+    for (auto pausa = std::chrono::milliseconds(1);; pausa = std::min(2 * pausa, 50ms)) {
+        if (auto nativo = INTENTAR(bloquear(ruta, LOCK_EX | LOCK_NB))) return Bloqueo(nativo);
+        const auto ahora = std::chrono::steady_clock::now();
+        if (ahora >= limite) return fallo_de_sistema(ruta, ETIMEDOUT);
+        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(pausa, limite - ahora));
+    }
 }
 
 ResultadoArchivo<std::optional<Bloqueo>> Bloqueo::probar(const Ruta& ruta) {

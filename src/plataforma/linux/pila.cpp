@@ -99,14 +99,20 @@ std::string_view nombre_de_senal(int senal) {
     }
 }
 
+/// The report's folder and the data folder that holds it are made private, as every other writer
+/// of the data folder makes them; the folders above, as any program would.
 void crear_carpetas_en_caida(const std::string& carpeta) {
     std::array<char, 4096> camino{};
     if (carpeta.size() >= camino.size()) return;
+    const size_t raiz = carpeta.rfind('/');
+    const size_t privadas_desde =
+        raiz == std::string::npos || raiz == 0 ? 0 : carpeta.rfind('/', raiz - 1);
     for (size_t i = 1; i <= carpeta.size(); ++i) {
         if (i != carpeta.size() && carpeta[i] != '/') continue;
         std::memcpy(camino.data(), carpeta.data(), i);
         camino[i] = '\0';
-        mkdir(camino.data(), 0755);
+        mkdir(camino.data(),
+              privadas_desde == std::string::npos || i > privadas_desde ? 0700 : 0777);
     }
 }
 
@@ -162,7 +168,7 @@ void escribir_informe(const PlantillaDeCaida& plantilla, int senal) {
     ruta[carpeta.size()] = '/';
     std::memcpy(ruta.data() + carpeta.size() + 1, plantilla.nombre.c_str(),
                 plantilla.nombre.size() + 1);
-    const int archivo = open(ruta.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int archivo = open(ruta.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (archivo < 0) return;
 
     timespec ahora{};

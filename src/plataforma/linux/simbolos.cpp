@@ -1,11 +1,14 @@
 // Names for the calls of a stack, from the symbol tables of the ELF files that hold them.
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <cxxabi.h>
 #include <elf.h>
@@ -14,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "base/texto.hpp"
+#include "base/tiempo.hpp"
 #include "base/utiles.hpp"
 #include "plataforma/linux/posix.hpp"
 #include "plataforma/pila.hpp"
@@ -21,6 +25,19 @@
 
 namespace tovel::plataforma {
 namespace {
+
+// A report names the files of its stack, and a later start reads them: these bound what a file
+// that is not what it claims can make that start do.
+/// Larger than any program or library a person runs.
+constexpr uint64_t tamano_maximo_elf = uint64_t{4} << 30;
+/// A linked file has a few dozen sections, and one table of each kind.
+constexpr uint64_t secciones_maximas = 4096;
+/// Symbols read from one table: more than any program has.
+constexpr uint64_t simbolos_maximos = uint64_t{1} << 22;
+/// Functions kept from one table, which bounds the memory that naming a stack takes.
+constexpr size_t funciones_maximas = size_t{1} << 20;
+/// Lines of a stack that are named; `backtrace` gives far fewer.
+constexpr size_t llamadas_maximas = 256;
 
 /// A whole file mapped for reading, as long as it lives.
 class Mapeado {
@@ -31,11 +48,13 @@ public:
 
     /// None when the file cannot be mapped, or was changed after `hasta` (seconds since 1970).
     static std::unique_ptr<Mapeado> abrir(const Ruta& ruta, std::optional<int64_t> hasta) {
-        const Descriptor archivo(
-            sin_interrupcion([&] { return open(ruta.c_str(), O_RDONLY | O_CLOEXEC); }));
+        // Without O_NONBLOCK, a report naming a pipe would stop the start that reads it.
+        const Descriptor archivo(sin_interrupcion(
+            [&] { return open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }));
         struct stat datos {};
         if (!archivo || fstat(*archivo, &datos) != 0 || !S_ISREG(datos.st_mode) ||
-            datos.st_size <= 0 || (hasta && datos.st_mtim.tv_sec > *hasta)) {
+            datos.st_size <= 0 || static_cast<uint64_t>(datos.st_size) > tamano_maximo_elf ||
+            (hasta && datos.st_mtim.tv_sec > *hasta)) {
             return nullptr;
         }
         const auto largo = static_cast<size_t>(datos.st_size);
@@ -72,41 +91,107 @@ struct Simbolo {
     uint64_t desde = 0;
 };
 
-/// The function of `elf` whose code holds `direccion`, an address of the file as it is linked:
-/// from its full symbol table, else from the one that it exports.
-std::optional<Simbolo> funcion_en(const Mapeado& elf, uint64_t direccion) {
+/// Whether the time given to naming a stack has run out; looked at now and then, since the clock
+/// costs more than a symbol.
+class Plazo {
+public:
+    explicit Plazo(std::optional<base::Instante> limite) : limite_(limite) {}
+
+    bool agotado() {
+        if (agotado_ || !limite_ || ++vueltas_ % 4096 != 0) return agotado_;
+        agotado_ = base::Reloj::now() >= *limite_;
+        return agotado_;
+    }
+
+private:
+    std::optional<base::Instante> limite_;
+    uint64_t vueltas_ = 0;
+    bool agotado_ = false;
+};
+
+/// A function of a symbol table, and its place in it.
+struct Funcion {
+    uint64_t desde = 0, tamano = 0, orden = 0;
+    std::string_view nombre;
+};
+
+/// The named functions of the first table of that kind in `elf`, sorted by where they start, so
+/// that each call of a stack is found without reading the table again.
+std::vector<Funcion> funciones_de(const Mapeado& elf, uint32_t tipo, Plazo& plazo) {
     const auto cabecera = elf.leer<Elf64_Ehdr>(0);
     if (!cabecera || std::memcmp(cabecera->e_ident, ELFMAG, SELFMAG) != 0 ||
         cabecera->e_ident[EI_CLASS] != ELFCLASS64 || cabecera->e_shentsize != sizeof(Elf64_Shdr)) {
-        return std::nullopt;
+        return {};
     }
     const auto seccion = [&](uint64_t indice) -> std::optional<Elf64_Shdr> {
         if (indice >= cabecera->e_shnum) return std::nullopt;
         return elf.leer<Elf64_Shdr>(cabecera->e_shoff + indice * sizeof(Elf64_Shdr));
     };
-    for (const uint32_t tipo : {SHT_SYMTAB, SHT_DYNSYM}) {
-        for (uint64_t i = 0; i < cabecera->e_shnum; ++i) {
-            const auto tabla = seccion(i);
-            if (!tabla || tabla->sh_type != tipo) continue;
-            const auto nombres = seccion(tabla->sh_link);
-            if (!nombres) continue;
-            for (uint64_t j = 0; j < tabla->sh_size / sizeof(Elf64_Sym); ++j) {
-                const auto simbolo = elf.leer<Elf64_Sym>(tabla->sh_offset + j * sizeof(Elf64_Sym));
-                if (!simbolo) break;
-                const auto clase = ELF64_ST_TYPE(simbolo->st_info);
-                if ((clase != STT_FUNC && clase != STT_GNU_IFUNC) ||
-                    simbolo->st_shndx == SHN_UNDEF || direccion < simbolo->st_value ||
-                    direccion - simbolo->st_value >= simbolo->st_size) {
-                    continue;
-                }
-                const auto nombre = elf.texto(nombres->sh_offset + simbolo->st_name,
-                                              nombres->sh_offset + nombres->sh_size);
-                if (!nombre.empty()) return Simbolo{std::string(nombre), simbolo->st_value};
-            }
+    // Only the first table of its kind: a file that claims more is not one that ran.
+    std::optional<Elf64_Shdr> tabla;
+    const uint64_t secciones = std::min<uint64_t>(cabecera->e_shnum, secciones_maximas);
+    for (uint64_t i = 0; i < secciones && !tabla; ++i) {
+        tabla = seccion(i);
+        if (tabla && tabla->sh_type != tipo) tabla.reset();
+    }
+    const auto nombres = tabla ? seccion(tabla->sh_link) : std::nullopt;
+    if (!nombres) return {};
+    std::vector<Funcion> funciones;
+    const uint64_t simbolos =
+        std::min<uint64_t>(tabla->sh_size / sizeof(Elf64_Sym), simbolos_maximos);
+    for (uint64_t j = 0; j < simbolos && !plazo.agotado(); ++j) {
+        const auto simbolo = elf.leer<Elf64_Sym>(tabla->sh_offset + j * sizeof(Elf64_Sym));
+        if (!simbolo) break;
+        const auto clase = ELF64_ST_TYPE(simbolo->st_info);
+        if ((clase != STT_FUNC && clase != STT_GNU_IFUNC) || simbolo->st_shndx == SHN_UNDEF ||
+            simbolo->st_size == 0) {
+            continue;
+        }
+        const auto nombre =
+            elf.texto(nombres->sh_offset + simbolo->st_name, nombres->sh_offset + nombres->sh_size);
+        if (nombre.empty()) continue;
+        if (funciones.size() == funciones_maximas) break;
+        funciones.push_back({simbolo->st_value, simbolo->st_size, j, nombre});
+    }
+    std::ranges::sort(funciones, {}, [](const Funcion& f) { return std::pair(f.desde, f.orden); });
+    return funciones;
+}
+
+/// The one that holds `direccion`, the first in its table when several do. Functions hardly ever
+/// overlap, so only a few of those that start before the address are looked at.
+const Funcion* funcion_en(const std::vector<Funcion>& funciones, uint64_t direccion) {
+    constexpr int vecinas = 16;
+    auto despues = std::ranges::upper_bound(funciones, direccion, {}, &Funcion::desde);
+    const Funcion* hallada = nullptr;
+    for (int i = 0; i < vecinas && despues != funciones.begin(); ++i) {
+        const Funcion& antes = *--despues;
+        if (direccion - antes.desde < antes.tamano && (!hallada || antes.orden < hallada->orden)) {
+            hallada = &antes;
         }
     }
-    return std::nullopt;
+    return hallada;
 }
+
+/// One file of a stack: mapped, and its functions read once, from its full symbol table and from
+/// the one that it exports.
+struct ArchivoDePila {
+    std::unique_ptr<Mapeado> elf;
+    std::optional<std::array<std::vector<Funcion>, 2>> funciones;
+
+    /// The function whose code holds `direccion`, an address of the file as it is linked.
+    std::optional<Simbolo> funcion(uint64_t direccion, Plazo& plazo) {
+        if (!elf) return std::nullopt;
+        if (!funciones) {
+            funciones = {funciones_de(*elf, SHT_SYMTAB, plazo),
+                         funciones_de(*elf, SHT_DYNSYM, plazo)};
+        }
+        for (const auto& tabla : *funciones) {
+            if (const Funcion* hallada = funcion_en(tabla, direccion))
+                return Simbolo{std::string(hallada->nombre), hallada->desde};
+        }
+        return std::nullopt;
+    }
+};
 
 std::string legible(const std::string& nombre) {
     int estado = 0;
@@ -129,10 +214,10 @@ class Archivos {
 public:
     explicit Archivos(std::optional<int64_t> hasta) : hasta_(hasta) {}
 
-    const Mapeado* de(std::string_view nombre) {
+    ArchivoDePila& de(std::string_view nombre) {
         auto [lugar, nuevo] = abiertos_.try_emplace(std::string(nombre));
-        if (nuevo) lugar->second = Mapeado::abrir(ruta_de(nombre), hasta_);
-        return lugar->second.get();
+        if (nuevo) lugar->second.elf = Mapeado::abrir(ruta_de(nombre), hasta_);
+        return lugar->second;
     }
 
 private:
@@ -143,13 +228,13 @@ private:
     }
 
     std::optional<int64_t> hasta_;
-    std::map<std::string, std::unique_ptr<Mapeado>, std::less<>> abiertos_;
+    std::map<std::string, ArchivoDePila, std::less<>> abiertos_;
 };
 
 /// One line as `backtrace_symbols` writes it, "file(symbol+0xoffset) [0xaddress]" (without the
 /// space from `backtrace_symbols_fd`), where the offset is from the symbol, or from the file's
 /// start when no symbol is named.
-std::string con_nombre(std::string_view linea, Archivos& archivos) {
+std::string con_nombre(std::string_view linea, Archivos& archivos, Plazo& plazo) {
     size_t direccion = linea.rfind('[');
     if (direccion != std::string_view::npos && direccion > 0 && linea[direccion - 1] == ' ') {
         --direccion;
@@ -169,11 +254,12 @@ std::string con_nombre(std::string_view linea, Archivos& archivos) {
     std::string simbolo(dentro.substr(0, mas));
     uint64_t desde_simbolo = *desplazamiento;
     if (simbolo.empty()) {
-        const Mapeado* elf = archivos.de(linea.substr(0, abre));
         // A return address: the call is the byte before, which may end a function that never
         // returns.
         const auto funcion =
-            elf && *desplazamiento > 0 ? funcion_en(*elf, *desplazamiento - 1) : std::nullopt;
+            *desplazamiento > 0
+                ? archivos.de(linea.substr(0, abre)).funcion(*desplazamiento - 1, plazo)
+                : std::nullopt;
         if (!funcion) return std::string(linea);
         simbolo = funcion->nombre;
         desde_simbolo = *desplazamiento - funcion->desde;
@@ -184,11 +270,15 @@ std::string con_nombre(std::string_view linea, Archivos& archivos) {
 
 }  // namespace
 
-std::string con_nombres(std::string_view pila, std::optional<int64_t> hasta) {
+std::string con_nombres(std::string_view pila, std::optional<int64_t> hasta,
+                        std::optional<base::Instante> limite) {
     Archivos archivos(hasta);
+    Plazo plazo(limite);
     std::string nombrada;
+    size_t llamadas = 0;
     for (const std::string_view linea : base::lineas(pila)) {
-        nombrada += con_nombre(linea, archivos);
+        const bool nombrar = ++llamadas <= llamadas_maximas && !plazo.agotado();
+        nombrada += nombrar ? con_nombre(linea, archivos, plazo) : std::string(linea);
         nombrada += '\n';
     }
     return base::sanear_utf8(nombrada);

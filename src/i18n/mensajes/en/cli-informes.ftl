@@ -33,6 +33,7 @@ cli-medio-no-existe = medium { $id }: { $ruta } does not exist
 cli-transicion-no-compila = clip { $clip }: transition “{ $transicion }” does not compile ({ $error }); another is drawn in its place
 cli-medio-no-es-archivo = medium { $id }: { $ruta } is not a file (it is a folder, a device or a pipe)
 cli-medio-no-abre = medium { $id }: { $ruta } does not open as media of its kind
+cli-medio-cortado = medium { $id }: { $ruta } ends at { $corte }, before its samples do: the file is cut short, as a copy that did not finish leaves it
 
 cli-sin-marcadores = The project has no markers
 cli-capitulos-intro = Introduction

@@ -33,6 +33,7 @@ cli-medio-no-existe = medio { $id }: no existe { $ruta }
 cli-transicion-no-compila = clip { $clip }: la transición «{ $transicion }» no compila ({ $error }); se dibuja otra en su lugar
 cli-medio-no-es-archivo = medio { $id }: { $ruta } no es un archivo (es una carpeta, un dispositivo o una tubería)
 cli-medio-no-abre = medio { $id }: { $ruta } no se abre como un medio de su tipo
+cli-medio-cortado = medio { $id }: { $ruta } se acaba en { $corte }, antes que sus muestras: el archivo está cortado, como lo deja una copia que no terminó
 
 cli-sin-marcadores = El proyecto no tiene marcadores
 cli-capitulos-intro = Introducción

@@ -56,8 +56,13 @@ class Recuento {
 public:
     explicit Recuento(size_t cuantas) : huecos_(std::bit_ceil(std::max<size_t>(2 * cuantas, 16))) {}
 
-    void anadir(uint64_t clave) { ++buscar(clave).second; }
-    /// Whether it was there, and takes one away.
+    void anadir(uint64_t clave) {
+        auto& hueco = buscar(clave);
+        hueco.first = clave | 1;
+        ++hueco.second;
+    }
+    /// Whether it was there, and takes one away. A key that was never added takes no slot, so the
+    /// table never fills.
     bool quitar(uint64_t clave) {
         auto& hueco = buscar(clave);
         if (hueco.second == 0) return false;
@@ -66,16 +71,13 @@ public:
     }
 
 private:
+    /// Its slot, or the empty one where it would go.
     std::pair<uint64_t, uint32_t>& buscar(uint64_t clave) {
         clave |= 1;  // Zero marks an empty slot.
         const size_t mascara = huecos_.size() - 1;
         for (size_t i = clave & mascara;; i = (i + 1) & mascara) {
             auto& hueco = huecos_[i];
-            if (hueco.first == clave) return hueco;
-            if (hueco.first == 0) {
-                hueco.first = clave;
-                return hueco;
-            }
+            if (hueco.first == clave || hueco.first == 0) return hueco;
         }
     }
 

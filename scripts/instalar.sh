@@ -27,6 +27,8 @@ poner_whisper() {
     cat > "$destino/tovel-whisper" <<FIN
 #!/bin/sh
 aqui=\$(dirname "\$(readlink -f "\$0")")/whisper
+# The recogniser's threads sleep while they wait, unless whoever started it chose otherwise.
+export OMP_WAIT_POLICY=\${OMP_WAIT_POLICY:-passive}
 TOVEL_MOTORES_GGML=\$aqui/ggml/backends0 exec "\$aqui/$(basename "$cargador")" \\
     --inhibit-rpath '' --library-path "\$aqui" "\$aqui/tovel-whisper" "\$@"
 FIN

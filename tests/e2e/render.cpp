@@ -52,8 +52,11 @@ TEST_F(Render, OnlyAFrameThatIsComposedOpensTheGpu) {
     texto({"clip", "video.tovel", "video.mp4", "--desde", "0,5", "--duracion", "0,5"});
     EXPECT_THAT(texto(render({"--salida", "cortes.mp4"})), testing::StartsWith("Exportado "));
 
+    // Plain texts over the picture are laid on it without the engine; a blur needs it.
     texto({"texto", "video.tovel", "encima", "--en", "0", "--duracion", "0,2"});
-    EXPECT_THAT(error(render({"--salida", "texto.mp4"})), HasSubstr("GPU"));
+    EXPECT_THAT(texto(render({"--salida", "texto.mp4"})), testing::StartsWith("Exportado "));
+    texto({"desenfocar", "video.tovel", "c1", "4"});
+    EXPECT_THAT(error(render({"--salida", "borroso.mp4"})), HasSubstr("GPU"));
 }
 
 TEST_F(Render, AShaderFromOutsideNeitherCrashesNorFailsInSilence) {

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -334,11 +335,19 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
 /// the thread they wait for needs, as soon as other work shares it: they are told to sleep, unless
 /// whoever started this one chose otherwise. The threading library reads the choice once, when it
 /// is loaded: that is when the backends are, unless this build was linked against it, and then this
-/// program starts again to let it read the choice.
+/// program starts again to let it read the choice. Started through its loader, as an installed copy
+/// is, this process's image is the loader's: there the script that starts it makes the choice.
 void esperar_sin_girar(char** argv) {
     if (std::getenv("OMP_WAIT_POLICY")) return;
     setenv("OMP_WAIT_POLICY", "passive", 1);
-    if (dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD)) execv("/proc/self/exe", argv);
+    void* const hilos = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!hilos) return;
+    dlclose(hilos);
+    std::error_code error;
+    const auto imagen = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && std::filesystem::equivalent(imagen, argv[0], error)) {
+        execv(imagen.c_str(), argv);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <set>
 
 #include "apoyo/medios.hpp"
@@ -237,11 +239,21 @@ TEST(Grabar, TheSeparateWindowsKeysDriveTheTake) {
 }
 
 TEST(Limpiar, AReviewOfManyProposalsKeepsClearOfTheToolbarInBothSizes) {
+    // Each word is said in the first 0.2 s of its 0.3, so that every filler stands in quiet.
+    constexpr int hercios = 48000, palabras = 200;
     std::string dicho;
-    for (int i = 0; i < 100; ++i) dicho += "eh hola ";
+    std::vector<float> muestras(palabras * hercios * 3 / 10);
+    for (int i = 0; i < palabras; ++i) {
+        dicho += i % 2 == 0 ? "eh " : "hola ";
+        for (int k = 0; k < hercios / 5; ++k) {
+            muestras[(i * hercios * 3 / 10) + k] =
+                0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 220 * k / hercios));
+        }
+    }
     for (const ui::Punto tamano : {ui::Punto{1500, 900}, ui::Punto{1280, 720}}) {
         Editor editor({.abrir = crear_proyecto("larga"), .tamano = tamano});
-        const Ruta toma = apoyo::crear_tono(editor.sesion().carpeta() / "toma.wav", 61);
+        const Ruta toma =
+            apoyo::crear_audio(editor.sesion().carpeta() / "toma.wav", muestras, hercios, 1);
         transcribir(toma, dicho);
         poner_clip(editor.sesion(), toma);
         editor.clic("limpiar-boton");

@@ -5,8 +5,9 @@
 // proposals. The Spanish takes, clean and noisy as recorded, are joined again and again into one
 // take of ten minutes whose noise changes, which goes through `tovel voz procesar` first as a
 // person would; beside it, the same takes one at a time (the noisy ones processed too). For both:
-// the planted cuts found, the kept speech that the proposals cut, the time against the takes'
-// length and the peak memory.
+// the planted cuts found among those that the recogniser's words hold (a filler it never wrote is
+// counted apart), the kept speech that the proposals cut, the time against the takes' length and
+// the peak memory.
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +18,7 @@
 #include "base/json/json.hpp"
 #include "medir.hpp"
 #include "plataforma/procesos.hpp"
+#include "proyecto/transcripcion.hpp"
 #include "voz/limpieza.hpp"
 
 using namespace tovel;
@@ -79,14 +81,21 @@ Limpieza limpiar(const std::string& carpeta, const std::string& audio, const apo
     std::vector<std::string> muletillas;
     for (const auto& muletilla : voz::limpieza::muletillas_por_defecto())
         muletillas.push_back(muletilla.texto);
-    limpieza.puntos = apoyo::puntuar(toma, cortes, muletillas);
+    // A filler that the recogniser never wrote cannot be found by the words: it is judged apart.
+    const auto transcripcion =
+        apoyo::bien(proyecto::Transcripcion::leer(audio + ".transcripcion.json"));
+    limpieza.puntos =
+        apoyo::puntuar(toma, cortes, muletillas, apoyo::oidas(transcripcion.palabras));
     return limpieza;
 }
 
 /// `meta` is the share of planted cuts to find, and the kept speech to cut at most per minute.
 void informar(std::string_view cuales, const Limpieza& limpieza, double hallados, double cortada) {
     const auto& puntos = limpieza.puntos;
-    medir::dato(fmt::format("{}: planted cuts", cuales), static_cast<double>(puntos.plantados), "");
+    medir::dato(fmt::format("{}: planted cuts that the recogniser's words hold", cuales),
+                static_cast<double>(puntos.plantados), "");
+    medir::dato(fmt::format("{}: planted list fillers that the recogniser did not write", cuales),
+                static_cast<double>(puntos.sin_escribir), "");
     medir::como_poco(fmt::format("{}: of them found", cuales), compartir(limpieza), hallados, "%");
     for (const auto& [tipo, cuenta] : puntos.por_tipo) {
         medir::dato(fmt::format("{}: {}s found", cuales, tipo),

@@ -89,6 +89,23 @@ bool ContextoPalabras::sin_voz_propia(size_t i) const {
            nucleos(*voz_, anterior.t0, palabra.t1) <= silabas(formas_[i - 1]);
 }
 
+std::vector<double> ContextoPalabras::huecos_en_palabras() const {
+    constexpr double hueco = 0.04;  // a break, as between words
+    std::vector<double> huecos;
+    if (!voz_) return huecos;
+    for (size_t i = 0; i < size(); ++i) {
+        const proyecto::Palabra& palabra = palabras_[i];
+        if (silabas(formas_[i]) < 2) continue;
+        const auto tramos = silencios::tramos_de_voz(*voz_, palabra.t0, palabra.t1, hueco);
+        for (size_t k = 1; k < tramos.size(); ++k) {
+            if (tramos[k - 1].hasta > palabra.t0 && tramos[k].desde < palabra.t1)
+                huecos.push_back(tramos[k].desde - tramos[k - 1].hasta);
+        }
+    }
+    std::ranges::sort(huecos, std::greater());
+    return huecos;
+}
+
 std::string ContextoPalabras::texto_de(size_t desde, size_t hasta) const {
     std::vector<std::string_view> textos;
     for (size_t i = desde; i < hasta; ++i) textos.push_back(base::recortar(palabras_[i].texto));

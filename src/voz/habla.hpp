@@ -25,6 +25,8 @@ struct CorteDePalabras {
         bool enteras = false;  ///< Both are the same words, whose ends are where they are said.
     };
     std::optional<DosTomas> tomas;
+    /// Of a filler, where it counts as one.
+    Lugar lugar = Lugar::Siempre;
 };
 
 /// How many syllables the voice from `desde` to `hasta` holds, by its level.
@@ -50,6 +52,10 @@ public:
     /// A short last word before a pause that the voice does not bear out: the recogniser ended a
     /// phrase with a word it only guessed, on the tail of the word before.
     bool sin_voz_propia(size_t i) const;
+
+    /// The breaks in the voice that this speaker makes within a word, where a stop closes, in
+    /// seconds, longest first: a pause between words is longer. Needs the voice.
+    std::vector<double> huecos_en_palabras() const;
 
     /// Of the words from `desde` up to, but not including, `hasta`.
     std::string texto_de(size_t desde, size_t hasta) const;

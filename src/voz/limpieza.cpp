@@ -90,7 +90,8 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than it can be said in, and with
 /// no more syllables than it has, or one more for a sound that wavers.
-bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma) {
+bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma,
+                          double cierre) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     // In a room that echoes, the sound of a word dies away into the next: a break is also where
     // the level lies this far under the filler's voice. The sound between the syllables of a word
@@ -108,8 +109,22 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     std::string formas;
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);
-    return voz->duracion() <= limpieza::largo_maximo_de_muletilla(formas) &&
-           limpieza::nucleos(toma, voz->desde, voz->hasta) <= limpieza::silabas(formas) + 1;
+    if (voz->duracion() > limpieza::largo_maximo_de_muletilla(formas) ||
+        limpieza::nucleos(toma, voz->desde, voz->hasta) > limpieza::silabas(formas) + 1)
+        return false;
+    // A word that is a filler only in some places is said there on its own: its voice is parted
+    // from the next, and where it stands loose from the one before too, by a quiet longer than
+    // the breaks this speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on
+    // after the closure of its «ch»; «este» meaning "this" runs on from the word before it.
+    if (corte.lugar != Lugar::Inicio && corte.lugar != Lugar::Suelta) return true;
+    const auto callado = [&](double desde, double hasta) {
+        desde = std::max(desde, 0.0);
+        return !(desde < hasta) ||
+               silencios::tramos_de_voz(toma, desde, hasta, hueco, relieve_db).empty();
+    };
+    constexpr double borde = 0.005;  // the first window beside the voice
+    return callado(voz->hasta + borde, voz->hasta + cierre) &&
+           (corte.lugar != Lugar::Suelta || callado(voz->desde - cierre, voz->desde - borde));
 }
 
 /// Where the voice runs on unbroken from the words cut into those kept, only the words' times
@@ -191,8 +206,11 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
         };
         const ContextoPalabras palabras(*transcripcion, opciones, silencios);
         if (opciones.proponer_muletillas) {
+            // The longest break within a word, of most that the speaker makes.
+            const auto huecos = palabras.huecos_en_palabras();
+            const double cierre = huecos.empty() ? 0 : huecos[huecos.size() / 10];
             anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
-                return !silencios || suena_como_muletilla(corte, *silencios);
+                return !silencios || suena_como_muletilla(corte, *silencios, cierre);
             });
         }
         if (opciones.proponer_repeticiones) {

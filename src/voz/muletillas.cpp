@@ -114,6 +114,7 @@ std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {
         if (elegida) {
             propuestas.push_back(
                 palabras.proponer(i, i + largo, TipoPropuesta::Muletilla, motivo_de(*elegida)));
+            propuestas.back().lugar = elegida->lugar;
         }
         i += largo;
     }

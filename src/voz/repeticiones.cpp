@@ -100,9 +100,9 @@ private:
             const size_t iguales = coinciden(c, s, n);
             // A last word that the voice does not bear out was not said, nor given up.
             const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
-            // A question asked whole was not given up.
+            // A question asked whole was not given up, nor is a start that runs on past one.
             if (!titubea || iguales < 2 || iguales == n || 2 * iguales < dichas ||
-                palabras_.acaba_en(indices_[s - 1], {"?"}))
+                pregunta_entre(c, s))
                 continue;
             return Descarte{
                 n,
@@ -129,12 +129,18 @@ private:
     /// by saying them again: «¿Qué es lo más difícil? ¿Lo más difícil? Elegir…», «¿Un año
     /// entero? Un año entero, sí.». Who asks a question again asks it whole, and as a question.
     bool responde(size_t c, size_t s, size_t n) const {
-        const auto pregunta = [&](size_t k) { return palabras_.acaba_en(indices_[k], {"?"}); };
         // Words that run on past a question's end are no one telling of it.
-        for (size_t k = c; k + 1 < c + n; ++k)
-            if (pregunta(k)) return true;
+        if (pregunta_entre(c, c + n - 1)) return true;
         if (!pregunta(c + n - 1)) return false;
         return !palabras_.abre_frase(indices_[c]) || !pregunta(s + n - 1);
+    }
+
+    bool pregunta(size_t c) const { return palabras_.acaba_en(indices_[c], {"?"}); }
+    /// Whether a question ends among the words from `c` up to, but not including, `hasta`.
+    bool pregunta_entre(size_t c, size_t hasta) const {
+        for (size_t k = c; k < hasta; ++k)
+            if (pregunta(k)) return true;
+        return false;
     }
 
     /// Whether there is a word at `c`, and soon after the one before it.

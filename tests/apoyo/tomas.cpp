@@ -304,7 +304,8 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
 }
 
 Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
-                   std::span<const std::string> muletillas) {
+                   std::span<const std::string> muletillas,
+                   std::optional<std::span<const PalabraOida>> escritas) {
     const auto cubierto = [&](double t0, double t1, auto... tipos) {
         double mas = 0;
         for (const Corte& corte : cortes) {
@@ -328,7 +329,9 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
         const bool de_la_lista = pieza.tipo == "filler" &&
                                  std::ranges::find(muletillas, base::unir(normalizar(pieza.texto),
                                                                           " ")) != muletillas.end();
-        if (de_la_lista || pieza.tipo == "retake" || pieza.tipo == "false-start") {
+        if (de_la_lista && escritas && !oida(pieza, *escritas)) {
+            ++puntos.sin_escribir;
+        } else if (de_la_lista || pieza.tipo == "retake" || pieza.tipo == "false-start") {
             const double hecho = de_la_lista
                                      ? cubierto(pieza.t0, pieza.t1, "muletilla", "repeticion")
                                      : cubierto(pieza.t0, pieza.t1, "repeticion");
@@ -354,6 +357,7 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
 Puntuacion& Puntuacion::operator+=(const Puntuacion& otra) {
     hallados += otra.hallados;
     plantados += otra.plantados;
+    sin_escribir += otra.sin_escribir;
     habla_cortada += otra.habla_cortada;
     for (const auto& [tipo, cuenta] : otra.por_tipo) {
         por_tipo[tipo].hallados += cuenta.hallados;

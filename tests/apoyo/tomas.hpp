@@ -108,6 +108,9 @@ struct Puntuacion {
     };
     size_t hallados = 0;
     size_t plantados = 0;
+    /// Fillers of the list planted but not written by the recogniser: no rule on words finds them,
+    /// so they are counted apart, not among those planted.
+    size_t sin_escribir = 0;
     double habla_cortada = 0;  ///< seconds of kept phrases under some cut
     /// The same by kind: "pause", and the pieces' own kinds.
     std::map<std::string, Cuenta, std::less<>> por_tipo;
@@ -115,8 +118,10 @@ struct Puntuacion {
     /// Adds up the two.
     Puntuacion& operator+=(const Puntuacion& otra);
 };
+/// With the words the recogniser wrote, a filler is judged only where they hold it.
 Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
-                   std::span<const std::string> muletillas);
+                   std::span<const std::string> muletillas,
+                   std::optional<std::span<const PalabraOida>> escritas = std::nullopt);
 
 /// Takes joined one after another, with their phrases and pauses moved along.
 Toma unir_tomas(std::span<const Toma> tomas, std::span<const double> duraciones);

@@ -235,6 +235,12 @@ TEST_F(Voz, SilencesAreListedInTheFileAndOnTheTimeline) {
 }
 
 TEST_F(Voz, CleanUpListsThenCutsWhatIsChosen) {
+    // The first second is an «Eh» and a word, each between breaks of 0.1 s.
+    auto muestras = apoyo::seno(997, 3, 0.1f);
+    std::fill(muestras.begin() + 96000, muestras.end() - 96000, 0);
+    std::fill_n(muestras.begin(), 9600, 0);
+    std::fill_n(muestras.begin() + 28800, 9600, 0);
+    apoyo::crear_audio("p/toma.wav", muestras);
     EXPECT_EQ(en_json({"voz", "limpiar", "--proyecto", ruta, "--sin-transcribir"})["avisos"]
                   .elementos()
                   .size(),
@@ -244,7 +250,7 @@ TEST_F(Voz, CleanUpListsThenCutsWhatIsChosen) {
     EXPECT_EQ(error({"voz", "limpiar", "--proyecto", ruta, "--solo", "3"}),
               "No hay una propuesta 3: hay 2");
     EXPECT_EQ(texto({"voz", "limpiar", "--proyecto", ruta, "--solo", "2,2", "--aplicar"}),
-              "  1. Muletilla  0:10,100–0:10,300  «Eh» · Muletilla «eh»\n"
+              "  1. Muletilla  0:10,050–0:10,351  «Eh» · Muletilla «eh»\n"
               "  2. ✂ Silencio   0:11,190–0:11,870  Silencio de 0,7 s (el ruido de fondo está en "
               "−120 dB)\n"
               "Se quitó 1 propuesta (0,7 s); el proyecto dura ahora 0:12,320");

@@ -136,6 +136,7 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"¿un año entero? un año entero, sí", ""},
         {"dime ¿cuándo se siembra? ¿cuándo se siembra? ¿cuándo", ""},
         {"¿vamos a la playa? _ vamos a ver", ""},
+        {"dime ¿cuándo se siembra? ¿cuándo _ se siembra en mayo", ""},
         {"¿qué hora es? ¿qué hora es? dime",
          "[¿qué hora es?] «¿qué hora es?» dicho dos veces seguidas: se queda la última toma"},
         // What a retake keeps stays, though it is heard again in the words after it.
@@ -476,6 +477,53 @@ TEST(Limpieza, AFillerIsHeardThroughTheEchoOfARoom) {
                                  {0.5, callada, callada}});
         const Transcripcion transcripcion{
             .palabras = {{0.3, fin, "Bueno,"}, {0.82, 1.3, "el"}, {1.3, 1.82, "micrófono."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuesta ? 1 : 0)
+            << nombre;
+    }
+}
+
+TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «Bueno,» or «este»
+    // and the word beside it after a quiet of their own: «Buenas noches» heard as «Bueno,» runs
+    // on after the closure of its «ch», and «este» meaning "this" runs on from «prefiero».
+    const struct {
+        const char* nombre;
+        const char* escrito;
+        bool suelta;   // the filler stands after the word beside it, not before
+        double quiet;  // between the filler's voice and that word's
+        bool propuesta;
+    } casos[] = {
+        {"«Bueno,» before a pause", "Bueno,", false, 0.2, true},
+        {"«Buenas noches» heard as «Bueno,»", "Bueno,", false, 0.06, false},
+        {"«este» after a pause", "este", true, 0.4, true},
+        {"«prefiero este.»", "este", true, 0.05, false},
+    };
+    for (const auto& [nombre, escrito, suelta, quiet, propuesta] : casos) {
+        std::vector<std::tuple<double, double, double>> piezas = {
+            {0.3, callada, callada}, {0.2, 0, 0},  {0.08, callada, callada}, {0.22, 0, 0},
+            {0.4, callada, callada}, {0.15, 0, 0}, {0.08, callada, callada}, {0.15, 0, 0},
+            {0.5, callada, callada}};
+        Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"}, {1.2, 1.58, "todos."}}};
+        const double t = 2.08;
+        const double filler = suelta ? t + 0.4 + quiet : t;
+        const double palabra = suelta ? t : t + 0.3 + quiet;
+        if (suelta) {
+            piezas.insert(piezas.end(), {{0.4, 0, 0}, {quiet, callada, callada}, {0.3, 0, 0}});
+            transcripcion.palabras.push_back({palabra, palabra + 0.4, "prefiero"});
+            transcripcion.palabras.push_back({filler, filler + 0.3, escrito});
+        } else {
+            piezas.insert(piezas.end(), {{0.3, 0, 0}, {quiet, callada, callada}, {0.4, 0, 0}});
+            transcripcion.palabras.push_back({filler, filler + 0.3, escrito});
+            transcripcion.palabras.push_back({palabra, palabra + 0.4, "noches."});
+        }
+        piezas.insert(piezas.end(),
+                      {{0.5, callada, callada}, {0.4, 0, 0}, {0.5, callada, callada}});
+        transcripcion.palabras.push_back({t + 1.2 + quiet, t + 1.6 + quiet, "Vale."});
+        std::vector<float> toma;
+        for (const auto& pieza : piezas) {
+            const auto tramo = tonos({pieza});
+            toma.insert(toma.end(), tramo.begin(), tramo.end());
+        }
         EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuesta ? 1 : 0)
             << nombre;
     }

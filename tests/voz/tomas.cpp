@@ -121,6 +121,13 @@ TEST(Tomas, CutsAreScoredByWhatWasPlantedAndTheKeptSpeechUnderThem) {
         EXPECT_EQ(puntos.por_tipo.at(tipo).plantados, 1u) << tipo;
         EXPECT_EQ(puntos.por_tipo.at(tipo).hallados, 1u) << tipo;
     }
+    // Judged against what the recogniser wrote, a filler it did not write is counted apart.
+    const PalabraOida escritas[] = {{"hola", 0, 1}, {"uno", 1.8, 2.2}, {"dos", 2.2, 2.8}};
+    const Puntuacion contra_lo_escrito = puntuar(toma, cortes, muletillas, escritas);
+    EXPECT_EQ(contra_lo_escrito.plantados, 2u);
+    EXPECT_EQ(contra_lo_escrito.hallados, 2u);
+    EXPECT_EQ(contra_lo_escrito.sin_escribir, 1u);
+    EXPECT_FALSE(contra_lo_escrito.por_tipo.contains("filler"));
     Puntuacion sumados = puntos;
     sumados += puntos;
     EXPECT_EQ(sumados.por_tipo.at("retake").plantados, 2u);

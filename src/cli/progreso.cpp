@@ -8,6 +8,18 @@
 #include "i18n/i18n.hpp"
 
 namespace tovel::cli {
+namespace {
+
+thread_local const AvisoDeAvance* aviso_del_hilo = nullptr;
+
+}  // namespace
+
+AvanceDurante::AvanceDurante(AvisoDeAvance aviso)
+    : aviso_(std::move(aviso)), anterior_(std::exchange(aviso_del_hilo, &aviso_)) {}
+
+AvanceDurante::~AvanceDurante() {
+    aviso_del_hilo = anterior_;
+}
 
 void LineaDeProgreso::mostrar(std::string_view texto) {
     const std::string inofensivo = base::sanear_terminal(texto);
@@ -15,6 +27,7 @@ void LineaDeProgreso::mostrar(std::string_view texto) {
     mostrado_ = inofensivo;
     // The blanks erase what a longer line left.
     std::fprintf(stderr, "\r%s   ", mostrado_.c_str());
+    if (aviso_del_hilo && *aviso_del_hilo) (*aviso_del_hilo)(base::recortar(mostrado_));
 }
 
 void LineaDeProgreso::mostrar_paso(std::string_view etiqueta, size_t ancho, double fraccion) {

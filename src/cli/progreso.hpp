@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,23 @@ public:
 
 private:
     std::string mostrado_;
+};
+
+/// Told each progress line that a job shows, as a person reads it.
+using AvisoDeAvance = std::function<void(std::string_view linea)>;
+
+/// While it lives, the progress lines shown on the thread that made it are also told to its
+/// `aviso`: those of one request among many, such as a tool call of the agent server.
+class AvanceDurante {
+public:
+    explicit AvanceDurante(AvisoDeAvance aviso);
+    ~AvanceDurante();
+    AvanceDurante(const AvanceDurante&) = delete;
+    AvanceDurante& operator=(const AvanceDurante&) = delete;
+
+private:
+    AvisoDeAvance aviso_;
+    const AvisoDeAvance* anterior_;
 };
 
 /// A fraction from 0 to 1 as the `pct` of a progress message: " 45,7", always five wide.

@@ -6,6 +6,7 @@
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "base/version.hpp"
+#include "cli/progreso.hpp"
 #include "i18n/i18n.hpp"
 #include "mcp/herramienta.hpp"
 #include "plataforma/hilos.hpp"
@@ -78,21 +79,37 @@ std::optional<Valor> ficha_de_progreso(const Valor& parametros) {
     return std::nullopt;
 }
 
-/// What the call tells while it waits for another program's lock.
-proyecto::AvisoDeEspera avisos_de_espera(const Valor& parametros, const Notificador& notificar) {
-    return [ficha = notificar ? ficha_de_progreso(parametros) : std::nullopt,
-            &notificar](const std::string& texto) {
-        fmt::print(stderr, "tovel-mcp: {}\n", base::sanear_terminal(texto));
-        std::fflush(stderr);
-        if (!ficha) return;
-        const Objeto progreso{{"progressToken", *ficha}, {"progress", 0}, {"message", texto}};
-        notificar(json::a_texto(Objeto{
+/// What the call tells the agent while it runs, when it asked for progress: each in a notification
+/// of its own, whose progress counts them.
+class Avisos {
+public:
+    Avisos(const Valor& parametros, const Notificador& notificar)
+        : ficha_(notificar ? ficha_de_progreso(parametros) : std::nullopt), notificar_(notificar) {}
+
+    void avisar(std::string_view texto) {
+        if (!ficha_) return;
+        const Objeto progreso{
+            {"progressToken", *ficha_}, {"progress", dichos_++}, {"message", std::string(texto)}};
+        notificar_(json::a_texto(Objeto{
             {"jsonrpc", "2.0"}, {"method", "notifications/progress"}, {"params", progreso}}));
-    };
-}
+    }
+
+private:
+    std::optional<Valor> ficha_;
+    const Notificador& notificar_;
+    uint64_t dichos_ = 0;
+};
 
 Valor llamar(const Valor& parametros, const Ejecutor& ejecutar, const Notificador& notificar) {
-    const proyecto::AvisoDeEsperaDurante avisos(avisos_de_espera(parametros, notificar));
+    Avisos avisos(parametros, notificar);
+    // A wait for another program's lock is told to the person on standard error too; the job's
+    // own progress lines are there already.
+    const proyecto::AvisoDeEsperaDurante esperas([&avisos](const std::string& texto) {
+        fmt::print(stderr, "tovel-mcp: {}\n", base::sanear_terminal(texto));
+        std::fflush(stderr);
+        avisos.avisar(texto);
+    });
+    const cli::AvanceDurante avance([&avisos](std::string_view linea) { avisos.avisar(linea); });
     Resultado<cli::SalidaOrden> salida;
     const auto corrida =
         plataforma::sin_excepciones([&] { salida = correr_herramienta(parametros, ejecutar); });

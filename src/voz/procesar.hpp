@@ -47,6 +47,11 @@ Resultado<> comprobar_salida(const Ruta& entrada, const Ruta& salida,
 Resultado<Ruta> salida_libre(const Ruta& entrada, const proyecto::Proyecto* proyecto = nullptr,
                              const Ruta& archivo_proyecto = {});
 
+/// How much of the whole of `procesar_archivo` with those parameters is done when it reports
+/// `fraccion` of `paso`: each step takes the share of the whole that it takes of the time, noise
+/// reduction most of it when it runs; a step that does not run takes none.
+float avance_de_voz(const ParametrosVoz& parametros, PasoVoz paso, float fraccion);
+
 /// Runs the voice chain on the sound of `entrada`, which never changes, and writes a WAV file.
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,
                                               const ParametrosVoz& parametros,

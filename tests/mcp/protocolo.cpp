@@ -1,6 +1,7 @@
 #include "mcp/protocolo.hpp"
 
 #include "apoyo/apoyo.hpp"
+#include "cli/progreso.hpp"
 #include "i18n/i18n.hpp"
 
 namespace tovel::mcp {
@@ -89,6 +90,37 @@ TEST(Protocolo, WhateverFailsInACallIsItsResult) {
     };
     EXPECT_EQ(resultado_de("tools/call", R"({"name":"estado"})", lanzar),
               fallida("error inesperado: roto \ufffd"));
+}
+
+/// A long job run by a tool shows its progress lines to the agent that asked for progress, each in
+/// a notification whose progress counts up, before the answer; without a token, it is told nothing.
+TEST(Protocolo, ACallThatAskedForProgressIsToldEachLineOfItsJob) {
+    const auto trabajar = [](const cli::Orden&) -> Resultado<cli::SalidaOrden> {
+        cli::LineaDeProgreso linea;
+        linea.mostrar_paso("Transcripción", 20, 0.5);
+        linea.mostrar_paso("Transcripción", 20, 0.5);  // the same line again, not told again
+        linea.mostrar_paso("Colocación", 20, 1);
+        return cli::SalidaOrden{"hecho"};
+    };
+    for (const bool con_ficha : {true, false}) {
+        std::vector<std::string> avisos;
+        const auto respuesta = responder(
+            fmt::format(R"({{"id":1,"method":"tools/call","params":{{"name":"estado"{}}}}})",
+                        con_ficha ? R"(,"_meta":{"progressToken":7})" : ""),
+            trabajar, [&](std::string_view aviso) { avisos.emplace_back(aviso); });
+        EXPECT_THAT(respuesta.value_or(""), HasSubstr("hecho"));
+        if (!con_ficha) {
+            EXPECT_THAT(avisos, testing::IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(
+            avisos,
+            testing::ElementsAre(
+                R"({"jsonrpc":"2.0","method":"notifications/progress","params":)"
+                R"({"message":"Transcripción         50 %","progress":0,"progressToken":7}})",
+                R"({"jsonrpc":"2.0","method":"notifications/progress","params":)"
+                R"({"message":"Colocación           100 %","progress":1,"progressToken":7}})"));
+    }
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ void ProcesoDeVoz::procesar(const std::string& clip) {
     trabajo_ = trabajos_.lanzar(
         "tovel-voz",
         [entrada = *entrada, salida, parametros = presets[preset].parametros](Encargo& encargo) {
+            // One bar over the whole job, under the step's name.
             const auto informar = [&](voz::PasoVoz paso, float fraccion) {
-                encargo.informar(fraccion, std::string(voz::nombre(paso)));
+                encargo.informar(voz::avance_de_voz(parametros, paso, fraccion),
+                                 std::string(voz::nombre(paso)));
             };
             return voz::procesar_archivo(entrada, salida, parametros, informar, encargo.parar(),
                                          voz::SiExiste::Fallar);

@@ -34,10 +34,11 @@ TEST(PasosDeVoz, EveryStepAndStageNameIsOneTheMessagesKnowInBothLanguages) {
             EXPECT_NE(i18n::t("editor-voz-paso", {{"paso", nombre}}), nombre) << idioma;
         }
         std::set<std::string> etapas;
-        for (const auto etapa :
-             {voz::Etapa::Descarga, voz::Etapa::Lectura, voz::Etapa::Transcripcion})
-            etapas.insert(i18n::t("limpiar-etapa", {{"etapa", std::string(voz::nombre(etapa))}}));
-        EXPECT_EQ(etapas.size(), 3) << idioma;
+        for (int i = 0; i < voz::etapas_de_transcripcion; ++i)
+            etapas.insert(texto_de_etapa(voz::nombre(static_cast<voz::Etapa>(i))));
+        etapas.insert(texto_de_etapa("silencios"));
+        etapas.insert(texto_de_etapa("propuestas"));
+        EXPECT_EQ(etapas.size(), voz::etapas_de_transcripcion + 2) << idioma;
     }
 }
 

@@ -42,6 +42,30 @@ TEST(PasosDeVoz, EveryStepAndStageNameIsOneTheMessagesKnowInBothLanguages) {
     }
 }
 
+/// The voice job's bar, as the editor shows it and other programs read it, rises over the whole
+/// job under each step's name, and never starts a step again from nothing.
+TEST_F(VozTest, ItsBarRisesOverTheWholeJobUnderEachStepsName) {
+    const std::string clip =
+        poner_clip(sesion, apoyo::crear_tono(sesion.carpeta() / "larga.wav", 20));
+    proceso.procesar(clip);
+    std::vector<std::pair<std::string, double>> vistas;
+    ASSERT_TRUE(apoyo::esperar([&] {
+        if (const auto tarea = proceso.tarea())
+            vistas.emplace_back(tarea->paso.value_or(""), tarea->fraccion);
+        trabajos.entregar();
+        return !proceso.activo();
+    }));
+    std::vector<double> fracciones;
+    std::set<std::string> pasos;
+    for (const auto& [paso, fraccion] : vistas) {
+        fracciones.push_back(fraccion);
+        pasos.insert(paso);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(fracciones)) << testing::PrintToString(vistas);
+    EXPECT_GE(pasos.size(), 3u) << testing::PrintToString(vistas);
+    EXPECT_FALSE(mensajes.estado() && mensajes.estado()->error);
+}
+
 TEST_F(VozTest, TheResultGoesOnlyToTheProjectAndTheClipThatAskedForIt) {
     const Ruta toma = tono("toma.wav");
     const std::string clip = poner_clip(sesion, toma);

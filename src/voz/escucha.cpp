@@ -166,8 +166,10 @@ Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras
     if (lugares.empty()) return partes;
 
     std::vector<float> juntas;
-    std::span<const float> oidas = muestras.subspan(lugares[0].desde, largo);
-    if (lugares.size() > 1) {
+    std::span<const float> oidas;
+    if (lugares.size() == 1) {
+        oidas = muestras.subspan(lugares[0].desde, largo);
+    } else {
         juntas.resize(largo, 0.0f);
         for (const Lugar& lugar : lugares)
             std::copy(muestras.begin() + static_cast<ptrdiff_t>(lugar.desde),

@@ -31,6 +31,13 @@ double segundos_de(size_t muestra) {
     return static_cast<double>(muestra) / frecuencia_de_analisis;
 }
 
+/// Progress in parts of a whole, for a fraction of it.
+constexpr uint64_t partes_del_todo = 1'000'000;
+
+uint64_t partes_de(double fraccion) {
+    return base::saturar<uint64_t>(std::clamp(fraccion, 0.0, 1.0) * partes_del_todo);
+}
+
 /// Puts the segments of `oida`, heard from `desde` on, among those of `transcripcion`, in order.
 void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, double desde) {
     struct Trozo {
@@ -143,43 +150,61 @@ std::vector<Transcripcion> repartir(const Transcripcion& oida, std::span<const L
     return partes;
 }
 
-/// Each of `tramos` of the take heard again, with times from its own start. They are heard in one
-/// run, one after another with a known quiet between, since each run costs a whole pass of the
-/// recogniser over half a minute however short it is; a stretch alone is heard as it stands.
+/// What the recogniser hears in one pass: a run no longer than this costs one pass however short.
+constexpr double ventana_del_reconocedor = 30;
+
+/// Each of `tramos` of the take heard again, with times from its own start. Since a run of the
+/// recogniser costs a whole pass over half a minute however short it is, stretches are heard
+/// together, one after another with a known quiet between, as long as they fit in one pass; a
+/// stretch heard alone is heard as it stands.
 Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras,
                                                  std::span<const Tramo> tramos,
                                                  const std::string& idioma, const Oir& oir,
                                                  const Progreso& progreso) {
-    std::vector<Lugar> lugares;
-    std::vector<std::optional<size_t>> de_cada_uno;  ///< Which of `lugares` each stretch is.
-    size_t largo = 0;
-    for (const Tramo& tramo : tramos) {
-        const size_t desde = std::min(muestra_de(tramo.desde), muestras.size());
-        const size_t hasta = std::min(muestra_de(tramo.hasta), muestras.size());
-        de_cada_uno.push_back(hasta > desde ? std::optional(lugares.size()) : std::nullopt);
-        if (hasta <= desde) continue;
-        if (!lugares.empty()) largo += muestra_de(quietud_entre_tramos);
-        lugares.push_back({desde, hasta, largo});
-        largo += hasta - desde;
-    }
-    std::vector<Transcripcion> partes(tramos.size());
-    if (lugares.empty()) return partes;
-
-    std::vector<float> juntas;
-    std::span<const float> oidas;
-    if (lugares.size() == 1) {
-        oidas = muestras.subspan(lugares[0].desde, largo);
-    } else {
-        juntas.resize(largo, 0.0f);
-        for (const Lugar& lugar : lugares)
-            std::copy(muestras.begin() + static_cast<ptrdiff_t>(lugar.desde),
-                      muestras.begin() + static_cast<ptrdiff_t>(lugar.hasta),
-                      juntas.begin() + static_cast<ptrdiff_t>(lugar.junto));
-        oidas = juntas;
-    }
-    auto repartidas = repartir(INTENTAR(oir(oidas, idioma, progreso)), lugares);
+    const size_t quietud = muestra_de(quietud_entre_tramos);
+    const size_t cabe = muestra_de(ventana_del_reconocedor);
+    struct Corrida {
+        std::vector<Lugar> lugares;
+        std::vector<size_t> tramos;  ///< Which of `tramos` each of them is.
+        size_t largo = 0;
+    };
+    std::vector<Corrida> corridas;
     for (size_t i = 0; i < tramos.size(); ++i) {
-        if (de_cada_uno[i]) partes[i] = std::move(repartidas[*de_cada_uno[i]]);
+        const size_t desde = std::min(muestra_de(tramos[i].desde), muestras.size());
+        const size_t hasta = std::min(muestra_de(tramos[i].hasta), muestras.size());
+        if (hasta <= desde) continue;
+        if (corridas.empty() || corridas.back().largo + quietud + (hasta - desde) > cabe)
+            corridas.emplace_back();
+        Corrida& corrida = corridas.back();
+        if (!corrida.lugares.empty()) corrida.largo += quietud;
+        corrida.lugares.push_back({desde, hasta, corrida.largo});
+        corrida.tramos.push_back(i);
+        corrida.largo += hasta - desde;
+    }
+
+    std::vector<Transcripcion> partes(tramos.size());
+    for (size_t n = 0; n < corridas.size(); ++n) {
+        const Corrida& corrida = corridas[n];
+        std::vector<float> juntas;
+        std::span<const float> oidas;
+        if (corrida.lugares.size() == 1) {
+            oidas = muestras.subspan(corrida.lugares[0].desde, corrida.largo);
+        } else {
+            juntas.resize(corrida.largo, 0.0f);
+            for (const Lugar& lugar : corrida.lugares)
+                std::copy(muestras.begin() + static_cast<ptrdiff_t>(lugar.desde),
+                          muestras.begin() + static_cast<ptrdiff_t>(lugar.hasta),
+                          juntas.begin() + static_cast<ptrdiff_t>(lugar.junto));
+            oidas = juntas;
+        }
+        const Progreso suyo = [&](uint64_t hecho, uint64_t total) {
+            const double del_todo = (static_cast<double>(n) + base::fraccion(hecho, total)) /
+                                    static_cast<double>(corridas.size());
+            informar(progreso, partes_de(del_todo), partes_del_todo);
+        };
+        auto repartidas = repartir(INTENTAR(oir(oidas, idioma, suyo)), corrida.lugares);
+        for (size_t j = 0; j < corrida.tramos.size(); ++j)
+            partes[corrida.tramos[j]] = std::move(repartidas[j]);
     }
     return partes;
 }

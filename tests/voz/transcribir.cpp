@@ -397,6 +397,29 @@ TEST(Transcribir, StretchesLeftUnheardAreHeardInOneRunAndPutBackWhereTheyLie) {
     EXPECT_EQ(informes.dichos.back(), std::pair(Etapa::Repaso, 1.0f));
 }
 
+/// Two stretches of 20 s left unheard do not fit in one pass of the recogniser together: each is
+/// heard on its own, as it stands.
+TEST(Transcribir, StretchesThatDoNotFitOnePassTogetherAreHeardApart) {
+    const std::vector<float> muestras(54 * frecuencia_de_analisis, 0.0f);
+    const Silencios voz{.tramos = {{2, 4}, {24, 26}, {28, 30}, {50, 52}}, .duracion = 54};
+    Transcripcion primera{.idioma = "es"};
+    for (const auto& [t0, t1] : {std::pair{0.5, 2.0}, {26.0, 28.0}, {52.0, 54.0}}) {
+        primera.segmentos.push_back({t0, t1, "y", primera.palabras.size(), 1});
+        primera.palabras.push_back({t0, t1, "y"});
+    }
+    std::vector<std::pair<double, double>> oidos;
+    const Oir oir = [&](std::span<const float> tramo, const std::string&,
+                        const Progreso&) -> Resultado<Transcripcion> {
+        oidos.emplace_back(
+            static_cast<double>(tramo.data() - muestras.data()) / frecuencia_de_analisis,
+            static_cast<double>(tramo.size()) / frecuencia_de_analisis);
+        return oidos.size() == 1 ? primera : Transcripcion{};
+    };
+    bien(oir_toda(muestras, voz, "es", oir));
+    EXPECT_THAT(oidos,
+                ElementsAre(std::pair(0.0, 54.0), std::pair(4.0, 20.0), std::pair(30.0, 20.0)));
+}
+
 /// The clean-up's bar over every stage of an analysis that transcribes, and over one that need
 /// not: it only rises, names each stage as it runs, and is whole once the proposals are.
 TEST(Transcribir, AnAnalysisIsOneBarThatOnlyRisesUnderEachStagesName) {

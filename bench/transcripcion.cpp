@@ -1,7 +1,6 @@
 // usa: voz; programas: tovel tovel-whisper whisper-directo
 #include <algorithm>
 #include <fstream>
-#include <limits>
 #include <thread>
 
 #include "apoyo/medios.hpp"
@@ -13,12 +12,13 @@
 
 // `tovel voz transcribir` beside whisper.cpp called directly on the same samples, with the same
 // model, threads and decoding settings, model loading included on both sides. The two run in
-// turn, so that the load of the machine weighs on both alike, and the quickest run of each counts.
+// turn, so that the load of the machine weighs on both alike; the quickest run of each counts, and
+// the ratio of the middle runs is told beside it.
 using namespace tovel;
 
 namespace {
 
-constexpr int veces = 4;
+constexpr int veces = 5;
 constexpr const char* pista = "Eh... bueno, este, o sea, em, vamos a ver, ¿no?";
 
 double segundos_de(const plataforma::Comando& comando) {
@@ -26,6 +26,12 @@ double segundos_de(const plataforma::Comando& comando) {
     const auto fin = apoyo::bien(plataforma::ejecutar(comando));
     if (!fin.bien()) throw std::runtime_error(comando.programa.string() + ": " + fin.errores);
     return base::segundos_desde(inicio);
+}
+
+double mediana(std::vector<double> valores) {
+    std::ranges::sort(valores);
+    const size_t mitad = valores.size() / 2;
+    return valores.size() % 2 != 0 ? valores[mitad] : (valores[mitad - 1] + valores[mitad]) / 2;
 }
 
 }  // namespace
@@ -65,23 +71,24 @@ int main() {
         const plataforma::Comando suyo{
             directo,
             {modelo->string(), hilos, detectar ? "auto" : "es", pista, "base", "toma.f32"}};
-        double nuestro_mejor = std::numeric_limits<double>::infinity();
-        double suyo_mejor = nuestro_mejor;
+        std::vector<double> nuestros, suyos;
         double carga = 0;
-        // Each goes first as often as the other, so that neither gets the machine's quieter turn.
+        // Each goes first about as often as the other, so that neither gets the machine's quieter
+        // turn.
         for (int vez = 0; vez < veces; ++vez) {
             carga += medir::carga() / veces;
-            for (const bool el_nuestro : {vez % 2 == 0, vez % 2 != 0}) {
-                double& mejor = el_nuestro ? nuestro_mejor : suyo_mejor;
-                mejor = std::min(mejor, segundos_de(el_nuestro ? nuestro : suyo));
-            }
+            for (const bool el_nuestro : {vez % 2 == 0, vez % 2 != 0})
+                (el_nuestro ? nuestros : suyos).push_back(segundos_de(el_nuestro ? nuestro : suyo));
         }
+        const double nuestro_mejor = std::ranges::min(nuestros);
+        const double suyo_mejor = std::ranges::min(suyos);
         const std::string como = detectar ? "language detected" : "language given";
         medir::dato(fmt::format("transcribing {:.0f} s, {}", duracion, como),
                     duracion / nuestro_mejor, "x real");
         medir::dato("  whisper.cpp called directly, the same settings", duracion / suyo_mejor,
                     "x real");
         medir::como_mucho("  its time over whisper.cpp's", nuestro_mejor / suyo_mejor, 1.05, "x");
+        medir::dato("  the same, of the middle runs", mediana(nuestros) / mediana(suyos), "x");
         medir::dato("  the machine's load meanwhile, over the last minute", carga, "tasks");
     }
 }

@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
     p.token_timestamps = true;
     p.language = argv[3];
     p.initial_prompt = *argv[4] ? argv[4] : nullptr;
+    // As the transcription hears: each half minute on its own, with the prompt before each.
+    p.no_context = true;
+    p.carry_initial_prompt = true;
     if (whisper_full(contexto, p, muestras.data(), static_cast<int>(muestras.size())) != 0)
         return EXIT_FAILURE;
     std::printf("%d\n", whisper_full_n_segments(contexto));

@@ -1,5 +1,8 @@
 #include "voz/analisis.hpp"
 
+#include <array>
+#include <memory>
+
 #include "voz/lectura.hpp"
 
 namespace tovel::voz {
@@ -13,7 +16,53 @@ bool es_de_otro_audio(const Transcripcion& transcripcion, const Ruta& audio) {
     return transcripcion.huella && actual && transcripcion.huella->bytes != actual->bytes;
 }
 
+struct Parte {
+    std::string_view etapa;
+    float del_todo;
+};
+
+/// Each stage's share of the whole, as it goes on a take of some minutes with the model at hand:
+/// the first hearing takes most of it, hearing again what it left a tenth, reading the file a
+/// little each time. A download that has to run takes longer than all the rest.
+constexpr std::array<Parte, etapas_de_transcripcion + 2> partes{{
+    {"silencios", .02f},
+    {"descarga", .1f},
+    {"lectura", .02f},
+    {"transcripcion", .62f},
+    {"repaso", .12f},
+    {"colocacion", .06f},
+    {"propuestas", .06f},
+}};
+
 }  // namespace
+
+ProgresoAnalisis progreso_del_todo(
+    std::function<void(std::string_view etapa, float del_todo)> informar) {
+    struct Estado {
+        std::function<void(std::string_view, float)> informar;
+        float dicho = 0;
+    };
+    const auto estado = std::make_shared<Estado>(std::move(informar));
+    const auto en = [estado](size_t parte, float fraccion) {
+        float antes = 0;
+        float todo = 0;
+        for (size_t i = 0; i < partes.size(); ++i) {
+            if (i < parte) antes += partes[i].del_todo;
+            todo += partes[i].del_todo;
+        }
+        const float ahora =
+            (antes + partes[parte].del_todo * std::clamp(fraccion, 0.0f, 1.0f)) / todo;
+        estado->dicho = std::max(estado->dicho, std::min(ahora, 1.0f));
+        if (estado->informar) estado->informar(partes[parte].etapa, estado->dicho);
+    };
+    return {
+        .silencios = [en](uint64_t hecho, uint64_t total) { en(0, base::fraccion(hecho, total)); },
+        .transcripcion = [en](Etapa etapa,
+                              float fraccion) { en(1 + static_cast<size_t>(etapa), fraccion); },
+        .propuestas = [en](
+                          uint64_t hecho,
+                          uint64_t total) { en(partes.size() - 1, base::fraccion(hecho, total)); }};
+}
 
 Resultado<Silencios> silencios_de_archivo(const Ruta& audio, const ParametrosSilencios& parametros,
                                           const Progreso& progreso, std::stop_token parar) {
@@ -71,9 +120,10 @@ Resultado<ResultadoLimpieza> analizar_toma(const Ruta& audio, std::optional<Tran
         if (palabras) resultado.transcripcion = proyecto::transcripcion::ruta_junto_a(audio);
     }
 
-    informar(progreso.palabras);
+    informar(progreso.propuestas, 0, 1);
     resultado.propuestas = limpieza::analizar(&silencios, palabras ? &*palabras : nullptr,
                                               opciones.limpieza, &como_suena);
+    informar(progreso.propuestas, 1, 1);
     return resultado;
 }
 

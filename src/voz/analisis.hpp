@@ -18,12 +18,20 @@ struct OpcionesAnalisis {
     std::optional<OpcionesTranscripcion> transcripcion = OpcionesTranscripcion{};
 };
 
-/// Called in this order; the second only when the file has to be transcribed.
+/// Called in this order; the second only when the file has to be transcribed. The last is told
+/// 0 when the proposals are looked for, and the whole once they are found.
 struct ProgresoAnalisis {
     Progreso silencios;
     ProgresoEtapa transcripcion;
-    std::function<void()> palabras;
+    Progreso propuestas;
 };
+
+/// An analysis reported as one fraction of the whole job, which only rises, with the stage that
+/// runs: "silencios", the transcription's stages as `nombre(Etapa)` names them, then
+/// "propuestas". Each stage takes the share of the whole that it takes of the time on a usual
+/// take; one that does not run is passed over.
+ProgresoAnalisis progreso_del_todo(
+    std::function<void(std::string_view etapa, float del_todo)> informar);
 
 struct ResultadoLimpieza {
     std::vector<Propuesta> propuestas;

@@ -1,6 +1,7 @@
 #include "voz/procesar.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
@@ -22,6 +23,10 @@ using proyecto::Clip;
 using proyecto::Proyecto;
 
 constexpr unsigned frecuencia = ruido::frecuencia_del_modelo;
+
+/// What each step takes of the time, as measured on a take of four minutes: noise reduction most
+/// of it, the reading most of what is left.
+constexpr std::array<float, pasos_de_voz> partes_de_voz{.05f, .86f, .02f, .03f, .03f, .01f};
 
 double pico_db(std::span<const float> muestras) {
     float pico = 0;
@@ -173,6 +178,22 @@ Ruta asentar_voz(const Ruta& entrada, const Ruta& escrita, const std::optional<R
     // Unnoted, the file is only never replaced: as safe as before.
     (void)proyecto::hechos_aqui::anotar_voz(raiz, entrada, lugar);
     return lugar;
+}
+
+float avance_de_voz(const ParametrosVoz& parametros, PasoVoz paso, float fraccion) {
+    const auto parte = [&](size_t i) {
+        return i == static_cast<size_t>(PasoVoz::ReducirRuido) && !parametros.reduccion_ruido
+                   ? 0.0f
+                   : partes_de_voz[i];
+    };
+    float antes = 0;
+    float todo = 0;
+    for (size_t i = 0; i < partes_de_voz.size(); ++i) {
+        if (i < static_cast<size_t>(paso)) antes += parte(i);
+        todo += parte(i);
+    }
+    const size_t este = static_cast<size_t>(paso);
+    return std::min((antes + parte(este) * std::clamp(fraccion, 0.0f, 1.0f)) / todo, 1.0f);
 }
 
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,

@@ -58,6 +58,11 @@ std::optional<Ruta> voz_anterior(const Ruta& entrada, const Ruta& raiz);
 Ruta asentar_voz(const Ruta& entrada, const Ruta& escrita, const std::optional<Ruta>& anterior,
                  const Ruta& raiz);
 
+/// How much of the whole of `procesar_archivo` with those parameters is done when it reports
+/// `fraccion` of `paso`: each step takes the share of the whole that it takes of the time, noise
+/// reduction most of it when it runs; a step that does not run takes none.
+float avance_de_voz(const ParametrosVoz& parametros, PasoVoz paso, float fraccion);
+
 /// Runs the voice chain on the sound of `entrada`, which never changes, and writes a WAV file.
 Resultado<ResultadoProcesar> procesar_archivo(const Ruta& entrada, const Ruta& salida,
                                               const ParametrosVoz& parametros,

@@ -20,10 +20,12 @@ constexpr std::array<NombresDePaso, pasos_de_voz> pasos{{
     {"Guardar", "Guardado"},
 }};
 
-constexpr std::array<NombresDePaso, 3> etapas{{
+constexpr std::array<NombresDePaso, etapas_de_transcripcion> etapas{{
     {"descarga", "Descarga del modelo"},
     {"lectura", "Lectura a 16 kHz mono"},
     {"transcripcion", "Transcripción"},
+    {"repaso", "Segunda escucha de lo no oído"},
+    {"colocacion", "Colocación de las palabras"},
 }};
 
 }  // namespace

@@ -18,11 +18,14 @@ inline constexpr int pasos_de_voz = 6;
 /// editor's messages also select on.
 std::string_view nombre(PasoVoz paso);
 
-/// The stages of a transcription.
-enum class Etapa { Descarga, Lectura, Transcripcion };
+/// The stages of a transcription, in the order they run: the model's download, reading the audio,
+/// the first hearing, hearing again what it left unheard or placed nowhere (only when there is
+/// any), and putting the words on the voice.
+enum class Etapa { Descarga, Lectura, Transcripcion, Repaso, Colocacion };
+inline constexpr int etapas_de_transcripcion = 5;
 
-/// The stage's name ("descarga", "lectura", "transcripcion"), which the editor's messages select
-/// on.
+/// The stage's name ("descarga", "lectura", "transcripcion", "repaso", "colocacion"), which the
+/// editor's messages select on.
 std::string_view nombre(Etapa etapa);
 
 std::string_view etiqueta(PasoVoz paso);

@@ -122,22 +122,6 @@ std::string nombre_de(std::string_view modelo) {
 
 namespace {
 
-/// The whole of a transcription's progress, in parts.
-constexpr uint64_t partes_del_todo = 1'000'000;
-
-uint64_t partes_de(double fraccion) {
-    return base::saturar<uint64_t>(std::clamp(fraccion, 0.0, 1.0) * partes_del_todo);
-}
-
-/// Reports what one run of the worker has done of its own as the share [desde, hasta] of the whole.
-Progreso como_parte(const Progreso& progreso, double desde, double hasta) {
-    if (!progreso) return {};
-    return [&progreso, desde, hasta](uint64_t hecho, uint64_t total) {
-        informar(progreso, partes_de(desde + (hasta - desde) * base::fraccion(hecho, total)),
-                 partes_del_todo);
-    };
-}
-
 /// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
 Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
                              std::span<const float> muestras, unsigned hilos,
@@ -161,146 +145,7 @@ Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
     return oyente.terminar();
 }
 
-/// Puts the segments of `oida`, heard from `desde` on, among those of `transcripcion`, in order.
-void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, double desde) {
-    struct Trozo {
-        proyecto::Segmento segmento;
-        std::span<const proyecto::Palabra> palabras;
-        double corrimiento;
-    };
-    std::vector<Trozo> trozos;
-    const auto anadir = [&](const Transcripcion& fuente, double corrimiento) {
-        for (const auto& segmento : fuente.segmentos) {
-            const auto palabras =
-                std::span(fuente.palabras).subspan(segmento.primera, segmento.cuantas);
-            trozos.push_back({segmento, palabras, corrimiento});
-        }
-    };
-    anadir(transcripcion, 0);
-    anadir(oida, desde);
-    std::ranges::stable_sort(
-        trozos, {}, [](const Trozo& trozo) { return trozo.segmento.t0 + trozo.corrimiento; });
-    Transcripcion unida{.idioma = transcripcion.idioma};
-    for (auto& [segmento, palabras, corrimiento] : trozos) {
-        segmento.t0 += corrimiento;
-        segmento.t1 += corrimiento;
-        segmento.primera = unida.palabras.size();
-        for (proyecto::Palabra palabra : palabras) {
-            palabra.t0 += corrimiento;
-            palabra.t1 += corrimiento;
-            unida.palabras.push_back(std::move(palabra));
-        }
-        unida.segmentos.push_back(std::move(segmento));
-    }
-    transcripcion.segmentos = std::move(unida.segmentos);
-    transcripcion.palabras = std::move(unida.palabras);
-}
-
-/// Takes out the segments of `transcripcion` that lie within `tramo`, and their words.
-void quitar(Transcripcion& transcripcion, const proyecto::Tramo& tramo) {
-    constexpr double margen = 1e-6;
-    Transcripcion queda{.idioma = transcripcion.idioma};
-    for (const auto& segmento : transcripcion.segmentos) {
-        if (segmento.t0 >= tramo.desde - margen && segmento.t1 <= tramo.hasta + margen) continue;
-        const auto palabras =
-            std::span(transcripcion.palabras).subspan(segmento.primera, segmento.cuantas);
-        queda.segmentos.push_back(segmento);
-        queda.segmentos.back().primera = queda.palabras.size();
-        queda.palabras.insert(queda.palabras.end(), palabras.begin(), palabras.end());
-    }
-    transcripcion.segmentos = std::move(queda.segmentos);
-    transcripcion.palabras = std::move(queda.palabras);
-}
-
 }  // namespace
-
-std::vector<proyecto::Tramo> voz_sin_oir(const Transcripcion& transcripcion,
-                                         const Silencios& silencios, double minimo) {
-    // The voice: what lies between the pauses.
-    std::vector<proyecto::Tramo> voz;
-    double desde = 0;
-    for (const proyecto::Tramo& pausa : silencios.tramos) {
-        if (pausa.desde > desde) voz.push_back({desde, pausa.desde});
-        desde = pausa.hasta;
-    }
-    if (silencios.duracion > desde) voz.push_back({desde, silencios.duracion});
-
-    // A word is said within one run of voice, and no quiet of a pause's length lies inside it.
-    // The recogniser often runs a word's end on over the quiet after it, into voice that it
-    // heard nothing of: where the word's end lies in voice that starts after the word does, that
-    // voice is not the word's.
-    constexpr double pausa_entre_palabras = 0.25;
-    const auto oida_hasta = [&](const proyecto::Palabra& palabra) {
-        const auto final =
-            silencios::voz_seguida(silencios, palabra.t1, palabra.t1, pausa_entre_palabras);
-        return final && final->desde > palabra.t0 ? final->desde : palabra.t1;
-    };
-
-    // What each segment heard: from its first word to its last, which the alignment places;
-    // the segment's own times are the decoder's guess, often to the second.
-    std::vector<proyecto::Tramo> oidos;
-    for (const auto& segmento : transcripcion.segmentos) {
-        const auto palabras =
-            std::span(transcripcion.palabras).subspan(segmento.primera, segmento.cuantas);
-        if (palabras.empty()) {
-            oidos.push_back({segmento.t0, segmento.t1});
-            continue;
-        }
-        oidos.push_back(
-            {palabras.front().t0, std::max(palabras.front().t0, oida_hasta(palabras.back()))});
-    }
-    std::ranges::sort(oidos, {}, &proyecto::Tramo::desde);
-
-    // The voice in each gap between them. The alignment may place a word's edge some way off
-    // its voice: only an unbroken run of voice that far from any word heard counts as unheard.
-    constexpr double holgura = 0.5;
-    std::vector<proyecto::Tramo> sin_oir;
-    double oido = 0;
-    for (size_t i = 0; i <= oidos.size(); ++i) {
-        const proyecto::Tramo hueco{oido, i < oidos.size() ? oidos[i].desde : silencios.duracion};
-        if (i < oidos.size()) oido = std::max(oido, oidos[i].hasta);
-        const proyecto::Tramo lejos{i > 0 ? hueco.desde + holgura : 0,
-                                    i < oidos.size() ? hueco.hasta - holgura : hueco.hasta};
-        std::optional<proyecto::Tramo> dentro;
-        bool seguida = false;
-        for (const proyecto::Tramo& tramo : voz) {
-            const proyecto::Tramo parte{std::max(tramo.desde, hueco.desde),
-                                        std::min(tramo.hasta, hueco.hasta)};
-            if (parte.duracion() <= 0) continue;
-            dentro = dentro ? proyecto::Tramo{dentro->desde, parte.hasta} : parte;
-            seguida =
-                seguida ||
-                std::min(parte.hasta, lejos.hasta) - std::max(parte.desde, lejos.desde) >= minimo;
-        }
-        if (dentro && seguida) sin_oir.push_back(*dentro);
-    }
-    return sin_oir;
-}
-
-std::vector<proyecto::Tramo> palabras_sin_colocar(const Transcripcion& transcripcion,
-                                                  double duracion) {
-    constexpr double un_instante = 0.005;
-    const auto& palabras = transcripcion.palabras;
-    const auto& segmentos = transcripcion.segmentos;
-    std::vector<proyecto::Tramo> tramos;
-    for (size_t desde = 0, hasta = 0; desde < palabras.size(); desde = hasta) {
-        while (hasta < palabras.size() && palabras[hasta].t0 - palabras[desde].t0 < un_instante &&
-               palabras[hasta].t1 - palabras[hasta].t0 < un_instante)
-            ++hasta;
-        if (hasta == desde) ++hasta;
-        if (hasta - desde < palabras_de_un_colapso) continue;
-        const auto segmento = std::ranges::find_if(segmentos, [&](const proyecto::Segmento& s) {
-            return desde >= s.primera && desde < s.primera + s.cuantas;
-        });
-        if (segmento == segmentos.end()) continue;
-        const proyecto::Tramo tramo{segmento->t0,
-                                    std::next(segmento) == segmentos.end()
-                                        ? duracion
-                                        : std::max(std::next(segmento)->t1, segmento->t1)};
-        if (tramos.empty() || tramo.desde >= tramos.back().hasta) tramos.push_back(tramo);
-    }
-    return tramos;
-}
 
 Resultado<Transcripcion> leer_lo_oido(std::string_view salida) {
     const Progreso sin_progreso;
@@ -311,65 +156,9 @@ Resultado<Transcripcion> leer_lo_oido(std::string_view salida) {
     return oyente.terminar();
 }
 
-Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
-                                  const std::string& idioma, const Oir& oir_tramo,
-                                  const Progreso& progreso) {
-    // Hearing a stretch again costs about what a half minute of the first hearing does, and how
-    // many there will be is known only after it: the first hearing is given all of the bar but one
-    // half minute's share, and each round of hearing again shares what is left with what may
-    // follow.
-    const double medios_minutos = std::max(
-        1.0, std::ceil(static_cast<double>(muestras.size()) / frecuencia_de_analisis / 30));
-    double hecho = medios_minutos / (medios_minutos + 1);
-    informar(progreso, 0, partes_del_todo);
-    auto transcripcion = INTENTAR(oir_tramo(muestras, idioma, como_parte(progreso, 0, hecho)));
-    informar(progreso, partes_de(hecho), partes_del_todo);
-    // The recogniser may end a window at a pause and go on from the next window, leaving the
-    // voice between unheard, or reach a window's end with words it places nowhere: that voice is
-    // heard again on its own, and what that leaves too, as long as each try starts further on.
-    // Words placed nowhere give way to what is heard there again, unless it fares no better.
-    const double duracion = static_cast<double>(muestras.size()) / frecuencia_de_analisis;
-    std::vector<double> probados;
-    for (bool otra = true, primera = true; otra; primera = false) {
-        auto tramos = primera ? palabras_sin_colocar(transcripcion, duracion)
-                              : voz_sin_oir(transcripcion, voz, voz_que_se_oye);
-        otra = primera;
-        std::erase_if(tramos, [&](const proyecto::Tramo& tramo) {
-            return std::ranges::any_of(probados,
-                                       [&](double t) { return std::abs(t - tramo.desde) < 0.1; });
-        });
-        const double antes = hecho;
-        for (size_t i = 0; i < tramos.size(); ++i) {
-            const proyecto::Tramo& tramo = tramos[i];
-            if (!primera) probados.push_back(tramo.desde);
-            const double desde_parte = hecho;
-            hecho = antes + (1 - antes) * static_cast<double>(i + 1) /
-                                static_cast<double>(tramos.size() + 1);
-            const auto desde = base::saturar<size_t>(tramo.desde * frecuencia_de_analisis);
-            const auto hasta = std::min(base::saturar<size_t>(tramo.hasta * frecuencia_de_analisis),
-                                        muestras.size());
-            if (hasta <= desde) continue;
-            const auto oida =
-                INTENTAR(oir_tramo(muestras.subspan(desde, hasta - desde), transcripcion.idioma,
-                                   como_parte(progreso, desde_parte, hecho)));
-            const double corrimiento = static_cast<double>(desde) / frecuencia_de_analisis;
-            if (primera) {
-                if (oida.palabras.empty() ||
-                    !palabras_sin_colocar(oida, tramo.hasta - corrimiento).empty())
-                    continue;
-                quitar(transcripcion, tramo);
-            } else {
-                otra = otra || !oida.segmentos.empty();
-            }
-            intercalar(transcripcion, oida, corrimiento);
-        }
-    }
-    return transcripcion;
-}
-
 Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
                                      const OpcionesTranscripcion& opciones,
-                                     const Progreso& progreso, std::stop_token parar) {
+                                     const ProgresoEtapa& progreso, std::stop_token parar) {
     const unsigned procesadores = std::thread::hardware_concurrency();
     const unsigned hilos =
         opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
@@ -381,8 +170,9 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
     auto transcripcion =
         INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"), oir_tramo, progreso));
+    informar(progreso, Etapa::Colocacion, 0.0f);
     ajustar_a_la_voz(transcripcion, voz);
-    informar(progreso, partes_del_todo, partes_del_todo);
+    informar(progreso, Etapa::Colocacion, 1.0f);
     return transcripcion;
 }
 
@@ -450,8 +240,7 @@ Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
         informar(progreso, Etapa::Lectura, 0.0f);
         const auto muestras = INTENTAR(
             leer_mono(audio, frecuencia_de_analisis, como_paso(progreso, Etapa::Lectura), parar));
-        auto transcrita = transcribir(modelo.ruta(), muestras, opciones,
-                                      como_paso(progreso, Etapa::Transcripcion), parar);
+        auto transcrita = transcribir(modelo.ruta(), muestras, opciones, progreso, parar);
         // A file of the model's size that whisper cannot load is fetched again, once, unless it
         // is the published file itself.
         if (!transcrita && transcrita.error().contains(modelo_ilegible) &&
@@ -461,8 +250,7 @@ Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
                 return fallo("{} no era el modelo publicado y se borró; {}", modelo.ruta(),
                              bajado.error());
             }
-            transcrita = transcribir(modelo.ruta(), muestras, opciones,
-                                     como_paso(progreso, Etapa::Transcripcion), parar);
+            transcrita = transcribir(modelo.ruta(), muestras, opciones, progreso, parar);
         }
         auto transcripcion = INTENTAR(std::move(transcrita));
         transcripcion.modelo = modelo.ruta().stem().string();
@@ -479,7 +267,6 @@ Resultado<Transcripcion> transcribir_archivo(const Ruta& audio,
         const auto permisos =
             plataforma::existe(destino) ? std::nullopt : plataforma::permisos_junto_a(audio);
         INTENTAR(transcripcion.guardar(destino, permisos));
-        informar(progreso, Etapa::Transcripcion, 1.0f);
         return transcripcion;
     });
 }

@@ -62,16 +62,21 @@ Resultado<proyecto::Transcripcion> leer_lo_oido(std::string_view salida);
 
 /// The whole take heard as a transcription hears it, before its words are put on the voice
 /// (`voz`, the take's pauses): once, then again each stretch whose words were placed nowhere, and
-/// each stretch of voice left unheard, as long as each try starts further on.
+/// each stretch of voice left unheard, as long as each try starts further on. The stretches of one
+/// round are heard in one run, laid one after another with a known quiet between, and parted
+/// again. It reports the first hearing as `Etapa::Transcripcion`, and then, when anything is heard
+/// again, `Etapa::Repaso`.
 Resultado<proyecto::Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
                                             const std::string& idioma, const Oir& oir,
-                                            const Progreso& progreso = {});
+                                            const ProgresoEtapa& progreso = {});
 
 /// Recognises mono speech at 16 kHz with that model file. It runs in a process of its own, so a
 /// bad model is only an error and a stop is immediate. Fills the language, segments and words.
+/// It reports the stages of `oir_toda`, then `Etapa::Colocacion` while it puts the words on the
+/// voice; that stage's end is the end of the whole.
 Resultado<proyecto::Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
                                                const OpcionesTranscripcion& opciones,
-                                               const Progreso& progreso = {},
+                                               const ProgresoEtapa& progreso = {},
                                                std::stop_token parar = {});
 
 /// The transcript beside the audio, unless the audio has changed since or a better model is asked

@@ -110,6 +110,35 @@ TEST(Procesar, StoppedAtAnyStepItWritesNothing) {
     EXPECT_THAT(apoyo::nombres_en("."), ElementsAre("toma.wav"));
 }
 
+/// The voice job's bar, with noise reduction and without: one fraction of the whole that never
+/// goes back over the steps as they run, from the first report to the whole at the end.
+TEST(Procesar, ItsStepsMakeOneBarThatOnlyRisesToTheWhole) {
+    apoyo::crear_tono("toma.wav", 1.5);
+    for (const bool reduccion : {true, false}) {
+        SCOPED_TRACE(reduccion);
+        const ParametrosVoz parametros{.reduccion_ruido = reduccion};
+        std::vector<std::pair<PasoVoz, float>> dichos;
+        std::vector<float> del_todo;
+        bien(procesar_archivo(
+            "toma.wav", "voz.wav", parametros,
+            [&](PasoVoz paso, float fraccion) {
+                dichos.emplace_back(paso, fraccion);
+                del_todo.push_back(avance_de_voz(parametros, paso, fraccion));
+            },
+            {}, SiExiste::Reemplazar));
+        EXPECT_TRUE(std::ranges::is_sorted(del_todo)) << testing::PrintToString(dichos);
+        EXPECT_EQ(del_todo.front(), 0);
+        EXPECT_EQ(del_todo.back(), 1);
+        // Each step that runs moves it on.
+        for (int paso = 0; paso < pasos_de_voz; ++paso) {
+            const auto cual = static_cast<PasoVoz>(paso);
+            if (cual == PasoVoz::ReducirRuido && !reduccion) continue;
+            EXPECT_LT(avance_de_voz(parametros, cual, 0), avance_de_voz(parametros, cual, 1))
+                << paso;
+        }
+    }
+}
+
 TEST(Procesar, DefaultOutputs) {
     EXPECT_EQ(salida_por_defecto("a/toma.final.mp4"), "a/toma.final.voz.wav");
     EXPECT_EQ(salida_por_defecto(".wav"), ".wav.voz.wav");

@@ -314,6 +314,153 @@ TEST(Transcribir, WordsPlacedNowhereGiveWayToWhatTheStretchHeardAgainPlaces) {
     }
 }
 
+/// What a transcription reported: each stage and its fraction, in order.
+struct Informes {
+    std::vector<std::pair<Etapa, float>> dichos;
+
+    ProgresoEtapa progreso() {
+        return [this](Etapa etapa, float fraccion) { dichos.emplace_back(etapa, fraccion); };
+    }
+    std::vector<Etapa> etapas() const {
+        std::vector<Etapa> vistas;
+        for (const auto& [etapa, fraccion] : dichos)
+            if (vistas.empty() || vistas.back() != etapa) vistas.push_back(etapa);
+        return vistas;
+    }
+};
+
+/// Two stretches left unheard, heard again in one run with a known quiet between them, and each
+/// put back where it lies in the take, as if heard alone: no word runs past its stretch's end.
+TEST(Transcribir, StretchesLeftUnheardAreHeardInOneRunAndPutBackWhereTheyLie) {
+    // Each sample tells where it lies, so that what is heard shows where it came from.
+    std::vector<float> muestras(60 * frecuencia_de_analisis);
+    for (size_t i = 0; i < muestras.size(); ++i) muestras[i] = static_cast<float>(i);
+    const Silencios voz{.tramos = {{10, 14}, {20, 30}, {40, 44}, {50, 60}}, .duracion = 60};
+    // Each segment holds one word, heard over the times given.
+    const auto de = [](std::vector<std::tuple<double, double, std::string>> palabras) {
+        Transcripcion oida{.idioma = "es"};
+        for (const auto& [t0, t1, texto] : palabras) {
+            oida.segmentos.push_back({t0, t1, texto, oida.palabras.size(), 1});
+            oida.palabras.push_back({t0, t1, texto});
+        }
+        return oida;
+    };
+    const Transcripcion primera = de({{0.5, 10, "uno"}, {30, 40, "dos"}});
+    const auto sin_oir = voz_sin_oir(primera, voz, voz_que_se_oye);
+    ASSERT_EQ(sin_oir, (std::vector<proyecto::Tramo>{{14, 20}, {44, 50}}));
+    const double largo = 6;
+
+    // What hearing them again gives: a word in the first; one whose end runs past it; and a
+    // segment that runs from the first into the second, whose last word is the second's.
+    Transcripcion otra_vez = de({{1, 5.4, "tres"}, {5.5, 6.3, "cuatro"}});
+    otra_vez.segmentos.push_back({5.8, 13, "cinco seis", otra_vez.palabras.size(), 2});
+    otra_vez.palabras.push_back({5.8, 5.95, "cinco"});
+    otra_vez.palabras.push_back({largo + 1.5, largo + 6.8, "seis"});
+
+    std::vector<size_t> largos;
+    bool juntas_bien = true;
+    const Oir oir = [&](std::span<const float> tramo, const std::string&,
+                        const Progreso&) -> Resultado<Transcripcion> {
+        largos.push_back(tramo.size());
+        if (largos.size() == 1) return primera;
+        if (largos.size() > 2) return Transcripcion{};
+        // The first stretch, a second of quiet, the second stretch.
+        const size_t n = static_cast<size_t>(largo * frecuencia_de_analisis);
+        const auto empieza = [](double t) {
+            return static_cast<float>(t * frecuencia_de_analisis);
+        };
+        juntas_bien = tramo.size() == 2 * n + frecuencia_de_analisis &&
+                      tramo[0] == empieza(sin_oir[0].desde) && tramo[n] == 0 &&
+                      tramo[n + frecuencia_de_analisis - 1] == 0 &&
+                      tramo[n + frecuencia_de_analisis] == empieza(sin_oir[1].desde);
+        return otra_vez;
+    };
+    Informes informes;
+    const auto oida = bien(oir_toda(muestras, voz, "es", oir, informes.progreso()));
+    EXPECT_EQ(largos.size(), 2u) << testing::PrintToString(largos);
+    EXPECT_TRUE(juntas_bien);
+    std::vector<std::tuple<std::string, double, double>> palabras;
+    for (const Palabra& palabra : oida.palabras)
+        palabras.emplace_back(palabra.texto, palabra.t0, palabra.t1);
+    const auto en = [](std::string texto, double t0, double t1) {
+        return testing::FieldsAre(texto, testing::DoubleNear(t0, 1e-3),
+                                  testing::DoubleNear(t1, 1e-3));
+    };
+    EXPECT_THAT(palabras,
+                ElementsAre(en("uno", 0.5, 10), en("tres", 15, 19.4), en("cuatro", 19.5, 20),
+                            en("cinco", 19.8, 19.95), en("dos", 30, 40), en("seis", 44.5, 49.8)));
+    std::vector<std::string> textos;
+    for (const auto& segmento : oida.segmentos) textos.push_back(segmento.texto);
+    EXPECT_THAT(textos, ElementsAre("uno", "tres", "cuatro", "cinco", "dos", "seis"));
+    EXPECT_THAT(informes.etapas(), ElementsAre(Etapa::Transcripcion, Etapa::Repaso));
+    EXPECT_TRUE(std::ranges::is_sorted(informes.dichos));
+    EXPECT_EQ(informes.dichos.back(), std::pair(Etapa::Repaso, 1.0f));
+}
+
+/// Two stretches of 20 s left unheard do not fit in one pass of the recogniser together: each is
+/// heard on its own, as it stands.
+TEST(Transcribir, StretchesThatDoNotFitOnePassTogetherAreHeardApart) {
+    const std::vector<float> muestras(54 * frecuencia_de_analisis, 0.0f);
+    const Silencios voz{.tramos = {{2, 4}, {24, 26}, {28, 30}, {50, 52}}, .duracion = 54};
+    Transcripcion primera{.idioma = "es"};
+    for (const auto& [t0, t1] : {std::pair{0.5, 2.0}, {26.0, 28.0}, {52.0, 54.0}}) {
+        primera.segmentos.push_back({t0, t1, "y", primera.palabras.size(), 1});
+        primera.palabras.push_back({t0, t1, "y"});
+    }
+    std::vector<std::pair<double, double>> oidos;
+    const Oir oir = [&](std::span<const float> tramo, const std::string&,
+                        const Progreso&) -> Resultado<Transcripcion> {
+        oidos.emplace_back(
+            static_cast<double>(tramo.data() - muestras.data()) / frecuencia_de_analisis,
+            static_cast<double>(tramo.size()) / frecuencia_de_analisis);
+        return oidos.size() == 1 ? primera : Transcripcion{};
+    };
+    bien(oir_toda(muestras, voz, "es", oir));
+    EXPECT_THAT(oidos,
+                ElementsAre(std::pair(0.0, 54.0), std::pair(4.0, 20.0), std::pair(30.0, 20.0)));
+}
+
+/// The clean-up's bar over every stage of an analysis that transcribes, and over one that need
+/// not: it only rises, names each stage as it runs, and is whole once the proposals are.
+TEST(Transcribir, AnAnalysisIsOneBarThatOnlyRisesUnderEachStagesName) {
+    for (const bool transcribe : {true, false}) {
+        SCOPED_TRACE(transcribe);
+        std::vector<std::pair<std::string, float>> dichos;
+        const auto progreso = progreso_del_todo(
+            [&](std::string_view etapa, float del_todo) { dichos.emplace_back(etapa, del_todo); });
+        progreso.silencios(0, 10);
+        progreso.silencios(10, 10);
+        if (transcribe) {
+            // The model is at hand; the first hearing goes up, then the rest.
+            for (const Etapa etapa :
+                 {Etapa::Descarga, Etapa::Descarga, Etapa::Lectura, Etapa::Transcripcion,
+                  Etapa::Transcripcion, Etapa::Transcripcion, Etapa::Colocacion, Etapa::Colocacion})
+                progreso.transcripcion(etapa, etapa == Etapa::Transcripcion
+                                                  ? static_cast<float>(dichos.size() % 3) / 2
+                                                  : 1.0f);
+            // A model that could not be loaded is fetched again: the bar does not go back.
+            progreso.transcripcion(Etapa::Descarga, 0.5f);
+        }
+        progreso.propuestas(0, 1);
+        progreso.propuestas(1, 1);
+        std::vector<float> fracciones;
+        std::vector<std::string> etapas;
+        for (const auto& [etapa, del_todo] : dichos) {
+            fracciones.push_back(del_todo);
+            if (etapas.empty() || etapas.back() != etapa) etapas.push_back(etapa);
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(fracciones)) << testing::PrintToString(dichos);
+        EXPECT_EQ(fracciones.front(), 0);
+        EXPECT_EQ(fracciones.back(), 1);
+        EXPECT_LT(fracciones[fracciones.size() - 2], 1) << "whole before the proposals are";
+        if (transcribe)
+            EXPECT_THAT(etapas, ElementsAre("silencios", "descarga", "lectura", "transcripcion",
+                                            "colocacion", "descarga", "propuestas"));
+        else
+            EXPECT_THAT(etapas, ElementsAre("silencios", "propuestas"));
+    }
+}
+
 TEST(Transcribir, TheWorkerRunsARealModel) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto hecha = bien(
@@ -333,21 +480,22 @@ TEST(Transcribir, TheWorkerRunsARealModel) {
 
 TEST(Transcribir, ItsProgressGoesUpWithinEachHalfMinuteAsTheRecogniserGoes) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
-    std::vector<float> fracciones;
+    Informes informes;
     bien(transcribir(modelo, apoyo::seno(300, 100, 0.3f, 16000, 1), {.hilos = 1, .idioma = "es"},
-                     [&](uint64_t hecho, uint64_t total) {
-                         fracciones.push_back(base::fraccion(hecho, total));
-                     }));
-    ASSERT_FALSE(fracciones.empty());
-    EXPECT_TRUE(std::ranges::is_sorted(fracciones));
-    EXPECT_EQ(fracciones.back(), 1);
+                     informes.progreso()));
+    ASSERT_FALSE(informes.dichos.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(informes.dichos)) << testing::PrintToString(informes.dichos);
+    EXPECT_EQ(informes.dichos.back(), std::pair(Etapa::Colocacion, 1.0f));
     // Four half minutes, each told at least when its encoding starts and when it is decoded.
-    const auto entre = std::ranges::count_if(fracciones, [](float f) { return f > 0 && f < 1; });
-    EXPECT_GE(entre, 8) << testing::PrintToString(fracciones);
+    const auto entre = std::ranges::count_if(informes.dichos, [](const auto& dicho) {
+        return dicho.first == Etapa::Transcripcion && dicho.second > 0 && dicho.second < 1;
+    });
+    EXPECT_GE(entre, 8) << testing::PrintToString(informes.dichos);
 }
 
 /// This model's first hearing of a tone, a pause and a longer tone leaves voice unheard, which is
-/// heard again: a stop asked for once the bar is full must find nothing left to stop.
+/// heard again: each stage is told as it runs, and a stop asked for once the last is done must
+/// find nothing left to stop.
 TEST(Transcribir, ItSaysItIsDoneOnlyOnceTheVoiceLeftUnheardIsHeardToo) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     auto muestras = apoyo::seno(300, 5, 0.3f, 16000, 1);
@@ -356,17 +504,21 @@ TEST(Transcribir, ItSaysItIsDoneOnlyOnceTheVoiceLeftUnheardIsHeardToo) {
     muestras.insert(muestras.end(), despues.begin(), despues.end());
 
     std::stop_source fuente;
-    std::vector<float> fracciones;
+    Informes informes;
+    const auto informar = informes.progreso();
     const auto hecha = transcribir(
         modelo, muestras, {.hilos = 1, .idioma = "es"},
-        [&](uint64_t hecho, uint64_t total) {
-            fracciones.push_back(base::fraccion(hecho, total));
-            if (fracciones.back() == 1) fuente.request_stop();
+        [&](Etapa etapa, float fraccion) {
+            informar(etapa, fraccion);
+            if (etapa == Etapa::Colocacion && fraccion == 1) fuente.request_stop();
         },
         fuente.get_token());
-    ASSERT_TRUE(hecha) << hecha.error() << testing::PrintToString(fracciones);
-    EXPECT_TRUE(std::ranges::is_sorted(fracciones));
-    EXPECT_EQ(std::ranges::count(fracciones, 1.0f), 1);
+    ASSERT_TRUE(hecha) << hecha.error() << testing::PrintToString(informes.dichos);
+    EXPECT_TRUE(std::ranges::is_sorted(informes.dichos)) << testing::PrintToString(informes.dichos);
+    EXPECT_THAT(informes.etapas(),
+                ElementsAre(Etapa::Transcripcion, Etapa::Repaso, Etapa::Colocacion));
+    for (const Etapa etapa : informes.etapas())
+        EXPECT_EQ(std::ranges::count(informes.dichos, std::pair(etapa, 1.0f)), 1);
 }
 
 TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {
@@ -382,7 +534,7 @@ TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {
 
     std::stop_source fuente;
     int avisos = 0;
-    const auto parar_cuando_trabaje = [&](uint64_t, uint64_t) {
+    const auto parar_cuando_trabaje = [&](Etapa, float) {
         if (++avisos == 2) fuente.request_stop();
     };
     EXPECT_EQ(error_de(transcribir(modelo, muestras, {.hilos = 1}, parar_cuando_trabaje,

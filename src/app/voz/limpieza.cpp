@@ -14,21 +14,20 @@ using proyecto::Tramo;
 /// What is heard on each side of a cut.
 constexpr double contexto = 1.5;
 
+/// One bar over the whole analysis, under the name of the stage that runs.
 voz::ProgresoAnalisis informar_a(Encargo& encargo) {
-    return {.silencios =
-                [&](uint64_t hecho, uint64_t total) {
-                    encargo.informar(base::fraccion(hecho, total),
-                                     i18n::t("limpiar-buscando-silencios"));
-                },
-            .transcripcion =
-                [&](voz::Etapa etapa, float fraccion) {
-                    encargo.informar(fraccion,
-                                     i18n::t("limpiar-etapa", {{"etapa", voz::nombre(etapa)}}));
-                },
-            .palabras = [&] { encargo.informar(1, i18n::t("limpiar-buscando-muletillas")); }};
+    return voz::progreso_del_todo([&encargo](std::string_view etapa, float del_todo) {
+        encargo.informar(del_todo, texto_de_etapa(etapa));
+    });
 }
 
 }  // namespace
+
+std::string texto_de_etapa(std::string_view etapa) {
+    if (etapa == "silencios") return i18n::t("limpiar-buscando-silencios");
+    if (etapa == "propuestas") return i18n::t("limpiar-buscando-muletillas");
+    return i18n::t("limpiar-etapa", {{"etapa", std::string(etapa)}});
+}
 
 std::string texto_segundos(double segundos) {
     return i18n::t("limpiar-segundos", {{"s", i18n::decimal(segundos, 1)}});

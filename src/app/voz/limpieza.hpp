@@ -14,6 +14,9 @@ namespace tovel::app {
 /// "1,5 s".
 std::string texto_segundos(double segundos);
 
+/// What the bar of an analysis says while that stage of it runs (`voz::progreso_del_todo`).
+std::string texto_de_etapa(std::string_view etapa);
+
 /// The cuts proposed for one clip, as the person has judged them so far.
 struct RevisionLimpieza {
     struct Entrada {

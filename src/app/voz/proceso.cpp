@@ -47,8 +47,10 @@ void ProcesoDeVoz::procesar(const std::string& clip) {
         "tovel-voz",
         [entrada = *entrada, salida, parametros = presets[preset].parametros,
          raiz = raiz_](Encargo& encargo) -> Resultado<voz::ResultadoProcesar> {
+            // One bar over the whole job, under the step's name.
             const auto informar = [&](voz::PasoVoz paso, float fraccion) {
-                encargo.informar(fraccion, std::string(voz::nombre(paso)));
+                encargo.informar(voz::avance_de_voz(parametros, paso, fraccion),
+                                 std::string(voz::nombre(paso)));
             };
             // The voice that tovel made of this take before, unchanged, is replaced by the new one.
             const auto anterior = voz::voz_anterior(entrada, raiz);

@@ -59,7 +59,8 @@ Resultado<Hallazgos> analizar(const Proyecto& proyecto, const Limpiar& accion,
         LineaDeProgreso linea;
         const voz::ProgresoAnalisis progreso{
             mostrar_lectura(linea, t("cli-voz-silencios-de", {{"nombre", nombre}})),
-            mostrar_etapas(linea)};
+            mostrar_etapas(linea),
+            mostrar_lectura(linea, t("cli-voz-propuestas-de", {{"nombre", nombre}}))};
         auto enlazada =
             voz::transcripcion_enlazada(proyecto, carpeta_de_ruta(accion.proyecto), medio);
         voz::OpcionesAnalisis de_la_toma = opciones;

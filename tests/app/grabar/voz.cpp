@@ -34,11 +34,36 @@ TEST(PasosDeVoz, EveryStepAndStageNameIsOneTheMessagesKnowInBothLanguages) {
             EXPECT_NE(i18n::t("editor-voz-paso", {{"paso", nombre}}), nombre) << idioma;
         }
         std::set<std::string> etapas;
-        for (const auto etapa :
-             {voz::Etapa::Descarga, voz::Etapa::Lectura, voz::Etapa::Transcripcion})
-            etapas.insert(i18n::t("limpiar-etapa", {{"etapa", std::string(voz::nombre(etapa))}}));
-        EXPECT_EQ(etapas.size(), 3) << idioma;
+        for (int i = 0; i < voz::etapas_de_transcripcion; ++i)
+            etapas.insert(texto_de_etapa(voz::nombre(static_cast<voz::Etapa>(i))));
+        etapas.insert(texto_de_etapa("silencios"));
+        etapas.insert(texto_de_etapa("propuestas"));
+        EXPECT_EQ(etapas.size(), voz::etapas_de_transcripcion + 2) << idioma;
     }
+}
+
+/// The voice job's bar, as the editor shows it and other programs read it, rises over the whole
+/// job under each step's name, and never starts a step again from nothing.
+TEST_F(VozTest, ItsBarRisesOverTheWholeJobUnderEachStepsName) {
+    const std::string clip =
+        poner_clip(sesion, apoyo::crear_tono(sesion.carpeta() / "larga.wav", 20));
+    proceso.procesar(clip);
+    std::vector<std::pair<std::string, double>> vistas;
+    ASSERT_TRUE(apoyo::esperar([&] {
+        if (const auto tarea = proceso.tarea())
+            vistas.emplace_back(tarea->paso.value_or(""), tarea->fraccion);
+        trabajos.entregar();
+        return !proceso.activo();
+    }));
+    std::vector<double> fracciones;
+    std::set<std::string> pasos;
+    for (const auto& [paso, fraccion] : vistas) {
+        fracciones.push_back(fraccion);
+        pasos.insert(paso);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(fracciones)) << testing::PrintToString(vistas);
+    EXPECT_GE(pasos.size(), 3u) << testing::PrintToString(vistas);
+    EXPECT_FALSE(mensajes.estado() && mensajes.estado()->error);
 }
 
 TEST_F(VozTest, TheResultGoesOnlyToTheProjectAndTheClipThatAskedForIt) {

@@ -48,6 +48,7 @@ voz-transcripcion-no-es-suya = { $ruta } is not this take's transcript in the pr
 
 cli-voz-sin-clips = There are no clips with sound to clean up (muted or locked tracks do not count)
 cli-voz-silencios-de = Silences in { $nombre }
+cli-voz-propuestas-de = Proposals for { $nombre }
 cli-voz-sin-transcripcion = { $nombre } has no transcript, so only silences were looked for: { $motivo }
 cli-voz-quita-sin-transcribir = drop --sin-transcribir to look for fillers and repetitions too
 cli-voz-transcripcion-ilegible = { $error }: only silences were looked for, and the file is left as it is. tovel voz transcribir --forzar transcribes the take again and keeps the file aside first.

@@ -48,6 +48,7 @@ voz-transcripcion-no-es-suya = { $ruta } no es la transcripción de esta toma en
 
 cli-voz-sin-clips = No hay clips con sonido que limpiar (las pistas silenciadas o bloqueadas no cuentan)
 cli-voz-silencios-de = Silencios de { $nombre }
+cli-voz-propuestas-de = Propuestas de { $nombre }
 cli-voz-sin-transcripcion = { $nombre } no tiene transcripción, así que solo se buscaron silencios: { $motivo }
 cli-voz-quita-sin-transcribir = quita --sin-transcribir para buscar también muletillas y repeticiones
 cli-voz-transcripcion-ilegible = { $error }: solo se buscaron silencios y el archivo se deja como está. tovel voz transcribir --forzar vuelve a transcribir la toma y antes guarda el archivo aparte.

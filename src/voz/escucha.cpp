@@ -1,0 +1,356 @@
+#include <algorithm>
+#include <optional>
+#include <ranges>
+
+#include "base/numeros.hpp"
+#include "base/texto.hpp"
+#include "voz/lectura.hpp"
+#include "voz/silencios.hpp"
+#include "voz/tokens.hpp"
+#include "voz/transcribir.hpp"
+
+// Hearing the whole take: once, and then again what that first hearing left unheard or placed
+// nowhere.
+namespace tovel::voz {
+namespace {
+
+using proyecto::Palabra;
+using proyecto::Segmento;
+using proyecto::Tramo;
+using proyecto::Transcripcion;
+
+/// The quiet laid between stretches heard in one run: longer than any pause inside a phrase, so
+/// that the recogniser ends what it writes of one stretch before the next begins.
+constexpr double quietud_entre_tramos = 1.0;
+
+size_t muestra_de(double segundos) {
+    return base::saturar<size_t>(segundos * frecuencia_de_analisis);
+}
+
+double segundos_de(size_t muestra) {
+    return static_cast<double>(muestra) / frecuencia_de_analisis;
+}
+
+/// Progress in parts of a whole, for a fraction of it.
+constexpr uint64_t partes_del_todo = 1'000'000;
+
+uint64_t partes_de(double fraccion) {
+    return base::saturar<uint64_t>(std::clamp(fraccion, 0.0, 1.0) * partes_del_todo);
+}
+
+/// Puts the segments of `oida`, heard from `desde` on, among those of `transcripcion`, in order.
+void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, double desde) {
+    struct Trozo {
+        proyecto::Segmento segmento;
+        std::span<const proyecto::Palabra> palabras;
+        double corrimiento;
+    };
+    std::vector<Trozo> trozos;
+    const auto anadir = [&](const Transcripcion& fuente, double corrimiento) {
+        for (const auto& segmento : fuente.segmentos) {
+            const auto palabras =
+                std::span(fuente.palabras).subspan(segmento.primera, segmento.cuantas);
+            trozos.push_back({segmento, palabras, corrimiento});
+        }
+    };
+    anadir(transcripcion, 0);
+    anadir(oida, desde);
+    std::ranges::stable_sort(
+        trozos, {}, [](const Trozo& trozo) { return trozo.segmento.t0 + trozo.corrimiento; });
+    Transcripcion unida{.idioma = transcripcion.idioma};
+    for (auto& [segmento, palabras, corrimiento] : trozos) {
+        segmento.t0 += corrimiento;
+        segmento.t1 += corrimiento;
+        segmento.primera = unida.palabras.size();
+        for (proyecto::Palabra palabra : palabras) {
+            palabra.t0 += corrimiento;
+            palabra.t1 += corrimiento;
+            unida.palabras.push_back(std::move(palabra));
+        }
+        unida.segmentos.push_back(std::move(segmento));
+    }
+    transcripcion.segmentos = std::move(unida.segmentos);
+    transcripcion.palabras = std::move(unida.palabras);
+}
+
+/// Takes out the segments of `transcripcion` that lie within `tramo`, and their words.
+void quitar(Transcripcion& transcripcion, const proyecto::Tramo& tramo) {
+    constexpr double margen = 1e-6;
+    Transcripcion queda{.idioma = transcripcion.idioma};
+    for (const auto& segmento : transcripcion.segmentos) {
+        if (segmento.t0 >= tramo.desde - margen && segmento.t1 <= tramo.hasta + margen) continue;
+        const auto palabras =
+            std::span(transcripcion.palabras).subspan(segmento.primera, segmento.cuantas);
+        queda.segmentos.push_back(segmento);
+        queda.segmentos.back().primera = queda.palabras.size();
+        queda.palabras.insert(queda.palabras.end(), palabras.begin(), palabras.end());
+    }
+    transcripcion.segmentos = std::move(queda.segmentos);
+    transcripcion.palabras = std::move(queda.palabras);
+}
+
+/// Where a stretch of the take lies, and where it lies among the stretches heard with it; samples.
+struct Lugar {
+    size_t desde = 0;
+    size_t hasta = 0;
+    size_t junto = 0;
+
+    double largo() const { return segundos_de(hasta - desde); }
+};
+
+/// What one run heard of the stretches laid one after another at `lugares`, parted by stretch,
+/// each with times from its own start, as if it had been heard alone. A word belongs to the
+/// stretch that its middle lies nearest to; a segment whose words lie in two of them is split.
+std::vector<Transcripcion> repartir(const Transcripcion& oida, std::span<const Lugar> lugares) {
+    std::vector<Transcripcion> partes(lugares.size(), Transcripcion{.idioma = oida.idioma});
+    const auto cual = [&](double t) {
+        size_t i = 0;
+        while (i + 1 < lugares.size() &&
+               t >= segundos_de(lugares[i].junto + (lugares[i].hasta - lugares[i].desde)) +
+                        quietud_entre_tramos / 2)
+            ++i;
+        return i;
+    };
+    const auto anadir = [&](size_t i, Segmento segmento, std::span<const Palabra> palabras) {
+        const double corrimiento = segundos_de(lugares[i].junto);
+        const auto en_tramo = [&](double t) {
+            return std::clamp(t - corrimiento, 0.0, lugares[i].largo());
+        };
+        Transcripcion& parte = partes[i];
+        segmento.t0 = en_tramo(segmento.t0);
+        segmento.t1 = en_tramo(segmento.t1);
+        segmento.primera = parte.palabras.size();
+        segmento.cuantas = palabras.size();
+        for (Palabra palabra : palabras) {
+            palabra.t0 = en_tramo(palabra.t0);
+            palabra.t1 = en_tramo(palabra.t1);
+            parte.palabras.push_back(std::move(palabra));
+        }
+        parte.segmentos.push_back(std::move(segmento));
+    };
+    for (const Segmento& segmento : oida.segmentos) {
+        const auto palabras = std::span(oida.palabras).subspan(segmento.primera, segmento.cuantas);
+        const auto de = [&](const Palabra& palabra) { return cual((palabra.t0 + palabra.t1) / 2); };
+        if (palabras.empty() || de(palabras.front()) == de(palabras.back())) {
+            anadir(palabras.empty() ? cual(segmento.t0) : de(palabras.front()), segmento, palabras);
+            continue;
+        }
+        for (size_t desde = 0, hasta = 0; desde < palabras.size(); desde = hasta) {
+            while (hasta < palabras.size() && de(palabras[hasta]) == de(palabras[desde])) ++hasta;
+            const auto suyas = palabras.subspan(desde, hasta - desde);
+            const auto recortada = [](const Palabra& palabra) {
+                return base::recortar(palabra.texto);
+            };
+            anadir(de(suyas.front()),
+                   {suyas.front().t0, suyas.back().t1,
+                    base::unir(suyas | std::views::transform(recortada), " ")},
+                   suyas);
+        }
+    }
+    return partes;
+}
+
+/// What the recogniser hears in one pass: a run no longer than this costs one pass however short.
+constexpr double ventana_del_reconocedor = 30;
+
+/// Each of `tramos` of the take heard again, with times from its own start. Since a run of the
+/// recogniser costs a whole pass over half a minute however short it is, stretches are heard
+/// together, one after another with a known quiet between, as long as they fit in one pass; a
+/// stretch heard alone is heard as it stands.
+Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras,
+                                                 std::span<const Tramo> tramos,
+                                                 const std::string& idioma, const Oir& oir,
+                                                 const Progreso& progreso) {
+    const size_t quietud = muestra_de(quietud_entre_tramos);
+    const size_t cabe = muestra_de(ventana_del_reconocedor);
+    struct Corrida {
+        std::vector<Lugar> lugares;
+        std::vector<size_t> tramos;  ///< Which of `tramos` each of them is.
+        size_t largo = 0;
+    };
+    std::vector<Corrida> corridas;
+    for (size_t i = 0; i < tramos.size(); ++i) {
+        const size_t desde = std::min(muestra_de(tramos[i].desde), muestras.size());
+        const size_t hasta = std::min(muestra_de(tramos[i].hasta), muestras.size());
+        if (hasta <= desde) continue;
+        if (corridas.empty() || corridas.back().largo + quietud + (hasta - desde) > cabe)
+            corridas.emplace_back();
+        Corrida& corrida = corridas.back();
+        if (!corrida.lugares.empty()) corrida.largo += quietud;
+        corrida.lugares.push_back({desde, hasta, corrida.largo});
+        corrida.tramos.push_back(i);
+        corrida.largo += hasta - desde;
+    }
+
+    std::vector<Transcripcion> partes(tramos.size());
+    for (size_t n = 0; n < corridas.size(); ++n) {
+        const Corrida& corrida = corridas[n];
+        std::vector<float> juntas;
+        std::span<const float> oidas;
+        if (corrida.lugares.size() == 1) {
+            oidas = muestras.subspan(corrida.lugares[0].desde, corrida.largo);
+        } else {
+            juntas.resize(corrida.largo, 0.0f);
+            for (const Lugar& lugar : corrida.lugares)
+                std::copy(muestras.begin() + static_cast<ptrdiff_t>(lugar.desde),
+                          muestras.begin() + static_cast<ptrdiff_t>(lugar.hasta),
+                          juntas.begin() + static_cast<ptrdiff_t>(lugar.junto));
+            oidas = juntas;
+        }
+        const Progreso suyo = [&](uint64_t hecho, uint64_t total) {
+            const double del_todo = (static_cast<double>(n) + base::fraccion(hecho, total)) /
+                                    static_cast<double>(corridas.size());
+            informar(progreso, partes_de(del_todo), partes_del_todo);
+        };
+        auto repartidas = repartir(INTENTAR(oir(oidas, idioma, suyo)), corrida.lugares);
+        for (size_t j = 0; j < corrida.tramos.size(); ++j)
+            partes[corrida.tramos[j]] = std::move(repartidas[j]);
+    }
+    return partes;
+}
+
+}  // namespace
+
+std::vector<proyecto::Tramo> voz_sin_oir(const Transcripcion& transcripcion,
+                                         const Silencios& silencios, double minimo) {
+    // The voice: what lies between the pauses.
+    std::vector<proyecto::Tramo> voz;
+    double desde = 0;
+    for (const proyecto::Tramo& pausa : silencios.tramos) {
+        if (pausa.desde > desde) voz.push_back({desde, pausa.desde});
+        desde = pausa.hasta;
+    }
+    if (silencios.duracion > desde) voz.push_back({desde, silencios.duracion});
+
+    // A word is said within one run of voice, and no quiet of a pause's length lies inside it.
+    // The recogniser often runs a word's end on over the quiet after it, into voice that it
+    // heard nothing of: where the word's end lies in voice that starts after the word does, that
+    // voice is not the word's.
+    constexpr double pausa_entre_palabras = 0.25;
+    const auto oida_hasta = [&](const proyecto::Palabra& palabra) {
+        const auto final =
+            silencios::voz_seguida(silencios, palabra.t1, palabra.t1, pausa_entre_palabras);
+        return final && final->desde > palabra.t0 ? final->desde : palabra.t1;
+    };
+
+    // What each segment heard: from its first word to its last, which the alignment places;
+    // the segment's own times are the decoder's guess, often to the second.
+    std::vector<proyecto::Tramo> oidos;
+    for (const auto& segmento : transcripcion.segmentos) {
+        const auto palabras =
+            std::span(transcripcion.palabras).subspan(segmento.primera, segmento.cuantas);
+        if (palabras.empty()) {
+            oidos.push_back({segmento.t0, segmento.t1});
+            continue;
+        }
+        oidos.push_back(
+            {palabras.front().t0, std::max(palabras.front().t0, oida_hasta(palabras.back()))});
+    }
+    std::ranges::sort(oidos, {}, &proyecto::Tramo::desde);
+
+    // The voice in each gap between them. The alignment may place a word's edge some way off
+    // its voice: only an unbroken run of voice that far from any word heard counts as unheard.
+    constexpr double holgura = 0.5;
+    std::vector<proyecto::Tramo> sin_oir;
+    double oido = 0;
+    for (size_t i = 0; i <= oidos.size(); ++i) {
+        const proyecto::Tramo hueco{oido, i < oidos.size() ? oidos[i].desde : silencios.duracion};
+        if (i < oidos.size()) oido = std::max(oido, oidos[i].hasta);
+        const proyecto::Tramo lejos{i > 0 ? hueco.desde + holgura : 0,
+                                    i < oidos.size() ? hueco.hasta - holgura : hueco.hasta};
+        std::optional<proyecto::Tramo> dentro;
+        bool seguida = false;
+        for (const proyecto::Tramo& tramo : voz) {
+            const proyecto::Tramo parte{std::max(tramo.desde, hueco.desde),
+                                        std::min(tramo.hasta, hueco.hasta)};
+            if (parte.duracion() <= 0) continue;
+            dentro = dentro ? proyecto::Tramo{dentro->desde, parte.hasta} : parte;
+            seguida =
+                seguida ||
+                std::min(parte.hasta, lejos.hasta) - std::max(parte.desde, lejos.desde) >= minimo;
+        }
+        if (dentro && seguida) sin_oir.push_back(*dentro);
+    }
+    return sin_oir;
+}
+
+std::vector<proyecto::Tramo> palabras_sin_colocar(const Transcripcion& transcripcion,
+                                                  double duracion) {
+    constexpr double un_instante = 0.005;
+    const auto& palabras = transcripcion.palabras;
+    const auto& segmentos = transcripcion.segmentos;
+    std::vector<proyecto::Tramo> tramos;
+    for (size_t desde = 0, hasta = 0; desde < palabras.size(); desde = hasta) {
+        while (hasta < palabras.size() && palabras[hasta].t0 - palabras[desde].t0 < un_instante &&
+               palabras[hasta].t1 - palabras[hasta].t0 < un_instante)
+            ++hasta;
+        if (hasta == desde) ++hasta;
+        if (hasta - desde < palabras_de_un_colapso) continue;
+        const auto segmento = std::ranges::find_if(segmentos, [&](const proyecto::Segmento& s) {
+            return desde >= s.primera && desde < s.primera + s.cuantas;
+        });
+        if (segmento == segmentos.end()) continue;
+        const proyecto::Tramo tramo{segmento->t0,
+                                    std::next(segmento) == segmentos.end()
+                                        ? duracion
+                                        : std::max(std::next(segmento)->t1, segmento->t1)};
+        if (tramos.empty() || tramo.desde >= tramos.back().hasta) tramos.push_back(tramo);
+    }
+    return tramos;
+}
+
+Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
+                                  const std::string& idioma, const Oir& oir_tramo,
+                                  const ProgresoEtapa& progreso) {
+    informar(progreso, Etapa::Transcripcion, 0.0f);
+    auto transcripcion =
+        INTENTAR(oir_tramo(muestras, idioma, como_paso(progreso, Etapa::Transcripcion)));
+    // The recogniser may end a window at a pause and go on from the next window, leaving the
+    // voice between unheard, or reach a window's end with words it places nowhere: that voice is
+    // heard again on its own, and what that leaves too, as long as each try starts further on.
+    // Words placed nowhere give way to what is heard there again, unless it fares no better.
+    // How many rounds there will be is known only after each: each takes half of what is left of
+    // the stage.
+    const double duracion = segundos_de(muestras.size());
+    std::vector<double> probados;
+    float repasado = 0;
+    bool repasando = false;
+    for (bool otra = true, primera = true; otra; primera = false) {
+        auto tramos = primera ? palabras_sin_colocar(transcripcion, duracion)
+                              : voz_sin_oir(transcripcion, voz, voz_que_se_oye);
+        otra = primera;
+        std::erase_if(tramos, [&](const Tramo& tramo) {
+            return std::ranges::any_of(probados,
+                                       [&](double t) { return std::abs(t - tramo.desde) < 0.1; });
+        });
+        if (tramos.empty()) continue;
+        if (!primera) std::ranges::transform(tramos, std::back_inserter(probados), &Tramo::desde);
+        const float desde_ronda = std::exchange(repasado, repasado + (1 - repasado) / 2);
+        if (!std::exchange(repasando, true)) informar(progreso, Etapa::Repaso, 0.0f);
+        const Progreso ronda = [&](uint64_t hecho, uint64_t total) {
+            informar(progreso, Etapa::Repaso,
+                     desde_ronda + (repasado - desde_ronda) * base::fraccion(hecho, total));
+        };
+        const auto oidas =
+            INTENTAR(oir_tramos(muestras, tramos, transcripcion.idioma, oir_tramo, ronda));
+        for (size_t i = 0; i < tramos.size(); ++i) {
+            const Tramo& tramo = tramos[i];
+            const Transcripcion& oida = oidas[i];
+            const double corrimiento =
+                segundos_de(std::min(muestra_de(tramo.desde), muestras.size()));
+            if (primera) {
+                if (oida.palabras.empty() ||
+                    !palabras_sin_colocar(oida, tramo.hasta - corrimiento).empty())
+                    continue;
+                quitar(transcripcion, tramo);
+            } else {
+                otra = otra || !oida.segmentos.empty();
+            }
+            intercalar(transcripcion, oida, corrimiento);
+        }
+    }
+    if (repasando) informar(progreso, Etapa::Repaso, 1.0f);
+    return transcripcion;
+}
+
+}  // namespace tovel::voz

@@ -8,7 +8,7 @@ CLANG = clang-19 libclang-rt-19-dev
 SOURCES = git ls-files -z --cached --others --exclude-standard '*.cpp' '*.hpp'
 
 .PHONY: all setup configure install uninstall demo test test-build test-asan test-asan-build test-tsan \
-	test-tsan-build asan-configure bench fuzz fuzz-build tidy format format-check clean
+	test-tsan-build bench fuzz fuzz-build tidy format format-check clean
 
 all: configure ## The optimised programs, in build/bin
 	cmake --build build -j $(JOBS) --target programas
@@ -45,13 +45,9 @@ TSAN_FILTRO = ^(audio|base|escritorio|medios|render|voz)[.]|^app_(biblioteca[.](
 # race with the thread's reading it before the start.
 TSAN_FUERA = ^escritorio[.]Desktop[.](ProgramsAreOnlyShownAndOnlyWebAddressesAreOpened|ANoticeThatIsNotShownStillSounds)$$
 
-# One clang build serves the sanitizers and the fuzz targets: every library is compiled for both.
-test-asan-build: asan-configure
-	cmake --build build-asan -j $(JOBS)
-
-asan-configure:
-	@scripts/preparar.sh $(CLANG)
+test-asan-build: setup
 	@cmake --preset asan --log-level=WARNING >/dev/null
+	cmake --build build-asan -j $(JOBS)
 
 test-tsan: test-tsan-build ## Each library's threads and the editor's jobs, under ThreadSanitizer
 	ctest --test-dir build-tsan -R '$(TSAN_FILTRO)' -E '$(TSAN_FUERA)' -j $(JOBS) --output-on-failure --no-tests=error
@@ -67,15 +63,18 @@ bench: configure ## Every measured figure, beside its goal
 fuzz: fuzz-build ## Each fuzz target for FUZZ_SECONDS, from the corpus kept in fuzz/
 	@scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
 
-fuzz-build: asan-configure
-	cmake --build build-asan -j $(JOBS) --target fuzzers
+fuzz-build:
+	@scripts/preparar.sh $(CLANG)
+	@cmake --preset fuzz --log-level=WARNING >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 
 # clang-tidy 22 reads what clang 19 compiles, and leaves the system headers out of its matching,
-# where most of its time went before. A file that passed is checked again only once something
-# that it is compiled from changes.
-tidy: asan-configure ## clang-tidy, with the checks of .clang-tidy
-	@scripts/preparar.sh clang-tidy-22
-	@scripts/tidy.py build-asan $(JOBS) clang-tidy-22
+# where most of its time went before. A file that passed is checked again only once something that
+# it is compiled from changes.
+tidy: ## clang-tidy, with the checks of .clang-tidy
+	@scripts/preparar.sh $(CLANG) clang-tidy-22
+	@cmake --preset fuzz --log-level=WARNING >/dev/null
+	@scripts/tidy.py build-fuzz $(JOBS) clang-tidy-22
 
 format: setup ## Format the sources
 	@$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format -i

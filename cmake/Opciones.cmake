@@ -4,7 +4,6 @@ option(TOVEL_PRUEBAS "Build the tests, benchmarks and fuzz targets" ON)
 option(TOVEL_ESTRICTO "Treat warnings as errors" OFF)
 option(TOVEL_PRECOMPILAR "Precompile the standard headers" ON)
 set(TOVEL_SANEADORES "" CACHE STRING "Value of -fsanitize=, such as address,undefined")
-option(TOVEL_FUZZ "Link the fuzz targets with libFuzzer (clang), and compile what they use for it" OFF)
 
 set(CMAKE_CXX_STANDARD 23)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,12 +17,6 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_COMPRESSLEVEL=-1
         CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
-endif()
-
-if(TOVEL_PRECOMPILAR AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    # Clang stamps a precompiled header with the time it was made, and the compiler cache could then
-    # never reuse what was compiled with it.
-    add_compile_options(-Xclang -fno-pch-timestamp)
 endif()
 
 find_program(MOLD mold)

@@ -200,6 +200,8 @@ def main():
         dicho = any(": warning:" in linea or ": error:" in linea for linea in informe.splitlines())
         if hecho.returncode == 0 and not dicho and clave is not None:
             clave.touch()
+        if hecho.returncode != 0 and not informe:
+            informe = f"{entrada['file']}: clang-tidy ended with {hecho.returncode}"
         return False, informe if dicho or hecho.returncode != 0 else "", hecho.returncode != 0
 
     guardadas = fallidas = 0

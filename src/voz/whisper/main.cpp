@@ -31,7 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -335,25 +334,33 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
 /// the thread they wait for needs, as soon as other work shares it: they are told to sleep, unless
 /// whoever started this one chose otherwise. The threading library reads the choice once, when it
 /// is loaded: that is when the backends are, unless this build was linked against it, and then this
-/// program starts again to let it read the choice. Started through its loader, as an installed copy
-/// is, this process's image is the loader's: there the script that starts it makes the choice.
-void esperar_sin_girar(char** argv) {
+/// program starts again as it was started (through the loader of its installation, maybe), for the
+/// library to read the choice.
+void esperar_sin_girar() {
     if (std::getenv("OMP_WAIT_POLICY")) return;
     setenv("OMP_WAIT_POLICY", "passive", 1);
-    void* const hilos = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (!hilos) return;
-    dlclose(hilos);
-    std::error_code error;
-    const auto imagen = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && std::filesystem::equivalent(imagen, argv[0], error)) {
-        execv(imagen.c_str(), argv);
+    if (!dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD)) return;
+    std::string linea;
+    if (std::FILE* archivo = std::fopen("/proc/self/cmdline", "rb")) {
+        char bloque[4096];
+        while (const size_t n = std::fread(bloque, 1, sizeof bloque, archivo))
+            linea.append(bloque, n);
+        std::fclose(archivo);
     }
+    if (!linea.empty() && linea.back() != '\0') linea.push_back('\0');
+    std::vector<char*> argumentos;
+    for (size_t desde = 0; desde < linea.size(); desde = linea.find('\0', desde) + 1) {
+        argumentos.push_back(linea.data() + desde);
+    }
+    if (argumentos.empty()) return;
+    argumentos.push_back(nullptr);
+    execv("/proc/self/exe", argumentos.data());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    esperar_sin_girar(argv);
+    esperar_sin_girar();
     // Its program may be ended by a signal or a ^C, neither of which reaches this process group
     // of its own; left running, it would keep its cores busy for nothing. The thread that starts
     // it waits for it, so only an early end of that program ends it.

@@ -107,14 +107,15 @@ ResultadoMedios<Entrada> abrir_entrada(const Ruta& ruta) {
     }
     if (const auto cabecera = fin_de_cabecera_wav(ruta)) {
         return fallo(ErrorMedios::abrir(
-            ruta, cabecera->demasiados
-                      ? fmt::format("su cabecera WAV sigue con más de {} bloques a los {} bytes sin "
-                                    "llegar al sonido: ningún programa que graba pone tantos, y no "
-                                    "se lee más allá",
-                                    mas_bloques_wav, cabecera->fin)
-                      : fmt::format("la cabecera WAV acaba a los {} bytes sin llegar al sonido, "
-                                    "como la deja una grabación cortada antes de empezar",
-                                    cabecera->fin)));
+            ruta,
+            cabecera->demasiados
+                ? fmt::format("su cabecera WAV sigue con más de {} bloques a los {} bytes sin "
+                              "llegar al sonido: ningún programa que graba pone tantos, y no "
+                              "se lee más allá",
+                              mas_bloques_wav, cabecera->fin)
+                : fmt::format("la cabecera WAV acaba a los {} bytes sin llegar al sonido, "
+                              "como la deja una grabación cortada antes de empezar",
+                              cabecera->fin)));
     }
     const Silencio silencio;  // A failure is told once, by the error.
     Diccionario opciones;

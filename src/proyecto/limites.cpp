@@ -1,5 +1,6 @@
 #include "proyecto/limites.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

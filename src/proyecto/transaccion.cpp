@@ -1,5 +1,7 @@
 #include "proyecto/transaccion.hpp"
 
+#include <algorithm>
+
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"

@@ -82,14 +82,19 @@ TEST_F(SesionTest, EditsOfTheEditorAndOfAnAgentAtOnceAllLand) {
     }
     int respuestas = 0;
     int del_editor = 0;
-    // The editor goes on editing for as long as the agent does.
+    // The editor goes on editing for as long as the agent does. On a machine slow enough for one
+    // of its edits to wait past its limit for the agent's lock, that edit is refused and told, and
+    // must be the only one that is not on disk.
     ASSERT_TRUE(apoyo::esperar([&] {
-        for (int i = 0; i < 5; ++i, ++del_editor) {
+        for (int i = 0; i < 5; ++i) {
             sesion.revisar();
-            EXPECT_TRUE(sesion.editar("marcador", [&](Proyecto& proyecto) {
-                return sin_valor(proyecto::edicion::anadir_marcador(
-                    proyecto, {.t = 100.0 + del_editor, .nombre = "editor"}));
-            }));
+            const int t = del_editor;
+            if (sesion.editar("marcador", [&](Proyecto& proyecto) {
+                    return sin_valor(proyecto::edicion::anadir_marcador(
+                        proyecto, {.t = 100.0 + t, .nombre = "editor"}));
+                })) {
+                ++del_editor;
+            }
         }
         while (const auto linea = agente.leer_linea(std::chrono::milliseconds(1))) {
             EXPECT_THAT(*linea, testing::HasSubstr(R"("isError":false)"));
@@ -98,6 +103,7 @@ TEST_F(SesionTest, EditsOfTheEditorAndOfAnAgentAtOnceAllLand) {
         return respuestas == del_agente;
     }));
     EXPECT_TRUE(agente.esperar().bien());
+    EXPECT_GT(del_editor, 0);
 
     std::map<std::string, int> por_autor;
     for (const auto& marcador : en_disco().marcadores) ++por_autor[marcador.nombre];

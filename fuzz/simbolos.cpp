@@ -1,5 +1,6 @@
 // usa: plataforma
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 

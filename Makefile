@@ -72,7 +72,7 @@ fuzz-build:
 # where most of its time went before. A file that passed is checked again only once something that
 # it is compiled from changes.
 tidy: ## clang-tidy, with the checks of .clang-tidy
-	@scripts/preparar.sh $(CLANG) clang-tidy-22
+	@scripts/preparar.sh $(CLANG) clang-tidy-22 clang-22
 	@cmake --preset fuzz --log-level=WARNING >/dev/null
 	@scripts/tidy.py build-fuzz $(JOBS) clang-tidy-22
 

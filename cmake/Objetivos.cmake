@@ -7,6 +7,11 @@ set(TOVEL_CABECERAS_COMUNES
     <filesystem> <functional> <map> <memory> <mutex> <optional> <ranges> <set> <span> <string>
     <thread> <unordered_map> <variant> <vector> <fmt/format.h>)
 
+# clang-tidy precompiles the same headers for itself, with its own compiler's version.
+list(TRANSFORM TOVEL_CABECERAS_COMUNES PREPEND "#include " OUTPUT_VARIABLE lineas)
+list(JOIN lineas "\n" lineas)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/cabeceras_comunes.hpp CONTENT "${lineas}\n")
+
 # A precompiled header is only valid under the same macros, so every target gets these.
 add_compile_definitions(FMT_SHARED)
 add_compile_options(-pthread)
@@ -47,6 +52,65 @@ function(tovel_fuentes salida)
     set(${salida} ${fuentes} PARENT_SCOPE)
 endfunction()
 
+# A target's sources are compiled TOVEL_LOTE at a time, as one file that includes them: the common
+# headers are then read, and the templates the sources share made, once a batch, which takes about
+# half off a whole build. The batch names its sources by paths relative to itself, so that clones
+# still share the compiler's cache. A source with options of its own is compiled alone, and so is
+# every source where TOVEL_LOTE is 1.
+function(tovel_por_lotes objetivo)
+    if(TOVEL_LOTE GREATER 1)
+        # A deferred call reads its arguments when it runs, where this one's are gone.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL tovel_juntar_lotes [[${objetivo}]])")
+    endif()
+endfunction()
+
+# Run once the folder has set the options of its sources.
+function(tovel_juntar_lotes objetivo)
+    get_target_property(fuentes ${objetivo} SOURCES)
+    set(juntas "")
+    set(solas "")
+    foreach(fuente IN LISTS fuentes)
+        set(propia FALSE)
+        foreach(propiedad COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES
+                          GENERATED SKIP_PRECOMPILE_HEADERS)
+            get_source_file_property(valor ${fuente} ${propiedad})
+            if(valor)
+                set(propia TRUE)
+            endif()
+        endforeach()
+        if(propia OR NOT fuente MATCHES "\\.cpp$")
+            list(APPEND solas ${fuente})
+        else()
+            list(APPEND juntas ${fuente})
+        endif()
+    endforeach()
+    list(LENGTH juntas cuantas)
+    if(cuantas LESS 2)
+        return()
+    endif()
+    # As many batches as TOVEL_LOTE asks for, of sizes that differ by one at most.
+    math(EXPR numero "(${cuantas} + ${TOVEL_LOTE} - 1) / ${TOVEL_LOTE}")
+    set(carpeta ${CMAKE_BINARY_DIR}/lotes)
+    set(lotes "")
+    set(desde 0)
+    foreach(lote RANGE 1 ${numero})
+        math(EXPR hasta "${cuantas} * ${lote} / ${numero}")
+        set(texto "")
+        while(desde LESS hasta)
+            list(GET juntas ${desde} fuente)
+            cmake_path(ABSOLUTE_PATH fuente BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                       OUTPUT_VARIABLE absoluta)
+            file(RELATIVE_PATH relativa ${carpeta} ${absoluta})
+            string(APPEND texto "#include \"${relativa}\"\n")
+            math(EXPR desde "${desde} + 1")
+        endwhile()
+        file(CONFIGURE OUTPUT ${carpeta}/${objetivo}_${lote}.cpp CONTENT "${texto}")
+        list(APPEND lotes ${carpeta}/${objetivo}_${lote}.cpp)
+    endforeach()
+    set_source_files_properties(${juntas} PROPERTIES HEADER_FILE_ONLY ON)
+    set_property(TARGET ${objetivo} PROPERTY SOURCES ${solas} ${lotes} ${juntas})
+endfunction()
+
 # tovel_biblioteca(<name> [USA <in its headers>...] [PRIVADAS <in its sources>...]
 #                  [SIN <sub-folders>...] [RAPIDA])
 # RAPIDA optimises it in every build: for code that is too slow to test otherwise.
@@ -55,6 +119,7 @@ function(tovel_biblioteca nombre)
     tovel_registrar(${nombre} biblioteca USA ${arg_USA} PRIVADAS ${arg_PRIVADAS} SIN ${arg_SIN})
     tovel_fuentes(fuentes ${arg_SIN})
     add_library(${nombre} STATIC ${fuentes})
+    tovel_por_lotes(${nombre})
     target_link_libraries(${nombre} PUBLIC ${arg_USA} PRIVATE ${arg_PRIVADAS})
     if(arg_RAPIDA AND NOT CMAKE_BUILD_TYPE STREQUAL "Release")
         target_compile_options(${nombre} PRIVATE -O2)
@@ -101,6 +166,7 @@ function(tovel_pruebas nombre)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USA;PROGRAMAS;SIN")
     tovel_fuentes(fuentes ${arg_SIN})
     add_executable(pruebas_${nombre} ${fuentes})
+    tovel_por_lotes(pruebas_${nombre})
     tovel_enlazar(pruebas_${nombre} programa USA apoyo_main ${arg_USA} SIN ${arg_SIN})
     tovel_ejecutable_auxiliar(pruebas_${nombre} pruebas comunes_pruebas)
     if(arg_PROGRAMAS)

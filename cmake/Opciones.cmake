@@ -3,6 +3,7 @@
 option(TOVEL_PRUEBAS "Build the tests, benchmarks and fuzz targets" ON)
 option(TOVEL_ESTRICTO "Treat warnings as errors" OFF)
 option(TOVEL_PRECOMPILAR "Precompile the standard headers" ON)
+set(TOVEL_LOTE 8 CACHE STRING "How many sources of a target are compiled as one")
 set(TOVEL_SANEADORES "" CACHE STRING "Value of -fsanitize=, such as address,undefined")
 
 set(CMAKE_CXX_STANDARD 23)
@@ -38,6 +39,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these falsely inside the standard library when it optimises.
     list(APPEND TOVEL_AVISOS -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow
          -Wno-stringop-overread -Wno-array-bounds -Wno-free-nonheap-object)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND TOVEL_LOTE GREATER 1)
+    # g++ takes every source of a batch for a header, where a type of its own unnamed namespace
+    # may well be used.
+    list(APPEND TOVEL_AVISOS -Wno-subobject-linkage)
 endif()
 if(TOVEL_ESTRICTO)
     list(APPEND TOVEL_AVISOS -Werror)

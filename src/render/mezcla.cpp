@@ -11,7 +11,7 @@ namespace {
 using proyecto::Clip;
 
 constexpr double rampa_maxima = 0.005;
-constexpr double holgura = 0.001;
+constexpr double holgura_de_continuidad = 0.001;
 
 float a_ganancia(float db) {
     return std::pow(10.0f, db / 20);
@@ -24,9 +24,9 @@ bool continua(const Clip& primero, const Clip& segundo) {
     return antes && despues && !primero.silenciado && !segundo.silenciado &&
            antes->medio == despues->medio && primero.bucle == 0 && segundo.bucle == 0 &&
            std::abs(antes->velocidad - despues->velocidad) < 1e-9 &&
-           std::abs(primero.fin() - segundo.inicio) < holgura &&
+           std::abs(primero.fin() - segundo.inicio) < holgura_de_continuidad &&
            std::abs(antes->entrada + antes->velocidad * primero.duracion - despues->entrada) <
-               holgura;
+               holgura_de_continuidad;
 }
 
 audio::ClipMezcla clip_de_mezcla(const proyecto::ClipAudible& audible,

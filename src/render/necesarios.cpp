@@ -16,7 +16,7 @@ using proyecto::Clip;
 using proyecto::Proyecto;
 
 /// The message rounds to tenths, and a clip trimmed to the time that it gives must pass.
-constexpr double holgura = 0.1;
+constexpr double holgura_del_mensaje = 0.1;
 
 /// Media ids, each with the last second of it that is used.
 using Usos = std::map<std::string, double>;
@@ -49,7 +49,7 @@ Resultado<> comprobar_medio(const proyecto::Medio& medio, const Ruta& ruta, doub
     }
     const auto corte = medios::buscar_corte(ruta, medio.duracion.value_or(0));
     if (!corte) return fallo(texto_con_ruta(corte.error(), ruta));
-    if (!*corte || usado <= **corte + holgura) return {};
+    if (!*corte || usado <= **corte + holgura_del_mensaje) return {};
     return fallo("«{}»: el archivo está incompleto: se acaba en {} y el proyecto lo usa hasta {}",
                  ruta, base::texto_minutos(**corte, 1), base::texto_minutos(usado, 1));
 }

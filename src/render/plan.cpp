@@ -11,7 +11,7 @@ using proyecto::CapaVisible;
 constexpr double antelacion = 1.5;
 /// A cut that lies on a frame is a sum of lengths, and may come out a hair after that frame's time.
 /// Looking that much later keeps the frame from showing what was cut away.
-constexpr double holgura = 1e-6;
+constexpr double holgura_tras_el_corte = 1e-6;
 
 std::string clave_de_stinger(const proyecto::Clip& clip, const catalogo::Stinger& stinger) {
     return fmt::format("stinger:{}:{}", clip.id, stinger.video);
@@ -112,7 +112,7 @@ private:
 }  // namespace
 
 Plan planear(const proyecto::Proyecto& proyecto, double t, CacheEscena& cache) {
-    return Planificador(proyecto, t + holgura, cache).planear();
+    return Planificador(proyecto, t + holgura_tras_el_corte, cache).planear();
 }
 
 double duracion_de_stinger(const catalogo::Stinger& stinger, double en_la_linea,

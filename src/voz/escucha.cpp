@@ -90,7 +90,7 @@ void quitar(Transcripcion& transcripcion, const proyecto::Tramo& tramo) {
 }
 
 /// Where a stretch of the take lies, and where it lies among the stretches heard with it; samples.
-struct Lugar {
+struct LugarDelTramo {
     size_t desde = 0;
     size_t hasta = 0;
     size_t junto = 0;
@@ -101,7 +101,8 @@ struct Lugar {
 /// What one run heard of the stretches laid one after another at `lugares`, parted by stretch,
 /// each with times from its own start, as if it had been heard alone. A word belongs to the
 /// stretch that its middle lies nearest to; a segment whose words lie in two of them is split.
-std::vector<Transcripcion> repartir(const Transcripcion& oida, std::span<const Lugar> lugares) {
+std::vector<Transcripcion> repartir(const Transcripcion& oida,
+                                    std::span<const LugarDelTramo> lugares) {
     std::vector<Transcripcion> partes(lugares.size(), Transcripcion{.idioma = oida.idioma});
     const auto cual = [&](double t) {
         size_t i = 0;
@@ -164,7 +165,7 @@ Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras
     const size_t quietud = muestra_de(quietud_entre_tramos);
     const size_t cabe = muestra_de(ventana_del_reconocedor);
     struct Corrida {
-        std::vector<Lugar> lugares;
+        std::vector<LugarDelTramo> lugares;
         std::vector<size_t> tramos;  ///< Which of `tramos` each of them is.
         size_t largo = 0;
     };
@@ -191,7 +192,7 @@ Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras
             oidas = muestras.subspan(corrida.lugares[0].desde, corrida.largo);
         } else {
             juntas.resize(corrida.largo, 0.0f);
-            for (const Lugar& lugar : corrida.lugares)
+            for (const LugarDelTramo& lugar : corrida.lugares)
                 std::copy(muestras.begin() + static_cast<ptrdiff_t>(lugar.desde),
                           muestras.begin() + static_cast<ptrdiff_t>(lugar.hasta),
                           juntas.begin() + static_cast<ptrdiff_t>(lugar.junto));

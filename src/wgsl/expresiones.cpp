@@ -10,7 +10,7 @@
 namespace tovel::wgsl {
 namespace {
 
-using Clase = Expresion::Clase;
+using ClaseDeExpresion = Expresion::Clase;
 
 /// A short source can stand for an enormous shader; this is far beyond any real one.
 constexpr size_t max_trabajo = 500'000;
@@ -43,7 +43,7 @@ Resultado<Tipo> Ambito::tipo(const Expresion& nodo) {
     const Nivel nivel(modulo_.anidamiento);
     INTENTAR(nivel.hasta(max_anidamiento));
     const Simbolo* simbolo = INTENTAR(buscar(nodo));
-    if (nodo.clase == Clase::nombre) {
+    if (nodo.clase == ClaseDeExpresion::nombre) {
         if (const auto* declarado = std::get_if<Tipo>(simbolo)) return *declarado;
         const Tipo integrado = simbolo ? Tipo{} : INTENTAR(tipo_integrado(nodo));
         if (integrado.clase != Tipo::Clase::nada) return integrado;
@@ -93,13 +93,13 @@ Resultado<Valor> Ambito::expresion(const Expresion& nodo, bool fijar) {
 
 Resultado<Valor> Ambito::evaluar(const Expresion& nodo, bool fijar) {
     switch (nodo.clase) {
-        case Clase::literal: return leer_literal(nodo.texto);
-        case Clase::nombre: return valor_nombrado(nodo);
-        case Clase::llamada: return llamada(nodo);
-        case Clase::unaria: return unaria(nodo, fijar);
-        case Clase::indice:
-        case Clase::miembro: return acceso(nodo, fijar);
-        case Clase::binaria: break;
+        case ClaseDeExpresion::literal: return leer_literal(nodo.texto);
+        case ClaseDeExpresion::nombre: return valor_nombrado(nodo);
+        case ClaseDeExpresion::llamada: return llamada(nodo);
+        case ClaseDeExpresion::unaria: return unaria(nodo, fijar);
+        case ClaseDeExpresion::indice:
+        case ClaseDeExpresion::miembro: return acceso(nodo, fijar);
+        case ClaseDeExpresion::binaria: break;
     }
     Valor izquierdo = INTENTAR(expresion(nodo.hijas[0]));
     Valor derecho = INTENTAR(expresion(nodo.hijas[1]));
@@ -140,7 +140,7 @@ Resultado<Valor> Ambito::acceso(const Expresion& nodo, bool fijar) {
     Valor todo = INTENTAR(expresion(nodo.hijas[0], fijar));
     if (todo.tipo.clase == Tipo::Clase::puntero) todo = apuntado(std::move(todo));
     modulo_.linea = nodo.linea;
-    if (nodo.clase == Clase::miembro) return tomar_miembro(todo, nodo.texto);
+    if (nodo.clase == ClaseDeExpresion::miembro) return tomar_miembro(todo, nodo.texto);
 
     Valor indice = INTENTAR(expresion(nodo.hijas[1]));
     if (fijar && !indice.es_constante()) indice = guardar(indice, "indice");
@@ -194,7 +194,7 @@ Resultado<Valor> Ambito::inicial(const Variable& variable, bool es_constante) {
         return construir(emisor_, declarado, {});
     }
     const Expresion& nodo = *variable.valor;
-    const bool es_direccion = nodo.clase == Clase::unaria && nodo.texto == "&";
+    const bool es_direccion = nodo.clase == ClaseDeExpresion::unaria && nodo.texto == "&";
     solo_constantes_ = es_constante;
     Valor valor = INTENTAR(expresion(nodo, es_direccion));
     solo_constantes_ = false;

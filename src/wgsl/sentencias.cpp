@@ -10,7 +10,7 @@
 
 namespace tovel::wgsl {
 
-using Clase = Sentencia::Clase;
+using ClaseDeSentencia = Sentencia::Clase;
 
 namespace {
 
@@ -44,16 +44,16 @@ Resultado<Ambito::Salidas> Ambito::sentencia(const Sentencia& nodo) {
     INTENTAR(nivel.hasta(max_anidamiento));
     modulo_.linea = nodo.linea;
     switch (nodo.clase) {
-        case Clase::bloque:
-        case Clase::caso: return bloque(nodo);
-        case Clase::salto: return salto(nodo);
-        case Clase::si: return si(nodo);
-        case Clase::segun: return segun(nodo);
-        case Clase::bucle: return bucle(nodo);
-        case Clase::variable: INTENTAR(variable(nodo)); break;
-        case Clase::asignacion: INTENTAR(asignacion(nodo)); break;
-        case Clase::evaluacion: INTENTAR(evaluacion(nodo)); break;
-        case Clase::asercion: INTENTAR(asercion(nodo.expresiones[0])); break;
+        case ClaseDeSentencia::bloque:
+        case ClaseDeSentencia::caso: return bloque(nodo);
+        case ClaseDeSentencia::salto: return salto(nodo);
+        case ClaseDeSentencia::si: return si(nodo);
+        case ClaseDeSentencia::segun: return segun(nodo);
+        case ClaseDeSentencia::bucle: return bucle(nodo);
+        case ClaseDeSentencia::variable: INTENTAR(variable(nodo)); break;
+        case ClaseDeSentencia::asignacion: INTENTAR(asignacion(nodo)); break;
+        case ClaseDeSentencia::evaluacion: INTENTAR(evaluacion(nodo)); break;
+        case ClaseDeSentencia::asercion: INTENTAR(asercion(nodo.expresiones[0])); break;
     }
     return sigue;
 }
@@ -220,7 +220,8 @@ Resultado<Ambito::Salidas> Ambito::bucle(const Sentencia& nodo) {
 
 Resultado<Ambito::Salidas> Ambito::paso_de_bucle(const Sentencia& nodo) {
     std::span<const Sentencia> nodos = nodo.hijas;
-    if (nodos.empty() || nodos.back().clase != Clase::salto || nodos.back().texto != "if") {
+    if (nodos.empty() || nodos.back().clase != ClaseDeSentencia::salto ||
+        nodos.back().texto != "if") {
         return bloque(nodo);
     }
     bloques_.emplace_back();

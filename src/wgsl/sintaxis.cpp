@@ -5,7 +5,7 @@
 namespace tovel::wgsl {
 namespace {
 
-using Clase = Sentencia::Clase;
+using ClaseDeSentencia = Sentencia::Clase;
 
 constexpr std::string_view asignaciones[] = {
     "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="};
@@ -102,7 +102,7 @@ Resultado<std::vector<Declaracion>> Analizador::modulo() {
 
 Resultado<Sentencia> Analizador::bloque() {
     INTENTAR(saltar_atributos());
-    Sentencia nodo = nueva(Clase::bloque);
+    Sentencia nodo = nueva(ClaseDeSentencia::bloque);
     INTENTAR(exigir("{"));
     while (!aceptar("}")) {
         if (actual().clase == Ficha::Clase::fin) return esperaba("«}»");
@@ -122,7 +122,7 @@ Resultado<Sentencia> Analizador::sentencia() {
     if (aceptar("for")) return para();
     if (aceptar("while")) {
         Expresion condicion = INTENTAR(expresion());
-        return mientras(std::move(condicion), nueva(Clase::bloque));
+        return mientras(std::move(condicion), nueva(ClaseDeSentencia::bloque));
     }
     const bool salta = viene("break") || viene("continue") || viene("discard") || viene("return");
     Sentencia nodo = INTENTAR(salta ? salto() : sencilla());
@@ -132,15 +132,15 @@ Resultado<Sentencia> Analizador::sentencia() {
 
 /// What may also stand in the head of a `for`.
 Resultado<Sentencia> Analizador::sencilla() {
-    Sentencia nodo = nueva(Clase::evaluacion);
+    Sentencia nodo = nueva(ClaseDeSentencia::evaluacion);
     if (viene("let") || viene("var") || viene("const")) {
-        nodo.clase = Clase::variable;
+        nodo.clase = ClaseDeSentencia::variable;
         nodo.texto = tomar();
         nodo.variable = INTENTAR(variable(nodo.texto));
         return nodo;
     }
     if (aceptar("const_assert")) {
-        nodo.clase = Clase::asercion;
+        nodo.clase = ClaseDeSentencia::asercion;
     } else if (aceptar("_")) {
         INTENTAR(exigir("="));
     } else {
@@ -148,7 +148,7 @@ Resultado<Sentencia> Analizador::sencilla() {
         if (nodo.expresiones[0].clase == Expresion::Clase::llamada) return nodo;
         const bool incremento = viene("++") || viene("--");
         if (!incremento && !base::contiene(asignaciones, actual().texto)) return esperaba("«=»");
-        nodo.clase = Clase::asignacion;
+        nodo.clase = ClaseDeSentencia::asignacion;
         nodo.texto = tomar();
         if (incremento) return nodo;
     }
@@ -157,7 +157,7 @@ Resultado<Sentencia> Analizador::sencilla() {
 }
 
 Resultado<Sentencia> Analizador::salto() {
-    Sentencia nodo = nueva(Clase::salto);
+    Sentencia nodo = nueva(ClaseDeSentencia::salto);
     nodo.texto = tomar();
     if (nodo.texto == "break" && viene("if")) nodo.texto = tomar();
     if (nodo.texto == "if" || (nodo.texto == "return" && !viene(";"))) {
@@ -167,21 +167,21 @@ Resultado<Sentencia> Analizador::salto() {
 }
 
 Resultado<Sentencia> Analizador::si() {
-    Sentencia nodo = nueva(Clase::si);
+    Sentencia nodo = nueva(ClaseDeSentencia::si);
     nodo.expresiones.push_back(INTENTAR(expresion()));
     nodo.hijas.push_back(INTENTAR(bloque()));
-    if (!aceptar("else")) return con_hijas(std::move(nodo), nueva(Clase::bloque));
+    if (!aceptar("else")) return con_hijas(std::move(nodo), nueva(ClaseDeSentencia::bloque));
     nodo.hijas.push_back(INTENTAR(viene("if") ? sentencia() : bloque()));
     return nodo;
 }
 
 Resultado<Sentencia> Analizador::segun() {
-    Sentencia nodo = nueva(Clase::segun);
+    Sentencia nodo = nueva(ClaseDeSentencia::segun);
     nodo.expresiones.push_back(INTENTAR(expresion()));
     INTENTAR(saltar_atributos());
     INTENTAR(exigir("{"));
     while (!aceptar("}")) {
-        Sentencia caso = nueva(Clase::caso);
+        Sentencia caso = nueva(ClaseDeSentencia::caso);
         if (!viene("default")) INTENTAR(exigir("case"));
         do {
             if (viene("default")) {
@@ -198,8 +198,8 @@ Resultado<Sentencia> Analizador::segun() {
 }
 
 Resultado<Sentencia> Analizador::bucle() {
-    const Sentencia nodo = nueva(Clase::bucle);
-    Sentencia cuerpo = nueva(Clase::bloque), paso = cuerpo;
+    const Sentencia nodo = nueva(ClaseDeSentencia::bucle);
+    Sentencia cuerpo = nueva(ClaseDeSentencia::bloque), paso = cuerpo;
     INTENTAR(saltar_atributos());
     INTENTAR(exigir("{"));
     while (!viene("}") && !viene("continuing")) {
@@ -211,7 +211,7 @@ Resultado<Sentencia> Analizador::bucle() {
 }
 
 Resultado<Sentencia> Analizador::para() {
-    Sentencia exterior = nueva(Clase::bloque), paso = exterior;
+    Sentencia exterior = nueva(ClaseDeSentencia::bloque), paso = exterior;
     std::optional<Expresion> condicion;
     INTENTAR(exigir("("));
     if (!viene(";")) exterior.hijas.push_back(INTENTAR(sencilla()));
@@ -226,11 +226,11 @@ Resultado<Sentencia> Analizador::para() {
 
 /// Reads the body, and gives `loop { if condicion {} else { break; } { body } continuing paso }`.
 Resultado<Sentencia> Analizador::mientras(std::optional<Expresion> condicion, Sentencia paso) {
-    const Sentencia nodo = nueva(Clase::bucle);
-    Sentencia cuerpo = nueva(Clase::bloque);
+    const Sentencia nodo = nueva(ClaseDeSentencia::bucle);
+    Sentencia cuerpo = nueva(ClaseDeSentencia::bloque);
     if (condicion) {
-        Sentencia guarda = con_hijas(nueva(Clase::si), nueva(Clase::bloque),
-                                     Sentencia{Clase::salto, linea(), "break"});
+        Sentencia guarda = con_hijas(nueva(ClaseDeSentencia::si), nueva(ClaseDeSentencia::bloque),
+                                     Sentencia{ClaseDeSentencia::salto, linea(), "break"});
         guarda.expresiones.push_back(std::move(*condicion));
         cuerpo.hijas.push_back(std::move(guarda));
     }

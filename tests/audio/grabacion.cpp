@@ -187,7 +187,7 @@ TEST(Grabacion, AWideMicrophoneKeepsItsOrderOfChannels) {
 }
 
 template <class T>
-std::vector<char> en_bytes(std::initializer_list<T> valores) {
+std::vector<char> como_bytes(std::initializer_list<T> valores) {
     std::vector<char> bytes(valores.size() * sizeof(T));
     std::memcpy(bytes.data(), std::data(valores), bytes.size());
     return bytes;
@@ -200,16 +200,17 @@ TEST(Muestras, EachKindIsReadAsAFloatOfFullScaleOne) {
         std::vector<float> valores;
     };
     for (const auto& [muestra, bytes, valores] : {
-             Caso{Muestra::S8, en_bytes<int8_t>({-128, 0, 64, 127}), {-1, 0, 0.5f, 127 / 128.0f}},
-             Caso{Muestra::U8, en_bytes<uint8_t>({0, 128, 192, 255}), {-1, 0, 0.5f, 127 / 128.0f}},
-             Caso{Muestra::S16, en_bytes<int16_t>({-32768, 0, 16384}), {-1, 0, 0.5f}},
-             Caso{Muestra::U16, en_bytes<uint16_t>({0, 32768, 49152}), {-1, 0, 0.5f}},
-             Caso{Muestra::S32, en_bytes<int32_t>({INT32_MIN, 0, 1 << 30}), {-1, 0, 0.5f}},
+             Caso{Muestra::S8, como_bytes<int8_t>({-128, 0, 64, 127}), {-1, 0, 0.5f, 127 / 128.0f}},
+             Caso{
+                 Muestra::U8, como_bytes<uint8_t>({0, 128, 192, 255}), {-1, 0, 0.5f, 127 / 128.0f}},
+             Caso{Muestra::S16, como_bytes<int16_t>({-32768, 0, 16384}), {-1, 0, 0.5f}},
+             Caso{Muestra::U16, como_bytes<uint16_t>({0, 32768, 49152}), {-1, 0, 0.5f}},
+             Caso{Muestra::S32, como_bytes<int32_t>({INT32_MIN, 0, 1 << 30}), {-1, 0, 0.5f}},
              Caso{Muestra::U32,
-                  en_bytes<uint32_t>({0, 0x80000000u, 0xC0000000u, 0xFFFFFFFFu}),
+                  como_bytes<uint32_t>({0, 0x80000000u, 0xC0000000u, 0xFFFFFFFFu}),
                   {-1, 0, 0.5f, 1}},
-             Caso{Muestra::F32, en_bytes<float>({-1.5f, 0.25f}), {-1.5f, 0.25f}},
-             Caso{Muestra::F64, en_bytes<double>({0.1, 2.0}), {0.1f, 2}},
+             Caso{Muestra::F32, como_bytes<float>({-1.5f, 0.25f}), {-1.5f, 0.25f}},
+             Caso{Muestra::F64, como_bytes<double>({0.1, 2.0}), {0.1f, 2}},
          }) {
         std::vector<float> leidos(valores.size(), -7);
         a_float(muestra, bytes.data(), leidos);
@@ -230,30 +231,32 @@ TEST(Muestras, EachKindIsWrittenFromAFloatClampedAndTruncated) {
              Caso{Muestra::S8,
                   2,
                   {1, -1, 0.5f, -0.004f, 3, nan},
-                  en_bytes<int8_t>({127, -128, 64, 0, 127, 0})},
-             Caso{Muestra::U8, 2, {0, -1, 1, 0.5f}, en_bytes<uint8_t>({128, 0, 255, 192})},
+                  como_bytes<int8_t>({127, -128, 64, 0, 127, 0})},
+             Caso{Muestra::U8, 2, {0, -1, 1, 0.5f}, como_bytes<uint8_t>({128, 0, 255, 192})},
              Caso{Muestra::S16,
                   2,
                   {1, -1, 0.5f, -0.00002f},
-                  en_bytes<int16_t>({32767, -32768, 16384, 0})},
-             Caso{Muestra::U16, 2, {0, -1, 1, 0.5f}, en_bytes<uint16_t>({32768, 0, 65535, 49152})},
+                  como_bytes<int16_t>({32767, -32768, 16384, 0})},
+             Caso{
+                 Muestra::U16, 2, {0, -1, 1, 0.5f}, como_bytes<uint16_t>({32768, 0, 65535, 49152})},
              Caso{Muestra::S32,
                   2,
                   {1, -1, 0.5f, nan},
-                  en_bytes<int32_t>({INT32_MAX, INT32_MIN, 1 << 30, 0})},
+                  como_bytes<int32_t>({INT32_MAX, INT32_MIN, 1 << 30, 0})},
              Caso{Muestra::U32,
                   2,
                   {0, -1, 1, 0.5f},
-                  en_bytes<uint32_t>({0x80000000u, 0, 0xFFFFFFFFu, 0xC0000000u})},
-             Caso{Muestra::F32, 2, {-1.5f, 0.25f}, en_bytes<float>({-1.5f, 0.25f})},
-             Caso{Muestra::F64, 2, {0.1f, 2}, en_bytes<double>({0.1f, 2})},
+                  como_bytes<uint32_t>({0x80000000u, 0, 0xFFFFFFFFu, 0xC0000000u})},
+             Caso{Muestra::F32, 2, {-1.5f, 0.25f}, como_bytes<float>({-1.5f, 0.25f})},
+             Caso{Muestra::F64, 2, {0.1f, 2}, como_bytes<double>({0.1f, 2})},
              // One channel hears the mean; those past the second, silence.
-             Caso{Muestra::S16, 1, {0.5f, 0.25f, 1, -1}, en_bytes<int16_t>({12288, 0})},
-             Caso{Muestra::U8, 6, {0.5f, -0.5f}, en_bytes<uint8_t>({192, 64, 128, 128, 128, 128})},
+             Caso{Muestra::S16, 1, {0.5f, 0.25f, 1, -1}, como_bytes<int16_t>({12288, 0})},
+             Caso{
+                 Muestra::U8, 6, {0.5f, -0.5f}, como_bytes<uint8_t>({192, 64, 128, 128, 128, 128})},
              Caso{Muestra::U32,
                   3,
                   {0, 0},
-                  en_bytes<uint32_t>({0x80000000u, 0x80000000u, 0x80000000u})},
+                  como_bytes<uint32_t>({0x80000000u, 0x80000000u, 0x80000000u})},
          }) {
         std::vector<char> escritos(bytes.size(), 7);
         de_estereo(muestra, estereo, canales, escritos.data());

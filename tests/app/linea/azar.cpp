@@ -20,7 +20,7 @@ using proyecto::Proyecto;
 using ui::Punto;
 namespace edicion = proyecto::edicion;
 
-Proyecto crear_proyecto() {
+Proyecto proyecto_al_azar() {
     Proyecto p = Proyecto::nuevo("Demo");
     p.ajustes.ancho = 128;
     p.ajustes.alto = 72;
@@ -259,7 +259,7 @@ private:
     }
 
     std::mt19937 dados_;
-    const Proyecto inicial_ = crear_proyecto();
+    const Proyecto inicial_ = proyecto_al_azar();
     Proyecto leido_;                 ///< What another program wrote last.
     Proyecto sin_pasos_ = inicial_;  ///< Where the undo history begins.
     Ruta cerrado_ = guardar_como("otro.tovel");

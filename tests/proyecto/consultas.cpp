@@ -1,5 +1,8 @@
 #include "proyecto/consultas.hpp"
 
+#include <string>
+#include <vector>
+
 #include "muestras.hpp"
 #include "proyecto/limites.hpp"
 
@@ -211,8 +214,9 @@ Proyecto con_problemas_de_todo() {
     return p;
 }
 
-// Every problem of a project that has one of each kind, in the order and words they had before
-// validation read the clips in a single pass.
+// Every problem of a project that has one of each kind, word for word and in order: those of the
+// tracks and their clips, the values of the settings, the media and the clips out of range, then
+// the ids that several share.
 TEST_F(Consultas, ValidationOfAProjectWithEveryProblemStaysWordForWord) {
     const Proyecto q = con_problemas_de_todo();
     const std::vector<std::string> todos{
@@ -254,41 +258,22 @@ TEST_F(Consultas, ValidationOfAProjectWithEveryProblemStaysWordForWord) {
         "marcador «mk1»: lo tienen 2 marcadores, y una orden solo alcanza al primero",
         "marcador «»: lo tienen 2 marcadores, y una orden solo alcanza al primero",
     };
-    const std::vector<std::string> para_un_render{
-        "render: formato «mkv» (vale mp4, wav, m4a, flac)",
-        "render: calidad «x» (vale borrador, normal, alta)",
-        "render: el nombre «a:b» lleva caracteres que no valen en un archivo",
-        "marcador «mk2»: tiempo -1 inválido",
-        "marcador «mk3»: color «morado»: usa azul, cian, verde, amarillo, naranja, rojo, rosa, "
-        "violeta",
-        "marcador «mk1»: duración NaN inválida",
-        "pista «v1»: «c1» y «c2» se solapan",
-        "pista «v1»: «c1» y «c10» se solapan",
-        "clip «c3»: dura 0.001 s",
-        "clip «c3»: no hay un medio «nada»",
-        "pista «s1»: «t1» y «c2» se solapan",
-        "clip «»: dura -3.000 s",
-        "pista «v9»: «c1» y «c2» se solapan",
-        "pista «s1»: la tienen 2 pistas, y una orden solo alcanza a la primera",
-        "clip «c1»: lo tienen 4 clips, y una orden solo alcanza al primero",
-        "clip «c2»: lo tienen 3 clips, y una orden solo alcanza al primero",
-        "clip «»: lo tienen 2 clips, y una orden solo alcanza al primero",
-        "marcador «mk1»: lo tienen 2 marcadores, y una orden solo alcanza al primero",
-        "marcador «»: lo tienen 2 marcadores, y una orden solo alcanza al primero",
-        "lienzo 100001×1080: el ancho y el alto van de 16 a 8192 y son pares",
-        "frecuencia 1000: va de 8000 a 384000",
-        "medio «foto»: fps 5000: va de 0 a 1000",
-        "medio «voz»: duración 1e+300: va de 0 a 86400",
-        "clip «c1»: fundido de entrada -2: va de 0 a 86400",
-        "clip «c10»: bucle 1000000: va de -86400 a 86400",
-        "clip «c11»: inicio nan: va de -86400 a 86400",
-        "clip «c12»: velocidad 0: va de 0.01 a 100",
-        "clip «t1»: tamaño del texto 0: va de 1 a 4096",
-        "clip «c2»: transición -1: va de 0 a 86400",
-        "clip «c13»: fundido de salida 1000000000: va de 0 a 86400",
-        "clip «»: entrada -100000: va de -86400 a 86400",
-        "clip «c1»: duración 99998: va de -86400 a 86400",
-    };
+    // A render refuses the same but the values that the compositor draws by a rule of its own. It
+    // names the ids before the settings and the media, and then the first value of each clip that
+    // it has no rule for.
+    std::vector<std::string> para_un_render(todos.begin(), todos.begin() + 13);
+    para_un_render.insert(para_un_render.end(), todos.end() - 6, todos.end());
+    para_un_render.insert(para_un_render.end(), todos.begin() + 13, todos.begin() + 17);
+    para_un_render.insert(para_un_render.end(),
+                          {"clip «c1»: fundido de entrada -2: va de 0 a 86400",
+                           "clip «c10»: bucle 1000000: va de -86400 a 86400",
+                           "clip «c11»: inicio nan: va de -86400 a 86400",
+                           "clip «c12»: velocidad 0: va de 0.01 a 100",
+                           "clip «t1»: tamaño del texto 0: va de 1 a 4096",
+                           "clip «c2»: transición -1: va de 0 a 86400",
+                           "clip «c13»: fundido de salida 1000000000: va de 0 a 86400",
+                           "clip «»: entrada -100000: va de -86400 a 86400",
+                           "clip «c1»: duración 99998: va de -86400 a 86400"});
     const std::vector<std::string> dibujables{
         "clip «c2»: opacidad 2: va de 0 a 1",  "clip «c3»: escala 200: va de 0 a 100",
         "clip «c10»: x 500: va de -100 a 100", "clip «k2»: escala -1: va de 0 a 100",

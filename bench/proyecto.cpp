@@ -50,4 +50,5 @@ int main() {
         medir::dato(que + "10,000 clips", muchos[i] * 1000, "ms");
         medir::como_mucho(que + "ten times the clips", muchos[i] / pocos[i], 12, "x");
     }
+    medir::dato("  the machine's load, over the last minute", medir::carga(), "tasks");
 }

@@ -4,8 +4,13 @@
 #include <bit>
 #include <cmath>
 #include <compare>
+#include <cstddef>
 #include <functional>
-#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -16,51 +21,48 @@
 namespace tovel::proyecto {
 namespace {
 
-/// Ids gathered on the way through a project, each hashed as it comes while its clip is at hand,
-/// and the ones that several things share. Counting them is linear: the table is open-addressed
-/// over one and a half times their number and holds only short prints and positions, so it stays
-/// within the cache for large projects, and a text is compared only when its print matches.
+/// Ids gathered on the way through a project, each hashed while its clip is at hand, and the ones
+/// that several things share. They are counted afterwards, once the clips are no longer read: the
+/// table is open-addressed over one and a half times their number and holds only positions, so it
+/// stays within the cache, and a text is compared only when its whole hash matches.
 class Repetidos {
 public:
-    explicit Repetidos(size_t cuantos) { ids_.reserve(cuantos); }
+    explicit Repetidos(size_t cuantos) {
+        textos_.reserve(cuantos);
+        hashes_.reserve(cuantos);
+    }
 
-    void anadir(std::string_view id) { ids_.push_back({id, std::hash<std::string_view>{}(id)}); }
+    void anadir(std::string_view id) {
+        textos_.push_back(id);
+        hashes_.push_back(std::hash<std::string_view>{}(id));
+    }
 
     /// One problem for each id that several share: a command names only the first of them.
     void nombrar(std::vector<std::string>& problemas, std::string_view clave) const {
         const std::vector<uint32_t> veces = contar();
-        for (size_t i = 0; i < ids_.size(); ++i) {
+        for (size_t i = 0; i < textos_.size(); ++i) {
             if (veces[i] < 2) continue;
-            problemas.push_back(i18n::t(clave, {{"id", ids_[i].texto}, {"veces", veces[i]}}));
+            problemas.push_back(i18n::t(clave, {{"id", textos_[i]}, {"veces", veces[i]}}));
         }
     }
 
 private:
-    struct Id {
-        std::string_view texto;
-        size_t hash;
-    };
-
     /// For each id, how many share it when it is the first of them, and 0 when it is not.
     std::vector<uint32_t> contar() const {
-        struct Lugar {
-            uint32_t huella = 0;
-            uint32_t indice = std::numeric_limits<uint32_t>::max();  ///< Empty at the maximum.
-        };
-        const size_t mascara = std::bit_ceil(ids_.size() + ids_.size() / 2 + 1) - 1;
-        std::vector<Lugar> tabla(mascara + 1);
-        std::vector<uint32_t> veces(ids_.size());
-        for (uint32_t i = 0; i < ids_.size(); ++i) {
-            const auto huella = static_cast<uint32_t>(ids_[i].hash >> 32);
-            for (size_t lugar = ids_[i].hash & mascara;; lugar = (lugar + 1) & mascara) {
-                Lugar& uno = tabla[lugar];
-                if (uno.indice == Lugar{}.indice) {
-                    uno = {huella, i};
+        const size_t mascara = std::bit_ceil(hashes_.size() + hashes_.size() / 2 + 1) - 1;
+        std::vector<uint32_t> tabla(mascara + 1);  // One more than an id's position; 0 is free.
+        std::vector<uint32_t> veces(hashes_.size());
+        for (uint32_t i = 0; i < hashes_.size(); ++i) {
+            const size_t hash = hashes_[i];
+            for (size_t lugar = hash & mascara;; lugar = (lugar + 1) & mascara) {
+                uint32_t& uno = tabla[lugar];
+                if (uno == 0) {
+                    uno = i + 1;
                     veces[i] = 1;
                     break;
                 }
-                if (uno.huella == huella && ids_[uno.indice].texto == ids_[i].texto) {
-                    ++veces[uno.indice];
+                if (hashes_[uno - 1] == hash && textos_[uno - 1] == textos_[i]) {
+                    ++veces[uno - 1];
                     break;
                 }
             }
@@ -68,8 +70,71 @@ private:
         return veces;
     }
 
-    std::vector<Id> ids_;
+    std::vector<std::string_view> textos_;  ///< Read only where hashes match, and to name them.
+    std::vector<size_t> hashes_;
 };
+
+/// Whether the media item of each clip exists, looked up again only when a clip names another
+/// item than the one before it, as runs of clips of one take are the rule.
+class MediosVistos {
+public:
+    explicit MediosVistos(const Proyecto& p) : p_(p) {}
+
+    bool existe(std::string_view id) {
+        if (!visto_ || id != ultimo_) {
+            existe_ = p_.medio(id) != nullptr;
+            ultimo_ = id;
+            visto_ = true;
+        }
+        return existe_;
+    }
+
+private:
+    const Proyecto& p_;
+    std::string_view ultimo_;
+    bool visto_ = false;
+    bool existe_ = false;
+};
+
+/// Asks for the memory of the clip a few places after `clip`, so that a long track streams in
+/// while the clips before it are checked, rather than each clip stalling on its own. Written with
+/// pointers, as g++ 12 drops the request when it is reached through a span.
+void pedir_por_adelantado(const Clip* clip, const Clip* fin) {
+    constexpr std::ptrdiff_t adelanto = 4;
+    constexpr size_t linea = 64;  // The processor's cache line.
+    if (fin - clip <= adelanto) return;
+    const auto* bytes = reinterpret_cast<const char*>(clip + adelanto);
+    for (size_t desde = 0; desde < sizeof(Clip); desde += linea) __builtin_prefetch(bytes + desde);
+}
+
+/// What validation finds in one track, its overlaps before the problems of each clip, and the
+/// values of its clips outside their ranges, which come later in the list.
+void validar_pista(const Pista& pista, MediosVistos& medios, Repetidos& ids,
+                   std::vector<std::string>& problemas, std::vector<std::string>& fuera) {
+    const auto& clips = pista.clips;
+    std::vector<std::string> de_clips;
+    for (size_t i = 0; i < clips.size(); ++i) {
+        pedir_por_adelantado(&clips[i], clips.data() + clips.size());
+        const Clip& clip = clips[i];
+        if (i > 0 && reglas::invade(clips[i - 1].fin(), clip.inicio)) {
+            problemas.push_back(fmt::format("pista «{}»: «{}» y «{}» se solapan", pista.id,
+                                            clips[i - 1].id, clip.id));
+        }
+        ids.anadir(clip.id);
+        if (clip.duracion < tolerancia) {
+            de_clips.push_back(fmt::format("clip «{}»: dura {:.3f} s", clip.id, clip.duracion));
+        }
+        if (const auto* contenido = clip.contenido.medio();
+            contenido && !medios.existe(contenido->medio)) {
+            de_clips.push_back(
+                fmt::format("clip «{}»: no hay un medio «{}»", clip.id, contenido->medio));
+        }
+        if (auto problema = limites::fuera_de_rango_nombrado(clip)) {
+            fuera.push_back(std::move(*problema));
+        }
+    }
+    for (auto& problema : de_clips) problemas.push_back(std::move(problema));
+}
 
 CapaVisible capa_de(const Pista& pista, const Clip& clip, double t) {
     return {pista.id, &clip, clip.tiempo_medio(t), clip.transform, clip.opacidad};
@@ -193,38 +258,28 @@ Capitulos Proyecto::capitulos(std::string_view titulo_inicial) const {
 
 std::vector<std::string> Proyecto::validar() const {
     auto problemas = render ? render->validar() : std::vector<std::string>();
+    Repetidos de_marcadores(marcadores.size());
     for (const Marcador& marcador : marcadores) {
+        de_marcadores.anadir(marcador.id);
         if (const auto valido = marcador.validar(); !valido) {
             problemas.push_back(fmt::format("marcador «{}»: {}", marcador.id, valido.error()));
         }
     }
-    // The ids are gathered on the way through, as a pass of their own over many clips would bring
-    // every clip back from memory once more.
+    // Each clip is read once, for everything it is checked for: a second pass over many clips
+    // would bring every clip back from memory once more.
     size_t clips = 0;
     for (const Pista& pista : pistas) clips += pista.clips.size();
-    Repetidos de_pistas(pistas.size()), de_clips(clips), de_marcadores(marcadores.size());
+    Repetidos de_pistas(pistas.size()), de_clips(clips);
+    MediosVistos vistos(*this);
+    std::vector<std::string> fuera;
     for (const Pista& pista : pistas) {
         de_pistas.anadir(pista.id);
-        const auto& clips = pista.clips;
-        for (size_t i = 1; i < clips.size(); ++i) {
-            if (!reglas::invade(clips[i - 1].fin(), clips[i].inicio)) continue;
-            problemas.push_back(fmt::format("pista «{}»: «{}» y «{}» se solapan", pista.id,
-                                            clips[i - 1].id, clips[i].id));
-        }
-        for (const Clip& clip : clips) {
-            de_clips.anadir(clip.id);
-            if (clip.duracion < tolerancia) {
-                problemas.push_back(
-                    fmt::format("clip «{}»: dura {:.3f} s", clip.id, clip.duracion));
-            }
-            if (const auto* contenido = clip.contenido.medio(); contenido && !medio_de(clip)) {
-                problemas.push_back(
-                    fmt::format("clip «{}»: no hay un medio «{}»", clip.id, contenido->medio));
-            }
-        }
+        validar_pista(pista, vistos, de_clips, problemas, fuera);
     }
-    for (auto& problema : limites::fuera_de_rango(*this)) problemas.push_back(std::move(problema));
-    for (const Marcador& marcador : marcadores) de_marcadores.anadir(marcador.id);
+    for (auto& problema : limites::fuera_de_rango_sin_clips(*this)) {
+        problemas.push_back(std::move(problema));
+    }
+    for (auto& problema : fuera) problemas.push_back(std::move(problema));
     de_pistas.nombrar(problemas, "validacion-pista-repetida");
     de_clips.nombrar(problemas, "validacion-clip-repetido");
     de_marcadores.nombrar(problemas, "validacion-marcador-repetido");

@@ -1,8 +1,13 @@
 #include "proyecto/limites.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "base/texto.hpp"
 #include "proyecto/edicion.hpp"
@@ -60,12 +65,14 @@ std::string no_sostenible(const Rango& rango) {
     return texto_de(rango.nombre, rango.valor, rango.sostenible_minimo, rango.sostenible_maximo);
 }
 
-std::vector<Rango> rangos(const Clip& clip) {
+// The lists below are arrays, so that checking a clip that is in range allocates nothing.
+
+std::array<Rango, 16> rangos(const Clip& clip) {
     const Transform& t = clip.transform;
     const auto* medio = clip.contenido.medio();
     const auto* texto = clip.contenido.texto();
     const double finito = sin_limite;
-    return {
+    return {{
         tiempo("inicio", clip.inicio),
         tiempo("duración", clip.duracion),
         tiempo("fin", clip.fin()),
@@ -84,23 +91,23 @@ std::vector<Rango> rangos(const Clip& clip) {
         {"giro", t.rotacion, -giro_maximo, giro_maximo, -finito, finito, true},
         {"desenfoque", t.desenfoque, 0, Transform::desenfoque_maximo, -finito, finito, true},
         {"opacidad", clip.opacidad, 0, 1, -finito, finito, true},
-    };
+    }};
 }
 
-std::vector<Rango> rangos(const Medio& medio) {
+std::array<Rango, 4> rangos(const Medio& medio) {
     const auto lado = [](std::optional<uint32_t> valor) {
         return static_cast<double>(valor.value_or(0));
     };
-    return {
+    return {{
         {"duración", medio.duracion.value_or(0), 0, T, -S, S},
         {"fps", medio.fps.value_or(1), 0, fps_medio_maximo, 0, fps_medio_maximo},
         {"ancho", lado(medio.ancho), 0, lado_medio_maximo, 0, lado_medio_maximo},
         {"alto", lado(medio.alto), 0, lado_medio_maximo, 0, lado_medio_maximo},
-    };
+    }};
 }
 
-std::vector<Rango> rangos(const Marcador& marcador) {
-    return {tiempo("tiempo", marcador.t, 0), tiempo("duración", marcador.duracion, 0)};
+std::array<Rango, 2> rangos(const Marcador& marcador) {
+    return {{tiempo("tiempo", marcador.t, 0), tiempo("duración", marcador.duracion, 0)}};
 }
 
 Rango frecuencia(const Ajustes& ajustes) {
@@ -109,16 +116,28 @@ Rango frecuencia(const Ajustes& ajustes) {
             frecuencia_minima, frecuencia_maxima};
 }
 
-std::optional<std::string> primero_fuera(const std::vector<Rango>& lista) {
+std::optional<std::string> primero_fuera(std::span<const Rango> lista) {
     for (const Rango& rango : lista) {
         if (!rango.en_rango()) return fuera_de_edicion(rango);
     }
     return std::nullopt;
 }
 
-/// The first value outside what an edit sets of each of the settings, the media and the clips
-/// that `cuenta` takes into account, named.
-std::vector<std::string> los_de(const Proyecto& p, auto cuenta, bool con_ajustes = true) {
+constexpr auto todos = [](const Rango&) { return true; };
+
+/// The first value of `lista` outside what an edit sets that `cuenta` takes into account, named
+/// after what holds it, as "clip «c1»: opacidad 2: va de 0 a 1". The name is written only then.
+std::optional<std::string> primero_contado(std::string_view que, std::string_view id,
+                                           std::span<const Rango> lista, auto cuenta) {
+    for (const Rango& rango : lista) {
+        if (rango.en_rango() || !cuenta(rango)) continue;
+        return fmt::format("{} «{}»: {}", que, id, fuera_de_edicion(rango));
+    }
+    return std::nullopt;
+}
+
+/// The same for the settings, when `con_ajustes`, and for each of the media.
+std::vector<std::string> sin_clips(const Proyecto& p, auto cuenta, bool con_ajustes) {
     std::vector<std::string> problemas;
     const auto& [ancho, alto, fps, hz, solo_audio] = p.ajustes;
     if (const auto lienzo = edicion::comprobar_lienzo(ancho, alto, fps); con_ajustes && !lienzo) {
@@ -127,17 +146,23 @@ std::vector<std::string> los_de(const Proyecto& p, auto cuenta, bool con_ajustes
     if (const Rango rango = frecuencia(p.ajustes); con_ajustes && !rango.en_rango()) {
         problemas.push_back(fuera_de_edicion(rango));
     }
-    const auto anotar = [&](std::string_view de, const std::vector<Rango>& lista) {
-        for (const Rango& rango : lista) {
-            if (rango.en_rango() || !cuenta(rango)) continue;
-            problemas.push_back(fmt::format("{}: {}", de, fuera_de_edicion(rango)));
-            return;
+    for (const auto& [id, medio] : p.medios) {
+        if (auto uno = primero_contado("medio", id, rangos(medio), cuenta)) {
+            problemas.push_back(std::move(*uno));
         }
-    };
-    for (const auto& [id, medio] : p.medios) anotar(fmt::format("medio «{}»", id), rangos(medio));
+    }
+    return problemas;
+}
+
+/// The first value outside what an edit sets of each of the settings, the media and the clips
+/// that `cuenta` takes into account, named.
+std::vector<std::string> los_de(const Proyecto& p, auto cuenta, bool con_ajustes = true) {
+    auto problemas = sin_clips(p, cuenta, con_ajustes);
     for (const Pista& pista : p.pistas) {
         for (const Clip& clip : pista.clips) {
-            anotar(fmt::format("clip «{}»", clip.id), rangos(clip));
+            if (auto uno = primero_contado("clip", clip.id, rangos(clip), cuenta)) {
+                problemas.push_back(std::move(*uno));
+            }
         }
     }
     return problemas;
@@ -164,7 +189,15 @@ std::optional<std::string> fuera_de_rango(const Marcador& marcador) {
 }
 
 std::vector<std::string> fuera_de_rango(const Proyecto& p) {
-    return los_de(p, [](const Rango&) { return true; });
+    return los_de(p, todos);
+}
+
+std::vector<std::string> fuera_de_rango_sin_clips(const Proyecto& p) {
+    return sin_clips(p, todos, true);
+}
+
+std::optional<std::string> fuera_de_rango_nombrado(const Clip& clip) {
+    return primero_contado("clip", clip.id, rangos(clip), todos);
 }
 
 std::vector<std::string> fuera_de_rango_dibujables(const Proyecto& p) {
@@ -196,22 +229,20 @@ Resultado<> exigir_sostenible(const Proyecto& p) {
     if (const Rango rango = frecuencia(p.ajustes); !rango.sostenible()) {
         return fallo(no_sostenible(rango));
     }
-    const auto primero = [](std::string_view de, const std::vector<Rango>& lista) -> Resultado<> {
+    // The name is written only for a value that does not fit, as a load reads every clip.
+    const auto primero = [](std::string_view que, std::string_view id,
+                            std::span<const Rango> lista) -> Resultado<> {
         for (const Rango& rango : lista) {
-            if (!rango.sostenible()) return fallo("{}: {}", de, no_sostenible(rango));
+            if (!rango.sostenible()) return fallo("{} «{}»: {}", que, id, no_sostenible(rango));
         }
         return {};
     };
-    for (const auto& [id, medio] : p.medios) {
-        INTENTAR(primero(fmt::format("medio «{}»", id), rangos(medio)));
-    }
+    for (const auto& [id, medio] : p.medios) INTENTAR(primero("medio", id, rangos(medio)));
     for (const Pista& pista : p.pistas) {
-        for (const Clip& clip : pista.clips) {
-            INTENTAR(primero(fmt::format("clip «{}»", clip.id), rangos(clip)));
-        }
+        for (const Clip& clip : pista.clips) INTENTAR(primero("clip", clip.id, rangos(clip)));
     }
     for (const Marcador& marcador : p.marcadores) {
-        INTENTAR(primero(fmt::format("marcador «{}»", marcador.id), rangos(marcador)));
+        INTENTAR(primero("marcador", marcador.id, rangos(marcador)));
     }
     return {};
 }

@@ -48,6 +48,11 @@ std::optional<std::string> fuera_de_rango(const Marcador& marcador);
 /// Every value of the settings, the media and the clips outside its range, one text each, naming
 /// what holds it; none when all fit. The canvas is held to what `edicion::cambiar_lienzo` takes.
 std::vector<std::string> fuera_de_rango(const Proyecto& p);
+/// Those of them that the settings and the media hold, for a caller that reads the clips itself.
+std::vector<std::string> fuera_de_rango_sin_clips(const Proyecto& p);
+/// A clip's own, as that list names it: "clip «c1»: opacidad 2: va de 0 a 1". Nothing is allocated
+/// for a clip whose values all fit.
+std::optional<std::string> fuera_de_rango_nombrado(const Clip& clip);
 /// Those values outside their range that the compositor draws by a rule of its own, the first of
 /// each clip, named.
 std::vector<std::string> fuera_de_rango_dibujables(const Proyecto& p);

@@ -1,9 +1,15 @@
 #include "proyecto/consultas.hpp"
 
+#include <string>
+#include <vector>
+
 #include "muestras.hpp"
+#include "proyecto/limites.hpp"
 
 namespace tovel::proyecto {
 namespace {
+
+using testing::ElementsAreArray;
 
 class Consultas : public testing::Test {
 protected:
@@ -153,6 +159,131 @@ TEST_F(Consultas, ValidationCountsSharedIdsAmongMany) {
         ElementsAre("clip «c7»: lo tienen 3 clips, y una orden solo alcanza al primero",
                     "clip «c250»: lo tienen 2 clips, y una orden solo alcanza al primero",
                     "clip «c2501»: lo tienen 2 clips, y una orden solo alcanza al primero"));
+}
+
+/// A project with a problem of every kind on several tracks, some clips holding more than one.
+Proyecto con_problemas_de_todo() {
+    Proyecto p = con_medios();
+    p.render = AjustesRender{.formato = "mkv", .calidad = "x", .nombre = "a:b"};
+    p.ajustes.ancho = 100001;
+    p.ajustes.frecuencia = 1000;
+    p.medios.at("voz").duracion = 1e300;
+    p.medios.at("foto").fps = 5000;
+    p.medios.at("foto").ancho = 70000;
+    p.marcadores = {{.id = "mk1", .t = 1},
+                    {.id = "mk2", .t = -1},
+                    {.id = "mk3", .t = 3, .color = "morado"},
+                    {.id = "mk1", .t = 4, .duracion = no_numero},
+                    {.id = "", .t = 5},
+                    {.id = "", .t = 6}};
+    const auto anadir = [&](std::string_view pista, std::string id, double inicio, double fin,
+                            std::string medio = "video") -> Clip& {
+        Clip& clip = p.pista(pista)->clips.emplace_back(clip_en(inicio, fin, std::move(medio)));
+        clip.id = std::move(id);
+        return clip;
+    };
+    anadir("v1", "c1", 0, 2);
+    anadir("v1", "c2", 1, 3).opacidad = 2;
+    anadir("v1", "c3", 3, 3.001, "nada").transform.escala = 200;
+    anadir("v1", "c1", 3.001, 5).fade_in = -2;
+    Clip& varios = anadir("v1", "c10", 4.5, 6);
+    varios.transform = {.x = 500, .y = -500, .rotacion = 1e6f, .desenfoque = 300};
+    varios.bucle = 1e6;
+    anadir("v1", "c11", no_numero, 7);
+    anadir("v1", "c12", 7, 8).contenido.medio()->velocidad = 0;
+    Clip& texto = p.pista("s1")->clips.emplace_back(Clip::de_texto("hola", 1));
+    texto.id = "t1";
+    texto.contenido.texto()->estilo.tamano = 0;
+    anadir("s1", "c2", 0.5, 2).transicion = Transicion{"cruzado", -1};
+    anadir("s1", "c13", 1.999, 3, "mudo").fade_out = 1e9;
+    Clip& color = p.pista("s1")->clips.emplace_back(clip_en(3, 4));
+    color.id = "k1";
+    color.contenido = ContenidoColor{"#ff0000"};
+    Clip& plantilla = p.pista("s1")->clips.emplace_back(clip_en(4, 5));
+    plantilla.id = "k2";
+    plantilla.contenido = ContenidoPlantilla{"tercio", {{"titulo", "x"}}};
+    plantilla.transform.escala = -1;
+    anadir("a1", "", 0, 1, "voz").contenido.medio()->entrada = -1e5;
+    anadir("a1", "", 1, 2, "voz").duracion = -3;
+    anadir("a1", "c1", 2, 1e5, "voz");
+    p.pistas.push_back(p.pistas[1]);
+    p.pistas.back().clips.clear();
+    p.pistas.push_back(p.pistas[0]);
+    p.pistas.back().id = "v9";
+    p.pistas.back().clips.resize(2);
+    return p;
+}
+
+// Every problem of a project that has one of each kind, word for word and in order: those of the
+// tracks and their clips, the values of the settings, the media and the clips out of range, then
+// the ids that several share.
+TEST_F(Consultas, ValidationOfAProjectWithEveryProblemStaysWordForWord) {
+    const Proyecto q = con_problemas_de_todo();
+    const std::vector<std::string> todos{
+        "render: formato «mkv» (vale mp4, wav, m4a, flac)",
+        "render: calidad «x» (vale borrador, normal, alta)",
+        "render: el nombre «a:b» lleva caracteres que no valen en un archivo",
+        "marcador «mk2»: tiempo -1 inválido",
+        "marcador «mk3»: color «morado»: usa azul, cian, verde, amarillo, naranja, rojo, rosa, "
+        "violeta",
+        "marcador «mk1»: duración NaN inválida",
+        "pista «v1»: «c1» y «c2» se solapan",
+        "pista «v1»: «c1» y «c10» se solapan",
+        "clip «c3»: dura 0.001 s",
+        "clip «c3»: no hay un medio «nada»",
+        "pista «s1»: «t1» y «c2» se solapan",
+        "clip «»: dura -3.000 s",
+        "pista «v9»: «c1» y «c2» se solapan",
+        "lienzo 100001×1080: el ancho y el alto van de 16 a 8192 y son pares",
+        "frecuencia 1000: va de 8000 a 384000",
+        "medio «foto»: fps 5000: va de 0 a 1000",
+        "medio «voz»: duración 1e+300: va de 0 a 86400",
+        "clip «c2»: opacidad 2: va de 0 a 1",
+        "clip «c3»: escala 200: va de 0 a 100",
+        "clip «c1»: fundido de entrada -2: va de 0 a 86400",
+        "clip «c10»: bucle 1000000: va de -86400 a 86400",
+        "clip «c11»: inicio nan: va de -86400 a 86400",
+        "clip «c12»: velocidad 0: va de 0.01 a 100",
+        "clip «t1»: tamaño del texto 0: va de 1 a 4096",
+        "clip «c2»: transición -1: va de 0 a 86400",
+        "clip «c13»: fundido de salida 1000000000: va de 0 a 86400",
+        "clip «k2»: escala -1: va de 0 a 100",
+        "clip «»: entrada -100000: va de -86400 a 86400",
+        "clip «c1»: duración 99998: va de -86400 a 86400",
+        "clip «c2»: opacidad 2: va de 0 a 1",
+        "pista «s1»: la tienen 2 pistas, y una orden solo alcanza a la primera",
+        "clip «c1»: lo tienen 4 clips, y una orden solo alcanza al primero",
+        "clip «c2»: lo tienen 3 clips, y una orden solo alcanza al primero",
+        "clip «»: lo tienen 2 clips, y una orden solo alcanza al primero",
+        "marcador «mk1»: lo tienen 2 marcadores, y una orden solo alcanza al primero",
+        "marcador «»: lo tienen 2 marcadores, y una orden solo alcanza al primero",
+    };
+    // A render refuses the same but the values that the compositor draws by a rule of its own. It
+    // names the ids before the settings and the media, and then the first value of each clip that
+    // it has no rule for.
+    std::vector<std::string> para_un_render(todos.begin(), todos.begin() + 13);
+    para_un_render.insert(para_un_render.end(), todos.end() - 6, todos.end());
+    para_un_render.insert(para_un_render.end(), todos.begin() + 13, todos.begin() + 17);
+    para_un_render.insert(para_un_render.end(),
+                          {"clip «c1»: fundido de entrada -2: va de 0 a 86400",
+                           "clip «c10»: bucle 1000000: va de -86400 a 86400",
+                           "clip «c11»: inicio nan: va de -86400 a 86400",
+                           "clip «c12»: velocidad 0: va de 0.01 a 100",
+                           "clip «t1»: tamaño del texto 0: va de 1 a 4096",
+                           "clip «c2»: transición -1: va de 0 a 86400",
+                           "clip «c13»: fundido de salida 1000000000: va de 0 a 86400",
+                           "clip «»: entrada -100000: va de -86400 a 86400",
+                           "clip «c1»: duración 99998: va de -86400 a 86400"});
+    const std::vector<std::string> dibujables{
+        "clip «c2»: opacidad 2: va de 0 a 1",  "clip «c3»: escala 200: va de 0 a 100",
+        "clip «c10»: x 500: va de -100 a 100", "clip «k2»: escala -1: va de 0 a 100",
+        "clip «c2»: opacidad 2: va de 0 a 1",
+    };
+    EXPECT_THAT(q.validar(), ElementsAreArray(todos));
+    EXPECT_EQ(error_de(q.exigir_valido()), base::unir(todos, "; "));
+    EXPECT_THAT(limites::que_un_render_rechaza(q), ElementsAreArray(para_un_render));
+    EXPECT_THAT(limites::fuera_de_rango_dibujables(q), ElementsAreArray(dibujables));
+    EXPECT_EQ(error_de(limites::exigir_sostenible(q)), "frecuencia 1000: va de 8000 a 384000");
 }
 
 TEST_F(Consultas, EditsRefuseNumbersOutsideTheirRange) {

@@ -26,11 +26,11 @@ struct Descarte {
 };
 
 /// Words that only link a phrase to what came before, which a speaker who starts again may leave
-/// out of the new start: «So what you want to do, what you want is…».
+/// out of the new start: «So what you want to do, what you want is…». Not those that say how it
+/// bears on it, as «but» or «then» do: they were meant for the new start too.
 bool es_enlace(std::string_view forma) {
-    static constexpr std::array<std::string_view, 14> enlaces{
-        "and", "so", "well", "now",      "but",  "then",  "okay",
-        "ok",  "y",  "pues", "entonces", "pero", "bueno", "ahora"};
+    static constexpr std::array<std::string_view, 9> enlaces{
+        "and", "so", "well", "okay", "ok", "y", "pues", "entonces", "bueno"};
     return base::contiene(enlaces, forma);
 }
 

@@ -353,6 +353,9 @@ TEST(Limpieza, ANewStartThatLeavesOutTheWordsLinkingTheOldOneTakesThemWithIt) {
          "con «what you want is»"},
         {"Right. He went to the, to the shop",
          "[to the,] «to the,» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. But what you want to do, what you want is this",
+         "[what you want to do,] Arranque fallido: «what you want to do,» y vuelve a empezar con "
+         "«what you want is»"},
         {"Right. And then, then you add salt",
          "[then,] «then,» dos veces seguidas: se queda la última"},
         {"Right. And, then you should, then you should add salt",

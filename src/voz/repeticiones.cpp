@@ -193,7 +193,7 @@ private:
 
     /// How many words that only link, opening the phrase that the take from `c` to `s` leaves,
     /// go with it: those said before the words said again, running on into them, where the new
-    /// take starts without them. None that another cut took, from `libre` back.
+    /// take starts without them. None before `libre`, which another cut takes or keeps.
     size_t enlaces_antes(size_t c, size_t s, size_t libre) const {
         constexpr size_t mas = 2;
         if (s >= indices_.size() || palabras_.abre_frase(indices_[c])) return 0;

@@ -1,4 +1,11 @@
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
@@ -14,7 +21,18 @@ struct Descarte {
     std::string motivo;
     size_t dichas_otra_vez = 0;
     size_t sueltas = 0;  ///< Of the words that go, those alone between the two takes.
+    /// Of a take said again with a word changed, how many words the new take says them in.
+    size_t en_la_segunda = 0;
 };
+
+/// Words that only link a phrase to what came before, which a speaker who starts again may leave
+/// out of the new start: «So what you want to do, what you want is…». Not those that say how it
+/// bears on it, as «but» or «then» do: they were meant for the new start too.
+bool es_enlace(std::string_view forma) {
+    static constexpr std::array<std::string_view, 9> enlaces{
+        "and", "so", "well", "okay", "ok", "y", "pues", "entonces", "bueno"};
+    return base::contiene(enlaces, forma);
+}
 
 /// Looks for repetitions among the words that say something, so that an "eh" hides none.
 /// Positions count those words only.
@@ -40,18 +58,24 @@ public:
             if (c <= queda_desde || c >= queda_hasta) {
                 descarte = repetida(c);
                 if (!descarte) descarte = arranque_fallido(c);
+                if (!descarte) descarte = cambiada(c);
                 if (!descarte) descarte = cortada(c);
             }
             const size_t siguiente = c + (descarte ? descarte->palabras : 1);
             if (descarte) {
-                auto corte = palabras_.proponer(indices_[c], indices_[siguiente],
+                const size_t desde = descarte->dichas_otra_vez >= 2
+                                         ? c - enlaces_antes(c, siguiente, queda_hasta)
+                                         : c;
+                auto corte = palabras_.proponer(indices_[desde], indices_[siguiente],
                                                 TipoPropuesta::Repeticion, descarte->motivo);
                 corte.tomas =
                     tomas(c, siguiente, descarte->dichas_otra_vez,
-                          descarte->dichas_otra_vez + descarte->sueltas == descarte->palabras);
+                          descarte->dichas_otra_vez + descarte->sueltas == descarte->palabras,
+                          descarte->en_la_segunda);
                 propuestas.push_back(std::move(corte));
                 queda_desde = siguiente;
-                queda_hasta = siguiente + descarte->dichas_otra_vez;
+                queda_hasta =
+                    siguiente + std::max(descarte->dichas_otra_vez, descarte->en_la_segunda);
             }
             c = siguiente;
         }
@@ -62,11 +86,13 @@ private:
     /// The words said twice, in the take that goes (from `c`) and in the one that stays (from
     /// `s`); `iguales` of them, `enteras` where they are all the words of both, or of a cut word
     /// the start of the next as long as it.
-    CorteDePalabras::DosTomas tomas(size_t c, size_t s, size_t iguales, bool enteras) const {
+    CorteDePalabras::DosTomas tomas(size_t c, size_t s, size_t iguales, bool enteras,
+                                    size_t en_la_segunda) const {
         const auto de = [&](size_t desde, size_t cuantas) {
             return proyecto::Tramo{palabras_[indices_[desde]].t0,
                                    palabras_[indices_[desde + cuantas - 1]].t1};
         };
+        if (en_la_segunda > 0) return {de(c, iguales), de(s, en_la_segunda), false};
         if (iguales > 0) return {de(c, iguales), de(s, iguales), enteras};
         const proyecto::Tramo cortada = de(c, 1), entera = de(s, 1);
         return {cortada, {entera.desde, std::min(entera.hasta, entera.desde + cortada.duracion())}};
@@ -111,6 +137,74 @@ private:
                 iguales};
         }
         return std::nullopt;
+    }
+
+    /// A take said again with one word changed, added or left out, all else the same from its
+    /// first word to its last: «for two minutes, for three minutes», «in pencil, in blue
+    /// pencil». The first must have been left: a pause or a comma after it.
+    std::optional<Descarte> cambiada(size_t c) const {
+        for (size_t n = largo_max_; n >= 2; --n) {
+            const size_t s = c + n;
+            if (!sigue_de_cerca(s) || forma(c) != forma(s) || pregunta_entre(c, s)) continue;
+            const bool titubea =
+                palabras_.seguida_de_pausa(indices_[s - 1]) || indices_[s] > indices_[s - 1] + 1;
+            if (!titubea) continue;
+            for (const size_t m : {n, n + 1, n - 1}) {
+                if (m < 2 || s + m > indices_.size() || forma(s - 1) != forma(s + m - 1) ||
+                    !un_cambio(c, n, s, m) || pregunta_entre(s, s + m - 1) ||
+                    de_una_lista(c, s, s + m))
+                    continue;
+                return Descarte{n,
+                                fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
+                                            texto(c, s - 1), texto(s, s + m - 1)),
+                                n, 0, m};
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Whether the take from `c` to `s` and the one from `s` to `fin` are items of a list, which
+    /// changes a word of the same frame from one to the next: «the first part, the second part
+    /// and the third». One comes before them, or after them another, or a word that joins.
+    bool de_una_lista(size_t c, size_t s, size_t fin) const {
+        static constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
+                                                                 "o",   "u",  "ni",  "&", "plus"};
+        if (c > 0 && forma(c - 1) == forma(s - 1)) return true;
+        // Within the phrase: «for three minutes. And then» ends the list there.
+        return fin < indices_.size() && !palabras_.cierra_frase(indices_[fin - 1]) &&
+               (forma(fin) == forma(c) || base::contiene(juntan, forma(fin)));
+    }
+
+    /// Whether the `n` words from `c` on become the `m` from `s` on by changing, adding or
+    /// leaving out one word between the first and the last.
+    bool un_cambio(size_t c, size_t n, size_t s, size_t m) const {
+        size_t delante = 0;
+        while (delante < std::min(n, m) && forma(c + delante) == forma(s + delante)) ++delante;
+        size_t detras = 0;
+        while (detras < std::min(n, m) - delante &&
+               forma(c + n - 1 - detras) == forma(s + m - 1 - detras))
+            ++detras;
+        // Exactly one word differs, none at either end.
+        const size_t distintas_primera = n - delante - detras,
+                     distintas_segunda = m - delante - detras;
+        return delante >= 1 && detras >= 1 && distintas_primera + distintas_segunda >= 1 &&
+               distintas_primera <= 1 && distintas_segunda <= 1;
+    }
+
+    /// How many words that only link, opening the phrase that the take from `c` to `s` leaves,
+    /// go with it: those said before the words said again, running on into them, where the new
+    /// take starts without them. None before `libre`, which another cut takes or keeps.
+    size_t enlaces_antes(size_t c, size_t s, size_t libre) const {
+        constexpr size_t mas = 2;
+        if (s >= indices_.size() || palabras_.abre_frase(indices_[c])) return 0;
+        for (size_t k = 1; k <= mas && k <= c && c - k >= libre; ++k) {
+            const size_t p = c - k;
+            if (!es_enlace(forma(p)) || palabras_.seguida_de_pausa(indices_[p]) ||
+                indices_[p + 1] != indices_[p] + 1)
+                return 0;
+            if (palabras_.abre_frase(indices_[p])) return forma(s) == forma(p) ? 0 : k;
+        }
+        return 0;
     }
 
     std::optional<Descarte> cortada(size_t c) const {

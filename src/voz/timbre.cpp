@@ -158,6 +158,7 @@ Timbre timbre::de(std::span<const float> muestras, unsigned frecuencia) {
         timbre.nivel.push_back(
             static_cast<float>(10 * std::log10(total / static_cast<double>(largo) + 1e-12)));
     }
+    timbre.tono = tonos(muestras, frecuencia, timbre.tramas.size());
     return timbre;
 }
 

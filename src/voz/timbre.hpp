@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,11 +16,19 @@ struct Timbre {
     static constexpr size_t coeficientes = 12;
     std::vector<std::array<float, coeficientes>> tramas;
     std::vector<float> nivel;  ///< dB of each frame
+    std::vector<float> tono;   ///< Hz of each frame's voice; 0 where it has no pitch
 };
 
 namespace timbre {
 
 Timbre de(std::span<const float> muestras, unsigned frecuencia);
+
+/// The pitch of each of the first `tramas` frames, in Hz, or 0 where the sound does not repeat
+/// itself as a voice does.
+std::vector<float> tonos(std::span<const float> muestras, unsigned frecuencia, size_t tramas);
+/// The pitch that the voice of the stretch is mostly said at, in semitones, where enough of it
+/// has one: one speaker says the same words at about the same pitch, two speakers seldom do.
+std::optional<double> tono(const Timbre& timbre, const proyecto::Tramo& tramo);
 
 /// How unlike the two stretches of the take sound, said at their own pace: 0 when they are the
 /// same, about 1 for two stretches of different speech by the same voice. The one is laid on the

@@ -341,6 +341,73 @@ TEST(Limpieza, ACutTakesTheQuietAfterItsWordsButNoVoiceThatNoWordHolds) {
     EXPECT_LT(eh.t1, 1.87);
 }
 
+TEST(Limpieza, ANewStartThatLeavesOutTheWordsLinkingTheOldOneTakesThemWithIt) {
+    // They open the phrase left, so the cut's edges lie where the phrase opens and where the new
+    // one does; any other word before those said again stays.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. And then you should, then you should add salt",
+         "[And then you should,] «then you should,» dicho dos veces seguidas: se queda la última "
+         "toma"},
+        {"Right. So what you want to do, what you want is this",
+         "[So what you want to do,] Arranque fallido: «what you want to do,» y vuelve a empezar "
+         "con «what you want is»"},
+        {"Right. He went to the, to the shop",
+         "[to the,] «to the,» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. But what you want to do, what you want is this",
+         "[what you want to do,] Arranque fallido: «what you want to do,» y vuelve a empezar con "
+         "«what you want is»"},
+        {"Right. And then, then you add salt",
+         "[then,] «then,» dos veces seguidas: se queda la última"},
+        {"Right. And, then you should, then you should add salt",
+         "[then you should,] «then you should,» dicho dos veces seguidas: se queda la última "
+         "toma"},
+    };
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+
+    // «And then you should, then you should add salt.», each telling one run of voice: no quiet
+    // parts «And» from «then», so a cut from «then» would give up all its voice.
+    const auto toma = tonos({{0.3, callada, callada},
+                             {1.2, 0, 0},
+                             {0.6, callada, callada},
+                             {1.5, 0, 0},
+                             {0.5, callada, callada}});
+    Transcripcion transcripcion;
+    const char* palabras[] = {"And", "then",   "you", "should,", "then",
+                              "you", "should", "add", "salt."};
+    for (size_t k = 0; k < std::size(palabras); ++k) {
+        const double t = 0.3 + 0.3 * static_cast<double>(k) + (k >= 4 ? 0.6 : 0);
+        transcripcion.palabras.push_back({t, t + 0.3, palabras[k]});
+    }
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const Propuesta& corte =
+        *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    EXPECT_LE(corte.t0, 0.3);
+    EXPECT_GE(corte.t1, 1.5);
+    EXPECT_LE(corte.t1, 2.1);
+}
+
+TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"mix it well for two minutes, for three minutes. Then bake",
+         "[for two minutes,] Dicho otra vez con un cambio: «for two minutes,» y luego «for three "
+         "minutes.»"},
+        {"write it in pencil, in blue pencil",
+         "[in pencil,] Dicho otra vez con un cambio: «in pencil,» y luego «in blue pencil»"},
+        {"se deja durante dos minutos, durante tres minutos",
+         "[durante dos minutos,] Dicho otra vez con un cambio: «durante dos minutos,» y luego "
+         "«durante tres minutos»"},
+        // Left without a pause, it was not left.
+        {"for two minutes for three minutes", ""},
+        {"for two minutes? for three minutes", ""},
+        {"read the first part, the second part and the third", ""},
+        {"read the first part, the second part, the third part", ""},
+        {"two by two, four by four", ""},
+    };
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
 TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceNoWordHolds) {
     // «en el vivero», with «el» heard twice: the second over the voice of «vivero», or said again.
     const struct {
@@ -529,11 +596,13 @@ TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
     }
 }
 
-/// A made-up syllable at 16 kHz: a buzz at 120 Hz whose harmonics near two resonances ring out.
-std::vector<float> silaba(std::pair<double, double> resonancias, double segundos) {
+/// A made-up syllable at 16 kHz: a buzz at a voice's pitch whose harmonics near two resonances
+/// ring out.
+std::vector<float> silaba(std::pair<double, double> resonancias, double segundos,
+                          double tono = 120) {
     const auto [f1, f2] = resonancias;
     std::vector<float> muestras(static_cast<size_t>(segundos * 16000));
-    for (double f = 120; f < 6000; f += 120) {
+    for (double f = tono; f < 6000; f += tono) {
         const double amplitud =
             std::exp(-std::pow((f - f1) / 150, 2)) + std::exp(-std::pow((f - f2) / 250, 2)) + 0.02;
         for (size_t i = 0; i < muestras.size(); ++i)
@@ -543,9 +612,57 @@ std::vector<float> silaba(std::pair<double, double> resonancias, double segundos
     return muestras;
 }
 
+using Vocal = std::pair<double, double>;
+namespace vocales {
+constexpr Vocal a{800, 1300}, e{450, 1900}, i{300, 2300}, o{500, 900}, u{320, 750};
+}  // namespace vocales
+
+/// The repetitions proposed in «Hola amigos, la casa, la casa es bonita.», with the timbre and
+/// without it, where `segunda` is said where «la casa» is heard again, at the pitch `tono`, and
+/// the words are given `largo_de_la_segunda`.
+std::pair<long, long> repeticiones_en_la_casa(std::span<const Vocal> segunda,
+                                              double largo_de_la_segunda, double tono = 120) {
+    using namespace vocales;
+    std::vector<float> toma;
+    const auto decir = [&](std::span<const Vocal> dichas, double cada, double a_tono = 120) {
+        for (const Vocal& vocal : dichas) {
+            const auto sonido = silaba(vocal, cada, a_tono);
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        }
+    };
+    const auto callar = [&](double segundos) {
+        const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+        toma.insert(toma.end(), hum.begin(), hum.end());
+    };
+    callar(0.3);
+    decir(std::array{u, i, e, o}, 0.12);
+    callar(0.3);
+    decir(std::array{a, e, o}, 0.12);
+    callar(0.3);
+    decir(segunda, 0.11, tono);
+    decir(std::array{o, i, a, e}, 0.12, tono);
+    callar(0.5);
+    const double b = 1.74;
+    const double hasta = b + largo_de_la_segunda;
+    const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "Hola"},
+                                                   {0.54, 0.78, "amigos,"},
+                                                   {1.08, 1.2, "la"},
+                                                   {1.2, 1.44, "casa,"},
+                                                   {b, b + 0.11, "la"},
+                                                   {b + 0.11, hasta, "casa"},
+                                                   {hasta, 2.31, "es"},
+                                                   {2.31, 2.55, "bonita."}}};
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    const auto timbre = timbre::de(toma, 16000);
+    const auto contar = [](const std::vector<Propuesta>& propuestas) {
+        return std::ranges::count(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    };
+    return {contar(limpieza::analizar(&silencios, &transcripcion, {}, &timbre)),
+            contar(limpieza::analizar(&silencios, &transcripcion, {}))};
+}
+
 TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
-    using Vocal = std::pair<double, double>;
-    constexpr Vocal a{800, 1300}, e{450, 1900}, i{300, 2300}, o{500, 900}, u{320, 750};
+    using namespace vocales;
     const struct {
         const char* nombre;
         std::vector<Vocal> segunda;  // what is said where «la casa» is heard again
@@ -558,48 +675,49 @@ TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
         {"placed on less voice than it takes", {a, e, o}, 0.1, false},
     };
     for (const auto& [nombre, segunda, largo_de_la_segunda, propuesta] : casos) {
-        std::vector<float> toma;
-        const auto decir = [&](std::span<const Vocal> vocales, double cada) {
-            for (const Vocal& vocal : vocales) {
-                const auto sonido = silaba(vocal, cada);
-                toma.insert(toma.end(), sonido.begin(), sonido.end());
-            }
-        };
-        const auto callar = [&](double segundos) {
-            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
-            toma.insert(toma.end(), hum.begin(), hum.end());
-        };
-        // «Hola amigos, la casa, la casa es bonita.»
-        callar(0.3);
-        decir(std::array{u, i, e, o}, 0.12);
-        callar(0.3);
-        decir(std::array{a, e, o}, 0.12);
-        callar(0.3);
-        decir(segunda, 0.11);
-        decir(std::array{o, i, a, e}, 0.12);
-        callar(0.5);
-        const double b = 1.74;
-        const double hasta = b + largo_de_la_segunda;
-        const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "Hola"},
-                                                       {0.54, 0.78, "amigos,"},
-                                                       {1.08, 1.2, "la"},
-                                                       {1.2, 1.44, "casa,"},
-                                                       {b, b + 0.11, "la"},
-                                                       {b + 0.11, hasta, "casa"},
-                                                       {hasta, 2.31, "es"},
-                                                       {2.31, 2.55, "bonita."}}};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        const auto timbre = timbre::de(toma, 16000);
-        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
-        EXPECT_EQ(std::ranges::count(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo),
-                  propuesta ? 1 : 0)
-            << nombre;
+        const auto [con_timbre, sin_timbre] = repeticiones_en_la_casa(segunda, largo_de_la_segunda);
+        EXPECT_EQ(con_timbre, propuesta ? 1 : 0) << nombre;
         // Without a timbre, the words alone tell.
-        EXPECT_EQ(std::ranges::count(limpieza::analizar(&silencios, &transcripcion, {}),
-                                     TipoPropuesta::Repeticion, &Propuesta::tipo),
-                  1)
-            << nombre;
+        EXPECT_EQ(sin_timbre, 1) << nombre;
     }
+}
+
+TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
+    // An answer that says the question again, or a question that the other speaker asks again,
+    // told apart by the pitch of their voices: one speaker says the same words at about the
+    // same pitch.
+    const struct {
+        double tono;  // Hz of the second telling; the first is said at 120
+        bool propuesta;
+    } casos[] = {{120, true}, {130, true}, {200, false}, {95, false}};
+    for (const auto& [tono, propuesta] : casos) {
+        EXPECT_EQ(
+            repeticiones_en_la_casa(std::array{vocales::a, vocales::e, vocales::o}, 0.33, tono)
+                .first,
+            propuesta ? 1 : 0)
+            << tono;
+    }
+}
+
+TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {
+    // Syllables at known pitches, each a third of a second, with a hum between.
+    const double tonos[] = {85, 120, 180, 260};
+    std::vector<float> toma;
+    for (const double tono : tonos) {
+        const auto sonido = silaba(vocales::a, 0.3, tono);
+        toma.insert(toma.end(), sonido.begin(), sonido.end());
+        const auto hum = apoyo::seno(200, 0.2, 0.0001f, 16000, 1);
+        toma.insert(toma.end(), hum.begin(), hum.end());
+    }
+    const auto timbre = timbre::de(toma, 16000);
+    for (size_t k = 0; k < std::size(tonos); ++k) {
+        const double desde = 0.5 * static_cast<double>(k);
+        const auto hallado = timbre::tono(timbre, {desde, desde + 0.3});
+        ASSERT_TRUE(hallado) << tonos[k];
+        EXPECT_NEAR(*hallado, 12 * std::log2(tonos[k]), 0.3) << tonos[k];
+    }
+    // A stretch without voice has no pitch.
+    EXPECT_FALSE(timbre::tono(timbre, {0.31, 0.49}));
 }
 
 }  // namespace

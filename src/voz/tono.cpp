@@ -1,0 +1,102 @@
+// The pitch of a voice, frame by frame, from the period at which its sound repeats itself.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "medios/fft.hpp"
+#include "voz/timbre.hpp"
+
+namespace tovel::voz {
+namespace {
+
+constexpr double ventana = 0.032;                  // s: two periods of a low voice
+constexpr double mas_grave = 60, mas_aguda = 400;  // Hz: the pitches a speaking voice takes
+/// How closely a frame must repeat itself one period on to have a pitch: noise and the
+/// consonants without voice do not.
+constexpr double claridad = 0.5;
+/// Of the peaks nearly as high as the highest, the period is the shortest: the longer ones are
+/// two or three periods of the same voice.
+constexpr double casi = 0.9;
+
+}  // namespace
+
+std::vector<float> timbre::tonos(std::span<const float> muestras, unsigned frecuencia,
+                                 size_t tramas) {
+    std::vector<float> tonos(tramas, 0);
+    if (frecuencia == 0) return tonos;
+    const auto largo = static_cast<size_t>(std::lround(ventana * frecuencia));
+    const auto salto = static_cast<size_t>(std::lround(Timbre::salto * frecuencia));
+    const auto corto = static_cast<size_t>(std::floor(frecuencia / mas_aguda));
+    const auto largo_max =
+        std::min(static_cast<size_t>(std::ceil(frecuencia / mas_grave)), largo - 1);
+    // Room for the longest period without the autocorrelation wrapping round.
+    size_t n = 2;
+    while (n < largo + largo_max + 1) n *= 2;
+    medios::FftReal fft(n);
+    std::vector<float> hann(largo), trozo(n, 0), correlacion(n);
+    for (size_t i = 0; i < largo; ++i)
+        hann[i] = static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / largo));
+    std::vector<std::complex<float>> espectro(n / 2 + 1);
+    const auto autocorrelacion = [&] {
+        fft.directa(trozo, espectro);
+        for (auto& valor : espectro) valor = std::norm(valor);
+        fft.inversa(espectro, correlacion);
+    };
+    // The window's own, by which a frame's is divided so that longer periods count as fully.
+    std::ranges::copy(hann, trozo.begin());
+    autocorrelacion();
+    const std::vector<float> de_la_ventana(
+        correlacion.begin(), correlacion.begin() + static_cast<std::ptrdiff_t>(largo));
+    for (size_t t = 0; t < tramas; ++t) {
+        const size_t inicio = t * salto;
+        if (inicio + largo > muestras.size()) break;
+        double media = 0;
+        for (size_t i = 0; i < largo; ++i) media += muestras[inicio + i];
+        media /= static_cast<double>(largo);
+        for (size_t i = 0; i < largo; ++i)
+            trozo[i] = static_cast<float>(muestras[inicio + i] - media) * hann[i];
+        std::fill(trozo.begin() + static_cast<std::ptrdiff_t>(largo), trozo.end(), 0.0F);
+        autocorrelacion();
+        if (!(correlacion[0] > 0)) continue;
+        const auto parecido = [&](size_t k) {
+            return correlacion[k] / correlacion[0] / (de_la_ventana[k] / de_la_ventana[0]);
+        };
+        double mejor = 0;
+        for (size_t k = corto; k <= largo_max; ++k) mejor = std::max(mejor, double{parecido(k)});
+        if (mejor < claridad) continue;
+        size_t periodo = corto;
+        while (parecido(periodo) < casi * mejor) ++periodo;
+        while (periodo < largo_max && parecido(periodo + 1) > parecido(periodo)) ++periodo;
+        tonos[t] = static_cast<float>(frecuencia) / static_cast<float>(periodo);
+    }
+    return tonos;
+}
+
+std::optional<double> timbre::tono(const Timbre& timbre, const proyecto::Tramo& tramo) {
+    constexpr float sonora_db = 15;  // under the loudest of the stretch: the vowels
+    constexpr size_t pocas = 10;     // frames: a syllable's vowel
+    const auto en = [&](double t) {
+        const double i = std::round(t / Timbre::salto);
+        return static_cast<size_t>(std::clamp(i, 0.0, static_cast<double>(timbre.tono.size())));
+    };
+    const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
+    float mas_fuerte = -std::numeric_limits<float>::infinity();
+    for (size_t i = desde; i < hasta; ++i) mas_fuerte = std::max(mas_fuerte, timbre.nivel[i]);
+    std::vector<float> tonos;
+    for (size_t i = desde; i < hasta; ++i) {
+        if (timbre.tono[i] > 0 && timbre.nivel[i] >= mas_fuerte - sonora_db)
+            tonos.push_back(timbre.tono[i]);
+    }
+    if (tonos.size() < pocas) return std::nullopt;
+    const auto mitad = tonos.begin() + static_cast<std::ptrdiff_t>(tonos.size() / 2);
+    std::ranges::nth_element(tonos, mitad);
+    return 12 * std::log2(static_cast<double>(*mitad));
+}
+
+}  // namespace tovel::voz

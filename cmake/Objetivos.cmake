@@ -78,6 +78,16 @@ function(tovel_juntar_lotes objetivo)
                 set(propia TRUE)
             endif()
         endforeach()
+        # A source that opens a namespace to all its lines would, in a batch, silently take a
+        # like-named name of another source's unnamed namespace for one of that namespace, and
+        # would open it to the sources after it too.
+        if(NOT propia AND fuente MATCHES "\\.cpp$")
+            file(STRINGS ${fuente} abiertos REGEX "^using namespace [^;]*;")
+            list(FILTER abiertos EXCLUDE REGEX "_literals;")
+            if(abiertos)
+                set(propia TRUE)
+            endif()
+        endif()
         if(propia OR NOT fuente MATCHES "\\.cpp$")
             list(APPEND solas ${fuente})
         else()

@@ -19,9 +19,9 @@
 // those of that folder instead, each NAME.wav beside a NAME.json of its phrases laid out as the
 // spoken takes' own, heard as they stand: a take made faster, lower, noisier or processed is scored
 // as the takes are.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
@@ -58,8 +58,7 @@ std::string oir(std::span<const float> muestras, const std::string& idioma,
     if (guardado) {
         if (auto leido = plataforma::leer_bytes(*guardado)) return std::move(*leido);
     }
-    const unsigned procesadores = std::thread::hardware_concurrency();
-    const std::string hilos = std::to_string(procesadores == 0 ? 2 : std::min(procesadores, 4u));
+    const std::string hilos = std::to_string(voz::hilos_por_defecto());
     const auto modelo = apoyo::bien(apoyo::modelo_entrenado());
     const auto fin = apoyo::bien(plataforma::ejecutar(
         {apoyo::programa("tovel-whisper"),

@@ -1,7 +1,6 @@
 // usa: voz; programas: tovel tovel-whisper whisper-directo
 #include <algorithm>
 #include <fstream>
-#include <thread>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
@@ -9,6 +8,7 @@
 #include "plataforma/procesos.hpp"
 #include "plataforma/rutas.hpp"
 #include "voz/lectura.hpp"
+#include "voz/transcribir.hpp"
 
 // `tovel voz transcribir` beside whisper.cpp called directly on the same samples, with the same
 // model, threads and decoding settings, model loading included on both sides. The two run in
@@ -59,8 +59,7 @@ int main() {
         .write(reinterpret_cast<const char*>(a_16k.data()),
                static_cast<std::streamsize>(a_16k.size() * sizeof(float)));
 
-    const unsigned procesadores = std::thread::hardware_concurrency();
-    const std::string hilos = std::to_string(procesadores == 0 ? 2 : std::min(procesadores, 4u));
+    const std::string hilos = std::to_string(voz::hilos_por_defecto());
     const Ruta directo = plataforma::ruta_del_programa().parent_path().parent_path() /
                          "auxiliares" / "whisper-directo";
 

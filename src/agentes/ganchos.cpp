@@ -73,6 +73,12 @@ bool guia_editada(const std::string& guia, const Puesto& puesto) {
     return !puesto.guia || huella(guia) != *puesto.guia;
 }
 
+/// Whether the guide that came with the programs can be read and is `guia`.
+bool es_la_de_los_programas(const std::string& guia, const Ruta& programas) {
+    const auto suya = plataforma::leer_bytes(ruta_de_guia(programas));
+    return suya && *suya == guia;
+}
+
 /// Writes the new guide unless the person changed the one there since it was written; then says so.
 std::vector<std::string> poner_guia(const Ruta& programas, const Ruta& datos, Puesto& puesto) {
     const auto nueva = plataforma::leer_bytes(ruta_de_guia(programas));
@@ -163,8 +169,7 @@ std::vector<std::string> al_desinstalar(const Instalacion& instalacion) {
     if (const auto skill = carpeta_skill_cola(); skill && puesto.skill)
         (void)plataforma::borrar_arbol(*skill);
     if (const auto guia = plataforma::leer_bytes(ruta_de_guia(datos));
-        guia && (!guia_editada(*guia, puesto) ||
-                 plataforma::leer_bytes(ruta_de_guia(programas)) == *guia)) {
+        guia && (!guia_editada(*guia, puesto) || es_la_de_los_programas(*guia, programas))) {
         (void)plataforma::borrar(ruta_de_guia(datos));
     }
     (void)plataforma::borrar(Puesto::ruta(datos));

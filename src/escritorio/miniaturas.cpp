@@ -10,8 +10,7 @@ namespace {
 constexpr size_t max_cola = 400;
 
 unsigned cuantos_hilos() {
-    const unsigned procesadores = std::thread::hardware_concurrency();
-    return procesadores == 0 ? 4 : std::clamp(procesadores, 2u, 6u);
+    return std::clamp(plataforma::procesadores_disponibles(), 2U, 6U);
 }
 
 }  // namespace

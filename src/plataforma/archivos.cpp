@@ -88,12 +88,13 @@ ResultadoArchivo<Ruta> apartar(const Ruta& ruta) {
 
 Ruta copia_apartada(const Ruta& ruta) {
     const auto datos = leer_bytes(ruta, tamano_maximo_de_ajustes);
+    const auto la_misma = [&](const Ruta& copia) {
+        const auto suyos = leer_bytes(copia, tamano_maximo_de_ajustes);
+        return datos && suyos && *suyos == *datos;
+    };
     for (int numero = 1;; ++numero) {
         Ruta copia = nombre_apartado(ruta, numero);
-        if (!metadatos_sin_seguir(copia) ||
-            (datos && leer_bytes(copia, tamano_maximo_de_ajustes) == *datos)) {
-            return copia;
-        }
+        if (!metadatos_sin_seguir(copia) || la_misma(copia)) return copia;
     }
 }
 

@@ -19,6 +19,11 @@ Resultado<std::jthread> lanzar_hilo(std::string nombre,
 /// False, with nothing run, when the thread cannot be made. What `cuerpo` throws ends the program.
 bool correr_con_pila(size_t pila, const std::function<void()>& cuerpo);
 
+/// How many processors the calling thread, and the threads and programs it starts, may run on:
+/// those its affinity allows (as `taskset` or a container leaves it), at least one. A count of
+/// threads to start is chosen from this, never from the machine's.
+unsigned procesadores_disponibles();
+
 /// The name of the calling thread.
 std::string nombre_del_hilo();
 

@@ -25,6 +25,9 @@ struct Fondo {
     Rect rect;
     ImVec4 color;
 };
+// Frames are told apart by a callback's data as bytes, and padding would hold whatever the stack
+// held.
+static_assert(sizeof(Fondo) == sizeof(Rect) + sizeof(ImVec4));
 
 /// A software renderer clears a rectangle far faster than it shades and blends one, and
 /// backgrounds are most of the window's pixels.

@@ -1,13 +1,13 @@
 #include "voz/transcribir.hpp"
 
 #include <algorithm>
-#include <thread>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"
 #include "medios/audio.hpp"
 #include "plataforma/archivos.hpp"
+#include "plataforma/hilos.hpp"
 #include "plataforma/procesos.hpp"
 #include "plataforma/rutas.hpp"
 #include "voz/lectura.hpp"
@@ -156,12 +156,14 @@ Resultado<Transcripcion> leer_lo_oido(std::string_view salida) {
     return oyente.terminar();
 }
 
+unsigned hilos_por_defecto() {
+    return std::min(plataforma::procesadores_disponibles(), 4U);
+}
+
 Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
                                      const OpcionesTranscripcion& opciones,
                                      const ProgresoEtapa& progreso, std::stop_token parar) {
-    const unsigned procesadores = std::thread::hardware_concurrency();
-    const unsigned hilos =
-        opciones.hilos.value_or(procesadores == 0 ? 2 : std::min(procesadores, 4u));
+    const unsigned hilos = opciones.hilos.value_or(hilos_por_defecto());
     const Ruta programa = INTENTAR(ruta_del_trabajador());
     const Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
                               const Progreso& parte) {

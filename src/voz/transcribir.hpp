@@ -14,7 +14,7 @@
 namespace tovel::voz {
 
 struct OpcionesTranscripcion {
-    std::optional<unsigned> hilos;  ///< By default one for each processor, up to four.
+    std::optional<unsigned> hilos;  ///< By default `hilos_por_defecto()`.
     std::string modelo = "base";
     std::optional<std::string> idioma;  ///< Such as "es"; by default it is detected.
     /// Ignore a transcript that is already there; one that cannot be read is kept aside first.
@@ -23,6 +23,9 @@ struct OpcionesTranscripcion {
     /// (`destino_en_proyecto`). None: it goes beside a file that the person named.
     std::optional<proyecto::ContextoSalida> destino;
 };
+
+/// One of the recogniser's threads for each processor that this thread may run on, up to four.
+unsigned hilos_por_defecto();
 
 /// What the transcript of the project's medium `medio` must leave alone: everything the output
 /// guard protects but that medium's own transcript. Beside a take inside the project's folder it

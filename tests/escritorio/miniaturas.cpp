@@ -4,6 +4,7 @@
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
+#include "apoyo/procesadores.hpp"
 #include "escritorio/adjuntos.hpp"
 
 namespace tovel::escritorio {
@@ -114,6 +115,28 @@ TEST_F(ThumbnailCache, FreesTheTexturesUsedLongestAgo) {
 TEST_F(ThumbnailCache, ARequestDroppedFromALongQueueIsServedWhenAskedAgain) {
     for (int i = 0; i < 5000; ++i) cache.pedir({std::to_string(i)});
     for (int i = 0; i < 5000; i += 100) EXPECT_TRUE(esperar({std::to_string(i)}));
+}
+
+/// The threads of this process now.
+size_t hilos_del_proceso() {
+    return apoyo::nombres_en("/proc/self/task").size();
+}
+
+TEST(ThumbnailWorkshop, StartsAThreadForEachProcessorItMayRunOnBetweenTwoAndSix) {
+    const std::pair<unsigned, size_t> casos[] = {{1, 2}, {3, 3}, {8, 6}};
+    for (const auto& [procesadores, hilos] : casos) {
+        size_t empezados = 0;
+        const bool cabe = apoyo::en_procesadores(procesadores, [&] {
+            const size_t antes = hilos_del_proceso();
+            const TallerDeMiniaturas taller(
+                [] {},
+                [](const PedidoMiniatura&, std::stop_token) { return std::optional<Cuadro>(); });
+            empezados = hilos_del_proceso() - antes;
+        });
+        if (cabe) {
+            EXPECT_EQ(empezados, hilos) << "on " << procesadores << " processors";
+        }
+    }
 }
 
 TEST(Attachment, APastedPictureIsSavedAsItIs) {

@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "publicar/comun.hpp"
 

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "base/codificacion.hpp"
 #include "plataforma/azar.hpp"
 #include "publicar/comun.hpp"

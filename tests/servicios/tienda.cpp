@@ -56,7 +56,8 @@ std::string Tienda::alojar(const std::string& nombre, std::string contenido) {
 
 apoyo::RespuestaHttp Tienda::iniciar_sesion(const apoyo::PeticionHttp& peticion) {
     EXPECT_EQ(peticion.cabecera("content-type"), "application/json; charset=utf-8");
-    if (json::leer(peticion.cuerpo) != json::Valor(Objeto{{"email", email}, {"clave", clave}})) {
+    const auto pedido = json::leer(peticion.cuerpo);
+    if (!pedido || *pedido != json::Valor(Objeto{{"email", email}, {"clave", clave}})) {
         return con_json(Objeto{{"error", "correo o clave incorrectos"}}, 401);
     }
     const auto token = base::a_hex(plataforma::bytes_al_azar(16));

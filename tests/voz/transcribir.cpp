@@ -5,6 +5,7 @@
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
+#include "apoyo/procesadores.hpp"
 #include "apoyo/whisper.hpp"
 #include "base/numeros.hpp"
 #include "plataforma/procesos.hpp"
@@ -458,6 +459,16 @@ TEST(Transcribir, AnAnalysisIsOneBarThatOnlyRisesUnderEachStagesName) {
                                             "colocacion", "descarga", "propuestas"));
         else
             EXPECT_THAT(etapas, ElementsAre("silencios", "propuestas"));
+    }
+}
+
+TEST(Transcribir, TheRecogniserTakesAThreadForEachProcessorItMayRunOnUpToFour) {
+    const std::pair<unsigned, unsigned> casos[] = {{1, 1}, {2, 2}, {4, 4}, {6, 4}};
+    for (const auto& [procesadores, hilos] : casos) {
+        unsigned elegidos = 0;
+        if (apoyo::en_procesadores(procesadores, [&] { elegidos = hilos_por_defecto(); })) {
+            EXPECT_EQ(elegidos, hilos) << "on " << procesadores << " processors";
+        }
     }
 }
 

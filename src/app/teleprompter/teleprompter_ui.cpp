@@ -5,8 +5,6 @@
 namespace tovel::app {
 namespace {
 
-constexpr float ancho_minimo = VistaTeleprompter::ancho_minimo, margen = VistaTeleprompter::margen;
-
 void ajuste(std::string_view clave, std::string_view nombre, double& valor, double minimo,
             double maximo) {
     ui::fila([&] {

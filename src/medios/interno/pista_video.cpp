@@ -1,9 +1,10 @@
 #include "medios/interno/pista_video.hpp"
 
-#include <thread>
+#include <algorithm>
 
 #include "base/texto.hpp"
 #include "medios/interno/versiones.hpp"
+#include "plataforma/hilos.hpp"
 
 namespace tovel::medios {
 
@@ -62,7 +63,7 @@ ResultadoMedios<> PistaVideo::crear_escalador() {
         {"dsth", alto},
         {"dst_format", disposicion_.formato},
         {"sws_flags", SWS_BILINEAR},
-        {"threads", std::clamp(std::thread::hardware_concurrency(), 1u, 4u)},
+        {"threads", std::min(plataforma::procesadores_disponibles(), 4U)},
     };
     const auto poner = [this](const auto& opcion) {
         return av_opt_set_int(escalador_.get(), opcion.first, opcion.second, 0) >= 0;

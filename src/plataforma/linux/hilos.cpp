@@ -1,10 +1,13 @@
 #include "plataforma/hilos.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <vector>
 
 #include <pthread.h>
+#include <sched.h>
 
 #include "plataforma/pila.hpp"
 
@@ -55,6 +58,18 @@ bool correr_con_pila(size_t pila, const std::function<void()>& cuerpo) {
                                        const_cast<std::function<void()>*>(&cuerpo)) == 0;
     pthread_attr_destroy(&atributos);
     return creado && pthread_join(hilo, nullptr) == 0;
+}
+
+unsigned procesadores_disponibles() {
+    // A machine may have more processors than one set holds: the call says so, and takes more.
+    for (size_t conjuntos = 1; conjuntos <= 1024; conjuntos *= 2) {
+        std::vector<cpu_set_t> mascara(conjuntos);
+        const size_t bytes = mascara.size() * sizeof(cpu_set_t);
+        if (sched_getaffinity(0, bytes, mascara.data()) == 0)
+            return static_cast<unsigned>(std::max(CPU_COUNT_S(bytes, mascara.data()), 1));
+        if (errno != EINVAL) break;
+    }
+    return std::max(std::thread::hardware_concurrency(), 1U);
 }
 
 std::string nombre_del_hilo() {

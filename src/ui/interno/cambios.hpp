@@ -27,7 +27,8 @@ struct Dibujo {
     bool vacio = true;  ///< Nothing was read into it.
 };
 
-/// `imagenes` gives each picture's version, which changes when its texture is drawn into again.
+/// `imagenes` gives each picture's version, which changes when its texture is drawn into again. A
+/// callback's data counts by its bytes, so it must have no padding.
 Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, uint64_t>> imagenes,
                  ImVec4 fondo);
 

@@ -28,7 +28,9 @@ TEST_F(Barra, AJobsProgressTakesNoRoomFromTheControlsAfterIt) {
     const auto antes = lugares(despues_de_la_voz);
     editor->clic("editor-procesar-voz");
     ASSERT_TRUE(editor->esperar([&] { return editor->hay("avance_de_voz"); }));
-    const auto plazo = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    // Only a job that never ends should stop the loop: in an instrumented build on a busy machine
+    // this one takes well over a minute.
+    const auto plazo = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     while (editor->hay("avance_de_voz")) {
         EXPECT_EQ(lugares(despues_de_la_voz), antes) << editor->buscar("avance_de_voz")->texto;
         // It would look through the file that the clip is about to leave, here and in the

@@ -1,6 +1,8 @@
 #include "medios/precarga.hpp"
 
 #include <cmath>
+#include <deque>
+#include <mutex>
 
 #include "base/canal.hpp"
 #include "plataforma/hilos.hpp"
@@ -16,6 +18,9 @@ constexpr double salto = 1;
 /// there, which skips the pictures that no other depends on: those of the cut that another decoder
 /// shows meanwhile are most of what a decoder handed on would otherwise decode.
 constexpr double salto_anticipado = 0.25;
+
+/// Playback asks for one jump at a time, a cut ahead; a few more only pile up while it waits.
+constexpr size_t saltos_pendientes = 4;
 
 struct Peticion {
     double tiempo;
@@ -42,17 +47,71 @@ Decodificado decodificar(LectorVideo& lector, std::optional<double> tiempo) {
     return resultado;
 }
 
+/// What the handle tells the worker besides where to decode, under `cerrojo`.
+struct Ajustes {
+    std::mutex cerrojo;
+    std::optional<Tamano> maximo;
+    uint64_t version_del_maximo = 0;
+    std::deque<Salto> saltos;  ///< In the order that playback reaches them.
+};
+
+/// The worker's side of the jumps: hands the lector the next one still ahead, one at a time.
+class Saltos {
+public:
+    explicit Saltos(Ajustes& ajustes) : ajustes_(ajustes) {}
+
+    void reiniciar(LectorVideo& lector) {
+        lector.saltar(std::nullopt);
+        dado_.reset();
+        ultimo_.reset();
+    }
+
+    void antes(LectorVideo& lector) {
+        const std::scoped_lock cerrojo(ajustes_.cerrojo);
+        if (version_ != ajustes_.version_del_maximo) {
+            version_ = ajustes_.version_del_maximo;
+            lector.limitar(ajustes_.maximo);
+        }
+        auto& saltos = ajustes_.saltos;
+        // One that came too late to be taken is dropped.
+        while (!saltos.empty() && saltos.front() != dado_ && ultimo_ &&
+               saltos.front().desde <= *ultimo_)
+            saltos.pop_front();
+        if (!dado_ && !saltos.empty()) lector.saltar(dado_ = saltos.front());
+    }
+
+    void despues(const LectorVideo& lector, const Decodificado& contenido) {
+        if (contenido && *contenido) ultimo_ = (*contenido)->tiempo;
+        if (!dado_ || lector.saltando()) return;
+        const std::scoped_lock cerrojo(ajustes_.cerrojo);
+        std::erase(ajustes_.saltos, *dado_);
+        dado_.reset();
+    }
+
+private:
+    Ajustes& ajustes_;
+    uint64_t version_ = 0;
+    std::optional<Salto> dado_;
+    std::optional<double> ultimo_;  // The time of the last picture sent.
+};
+
 void trabajar(LectorVideo& lector, base::Canal<Peticion>& peticiones,
-              base::Canal<Mensaje>& mensajes, const std::stop_token& parar) {
+              base::Canal<Mensaje>& mensajes, Ajustes& ajustes, const std::stop_token& parar) {
     uint64_t generacion = 0;
     bool adelantando = false;
+    Saltos saltos(ajustes);
     while (true) {
         auto peticion = adelantando ? peticiones.probar() : peticiones.recibir(parar);
         while (const auto mas_nueva = peticiones.probar()) peticion = mas_nueva;
         if (parar.stop_requested()) return;
-        if (peticion) generacion = peticion->generacion;
+        if (peticion) {
+            generacion = peticion->generacion;
+            saltos.reiniciar(lector);
+        }
+        saltos.antes(lector);
         Decodificado contenido =
             decodificar(lector, peticion ? std::optional(peticion->tiempo) : std::nullopt);
+        saltos.despues(lector, contenido);
         adelantando = contenido && *contenido;
         mensajes.enviar({std::move(contenido), generacion}, parar);
     }
@@ -120,8 +179,11 @@ struct Precarga::Estado {
     const double tolerancia;
     uint64_t generacion = 0;
     Tanda tanda{};
+    std::optional<Tamano> maximo;
+    std::optional<Salto> ultimo_salto;  // The last one asked for since the last restart.
     base::Canal<Peticion> peticiones;
     base::Canal<Mensaje> mensajes;
+    Ajustes ajustes;
     std::jthread hilo;  // Last, so that it is joined before the channels go.
 };
 
@@ -135,7 +197,7 @@ ResultadoMedios<Precarga> Precarga::iniciar(LectorVideo lector, size_t capacidad
     auto hilo = plataforma::lanzar_hilo(
         "tovel-precarga",
         [lector = std::move(lector), &canales = *estado](std::stop_token parar) mutable {
-            trabajar(lector, canales.peticiones, canales.mensajes, parar);
+            trabajar(lector, canales.peticiones, canales.mensajes, canales.ajustes, parar);
         });
     if (!hilo) return fallo(ErrorMedios::ffmpeg("no se pudo crear el hilo de precarga"));
     estado->hilo = std::move(*hilo);
@@ -143,9 +205,31 @@ ResultadoMedios<Precarga> Precarga::iniciar(LectorVideo lector, size_t capacidad
 }
 
 void Precarga::reiniciar(double t) {
+    {
+        const std::scoped_lock cerrojo(estado_->ajustes.cerrojo);
+        estado_->ajustes.saltos.clear();
+    }
+    estado_->ultimo_salto.reset();
     estado_->peticiones.enviar({t, ++estado_->generacion});
     estado_->tanda = {.pedido = t};
     estado_->avanzar(t, std::nullopt);  // Makes room for a worker that waits on a full channel.
+}
+
+void Precarga::limitar(std::optional<Tamano> maximo) {
+    if (estado_->maximo == maximo) return;
+    estado_->maximo = maximo;
+    const std::scoped_lock cerrojo(estado_->ajustes.cerrojo);
+    estado_->ajustes.maximo = maximo;
+    ++estado_->ajustes.version_del_maximo;
+}
+
+void Precarga::encadenar(const Salto& salto) {
+    if (estado_->ultimo_salto == salto) return;
+    estado_->ultimo_salto = salto;
+    const std::scoped_lock cerrojo(estado_->ajustes.cerrojo);
+    auto& saltos = estado_->ajustes.saltos;
+    saltos.push_back(salto);
+    if (saltos.size() > saltos_pendientes) saltos.pop_front();
 }
 
 std::optional<Cuadro> Precarga::cuadro(double t, std::optional<Instante> limite) {

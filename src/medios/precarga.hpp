@@ -29,6 +29,11 @@ public:
     /// As `cuadro`, waiting up to 12 ms only when there is nothing to show.
     std::optional<Cuadro> cuadro_con_espera(double t);
     void reiniciar(double t);
+    /// Pictures decoded from now on shrink to fit `maximo`; without one they keep their size.
+    void limitar(std::optional<Tamano> maximo);
+    /// Once past the pictures before `salto.desde`, the worker goes on from the one on show at
+    /// `salto.hasta`, as a clip that follows a cut asks; a restart forgets it.
+    void encadenar(const Salto& salto);
 
     /// Whether the picture last given is final for its time; if not, ask again soon.
     bool al_dia() const;

@@ -36,6 +36,7 @@ public:
           aceleracion(aceleracion),
           flujo_(std::move(flujo)),
           opciones_(opciones),
+          conversor_(opciones.rapido),
           duracion_cuadro_(1 / (resumen.fps > 0 ? resumen.fps : 30)),
           tolerancia_(tolerancia_de(resumen)) {}
 
@@ -52,22 +53,41 @@ public:
     }
 
     ResultadoMedios<Cuadro> cuadro_en(double t) {
+        salto_.reset();
         // Any picture stamped up to `limite` counts as already on show.
         const double limite = (t > primer_tiempo_ ? t : primer_tiempo_) + tolerancia_;
-        objetivo_ = Objetivo{limite};
-        const base::AlSalir olvidar([this] { objetivo_.reset(); });
-        if (!actual_ || actual_->tiempo > limite || conviene_buscar(limite)) {
-            INTENTAR(buscar(limite));
-        }
-        while (INTENTAR(hay_siguiente()) && (!actual_ || siguiente_->tiempo <= limite)) avanzar();
-        return entregar();
+        // A jump may have skipped pictures there, which only a seek gives back.
+        const bool omitido = omitidos_ && limite >= omitidos_->desde && limite < omitidos_->hasta;
+        omitidos_.reset();
+        return llegar(Objetivo{limite}, omitido);
     }
 
     ResultadoMedios<std::optional<Cuadro>> siguiente() {
         if (!INTENTAR(hay_siguiente())) return std::nullopt;
+        if (salto_ && siguiente_->tiempo >= salto_->desde - tolerancia_ / 4) {
+            const Salto salto = *std::exchange(salto_, std::nullopt);
+            const double limite = salto.hasta + tolerancia_;
+            if (siguiente_->tiempo <= limite) {
+                return INTENTAR(llegar(Objetivo{limite, mejor_del_salto_}, false));
+            }
+        }
         avanzar();
         return INTENTAR(entregar());
     }
+
+    void limitar(std::optional<Tamano> maximo) {
+        if (maximo == opciones_.tamano_maximo) return;
+        opciones_.tamano_maximo = maximo;
+        if (actual_) actual_->cuadro.reset();
+    }
+
+    void saltar(std::optional<Salto> salto) {
+        salto_ = salto;
+        mejor_del_salto_ = -infinito;
+        if (salto) omitidos_ = Salto{salto->desde - tolerancia_ / 4, salto->hasta + tolerancia_};
+    }
+
+    bool saltando() const { return salto_.has_value(); }
 
     double duracion() const {
         if (flujo_.duracion() > 0) return flujo_.duracion();
@@ -101,6 +121,17 @@ private:
             }
         }
         return limite - decodificado > ahorro_sin_indice;
+    }
+
+    ResultadoMedios<Cuadro> llegar(Objetivo objetivo, bool buscando) {
+        const double limite = objetivo.limite;
+        objetivo_ = objetivo;
+        const base::AlSalir olvidar([this] { objetivo_.reset(); });
+        if (buscando || !actual_ || actual_->tiempo > limite || conviene_buscar(limite)) {
+            INTENTAR(buscar(limite));
+        }
+        while (INTENTAR(hay_siguiente()) && (!actual_ || siguiente_->tiempo <= limite)) avanzar();
+        return entregar();
     }
 
     /// Leaves in `siguiente_` a picture at or before `limite`, or the stream's first.
@@ -152,10 +183,18 @@ private:
         // A picture may be skipped only once a later one, not past the target, is known to exist:
         // at a variable frame rate, no distance from the target proves that.
         bool sobra = false;
-        if (objetivo_ && paquete.pts != AV_NOPTS_VALUE) {
+        if (paquete.pts != AV_NOPTS_VALUE) {
             const double tiempo = flujo_.segundos(paquete.pts);
-            sobra = tiempo < objetivo_->mejor;
-            if (!sobra && tiempo <= objetivo_->limite) objetivo_->mejor = tiempo;
+            // Before a jump, the same holds of the pictures that it passes over.
+            const auto descartar = [&](double& mejor, double limite) {
+                sobra = tiempo < mejor;
+                if (!sobra && tiempo <= limite) mejor = tiempo;
+            };
+            if (objetivo_) {
+                descartar(objetivo_->mejor, objetivo_->limite);
+            } else if (salto_ && tiempo >= salto_->desde - tolerancia_ / 4) {
+                descartar(mejor_del_salto_, salto_->hasta + tolerancia_);
+            }
         }
         flujo_.contexto().skip_frame = sobra ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
         return true;
@@ -171,14 +210,17 @@ private:
     }
 
     Flujo flujo_;
-    const OpcionesLector opciones_;
+    OpcionesLector opciones_;
+    Conversor conversor_;
     const double duracion_cuadro_;
     const double tolerancia_;
-    Conversor conversor_;
     double primer_tiempo_ = 0;
     std::optional<double> ultimo_tiempo_;
     std::optional<Objetivo> objetivo_;
     bool falta_clave_ = false;
+    std::optional<Salto> salto_;
+    double mejor_del_salto_ = -infinito;  // As `Objetivo::mejor`, for the jump to come.
+    std::optional<Salto> omitidos_;       // Where the last jump may have skipped pictures.
     std::optional<Imagen> actual_;
     std::optional<Imagen> siguiente_;  // The one that the decoder gave after `actual_`.
 };
@@ -210,6 +252,18 @@ ResultadoMedios<Cuadro> LectorVideo::cuadro_en(double t) {
 
 ResultadoMedios<std::optional<Cuadro>> LectorVideo::siguiente() {
     return estado_->siguiente();
+}
+
+void LectorVideo::limitar(std::optional<Tamano> maximo) {
+    estado_->limitar(maximo);
+}
+
+void LectorVideo::saltar(std::optional<Salto> salto) {
+    estado_->saltar(salto);
+}
+
+bool LectorVideo::saltando() const {
+    return estado_->saltando();
 }
 
 const InfoVideo& LectorVideo::resumen() const {

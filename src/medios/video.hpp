@@ -13,6 +13,16 @@ struct OpcionesLector {
     std::optional<Tamano> tamano_maximo;   ///< Larger pictures shrink, keeping their proportions.
     bool hardware = false;                 ///< Try the GPU's decoder first.
     std::optional<FormatoCuadro> formato;  ///< None: the one closest to the stream's.
+    bool rapido = false;  ///< RGB may be a level or so off, as a preview's may, for speed.
+};
+
+/// Pictures that playback passes over between two stretches of a file: those from `desde` on, up
+/// to the one on show at `hasta`.
+struct Salto {
+    double desde = 0;
+    double hasta = 0;
+
+    bool operator==(const Salto&) const = default;
 };
 
 /// The pictures of a video file, by time. Times that grow a little are answered by decoding on;
@@ -33,6 +43,15 @@ public:
     ResultadoMedios<Cuadro> cuadro_en(double t);
     /// The picture after the current one, which at first is the file's first; none at the end.
     ResultadoMedios<std::optional<Cuadro>> siguiente();
+
+    /// Pictures given from now on shrink to fit `maximo`, or keep their size without one.
+    void limitar(std::optional<Tamano> maximo);
+    /// Makes `siguiente` go from the picture before `salto.desde` straight to the one on show at
+    /// `salto.hasta`. The decoder skips the pictures between that no other depends on, and none of
+    /// them is converted. One at a time; forgotten once passed, and by `cuadro_en`.
+    void saltar(std::optional<Salto> salto);
+    /// Whether a jump is still to come.
+    bool saltando() const;
 
     const InfoVideo& resumen() const;
     double duracion() const;

@@ -20,6 +20,9 @@ public:
     /// In pixels, upright.
     Tamano tamano() const;
 
+    /// Its one texture, when that is RGBA and upright, as a window can show it without the engine.
+    std::optional<uint32_t> textura_rgba() const;
+
     /// Gives it to the program in use.
     void enlazar(const Programa& programa) const;
     /// The same for a texture that is premultiplied RGBA and upright already.

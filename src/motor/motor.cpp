@@ -133,6 +133,16 @@ std::optional<uint64_t> Motor::version_de_fuente(uint64_t id) const {
     return fuente ? std::optional(fuente->version) : std::nullopt;
 }
 
+std::optional<uint32_t> Motor::textura_rgba_de_fuente(uint64_t id) const {
+    const TexturaFuente* fuente = base::buscar(estado_->fuentes, id);
+    return fuente ? fuente->imagen.textura_rgba() : std::nullopt;
+}
+
+void Motor::soltar_fuentes_sin_dueno() {
+    const Dispositivo::Turno turno(*estado_->dispositivo);
+    estado_->soltar_fuentes_sin_dueno();
+}
+
 bool Motor::olvidar_fuente(uint64_t id) {
     const Dispositivo::Turno turno(*estado_->dispositivo);
     return estado_->fuentes.erase(id) > 0;

@@ -65,7 +65,11 @@ public:
     /// The upright size of a source in pixels; none when the engine does not hold it.
     std::optional<Tamano> tamano_de_fuente(uint64_t id) const;
     std::optional<uint64_t> version_de_fuente(uint64_t id) const;
+    /// The source's texture, when it is one upright RGBA plane that a window may show as it is.
+    std::optional<uint32_t> textura_rgba_de_fuente(uint64_t id) const;
     bool olvidar_fuente(uint64_t id);
+    /// Frees the sources whose owner is gone, as every composition does.
+    void soltar_fuentes_sin_dueno();
 
     /// Adds or replaces a transition. `cuerpo` is WGSL that defines
     /// `fn transicion(uv: vec2f, p: f32) -> vec4f` with the help of `wgsl/cabecera.wgsl`.

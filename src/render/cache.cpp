@@ -19,7 +19,8 @@ constexpr uint64_t repeticiones_toleradas = 8;
 CacheEscena::CacheEscena(Ruta carpeta, const OpcionesCache& opciones)
     : carpeta_(std::move(carpeta)),
       decodificacion_(opciones.decodificacion),
-      videos_(opciones.decodificacion, {opciones.tamano_maximo, opciones.hardware}) {}
+      videos_(opciones.decodificacion,
+              {opciones.tamano_maximo, opciones.hardware, opciones.formato, opciones.rapido}) {}
 
 template <class T, class Abrir>
 const T& CacheEscena::recordar(PorArchivo<T>& guardados, const Ruta& ruta, Abrir&& abrir) {

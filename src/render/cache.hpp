@@ -13,8 +13,10 @@ namespace tovel::render {
 
 struct OpcionesCache {
     Decodificacion decodificacion = Decodificacion::directa;
-    bool hardware = false;                        ///< Try the GPU's video decoder first.
-    std::optional<medios::Tamano> tamano_maximo;  ///< Larger video pictures shrink to fit.
+    bool hardware = false;                         ///< Try the GPU's video decoder first.
+    std::optional<medios::Tamano> tamano_maximo;   ///< Larger video pictures shrink to fit.
+    std::optional<medios::FormatoCuadro> formato;  ///< Of the video pictures; none keeps theirs.
+    bool rapido = false;  ///< Their RGB may be a level or so off, as a preview's may.
 };
 
 /// What is costly to open again while the scenes and the mix of one project folder are built:
@@ -47,6 +49,9 @@ public:
     std::optional<double> duracion_de(const Ruta& ruta);
 
     // For the scene builder.
+
+    /// Video pictures decoded from now on shrink to fit `maximo`, within the size in the options.
+    void limitar(std::optional<medios::Tamano> maximo) { videos_.limitar(maximo); }
 
     /// Notes that a scene is built for `t`, and tells whether that looks like playback.
     bool avanzar(double t);

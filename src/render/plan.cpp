@@ -9,6 +9,9 @@ using proyecto::CapaVisible;
 
 /// How long before a cut playback gets the next clip's decoder going.
 constexpr double antelacion = 1.5;
+/// A decoder goes on past a cut that leaves out at most this much of its file. Past a longer one,
+/// another gets ready at the next clip, since going on would come late.
+constexpr double hueco_encadenado = 1;
 /// A cut that lies on a frame is a sum of lengths, and may come out a hair after that frame's time.
 /// Looking that much later keeps the frame from showing what was cut away.
 constexpr double holgura_tras_el_corte = 1e-6;
@@ -80,12 +83,39 @@ private:
             std::ranges::upper_bound(pista.clips, plan_.t, {}, &proyecto::Clip::inicio);
         if (clip == pista.clips.end() || clip->inicio > plan_.t + antelacion) return;
         if (const auto ruta = archivo_de(*clip, proyecto::TipoMedio::Video)) {
-            pedidos_.push_back({clip->id, *ruta, *clip->tiempo_medio(clip->inicio), true});
+            const double entrada = *clip->tiempo_medio(clip->inicio);
+            PedidoDeCuadro* anterior =
+                clip == pista.clips.begin() ? nullptr : continuable(*std::prev(clip), *clip);
+            if (anterior && anterior->ruta == *ruta) {
+                const proyecto::Clip& antes = *std::prev(clip);
+                anterior->salto = medios::Salto{*antes.tiempo_medio(antes.fin()), entrada};
+                anterior->sigue = clip->id;
+            } else {
+                pedidos_.push_back({clip->id, *ruta, entrada, true});
+            }
         }
         const auto* stinger =
             clip->transicion ? stinger_de(*plan_.catalogo, clip->transicion->tipo) : nullptr;
         if (stinger)
             pedidos_.push_back({clave_de_stinger(*clip, *stinger), stinger->video, 0, true});
+    }
+
+    /// The request of the clip on show before a cut, when its decoder can go on to the next clip
+    /// by decoding forwards: the next one takes up later in the same file, with no transition.
+    PedidoDeCuadro* continuable(const proyecto::Clip& antes, const proyecto::Clip& despues) {
+        const auto* medio = antes.contenido.medio();
+        const auto* siguiente = despues.contenido.medio();
+        if (!medio || !siguiente || despues.transicion || antes.bucle > 0 ||
+            !(medio->velocidad > 0) || antes.fin() > despues.inicio + holgura ||
+            antes.inicio > plan_.t)
+            return nullptr;
+        const double hueco =
+            *despues.tiempo_medio(despues.inicio) - *antes.tiempo_medio(antes.fin());
+        if (!(hueco >= 0 && hueco <= hueco_encadenado)) return nullptr;
+        const auto pedido = std::ranges::find_if(pedidos_, [&](const PedidoDeCuadro& uno) {
+            return uno.clave == antes.id && !uno.anticipado;
+        });
+        return pedido == pedidos_.end() ? nullptr : &*pedido;
     }
 
     std::optional<Ruta> archivo_de(const proyecto::Clip& clip, proyecto::TipoMedio tipo) const {

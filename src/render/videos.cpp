@@ -1,5 +1,6 @@
 #include "render/videos.hpp"
 
+#include <algorithm>
 #include <future>
 
 #include "base/hash.hpp"
@@ -23,11 +24,14 @@ public:
     // A decoder that is not needed yet opens on another thread, so that playback does not hitch.
     FuenteVideo(ArchivoVisto su_archivo, const medios::OpcionesLector& opciones, bool sin_prisa)
         : archivo(std::move(su_archivo)),
+          maximo_(opciones.tamano_maximo),
           apertura_(std::async(sin_prisa ? std::launch::async : std::launch::deferred,
                                medios::LectorVideo::abrir, archivo.ruta, opciones)) {}
 
-    Resultado<std::optional<Fotograma>> cuadro(const PedidoDeCuadro& pedido, Decodificacion modo) {
+    Resultado<std::optional<Fotograma>> cuadro(const PedidoDeCuadro& pedido, Decodificacion modo,
+                                               std::optional<medios::Tamano> maximo) {
         tiempo = pedido.t;
+        sigue = pedido.salto ? pedido.sigue : std::string();
         if (apertura_.valid()) {
             const bool abriendo =
                 apertura_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
@@ -36,10 +40,13 @@ public:
         }
         if (!abierto_) return fallo(abierto_.error());
         if (lector_) {
+            lector_->limitar(maximo);
             ultimo_ = INTENTAR(con_ruta(lector_->cuadro_en(pedido.t)));
-        } else if (auto nuevo = pedido.anticipado ? precarga_->anticipar(pedido.t)
-                                                  : precarga_->cuadro_con_espera(pedido.t)) {
-            ultimo_ = std::move(nuevo);
+        } else {
+            ajustar(pedido, maximo);
+            if (auto nuevo = pedido.anticipado ? precarga_->anticipar(pedido.t)
+                                               : precarga_->cuadro_con_espera(pedido.t))
+                ultimo_ = std::move(nuevo);
         }
         if (!ultimo_) return std::nullopt;
         return Fotograma{id_, *ultimo_, rotacion_, dueno_};
@@ -49,10 +56,27 @@ public:
 
     const ArchivoVisto archivo;
     std::string clave;
+    std::string sigue;  ///< The clip that this decoder goes on to after a cut, if any.
     uint64_t ultimo_uso = 0;
     double tiempo = 0;
 
 private:
+    /// A larger limit decodes the picture on show again, which would otherwise stay as small as
+    /// it came.
+    void ajustar(const PedidoDeCuadro& pedido, std::optional<medios::Tamano> maximo) {
+        if (maximo != maximo_) {
+            const medios::InfoVideo& video = precarga_->resumen();
+            const bool menor =
+                ultimo_ && ultimo_->ancho < video.ancho && ultimo_->alto < video.alto;
+            const bool crece =
+                !maximo ||
+                (maximo_ && (maximo->ancho > maximo_->ancho || maximo->alto > maximo_->alto));
+            precarga_->limitar(maximo_ = maximo);
+            if (menor && crece && !pedido.anticipado) precarga_->reiniciar(pedido.t);
+        }
+        if (pedido.salto) precarga_->encadenar(*pedido.salto);
+    }
+
     Resultado<> abrir(Decodificacion modo) {
         auto lector = INTENTAR(con_ruta(apertura_.get()));
         rotacion_ = lector.resumen().rotacion;
@@ -70,6 +94,7 @@ private:
         return std::move(*resultado);
     }
 
+    std::optional<medios::Tamano> maximo_;  // What its pictures are shrunk to fit.
     std::future<medios::ResultadoMedios<medios::LectorVideo>> apertura_;
     Resultado<> abierto_;
     std::optional<medios::LectorVideo> lector_;
@@ -86,13 +111,22 @@ std::string texto_con_ruta(const medios::ErrorMedios& error, const Ruta& ruta) {
 }
 
 Videos::Videos(Decodificacion modo, medios::OpcionesLector opciones)
-    : modo_(modo), opciones_(opciones) {}
+    : modo_(modo), opciones_(opciones), maximo_(opciones.tamano_maximo) {}
 Videos::Videos(Videos&&) noexcept = default;
 Videos& Videos::operator=(Videos&&) noexcept = default;
 Videos::~Videos() = default;
 
 size_t Videos::abiertos() const {
     return fuentes_.size();
+}
+
+void Videos::limitar(std::optional<medios::Tamano> maximo) {
+    const auto abierto = opciones_.tamano_maximo;
+    if (maximo && abierto) {
+        maximo = medios::Tamano{std::min(maximo->ancho, abierto->ancho),
+                                std::min(maximo->alto, abierto->alto)};
+    }
+    maximo_ = maximo ? maximo : abierto;
 }
 
 std::vector<Resultado<std::optional<Fotograma>>> Videos::cuadros(
@@ -110,7 +144,7 @@ std::vector<Resultado<std::optional<Fotograma>>> Videos::cuadros(
     for (size_t i = 0; i < pedidos.size(); ++i) {
         FuenteVideo& fuente =
             asignadas[i] ? *asignadas[i] : heredada_o_nueva(pedidos[i], archivos[i]);
-        respuestas.push_back(fuente.cuadro(pedidos[i], modo_));
+        respuestas.push_back(fuente.cuadro(pedidos[i], modo_, maximo_));
         al_dia_ &= pedidos[i].anticipado || fuente.al_dia();
     }
     cerrar_ociosas();
@@ -135,6 +169,11 @@ Videos::FuenteVideo& Videos::heredada_o_nueva(const PedidoDeCuadro& pedido,
     FuenteVideo* mejor = nullptr;
     for (FuenteVideo& fuente : fuentes_) {
         if (fuente.ultimo_uso == contador_ || fuente.archivo != archivo) continue;
+        // One that has gone on to this clip's pictures is the one to take.
+        if (!fuente.sigue.empty() && fuente.sigue == pedido.clave) {
+            mejor = &fuente;
+            break;
+        }
         if (!mejor || coste(fuente) < coste(*mejor)) mejor = &fuente;
     }
     if (!mejor) mejor = &fuentes_.emplace_back(archivo, opciones_, pedido.anticipado);

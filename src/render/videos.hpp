@@ -35,6 +35,10 @@ struct PedidoDeCuadro {
     double t = 0;  ///< In the file.
     /// Only gets a decoder ready, for a clip that is about to start.
     bool anticipado = false;
+    /// Where this clip's pictures end and those of `sigue`, the next clip, start in the same file.
+    /// Its decoder then goes straight on to them, and is handed on to `sigue` after the cut.
+    std::optional<medios::Salto> salto;
+    std::string sigue;
 };
 
 enum class Decodificacion {
@@ -58,6 +62,10 @@ public:
     std::vector<Resultado<std::optional<Fotograma>>> cuadros(
         std::span<const PedidoDeCuadro> pedidos);
 
+    /// Pictures decoded from now on shrink to fit `maximo`, which is at most the size they were
+    /// opened with.
+    void limitar(std::optional<medios::Tamano> maximo);
+
     /// Whether every picture of the last scene was the one asked for.
     bool al_dia() const { return al_dia_; }
     size_t abiertos() const;
@@ -71,6 +79,7 @@ private:
 
     Decodificacion modo_;
     medios::OpcionesLector opciones_;
+    std::optional<medios::Tamano> maximo_;
     std::list<FuenteVideo> fuentes_;
     uint64_t contador_ = 0;
     bool al_dia_ = true;

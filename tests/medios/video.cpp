@@ -74,6 +74,34 @@ TEST(Video, AtAVariableRateAFrameStaysOnShowUntilTheNext) {
     }
 }
 
+// Playback that passes over a cut goes from the last picture before it to the one after it, and
+// the pictures that the jump skipped are still exact when asked for.
+TEST(Video, AJumpPassesOverACutAndWhatItSkippedCanStillBeShown) {
+    crear_video("a.mp4", {.segundos = 4, .opciones = con_b + " -g 240"});
+    const auto siguiente = [](LectorVideo& lector) {
+        return ver(bien(lector.siguiente()).value()).numero();
+    };
+    auto lector = bien(LectorVideo::abrir("a.mp4"));
+    ASSERT_EQ(numero_en(lector, 10 / 30.0), 10);
+    lector.saltar(Salto{12 / 30.0, 30 / 30.0});
+    EXPECT_EQ(siguiente(lector), 11);
+    EXPECT_TRUE(lector.saltando());
+    EXPECT_EQ(siguiente(lector), 30);
+    EXPECT_FALSE(lector.saltando());
+    EXPECT_EQ(siguiente(lector), 31);
+    // One that is already behind is passed by.
+    lector.saltar(Salto{20 / 30.0, 25 / 30.0});
+    EXPECT_EQ(siguiente(lector), 32);
+
+    // Asked for just before the jump, among the pictures that the decoder was given to skip.
+    for (int n = 30; n < 36; ++n) {
+        auto otro = bien(LectorVideo::abrir("a.mp4"));
+        otro.saltar(Salto{30 / 30.0, 60 / 30.0});
+        for (int antes = 1; antes < 30; ++antes) ASSERT_EQ(siguiente(otro), antes);
+        EXPECT_EQ(numero_en(otro, n / 30.0), n);
+    }
+}
+
 TEST(Video, TheSamePictureIsSharedAndOutlivesItsReader) {
     std::optional lector = bien(LectorVideo::abrir(crear_video("a.mp4"), {.hardware = true}));
     const Cuadro cuadro = bien(lector->cuadro_en(0.1));
@@ -170,6 +198,28 @@ TEST(Precarga, ADecoderMadeReadyForALaterCutShowsNothingOnTheWay) {
         const auto cuadro = precarga.anticipar(31 / 30.0);
         return cuadro && ver(*cuadro).numero() == 31;
     }));
+}
+
+// A decoder that goes on to the next clip's pictures in the same file hands none of those between,
+// and shrinks what it decodes to the limit it is given.
+TEST(Precarga, AChainedDecoderGoesStraightFromOneStretchToTheNext) {
+    const Ruta ruta = crear_video("a.mp4", {.segundos = 4, .opciones = con_b + " -g 240"});
+    auto precarga = bien(Precarga::iniciar(bien(LectorVideo::abrir(ruta))));
+    ASSERT_EQ(numero_al_llegar(precarga, 0), 0);
+    precarga.encadenar({12 / 30.0, 20 / 30.0});
+    for (int n = 1; n < 12; ++n) ASSERT_EQ(numero_al_llegar(precarga, n / 30.0), n);
+    // Past the cut, the last picture before it stays until the next stretch's first.
+    EXPECT_EQ(numero_al_llegar(precarga, 15 / 30.0), 11);
+    EXPECT_EQ(numero_al_llegar(precarga, 20 / 30.0), 20);
+
+    // Past the pictures decoded already.
+    precarga.limitar(Tamano{32, 32});
+    std::optional<Cuadro> cuadro;
+    EXPECT_TRUE(esperar([&] {
+        cuadro = precarga.cuadro_con_espera(45 / 30.0);
+        return cuadro && ver(*cuadro).numero() == 45;
+    }));
+    EXPECT_EQ(std::pair(cuadro->ancho, cuadro->alto), std::pair(32u, 24u));
 }
 
 TEST(Precarga, AJumpGetsPastAFailure) {

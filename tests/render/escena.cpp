@@ -117,6 +117,19 @@ TEST_F(Escena, PlaybackHasTheNextClipReadyBeforeItsCut) {
     EXPECT_EQ((apoyo::Fotograma{64, 48, foto.rgba()}).numero(), 6);
 }
 
+// A cut that leaves out a little of the take is played by the one decoder, which goes on from one
+// clip's pictures to the next's; every frame is still the one asked for.
+TEST_F(Escena, PlaybackGoesOnThroughShortCutsWithOneDecoder) {
+    const std::string toma = medio(crear_video("toma.mp4", {.segundos = 4}));
+    for (int i = 0; i < 4; ++i) cortar(toma, i * 0.6, 0.4);
+    cache = CacheEscena(apoyo::carpeta(), {.decodificacion = Decodificacion::precarga});
+    for (int n = 0; n < 48; ++n) {
+        const int esperado = n / 12 * 18 + n % 12;
+        ASSERT_TRUE(apoyo::esperar([&] { return ver(n / 30.0).numero() == esperado; })) << n;
+        ASSERT_EQ(cache.videos_abiertos(), 1u) << n;
+    }
+}
+
 TEST_F(Escena, AStingerCoversTheCutAndIsHeardOverIt) {
     apoyo::escribir("transiciones/barrida/transicion.json",
                     R"({"nombre": "Barrida", "video": "v.mp4", "corte": 0.4, "duracion": 1.2})");

@@ -1,6 +1,10 @@
 #include "app/lienzo/visor.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/comun/graficos.hpp"
+#include "base/numeros.hpp"
 #include "render/escena.hpp"
 #include "render/plan.hpp"
 #include "ui/ui.hpp"
@@ -20,6 +24,54 @@ void pintar_error(const ui::Rect& imagen, const std::string& error) {
     ui::pintar::texto(esquina, ui::ancla::arriba_izquierda, error, letra, ancho);
 }
 
+/// How many times larger than the canvas a layer may show its source, crop and scale included,
+/// its own and its groups'. None for a fit that can show more than that.
+std::optional<float> aumento(const std::vector<motor::CapaEscena>& capas) {
+    float mayor = 1;
+    const auto una = [&](const motor::CapaEscena& capa) -> bool {
+        if (std::holds_alternative<motor::Fuente>(capa.contenido) &&
+            capa.ajuste != motor::Ajuste::encajar)
+            return false;
+        const auto& [izquierda, arriba, derecha, abajo] = capa.recorte;
+        const float visible = std::min(1 - izquierda - derecha, 1 - arriba - abajo);
+        float propio = std::abs(capa.escala) / std::max(visible, .05F);
+        if (const auto* grupo = std::get_if<motor::Grupo>(&capa.contenido)) {
+            const auto dentro = aumento(grupo->capas);
+            if (!dentro) return false;
+            propio *= *dentro;
+        }
+        if (!std::isfinite(propio)) return false;
+        mayor = std::max(mayor, propio);
+        return true;
+    };
+    for (const motor::CapaEscena& capa : capas) {
+        if (!una(capa)) return std::nullopt;
+        if (capa.transicion && capa.transicion->desde && !una(*capa.transicion->desde))
+            return std::nullopt;
+    }
+    return mayor;
+}
+
+/// The picture of a scene that is one opaque source, upright and whole, filling the canvas at the
+/// output's size, as the engine holds it.
+std::optional<ui::Imagen> tal_cual(const motor::Motor& motor, const motor::Escena& escena,
+                                   const motor::Salida& salida) {
+    if (escena.capas.size() != 1 || escena.fondo != motor::negro) return std::nullopt;
+    const motor::CapaEscena& capa = escena.capas[0];
+    const auto* fuente = std::get_if<motor::Fuente>(&capa.contenido);
+    if (!fuente || capa.x != 0 || capa.y != 0 || capa.escala != 1 || capa.rotacion != 0 ||
+        capa.recorte != std::array<float, 4>{} || capa.desenfoque != 0 || capa.opacidad != 1 ||
+        capa.ajuste != motor::Ajuste::encajar || capa.transicion)
+        return std::nullopt;
+    const auto textura = motor.textura_rgba_de_fuente(fuente->id);
+    const auto tamano = motor.tamano_de_fuente(fuente->id);
+    if (!textura || !tamano || tamano->ancho != static_cast<float>(salida.ancho()) ||
+        tamano->alto != static_cast<float>(salida.alto()))
+        return std::nullopt;
+    return ui::Imagen{
+        *textura, {tamano->ancho, tamano->alto}, *motor.version_de_fuente(fuente->id)};
+}
+
 }  // namespace
 
 Visor::Visor(Graficos& graficos) : graficos_(graficos) {}
@@ -36,8 +88,13 @@ bool Visor::dibujar(const ui::Rect& panel, const Contenido& contenido) {
             componer(*motor, contenido);
     }
     ui::pintar::recortado(panel, [&] {
-        salida_ ? ui::pintar::imagen(imagen_de(*salida_), encuadre_.rect())
-                : ui::pintar::relleno(encuadre_.rect(), ui::rgba(0, 0, 0));
+        if (sin_componer_) {
+            ui::pintar::relleno(encuadre_.rect(), ui::rgba(0, 0, 0));
+            ui::pintar::imagen(*sin_componer_, encuadre_.rect());
+        } else {
+            salida_ ? ui::pintar::imagen(imagen_de(*salida_), encuadre_.rect())
+                    : ui::pintar::relleno(encuadre_.rect(), ui::rgba(0, 0, 0));
+        }
         if (error_) pintar_error(encuadre_.rect().cortado(panel), *error_);
     });
     return motor != nullptr;
@@ -59,7 +116,9 @@ void Visor::preparar(motor::Motor& motor, const Ruta& carpeta) {
     if (!cache_ || cache_->carpeta() != carpeta) {
         cache_ = std::make_unique<render::CacheEscena>(
             carpeta, render::OpcionesCache{.decodificacion = render::Decodificacion::precarga,
-                                           .tamano_maximo = mayor_cuadro});
+                                           .tamano_maximo = mayor_cuadro,
+                                           .formato = medios::FormatoCuadro::Rgba8,
+                                           .rapido = true});
         compuesto_.reset();
     }
     auto lados = encuadre_.resolucion(ui::entrada().pixeles_por_punto);
@@ -68,12 +127,27 @@ void Visor::preparar(motor::Motor& motor, const Ruta& carpeta) {
         salida_ = motor.crear_salida(lados[0], lados[1]);
         compuesto_.reset();
     }
+    // Pictures are decoded no larger than the picture shows them: composing a large one in
+    // software costs more than shrinking it as it is decoded. Either side of the picture may
+    // take the longer side of a turned video.
+    const auto veces = aumento(escena_.capas);
+    std::optional<medios::Tamano> maximo;
+    if (veces) {
+        const auto lado = base::saturar<uint32_t>(std::ceil(std::max(lados[0], lados[1]) * *veces));
+        maximo = medios::Tamano{lado, lado};
+    }
+    cache_->limitar(maximo);
 }
 
 void Visor::componer(motor::Motor& motor, const Contenido& contenido) {
     auto plan = render::escena::planear(contenido.proyecto, contenido.t, *cache_);
     escena_ = render::escena::montar(plan, motor);
-    motor.componer(escena_, *salida_);
+    sin_componer_ = tal_cual(motor, escena_, *salida_);
+    if (sin_componer_) {
+        motor.soltar_fuentes_sin_dueno();
+    } else {
+        motor.componer(escena_, *salida_);
+    }
     error_ = std::move(plan.fallo);
     compuesto_ = {contenido.revision, contenido.t};
     ++composiciones_;
@@ -97,6 +171,7 @@ void Visor::boton_de_zoom() {
 // The texture stays, since this frame may have been drawn with it already.
 void Visor::olvidar() {
     cache_.reset();
+    sin_componer_.reset();
     escena_ = {};
 }
 

@@ -7,6 +7,7 @@
 #include "app/lienzo/encuadre.hpp"
 #include "motor/motor.hpp"
 #include "proyecto/modelo.hpp"
+#include "ui/pintar.hpp"
 
 namespace tovel::render {
 class CacheEscena;
@@ -17,7 +18,8 @@ namespace tovel::app {
 class Graficos;
 
 /// The picture of a project at one time, which the person can zoom and pan. The engine composes it
-/// into a texture that the window shows as it is, and only when it would come out different.
+/// into a texture that the window shows as it is, and only when it would come out different; a
+/// picture that is one video filling the canvas, decoded at the size shown, needs no composing.
 /// Decoding runs ahead on other threads, so drawing does not wait for it.
 class Visor {
 public:
@@ -65,6 +67,9 @@ private:
     std::optional<std::pair<uint64_t, double>> compuesto_;  ///< The revision and time in `salida_`.
     motor::Escena escena_;
     std::optional<std::string> error_;  ///< Why something is missing from it.
+    /// A scene of one plain picture that fills the canvas is shown as it was decoded, with no
+    /// composition: the engine's source texture and its version.
+    std::optional<ui::Imagen> sin_componer_;
     uint64_t composiciones_ = 0;
 };
 

@@ -197,7 +197,9 @@ ResultadoMedios<Marco> Conversor::escalar(const AVFrame& marco, const Disposicio
         constexpr int exacto = SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
         const bool con_rgb = destino.formato == AV_PIX_FMT_RGBA ||
                              formato_tiene(origen.formato, AV_PIX_FMT_FLAG_RGB);
-        const int modo = SWS_BILINEAR | (con_rgb ? exacto : 0);
+        // The quick way is some three times quicker to RGB, and right but in the last levels.
+        const bool aproximar = rapido_ && destino.tamano.ancho % 2 == 0;
+        const int modo = SWS_BILINEAR | (con_rgb && !aproximar ? exacto : 0);
         escalador_.reset(sws_getContext(marco.width, marco.height, origen.formato, salida->width,
                                         salida->height, destino.formato, modo, nullptr, nullptr,
                                         nullptr));

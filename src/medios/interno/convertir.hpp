@@ -29,6 +29,9 @@ Marco marco_de(const Cuadro& cuadro);
 /// Turns FFmpeg's frames into pictures, keeping its scaler while their kind stays the same.
 class Conversor {
 public:
+    /// `rapido` converts to RGB a level or so off, as a preview may, at an even width.
+    explicit Conversor(bool rapido = false) : rapido_(rapido) {}
+
     /// Shares the frame's buffers when it already is what was asked for.
     ResultadoMedios<Cuadro> convertir(const AVFrame& marco, double tiempo,
                                       std::optional<FormatoCuadro> formato,
@@ -42,6 +45,7 @@ private:
     ResultadoMedios<Cuadro> hacer_cuadro(const AVFrame& marco, Disposicion origen,
                                          FormatoCuadro formato, Tamano tamano);
 
+    bool rapido_;
     Escalador escalador_;
     std::pair<Disposicion, Disposicion> clave_escalador_;
 };

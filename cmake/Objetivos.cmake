@@ -170,10 +170,14 @@ function(tovel_ejecutable_auxiliar nombre carpeta precompilado)
     tovel_ajustar(${nombre} "${precompilado}")
 endfunction()
 
-# tovel_pruebas(<name> USA <libraries>... [PROGRAMAS <programs it runs>...] [SIN <sub-folders>...])
-# builds pruebas/pruebas_<name>; each test runs in a process of its own.
+# tovel_pruebas(<name> USA <libraries>... [PROGRAMAS <programs it runs>...] [SIN <sub-folders>...]
+#               [LIMITE <seconds>]) builds pruebas/pruebas_<name>; each test runs in a process of
+# its own, and is ended after LIMITE seconds, 900 unless given.
 function(tovel_pruebas nombre)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USA;PROGRAMAS;SIN")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE" "USA;PROGRAMAS;SIN")
+    if(NOT arg_LIMITE)
+        set(arg_LIMITE 900)
+    endif()
     tovel_fuentes(fuentes ${arg_SIN})
     add_executable(pruebas_${nombre} ${fuentes})
     tovel_por_lotes(pruebas_${nombre})
@@ -183,7 +187,7 @@ function(tovel_pruebas nombre)
         add_dependencies(pruebas_${nombre} ${arg_PROGRAMAS})
     endif()
     gtest_discover_tests(pruebas_${nombre} TEST_PREFIX ${nombre}. DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${arg_LIMITE})
 endfunction()
 
 # Reads the first line of a one-file program: "// usa: <libraries>[; programas: <programs>]".

@@ -1,5 +1,8 @@
 // The column at the left: the corner's controls and each track's header.
 
+#include <algorithm>
+#include <string>
+
 #include "linea/dibujo/dibujo.hpp"
 #include "linea/tiempo.hpp"
 
@@ -49,6 +52,26 @@ void boton_de_pista_nueva(Linea& linea, const Rect& rect) {
                 linea.ediciones.anadir_pista(tipo);
         }
     });
+}
+
+/// The razor and the split are drawn, as the plus is, so that the corner has room for them.
+ui::Respuesta boton_de_cuchilla(const Rect& rect, bool puesta) {
+    const ui::Respuesta respuesta = boton({"", "linea-cuchilla"}, rect, puesta);
+    const ui::Letra letra{13, puesta ? naranja : gris(respuesta.encima ? 245 : 215)};
+    pintar::texto(rect.centro(), ancla::centro, "✂", letra);
+    return respuesta;
+}
+
+ui::Respuesta boton_de_dividir(const Rect& rect) {
+    const ui::Respuesta respuesta = boton({"", "linea-dividir"}, rect);
+    const Color tinta = gris(respuesta.encima ? 245 : 215);
+    const Punto c = rect.centro();
+    vertical(c.x, c.y - 7, c.y + 7, tinta, 1.5F);
+    for (const float lado : {-1.F, 1.F}) {
+        pintar::triangulo({c.x + lado * 3, c.y - 3}, {c.x + lado * 3, c.y + 3},
+                          {c.x + lado * 7, c.y}, tinta);
+    }
+    return respuesta;
 }
 
 struct Mando {
@@ -121,28 +144,37 @@ void cabecera(Linea& linea, const FilaPista& fila, const Pista& pista) {
 
 }  // namespace
 
-void esquina(Linea& linea, const Entorno& entorno, const Rect& banda) {
+void esquina(Linea& linea, const Entorno& entorno) {
     const DisposicionLinea& d = linea.disposicion();
     const tema::Atajos& atajos = entorno.atajos;
-    pintar::relleno({banda.min, d.cabeceras.max}, gris(26));
+    pintar::relleno({d.total.min, d.cabeceras.max}, gris(26));
 
-    const Rect mitad = Rect::en(banda.min + Punto{4, 4}, {82, 20});
-    if (boton(ui::t("linea-cuchilla"), mitad, linea.cuchilla)
+    // Left to right from the fit button, each at the height of the ruler's numbers; the time
+    // takes what is left, on the right.
+    const ui::Rotulo ajustar = ui::t("linea-ajustar");
+    const float ancho = std::clamp(ui::medir_texto(ajustar.texto, {11}).x + 10, 28.F, 56.F);
+    Rect sitio = Rect::en(d.total.min + Punto{4, 3}, {ancho, 20});
+    if (boton(ajustar, sitio)
+            .ayuda(ui::t("linea-ajustar-ayuda", {{"atajo", atajos.texto_de(Accion::ajustar)}})))
+        linea.encuadre.ajustar();
+    const auto siguiente = [&] { return sitio = Rect::en(sitio.max + Punto{2, -20}, {20, 20}); };
+    boton_de_pista_nueva(linea, siguiente());
+    if (boton_de_cuchilla(siguiente(), linea.cuchilla)
             .ayuda(
                 ui::t("linea-cuchilla-ayuda", {{"tecla", atajos.texto_primero(Accion::cuchilla)}})))
         linea.cuchilla = !linea.cuchilla;
-    if (boton(ui::t("linea-dividir"), mitad.movido({86, 0}))
+    if (boton_de_dividir(siguiente())
             .ayuda(
                 ui::t("linea-dividir-ayuda", {{"tecla", atajos.texto_primero(Accion::dividir)}})))
         linea.ediciones.dividir_en_cursor(linea.cursor());
 
-    if (boton(ui::t("linea-ajustar"), Rect::en(d.total.min + Punto{4, 3}, {56, 20}))
-            .ayuda(ui::t("linea-ajustar-ayuda", {{"atajo", atajos.texto_de(Accion::ajustar)}})))
-        linea.encuadre.ajustar();
-    boton_de_pista_nueva(linea, Rect::en(d.total.min + Punto{63, 3}, {23, 20}));
-    pintar::texto(d.total.min + Punto{170, 13}, ancla::derecha,
-                  formatear_tiempo(linea.cursor(), linea.proyecto().ajustes.fps.valor(), true),
-                  {.tamano = 11, .color = gris(200), .mono = true});
+    const std::string tiempo =
+        formatear_tiempo(linea.cursor(), linea.proyecto().ajustes.fps.valor(), true);
+    ui::Letra letra{.tamano = 11, .color = gris(200), .mono = true};
+    const float sitio_del_tiempo = d.total.min.x + 166 - sitio.max.x;
+    while (letra.tamano > 8 && ui::medir_texto(tiempo, letra).x > sitio_del_tiempo)
+        letra.tamano -= 1;
+    pintar::texto(d.total.min + Punto{170, 13}, ancla::derecha, tiempo, letra);
 }
 
 void cabeceras(Linea& linea) {

@@ -43,11 +43,13 @@ void filas(Linea& linea, const Entorno& entorno);
 void senales(const Linea& linea, const Entorno& entorno);
 void aviso(const Linea& linea);
 
-// regla.cpp. `banda` is the strip above the ruler.
-void regla(const Linea& linea, const Rect& banda);
+// regla.cpp
+void regla(const Linea& linea);
 
 // cabeceras.cpp
-void esquina(Linea& linea, const Entorno& entorno, const Rect& banda);
+/// The corner left of the ruler holds all its controls in one row, so that the ruler is the
+/// timeline's only band above the tracks.
+void esquina(Linea& linea, const Entorno& entorno);
 void cabeceras(Linea& linea);
 
 // menus.cpp, marcador.cpp, ayudas.cpp

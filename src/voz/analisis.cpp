@@ -120,10 +120,8 @@ Resultado<ResultadoLimpieza> analizar_toma(const Ruta& audio, std::optional<Tran
         if (palabras) resultado.transcripcion = proyecto::transcripcion::ruta_junto_a(audio);
     }
 
-    informar(progreso.propuestas, 0, 1);
     resultado.propuestas = limpieza::analizar(&silencios, palabras ? &*palabras : nullptr,
-                                              opciones.limpieza, &como_suena);
-    informar(progreso.propuestas, 1, 1);
+                                              opciones.limpieza, &como_suena, progreso.propuestas);
     return resultado;
 }
 

@@ -461,6 +461,37 @@ TEST(Transcribir, AnAnalysisIsOneBarThatOnlyRisesUnderEachStagesName) {
     }
 }
 
+/// With the model at hand and nothing to hear again, the stages that do not run leave their share
+/// to those that do: the first hearing takes the bar nearly to the whole, and what follows it
+/// fills the rest, rather than the panel coming while the bar shows a quarter still to go.
+TEST(Transcribir, TheStagesThatDoNotRunLeaveTheirShareToThoseThatDo) {
+    std::vector<std::pair<std::string, float>> dichos;
+    const auto progreso = progreso_del_todo(
+        [&](std::string_view etapa, float del_todo) { dichos.emplace_back(etapa, del_todo); });
+    const auto fin_de = [&](std::string_view etapa) {
+        float fin = 0;
+        for (const auto& [cual, del_todo] : dichos)
+            if (cual == etapa) fin = del_todo;
+        return fin;
+    };
+    progreso.silencios(1, 1);
+    progreso.transcripcion(Etapa::Descarga, 0);
+    for (const Etapa etapa : {Etapa::Lectura, Etapa::Transcripcion}) {
+        for (const float fraccion : {0.0f, 0.5f, 1.0f}) progreso.transcripcion(etapa, fraccion);
+    }
+    EXPECT_LT(fin_de("silencios"), .05);
+    EXPECT_GT(fin_de("transcripcion"), .9) << testing::PrintToString(dichos);
+    progreso.transcripcion(Etapa::Colocacion, .5f);
+    const float colocando = fin_de("colocacion");
+    EXPECT_GT(colocando, fin_de("transcripcion"));
+    progreso.transcripcion(Etapa::Colocacion, 1);
+    progreso.propuestas(1, 2);
+    EXPECT_GT(fin_de("propuestas"), colocando);
+    EXPECT_LT(fin_de("propuestas"), 1);
+    progreso.propuestas(2, 2);
+    EXPECT_EQ(dichos.back().second, 1);
+}
+
 TEST(Transcribir, TheWorkerRunsARealModel) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto hecha = bien(

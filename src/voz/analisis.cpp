@@ -1,5 +1,6 @@
 #include "voz/analisis.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -29,8 +30,8 @@ constexpr std::array<Parte, etapas_de_transcripcion + 2> partes{{
     {"silencios", .01f},
     {"descarga", .1f},
     {"lectura", .01f},
-    {"transcripcion", .8f},
-    {"repaso", .06f},
+    {"transcripcion", .84f},
+    {"repaso", .04f},
     {"colocacion", .01f},
     {"propuestas", .01f},
 }};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"

@@ -17,8 +17,10 @@ void tomar_carga(std::optional<std::variant<Tipos...>>& carga) {
 
 EntradaLinea leer_entrada(const Linea& linea, const Entorno& entorno, const Rect& rect) {
     const ui::Entrada& gui = ui::entrada();
-    const DisposicionLinea regiones = regiones_de(rect);
+    const float mandos = ancho_de_mandos();
+    const DisposicionLinea regiones = regiones_de(rect, mandos);
     EntradaLinea entrada{.rect = rect,
+                         .mandos = mandos,
                          .tiempo = gui.tiempo,
                          .cursor = entorno.cursor,
                          .reproduciendo = entorno.reproduciendo,
@@ -81,6 +83,7 @@ SalidaLinea mostrar_linea(Linea& linea, const Entorno& entorno) {
         });
         barra(linea);
         regla(linea);
+        mandos(linea, entorno);
         aviso(linea);
         ayudas(linea, entorno);
         forma_del_puntero(linea);

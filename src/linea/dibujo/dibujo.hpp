@@ -47,9 +47,12 @@ void aviso(const Linea& linea);
 void regla(const Linea& linea);
 
 // cabeceras.cpp
-/// The corner left of the ruler holds all its controls in one row, so that the ruler is the
-/// timeline's only band above the tracks.
+/// The corner left of the ruler: the fit button, the add-track button and the playhead's time.
 void esquina(Linea& linea, const Entorno& entorno);
+/// The razor and the split sit at the right end of the ruler's row, which is the timeline's only
+/// band above the tracks; this is the width they take there, the same in every frame.
+float ancho_de_mandos();
+void mandos(Linea& linea, const Entorno& entorno);
 void cabeceras(Linea& linea);
 
 // menus.cpp, marcador.cpp, ayudas.cpp

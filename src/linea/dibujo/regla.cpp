@@ -28,10 +28,12 @@ void escala(const DisposicionLinea& d, double fps) {
         const float x = d.x_de_tiempo(t);
         const bool mayor = k % divisiones == 0;
         vertical(x, d.regla.max.y - (mayor ? 10 : 5), d.regla.max.y, gris(110));
-        if (mayor) {
-            pintar::texto({x + 7, d.regla.min.y + 2}, ancla::arriba_izquierda,
-                          formatear_tiempo(t, fps, en_fotogramas), {10, gris(170)});
-        }
+        if (!mayor) continue;
+        // A number is shown whole or not at all: the ruler's row ends in the razor's box.
+        const std::string numero = formatear_tiempo(t, fps, en_fotogramas);
+        const ui::Letra letra{10, gris(170)};
+        if (x + 7 + ui::medir_texto(numero, letra).x <= d.regla.max.x - 2)
+            pintar::texto({x + 7, d.regla.min.y + 2}, ancla::arriba_izquierda, numero, letra);
     }
     pintar::relleno({{d.borde(), d.regla.max.y - 1}, d.regla.max}, gris(50));
 }

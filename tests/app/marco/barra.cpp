@@ -197,6 +197,19 @@ TEST_F(Barra, AtBothSizesTheTimelineHoldsFiveTracksAndALongStatusTakesNoneOfThei
             return rects;
         };
         const auto antes = cabeceras();
+        // The razor and the split keep their words, whole and in sight, in the ruler's row.
+        const bool espanol = std::string_view(idioma) == "es";
+        const ui::Rect regla = editor->app().editor().linea().disposicion().regla;
+        for (const auto& [clave, texto] :
+             {std::pair{"linea-cuchilla", espanol ? "Cuchilla" : "Razor"},
+              std::pair{"linea-dividir", espanol ? "Dividir" : "Split"}}) {
+            const auto boton = editor->control(clave);
+            EXPECT_EQ(boton.texto, texto);
+            EXPECT_EQ(boton.visible, boton.rect) << clave;
+            EXPECT_GE(boton.rect.min.x, regla.max.x) << clave;
+            EXPECT_TRUE(boton.rect.min.y >= regla.min.y && boton.rect.max.y <= regla.max.y)
+                << clave;
+        }
         // Each row's coloured strip is drawn from its top to its bottom.
         const ui::Pixeles& pixeles = editor->capturar();
         const auto pixel = [&](ui::Punto p) {

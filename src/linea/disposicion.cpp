@@ -1,5 +1,6 @@
 #include "linea/disposicion.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "base/utiles.hpp"
@@ -30,11 +31,13 @@ std::optional<Punto> DisposicionLinea::punto(std::string_view pista, double t) c
     return Punto{x_de_tiempo(t), fila->area.centro().y};
 }
 
-DisposicionLinea regiones_de(const Rect& total) {
+DisposicionLinea regiones_de(const Rect& total, float mandos) {
     const Punto desde = total.min + Punto{ancho_cabecera, alto_regla};
     const Punto hasta = total.max - Punto{0, alto_barra};
+    const float fin_de_regla = std::max(hasta.x - mandos, desde.x);
     return {.total = total,
-            .regla = {{desde.x, total.min.y}, {hasta.x, desde.y}},
+            .regla = {{desde.x, total.min.y}, {fin_de_regla, desde.y}},
+            .mandos = {{fin_de_regla, total.min.y}, {hasta.x, desde.y}},
             .cabeceras = {{total.min.x, desde.y}, {desde.x, hasta.y}},
             .pistas = {desde, hasta},
             .barra = {{desde.x, hasta.y}, total.max}};

@@ -28,6 +28,7 @@ struct FilaPista {
 struct DisposicionLinea {
     Rect total;
     Rect regla;
+    Rect mandos;  ///< The razor and the split, in the ruler's row after its end.
     Rect cabeceras;
     Rect pistas;  ///< The area of the clips.
     Rect barra;   ///< The scroll bar.
@@ -70,8 +71,9 @@ struct PeticionOnda {
     proyecto::Tramo tramo;  ///< In the medium's time; that of a loop runs on past its end.
 };
 
-/// The fixed regions of a timeline that fills `total`, with no rows yet.
-DisposicionLinea regiones_de(const Rect& total);
+/// The fixed regions of a timeline that fills `total`, with no rows yet; the last `mandos` points
+/// of the ruler's row are the box of the razor and the split.
+DisposicionLinea regiones_de(const Rect& total, float mandos = 0);
 float alto_de_filas(const proyecto::Proyecto& proyecto);
 /// The picture tracks with the upper layers first, then the audio tracks; scrolled up by `subidas`.
 void poner_filas(DisposicionLinea& disposicion, const proyecto::Proyecto& proyecto, float subidas);

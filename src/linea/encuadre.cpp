@@ -13,7 +13,7 @@ float zoom_valido(double zoom) {
 
 DisposicionLinea Encuadre::disponer(const EntradaLinea& entrada, const proyecto::Proyecto& proyecto,
                                     double duracion, bool seguir) {
-    DisposicionLinea d = regiones_de(entrada.rect);
+    DisposicionLinea d = regiones_de(entrada.rect, entrada.mandos);
     const float ancho = std::max(d.pistas.ancho(), 1.F);
     const float sobra = std::max(alto_de_filas(proyecto) - d.pistas.alto(), 0.F);
     if (!d.pistas.vacio() && std::exchange(ajustar_pendiente_, false)) {

@@ -16,6 +16,9 @@ namespace tovel::linea {
 /// All that the timeline learns of one frame. It is plain data: no window is needed to make one.
 struct EntradaLinea {
     ui::Rect rect;
+    /// The width of the box at the right end of the ruler's row that holds the razor and the
+    /// split; the ruler ends where it begins.
+    float mandos = 0;
     double tiempo = 0;  ///< The input's clock, in seconds.
     double cursor = 0;  ///< The playhead.
     bool reproduciendo = false;

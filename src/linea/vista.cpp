@@ -7,8 +7,6 @@ using namespace dibujo;
 
 namespace {
 
-/// Above the ruler: the razor and split buttons, and the markers' names.
-constexpr float alto_banda = 24;
 /// The timeline zooms more gently than the wheel asks for.
 constexpr float suavidad_del_zoom = .6F;
 
@@ -19,8 +17,10 @@ void tomar_carga(std::optional<std::variant<Tipos...>>& carga) {
 
 EntradaLinea leer_entrada(const Linea& linea, const Entorno& entorno, const Rect& rect) {
     const ui::Entrada& gui = ui::entrada();
-    const DisposicionLinea regiones = regiones_de(rect);
+    const float mandos = ancho_de_mandos();
+    const DisposicionLinea regiones = regiones_de(rect, mandos);
     EntradaLinea entrada{.rect = rect,
+                         .mandos = mandos,
                          .tiempo = gui.tiempo,
                          .cursor = entorno.cursor,
                          .reproduciendo = entorno.reproduciendo,
@@ -68,14 +68,13 @@ void forma_del_puntero(const Linea& linea) {
 
 SalidaLinea mostrar_linea(Linea& linea, const Entorno& entorno) {
     const Rect todo = ui::reservar(ui::disponible().tamano());
-    const Rect banda{todo.min, {todo.max.x, todo.min.y + alto_banda}};
     pintar::recortado(todo, [&] {
-        linea.atender(leer_entrada(linea, entorno, {{todo.min.x, banda.max.y}, todo.max}));
+        linea.atender(leer_entrada(linea, entorno, todo));
         // Whatever edits comes first, so that the clips are drawn as the frame leaves them.
         menus(linea, entorno);
         ventana_de_marcador(linea);
         pintar::relleno(todo, gris(22));
-        esquina(linea, entorno, banda);
+        esquina(linea, entorno);
         cabeceras(linea);
 
         pintar::recortado(linea.disposicion().pistas, [&] {
@@ -83,7 +82,8 @@ SalidaLinea mostrar_linea(Linea& linea, const Entorno& entorno) {
             senales(linea, entorno);
         });
         barra(linea);
-        regla(linea, banda);
+        regla(linea);
+        mandos(linea, entorno);
         aviso(linea);
         ayudas(linea, entorno);
         forma_del_puntero(linea);

@@ -92,6 +92,9 @@ void girando();
 /// A rectangle that the caller paints and that reacts to the pointer. Controls and areas added
 /// later lie above it.
 Respuesta area(std::string_view nombre, const Rect& rect);
+/// The same, for a button that the caller paints with that label: it is the control's text, and
+/// `elegido` whether it shows as chosen.
+Respuesta area_rotulada(const Rotulo& rotulo, const Rect& rect, bool elegido = false);
 /// Only its tooltip and `encima`: clicks go through it.
 Respuesta zona(const Rect& rect);
 

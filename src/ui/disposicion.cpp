@@ -334,6 +334,16 @@ void compacto(Cuerpo cuerpo) {
     cuerpo();
 }
 
+void compacto_bajo(Cuerpo cuerpo) {
+    compacto([&] {
+        const base::AlSalir restaurar([holgado = estilo()] { estado->estilo = holgado; });
+        tema::Estilo& apretado = estado->estilo;
+        apretado.relleno_boton.y = std::min(apretado.relleno_boton.y, 2.F);
+        apretado.separacion.y = std::min(apretado.separacion.y, 2.F);
+        cuerpo();
+    });
+}
+
 void habilitado(bool activo, Cuerpo cuerpo) {
     ImGui::BeginDisabled(!activo);
     cuerpo();

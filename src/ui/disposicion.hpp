@@ -73,6 +73,8 @@ float alto_de_control();
 void con_id(std::string_view id, Cuerpo cuerpo);
 /// Slightly smaller letters and gaps, for a bar with many controls.
 void compacto(Cuerpo cuerpo);
+/// Tighter still in height: for rows of controls that take their room from the timeline's tracks.
+void compacto_bajo(Cuerpo cuerpo);
 /// When false, everything inside is dimmed and inert; tooltips still show.
 void habilitado(bool activo, Cuerpo cuerpo);
 

@@ -108,6 +108,12 @@ Respuesta area(std::string_view nombre, const Rect& rect) {
     return respuesta;
 }
 
+Respuesta area_rotulada(const Rotulo& rotulo, const Rect& rect, bool elegido) {
+    const Respuesta respuesta = interactuar(id_de(rotulo.id()), rect, true);
+    anunciar(rotulo, respuesta, elegido);
+    return respuesta;
+}
+
 Respuesta zona(const Rect& rect) {
     const bool encima = puntero_en(rect);
     return {

@@ -1,5 +1,6 @@
 #include "voz/analisis.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -21,18 +22,25 @@ struct Parte {
     float del_todo;
 };
 
-/// Each stage's share of the whole, as it goes on a take of some minutes with the model at hand:
-/// the first hearing takes most of it, hearing again what it left a tenth, reading the file a
-/// little each time. A download that has to run takes longer than all the rest.
+/// Each stage's share of the whole, as it goes on takes of half a minute to ten minutes with the
+/// model at hand: the first hearing takes nearly all of it, hearing again what it left a little,
+/// reading the file, putting the words on the voice and finding the proposals next to nothing. A
+/// download that has to run takes longer than all the rest.
 constexpr std::array<Parte, etapas_de_transcripcion + 2> partes{{
-    {"silencios", .02f},
+    {"silencios", .01f},
     {"descarga", .1f},
-    {"lectura", .02f},
-    {"transcripcion", .62f},
-    {"repaso", .12f},
-    {"colocacion", .06f},
-    {"propuestas", .06f},
+    {"lectura", .01f},
+    {"transcripcion", .84f},
+    {"repaso", .04f},
+    {"colocacion", .01f},
+    {"propuestas", .01f},
 }};
+
+float suma(size_t desde, size_t hasta) {
+    float total = 0;
+    for (size_t i = desde; i < hasta; ++i) total += partes[i].del_todo;
+    return total;
+}
 
 }  // namespace
 
@@ -41,19 +49,30 @@ ProgresoAnalisis progreso_del_todo(
     struct Estado {
         std::function<void(std::string_view, float)> informar;
         float dicho = 0;
+        size_t parte = 0;    ///< The last to report,
+        float de_parte = 0;  ///< and the most it did of itself.
+        size_t desde = 0;    ///< The stages from here on share what is left above `base`.
+        float base = 0;
     };
     const auto estado = std::make_shared<Estado>(std::move(informar));
     const auto en = [estado](size_t parte, float fraccion) {
-        float antes = 0;
-        float todo = 0;
-        for (size_t i = 0; i < partes.size(); ++i) {
-            if (i < parte) antes += partes[i].del_todo;
-            todo += partes[i].del_todo;
+        fraccion = std::clamp(fraccion, 0.0f, 1.0f);
+        Estado& e = *estado;
+        // The stages passed over, and one that began and did nothing (a model that was at hand),
+        // give their share to those still to come.
+        if (parte > e.parte && (parte > e.parte + 1 || e.de_parte == 0)) {
+            e.desde = parte;
+            e.base = e.dicho;
         }
-        const float ahora =
-            (antes + partes[parte].del_todo * std::clamp(fraccion, 0.0f, 1.0f)) / todo;
-        estado->dicho = std::max(estado->dicho, std::min(ahora, 1.0f));
-        if (estado->informar) estado->informar(partes[parte].etapa, estado->dicho);
+        if (parte != e.parte) e.de_parte = 0;
+        e.parte = parte;
+        e.de_parte = std::max(e.de_parte, fraccion);
+        if (parte >= e.desde) {
+            const float hecho = suma(e.desde, parte) + partes[parte].del_todo * fraccion;
+            const float ahora = e.base + (1 - e.base) * hecho / suma(e.desde, partes.size());
+            e.dicho = std::max(e.dicho, std::min(ahora, 1.0f));
+        }
+        if (e.informar) e.informar(partes[parte].etapa, e.dicho);
     };
     return {
         .silencios = [en](uint64_t hecho, uint64_t total) { en(0, base::fraccion(hecho, total)); },
@@ -120,10 +139,8 @@ Resultado<ResultadoLimpieza> analizar_toma(const Ruta& audio, std::optional<Tran
         if (palabras) resultado.transcripcion = proyecto::transcripcion::ruta_junto_a(audio);
     }
 
-    informar(progreso.propuestas, 0, 1);
     resultado.propuestas = limpieza::analizar(&silencios, palabras ? &*palabras : nullptr,
-                                              opciones.limpieza, &como_suena);
-    informar(progreso.propuestas, 1, 1);
+                                              opciones.limpieza, &como_suena, progreso.propuestas);
     return resultado;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
@@ -195,13 +196,21 @@ std::string_view etiqueta(TipoPropuesta tipo) {
 
 std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                                           const proyecto::Transcripcion* transcripcion,
-                                          const OpcionesLimpieza& opciones, const Timbre* timbre) {
+                                          const OpcionesLimpieza& opciones, const Timbre* timbre,
+                                          const Progreso& progreso) {
+    // In thousandths of the whole: each kind's search, then its cuts checked one by one.
+    constexpr uint64_t todo = 1000;
+    std::pair<uint64_t, uint64_t> parte{0, 0};
+    informar(progreso, 0, todo);
     std::vector<Propuesta> propuestas;
     if (silencios && opciones.proponer_silencios) propuestas = sugerencias(*silencios);
     if (transcripcion) {
         // Those that the sound there does not bear out go.
         const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos, const auto& suena) {
-            for (limpieza::CorteDePalabras& nuevo : nuevos) {
+            for (size_t i = 0; i < nuevos.size(); ++i) {
+                informar(progreso, parte.first + (parte.second - parte.first) * i / nuevos.size(),
+                         todo);
+                limpieza::CorteDePalabras& nuevo = nuevos[i];
                 if (!suena(nuevo)) continue;
                 if (silencios) {
                     const double inicio = nuevo.propuesta.t0;
@@ -211,8 +220,11 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 propuestas.push_back(std::move(nuevo.propuesta));
             }
         };
+        informar(progreso, 50, todo);
         const ContextoPalabras palabras(*transcripcion, opciones, silencios);
         if (opciones.proponer_muletillas) {
+            informar(progreso, 150, todo);
+            parte = {250, 350};
             // The longest break within a word, of most that the speaker makes.
             const auto huecos = palabras.huecos_en_palabras();
             const double cierre = huecos.empty() ? 0 : huecos[huecos.size() / 10];
@@ -221,6 +233,8 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             });
         }
         if (opciones.proponer_repeticiones) {
+            informar(progreso, 350, todo);
+            parte = {650, 980};
             anadir(repeticiones(palabras), [&](const limpieza::CorteDePalabras& corte) {
                 return (!silencios ||
                         partida_de_lo_que_queda(corte, *silencios, opciones.margen)) &&
@@ -228,7 +242,10 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             });
         }
     }
-    return sin_contenidas(std::move(propuestas));
+    informar(progreso, 980, todo);
+    auto quedan = sin_contenidas(std::move(propuestas));
+    informar(progreso, todo, todo);
+    return quedan;
 }
 
 }  // namespace tovel::voz

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "proyecto/transcripcion.hpp"
+#include "voz/progreso.hpp"
 #include "voz/silencios.hpp"
 #include "voz/timbre.hpp"
 
@@ -69,9 +70,11 @@ namespace limpieza {
 /// What could be cut from a take, in order of time, with no proposal inside another. Of a
 /// repetition the last take stays. Any input may be null; with the silences, cuts move into
 /// pauses and fillers must sound like fillers; with the timbre, a repetition must sound like one.
+/// `progreso` follows each kind's search and each cut it finds checked against the sound.
 std::vector<Propuesta> analizar(const Silencios* silencios,
                                 const proyecto::Transcripcion* transcripcion,
-                                const OpcionesLimpieza& opciones, const Timbre* timbre = nullptr);
+                                const OpcionesLimpieza& opciones, const Timbre* timbre = nullptr,
+                                const Progreso& progreso = {});
 
 }  // namespace limpieza
 }  // namespace tovel::voz

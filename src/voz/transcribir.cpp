@@ -172,9 +172,7 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
     auto transcripcion =
         INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"), oir_tramo, progreso));
-    informar(progreso, Etapa::Colocacion, 0.0f);
-    ajustar_a_la_voz(transcripcion, voz);
-    informar(progreso, Etapa::Colocacion, 1.0f);
+    ajustar_a_la_voz(transcripcion, voz, como_paso(progreso, Etapa::Colocacion));
     return transcripcion;
 }
 

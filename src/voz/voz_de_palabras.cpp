@@ -392,22 +392,35 @@ void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t
 }
 }  // namespace
 
-void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz) {
+void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz,
+                      const Progreso& progreso) {
     const auto& envolvente = voz.de_agudos ? voz.envolvente_agudos : voz.envolvente;
-    if (envolvente.empty()) return;
-    const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
     auto& palabras = transcripcion.palabras;
+    // Each pass goes over the words once: what is done is counted in words of passes.
+    constexpr uint64_t pasadas = 9;
+    const uint64_t n = std::max<uint64_t>(palabras.size(), 1);
+    uint64_t pasada = 0;
+    const auto hecha = [&] { informar(progreso, ++pasada * n, pasadas * n); };
+    informar(progreso, 0, pasadas * n);
+    if (envolvente.empty()) return informar(progreso, 1, 1);
+    const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
     const auto tramos = tramos_de_voz(nivel);
     const auto inicios = inicios_dichos(palabras);
     auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
+    hecha();
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
+    hecha();
     std::vector<double> crudas;  // where the alignment ends each word
     for (const auto& palabra : transcripcion.palabras) crudas.push_back(palabra.t1);
     llevar_a_su_titubeo(palabras, inicios, suyo, tramos, nivel, voz.envolvente);
+    hecha();
     devolver_lo_corrido(palabras, suyo, tramos);
+    hecha();
     partir_en_su_hueco(palabras, suyo, nivel);
+    hecha();
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {
+        informar(progreso, pasada * n + i, pasadas * n);
         // A punctuation mark has no sound, yet the alignment may give it the voice of the words
         // that follow, which then come late until the next stretch it gives to no word or the
         // next pause; after a shorter quiet, the words of the next stretch come no earlier
@@ -478,8 +491,11 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         antes = palabras[fin - 1].t0;
         i = fin;
     }
+    hecha();
     dar_tiempo_a_las_cortas(palabras, suyo, tramos, voz);
+    hecha();
     repartir_seguidas(palabras, suyo, voz);
+    hecha();
     igualar_el_ritmo(palabras, suyo, tramos, nivel, crudas);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
@@ -488,6 +504,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         segmento.t0 = transcripcion.palabras[segmento.primera].t0;
         segmento.t1 = transcripcion.palabras[segmento.primera + segmento.cuantas - 1].t1;
     }
+    hecha();
 }
 
 }  // namespace tovel::voz

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "proyecto/transcripcion.hpp"
+#include "voz/progreso.hpp"
 #include "voz/silencios.hpp"
 
 namespace tovel::voz {
@@ -29,7 +30,8 @@ namespace tovel::voz {
 /// times. Within a stretch, the pieces of voice between gaps between words are said at about one
 /// pace: where lateness leaves a piece's start to no word after a word squeezed before it, the
 /// words slid over the gaps go back a piece each, as far as that evens the pace without squeezing
-/// them. The segments are drawn in to their words.
-void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz);
+/// them. The segments are drawn in to their words. `progreso` follows the words through each pass.
+void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz,
+                      const Progreso& progreso = {});
 
 }  // namespace tovel::voz

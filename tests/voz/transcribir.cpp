@@ -472,6 +472,37 @@ TEST(Transcribir, TheRecogniserTakesAThreadForEachProcessorItMayRunOnUpToFour) {
     }
 }
 
+/// With the model at hand and nothing to hear again, the stages that do not run leave their share
+/// to those that do: the first hearing takes the bar nearly to the whole, and what follows it
+/// fills the rest, rather than the panel coming while the bar shows a quarter still to go.
+TEST(Transcribir, TheStagesThatDoNotRunLeaveTheirShareToThoseThatDo) {
+    std::vector<std::pair<std::string, float>> dichos;
+    const auto progreso = progreso_del_todo(
+        [&](std::string_view etapa, float del_todo) { dichos.emplace_back(etapa, del_todo); });
+    const auto fin_de = [&](std::string_view etapa) {
+        float fin = 0;
+        for (const auto& [cual, del_todo] : dichos)
+            if (cual == etapa) fin = del_todo;
+        return fin;
+    };
+    progreso.silencios(1, 1);
+    progreso.transcripcion(Etapa::Descarga, 0);
+    for (const Etapa etapa : {Etapa::Lectura, Etapa::Transcripcion}) {
+        for (const float fraccion : {0.0f, 0.5f, 1.0f}) progreso.transcripcion(etapa, fraccion);
+    }
+    EXPECT_LT(fin_de("silencios"), .05);
+    EXPECT_GT(fin_de("transcripcion"), .9) << testing::PrintToString(dichos);
+    progreso.transcripcion(Etapa::Colocacion, .5f);
+    const float colocando = fin_de("colocacion");
+    EXPECT_GT(colocando, fin_de("transcripcion"));
+    progreso.transcripcion(Etapa::Colocacion, 1);
+    progreso.propuestas(1, 2);
+    EXPECT_GT(fin_de("propuestas"), colocando);
+    EXPECT_LT(fin_de("propuestas"), 1);
+    progreso.propuestas(2, 2);
+    EXPECT_EQ(dichos.back().second, 1);
+}
+
 TEST(Transcribir, TheWorkerRunsARealModel) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto hecha = bien(
@@ -502,6 +533,11 @@ TEST(Transcribir, ItsProgressGoesUpWithinEachHalfMinuteAsTheRecogniserGoes) {
         return dicho.first == Etapa::Transcripcion && dicho.second > 0 && dicho.second < 1;
     });
     EXPECT_GE(entre, 8) << testing::PrintToString(informes.dichos);
+    // Putting the words on the voice is told as it goes over them, not only at its ends.
+    const auto colocando = std::ranges::count_if(informes.dichos, [](const auto& dicho) {
+        return dicho.first == Etapa::Colocacion && dicho.second > 0 && dicho.second < 1;
+    });
+    EXPECT_GE(colocando, 8) << testing::PrintToString(informes.dichos);
 }
 
 /// This model's first hearing of a tone, a pause and a longer tone leaves voice unheard, which is
@@ -645,6 +681,42 @@ TEST(Transcribir, ALinkedTranscriptIsPassedOverOnlyWhenItsAudioHasAnotherSize) {
     enlazada.huella->bytes += 1;
     const auto resultado = bien(analizar_toma(audio, enlazada, sin_transcribir));
     EXPECT_TRUE(resultado.propuestas.empty() && resultado.falta_transcripcion);
+}
+
+/// Looking for the proposals in a long take tells how far it has got: each kind's search, and
+/// each cut it found as it is checked against the sound, rising to the whole at the end.
+TEST(Transcribir, FindingTheProposalsMovesTheBarAsItChecksEachCut) {
+    // A minute of phrases over a tone, each started with a filler and said twice.
+    std::vector<float> muestras;
+    Transcripcion enlazada;
+    for (int frase = 0; frase < 20; ++frase) {
+        const double t = 3.0 * frase;
+        const auto voz = apoyo::seno(300, 2.4, 0.3f);
+        muestras.insert(muestras.end(), voz.begin(), voz.end());
+        muestras.resize(muestras.size() + 28800, 0.0f);
+        double dicha = t;
+        for (const char* palabra : {"eh", "la", "casa", "verde", "la", "casa", "verde."}) {
+            enlazada.palabras.push_back({dicha, dicha + 0.3, palabra});
+            dicha += 0.34;
+        }
+    }
+    const auto audio = apoyo::crear_audio("toma.wav", muestras);
+    enlazada.huella = proyecto::Huella::de_archivo(audio);
+    std::vector<float> dichos;
+    const ProgresoAnalisis progreso{.propuestas = [&](uint64_t hecho, uint64_t total) {
+        dichos.push_back(base::fraccion(hecho, total));
+    }};
+    const auto resultado =
+        bien(analizar_toma(audio, enlazada, {.transcripcion = std::nullopt}, progreso));
+    ASSERT_FALSE(resultado.propuestas.empty());
+
+    EXPECT_TRUE(std::ranges::is_sorted(dichos)) << testing::PrintToString(dichos);
+    ASSERT_FALSE(dichos.empty());
+    EXPECT_EQ(dichos.front(), 0);
+    EXPECT_EQ(dichos.back(), 1);
+    EXPECT_EQ(std::ranges::count(dichos, 1.0f), 1);
+    const auto entre = std::ranges::count_if(dichos, [](float f) { return f > 0 && f < 1; });
+    EXPECT_GE(entre, 20) << testing::PrintToString(dichos);
 }
 
 }  // namespace

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "app/comun/vistas.hpp"
 #include "app/editor/pagina.hpp"
 #include "base/acortar.hpp"
@@ -33,6 +39,52 @@ void conmutador_de_ia(ModoIa& modo) {
     if (ui::conmutador(ui::t("notas-modo-ia"), activo).ayuda(ui::t(ayuda))) modo.poner(activo);
 }
 
+/// Where a line of that text may end: after a space or a slash, or anywhere if it has neither.
+size_t corte_que_cabe(std::string_view texto, const ui::Letra& letra, float ancho) {
+    if (ui::medir_texto(texto, letra).x <= ancho) return texto.size();
+    size_t corte = 0;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != ' ' && texto[i] != '/') continue;
+        if (ui::medir_texto(texto.substr(0, i + 1), letra).x > ancho) break;
+        corte = i + 1;
+    }
+    if (corte > 0) return corte;
+    return ui::texto_que_cabe(texto, letra, ancho).size() - std::string_view("…").size();
+}
+
+/// The end of the text that fits after "…": what a message ends with tells most.
+std::string final_que_cabe(std::string_view texto, const ui::Letra& letra, float ancho) {
+    size_t desde = 0;
+    while (desde < texto.size() &&
+           ui::medir_texto(fmt::format("…{}", texto.substr(desde)), letra).x > ancho) {
+        do ++desde;
+        while (desde < texto.size() && (static_cast<unsigned char>(texto[desde]) & 0xC0) == 0x80);
+    }
+    return desde == 0 ? std::string(texto) : fmt::format("…{}", texto.substr(desde));
+}
+
+/// The status line has the room that the bar leaves it, from the start. A message longer than
+/// that is shown on two lines of smaller letters, and where even so it does not fit, its middle
+/// gives way to "…" and the tooltip has all of it: a message never moves anything, nor takes
+/// room from below.
+void linea_de_estado(const std::optional<Mensaje>& mensaje) {
+    if (!mensaje) return;
+    const float ancho = ui::disponible().ancho();
+    if (ui::medir_texto(mensaje->texto).x <= ancho) return ver_mensaje(mensaje);
+    const ui::Letra letra = ui::letra::pequena().en(mensaje->error ? ui::rojo() : ui::gris());
+    const ui::Rect rect = ui::reservar({ancho, ui::alto_de_control()});
+    const std::string_view texto = mensaje->texto;
+    const size_t corte = std::max<size_t>(corte_que_cabe(texto, letra, ancho), 1);
+    const std::string segunda = final_que_cabe(texto.substr(corte), letra, ancho);
+    const float alto = ui::medir_texto("Ag", letra).y;
+    const ui::Punto arriba{rect.min.x, rect.centro().y - alto};
+    ui::pintar::texto(arriba, ui::ancla::arriba_izquierda, std::string(texto.substr(0, corte)),
+                      letra);
+    ui::pintar::texto(arriba + ui::Punto{0, alto}, ui::ancla::arriba_izquierda, segunda, letra);
+    const ui::Respuesta respuesta = ui::area(mensaje->texto, rect);
+    if (segunda != texto.substr(corte)) respuesta.ayuda(mensaje->texto);
+}
+
 }  // namespace
 
 void PaginaEditor::barra_superior() {
@@ -59,11 +111,7 @@ void PaginaEditor::barra_superior() {
 
             ia_.botones();
 
-            // The status line is never cut short: when it does not fit, it goes to the foot of
-            // the window, where it moves nothing above it.
-            mensaje_al_pie_ =
-                mensaje && ui::medir_texto(mensaje->texto).x > ui::disponible().ancho();
-            if (!mensaje_al_pie_) ver_mensaje(mensaje);
+            linea_de_estado(mensaje);
         },
         [&] { salida_.area_de_render(); });
 }

@@ -94,8 +94,6 @@ private:
     PanelesDeSalida salida_;
 
     bool pantalla_completa_ = false;
-    /// The status message did not fit in the top bar, so the foot of the window shows it.
-    bool mensaje_al_pie_ = false;
     std::optional<size_t> paneles_derechos_;  ///< How many were open in the last frame.
 };
 

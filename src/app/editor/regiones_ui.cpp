@@ -133,12 +133,9 @@ void PaginaEditor::lado_derecho() {
 }
 
 void PaginaEditor::panel_inferior() {
-    ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 6}},
-              [&] { ui::compacto([&] { barra_de_transporte(); }); });
-    if (mensaje_al_pie_) {
-        ui::panel("pie", ui::Lado::Abajo, {.margen = ui::Punto{10, 4}},
-                  [&] { ver_mensaje(servicios_.mensajes.estado()); });
-    }
+    // Its rows are as low as they can be, so that five tracks fit below them in a small window.
+    ui::panel("transporte", ui::Lado::Arriba, {.margen = ui::Punto{10, 3}},
+              [&] { ui::compacto_bajo([&] { barra_de_transporte(); }); });
     ui::panel_central({.margen = ui::Punto{}}, [&] { linea_.dibujar(); });
 }
 

@@ -1,4 +1,9 @@
-// The column at the left: the corner's controls and each track's header.
+// The timeline's controls: the corner's, the razor and the split at the end of the ruler's row,
+// and each track's header.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "linea/dibujo/dibujo.hpp"
 #include "linea/tiempo.hpp"
@@ -12,10 +17,16 @@ namespace {
 
 enum class Marco { Siempre, AlPasar };
 
+/// The small text of the corner's and the ruler row's buttons.
+constexpr float letra_de_boton = 11;
+/// The letters of the headers' symbols.
+constexpr float letra_de_simbolo = 13;
+
 /// The toolkit's buttons follow the theme, and a light one could not be read here.
 ui::Respuesta boton(const ui::Rotulo& rotulo, const Rect& rect, bool elegido = false,
-                    Marco marco = Marco::Siempre) {
-    const ui::Respuesta respuesta = ui::area(rotulo.id(), rect);
+                    Marco marco = Marco::Siempre, float tamano = letra_de_boton) {
+    const std::string rotulado = ui::texto_que_cabe(rotulo.texto, {tamano}, rect.ancho() - 2);
+    const ui::Respuesta respuesta = ui::area_rotulada({rotulado, rotulo.id()}, rect, elegido);
     if (elegido) {
         pintar::relleno(rect, naranja.al(respuesta.encima ? .34F : .24F), 4);
     } else if (respuesta.encima || marco == Marco::Siempre) {
@@ -25,10 +36,14 @@ ui::Respuesta boton(const ui::Rotulo& rotulo, const Rect& rect, bool elegido = f
                                 : gris(respuesta.encima          ? 245
                                        : marco == Marco::Siempre ? 215
                                                                  : 160);
-    const ui::Letra letra{marco == Marco::Siempre ? 11.F : 13.F, tinta};
-    pintar::texto(rect.centro(), ancla::centro,
-                  ui::texto_que_cabe(rotulo.texto, letra, rect.ancho() - 2), letra);
+    pintar::texto(rect.centro(), ancla::centro, rotulado, {tamano, tinta});
     return respuesta;
+}
+
+constexpr float separacion_de_mandos = 4;
+
+float ancho_de_mando(std::string_view rotulo) {
+    return std::max(ui::medir_texto(rotulo, {letra_de_boton}).x + 16, 40.F);
 }
 
 std::string nombre_de_tipo(TipoPista tipo) {
@@ -102,7 +117,8 @@ void cabecera(Linea& linea, const FilaPista& fila, const Pista& pista) {
         if (sitio.cortado(linea.disposicion().cabeceras) != sitio) continue;
         const bool puesto = pista.*mando.estado;
         const char* clave = puesto ? mando.quitar : mando.poner;
-        if (boton({mando.icono, clave}, sitio, puesto, Marco::AlPasar).ayuda(ui::t(clave)))
+        if (boton({mando.icono, clave}, sitio, puesto, Marco::AlPasar, letra_de_simbolo)
+                .ayuda(ui::t(clave)))
             cambio = {mando.cual, !puesto};
     }
     const ui::Letra letra{13, gris(225)};
@@ -121,28 +137,56 @@ void cabecera(Linea& linea, const FilaPista& fila, const Pista& pista) {
 
 }  // namespace
 
-void esquina(Linea& linea, const Entorno& entorno, const Rect& banda) {
+void esquina(Linea& linea, const Entorno& entorno) {
     const DisposicionLinea& d = linea.disposicion();
     const tema::Atajos& atajos = entorno.atajos;
-    pintar::relleno({banda.min, d.cabeceras.max}, gris(26));
+    pintar::relleno({d.total.min, d.cabeceras.max}, gris(26));
 
-    const Rect mitad = Rect::en(banda.min + Punto{4, 4}, {82, 20});
-    if (boton(ui::t("linea-cuchilla"), mitad, linea.cuchilla)
+    const Rect ajustar = Rect::en(d.total.min + Punto{4, 3}, {70, 20});
+    if (boton(ui::t("linea-ajustar"), ajustar)
+            .ayuda(ui::t("linea-ajustar-ayuda", {{"atajo", atajos.texto_de(Accion::ajustar)}})))
+        linea.encuadre.ajustar();
+    const Rect pista_nueva = Rect::en(d.total.min + Punto{78, 3}, {26, 20});
+    boton_de_pista_nueva(linea, pista_nueva);
+
+    // An hour's time is longer: it takes smaller letters rather than the buttons' room.
+    const std::string tiempo =
+        formatear_tiempo(linea.cursor(), linea.proyecto().ajustes.fps.valor(), true);
+    ui::Letra letra{.tamano = 11, .color = gris(200), .mono = true};
+    const float sitio_del_tiempo = d.total.min.x + 166 - pista_nueva.max.x;
+    while (letra.tamano > 8 && ui::medir_texto(tiempo, letra).x > sitio_del_tiempo)
+        letra.tamano -= 1;
+    pintar::texto(d.total.min + Punto{170, 13}, ancla::derecha, tiempo, letra);
+}
+
+float ancho_de_mandos() {
+    float ancho = separacion_de_mandos;
+    for (const char* clave : {"linea-cuchilla", "linea-dividir"})
+        ancho += ancho_de_mando(ui::t(clave).texto) + separacion_de_mandos;
+    return ancho;
+}
+
+void mandos(Linea& linea, const Entorno& entorno) {
+    const DisposicionLinea& d = linea.disposicion();
+    const tema::Atajos& atajos = entorno.atajos;
+    // Over the ruler's end, with the playhead's head and the flags that reach under it.
+    pintar::relleno(d.mandos, gris(26));
+    vertical(d.mandos.min.x, d.mandos.min.y, d.mandos.max.y, gris(50));
+
+    const ui::Rotulo cuchilla = ui::t("linea-cuchilla");
+    const Rect sitio = Rect::en(d.mandos.min + Punto{separacion_de_mandos, 2},
+                                {ancho_de_mando(cuchilla.texto), d.mandos.alto() - 4});
+    if (boton(cuchilla, sitio, linea.cuchilla, Marco::AlPasar)
             .ayuda(
                 ui::t("linea-cuchilla-ayuda", {{"tecla", atajos.texto_primero(Accion::cuchilla)}})))
         linea.cuchilla = !linea.cuchilla;
-    if (boton(ui::t("linea-dividir"), mitad.movido({86, 0}))
+    const ui::Rotulo dividir = ui::t("linea-dividir");
+    const Rect otro = Rect::en({sitio.max.x + separacion_de_mandos, sitio.min.y},
+                               {ancho_de_mando(dividir.texto), sitio.alto()});
+    if (boton(dividir, otro)
             .ayuda(
                 ui::t("linea-dividir-ayuda", {{"tecla", atajos.texto_primero(Accion::dividir)}})))
         linea.ediciones.dividir_en_cursor(linea.cursor());
-
-    if (boton(ui::t("linea-ajustar"), Rect::en(d.total.min + Punto{4, 3}, {56, 20}))
-            .ayuda(ui::t("linea-ajustar-ayuda", {{"atajo", atajos.texto_de(Accion::ajustar)}})))
-        linea.encuadre.ajustar();
-    boton_de_pista_nueva(linea, Rect::en(d.total.min + Punto{63, 3}, {23, 20}));
-    pintar::texto(d.total.min + Punto{170, 13}, ancla::derecha,
-                  formatear_tiempo(linea.cursor(), linea.proyecto().ajustes.fps.valor(), true),
-                  {.tamano = 11, .color = gris(200), .mono = true});
 }
 
 void cabeceras(Linea& linea) {

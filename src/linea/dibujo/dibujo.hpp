@@ -43,11 +43,16 @@ void filas(Linea& linea, const Entorno& entorno);
 void senales(const Linea& linea, const Entorno& entorno);
 void aviso(const Linea& linea);
 
-// regla.cpp. `banda` is the strip above the ruler.
-void regla(const Linea& linea, const Rect& banda);
+// regla.cpp
+void regla(const Linea& linea);
 
 // cabeceras.cpp
-void esquina(Linea& linea, const Entorno& entorno, const Rect& banda);
+/// The corner left of the ruler: the fit button, the add-track button and the playhead's time.
+void esquina(Linea& linea, const Entorno& entorno);
+/// The razor and the split sit at the right end of the ruler's row, which is the timeline's only
+/// band above the tracks; this is the width they take there, the same in every frame.
+float ancho_de_mandos();
+void mandos(Linea& linea, const Entorno& entorno);
 void cabeceras(Linea& linea);
 
 // menus.cpp, marcador.cpp, ayudas.cpp

@@ -1,5 +1,8 @@
 // The ruler, with the markers and the playhead that hang from it.
 
+#include <algorithm>
+#include <string>
+
 #include "base/numeros.hpp"
 #include "linea/dibujo/dibujo.hpp"
 #include "linea/tiempo.hpp"
@@ -25,16 +28,18 @@ void escala(const DisposicionLinea& d, double fps) {
         const float x = d.x_de_tiempo(t);
         const bool mayor = k % divisiones == 0;
         vertical(x, d.regla.max.y - (mayor ? 10 : 5), d.regla.max.y, gris(110));
-        if (mayor) {
-            pintar::texto({x + 7, d.regla.min.y + 2}, ancla::arriba_izquierda,
-                          formatear_tiempo(t, fps, en_fotogramas), {10, gris(170)});
-        }
+        if (!mayor) continue;
+        // A number is shown whole or not at all: the ruler's row ends in the razor's box.
+        const std::string numero = formatear_tiempo(t, fps, en_fotogramas);
+        const ui::Letra letra{10, gris(170)};
+        if (x + 7 + ui::medir_texto(numero, letra).x <= d.regla.max.x - 2)
+            pintar::texto({x + 7, d.regla.min.y + 2}, ancla::arriba_izquierda, numero, letra);
     }
     pintar::relleno({{d.borde(), d.regla.max.y - 1}, d.regla.max}, gris(50));
 }
 
-/// Its name goes in the band, as far as `tope`.
-void marcador(const Marcador& marcador, const DisposicionLinea& d, const Rect& banda, float tope) {
+/// Its name goes beside its flag, as far as `tope`, over the scale's numbers there.
+void marcador(const Marcador& marcador, const DisposicionLinea& d, float tope) {
     const float x = std::round(d.x_de_tiempo(marcador.t));
     const float fin = d.x_de_tiempo(marcador.t + marcador.duracion);
     if (x > d.total.max.x + 8 || fin < d.borde() - 8) return;
@@ -50,11 +55,12 @@ void marcador(const Marcador& marcador, const DisposicionLinea& d, const Rect& b
     pintar::trazo(bandera, sombra(120), 1, true);
 
     const ui::Letra letra{11, ui::mezcla(color, blanco, .35F)};
-    const float desde = std::max(x - 5, d.borde() + 2);
-    if (!marcador.nombre.empty() && tope - desde > 24) {
-        pintar::texto({desde, banda.max.y - 3}, ancla::abajo_izquierda,
-                      ui::texto_que_cabe(marcador.nombre, letra, tope - desde), letra);
-    }
+    const float desde = std::max(x + 8, d.borde() + 2);
+    if (marcador.nombre.empty() || tope - desde <= 24) return;
+    const std::string nombre = ui::texto_que_cabe(marcador.nombre, letra, tope - desde);
+    const Punto medida = ui::medir_texto(nombre, letra);
+    pintar::relleno({{desde - 2, d.regla.min.y + 1}, {desde + medida.x + 3, y + 13}}, gris(30));
+    pintar::texto({desde, y}, ancla::arriba_izquierda, nombre, letra);
 }
 
 void cabezal(const DisposicionLinea& d, double t) {
@@ -67,17 +73,16 @@ void cabezal(const DisposicionLinea& d, double t) {
 
 }  // namespace
 
-void regla(const Linea& linea, const Rect& banda) {
+void regla(const Linea& linea) {
     const DisposicionLinea& d = linea.disposicion();
     const auto& marcadores = linea.proyecto().marcadores;
-    const Rect cabeza{{d.borde(), banda.min.y}, d.regla.max};
-    pintar::recortado(cabeza.unido(d.pistas), [&] {
-        pintar::relleno(cabeza, gris(30));
+    pintar::recortado(d.regla.unido(d.pistas), [&] {
+        pintar::relleno(d.regla, gris(30));
         escala(d, linea.proyecto().ajustes.fps.valor());
         for (size_t i = 0; i < marcadores.size(); ++i) {
             const float siguiente =
-                i + 1 < marcadores.size() ? d.x_de_tiempo(marcadores[i + 1].t) - 12 : banda.max.x;
-            marcador(marcadores[i], d, banda, std::min(siguiente, banda.max.x - 4));
+                i + 1 < marcadores.size() ? d.x_de_tiempo(marcadores[i + 1].t) - 8 : d.regla.max.x;
+            marcador(marcadores[i], d, std::min(siguiente, d.regla.max.x - 4));
         }
         if (const auto& ajuste = linea.senales().ajuste)
             vertical(d.x_de_tiempo(*ajuste), d.regla.min.y, d.pistas.max.y, {255, 216, 74, 255});

@@ -203,6 +203,33 @@ TEST_F(LineaEnVentana, TheClipMenuOffersWhatSuitsTheClip) {
     EXPECT_FALSE(guardado("c2").transicion);
 }
 
+TEST_F(LineaEnVentana, TheRazorAndTheSplitAreLabelledButtonsBesideTheRulerThatDoWhatTheySay) {
+    // Whole, and clear of the ruler: a press there would move the playhead instead.
+    for (const auto& [clave, texto] :
+         {std::pair{"linea-cuchilla", "Cuchilla"}, std::pair{"linea-dividir", "Dividir"}}) {
+        const auto boton = editor.control(clave);
+        EXPECT_EQ(boton.texto, texto);
+        EXPECT_EQ(boton.visible, boton.rect) << clave;
+        EXPECT_GE(boton.rect.min.x, d().regla.max.x) << clave;
+        EXPECT_GE(boton.rect.min.y, d().total.min.y) << clave;
+        EXPECT_LE(boton.rect.max.y, d().pistas.min.y) << clave;
+    }
+
+    editor.clic_en(en_regla(2));
+    editor.clic("linea-dividir");
+    EXPECT_NEAR(guardado("c1").duracion, 2, .05);
+    EXPECT_EQ(guardado("c4").duracion, guardado("c1").duracion);
+
+    EXPECT_FALSE(editor.control("linea-cuchilla").elegido);
+    editor.clic("linea-cuchilla");
+    EXPECT_TRUE(editor.control("linea-cuchilla").elegido);
+    editor.capturar("cuchilla");
+    editor.clic_en(en("v1", 6));
+    EXPECT_NEAR(guardado("c2").duracion, 2, .05);
+    editor.clic("linea-cuchilla");
+    EXPECT_FALSE(editor.control("linea-cuchilla").elegido);
+}
+
 TEST_F(LineaEnVentana, TracksAreAddedLockedAndRemovedFromTheirHeaders) {
     const char* controles[] = {"linea-cuchilla", "linea-dividir", "linea-ajustar",
                                "linea_pista_nueva"};

@@ -80,7 +80,7 @@ TEST_F(Barra, ACleanUpWhoseCutsAreAllOffTheTimelineSaysWhy) {
     EXPECT_TRUE(editor->control("limpiar-quitar").activo);
 }
 
-TEST_F(Barra, InASmallWindowThePictureKeepsItsRoomItsEdgeAndTheStatusLineIsWhole) {
+TEST_F(Barra, InASmallWindowThePictureKeepsItsRoomItsEdgeAndTheStatusLineItsPlace) {
     const Ruta toma = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 20, 300);
     poner("a1", "c1", medio(toma), 0, 20);
     bien(inicial.guardar(ruta));
@@ -116,8 +116,11 @@ TEST_F(Barra, InASmallWindowThePictureKeepsItsRoomItsEdgeAndTheStatusLineIsWhole
             "Exportado /home/persona/Videos/proyectos/mi-canal/episodio-12/render/final.mp4 en "
             "12 s (h264_vaapi)";
         editor->servicios().mensajes.informar(largo);
-        EXPECT_GE(editor->control(largo).rect.ancho(), 550) << ia;
+        // In the top bar, on two lines; the room left by the agent's buttons holds its ends.
+        EXPECT_LT(editor->control(largo).rect.max.y, editor->control("origen-pestana").rect.min.y)
+            << ia;
         EXPECT_EQ(lugares(), antes) << ia;
+        editor->capturar(fmt::format("estado-{}", ia));
         editor.reset();
     }
 }
@@ -164,6 +167,85 @@ TEST_F(Barra, TheEndOfAVoiceJobMovesNothingAndTheToolbarKeepsToTwoRows) {
         editor->capturar(fmt::format("barra-{}", idioma));
         editor.reset();
         std::erase_if(inicial.pista("a1")->clips, [](const auto& clip) { return clip.id == "c1"; });
+    }
+}
+
+TEST_F(Barra, AtBothSizesTheTimelineHoldsFiveTracksAndALongStatusTakesNoneOfTheirRoom) {
+    // Five tracks of the lowest kind: together 5 x 46 points.
+    std::erase_if(inicial.pistas, [](const auto& pista) { return pista.es_audio(); });
+    for (int i = 0; i < 3; ++i)
+        proyecto::edicion::anadir_pista(inicial, proyecto::TipoPista::Video);
+    ASSERT_EQ(inicial.pistas.size(), 5);
+    const std::string largo =
+        "Exportado /home/persona/Videos/proyectos/mi-canal/episodio-12/render/final.mp4 en 12 s "
+        "(h264_vaapi)";
+    struct Caso {
+        ui::Punto tamano;
+        const char* idioma;
+        tema::Base tema;
+    };
+    using enum tema::Base;
+    const Caso casos[] = {{{1500, 900}, "es", oscuro}, {{1500, 900}, "en", negro},
+                          {{1280, 720}, "es", oscuro}, {{1280, 720}, "es", negro},
+                          {{1280, 720}, "es", claro},  {{1280, 720}, "en", claro}};
+    for (const auto& [tamano, idioma, tema] : casos) {
+        SCOPED_TRACE(
+            fmt::format("{}x{} {} {}", tamano.x, tamano.y, idioma, std::to_underlying(tema)));
+        abrir({}, {.idioma = idioma, .tema = tema, .tamano = tamano});
+        const auto cabeceras = [&] {
+            std::vector<ui::Rect> rects;
+            for (const auto& pista : inicial.pistas)
+                rects.push_back(editor->control("cabecera_" + pista.id).rect);
+            return rects;
+        };
+        const auto antes = cabeceras();
+        // The razor and the split keep their words, whole and in sight, in the ruler's row.
+        const bool espanol = std::string_view(idioma) == "es";
+        const ui::Rect regla = editor->app().editor().linea().disposicion().regla;
+        for (const auto& [clave, texto] :
+             {std::pair{"linea-cuchilla", espanol ? "Cuchilla" : "Razor"},
+              std::pair{"linea-dividir", espanol ? "Dividir" : "Split"}}) {
+            const auto boton = editor->control(clave);
+            EXPECT_EQ(boton.texto, texto);
+            EXPECT_EQ(boton.visible, boton.rect) << clave;
+            EXPECT_GE(boton.rect.min.x, regla.max.x) << clave;
+            EXPECT_TRUE(boton.rect.min.y >= regla.min.y && boton.rect.max.y <= regla.max.y)
+                << clave;
+        }
+        // Each row's coloured strip is drawn from its top to its bottom.
+        const ui::Pixeles& pixeles = editor->capturar();
+        const auto pixel = [&](ui::Punto p) {
+            const size_t i =
+                (static_cast<size_t>(p.y) * pixeles.ancho + static_cast<size_t>(p.x)) * 4;
+            return std::vector(pixeles.rgba.begin() + i, pixeles.rgba.begin() + i + 3);
+        };
+        for (const ui::Rect& fila : antes) {
+            EXPECT_EQ(pixel(fila.min + ui::Punto{1, 3}), pixel({fila.min.x + 1, fila.max.y - 3}))
+                << fila.min.y << " to " << fila.max.y;
+        }
+
+        // A long status stays in the top bar, whole on two lines, and moves nothing.
+        editor->servicios().mensajes.informar(largo);
+        editor->cuadros(2);
+        EXPECT_EQ(cabeceras(), antes);
+        const ui::Rect estado = editor->control(largo).rect;
+        EXPECT_LT(estado.max.y, editor->control("origen-pestana").rect.min.y);
+        const ui::Pixeles& con_estado = editor->capturar();
+        const auto tinta = [&] {
+            const auto canal = [&](float x, float y) {
+                return con_estado
+                    .rgba[(static_cast<size_t>(y) * con_estado.ancho + static_cast<size_t>(x)) * 4];
+            };
+            int puntos = 0;
+            for (float y = estado.min.y; y < estado.max.y; ++y) {
+                for (float x = estado.min.x; x < estado.max.x; ++x)
+                    puntos += std::abs(canal(x, y) - canal(estado.min.x, y)) > 40;
+            }
+            return puntos;
+        };
+        EXPECT_GT(tinta(), 500);
+        editor->capturar(fmt::format("cinco-{}-{}-{}", tamano.x, idioma, std::to_underlying(tema)));
+        editor.reset();
     }
 }
 

@@ -167,9 +167,17 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
                               const Progreso& parte) {
         return oir(programa, modelo, tramo, hilos, idioma, parte, parar);
     };
+    // The runs of hearing again share the processors out, two threads each: one run's passes use
+    // them less well than two runs at once do, and what it writes is the same with fewer.
+    const unsigned a_la_vez = std::max(hilos / 2, 1u);
+    const Oir oir_junto = [&, suyos = hilos / a_la_vez](std::span<const float> tramo,
+                                                        const std::string& idioma,
+                                                        const Progreso& parte) {
+        return oir(programa, modelo, tramo, suyos, idioma, parte, parar);
+    };
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
-    auto transcripcion =
-        INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"), oir_tramo, progreso));
+    auto transcripcion = INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"),
+                                           oir_tramo, progreso, {oir_junto, a_la_vez}));
     informar(progreso, Etapa::Colocacion, 0.0f);
     ajustar_a_la_voz(transcripcion, voz);
     informar(progreso, Etapa::Colocacion, 1.0f);

@@ -167,9 +167,10 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
                               const Progreso& parte) {
         return oir(programa, modelo, tramo, hilos, idioma, parte, parar);
     };
-    // The runs of hearing again share the processors out, two threads each: one run's passes use
-    // them less well than two runs at once do, and what it writes is the same with fewer.
-    const unsigned a_la_vez = std::max(hilos / 2, 1u);
+    // Two runs of hearing again share the processors out: one run's passes use them less well
+    // than two at once do, and what it writes is the same with fewer threads. No more than two,
+    // since each is a worker with a copy of the model of its own.
+    const unsigned a_la_vez = std::clamp(hilos / 2, 1u, 2u);
     const Oir oir_junto = [&, suyos = hilos / a_la_vez](std::span<const float> tramo,
                                                         const std::string& idioma,
                                                         const Progreso& parte) {

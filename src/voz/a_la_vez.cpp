@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <numeric>
@@ -9,6 +10,8 @@
 #include <thread>
 
 #include "base/numeros.hpp"
+#include "base/progreso.hpp"
+#include "base/resultado.hpp"
 
 namespace tovel::voz {
 namespace {

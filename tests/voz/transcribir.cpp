@@ -1,5 +1,6 @@
 #include "voz/transcribir.hpp"
 
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <fstream>

@@ -4,6 +4,7 @@
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
+#include "voz/a_la_vez.hpp"
 #include "voz/lectura.hpp"
 #include "voz/silencios.hpp"
 #include "voz/tokens.hpp"
@@ -29,13 +30,6 @@ size_t muestra_de(double segundos) {
 
 double segundos_de(size_t muestra) {
     return static_cast<double>(muestra) / frecuencia_de_analisis;
-}
-
-/// Progress in parts of a whole, for a fraction of it.
-constexpr uint64_t partes_del_todo = 1'000'000;
-
-uint64_t partes_de(double fraccion) {
-    return base::saturar<uint64_t>(std::clamp(fraccion, 0.0, 1.0) * partes_del_todo);
 }
 
 /// Puts the segments of `oida`, heard from `desde` on, among those of `transcripcion`, in order.
@@ -157,11 +151,12 @@ constexpr double ventana_del_reconocedor = 30;
 /// Each of `tramos` of the take heard again, with times from its own start. Since a run of the
 /// recogniser costs a whole pass over half a minute however short it is, stretches are heard
 /// together, one after another with a known quiet between, as long as they fit in one pass; a
-/// stretch heard alone is heard as it stands.
+/// stretch heard alone is heard as it stands. Where that leaves more than one run, they go on at
+/// once as `repaso` allows.
 Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras,
                                                  std::span<const Tramo> tramos,
                                                  const std::string& idioma, const Oir& oir,
-                                                 const Progreso& progreso) {
+                                                 const Repaso& repaso, const Progreso& progreso) {
     const size_t quietud = muestra_de(quietud_entre_tramos);
     const size_t cabe = muestra_de(ventana_del_reconocedor);
     struct Corrida {
@@ -183,29 +178,30 @@ Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras
         corrida.largo += hasta - desde;
     }
 
-    std::vector<Transcripcion> partes(tramos.size());
+    std::vector<std::vector<float>> juntas(corridas.size());
+    std::vector<std::span<const float>> oidas;
     for (size_t n = 0; n < corridas.size(); ++n) {
         const Corrida& corrida = corridas[n];
-        std::vector<float> juntas;
-        std::span<const float> oidas;
         if (corrida.lugares.size() == 1) {
-            oidas = muestras.subspan(corrida.lugares[0].desde, corrida.largo);
-        } else {
-            juntas.resize(corrida.largo, 0.0f);
-            for (const LugarDelTramo& lugar : corrida.lugares)
-                std::copy(muestras.begin() + static_cast<ptrdiff_t>(lugar.desde),
-                          muestras.begin() + static_cast<ptrdiff_t>(lugar.hasta),
-                          juntas.begin() + static_cast<ptrdiff_t>(lugar.junto));
-            oidas = juntas;
+            oidas.push_back(muestras.subspan(corrida.lugares[0].desde, corrida.largo));
+            continue;
         }
-        const Progreso suyo = [&](uint64_t hecho, uint64_t total) {
-            const double del_todo = (static_cast<double>(n) + base::fraccion(hecho, total)) /
-                                    static_cast<double>(corridas.size());
-            informar(progreso, partes_de(del_todo), partes_del_todo);
-        };
-        auto repartidas = repartir(INTENTAR(oir(oidas, idioma, suyo)), corrida.lugares);
-        for (size_t j = 0; j < corrida.tramos.size(); ++j)
-            partes[corrida.tramos[j]] = std::move(repartidas[j]);
+        juntas[n].resize(corrida.largo, 0.0f);
+        for (const LugarDelTramo& lugar : corrida.lugares)
+            std::copy(muestras.begin() + static_cast<ptrdiff_t>(lugar.desde),
+                      muestras.begin() + static_cast<ptrdiff_t>(lugar.hasta),
+                      juntas[n].begin() + static_cast<ptrdiff_t>(lugar.junto));
+        oidas.push_back(juntas[n]);
+    }
+    const bool juntos = oidas.size() > 1 && repaso.a_la_vez > 1 && repaso.oir;
+    const auto oido = INTENTAR(oir_a_la_vez(oidas, idioma, juntos ? repaso.oir : oir,
+                                            juntos ? repaso.a_la_vez : 1, progreso));
+
+    std::vector<Transcripcion> partes(tramos.size());
+    for (size_t n = 0; n < corridas.size(); ++n) {
+        auto repartidas = repartir(oido[n], corridas[n].lugares);
+        for (size_t j = 0; j < corridas[n].tramos.size(); ++j)
+            partes[corridas[n].tramos[j]] = std::move(repartidas[j]);
     }
     return partes;
 }
@@ -302,7 +298,7 @@ std::vector<proyecto::Tramo> palabras_sin_colocar(const Transcripcion& transcrip
 
 Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
                                   const std::string& idioma, const Oir& oir_tramo,
-                                  const ProgresoEtapa& progreso) {
+                                  const ProgresoEtapa& progreso, const Repaso& repaso) {
     informar(progreso, Etapa::Transcripcion, 0.0f);
     auto transcripcion =
         INTENTAR(oir_tramo(muestras, idioma, como_paso(progreso, Etapa::Transcripcion)));
@@ -333,7 +329,7 @@ Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silenci
                      desde_ronda + (repasado - desde_ronda) * base::fraccion(hecho, total));
         };
         const auto oidas =
-            INTENTAR(oir_tramos(muestras, tramos, transcripcion.idioma, oir_tramo, ronda));
+            INTENTAR(oir_tramos(muestras, tramos, transcripcion.idioma, oir_tramo, repaso, ronda));
         for (size_t i = 0; i < tramos.size(); ++i) {
             const Tramo& tramo = tramos[i];
             const Transcripcion& oida = oidas[i];

@@ -169,9 +169,18 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
                               const Progreso& parte) {
         return oir(programa, modelo, tramo, hilos, idioma, parte, parar);
     };
+    // Two runs of hearing again share the processors out: one run's passes use them less well
+    // than two at once do, and what it writes is the same with fewer threads. No more than two,
+    // since each is a worker with a copy of the model of its own.
+    const unsigned a_la_vez = std::clamp(hilos / 2, 1u, 2u);
+    const Oir oir_junto = [&, suyos = hilos / a_la_vez](std::span<const float> tramo,
+                                                        const std::string& idioma,
+                                                        const Progreso& parte) {
+        return oir(programa, modelo, tramo, suyos, idioma, parte, parar);
+    };
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
-    auto transcripcion =
-        INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"), oir_tramo, progreso));
+    auto transcripcion = INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"),
+                                           oir_tramo, progreso, {oir_junto, a_la_vez}));
     ajustar_a_la_voz(transcripcion, voz, como_paso(progreso, Etapa::Colocacion));
     return transcripcion;
 }

@@ -63,15 +63,25 @@ using Oir = std::function<Resultado<proyecto::Transcripcion>(
 /// What the recogniser's worker writes of one run, read: its language, segments and words.
 Resultado<proyecto::Transcripcion> leer_lo_oido(std::string_view salida);
 
+/// How the runs of one round of hearing again may go on at once: up to `a_la_vez` of them, each
+/// through `oir`, which is then called from that many threads and gives each run its share of the
+/// processors. Without `oir`, or with one at a time, the runs go one after another.
+struct Repaso {
+    Oir oir;
+    unsigned a_la_vez = 1;
+};
+
 /// The whole take heard as a transcription hears it, before its words are put on the voice
 /// (`voz`, the take's pauses): once, then again each stretch whose words were placed nowhere, and
 /// each stretch of voice left unheard, as long as each try starts further on. The stretches of one
-/// round are heard in one run, laid one after another with a known quiet between, and parted
-/// again. It reports the first hearing as `Etapa::Transcripcion`, and then, when anything is heard
-/// again, `Etapa::Repaso`.
+/// round that fit one pass of the recogniser together are heard in one run, laid one after another
+/// with a known quiet between, and parted again; the runs of a round go on at once as `repaso`
+/// allows. It reports the first hearing as `Etapa::Transcripcion`, and then, when anything is
+/// heard again, `Etapa::Repaso`.
 Resultado<proyecto::Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
                                             const std::string& idioma, const Oir& oir,
-                                            const ProgresoEtapa& progreso = {});
+                                            const ProgresoEtapa& progreso = {},
+                                            const Repaso& repaso = {});
 
 /// Recognises mono speech at 16 kHz with that model file. It runs in a process of its own, so a
 /// bad model is only an error and a stop is immediate. Fills the language, segments and words.

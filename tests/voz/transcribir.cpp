@@ -1,7 +1,12 @@
 #include "voz/transcribir.hpp"
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
@@ -419,6 +424,83 @@ TEST(Transcribir, StretchesThatDoNotFitOnePassTogetherAreHeardApart) {
     bien(oir_toda(muestras, voz, "es", oir));
     EXPECT_THAT(oidos,
                 ElementsAre(std::pair(0.0, 54.0), std::pair(4.0, 20.0), std::pair(30.0, 20.0)));
+}
+
+/// The two runs of that round go on at once, each through the recogniser that shares the
+/// processors out, while the first hearing has them all; each run's words go back to its own
+/// stretch whichever ends first, and the bar only rises, told on the caller's thread alone.
+TEST(Transcribir, TheRunsOfARoundGoOnAtOnceAndEachIsPutBackWhereItLies) {
+    const std::vector<float> muestras(54 * frecuencia_de_analisis, 0.0f);
+    const Silencios voz{.tramos = {{2, 4}, {24, 26}, {28, 30}, {50, 52}}, .duracion = 54};
+    const auto con = [](std::vector<std::pair<double, double>> tiempos) {
+        Transcripcion oida{.idioma = "es"};
+        for (const auto& [t0, t1] : tiempos) {
+            oida.segmentos.push_back({t0, t1, "y", oida.palabras.size(), 1});
+            oida.palabras.push_back({t0, t1, "y"});
+        }
+        return oida;
+    };
+    const Transcripcion primera = con({{0.5, 2}, {26, 28}, {52, 54}});
+    const auto desde_de = [&](std::span<const float> tramo) {
+        return static_cast<double>(tramo.data() - muestras.data()) / frecuencia_de_analisis;
+    };
+    std::vector<double> primeras;
+    const Oir oir = [&](std::span<const float> tramo, const std::string&,
+                        const Progreso&) -> Resultado<Transcripcion> {
+        primeras.push_back(desde_de(tramo));
+        return primeras.size() == 1 ? primera : Transcripcion{};
+    };
+
+    std::mutex mutex;
+    std::condition_variable cambio;
+    std::set<std::thread::id> hilos;
+    size_t empezadas = 0;
+    bool oida_la_segunda = false;
+    bool a_la_vez = true;
+    const Oir oir_junto = [&](std::span<const float> tramo, const std::string&,
+                              const Progreso& progreso) -> Resultado<Transcripcion> {
+        const double desde = desde_de(tramo);
+        {
+            std::unique_lock cerrojo(mutex);
+            // The next round finds nothing more.
+            if (empezadas >= 2) return Transcripcion{};
+            hilos.insert(std::this_thread::get_id());
+            ++empezadas;
+            cambio.notify_all();
+            a_la_vez = a_la_vez && cambio.wait_for(cerrojo, std::chrono::seconds(20),
+                                                   [&] { return empezadas == 2; });
+        }
+        informar(progreso, 1, 2);
+        // The later stretch is heard sooner.
+        if (desde < 10) {
+            std::unique_lock cerrojo(mutex);
+            cambio.wait_for(cerrojo, std::chrono::seconds(20), [&] { return oida_la_segunda; });
+        } else {
+            const std::lock_guard cerrojo(mutex);
+            oida_la_segunda = true;
+            cambio.notify_all();
+        }
+        return con({{1, desde < 10 ? 2 : 3}});
+    };
+    const auto propio = std::this_thread::get_id();
+    bool en_el_propio = true;
+    std::vector<std::pair<Etapa, float>> dichos;
+    const ProgresoEtapa progreso = [&](Etapa etapa, float fraccion) {
+        en_el_propio = en_el_propio && std::this_thread::get_id() == propio;
+        dichos.emplace_back(etapa, fraccion);
+    };
+    const auto oida = bien(oir_toda(muestras, voz, "es", oir, progreso, {oir_junto, 2}));
+    EXPECT_THAT(primeras, ElementsAre(0.0));
+    EXPECT_TRUE(a_la_vez);
+    EXPECT_EQ(hilos.size(), 2u);
+    std::vector<std::pair<double, double>> tiempos;
+    for (const Palabra& palabra : oida.palabras) tiempos.emplace_back(palabra.t0, palabra.t1);
+    EXPECT_THAT(tiempos,
+                ElementsAre(std::pair(0.5, 2.0), std::pair(5.0, 6.0), std::pair(26.0, 28.0),
+                            std::pair(31.0, 33.0), std::pair(52.0, 54.0)));
+    EXPECT_TRUE(en_el_propio);
+    EXPECT_TRUE(std::ranges::is_sorted(dichos)) << testing::PrintToString(dichos);
+    EXPECT_EQ(dichos.back(), std::pair(Etapa::Repaso, 1.0f));
 }
 
 /// The clean-up's bar over every stage of an analysis that transcribes, and over one that need

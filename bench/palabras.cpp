@@ -21,10 +21,12 @@
 // as the takes are.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
+#include "base/hash.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
@@ -81,7 +83,16 @@ proyecto::Transcripcion oir_toda(std::span<const float> muestras, const voz::Sil
     const voz::Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
                                    const voz::Progreso&) {
         std::optional<Ruta> en;
-        if (guardado) {
+        // Stretches heard together are laid in samples of their own: those are named by what
+        // they hold, since no place in the take is theirs.
+        const bool de_la_toma = !std::less<>{}(tramo.data(), muestras.data()) &&
+                                std::less<>{}(tramo.data(), muestras.data() + muestras.size());
+        if (guardado && !de_la_toma) {
+            const std::string_view bytes(reinterpret_cast<const char*>(tramo.data()),
+                                         tramo.size_bytes());
+            en = *guardado /
+                 fmt::format("{}@juntos-{}.oido", nombre, base::sha256(bytes).substr(0, 16));
+        } else if (guardado) {
             const double desde =
                 static_cast<double>(tramo.data() - muestras.data()) / voz::frecuencia_de_analisis;
             const double hasta =

@@ -26,6 +26,7 @@
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
+#include "base/codificacion.hpp"
 #include "base/hash.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -90,8 +91,8 @@ proyecto::Transcripcion oir_toda(std::span<const float> muestras, const voz::Sil
         if (guardado && !de_la_toma) {
             const std::string_view bytes(reinterpret_cast<const char*>(tramo.data()),
                                          tramo.size_bytes());
-            en = *guardado /
-                 fmt::format("{}@juntos-{}.oido", nombre, base::sha256(bytes).substr(0, 16));
+            en = *guardado / fmt::format("{}@juntos-{}.oido", nombre,
+                                         base::a_hex(base::sha256(bytes)).substr(0, 16));
         } else if (guardado) {
             const double desde =
                 static_cast<double>(tramo.data() - muestras.data()) / voz::frecuencia_de_analisis;

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -148,10 +150,14 @@ void informar(std::string_view cuales, const Limpieza& limpieza, double hallados
                       puntos.habla_cortada, cortada, "s");
     // What a cut of each kind may take of a phrase is its fade or a syllable: past that is a
     // word cut.
-    for (const auto& [tipo, segundos] : puntos.cortada_por_tipo) {
-        medir::dato(fmt::format("{}: kept speech cut by a {}", cuales, tipo), segundos, "s");
-        medir::como_mucho(fmt::format("{}: the same, past what a {} may cut", cuales, tipo),
-                          puntos.de_mas_por_tipo.at(tipo), 0, "s");
+    constexpr std::pair<std::string_view, std::string_view> nombres[] = {
+        {"silencio", "silence"}, {"muletilla", "filler"}, {"repeticion", "repetition"}};
+    for (const auto& [tipo, nombre] : nombres) {
+        const auto bajo = puntos.cortada_por_tipo.find(tipo);
+        if (bajo == puntos.cortada_por_tipo.end()) continue;
+        medir::dato(fmt::format("{}: kept speech cut by a {}", cuales, nombre), bajo->second, "s");
+        medir::como_mucho(fmt::format("{}: the same, past what a {} may cut", cuales, nombre),
+                          puntos.de_mas_por_tipo.find(tipo)->second, 0, "s");
     }
     medir::como_mucho(fmt::format("{}: words more than 0.15 s outside their phrase", cuales),
                       100.0 * static_cast<double>(limpieza.fuera) /

@@ -6,20 +6,28 @@
 // take of ten minutes whose noise changes, which goes through `tovel voz procesar` first as a
 // person would; beside it, the same takes one at a time (the noisy ones processed too). For both:
 // the planted cuts found among those that the recogniser's words hold (a filler it never wrote is
-// counted apart), the kept speech that the proposals cut, the time against the takes' length and
-// the peak memory.
+// counted apart), the kept speech that the proposals cut, in all and by the kind of cut, the words
+// outside the phrase they were said in, the cues too short to read, the time against the takes'
+// length and the peak memory.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
 #include "base/json/json.hpp"
+#include "base/texto.hpp"
 #include "medir.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
 #include "voz/limpieza.hpp"
+#include "voz/subtitulos.hpp"
 
 using namespace tovel;
 
@@ -37,7 +45,43 @@ struct Limpieza {
     double duracion = 0;
     double megas = 0;  ///< the command's peak
     apoyo::Puntuacion puntos;
+    size_t palabras = 0;
+    size_t fuera = 0;  ///< words more than 0.15 s outside the phrase they were said in
+    size_t cues = 0;
+    size_t cortos = 0;  ///< cues shown for under 0.2 s
+
+    Limpieza& operator+=(const Limpieza& otra) {
+        segundos += otra.segundos;
+        duracion += otra.duracion;
+        megas = std::max(megas, otra.megas);
+        puntos += otra.puntos;
+        palabras += otra.palabras;
+        fuera += otra.fuera;
+        cues += otra.cues;
+        cortos += otra.cortos;
+        return *this;
+    }
 };
+
+/// How the transcript's words fit the phrases they were said in, and how long its cues last.
+void juzgar_palabras(Limpieza& limpieza, const apoyo::Toma& toma,
+                     const proyecto::Transcripcion& transcripcion) {
+    const auto desvio =
+        apoyo::desvio_de_palabras(toma.piezas, apoyo::oidas(transcripcion.palabras));
+    limpieza.palabras = desvio.palabras;
+    limpieza.fuera = desvio.fuera;
+    std::vector<voz::PalabraEnLinea> en_linea;
+    for (const auto& palabra : transcripcion.palabras) {
+        const std::string texto(base::recortar(palabra.texto));
+        if (!texto.empty()) en_linea.push_back({texto, "c", palabra.t0, palabra.t1});
+    }
+    const voz::LimitesFrase limites;
+    for (const auto& cue : voz::agrupar_tramos(en_linea, limites.max_palabras, limites.max_segundos,
+                                               limites.max_hueco)) {
+        ++limpieza.cues;
+        if (cue.hasta - cue.desde < 0.2 - 1e-9) ++limpieza.cortos;
+    }
+}
 
 /// The share of planted cuts found, in percent.
 double compartir(const Limpieza& limpieza) {
@@ -86,6 +130,7 @@ Limpieza limpiar(const std::string& carpeta, const std::string& audio, const apo
         apoyo::bien(proyecto::Transcripcion::leer(audio + ".transcripcion.json"));
     limpieza.puntos =
         apoyo::puntuar(toma, cortes, muletillas, apoyo::oidas(transcripcion.palabras));
+    juzgar_palabras(limpieza, toma, transcripcion);
     return limpieza;
 }
 
@@ -103,6 +148,23 @@ void informar(std::string_view cuales, const Limpieza& limpieza, double hallados
     }
     medir::como_mucho(fmt::format("{}: kept speech that the proposals cut", cuales),
                       puntos.habla_cortada, cortada, "s");
+    // What a cut of each kind may take of a phrase is its fade or a syllable: past that is a
+    // word cut.
+    constexpr std::pair<std::string_view, std::string_view> nombres[] = {
+        {"silencio", "silence"}, {"muletilla", "filler"}, {"repeticion", "repetition"}};
+    for (const auto& [tipo, nombre] : nombres) {
+        const auto bajo = puntos.cortada_por_tipo.find(tipo);
+        if (bajo == puntos.cortada_por_tipo.end()) continue;
+        medir::dato(fmt::format("{}: kept speech cut by a {}", cuales, nombre), bajo->second, "s");
+        medir::como_mucho(fmt::format("{}: the same, past what a {} may cut", cuales, nombre),
+                          puntos.de_mas_por_tipo.find(tipo)->second, 0, "s");
+    }
+    medir::como_mucho(fmt::format("{}: words more than 0.15 s outside their phrase", cuales),
+                      100.0 * static_cast<double>(limpieza.fuera) /
+                          static_cast<double>(std::max<size_t>(limpieza.palabras, 1)),
+                      5, "%");
+    medir::como_mucho(fmt::format("{}: cues shown for under 0.2 s", cuales),
+                      static_cast<double>(limpieza.cortos), 0, "");
     medir::dato(fmt::format("{}: the same, a minute", cuales),
                 puntos.habla_cortada / limpieza.duracion * 60, "s");
     medir::dato(fmt::format("{}: clean-up, read to proposals, over the takes' length", cuales),
@@ -142,11 +204,7 @@ int main() {
             } else {
                 std::filesystem::copy_file(toma.limpia, audio);
             }
-            const Limpieza una = limpiar(carpeta, audio, toma);
-            sueltas.segundos += una.segundos;
-            sueltas.duracion += una.duracion;
-            sueltas.megas = std::max(sueltas.megas, una.megas);
-            sueltas.puntos += una.puntos;
+            sueltas += limpiar(carpeta, audio, toma);
         }
     }
 

@@ -22,9 +22,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
+#include "base/codificacion.hpp"
+#include "base/hash.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
@@ -80,7 +84,16 @@ proyecto::Transcripcion oir_toda(std::span<const float> muestras, const voz::Sil
     const voz::Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
                                    const voz::Progreso&) {
         std::optional<Ruta> en;
-        if (guardado) {
+        // Stretches heard together are laid in samples of their own: those are named by what
+        // they hold, since no place in the take is theirs.
+        const bool de_la_toma = !std::less<>{}(tramo.data(), muestras.data()) &&
+                                std::less<>{}(tramo.data(), muestras.data() + muestras.size());
+        if (guardado && !de_la_toma) {
+            const std::string_view bytes(reinterpret_cast<const char*>(tramo.data()),
+                                         tramo.size_bytes());
+            en = *guardado / fmt::format("{}@juntos-{}.oido", nombre,
+                                         base::a_hex(base::sha256(bytes)).substr(0, 16));
+        } else if (guardado) {
             const double desde =
                 static_cast<double>(tramo.data() - muestras.data()) / voz::frecuencia_de_analisis;
             const double hasta =
@@ -105,7 +118,10 @@ struct Cifras {
     size_t pausas = 0, pausas_plantadas = 0;
     size_t rellenos = 0, rellenos_plantados = 0;
     size_t repetidas = 0, repetidas_plantadas = 0;
-    double de_mas = 0;  ///< kept speech cut past what each kind of proposal may cut
+    /// Kept speech cut past what each kind of proposal may cut: silences, fillers, repetitions.
+    double de_mas_silencios = 0, de_mas_muletillas = 0, de_mas_repeticiones = 0;
+
+    double de_mas() const { return de_mas_silencios + de_mas_muletillas + de_mas_repeticiones; }
 };
 
 /// How much of a phrase the cuts of these kinds cover, counting what they share once.
@@ -204,13 +220,21 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
             else
                 sin_proponer(pieza);
         } else if (pieza.tipo == "keep") {
-            const double de_mas = std::max(0.0, cubierto(pieza, propuestas, {Silencio}) - 0.1) +
-                                  std::max(0.0, cubierto(pieza, propuestas, {Muletilla}) - 0.1) +
-                                  std::max(0.0, cubierto(pieza, propuestas, {Repeticion}) - 0.25);
-            if (listar && de_mas > 0)
-                fmt::print("  cut past what it may: {:.2f} s of «{}» {:.2f}–{:.2f} s\n", de_mas,
-                           pieza.texto, pieza.t0, pieza.t1);
-            cifras.de_mas += de_mas;
+            const double por_silencios =
+                std::max(0.0, cubierto(pieza, propuestas, {Silencio}) - 0.1);
+            const double por_muletillas =
+                std::max(0.0, cubierto(pieza, propuestas, {Muletilla}) - 0.1);
+            const double por_repeticiones =
+                std::max(0.0, cubierto(pieza, propuestas, {Repeticion}) - 0.25);
+            if (listar && por_silencios + por_muletillas + por_repeticiones > 0)
+                fmt::print(
+                    "  cut past what it may: {:.2f} s by silences, {:.2f} s by fillers, {:.2f} s "
+                    "by repetitions of «{}» {:.2f}–{:.2f} s\n",
+                    por_silencios, por_muletillas, por_repeticiones, pieza.texto, pieza.t0,
+                    pieza.t1);
+            cifras.de_mas_silencios += por_silencios;
+            cifras.de_mas_muletillas += por_muletillas;
+            cifras.de_mas_repeticiones += por_repeticiones;
         }
     }
     return cifras;
@@ -277,9 +301,9 @@ int main(int argc, char** argv) {
         fmt::print("word times on the spoken takes: {}\n", apoyo::texto_de_error(modelo.error()));
         return 0;
     }
-    fmt::print("{:<24} {:>5} {:>6} {:>10} {:>6} {:>6} {:>8} {:>7} {:>7} {:>7} {:>6}\n", "take",
+    fmt::print("{:<24} {:>5} {:>6} {:>10} {:>6} {:>6} {:>8} {:>7} {:>7} {:>7} {:>18}\n", "take",
                "words", "<20ms", ">0.15 out", "worst", "cross", "cues<.2", "pauses", "fillers",
-               "repeats", "cut+");
+               "repeats", "cut+ sil/fill/rep");
     Cifras todas;
     for (const auto& [cual, toma, audio, oido] :
          carpeta_de_variantes ? variantes(*carpeta_de_variantes) : tomas_habladas()) {
@@ -293,10 +317,10 @@ int main(int argc, char** argv) {
         const Cifras c = medir_toma(toma, oida, muestras, silencios, listar);
         fmt::print(
             "{:<24} {:>5} {:>6} {:>10} {:>6.2f} {:>6} {:>4}/{:<3} {:>3}/{:<3} {:>3}/{:<3} "
-            "{:>3}/{:<3} {:>6.2f}\n",
+            "{:>3}/{:<3} {:>6.2f}/{:.2f}/{:.2f}\n",
             cual, c.palabras, c.sin_tiempo, c.fuera, c.peor, c.sobre_pausa, c.cortos, c.cues,
             c.pausas, c.pausas_plantadas, c.rellenos, c.rellenos_plantados, c.repetidas,
-            c.repetidas_plantadas, c.de_mas);
+            c.repetidas_plantadas, c.de_mas_silencios, c.de_mas_muletillas, c.de_mas_repeticiones);
         todas.palabras += c.palabras;
         todas.sin_tiempo += c.sin_tiempo;
         todas.fuera += c.fuera;
@@ -308,7 +332,9 @@ int main(int argc, char** argv) {
         todas.rellenos_plantados += c.rellenos_plantados;
         todas.repetidas += c.repetidas;
         todas.repetidas_plantadas += c.repetidas_plantadas;
-        todas.de_mas += c.de_mas;
+        todas.de_mas_silencios += c.de_mas_silencios;
+        todas.de_mas_muletillas += c.de_mas_muletillas;
+        todas.de_mas_repeticiones += c.de_mas_repeticiones;
     }
     const auto por_ciento = [](size_t parte, size_t de) {
         return 100.0 * static_cast<double>(parte) / static_cast<double>(std::max<size_t>(de, 1));
@@ -325,5 +351,8 @@ int main(int argc, char** argv) {
                 por_ciento(todas.rellenos, todas.rellenos_plantados), "%");
     medir::dato("planted retakes and false starts found",
                 por_ciento(todas.repetidas, todas.repetidas_plantadas), "%");
-    medir::como_mucho("kept speech cut past what each proposal may", todas.de_mas, 0, "s");
+    medir::como_mucho("kept speech cut past what each proposal may", todas.de_mas(), 0, "s");
+    medir::dato("the same, by silences", todas.de_mas_silencios, "s");
+    medir::dato("the same, by fillers", todas.de_mas_muletillas, "s");
+    medir::dato("the same, by repetitions", todas.de_mas_repeticiones, "s");
 }

@@ -97,10 +97,12 @@ std::vector<double> ContextoPalabras::huecos_en_palabras() const {
         const proyecto::Palabra& palabra = palabras_[i];
         if (silabas(formas_[i]) < 2) continue;
         const auto tramos = silencios::tramos_de_voz(*voz_, palabra.t0, palabra.t1, hueco);
+        double mas_largo = 0;
         for (size_t k = 1; k < tramos.size(); ++k) {
             if (tramos[k - 1].hasta > palabra.t0 && tramos[k].desde < palabra.t1)
-                huecos.push_back(tramos[k].desde - tramos[k - 1].hasta);
+                mas_largo = std::max(mas_largo, tramos[k].desde - tramos[k - 1].hasta);
         }
+        huecos.push_back(mas_largo);
     }
     std::ranges::sort(huecos, std::greater());
     return huecos;

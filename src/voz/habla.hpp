@@ -53,8 +53,9 @@ public:
     /// phrase with a word it only guessed, on the tail of the word before.
     bool sin_voz_propia(size_t i) const;
 
-    /// The breaks in the voice that this speaker makes within a word, where a stop closes, in
-    /// seconds, longest first: a pause between words is longer. Needs the voice.
+    /// The longest break in the voice that this speaker makes within each word of two syllables
+    /// or more, where a stop closes, in seconds, longest first; 0 for a word said without one. A
+    /// pause between words is longer. Needs the voice.
     std::vector<double> huecos_en_palabras() const;
 
     /// Of the words from `desde` up to, but not including, `hasta`.

@@ -118,10 +118,17 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     // the breaks this speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on
     // after the closure of its «ch»; «este» meaning "this" runs on from the word before it.
     if (corte.lugar != Lugar::Inicio && corte.lugar != Lugar::Suelta) return true;
+    // Quiet as the filler's own voice is told from it: the soft tail of its last sound, an «s»
+    // far under its vowel, is no voice of the next word.
     const auto callado = [&](double desde, double hasta) {
         desde = std::max(desde, 0.0);
-        return !(desde < hasta) ||
-               silencios::tramos_de_voz(toma, desde, hasta, hueco, relieve_db).empty();
+        if (!(desde < hasta)) return true;
+        return std::ranges::none_of(
+            silencios::tramos_de_voz(toma, std::min(desde, voz->desde), std::max(hasta, voz->hasta),
+                                     hueco, relieve_db),
+            [&](const proyecto::Tramo& tramo) {
+                return tramo.hasta > desde && tramo.desde < hasta;
+            });
     };
     constexpr double borde = 0.005;  // the first window beside the voice
     return callado(voz->hasta + borde, voz->hasta + cierre) &&
@@ -225,9 +232,13 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
         if (opciones.proponer_muletillas) {
             informar(progreso, 150, todo);
             parte = {250, 350};
-            // The longest break within a word, of most that the speaker makes.
+            // The longest break within a word, of most words that the speaker says: a speaker who
+            // breaks few words makes none of most, however long the break of one word that the
+            // recogniser heard wrongly or placed over a gap. No break is shorter than one heard.
+            constexpr double hueco_minimo = 0.04;
             const auto huecos = palabras.huecos_en_palabras();
-            const double cierre = huecos.empty() ? 0 : huecos[huecos.size() / 10];
+            const double cierre =
+                huecos.empty() ? 0 : std::max(huecos[huecos.size() / 10], hueco_minimo);
             anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
                 return !silencios || suena_como_muletilla(corte, *silencios, cierre);
             });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "base/texto.hpp"
 
@@ -108,15 +109,19 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(
     const auto alineada = [&](size_t i) -> Palabra& {
         return palabras[lugares[i].segmento][lugares[i].palabra];
     };
-    const auto desviada = [&](size_t i) {
-        constexpr double lejos = 1.0;
-        return std::abs(alineada(i).t0 - lugares[i].decodificada.t0) >= lejos;
+    // How far the alignment's start of each word lies from the decoder's.
+    const auto corrimiento = [&](size_t i) { return alineada(i).t0 - lugares[i].decodificada.t0; };
+    constexpr double lejos = 1.0;
+    const auto desviada = [&](size_t i) { return std::abs(corrimiento(i)) >= lejos; };
+    const auto abre_segmento = [&](size_t i) {
+        return i == 0 || lugares[i].segmento != lugares[i - 1].segmento;
     };
 
     // A run of words at one instant, which the decoder gives at least a short syllable each.
     constexpr double un_instante = 0.005;
     constexpr double por_palabra = 0.05;
     std::vector<bool> fallidas(lugares.size(), false);
+    std::vector<double> corrimientos(lugares.size(), 0);
     for (size_t desde = 0, hasta = 0; desde < lugares.size(); desde = hasta) {
         while (hasta < lugares.size() && alineada(hasta).t0 - alineada(desde).t0 < un_instante)
             ++hasta;
@@ -128,18 +133,33 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(
             continue;
         size_t primera = desde;
         while (primera > 0 && desviada(primera - 1)) --primera;
+        // The alignment carries the words before a collapse within their segment; a second or
+        // more between the two sets of times from a segment's first word on is the decoder's
+        // drift instead, since it times a segment from where it takes the last to end, and after
+        // a phrase that it wrote as another it takes that wrongly. Those words keep the
+        // alignment's times, and the run takes the decoder's moved by the drift.
+        double deriva = 0;
+        if (primera < desde && abre_segmento(primera)) {
+            std::vector<double> antes;
+            for (size_t k = primera; k < desde; ++k) antes.push_back(corrimiento(k));
+            std::ranges::sort(antes);
+            deriva = antes[antes.size() / 2];
+            primera = desde;
+        }
         size_t ultima = hasta;
         while (ultima < lugares.size() && desviada(ultima)) ++ultima;
-        std::fill(fallidas.begin() + static_cast<std::ptrdiff_t>(primera),
-                  fallidas.begin() + static_cast<std::ptrdiff_t>(ultima), true);
+        for (size_t k = primera; k < ultima; ++k) {
+            fallidas[k] = true;
+            corrimientos[k] = deriva;
+        }
     }
 
     // The words around them keep to their own side.
     for (size_t i = 0; i < lugares.size(); ++i) {
         if (!fallidas[i]) continue;
         Palabra& palabra = alineada(i);
-        palabra.t0 = lugares[i].decodificada.t0;
-        palabra.t1 = lugares[i].decodificada.t1;
+        palabra.t0 = lugares[i].decodificada.t0 + corrimientos[i];
+        palabra.t1 = lugares[i].decodificada.t1 + corrimientos[i];
         if (i > 0) {
             Palabra& anterior = alineada(i - 1);
             palabra.t0 = std::max(palabra.t0, anterior.t0);

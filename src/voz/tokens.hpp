@@ -39,7 +39,10 @@ constexpr size_t palabras_de_un_colapso = 5;
 /// The words of each of `segmentos`, in order, with sound times. Where the alignment of the text
 /// with the audio has collapsed, starting `palabras_de_un_colapso` or more words in a row at one
 /// instant that the decoder spreads out, those words, and the words next to them that the
-/// alignment has carried a second or more from the decoder's times, take the decoder's own.
+/// alignment has carried a second or more from the decoder's times, take the decoder's own. A
+/// second or more between the two from the first word of a segment on is the decoder's drift
+/// instead: those words keep the alignment's times, and the collapsed ones take the decoder's
+/// moved by that drift.
 std::vector<std::vector<proyecto::Palabra>> palabras_de_segmentos(
     std::span<const SegmentoDeTokens> segmentos);
 

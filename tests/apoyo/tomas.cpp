@@ -6,6 +6,9 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "apoyo/apoyo.hpp"
 #include "base/json/json.hpp"
@@ -303,6 +306,33 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
     return desvio;
 }
 
+namespace {
+
+/// How much of a phrase a cut of each kind may take: a silence's or a filler's edge in its
+/// voice's fade, a syllable of a repetition.
+constexpr std::pair<std::string_view, double> lo_que_puede_cortar[] = {
+    {"silencio", 0.1}, {"muletilla", 0.1}, {"repeticion", 0.25}};
+
+/// How much of the phrase lies under the cuts of that kind, or of any with none; what lies
+/// under two of them counts once.
+double bajo_los_cortes(const Pieza& pieza, std::span<const Corte> cortes, std::string_view tipo) {
+    std::vector<std::pair<double, double>> dentro;
+    for (const Corte& corte : cortes) {
+        if (!tipo.empty() && corte.tipo != tipo) continue;
+        const double t0 = std::max(corte.t0, pieza.t0), t1 = std::min(corte.t1, pieza.t1);
+        if (t1 > t0) dentro.emplace_back(t0, t1);
+    }
+    std::ranges::sort(dentro);
+    double cortada = 0, hasta = pieza.t0;
+    for (const auto& [t0, t1] : dentro) {
+        cortada += std::max(0.0, t1 - std::max(t0, hasta));
+        hasta = std::max(hasta, t1);
+    }
+    return cortada;
+}
+
+}  // namespace
+
 Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
                    std::span<const std::string> muletillas,
                    std::optional<std::span<const PalabraOida>> escritas) {
@@ -337,17 +367,11 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
                                      : cubierto(pieza.t0, pieza.t1, "repeticion");
             contar(pieza.tipo, hecho >= 0.8 * largo);
         } else if (pieza.tipo == "keep") {
-            // The cuts may overlap: what lies under any of them counts once.
-            std::vector<std::pair<double, double>> dentro;
-            for (const Corte& corte : cortes) {
-                const double t0 = std::max(corte.t0, pieza.t0), t1 = std::min(corte.t1, pieza.t1);
-                if (t1 > t0) dentro.emplace_back(t0, t1);
-            }
-            std::ranges::sort(dentro);
-            double hasta = pieza.t0;
-            for (const auto& [t0, t1] : dentro) {
-                puntos.habla_cortada += std::max(0.0, t1 - std::max(t0, hasta));
-                hasta = std::max(hasta, t1);
+            puntos.habla_cortada += bajo_los_cortes(pieza, cortes, {});
+            for (const auto& [tipo, puede] : lo_que_puede_cortar) {
+                const double cortada = bajo_los_cortes(pieza, cortes, tipo);
+                puntos.cortada_por_tipo[std::string(tipo)] += cortada;
+                puntos.de_mas_por_tipo[std::string(tipo)] += std::max(0.0, cortada - puede);
             }
         }
     }
@@ -359,6 +383,8 @@ Puntuacion& Puntuacion::operator+=(const Puntuacion& otra) {
     plantados += otra.plantados;
     sin_escribir += otra.sin_escribir;
     habla_cortada += otra.habla_cortada;
+    for (const auto& [tipo, segundos] : otra.cortada_por_tipo) cortada_por_tipo[tipo] += segundos;
+    for (const auto& [tipo, segundos] : otra.de_mas_por_tipo) de_mas_por_tipo[tipo] += segundos;
     for (const auto& [tipo, cuenta] : otra.por_tipo) {
         por_tipo[tipo].hallados += cuenta.hallados;
         por_tipo[tipo].plantados += cuenta.plantados;

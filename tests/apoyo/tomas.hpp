@@ -112,6 +112,11 @@ struct Puntuacion {
     /// so they are counted apart, not among those planted.
     size_t sin_escribir = 0;
     double habla_cortada = 0;  ///< seconds of kept phrases under some cut
+    /// The same under the cuts of each kind ("silencio", "muletilla", "repeticion"), and of that
+    /// what lies past what a cut of that kind may take of a phrase: 0.1 s for a silence or a
+    /// filler, 0.25 s for a repetition.
+    std::map<std::string, double, std::less<>> cortada_por_tipo;
+    std::map<std::string, double, std::less<>> de_mas_por_tipo;
     /// The same by kind: "pause", and the pieces' own kinds.
     std::map<std::string, Cuenta, std::less<>> por_tipo;
 

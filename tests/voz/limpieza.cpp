@@ -596,6 +596,58 @@ TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
     }
 }
 
+/// The tones of `piezas`, laid one after another.
+std::vector<float> en_fila(std::span<const std::tuple<double, double, double>> piezas) {
+    std::vector<float> toma;
+    for (const auto& pieza : piezas) {
+        const auto tramo = tonos({pieza});
+        toma.insert(toma.end(), tramo.begin(), tramo.end());
+    }
+    return toma;
+}
+
+TEST(Limpieza, TheBreaksASpeakerMakesWithinWordsAreThoseOfMostWordsNotOfOneLongBreak) {
+    // Ten words of two syllables or more, only the first of them broken, for 0.2 s, by a stop
+    // held long or a word placed over a gap; then «Bueno,» before a quiet of 0.15 s. This speaker
+    // breaks no word of most: that quiet parts the filler from the next word.
+    std::vector<std::tuple<double, double, double>> piezas = {
+        {0.3, callada, callada}, {0.2, 0, 0}, {0.2, callada, callada}, {0.2, 0, 0}};
+    Transcripcion transcripcion{.palabras = {{0.3, 0.9, "Cantamos"}}};
+    double t = 0.9;
+    for (const char* palabra :
+         {"todos", "juntos", "ahora", "muchas", "veces", "cada", "semana", "otra", "canción."}) {
+        piezas.insert(piezas.end(), {{0.15, callada, callada}, {0.3, 0, 0}});
+        transcripcion.palabras.push_back({t + 0.15, t + 0.45, palabra});
+        t += 0.45;
+    }
+    piezas.insert(piezas.end(), {{0.7, callada, callada},
+                                 {0.25, 0, 0},
+                                 {0.15, callada, callada},
+                                 {0.3, 0, 0},
+                                 {0.5, callada, callada}});
+    transcripcion.palabras.push_back({t + 0.7, t + 0.95, "Bueno,"});
+    transcripcion.palabras.push_back({t + 1.1, t + 1.4, "vale."});
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u);
+}
+
+TEST(Limpieza, AFillersSoftLastSoundIsItsOwnNotTheVoiceOfTheNextWord) {
+    // «Cantamos. Pues, vale.», where the «s» of «Pues,» dies away 32 dB under its vowel for
+    // 80 ms, longer than the break within «Cantamos», before a quiet of 0.3 s.
+    const std::tuple<double, double, double> piezas[] = {{0.3, callada, callada},
+                                                         {0.2, 0, 0},
+                                                         {0.06, callada, callada},
+                                                         {0.2, 0, 0},
+                                                         {0.7, callada, callada},
+                                                         {0.2, 0, 0},
+                                                         {0.08, 32, 32},
+                                                         {0.3, callada, callada},
+                                                         {0.3, 0, 0},
+                                                         {0.5, callada, callada}};
+    const Transcripcion transcripcion{
+        .palabras = {{0.3, 0.76, "Cantamos."}, {1.46, 1.74, "Pues,"}, {2.04, 2.34, "vale."}}};
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u);
+}
+
 /// A made-up syllable at 16 kHz: a buzz at a voice's pitch whose harmonics near two resonances
 /// ring out.
 std::vector<float> silaba(std::pair<double, double> resonancias, double segundos,

@@ -1,5 +1,8 @@
 #include "apoyo/tomas.hpp"
 
+#include <iterator>
+#include <vector>
+
 namespace tovel::apoyo {
 namespace {
 
@@ -121,6 +124,18 @@ TEST(Tomas, CutsAreScoredByWhatWasPlantedAndTheKeptSpeechUnderThem) {
         EXPECT_EQ(puntos.por_tipo.at(tipo).plantados, 1u) << tipo;
         EXPECT_EQ(puntos.por_tipo.at(tipo).hallados, 1u) << tipo;
     }
+    // By kind: only the repetitions cut kept speech, and no more than a syllable of it. A silence
+    // that reaches 0.3 s into «Adiós.» takes 0.2 s more than it may.
+    EXPECT_NEAR(puntos.cortada_por_tipo.at("repeticion"), 0.2, 1e-9);
+    EXPECT_NEAR(puntos.cortada_por_tipo.at("muletilla"), 0, 1e-9);
+    EXPECT_NEAR(puntos.cortada_por_tipo.at("silencio"), 0, 1e-9);
+    EXPECT_NEAR(puntos.de_mas_por_tipo.at("repeticion"), 0, 1e-9);
+    std::vector<Corte> con_otro(std::begin(cortes), std::end(cortes));
+    con_otro.push_back({"silencio", 5.8, 6.3});
+    const Puntuacion de_mas = puntuar(toma, con_otro, muletillas);
+    EXPECT_NEAR(de_mas.cortada_por_tipo.at("silencio"), 0.3, 1e-9);
+    EXPECT_NEAR(de_mas.de_mas_por_tipo.at("silencio"), 0.2, 1e-9);
+    EXPECT_NEAR(de_mas.habla_cortada, 0.5, 1e-9);
     // Judged against what the recogniser wrote, a filler it did not write is counted apart.
     const PalabraOida escritas[] = {{"hola", 0, 1}, {"uno", 1.8, 2.2}, {"dos", 2.2, 2.8}};
     const Puntuacion contra_lo_escrito = puntuar(toma, cortes, muletillas, escritas);
@@ -132,6 +147,7 @@ TEST(Tomas, CutsAreScoredByWhatWasPlantedAndTheKeptSpeechUnderThem) {
     sumados += puntos;
     EXPECT_EQ(sumados.por_tipo.at("retake").plantados, 2u);
     EXPECT_NEAR(sumados.habla_cortada, 0.4, 1e-9);
+    EXPECT_NEAR(sumados.cortada_por_tipo.at("repeticion"), 0.4, 1e-9);
     const Toma dos_veces = unir_tomas(std::array{toma, toma}, std::array{7.5, 7.5});
     EXPECT_EQ(puntuar(dos_veces, cortes, muletillas).plantados, 6u);
     EXPECT_DOUBLE_EQ(dos_veces.piezas[6].t0, 7.5);

@@ -143,6 +143,36 @@ TEST(Tokens, WhereTheAlignmentCollapsesTheWordsTakeTheDecodersTimes) {
     }
 }
 
+/// «Turn it. Then check it again from the top of the wheel.», where the decoder wrote a phrase
+/// before as another and so starts the second segment two seconds early, while the alignment
+/// keeps to the voice until it collapses on the last six words. The drift starts at the
+/// segment's first word, so it is the decoder's: the words before the collapse keep the
+/// alignment's times, and the collapsed ones take the decoder's moved by the drift.
+TEST(Tokens, WhereTheDecoderDriftsFromASegmentsStartACollapseTakesItsTimesMovedByTheDrift) {
+    const SegmentoDeTokens segmentos[] = {
+        segmento(0, 2, {{" Turn", 0.1, 0.1}, {" it", 0.5, 0.5}, {".", 0.9, 0.9}}),
+        segmento(2, 6,
+                 {{" Then", 4, 2},
+                  {" check", 4.3, 2.3},
+                  {" it", 4.6, 2.6},
+                  {" again", 4.9, 2.9},
+                  {" from", 5.3, 3.3},
+                  {" the", 5.3, 3.5},
+                  {" top", 5.3, 3.7},
+                  {" of", 5.3, 3.9},
+                  {" the", 5.3, 4.1},
+                  {" wheel", 5.3, 4.3},
+                  {".", 5.3, 4.6}})};
+    const std::pair<double, double> esperados[] = {{0.1, 0.5}, {0.5, 0.9}, {4, 4.3},   {4.3, 4.6},
+                                                   {4.6, 4.9}, {4.9, 5.3}, {5.3, 5.5}, {5.5, 5.7},
+                                                   {5.7, 5.9}, {5.9, 6.1}, {6.1, 6.3}, {6.3, 6.6}};
+    std::vector<testing::Matcher<std::pair<double, double>>> cerca;
+    for (const auto& [t0, t1] : esperados)
+        cerca.push_back(
+            testing::Pair(testing::DoubleNear(t0, 1e-9), testing::DoubleNear(t1, 1e-9)));
+    EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(cerca));
+}
+
 /// What a transcript leaves unheard of a take of 35.8 s with pauses at 12.6–14 s and 26.1–28.1 s.
 TEST(Transcribir, TheVoiceBetweenWhatTheSegmentsHeardIsHeardAgain) {
     const Silencios silencios{.tramos = {{12.6, 14}, {26.1, 28.1}}, .duracion = 35.8};

@@ -106,7 +106,7 @@ private:
         const auto* medio = antes.contenido.medio();
         const auto* siguiente = despues.contenido.medio();
         if (!medio || !siguiente || despues.transicion || antes.bucle > 0 ||
-            !(medio->velocidad > 0) || antes.fin() > despues.inicio + holgura ||
+            !(medio->velocidad > 0) || antes.fin() > despues.inicio + holgura_tras_el_corte ||
             antes.inicio > plan_.t)
             return nullptr;
         const double hueco =

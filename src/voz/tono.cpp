@@ -15,7 +15,7 @@
 namespace tovel::voz {
 namespace {
 
-constexpr double ventana = 0.032;                  // s: two periods of a low voice
+constexpr double ventana_del_tono = 0.032;         // s: two periods of a low voice
 constexpr double mas_grave = 60, mas_aguda = 400;  // Hz: the pitches a speaking voice takes
 /// How closely a frame must repeat itself one period on to have a pitch: noise and the
 /// consonants without voice do not.
@@ -30,7 +30,7 @@ std::vector<float> timbre::tonos(std::span<const float> muestras, unsigned frecu
                                  size_t tramas) {
     std::vector<float> tonos(tramas, 0);
     if (frecuencia == 0) return tonos;
-    const auto largo = static_cast<size_t>(std::lround(ventana * frecuencia));
+    const auto largo = static_cast<size_t>(std::lround(ventana_del_tono * frecuencia));
     const auto salto = static_cast<size_t>(std::lround(Timbre::salto * frecuencia));
     const auto corto = static_cast<size_t>(std::floor(frecuencia / mas_aguda));
     const auto largo_max =

@@ -30,6 +30,14 @@ if(TOVEL_SANEADORES)
     add_compile_options(-fsanitize=${TOVEL_SANEADORES} -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TOVEL_SANEADORES})
+    # Each of the fifty-odd test programs carries the instrumented code of most libraries. With
+    # their debug information compressed, and without the load-time relocation of every global that
+    # ASan describes, which a position-independent program needs, the tree takes two thirds of the
+    # disk.
+    add_link_options(LINKER:--compress-debug-sections=zlib)
+    if(TOVEL_SANEADORES MATCHES "address")
+        add_link_options(-no-pie)
+    endif()
     add_library(saneadores OBJECT cmake/saneadores.cpp)
 endif()
 

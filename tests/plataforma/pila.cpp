@@ -1,8 +1,11 @@
 #include "plataforma/pila.hpp"
 
-#include <dlfcn.h>
+#include <cstdlib>
+
+#include <execinfo.h>
 
 #include "apoyo/apoyo.hpp"
+#include "base/texto.hpp"
 #include "plataforma/rutas.hpp"
 
 namespace tovel::plataforma {
@@ -16,13 +19,22 @@ namespace {
 }
 
 TEST(Pila, CallsAreNamedFromTheFilesThatRan) {
-    Dl_info datos{};
-    ASSERT_NE(dladdr(reinterpret_cast<void*>(&contar_vocales), &datos), 0);
-    // Where a call from inside the function would return to.
-    const uintptr_t dentro = reinterpret_cast<uintptr_t>(&contar_vocales) -
-                             reinterpret_cast<uintptr_t>(datos.dli_fbase) + 4;
+    // Where a call from inside the function would return to, as the C library writes it for this
+    // program: "(+offset) [address]" where it is position-independent, "() [address]" where it is
+    // linked at a fixed address.
+    void* dentro = reinterpret_cast<char*>(&contar_vocales) + 4;
+    char** escritas = backtrace_symbols(&dentro, 1);
+    ASSERT_NE(escritas, nullptr);
+    const std::string escrita = escritas[0];
+    std::free(escritas);
+    // It names the program as it was started; a report names it by its full path.
+    ASSERT_NE(escrita.find('('), std::string::npos);
     const std::string programa = ruta_del_programa().string();
-    const std::string sin_nombre = fmt::format("{}(+{:#x}) [0x1]", programa, dentro);
+    const std::string sin_nombre = programa + escrita.substr(escrita.find('('));
+    const std::string direccion = sin_nombre.substr(sin_nombre.rfind(" ["));
+    const std::string nombre_de_la_funcion =
+        "(tovel::plataforma::(anonymous namespace)::contar_vocales(std::basic_string_view<char, "
+        "std::char_traits<char> >)+0x4)";
     apoyo::escribir("texto", "no program");
     const Ruta texto = apoyo::carpeta() / "texto";
 
@@ -32,10 +44,7 @@ TEST(Pila, CallsAreNamedFromTheFilesThatRan) {
         std::string nombrada;
     };
     const Caso casos[] = {
-        {sin_nombre,
-         {},
-         programa + "(tovel::plataforma::(anonymous namespace)::contar_vocales(std::"
-                    "basic_string_view<char, std::char_traits<char> >)+0x4) [0x1]"},
+        {sin_nombre, {}, programa + nombre_de_la_funcion + direccion},
         // Changed since: it may not be the file that ran.
         {sin_nombre, 0, sin_nombre},
         {"libstdc++.so.6(_ZSt9terminatev+0x1c) [0x2]",
@@ -45,11 +54,10 @@ TEST(Pila, CallsAreNamedFromTheFilesThatRan) {
         {texto.string() + "(+0x4) [0x4]", {}, texto.string() + "(+0x4) [0x4]"},
         {"/no/such/file(+0x4) [0x5]", {}, "/no/such/file(+0x4) [0x5]"},
         {"[0x6]", {}, "[0x6]"},
-        // As a signal handler writes it.
-        {programa + fmt::format("(+{:#x})[0x7]", dentro),
+        // As a signal handler writes it, without the space.
+        {base::reemplazar(sin_nombre, " [", "["),
          {},
-         programa + "(tovel::plataforma::(anonymous namespace)::contar_vocales(std::"
-                    "basic_string_view<char, std::char_traits<char> >)+0x4)[0x7]"},
+         programa + nombre_de_la_funcion + direccion.substr(1)},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linea);

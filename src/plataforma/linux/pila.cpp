@@ -139,11 +139,14 @@ const NombresDelPrograma& nombres_del_programa() {
 std::optional<std::string_view> tras_el_programa(std::string_view linea) {
     const NombresDelPrograma& programa = nombres_del_programa();
     if (programa.invocado.empty() || programa.invocado.starts_with('/') || programa.ruta.empty() ||
-        !linea.starts_with(programa.invocado) ||
-        !linea.substr(programa.invocado.size()).starts_with('(')) {
+        !linea.starts_with(programa.invocado)) {
         return std::nullopt;
     }
-    return linea.substr(programa.invocado.size());
+    // "(" where the program is position-independent, "[" where it is linked at a fixed address
+    // and written from a signal handler.
+    const std::string_view resto = linea.substr(programa.invocado.size());
+    if (!resto.starts_with('(') && !resto.starts_with('[')) return std::nullopt;
+    return resto;
 }
 
 /// The stack as `backtrace_symbols_fd` writes it, read back from a file in memory.

@@ -191,6 +191,13 @@ struct ArchivoDePila {
         }
         return std::nullopt;
     }
+
+    /// Whether the file is a program linked at a fixed address, whose calls run where it is linked.
+    bool fijo() const {
+        const auto cabecera = elf ? elf->leer<Elf64_Ehdr>(0) : std::nullopt;
+        return cabecera && std::memcmp(cabecera->e_ident, ELFMAG, SELFMAG) == 0 &&
+               cabecera->e_type == ET_EXEC;
+    }
 };
 
 std::string legible(const std::string& nombre) {
@@ -231,6 +238,27 @@ private:
     std::map<std::string, ArchivoDePila, std::less<>> abiertos_;
 };
 
+/// A call of a program linked at a fixed address, where `backtrace_symbols` names nothing and
+/// writes "file() [0xaddress]", or "file[0xaddress]" from a signal handler: the file's part ends
+/// at `fin_del_archivo`, and what follows from `resto` on is kept. The address is then where the
+/// program is linked, as the offset is in a position-independent one.
+std::string en_lugar_fijo(std::string_view linea, size_t fin_del_archivo, size_t resto,
+                          Archivos& archivos, Plazo& plazo) {
+    const size_t abre = linea.rfind('['), cierra = linea.rfind(']');
+    if (fin_del_archivo == 0 || cierra == std::string_view::npos || cierra < abre) {
+        return std::string(linea);
+    }
+    const auto direccion = hexadecimal(linea.substr(abre + 1, cierra - abre - 1));
+    ArchivoDePila& archivo = archivos.de(linea.substr(0, fin_del_archivo));
+    // A return address: the call is the byte before.
+    const auto funcion = direccion && *direccion > 0 && archivo.fijo()
+                             ? archivo.funcion(*direccion - 1, plazo)
+                             : std::nullopt;
+    if (!funcion) return std::string(linea);
+    return fmt::format("{}({}+{:#x}){}", linea.substr(0, fin_del_archivo), legible(funcion->nombre),
+                       *direccion - funcion->desde, linea.substr(resto));
+}
+
 /// One line as `backtrace_symbols` writes it, "file(symbol+0xoffset) [0xaddress]" (without the
 /// space from `backtrace_symbols_fd`), where the offset is from the symbol, or from the file's
 /// start when no symbol is named.
@@ -239,13 +267,15 @@ std::string con_nombre(std::string_view linea, Archivos& archivos, Plazo& plazo)
     if (direccion != std::string_view::npos && direccion > 0 && linea[direccion - 1] == ' ') {
         --direccion;
     }
-    if (direccion == std::string_view::npos || direccion == 0 || linea[direccion - 1] != ')') {
-        return std::string(linea);
+    if (direccion == std::string_view::npos || direccion == 0) return std::string(linea);
+    if (linea[direccion - 1] != ')') {
+        return en_lugar_fijo(linea, direccion, direccion, archivos, plazo);
     }
     --direccion;
     const size_t abre = linea.substr(0, direccion).rfind('(');
     if (abre == std::string_view::npos) return std::string(linea);
     const std::string_view dentro = linea.substr(abre + 1, direccion - abre - 1);
+    if (dentro.empty()) return en_lugar_fijo(linea, abre, direccion + 1, archivos, plazo);
     const size_t mas = dentro.rfind('+');
     const auto desplazamiento =
         hexadecimal(dentro.substr(mas == std::string_view::npos ? 0 : mas + 1));

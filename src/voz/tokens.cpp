@@ -99,10 +99,12 @@ std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeToken
     for (size_t i = 0; i < escritos.size(); ++i) {
         const Escrito& este = escritos[i];
         if (!este.instante || este.palabras.empty()) continue;
-        for (size_t j = i - std::min(i, segmentos_de_un_bucle); j < i && !copia[i]; ++j) {
-            const Escrito& antes = escritos[j];
-            copia[i] = antes.instante && std::abs(*antes.instante - *este.instante) < un_instante &&
-                       antes.palabras == este.palabras;
+        const size_t hasta = std::min(escritos.size(), i + 1 + segmentos_de_un_bucle);
+        for (size_t j = i - std::min(i, segmentos_de_un_bucle); j < hasta && !copia[i]; ++j) {
+            const Escrito& otro = escritos[j];
+            copia[i] = j != i && otro.instante &&
+                       std::abs(*otro.instante - *este.instante) < un_instante &&
+                       otro.palabras == este.palabras;
         }
     }
     std::vector<SegmentoDeTokens> quedan;

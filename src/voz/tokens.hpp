@@ -36,15 +36,16 @@ struct SegmentoDeTokens {
 /// The fewest words that the alignment may start at one instant before it counts as collapsed.
 constexpr size_t palabras_de_un_colapso = 5;
 
-/// How many segments back the decoder is looked at for one it writes again.
+/// How many segments before and after one the decoder is looked at for the same words again.
 constexpr size_t segmentos_de_un_bucle = 3;
 
-/// `segmentos` without those that the decoder wrote again while it heard nothing: a segment whose
-/// words the alignment starts and ends at one instant, where it also put every word of one of the
-/// `segmentos_de_un_bucle` segments written just before, which are the same words. On a long take
-/// the decoder may loop over a phrase, writing it again and again in one-second segments; their
-/// copies are no voice, and placed by the decoder's times they would lie on speech said later.
-/// A phrase said again has voice of its own for at least one of its tellings, and stays.
+/// `segmentos` without those that the decoder wrote again and again while it heard nothing: a
+/// segment whose words the alignment starts and ends at one instant, where it also put every word
+/// of another of the `segmentos_de_un_bucle` segments written just before or after, which are the
+/// same words. On a long take the decoder may loop over a phrase, writing it again and again in
+/// one-second segments; placed by the decoder's times, those copies would lie on speech said
+/// later. None of them was heard, so none stays: their voice, if any, is left for the
+/// transcription to hear again. A phrase said again, heard at least once, stays.
 std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeTokens> segmentos);
 
 /// The words of each of `segmentos`, in order, with sound times. Where the alignment of the text

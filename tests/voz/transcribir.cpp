@@ -192,13 +192,13 @@ std::string escrito(double t0, double t1,
 
 /// On a long take the decoder may loop, writing a phrase again and again in one-second segments
 /// while the alignment finds no voice for any of them and starts and ends all their words at one
-/// instant. Only the first of those copies is kept; a phrase said again, or written again where
-/// the alignment heard it, stays.
+/// instant. None of those copies is kept, their voice being left for the transcription to hear
+/// again; a phrase said again, or heard once, stays.
 TEST(Transcribir, ASegmentThatTheDecoderWritesAgainWhereItHeardNothingIsLeftOut) {
     const std::string dicho = escrito(0, 2, {{" Me", 0.1, 0.3}, {" gusta.", 0.3, 0.9}});
     const std::string copia = escrito(2, 3, {{" ¿Y", 9, 9}, {" a", 9, 9}, {" usted?", 9, 9}});
     const std::string otra = escrito(3, 4, {{" No.", 9, 9}});
-    const std::string despues =
+    const std::string oida =
         escrito(9, 10, {{" ¿Y", 9, 9.2}, {" a", 9.2, 9.3}, {" usted?", 9.3, 9.8}});
     const std::string lejos = escrito(4, 5, {{" ¿Y", 12, 12}, {" a", 12, 12}, {" usted?", 12, 12}});
     struct Caso {
@@ -207,13 +207,10 @@ TEST(Transcribir, ASegmentThatTheDecoderWritesAgainWhereItHeardNothingIsLeftOut)
         std::vector<std::string> segmentos;
     };
     const Caso casos[] = {
-        {"a loop",
-         dicho + copia + copia + copia + despues,
-         {"Me gusta.", "¿Y a usted?", "¿Y a usted?"}},
-        {"a loop over two phrases",
-         dicho + copia + otra + copia + otra + copia,
-         {"Me gusta.", "¿Y a usted?", "No."}},
+        {"a loop", dicho + copia + copia + copia + oida, {"Me gusta.", "¿Y a usted?"}},
+        {"a loop over two phrases", dicho + copia + otra + copia + otra + copia, {"Me gusta."}},
         {"said again", dicho + dicho, {"Me gusta.", "Me gusta."}},
+        {"heard once", oida + copia, {"¿Y a usted?", "¿Y a usted?"}},
         {"at another instant", copia + lejos, {"¿Y a usted?", "¿Y a usted?"}},
     };
     for (const Caso& caso : casos) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/texto.hpp"
+#include "voz/habla.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -71,14 +72,12 @@ std::optional<double> instante_de(std::span<const Palabra> palabras) {
     return t;
 }
 
-/// The words as they are compared: lower case, letters and digits only.
+/// The words as they are compared.
 std::vector<std::string> comparables(std::span<const Palabra> palabras) {
     std::vector<std::string> lista;
-    for (const Palabra& palabra : palabras) {
-        std::u32string letras = base::a_caracteres(base::minusculas(palabra.texto));
-        std::erase_if(letras, [](char32_t letra) { return !base::es_alfanumerico(letra); });
-        if (!letras.empty()) lista.push_back(base::de_caracteres(letras));
-    }
+    for (const Palabra& palabra : palabras)
+        if (std::string forma = limpieza::normalizar(palabra.texto); !forma.empty())
+            lista.push_back(std::move(forma));
     return lista;
 }
 

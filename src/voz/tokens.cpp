@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/texto.hpp"
+#include "voz/habla.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -59,7 +62,55 @@ void con_los_del_decodificador(std::span<Token> tokens) {
     }
 }
 
+/// Where the alignment starts and ends every one of `palabras` at one instant: that instant.
+std::optional<double> instante_de(std::span<const Palabra> palabras) {
+    constexpr double un_instante = 0.005;
+    if (palabras.empty()) return std::nullopt;
+    const double t = palabras.front().t0;
+    for (const Palabra& palabra : palabras)
+        if (palabra.t0 - t >= un_instante || palabra.t1 - t >= un_instante) return std::nullopt;
+    return t;
+}
+
+/// The words as they are compared.
+std::vector<std::string> comparables(std::span<const Palabra> palabras) {
+    std::vector<std::string> lista;
+    for (const Palabra& palabra : palabras)
+        if (std::string forma = limpieza::normalizar(palabra.texto); !forma.empty())
+            lista.push_back(std::move(forma));
+    return lista;
+}
+
 }  // namespace
+
+std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeTokens> segmentos) {
+    struct Escrito {
+        std::vector<std::string> palabras;
+        std::optional<double> instante;
+    };
+    std::vector<Escrito> escritos;
+    for (const SegmentoDeTokens& segmento : segmentos) {
+        const auto palabras = palabras_de_tokens(segmento.tokens);
+        escritos.push_back({comparables(palabras), instante_de(palabras)});
+    }
+    constexpr double un_instante = 0.005;
+    std::vector<bool> copia(segmentos.size(), false);
+    for (size_t i = 0; i < escritos.size(); ++i) {
+        const Escrito& este = escritos[i];
+        if (!este.instante || este.palabras.empty()) continue;
+        const size_t hasta = std::min(escritos.size(), i + 1 + segmentos_de_un_bucle);
+        for (size_t j = i - std::min(i, segmentos_de_un_bucle); j < hasta && !copia[i]; ++j) {
+            const Escrito& otro = escritos[j];
+            copia[i] = j != i && otro.instante &&
+                       std::abs(*otro.instante - *este.instante) < un_instante &&
+                       otro.palabras == este.palabras;
+        }
+    }
+    std::vector<SegmentoDeTokens> quedan;
+    for (size_t i = 0; i < segmentos.size(); ++i)
+        if (!copia[i]) quedan.push_back(std::move(segmentos[i]));
+    return quedan;
+}
 
 std::vector<Palabra> palabras_de_tokens(std::span<const Token> tokens) {
     std::vector<Grupo> grupos;

@@ -36,6 +36,18 @@ struct SegmentoDeTokens {
 /// The fewest words that the alignment may start at one instant before it counts as collapsed.
 constexpr size_t palabras_de_un_colapso = 5;
 
+/// How many segments before and after one the decoder is looked at for the same words again.
+constexpr size_t segmentos_de_un_bucle = 3;
+
+/// `segmentos` without those that the decoder wrote again and again while it heard nothing: a
+/// segment whose words the alignment starts and ends at one instant, where it also put every word
+/// of another of the `segmentos_de_un_bucle` segments written just before or after, which are the
+/// same words. On a long take the decoder may loop over a phrase, writing it again and again in
+/// one-second segments; placed by the decoder's times, those copies would lie on speech said
+/// later. None of them was heard, so none stays: their voice, if any, is left for the
+/// transcription to hear again. A phrase said again, heard at least once, stays.
+std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeTokens> segmentos);
+
 /// The words of each of `segmentos`, in order, with sound times. Where the alignment of the text
 /// with the audio has collapsed, starting `palabras_de_un_colapso` or more words in a row at one
 /// instant that the decoder spreads out, those words, and the words next to them that the

@@ -94,6 +94,7 @@ struct Oyente {
     /// Once the worker has said everything: a failed alignment may show only in what follows.
     Transcripcion terminar() {
         auto& palabras = transcripcion.palabras;
+        segmentos = sin_repetir_lo_no_oido(std::move(segmentos));
         const auto de_cada_uno = palabras_de_segmentos(segmentos);
         for (size_t i = 0; i < segmentos.size(); ++i) {
             const auto& nuevas = de_cada_uno[i];

@@ -12,6 +12,7 @@
 #include "apoyo/medios.hpp"
 #include "apoyo/procesadores.hpp"
 #include "apoyo/whisper.hpp"
+#include "base/codificacion.hpp"
 #include "base/numeros.hpp"
 #include "plataforma/procesos.hpp"
 #include "voz/analisis.hpp"
@@ -171,6 +172,60 @@ TEST(Tokens, WhereTheDecoderDriftsFromASegmentsStartACollapseTakesItsTimesMovedB
         cerca.push_back(
             testing::Pair(testing::DoubleNear(t0, 1e-9), testing::DoubleNear(t1, 1e-9)));
     EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(cerca));
+}
+
+/// What the worker writes of one segment from `t0` to `t1`: a token for each word, with the
+/// alignment's times given and the decoder's a fifth of a second apart from `t0` on.
+std::string escrito(double t0, double t1,
+                    std::initializer_list<std::tuple<const char*, double, double>> palabras) {
+    std::string lineas;
+    double decodificado = t0;
+    std::string texto;
+    for (const auto& [palabra, desde, hasta] : palabras) {
+        lineas += fmt::format("token {} {} 1 {} {} {}\n", desde * 100, hasta * 100,
+                              base::a_hex(palabra), decodificado * 100, (decodificado + 0.2) * 100);
+        decodificado += 0.2;
+        texto += palabra;
+    }
+    return lineas + fmt::format("segmento {} {} {}\n", t0 * 100, t1 * 100, base::a_hex(texto));
+}
+
+/// On a long take the decoder may loop, writing a phrase again and again in one-second segments
+/// while the alignment finds no voice for any of them and starts and ends all their words at one
+/// instant. None of those copies is kept, their voice being left for the transcription to hear
+/// again; a phrase said again, or heard once, stays.
+TEST(Transcribir, ASegmentThatTheDecoderWritesAgainWhereItHeardNothingIsLeftOut) {
+    const std::string dicho = escrito(0, 2, {{" Me", 0.1, 0.3}, {" gusta.", 0.3, 0.9}});
+    const std::string copia = escrito(2, 3, {{" ¿Y", 9, 9}, {" a", 9, 9}, {" usted?", 9, 9}});
+    const std::string otra = escrito(3, 4, {{" No.", 9, 9}});
+    const std::string oida =
+        escrito(9, 10, {{" ¿Y", 9, 9.2}, {" a", 9.2, 9.3}, {" usted?", 9.3, 9.8}});
+    const std::string lejos = escrito(4, 5, {{" ¿Y", 12, 12}, {" a", 12, 12}, {" usted?", 12, 12}});
+    struct Caso {
+        const char* que;
+        std::string salida;
+        std::vector<std::string> segmentos;
+    };
+    const Caso casos[] = {
+        {"a loop", dicho + copia + copia + copia + oida, {"Me gusta.", "¿Y a usted?"}},
+        {"a loop over two phrases", dicho + copia + otra + copia + otra + copia, {"Me gusta."}},
+        {"said again", dicho + dicho, {"Me gusta.", "Me gusta."}},
+        {"heard once", oida + copia, {"¿Y a usted?", "¿Y a usted?"}},
+        {"at another instant", copia + lejos, {"¿Y a usted?", "¿Y a usted?"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const auto oida = bien(leer_lo_oido(caso.salida));
+        std::vector<std::string> textos;
+        for (const auto& segmento : oida.segmentos) textos.push_back(segmento.texto);
+        EXPECT_EQ(textos, caso.segmentos);
+        size_t palabras = 0;
+        for (const auto& segmento : oida.segmentos) {
+            EXPECT_EQ(segmento.primera, palabras);
+            palabras += segmento.cuantas;
+        }
+        EXPECT_EQ(oida.palabras.size(), palabras);
+    }
 }
 
 /// What a transcript leaves unheard of a take of 35.8 s with pauses at 12.6–14 s and 26.1–28.1 s.

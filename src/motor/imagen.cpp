@@ -50,6 +50,19 @@ constexpr std::array<std::array<float, 6>, 4> orientaciones{{
     {0, 1, -1, 0, 1, 0},
 }};
 
+/// Whether every pixel of an `Rgba8` picture is opaque, as those decoded from video are, so that
+/// premultiplying would give the same bytes.
+bool opaca(const CuadroMotor& cuadro) {
+    const size_t fila = size_t{cuadro.ancho} * 4;
+    for (size_t y = 0; y < cuadro.alto; ++y) {
+        const uint8_t* de = cuadro.planos[0].datos.data() + y * cuadro.planos[0].paso;
+        uint8_t todos = 255;
+        for (size_t x = 3; x < fila; x += 4) todos &= de[x];
+        if (todos != 255) return false;
+    }
+    return true;
+}
+
 // Filtering straight alpha would bleed the colour of transparent pixels into their neighbours.
 std::vector<uint8_t> premultiplicados(const CuadroMotor& cuadro) {
     const size_t fila = size_t{cuadro.ancho} * 4;
@@ -108,7 +121,7 @@ void Imagen::escribir(const CuadroMotor& cuadro) {
     formato_ = cuadro.formato;
     cuartos_de_vuelta_ = (cuadro.rotacion / 90) & 3;
     conversion_ = conversion_de(cuadro);
-    if (formato_ == FormatoCuadro::Rgba8 && !cuadro.premultiplicado) {
+    if (formato_ == FormatoCuadro::Rgba8 && !cuadro.premultiplicado && !opaca(cuadro)) {
         return planos_[0].escribir({premultiplicados(cuadro), size_t{cuadro.ancho} * 4});
     }
     for (size_t i = 0; i < planos_.size(); ++i) planos_[i].escribir(cuadro.planos[i]);

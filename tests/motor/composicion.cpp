@@ -138,6 +138,17 @@ TEST_F(Composicion, ConvertsEveryFormatRangeAndMatrix) {
     translucido.premultiplicado = true;
     bien(motor.subir_cuadro(1, translucido));
     EXPECT_THAT(pintar({.contenido = Fuente{1}}).pixel(0, 0), es_color(255, 0, 0));
+    // An opaque picture is taken as it is, and one translucent pixel at its end is enough for
+    // the whole picture to be premultiplied.
+    std::vector<uint8_t> casi_opaco(2 * 2 * 4, 255);
+    const CuadroMotor casi = CuadroMotor::rgba(2, 2, casi_opaco);
+    bien(motor.subir_cuadro(1, casi));
+    EXPECT_THAT(pintar({.contenido = Fuente{1}}).pixel(99, 99), es_color(255, 255, 255));
+    casi_opaco[13] = casi_opaco[14] = 0;
+    casi_opaco[15] = 128;
+    bien(motor.subir_cuadro(1, casi));
+    EXPECT_THAT(pintar({.contenido = Fuente{1}}).pixel(99, 99), es_color(128, 0, 0));
+    EXPECT_THAT(pintar({.contenido = Fuente{1}}).pixel(0, 0), es_color(255, 255, 255));
 }
 
 TEST_F(Composicion, ABadFrameKeepsTheEarlierPicture) {

@@ -46,9 +46,12 @@ ImRect unir(const ImRect& a, const ImRect& b) {
     return {ImMin(a.Min, b.Min), ImMax(a.Max, b.Max)};
 }
 
-/// What joining the two would draw that neither covers.
+/// What joining the two would draw that neither covers. Two that overlap are no cheaper to join
+/// than two apart: a playhead that crosses the edge of the picture must not draw the timeline.
 float coste(const ImRect& a, const ImRect& b) {
-    return area(unir(a, b)) - area(a) - area(b);
+    ImRect comun = a;
+    comun.ClipWithFull(b);
+    return area(unir(a, b)) - area(a) - area(b) + area(comun);
 }
 
 /// Keys as a multiset, in a flat table: the pieces of one frame, to be ticked off by the next's.
@@ -84,12 +87,12 @@ private:
     std::vector<std::pair<uint64_t, uint32_t>> huecos_;
 };
 
-/// Joins those that overlap or nearly touch, until few are left.
+/// Joins those whose union draws little more than they do, until few are left.
 std::vector<ImRect> juntar(std::vector<ImRect> sueltos) {
     std::vector<ImRect> juntos;
     for (ImRect rect : sueltos) {
         for (size_t i = 0; i < juntos.size();) {
-            if (juntos[i].Overlaps(rect) || coste(juntos[i], rect) <= desperdicio_admitido) {
+            if (coste(juntos[i], rect) <= desperdicio_admitido) {
                 rect = unir(rect, juntos[i]);
                 juntos.erase(juntos.begin() + static_cast<std::ptrdiff_t>(i));
                 i = 0;

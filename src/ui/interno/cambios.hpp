@@ -33,8 +33,9 @@ Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, ui
                  ImVec4 fondo);
 
 /// Where `nuevo` may differ from `viejo`, in the window's points, as a few rectangles on whole
-/// pixels that do not overlap: none when both are the same, the whole window when the size, the
-/// scale, the background or the order of windows changed.
+/// pixels: none when both are the same, the whole window when the size, the scale, the background
+/// or the order of windows changed. They may overlap a little, where their union would draw much
+/// that did not change; drawing a frame again inside each gives the overlap the same pixels twice.
 std::vector<ImRect> cambios(const Dibujo& viejo, const Dibujo& nuevo);
 
 }  // namespace tovel::ui::interno

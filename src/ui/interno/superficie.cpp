@@ -195,10 +195,15 @@ ImVec4 recortar(const ImVec4& recorte, const ImRect& parte, const ImDrawData& da
 /// as it was; the whole window when there are none.
 void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fondo) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(fondo.x, fondo.y, fondo.z, 1);
+    // Each pass clears with the window's background: the backgrounds that a pass clears leave
+    // their own colour set.
+    const auto limpiar = [&] {
+        glClearColor(fondo.x, fondo.y, fondo.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
     if (partes.empty()) {
         glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT);
+        limpiar();
         ImGui_ImplOpenGL3_RenderDrawData(&datos);
         return;
     }
@@ -214,7 +219,7 @@ void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fon
         glEnable(GL_SCISSOR_TEST);
         glScissor(static_cast<int>(pixeles.Min.x), alto - static_cast<int>(pixeles.Max.y),
                   static_cast<int>(pixeles.GetWidth()), static_cast<int>(pixeles.GetHeight()));
-        glClear(GL_COLOR_BUFFER_BIT);
+        limpiar();
         size_t i = 0;
         for (ImDrawList* lista : datos.CmdLists) {
             for (ImDrawCmd& orden : lista->CmdBuffer)

@@ -1,0 +1,80 @@
+#include "ui/interno/cambios.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tovel::ui::interno {
+namespace {
+
+struct Cuadrado {
+    ImVec2 desde, hasta;
+    ImU32 color = IM_COL32_WHITE;
+};
+
+/// A frame of a 1500 by 900 window that draws each square as two triangles of one colour.
+class Marco {
+public:
+    explicit Marco(std::initializer_list<Cuadrado> cuadrados) : lista_(nullptr) {
+        for (const Cuadrado& c : cuadrados) {
+            const auto n = static_cast<ImDrawIdx>(lista_.VtxBuffer.Size);
+            for (const ImVec2 p :
+                 {c.desde, ImVec2(c.hasta.x, c.desde.y), c.hasta, ImVec2(c.desde.x, c.hasta.y)})
+                lista_.VtxBuffer.push_back({p, {}, c.color});
+            for (const int i : {0, 1, 2, 0, 2, 3})
+                lista_.IdxBuffer.push_back(static_cast<ImDrawIdx>(n + i));
+        }
+        ImDrawCmd orden;
+        orden.ClipRect = {0, 0, 1500, 900};
+        orden.ElemCount = static_cast<unsigned>(lista_.IdxBuffer.Size);
+        lista_.CmdBuffer.push_back(orden);
+        datos_.DisplaySize = {1500, 900};
+        datos_.FramebufferScale = {1, 1};
+        datos_.CmdLists.push_back(&lista_);
+    }
+    Marco(const Marco&) = delete;
+
+    Dibujo dibujo() const { return describir(datos_, {}, {0, 0, 0, 1}); }
+
+private:
+    ImDrawList lista_;
+    ImDrawData datos_;
+};
+
+float area(const std::vector<ImRect>& partes) {
+    float suma = 0;
+    for (const ImRect& parte : partes) suma += parte.GetWidth() * parte.GetHeight();
+    return suma;
+}
+
+bool cubierto(const std::vector<ImRect>& partes, const Cuadrado& c) {
+    return std::ranges::any_of(
+        partes, [&](const ImRect& parte) { return parte.Contains(ImRect(c.desde, c.hasta)); });
+}
+
+// While a picture plays, a piece that changes just below it joins it cheaply; the playhead, which
+// crosses what they make together, must not take the timeline beneath it along with it.
+TEST(Cambios, APlayheadCrossingThePictureDrawsNoMoreThanItself) {
+    const Cuadrado fondo{{0, 0}, {1500, 900}, IM_COL32(40, 40, 40, 255)};
+    const Cuadrado imagen{{343, 114}, {1157, 573}};
+    const Cuadrado hora{{520, 580}, {610, 603}};
+    const Cuadrado cabeza{{600, 595}, {620, 610}};
+    const Cuadrado cabezal{{608, 600}, {612, 890}};
+    const Marco antes{fondo,
+                      {imagen.desde, imagen.hasta, IM_COL32(10, 10, 10, 255)},
+                      {hora.desde, hora.hasta, IM_COL32(1, 1, 1, 255)},
+                      {cabeza.desde - ImVec2(3, 0), cabeza.hasta - ImVec2(3, 0)},
+                      {cabezal.desde - ImVec2(3, 0), cabezal.hasta - ImVec2(3, 0)}};
+    const Marco despues{fondo, imagen, hora, cabeza, cabezal};
+
+    const std::vector<ImRect> partes = cambios(antes.dibujo(), despues.dibujo());
+    for (const Cuadrado& c : {imagen, hora, cabeza, cabezal}) EXPECT_TRUE(cubierto(partes, c));
+    const float cambiado = (1157 - 343) * (603 - 114) + 23 * 15 + 7 * 290;
+    EXPECT_LT(area(partes), cambiado + 40'000);
+    EXPECT_TRUE(cambios(despues.dibujo(), despues.dibujo()).empty());
+}
+
+}  // namespace
+}  // namespace tovel::ui::interno

@@ -25,16 +25,16 @@ struct Parte {
 
 /// Each stage's share of the whole, as it goes on takes of half a minute to ten minutes with the
 /// model at hand: the first hearing takes nearly all of it, hearing again what it left a little,
-/// reading the file, putting the words on the voice and finding the proposals next to nothing. A
-/// download that has to run takes longer than all the rest.
+/// reading the file a little less, putting the words on the voice and finding the proposals a
+/// tenth of a second on ten minutes. A download that has to run takes longer than all the rest.
 constexpr std::array<Parte, 7> partes{{
     {"silencios", .01f},
     {"descarga", .1f, true},
     {"lectura", .01f},
     {"transcripcion", .84f},
     {"repaso", .04f, true},
-    {"colocacion", .01f},
-    {"propuestas", .01f},
+    {"colocacion", .003f},
+    {"propuestas", .003f},
 }};
 
 constexpr size_t parte_de_la_escucha = 3;

@@ -657,7 +657,7 @@ TEST(Transcribir, EachStageOfTheHearingMovesTheBarAndNoneKeepsAShareItMayNotUse)
         otra.transcripcion(Etapa::Transcripcion, .5f);
         EXPECT_FLOAT_EQ(bar(), sola.back());
         progreso.transcripcion(Etapa::Transcripcion, 1);
-        EXPECT_GT(bar(), .97) << "what is left once the first hearing ends";
+        EXPECT_GT(bar(), .99) << "what is left once the first hearing ends";
         if (repasa) {
             float repasado = bar();
             for (const float fraccion : {0.0f, .25f, .5f, 1.0f}) {

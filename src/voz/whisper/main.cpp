@@ -157,10 +157,11 @@ private:
     }
 
     /// How far a pass that should take `esperado` seconds is after `pasado`: as the clock goes
-    /// up to four fifths of it, then ever slower towards the whole.
+    /// up to four fifths of it, then ever slower towards the whole, still moving when the pass
+    /// takes several times as long as the last one did on a machine whose load has grown.
     static double supuesto(double pasado, double esperado) {
         const double parte = pasado / std::max(esperado, 1e-3);
-        return parte < .8 ? parte : 1 - .2 * std::exp(-(parte - .8) / .2);
+        return parte < .8 ? parte : 1 - .2 / (1 + (parte - .8) / .2);
     }
 
     void empezar_pasada(double desde) {

@@ -39,6 +39,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <dlfcn.h>
@@ -83,17 +84,20 @@ std::vector<float> leer_muestras() {
 
 /// How far the whole run is, and which stage of it runs. Loading the model counts as a small
 /// part, told as its file is read. Each half minute of sound costs one pass of the encoder, which
-/// says nothing while it runs, and then its decoding, whose timestamps tell how far into that half
-/// minute it is; detecting the language costs one more pass of the encoder. A pass is told by the
-/// clock against how long the last one took, or against `pasada_supuesta` before any has ended,
-/// slowing as it goes past that so that it never stands still. It only goes forwards.
+/// says nothing while it runs and costs as much however little sound is left, and then its
+/// decoding, which costs as much as the sound it decodes and whose timestamps tell how far into
+/// the half minute it is; detecting the language costs one more pass of the encoder. A pass is
+/// told by the clock against how long the last one took, or against `pasada_supuesta` before any
+/// has ended, slowing as it goes past that so that it never stands still. As each pass begins, the
+/// passes still to come are counted again by how far the passes so far went on, and share what is
+/// left of the whole. It only goes forwards.
 class Avance {
 public:
     Avance(size_t muestras, bool detecta, double pasada_supuesta)
         : audio_(static_cast<double>(muestras) / WHISPER_SAMPLE_RATE),
-          ventanas_(std::max(1.0, std::ceil(audio_ / ventana))),
           deteccion_(detecta ? .5 : 0),
           pasada_(pasada_supuesta),
+          todo_(carga + deteccion_ + pesos_desde(0, ventana)),
           reloj_([this](const std::stop_token& parar) { contar(parar); }) {}
     Avance(const Avance&) = delete;
     Avance& operator=(const Avance&) = delete;
@@ -127,9 +131,11 @@ public:
         if (etapa_ == Etapa::Idioma) pasada_ = segundos_desde(pasada_empezada_);
         empezar_pasada(0);
     }
-    /// Before each pass of the encoder, at the sound's second `desde`.
+    /// Before each pass of the encoder, at the sound's second `desde`. The first was begun by
+    /// `transcribiendo`, as the whole sound's spectrum is made before it.
     void codificando(double desde) {
         const std::lock_guard cerrojo(mutex_);
+        if (std::exchange(primera_pendiente_, false)) return;
         if (decodificando_) decodificacion_ = segundos_desde(decodificacion_empezada_);
         empezar_pasada(std::max(desde, inicio_));
     }
@@ -164,10 +170,29 @@ private:
         return parte < .8 ? parte : 1 - .2 / (1 + (parte - .8) / .2);
     }
 
+    /// What a pass costs that decodes `sonido` seconds: half for its encoding, whatever the sound.
+    static double peso(double sonido) {
+        return .5 + .5 * std::clamp(sonido, 0.0, ventana) / ventana;
+    }
+
+    /// What the passes from the second `desde` to the end cost, as each goes `avance` seconds on.
+    double pesos_desde(double desde, double avance) const {
+        const double queda = std::max(audio_ - desde, .01);
+        const double pasadas = std::max(1.0, std::ceil(queda / avance));
+        return (pasadas - 1) * peso(avance) + peso(queda - (pasadas - 1) * avance);
+    }
+
     void empezar_pasada(double desde) {
         cargado_ = 1;
         etapa_ = Etapa::Transcripcion;
+        primera_pendiente_ = pasadas_ == 0;
+        ++pasadas_;
+        const double avance =
+            pasadas_ > 1 ? std::clamp(desde / (pasadas_ - 1), 1.0, ventana) : ventana;
+        base_ = dicha_del_todo_;
         inicio_ = desde;
+        de_la_pasada_ = peso(std::min(avance, audio_ - desde));
+        por_delante_ = pesos_desde(desde, avance);
         pasada_empezada_ = Reloj::now();
         decodificando_ = false;
         decodificado_ = 0;
@@ -176,10 +201,9 @@ private:
 
     /// From 0 to 1.
     double fraccion() const {
-        const double todo = carga + deteccion_ + ventanas_;
-        if (etapa_ == Etapa::Carga) return carga * cargado_ / todo;
+        if (etapa_ == Etapa::Carga) return carga * cargado_ / todo_;
         const double pasada = supuesto(segundos_desde(pasada_empezada_), pasada_);
-        if (etapa_ == Etapa::Idioma) return (carga + deteccion_ * pasada) / todo;
+        if (etapa_ == Etapa::Idioma) return (carga + deteccion_ * pasada) / todo_;
         const double tramo = std::clamp(std::min(ventana, audio_ - inicio_), .01, ventana);
         const double codificado = decodificando_ ? 1 : pasada;
         // The decoder's timestamps reach the half minute's end before it has done with it: the
@@ -189,9 +213,8 @@ private:
                                       supuesto(segundos_desde(decodificacion_empezada_),
                                                decodificacion_ > 0 ? decodificacion_ : pasada_))
                            : 0;
-        const double en_tramo = (codificado + decodificado) / 2;
-        const double sonido = std::min((inicio_ + en_tramo * tramo) / std::max(audio_, .01), 1.0);
-        return (carga + deteccion_ + sonido * ventanas_) / todo;
+        const double hecho = .5 * codificado + (de_la_pasada_ - .5) * decodificado;
+        return base_ + (1 - base_) * std::min(hecho / por_delante_, 1.0);
     }
 
     void decir() {
@@ -200,7 +223,8 @@ private:
             dicha_ = etapa_;
             std::printf("etapa %s\n", nombres[static_cast<size_t>(etapa_)]);
         }
-        const int decimas = static_cast<int>(fraccion() * 1000);
+        dicha_del_todo_ = std::max(dicha_del_todo_, fraccion());
+        const int decimas = static_cast<int>(dicha_del_todo_ * 1000);
         if (decimas > dicho_) {
             dicho_ = decimas;
             std::printf("progreso %d.%d\n", decimas / 10, decimas % 10);  // In any locale.
@@ -218,7 +242,6 @@ private:
     }
 
     const double audio_;
-    const double ventanas_;
     const double deteccion_;
     std::mutex mutex_;
     std::condition_variable_any despertar_;
@@ -226,7 +249,14 @@ private:
     std::optional<Etapa> dicha_;
     double cargado_ = 0;
     Reloj::time_point pasada_empezada_ = Reloj::now();
-    double pasada_;  ///< How long a pass of the encoder takes, as last measured or supposed.
+    double pasada_;      ///< How long a pass of the encoder takes, as last measured or supposed.
+    const double todo_;  ///< What the whole run costs, as the first pass begins to count it.
+    int pasadas_ = 0;
+    bool primera_pendiente_ = false;
+    double dicha_del_todo_ = 0;
+    double base_ = 0;          ///< What had been said when this pass began,
+    double de_la_pasada_ = 1;  ///< and what it costs,
+    double por_delante_ = 1;   ///< with those after it.
     double inicio_ = 0;
     bool decodificando_ = false;
     Reloj::time_point decodificacion_empezada_ = pasada_empezada_;

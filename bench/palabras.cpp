@@ -82,7 +82,7 @@ std::string oir(std::span<const float> muestras, const std::string& idioma,
 proyecto::Transcripcion oir_toda(std::span<const float> muestras, const voz::Silencios& voz,
                                  const std::optional<Ruta>& guardado, const std::string& nombre) {
     const voz::Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
-                                   const voz::Progreso&) {
+                                   const voz::ProgresoEtapa&) {
         std::optional<Ruta> en;
         // Stretches heard together are laid in samples of their own: those are named by what
         // they hold, since no place in the take is theirs.

@@ -113,8 +113,8 @@ Resultado<std::vector<Transcripcion>> oir_a_la_vez(std::span<const std::span<con
     // On the caller's thread, each run's progress is told as it comes; the others' only add to it.
     const auto correr = [&](bool en_el_propio) {
         while (const auto corrida = corridas.tomar()) {
-            const Progreso suyo = [&, n = *corrida](uint64_t hecho, uint64_t total) {
-                corridas.avanzar(n, base::fraccion(hecho, total));
+            const ProgresoEtapa suyo = [&, n = *corrida](Etapa, float fraccion) {
+                corridas.avanzar(n, fraccion);
                 if (en_el_propio) decir(corridas.del_todo());
             };
             if (en_el_propio) {

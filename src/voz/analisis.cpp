@@ -20,25 +20,45 @@ bool es_de_otro_audio(const Transcripcion& transcripcion, const Ruta& audio) {
 struct Parte {
     std::string_view etapa;
     float del_todo;
+    bool a_veces = false;  ///< Runs only on some takes: it has no share until it begins.
 };
 
 /// Each stage's share of the whole, as it goes on takes of half a minute to ten minutes with the
 /// model at hand: the first hearing takes nearly all of it, hearing again what it left a little,
-/// reading the file, putting the words on the voice and finding the proposals next to nothing. A
-/// download that has to run takes longer than all the rest.
-constexpr std::array<Parte, etapas_de_transcripcion + 2> partes{{
+/// reading the file a little less, putting the words on the voice and finding the proposals a
+/// tenth of a second on ten minutes. A download that has to run takes longer than all the rest.
+constexpr std::array<Parte, 7> partes{{
     {"silencios", .01f},
-    {"descarga", .1f},
+    {"descarga", .1f, true},
     {"lectura", .01f},
     {"transcripcion", .84f},
-    {"repaso", .04f},
-    {"colocacion", .01f},
-    {"propuestas", .01f},
+    {"repaso", .04f, true},
+    {"colocacion", .003f},
+    {"propuestas", .003f},
 }};
 
-float suma(size_t desde, size_t hasta) {
-    float total = 0;
-    for (size_t i = desde; i < hasta; ++i) total += partes[i].del_todo;
+constexpr size_t parte_de_la_escucha = 3;
+
+/// Where a stage of the transcription lies among the parts: the three of the first hearing tell
+/// how far that whole hearing is, so they share its part.
+size_t parte_de(Etapa etapa) {
+    switch (etapa) {
+        case Etapa::Descarga: return 1;
+        case Etapa::Lectura: return 2;
+        case Etapa::Carga:
+        case Etapa::Idioma:
+        case Etapa::Transcripcion: return parte_de_la_escucha;
+        case Etapa::Repaso: return 4;
+        case Etapa::Colocacion: return 5;
+    }
+    return parte_de_la_escucha;
+}
+
+/// The shares of `parte` and of those after it that always run.
+float por_delante(size_t parte) {
+    float total = partes[parte].del_todo;
+    for (size_t i = parte + 1; i < partes.size(); ++i)
+        if (!partes[i].a_veces) total += partes[i].del_todo;
     return total;
 }
 
@@ -49,38 +69,32 @@ ProgresoAnalisis progreso_del_todo(
     struct Estado {
         std::function<void(std::string_view, float)> informar;
         float dicho = 0;
-        size_t parte = 0;    ///< The last to report,
-        float de_parte = 0;  ///< and the most it did of itself.
-        size_t desde = 0;    ///< The stages from here on share what is left above `base`.
-        float base = 0;
+        size_t parte = partes.size();  ///< The last to report; none at first.
+        float base = 0;                ///< What was said when it began.
     };
     const auto estado = std::make_shared<Estado>(std::move(informar));
-    const auto en = [estado](size_t parte, float fraccion) {
-        fraccion = std::clamp(fraccion, 0.0f, 1.0f);
+    // Each part, as it begins, shares what is left of the bar with those still to come that always
+    // run: one passed over, or begun and done with nothing (a model that was at hand), leaves its
+    // share to them, and one that runs only sometimes takes its share only once it runs.
+    const auto en = [estado](size_t parte, std::string_view etapa, float fraccion) {
         Estado& e = *estado;
-        // The stages passed over, and one that began and did nothing (a model that was at hand),
-        // give their share to those still to come.
-        if (parte > e.parte && (parte > e.parte + 1 || e.de_parte == 0)) {
-            e.desde = parte;
+        if (parte != e.parte) {
+            e.parte = parte;
             e.base = e.dicho;
         }
-        if (parte != e.parte) e.de_parte = 0;
-        e.parte = parte;
-        e.de_parte = std::max(e.de_parte, fraccion);
-        if (parte >= e.desde) {
-            const float hecho = suma(e.desde, parte) + partes[parte].del_todo * fraccion;
-            const float ahora = e.base + (1 - e.base) * hecho / suma(e.desde, partes.size());
-            e.dicho = std::max(e.dicho, std::min(ahora, 1.0f));
-        }
-        if (e.informar) e.informar(partes[parte].etapa, e.dicho);
+        const float hecho = partes[parte].del_todo * std::clamp(fraccion, 0.0f, 1.0f);
+        const float ahora = e.base + (1 - e.base) * hecho / por_delante(parte);
+        e.dicho = std::max(e.dicho, std::min(ahora, 1.0f));
+        if (e.informar) e.informar(etapa, e.dicho);
     };
-    return {
-        .silencios = [en](uint64_t hecho, uint64_t total) { en(0, base::fraccion(hecho, total)); },
-        .transcripcion = [en](Etapa etapa,
-                              float fraccion) { en(1 + static_cast<size_t>(etapa), fraccion); },
-        .propuestas = [en](
-                          uint64_t hecho,
-                          uint64_t total) { en(partes.size() - 1, base::fraccion(hecho, total)); }};
+    return {.silencios = [en](uint64_t hecho,
+                              uint64_t total) { en(0, "silencios", base::fraccion(hecho, total)); },
+            .transcripcion = [en](Etapa etapa,
+                                  float fraccion) { en(parte_de(etapa), nombre(etapa), fraccion); },
+            .propuestas =
+                [en](uint64_t hecho, uint64_t total) {
+                    en(partes.size() - 1, "propuestas", base::fraccion(hecho, total));
+                }};
 }
 
 Resultado<Silencios> silencios_de_archivo(const Ruta& audio, const ParametrosSilencios& parametros,

@@ -299,9 +299,15 @@ std::vector<proyecto::Tramo> palabras_sin_colocar(const Transcripcion& transcrip
 Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
                                   const std::string& idioma, const Oir& oir_tramo,
                                   const ProgresoEtapa& progreso, const Repaso& repaso) {
-    informar(progreso, Etapa::Transcripcion, 0.0f);
-    auto transcripcion =
-        INTENTAR(oir_tramo(muestras, idioma, como_paso(progreso, Etapa::Transcripcion)));
+    informar(progreso, Etapa::Carga, 0.0f);
+    // The stages of the first hearing follow on from one another: one that its run tells again
+    // out of order is told as the last one told.
+    Etapa primera = Etapa::Carga;
+    const ProgresoEtapa al_oir = [&](Etapa etapa, float fraccion) {
+        primera = std::clamp(std::max(primera, etapa), Etapa::Carga, Etapa::Transcripcion);
+        informar(progreso, primera, fraccion);
+    };
+    auto transcripcion = INTENTAR(oir_tramo(muestras, idioma, al_oir));
     // The recogniser may end a window at a pause and go on from the next window, leaving the
     // voice between unheard, or reach a window's end with words it places nowhere: that voice is
     // heard again on its own, and what that leaves too, as long as each try starts further on.

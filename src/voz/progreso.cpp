@@ -23,6 +23,8 @@ constexpr std::array<NombresDePaso, pasos_de_voz> pasos{{
 constexpr std::array<NombresDePaso, etapas_de_transcripcion> etapas{{
     {"descarga", "Descarga del modelo"},
     {"lectura", "Lectura a 16 kHz mono"},
+    {"carga", "Carga del modelo"},
+    {"idioma", "Detección del idioma"},
     {"transcripcion", "Transcripción"},
     {"repaso", "Segunda escucha de lo no oído"},
     {"colocacion", "Colocación de las palabras"},

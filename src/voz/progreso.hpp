@@ -20,12 +20,14 @@ std::string_view nombre(PasoVoz paso);
 
 /// The stages of a transcription, in the order they run: the model's download, reading the audio,
 /// the first hearing, hearing again what it left unheard or placed nowhere (only when there is
-/// any), and putting the words on the voice.
-enum class Etapa { Descarga, Lectura, Transcripcion, Repaso, Colocacion };
-inline constexpr int etapas_de_transcripcion = 5;
+/// any), and putting the words on the voice. The first hearing goes through three of them: the
+/// recogniser loads the model, finds the language on the first half minute unless it was given,
+/// and transcribes; each of the three tells how far that whole hearing is, not itself alone.
+enum class Etapa { Descarga, Lectura, Carga, Idioma, Transcripcion, Repaso, Colocacion };
+inline constexpr int etapas_de_transcripcion = 7;
 
-/// The stage's name ("descarga", "lectura", "transcripcion", "repaso", "colocacion"), which the
-/// editor's messages select on.
+/// The stage's name ("descarga", "lectura", "carga", "idioma", "transcripcion", "repaso",
+/// "colocacion"), which the editor's messages select on and the recogniser's worker writes.
 std::string_view nombre(Etapa etapa);
 
 std::string_view etiqueta(PasoVoz paso);

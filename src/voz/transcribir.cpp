@@ -47,7 +47,9 @@ std::string de_hex(std::string_view hex) {
 
 /// Builds the transcript from the lines of the worker, which whisper/main.cpp describes.
 struct Oyente {
-    const Progreso& progreso;
+    const ProgresoEtapa& progreso;
+    Etapa etapa = Etapa::Transcripcion;  ///< An older worker names none.
+    float hecho = 0;                     ///< Of the whole run.
     Transcripcion transcripcion;
     std::string error;
     std::vector<Token> tokens;
@@ -70,7 +72,13 @@ struct Oyente {
         if (campos.size() < 7) campos.resize(5);
         const auto numero = [&](size_t i) { return base::leer_real(campos[i]).value_or(0); };
         if (campos[0] == "progreso") {
-            informar(progreso, base::saturar<uint64_t>(std::clamp(numero(1), 0.0, 100.0)), 100);
+            hecho = static_cast<float>(std::clamp(numero(1), 0.0, 100.0) / 100);
+            informar(progreso, etapa, hecho);
+        } else if (campos[0] == "etapa") {
+            // Told as it begins, however soon it ends.
+            for (const Etapa suya : {Etapa::Carga, Etapa::Idioma, Etapa::Transcripcion})
+                if (campos[1] == nombre(suya)) etapa = suya;
+            informar(progreso, etapa, hecho);
         } else if (campos[0] == "idioma") {
             transcripcion.idioma = campos[1];
         } else if (campos[0] == "token") {
@@ -126,7 +134,7 @@ namespace {
 /// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
 Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
                              std::span<const float> muestras, unsigned hilos,
-                             const std::string& idioma, const Progreso& progreso,
+                             const std::string& idioma, const ProgresoEtapa& progreso,
                              std::stop_token parar) {
     const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
     Oyente oyente{.progreso = progreso, .transcripcion = {.idioma = idioma}};
@@ -149,7 +157,7 @@ Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
 }  // namespace
 
 Resultado<Transcripcion> leer_lo_oido(std::string_view salida) {
-    const Progreso sin_progreso;
+    const ProgresoEtapa sin_progreso;
     Oyente oyente{.progreso = sin_progreso};
     oyente.recibir(salida);
     if (!oyente.pendiente.empty()) oyente.leer(std::exchange(oyente.pendiente, {}));
@@ -167,7 +175,7 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     const unsigned hilos = opciones.hilos.value_or(hilos_por_defecto());
     const Ruta programa = INTENTAR(ruta_del_trabajador());
     const Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
-                              const Progreso& parte) {
+                              const ProgresoEtapa& parte) {
         return oir(programa, modelo, tramo, hilos, idioma, parte, parar);
     };
     // Two runs of hearing again share the processors out: one run's passes use them less well
@@ -176,7 +184,7 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     const unsigned a_la_vez = std::clamp(hilos / 2, 1u, 2u);
     const Oir oir_junto = [&, suyos = hilos / a_la_vez](std::span<const float> tramo,
                                                         const std::string& idioma,
-                                                        const Progreso& parte) {
+                                                        const ProgresoEtapa& parte) {
         return oir(programa, modelo, tramo, suyos, idioma, parte, parar);
     };
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});

@@ -56,9 +56,11 @@ std::vector<proyecto::Tramo> palabras_sin_colocar(const proyecto::Transcripcion&
                                                   double duracion);
 
 /// One run of the recogniser over `muestras` (mono, 16 kHz), in the language given or "auto":
-/// its language, segments and words, with times from the start of those samples.
+/// its language, segments and words, with times from the start of those samples. It tells
+/// `progreso` which stage of the run goes on (`Etapa::Carga`, `Etapa::Idioma` or
+/// `Etapa::Transcripcion`) and how far the whole run is.
 using Oir = std::function<Resultado<proyecto::Transcripcion>(
-    std::span<const float> muestras, const std::string& idioma, const Progreso& progreso)>;
+    std::span<const float> muestras, const std::string& idioma, const ProgresoEtapa& progreso)>;
 
 /// What the recogniser's worker writes of one run, read: its language, segments and words.
 Resultado<proyecto::Transcripcion> leer_lo_oido(std::string_view salida);
@@ -76,8 +78,8 @@ struct Repaso {
 /// each stretch of voice left unheard, as long as each try starts further on. The stretches of one
 /// round that fit one pass of the recogniser together are heard in one run, laid one after another
 /// with a known quiet between, and parted again; the runs of a round go on at once as `repaso`
-/// allows. It reports the first hearing as `Etapa::Transcripcion`, and then, when anything is
-/// heard again, `Etapa::Repaso`.
+/// allows. It reports the first hearing under the stages that its run tells, and then, when
+/// anything is heard again, `Etapa::Repaso`.
 Resultado<proyecto::Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
                                             const std::string& idioma, const Oir& oir,
                                             const ProgresoEtapa& progreso = {},

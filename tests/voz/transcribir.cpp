@@ -384,7 +384,7 @@ TEST(Transcribir, WordsPlacedNowhereGiveWayToWhatTheStretchHeardAgainPlaces) {
         SCOPED_TRACE(que);
         std::vector<std::tuple<double, double, std::string>> oidos;
         const Oir oir = [&](std::span<const float> tramo, const std::string& idioma,
-                            const Progreso&) -> Resultado<Transcripcion> {
+                            const ProgresoEtapa&) -> Resultado<Transcripcion> {
             const auto segundos = [](size_t n) {
                 return static_cast<double>(n) / frecuencia_de_analisis;
             };
@@ -451,7 +451,7 @@ TEST(Transcribir, StretchesLeftUnheardAreHeardInOneRunAndPutBackWhereTheyLie) {
     std::vector<size_t> largos;
     bool juntas_bien = true;
     const Oir oir = [&](std::span<const float> tramo, const std::string&,
-                        const Progreso&) -> Resultado<Transcripcion> {
+                        const ProgresoEtapa&) -> Resultado<Transcripcion> {
         largos.push_back(tramo.size());
         if (largos.size() == 1) return primera;
         if (largos.size() > 2) return Transcripcion{};
@@ -483,7 +483,7 @@ TEST(Transcribir, StretchesLeftUnheardAreHeardInOneRunAndPutBackWhereTheyLie) {
     std::vector<std::string> textos;
     for (const auto& segmento : oida.segmentos) textos.push_back(segmento.texto);
     EXPECT_THAT(textos, ElementsAre("uno", "tres", "cuatro", "cinco", "dos", "seis"));
-    EXPECT_THAT(informes.etapas(), ElementsAre(Etapa::Transcripcion, Etapa::Repaso));
+    EXPECT_THAT(informes.etapas(), ElementsAre(Etapa::Carga, Etapa::Repaso));
     EXPECT_TRUE(std::ranges::is_sorted(informes.dichos));
     EXPECT_EQ(informes.dichos.back(), std::pair(Etapa::Repaso, 1.0f));
 }
@@ -500,7 +500,7 @@ TEST(Transcribir, StretchesThatDoNotFitOnePassTogetherAreHeardApart) {
     }
     std::vector<std::pair<double, double>> oidos;
     const Oir oir = [&](std::span<const float> tramo, const std::string&,
-                        const Progreso&) -> Resultado<Transcripcion> {
+                        const ProgresoEtapa&) -> Resultado<Transcripcion> {
         oidos.emplace_back(
             static_cast<double>(tramo.data() - muestras.data()) / frecuencia_de_analisis,
             static_cast<double>(tramo.size()) / frecuencia_de_analisis);
@@ -531,7 +531,7 @@ TEST(Transcribir, TheRunsOfARoundGoOnAtOnceAndEachIsPutBackWhereItLies) {
     };
     std::vector<double> primeras;
     const Oir oir = [&](std::span<const float> tramo, const std::string&,
-                        const Progreso&) -> Resultado<Transcripcion> {
+                        const ProgresoEtapa&) -> Resultado<Transcripcion> {
         primeras.push_back(desde_de(tramo));
         return primeras.size() == 1 ? primera : Transcripcion{};
     };
@@ -543,7 +543,7 @@ TEST(Transcribir, TheRunsOfARoundGoOnAtOnceAndEachIsPutBackWhereItLies) {
     bool oida_la_segunda = false;
     bool a_la_vez = true;
     const Oir oir_junto = [&](std::span<const float> tramo, const std::string&,
-                              const Progreso& progreso) -> Resultado<Transcripcion> {
+                              const ProgresoEtapa& progreso) -> Resultado<Transcripcion> {
         const double desde = desde_de(tramo);
         {
             std::unique_lock cerrojo(mutex);
@@ -555,7 +555,7 @@ TEST(Transcribir, TheRunsOfARoundGoOnAtOnceAndEachIsPutBackWhereItLies) {
             a_la_vez = a_la_vez && cambio.wait_for(cerrojo, std::chrono::seconds(20),
                                                    [&] { return empezadas == 2; });
         }
-        informar(progreso, 1, 2);
+        informar(progreso, Etapa::Transcripcion, 0.5f);
         // The later stretch is heard sooner.
         if (desde < 10) {
             std::unique_lock cerrojo(mutex);
@@ -599,13 +599,13 @@ TEST(Transcribir, AnAnalysisIsOneBarThatOnlyRisesUnderEachStagesName) {
         progreso.silencios(0, 10);
         progreso.silencios(10, 10);
         if (transcribe) {
-            // The model is at hand; the first hearing goes up, then the rest.
-            for (const Etapa etapa :
-                 {Etapa::Descarga, Etapa::Descarga, Etapa::Lectura, Etapa::Transcripcion,
-                  Etapa::Transcripcion, Etapa::Transcripcion, Etapa::Colocacion, Etapa::Colocacion})
-                progreso.transcripcion(etapa, etapa == Etapa::Transcripcion
-                                                  ? static_cast<float>(dichos.size() % 3) / 2
-                                                  : 1.0f);
+            // The model is at hand; the first hearing loads the model, finds the language and
+            // goes up, then the rest.
+            const std::pair<Etapa, float> etapas[] = {
+                {Etapa::Descarga, 0},        {Etapa::Descarga, 1},      {Etapa::Lectura, 1},
+                {Etapa::Carga, 0},           {Etapa::Carga, .02f},      {Etapa::Idioma, .1f},
+                {Etapa::Transcripcion, .2f}, {Etapa::Transcripcion, 1}, {Etapa::Colocacion, 1}};
+            for (const auto& [etapa, fraccion] : etapas) progreso.transcripcion(etapa, fraccion);
             // A model that could not be loaded is fetched again: the bar does not go back.
             progreso.transcripcion(Etapa::Descarga, 0.5f);
         }
@@ -622,8 +622,9 @@ TEST(Transcribir, AnAnalysisIsOneBarThatOnlyRisesUnderEachStagesName) {
         EXPECT_EQ(fracciones.back(), 1);
         EXPECT_LT(fracciones[fracciones.size() - 2], 1) << "whole before the proposals are";
         if (transcribe)
-            EXPECT_THAT(etapas, ElementsAre("silencios", "descarga", "lectura", "transcripcion",
-                                            "colocacion", "descarga", "propuestas"));
+            EXPECT_THAT(etapas,
+                        ElementsAre("silencios", "descarga", "lectura", "carga", "idioma",
+                                    "transcripcion", "colocacion", "descarga", "propuestas"));
         else
             EXPECT_THAT(etapas, ElementsAre("silencios", "propuestas"));
     }
@@ -670,6 +671,64 @@ TEST(Transcribir, TheStagesThatDoNotRunLeaveTheirShareToThoseThatDo) {
     EXPECT_EQ(dichos.back().second, 1);
 }
 
+/// The first hearing's three stages tell how far that whole hearing is, and share its part of the
+/// bar: the bar stands where it would had the hearing been told under one name. Hearing again,
+/// which runs on some takes only, keeps no share in reserve: where it does not run, the end of
+/// the first hearing leaves only what placing the words and finding the proposals take, rather
+/// than a jump at the end; where it runs, it moves the bar on from there.
+TEST(Transcribir, EachStageOfTheHearingMovesTheBarAndNoneKeepsAShareItMayNotUse) {
+    struct Caso {
+        const char* que;
+        std::vector<std::pair<Etapa, float>> escucha;
+        bool repasa;
+    };
+    const Caso casos[] = {
+        {"the language is found", {{Etapa::Carga, .01f}, {Etapa::Idioma, .2f}}, false},
+        {"the language is given", {{Etapa::Carga, .01f}}, false},
+        {"stretches are heard again", {{Etapa::Carga, .01f}, {Etapa::Idioma, .2f}}, true},
+    };
+    for (const auto& [que, escucha, repasa] : casos) {
+        SCOPED_TRACE(que);
+        std::vector<std::pair<std::string, float>> dichos;
+        const auto bar = [&] { return dichos.back().second; };
+        const auto progreso = progreso_del_todo(
+            [&](std::string_view etapa, float del_todo) { dichos.emplace_back(etapa, del_todo); });
+        progreso.silencios(1, 1);
+        progreso.transcripcion(Etapa::Descarga, 0);
+        progreso.transcripcion(Etapa::Lectura, 1);
+        const float antes = bar();
+        for (const auto& [etapa, fraccion] : escucha) {
+            progreso.transcripcion(etapa, fraccion);
+            EXPECT_EQ(dichos.back().first, nombre(etapa));
+            EXPECT_GT(bar(), antes) << nombre(etapa);
+        }
+        progreso.transcripcion(Etapa::Transcripcion, .5f);
+        // The same take told as one stage from the start of the hearing.
+        std::vector<float> sola;
+        const auto otra = progreso_del_todo([&](std::string_view, float f) { sola.push_back(f); });
+        otra.silencios(1, 1);
+        otra.transcripcion(Etapa::Descarga, 0);
+        otra.transcripcion(Etapa::Lectura, 1);
+        otra.transcripcion(Etapa::Transcripcion, .5f);
+        EXPECT_FLOAT_EQ(bar(), sola.back());
+        progreso.transcripcion(Etapa::Transcripcion, 1);
+        EXPECT_GT(bar(), .99) << "what is left once the first hearing ends";
+        if (repasa) {
+            float repasado = bar();
+            for (const float fraccion : {0.0f, .25f, .5f, 1.0f}) {
+                progreso.transcripcion(Etapa::Repaso, fraccion);
+                if (fraccion > 0) {
+                    EXPECT_GT(bar(), std::exchange(repasado, bar()));
+                }
+            }
+        }
+        progreso.transcripcion(Etapa::Colocacion, 1);
+        EXPECT_LT(bar(), 1);
+        progreso.propuestas(1, 1);
+        EXPECT_EQ(bar(), 1);
+    }
+}
+
 TEST(Transcribir, TheWorkerRunsARealModel) {
     const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
     const auto hecha = bien(
@@ -707,6 +766,28 @@ TEST(Transcribir, ItsProgressGoesUpWithinEachHalfMinuteAsTheRecogniserGoes) {
     EXPECT_GE(colocando, 8) << testing::PrintToString(informes.dichos);
 }
 
+/// The run names each stage as it begins: it loads the model, telling how much of it is read,
+/// finds the language unless it was given, and transcribes.
+TEST(Transcribir, TheRecogniserNamesEachStageOfItsRunAndTellsTheModelsLoadAsItGoes) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    const std::pair<std::optional<std::string>, std::vector<Etapa>> casos[] = {
+        {std::nullopt, {Etapa::Carga, Etapa::Idioma, Etapa::Transcripcion, Etapa::Colocacion}},
+        {"es", {Etapa::Carga, Etapa::Transcripcion, Etapa::Colocacion}},
+    };
+    for (const auto& [idioma, etapas] : casos) {
+        SCOPED_TRACE(idioma.value_or("auto"));
+        Informes informes;
+        bien(transcribir(modelo, apoyo::seno(300, 2, 0.3f, 16000, 1),
+                         {.hilos = 1, .idioma = idioma}, informes.progreso()));
+        EXPECT_EQ(informes.etapas(), etapas) << testing::PrintToString(informes.dichos);
+        EXPECT_TRUE(std::ranges::is_sorted(informes.dichos));
+        const auto cargando = std::ranges::count_if(informes.dichos, [](const auto& dicho) {
+            return dicho.first == Etapa::Carga && dicho.second > 0;
+        });
+        EXPECT_GE(cargando, 3) << testing::PrintToString(informes.dichos);
+    }
+}
+
 /// This model's first hearing of a tone, a pause and a longer tone leaves voice unheard, which is
 /// heard again: each stage is told as it runs, and a stop asked for once the last is done must
 /// find nothing left to stop.
@@ -730,8 +811,8 @@ TEST(Transcribir, ItSaysItIsDoneOnlyOnceTheVoiceLeftUnheardIsHeardToo) {
     ASSERT_TRUE(hecha) << hecha.error() << testing::PrintToString(informes.dichos);
     EXPECT_TRUE(std::ranges::is_sorted(informes.dichos)) << testing::PrintToString(informes.dichos);
     EXPECT_THAT(informes.etapas(),
-                ElementsAre(Etapa::Transcripcion, Etapa::Repaso, Etapa::Colocacion));
-    for (const Etapa etapa : informes.etapas())
+                ElementsAre(Etapa::Carga, Etapa::Transcripcion, Etapa::Repaso, Etapa::Colocacion));
+    for (const Etapa etapa : {Etapa::Transcripcion, Etapa::Repaso, Etapa::Colocacion})
         EXPECT_EQ(std::ranges::count(informes.dichos, std::pair(etapa, 1.0f)), 1);
 }
 

@@ -9,7 +9,9 @@
 //
 // It answers in lines. Times are centiseconds, and texts are hexadecimal bytes:
 //
-//     progreso PERCENT                 as it goes, at least every fifth of a second
+//     etapa carga|idioma|transcripcion  as each stage of the run begins
+//     progreso PERCENT                 of the whole run, as it goes, at least every fifth of a
+//                                      second once the model is loaded
 //     idioma CODE
 //     token T0 T1 PROBABILITY TEXT D0 D1
 //     segmento T0 T1 TEXT              after its tokens
@@ -33,9 +35,11 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <dlfcn.h>
@@ -78,16 +82,22 @@ std::vector<float> leer_muestras() {
     return muestras;
 }
 
-/// How far the transcription is. Each half minute of sound costs one pass of the encoder, which
-/// says nothing while it runs, and then its decoding, whose timestamps tell how far into that half
-/// minute it is; detecting the language costs one more pass. All passes take about as long, so the
-/// first one measured tells how far the next ones are. It only goes forwards.
+/// How far the whole run is, and which stage of it runs. Loading the model counts as a small
+/// part, told as its file is read. Each half minute of sound costs one pass of the encoder, which
+/// says nothing while it runs and costs as much however little sound is left, and then its
+/// decoding, which costs as much as the sound it decodes and whose timestamps tell how far into
+/// the half minute it is; detecting the language costs one more pass of the encoder. A pass is
+/// told by the clock against how long the last one took, or against `pasada_supuesta` before any
+/// has ended, slowing as it goes past that so that it never stands still. As each pass begins, the
+/// passes still to come are counted again by how far the passes so far went on, and share what is
+/// left of the whole. It only goes forwards.
 class Avance {
 public:
-    Avance(size_t muestras, bool detecta)
+    Avance(size_t muestras, bool detecta, double pasada_supuesta)
         : audio_(static_cast<double>(muestras) / WHISPER_SAMPLE_RATE),
-          ventanas_(std::max(1.0, std::ceil(audio_ / ventana))),
           deteccion_(detecta ? .5 : 0),
+          pasada_(pasada_supuesta),
+          todo_(carga + deteccion_ + pesos_desde(0, ventana)),
           reloj_([this](const std::stop_token& parar) { contar(parar); }) {}
     Avance(const Avance&) = delete;
     Avance& operator=(const Avance&) = delete;
@@ -100,15 +110,33 @@ public:
         std::printf("progreso 100\n");
     }
 
-    void idioma_detectado() {
+    /// As the model's file is read.
+    void cargando(double fraccion) {
         const std::lock_guard cerrojo(mutex_);
-        pasada_ = segundos_desde(empezado_);
-        detectado_ = true;
+        cargado_ = std::max(cargado_, std::min(fraccion, 1.0));
+        decir();
+    }
+    /// Before the pass that finds the language.
+    void detectando() {
+        const std::lock_guard cerrojo(mutex_);
+        cargado_ = 1;
+        etapa_ = Etapa::Idioma;
+        pasada_empezada_ = Reloj::now();
+        decir();
+    }
+    /// Once the model is loaded and the language known: the pass that found it tells how long
+    /// the next ones take.
+    void transcribiendo() {
+        const std::lock_guard cerrojo(mutex_);
+        if (etapa_ == Etapa::Idioma) pasada_ = segundos_desde(pasada_empezada_);
         empezar_pasada(0);
     }
-    /// Before each pass of the encoder, at the sound's second `desde`.
+    /// Before each pass of the encoder, at the sound's second `desde`. The first was begun by
+    /// `transcribiendo`, as the whole sound's spectrum is made before it.
     void codificando(double desde) {
         const std::lock_guard cerrojo(mutex_);
+        if (std::exchange(primera_pendiente_, false)) return;
+        if (decodificando_) decodificacion_ = segundos_desde(decodificacion_empezada_);
         empezar_pasada(std::max(desde, inicio_));
     }
     /// While decoding, at `dentro` seconds into the half minute.
@@ -116,6 +144,7 @@ public:
         const std::lock_guard cerrojo(mutex_);
         if (!decodificando_) {
             pasada_ = segundos_desde(pasada_empezada_);
+            decodificacion_empezada_ = Reloj::now();
             decodificando_ = true;
         }
         decodificado_ = std::max(decodificado_, dentro);
@@ -123,15 +152,47 @@ public:
     }
 
 private:
+    enum class Etapa { Carga, Idioma, Transcripcion };
     static constexpr double ventana = 30;
+    /// What loading the model costs, in half minutes of sound heard.
+    static constexpr double carga = .05;
     using Reloj = std::chrono::steady_clock;
 
     static double segundos_desde(Reloj::time_point antes) {
         return std::chrono::duration<double>(Reloj::now() - antes).count();
     }
 
+    /// How far a pass that should take `esperado` seconds is after `pasado`: as the clock goes
+    /// up to four fifths of it, then ever slower towards the whole, still moving when the pass
+    /// takes several times as long as the last one did on a machine whose load has grown.
+    static double supuesto(double pasado, double esperado) {
+        const double parte = pasado / std::max(esperado, 1e-3);
+        return parte < .8 ? parte : 1 - .2 / (1 + (parte - .8) / .2);
+    }
+
+    /// What a pass costs that decodes `sonido` seconds: half for its encoding, whatever the sound.
+    static double peso(double sonido) {
+        return .5 + .5 * std::clamp(sonido, 0.0, ventana) / ventana;
+    }
+
+    /// What the passes from the second `desde` to the end cost, as each goes `avance` seconds on.
+    double pesos_desde(double desde, double avance) const {
+        const double queda = std::max(audio_ - desde, .01);
+        const double pasadas = std::max(1.0, std::ceil(queda / avance));
+        return (pasadas - 1) * peso(avance) + peso(queda - (pasadas - 1) * avance);
+    }
+
     void empezar_pasada(double desde) {
+        cargado_ = 1;
+        etapa_ = Etapa::Transcripcion;
+        primera_pendiente_ = pasadas_ == 0;
+        ++pasadas_;
+        const double avance =
+            pasadas_ > 1 ? std::clamp(desde / (pasadas_ - 1), 1.0, ventana) : ventana;
+        base_ = dicha_del_todo_;
         inicio_ = desde;
+        de_la_pasada_ = peso(std::min(avance, audio_ - desde));
+        por_delante_ = pesos_desde(desde, avance);
         pasada_empezada_ = Reloj::now();
         decodificando_ = false;
         decodificado_ = 0;
@@ -140,23 +201,35 @@ private:
 
     /// From 0 to 1.
     double fraccion() const {
-        if (!detectado_ && deteccion_ > 0) return 0;
+        if (etapa_ == Etapa::Carga) return carga * cargado_ / todo_;
+        const double pasada = supuesto(segundos_desde(pasada_empezada_), pasada_);
+        if (etapa_ == Etapa::Idioma) return (carga + deteccion_ * pasada) / todo_;
         const double tramo = std::clamp(std::min(ventana, audio_ - inicio_), .01, ventana);
-        double codificado = 1;
-        if (!decodificando_)
-            codificado =
-                pasada_ > 0 ? std::min(segundos_desde(pasada_empezada_) / pasada_, .95) : 0;
-        const double en_tramo = (codificado + std::min(decodificado_ / tramo, 1.0)) / 2;
-        const double sonido = std::min((inicio_ + en_tramo * tramo) / std::max(audio_, .01), 1.0);
-        return (deteccion_ + sonido * ventanas_) / (deteccion_ + ventanas_);
+        const double codificado = decodificando_ ? 1 : pasada;
+        // The decoder's timestamps reach the half minute's end before it has done with it: the
+        // clock, against the decoding before, tells the rest.
+        const double decodificado =
+            decodificando_ ? std::max(.9 * std::min(decodificado_ / tramo, 1.0),
+                                      supuesto(segundos_desde(decodificacion_empezada_),
+                                               decodificacion_ > 0 ? decodificacion_ : pasada_))
+                           : 0;
+        const double hecho = .5 * codificado + (de_la_pasada_ - .5) * decodificado;
+        return base_ + (1 - base_) * std::min(hecho / por_delante_, 1.0);
     }
 
     void decir() {
-        const int decimas = static_cast<int>(fraccion() * 1000);
-        if (decimas <= dicho_) return;
-        dicho_ = decimas;
-        std::printf("progreso %d.%d\n", decimas / 10, decimas % 10);  // In any locale.
-        if (std::fflush(stdout) != 0) std::_Exit(EXIT_FAILURE);       // Nobody is waiting any more.
+        if (etapa_ != dicha_) {
+            constexpr std::array<const char*, 3> nombres{"carga", "idioma", "transcripcion"};
+            dicha_ = etapa_;
+            std::printf("etapa %s\n", nombres[static_cast<size_t>(etapa_)]);
+        }
+        dicha_del_todo_ = std::max(dicha_del_todo_, fraccion());
+        const int decimas = static_cast<int>(dicha_del_todo_ * 1000);
+        if (decimas > dicho_) {
+            dicho_ = decimas;
+            std::printf("progreso %d.%d\n", decimas / 10, decimas % 10);  // In any locale.
+        }
+        if (std::fflush(stdout) != 0) std::_Exit(EXIT_FAILURE);  // Nobody is waiting any more.
     }
 
     void contar(const std::stop_token& parar) {
@@ -169,19 +242,64 @@ private:
     }
 
     const double audio_;
-    const double ventanas_;
     const double deteccion_;
     std::mutex mutex_;
     std::condition_variable_any despertar_;
-    Reloj::time_point empezado_ = Reloj::now();
-    Reloj::time_point pasada_empezada_ = empezado_;
-    double pasada_ = 0;  ///< How long a pass of the encoder takes, once one has been measured.
+    Etapa etapa_ = Etapa::Carga;
+    std::optional<Etapa> dicha_;
+    double cargado_ = 0;
+    Reloj::time_point pasada_empezada_ = Reloj::now();
+    double pasada_;      ///< How long a pass of the encoder takes, as last measured or supposed.
+    const double todo_;  ///< What the whole run costs, as the first pass begins to count it.
+    int pasadas_ = 0;
+    bool primera_pendiente_ = false;
+    double dicha_del_todo_ = 0;
+    double base_ = 0;          ///< What had been said when this pass began,
+    double de_la_pasada_ = 1;  ///< and what it costs,
+    double por_delante_ = 1;   ///< with those after it.
     double inicio_ = 0;
-    bool detectado_ = false;
     bool decodificando_ = false;
+    Reloj::time_point decodificacion_empezada_ = pasada_empezada_;
+    double decodificacion_ = 0;  ///< How long the last half minute's decoding took.
     double decodificado_ = 0;
     int dicho_ = -1;
     std::jthread reloj_;  ///< Last, so that it starts when the rest is ready.
+};
+
+/// What one pass of the encoder is supposed to take before one has been measured: about this
+/// long for the base model on four threads of a machine shared with other work, and as much
+/// longer as the model is larger or the threads fewer.
+double pasada_supuesta(double bytes_del_modelo, int hilos) {
+    constexpr double segundos_del_base = 6;
+    constexpr double bytes_del_base = 147'951'465;
+    return segundos_del_base * bytes_del_modelo / bytes_del_base * 4 / std::max(hilos, 1);
+}
+
+/// Reads the model's file for whisper.cpp, telling `avance` how much of it has been read.
+struct LecturaDelModelo {
+    std::FILE* archivo = nullptr;
+    double bytes = 1;
+    double leidos = 0;
+    Avance* avance = nullptr;
+
+    whisper_model_loader cargador() {
+        return {
+            .context = this,
+            .read =
+                [](void* datos, void* destino, size_t cuantos) {
+                    auto& lectura = *static_cast<LecturaDelModelo*>(datos);
+                    const size_t leidos = std::fread(destino, 1, cuantos, lectura.archivo);
+                    lectura.leidos += static_cast<double>(leidos);
+                    lectura.avance->cargando(lectura.leidos / lectura.bytes);
+                    return leidos;
+                },
+            .eof =
+                [](void* datos) {
+                    return std::feof(static_cast<LecturaDelModelo*>(datos)->archivo) != 0;
+                },
+            .close = [](void*) {},
+        };
+    }
 };
 
 whisper_full_params ajustes(int hilos, const char* idioma) {
@@ -288,6 +406,19 @@ void escribir_segmento(whisper_context* contexto, int segmento, bool alineados) 
 
 int transcribir(const char* modelo, whisper_full_params parametros, const char* pista) {
     const std::vector<float> muestras = leer_muestras();
+    // The program that starts this one looks for these words.
+    constexpr const char* ilegible = "no se pudo cargar el modelo";
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> archivo(std::fopen(modelo, "rb"),
+                                                                     std::fclose);
+    if (!archivo) return fallar(ilegible);
+    LecturaDelModelo lectura{.archivo = archivo.get()};
+    if (std::fseek(archivo.get(), 0, SEEK_END) == 0) {
+        lectura.bytes = std::max(static_cast<double>(std::ftell(archivo.get())), 1.0);
+        std::rewind(archivo.get());
+    }
+    const bool detectar = std::strcmp(parametros.language, "auto") == 0;
+    Avance avance(muestras.size(), detectar, pasada_supuesta(lectura.bytes, parametros.n_threads));
+    lectura.avance = &avance;
     whisper_log_set(anotar, nullptr);
     ggml_log_set(anotar, nullptr);
 #ifdef TOVEL_MOTORES_GGML
@@ -304,17 +435,16 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
     en_cpu.flash_attn = false;  // The alignment needs the attention weights.
     en_cpu.dtw_aheads_preset = cabezas_de(modelo);
     en_cpu.dtw_token_timestamps = en_cpu.dtw_aheads_preset != WHISPER_AHEADS_NONE;
+    whisper_model_loader cargador = lectura.cargador();
     const std::unique_ptr<whisper_context, decltype(&whisper_free)> contexto(
-        whisper_init_from_file_with_params(modelo, en_cpu), whisper_free);
-    // The program that starts this one looks for these words.
-    if (!contexto) return fallar("no se pudo cargar el modelo");
-    const bool detectar = std::strcmp(parametros.language, "auto") == 0;
-    Avance avance(muestras.size(), detectar);
+        whisper_init_with_params(&cargador, en_cpu), whisper_free);
+    if (!contexto) return fallar(ilegible);
     if (detectar) {
+        avance.detectando();
         const char* detectado = detectar_idioma(contexto.get(), muestras, parametros.n_threads);
         if (detectado) parametros.language = detectado;
-        avance.idioma_detectado();
     }
+    avance.transcribiendo();
     seguir(parametros, avance);
     if (*pista && std::strcmp(parametros.language, "es") == 0) parametros.initial_prompt = pista;
     if (whisper_full(contexto.get(), parametros, muestras.data(),

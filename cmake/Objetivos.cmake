@@ -171,10 +171,11 @@ function(tovel_ejecutable_auxiliar nombre carpeta precompilado)
 endfunction()
 
 # tovel_pruebas(<name> USA <libraries>... [PROGRAMAS <programs it runs>...] [SIN <sub-folders>...]
-#               [LIMITE <seconds>]) builds pruebas/pruebas_<name>; each test runs in a process of
-# its own, and is ended after LIMITE seconds, 900 unless given.
+#               [LIMITE <seconds>] [COSTES <pattern> <seconds>...]) builds pruebas/pruebas_<name>;
+# each test runs in a process of its own, and is ended after LIMITE seconds, 900 unless given.
+# COSTES gives the tests whose names match a pattern the seconds they take on two cores.
 function(tovel_pruebas nombre)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE" "USA;PROGRAMAS;SIN")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE" "USA;PROGRAMAS;SIN;COSTES")
     if(NOT arg_LIMITE)
         set(arg_LIMITE 900)
     endif()
@@ -188,6 +189,31 @@ function(tovel_pruebas nombre)
     endif()
     gtest_discover_tests(pruebas_${nombre} TEST_PREFIX ${nombre}. DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${arg_LIMITE})
+    if(arg_COSTES)
+        tovel_costes(pruebas_${nombre} ${arg_COSTES})
+    endif()
+endfunction()
+
+# tovel_costes(<test program> <pattern> <seconds>...): ctest starts the tests that cost most first,
+# and with no times of its own from an earlier run, as in a fresh clone, it would start them in the
+# order they are declared; a long test started last would then end long after the rest. The tests
+# are only known once ctest lists them, so a script that it reads after that listing gives each
+# test the seconds of the first pattern its whole name matches.
+function(tovel_costes programa)
+    set(reglas "")
+    set(pares ${ARGN})
+    while(pares)
+        list(POP_FRONT pares patron segundos)
+        if(NOT segundos MATCHES "^[0-9]+$")
+            message(FATAL_ERROR "${programa}: COSTES takes a pattern and whole seconds, not \"${segundos}\"")
+        endif()
+        string(APPEND reglas "    elseif(prueba MATCHES [==[^(${patron})$]==])\n"
+                             "        set_tests_properties(\"\${prueba}\" PROPERTIES COST ${segundos})\n")
+    endwhile()
+    string(REGEX REPLACE "^    else" "    " reglas "${reglas}")
+    set(guion "${CMAKE_CURRENT_BINARY_DIR}/${programa}_costes.cmake")
+    file(WRITE "${guion}" "foreach(prueba IN LISTS ${programa}_TESTS)\n${reglas}    endif()\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${guion}")
 endfunction()
 
 # Reads the first line of a one-file program: "// usa: <libraries>[; programas: <programs>]".

@@ -1,5 +1,6 @@
 #include "i18n/i18n.hpp"
 
+#include <array>
 #include <cstdio>
 #include <mutex>
 #include <shared_mutex>
@@ -16,8 +17,11 @@ namespace {
 
 using fluent::Catalogo;
 
-Catalogo integrado(const std::string& codigo) {
-    Catalogo catalogo(codigo);
+/// The languages built in, Spanish first, since a text missing elsewhere is taken from it.
+constexpr std::array integrados{"es", "en"};
+
+void leer_integrado(Catalogo& catalogo) {
+    const std::string& codigo = catalogo.codigo();
     for (const base::Recurso& area : recursos_mensajes()) {
         if (!area.nombre.starts_with(codigo + '/')) continue;
         for (const std::string& problema :
@@ -25,32 +29,56 @@ Catalogo integrado(const std::string& codigo) {
             fmt::print(stderr, "tovel-i18n: {}.ftl: {} ({})\n", codigo, problema, area.nombre);
         }
     }
-    return catalogo;
 }
 
 struct Textos {
     std::shared_mutex mutex;
-    std::vector<Catalogo> lista;  ///< Spanish, English, then the person's own. Never shrinks.
+    /// The built-in languages, then the person's own. Never shrinks. Reach one through `catalogo`.
+    std::vector<Catalogo> lista;
+    /// A built-in language is read on its first use: every command is a start of a program, and
+    /// most of a start went on reading both languages' messages when one was shown.
+    std::array<std::once_flag, integrados.size()> leidos;
     size_t actual = 0;
-    std::string separador;
+    /// The decimal separator of the language chosen. Until one is, Spanish's, found on first use,
+    /// so that a program that chooses English never reads Spanish for it.
+    std::optional<std::string> separador_elegido;
+    std::once_flag separador_leido;
+    std::string separador_inicial;
 
     Textos() {
-        lista.push_back(integrado("es"));
-        lista.push_back(integrado("en"));
-        elegir(0);
+        for (const char* codigo : integrados) lista.emplace_back(codigo);
+    }
+
+    /// Under the mutex, shared or not: a shared holder may be the one that reads it.
+    Catalogo& catalogo(size_t indice) {
+        if (indice < integrados.size())
+            std::call_once(leidos[indice], [&] { leer_integrado(lista[indice]); });
+        return lista[indice];
     }
 
     std::optional<std::string> formatear(std::string_view clave,
-                                         std::span<const Argumento> argumentos = {}) const {
-        if (auto texto = lista[actual].formatear(clave, argumentos)) return texto;
-        return lista.front().formatear(clave, argumentos);
+                                         std::span<const Argumento> argumentos = {}) {
+        if (auto texto = catalogo(actual).formatear(clave, argumentos)) return texto;
+        return catalogo(0).formatear(clave, argumentos);
     }
 
+    std::string leer_separador() {
+        const std::string texto = formatear("formato-decimal").value_or("");
+        const std::string separador(base::primeros_caracteres(base::recortar(texto), 1));
+        return separador.empty() ? "." : separador;
+    }
+
+    /// Under the mutex held alone.
     void elegir(size_t indice) {
         actual = indice;
-        const std::string texto = formatear("formato-decimal").value_or("");
-        separador = base::primeros_caracteres(base::recortar(texto), 1);
-        if (separador.empty()) separador = ".";
+        separador_elegido = leer_separador();
+    }
+
+    /// Under the mutex, shared or not.
+    std::string_view separador() {
+        if (separador_elegido) return *separador_elegido;
+        std::call_once(separador_leido, [&] { separador_inicial = leer_separador(); });
+        return separador_inicial;
     }
 
     /// By the whole code, else by its language alone: "en_GB" finds "en".
@@ -69,7 +97,7 @@ struct Textos {
         const auto indice = buscar_idioma(codigo);
         auto problemas =
             indice && base::iguales_ascii(lista[*indice].codigo(), codigo)
-                ? lista[*indice].anadir(texto, Catalogo::Repetida::Sustituye)
+                ? catalogo(*indice).anadir(texto, Catalogo::Repetida::Sustituye)
                 : lista.emplace_back(codigo).anadir(texto, Catalogo::Repetida::SeRechaza);
         elegir(actual);
         return problemas;
@@ -146,7 +174,8 @@ std::string cambiar_idioma(std::string_view codigo) {
 std::vector<Idioma> idiomas() {
     const std::shared_lock cierre(textos().mutex);
     std::vector<Idioma> lista;
-    for (const Catalogo& catalogo : textos().lista) {
+    for (size_t i = 0; i < textos().lista.size(); ++i) {
+        const Catalogo& catalogo = textos().catalogo(i);
         const std::string& codigo = catalogo.codigo();
         lista.push_back({codigo, catalogo.formatear("idioma-nombre", {}).value_or(codigo)});
     }
@@ -168,7 +197,7 @@ std::string localizar_numero(std::string_view texto) {
     for (size_t i = 0; i < texto.size(); ++i) {
         const bool es_decimal = texto[i] == '.' && i > 0 && i + 1 < texto.size() &&
                                 base::es_digito(texto[i - 1]) && base::es_digito(texto[i + 1]);
-        salida += es_decimal ? std::string_view(textos().separador) : texto.substr(i, 1);
+        salida += es_decimal ? textos().separador() : texto.substr(i, 1);
     }
     return salida;
 }

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "e2e/oido.hpp"
 #include "e2e/terminal.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/procesos.hpp"
@@ -91,6 +93,9 @@ struct Caso {
     double error_maximo;
     /// Planted pieces that the trained model's words do not let the rules find.
     std::vector<std::string> no_se_oyen = {};
+    /// Where given, `voz transcribir` hears the take first, is judged so, and the clean-up reads
+    /// the transcript it saved: one hearing serves both. The other takes the clean-up hears itself.
+    std::optional<Oido> por_la_orden = std::nullopt;
 };
 
 /// Whether the clean-up's own list has the filler.
@@ -157,6 +162,12 @@ json::Valor propuestas_del_agente(const std::string& proyecto) {
 }
 
 TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
+    if (const auto& oido = GetParam().por_la_orden) {
+        const auto salida = en_json({"voz", "transcribir", "p/toma.wav"});
+        EXPECT_EQ(salida["idioma"].texto_o(), toma.idioma);
+        juzgar_oido(toma, bien(proyecto::Transcripcion::leer("p/toma.wav.transcripcion.json")),
+                    *oido);
+    }
     const auto propuestas = en_json({"voz", "limpiar", "--proyecto", proyecto})["propuestas"];
     const auto transcripcion = bien(proyecto::Transcripcion::leer("p/toma.wav.transcripcion.json"));
     EXPECT_EQ(transcripcion.idioma, toma.idioma);
@@ -278,8 +289,12 @@ TEST(LimpiarTomasRuidosas, ATakeAsRecordedWhoseNoiseHidesItsPausesSaysToProcessI
 
 INSTANTIATE_TEST_SUITE_P(
     , LimpiarTomas,
-    testing::Values(Caso{"en-intro", false, 0.08}, Caso{"en-intro", true, 0.08},
-                    Caso{"es-consejos", false, 0.42}, Caso{"es-consejos", true, 0.5},
+    testing::Values(Caso{"en-intro", false, 0.08, {}, Oido{0.05, 0}},
+                    // On the noisy English take the recogniser writes the filler as «and», with
+                    // the phrase before it.
+                    Caso{"en-intro", true, 0.08, {}, Oido{0.05, 1}},
+                    Caso{"es-consejos", false, 0.42, {}, Oido{0.39, 0}},
+                    Caso{"es-consejos", true, 0.5, {}, Oido{0.39, 0}},
                     Caso{"es-plantas", false, 0.25},
                     // Given up on what the recogniser writes, though the voice says it: «¿no?»
                     // follows «sencillo» by 0.1 s, but is written after «¿Es muy sencillo?»: a

@@ -408,6 +408,16 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
     const std::vector<float> muestras = leer_muestras();
     // The program that starts this one looks for these words.
     constexpr const char* ilegible = "no se pudo cargar el modelo";
+    whisper_log_set(anotar, nullptr);
+    ggml_log_set(anotar, nullptr);
+#ifdef TOVEL_MOTORES_GGML
+    // An installation has its own copy of them.
+    const char* motores = std::getenv("TOVEL_MOTORES_GGML");
+    ggml_backend_load_all_from_path(motores ? motores : TOVEL_MOTORES_GGML);
+#else
+    ggml_backend_load_all();
+#endif
+    primer_error.clear();
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> archivo(std::fopen(modelo, "rb"),
                                                                      std::fclose);
     if (!archivo) return fallar(ilegible);
@@ -419,16 +429,6 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
     const bool detectar = std::strcmp(parametros.language, "auto") == 0;
     Avance avance(muestras.size(), detectar, pasada_supuesta(lectura.bytes, parametros.n_threads));
     lectura.avance = &avance;
-    whisper_log_set(anotar, nullptr);
-    ggml_log_set(anotar, nullptr);
-#ifdef TOVEL_MOTORES_GGML
-    // An installation has its own copy of them.
-    const char* motores = std::getenv("TOVEL_MOTORES_GGML");
-    ggml_backend_load_all_from_path(motores ? motores : TOVEL_MOTORES_GGML);
-#else
-    ggml_backend_load_all();
-#endif
-    primer_error.clear();
 
     whisper_context_params en_cpu = whisper_context_default_params();
     en_cpu.use_gpu = false;

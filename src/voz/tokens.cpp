@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,36 @@ std::vector<std::string> comparables(std::span<const Palabra> palabras) {
         if (std::string forma = limpieza::normalizar(palabra.texto); !forma.empty())
             lista.push_back(std::move(forma));
     return lista;
+}
+
+/// `palabras`, a run placed by the decoder's times, kept from `suelo` on and ending by `techo`:
+/// where the words heard after the run start, and before it end. The words that run past `techo`
+/// are pressed before it, with those just before them as far back as gives each a short syllable;
+/// the words before those keep their place.
+void entre_los_oidos(std::span<Palabra> palabras, double suelo, double techo) {
+    constexpr double por_palabra = 0.05;
+    double hasta = -INFINITY;
+    size_t primera = palabras.size();
+    for (size_t i = 0; i < palabras.size(); ++i) {
+        hasta = std::max(hasta, palabras[i].t1);
+        if (primera == palabras.size() && palabras[i].t1 > techo) primera = i;
+    }
+    if (primera < palabras.size()) {
+        const double sitio = por_palabra * static_cast<double>(palabras.size() - primera);
+        const double desde = std::max(suelo, std::min(palabras[primera].t0, techo - sitio));
+        const double escala = hasta > desde ? std::max(0.0, techo - desde) / (hasta - desde) : 0;
+        const auto prensado = [&](double t) {
+            return t <= desde ? t : desde + (t - desde) * escala;
+        };
+        for (Palabra& palabra : palabras) {
+            palabra.t0 = prensado(palabra.t0);
+            palabra.t1 = prensado(palabra.t1);
+        }
+    }
+    for (Palabra& palabra : palabras) {
+        palabra.t0 = std::max(palabra.t0, suelo);
+        palabra.t1 = std::max(palabra.t1, palabra.t0);
+    }
 }
 
 }  // namespace
@@ -205,12 +236,37 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(
         }
     }
 
+    // Placed by the decoder, a run keeps off the words of the segments heard on either side of
+    // it: the decoder may have written it far from where it was said, and the alignment heard
+    // those words where they are.
+    std::vector<Palabra> puestas;
+    for (size_t i = 0; i < lugares.size(); ++i) {
+        puestas.push_back(lugares[i].decodificada);
+        puestas.back().t0 += corrimientos[i];
+        puestas.back().t1 += corrimientos[i];
+    }
+    for (size_t desde = 0, hasta = 0; desde < lugares.size(); desde = hasta) {
+        hasta = desde + 1;
+        if (!fallidas[desde]) continue;
+        while (hasta < lugares.size() && fallidas[hasta]) ++hasta;
+        size_t antes = desde, despues = hasta;
+        while (antes > 0 &&
+               (fallidas[antes - 1] || lugares[antes - 1].segmento == lugares[desde].segmento))
+            --antes;
+        while (despues < lugares.size() &&
+               (fallidas[despues] || lugares[despues].segmento == lugares[hasta - 1].segmento))
+            ++despues;
+        const double suelo = antes > 0 ? alineada(antes - 1).t1 : -INFINITY;
+        const double techo = despues < lugares.size() ? alineada(despues).t0 : INFINITY;
+        entre_los_oidos(std::span(puestas).subspan(desde, hasta - desde), suelo, techo);
+    }
+
     // The words around them keep to their own side.
     for (size_t i = 0; i < lugares.size(); ++i) {
         if (!fallidas[i]) continue;
         Palabra& palabra = alineada(i);
-        palabra.t0 = lugares[i].decodificada.t0 + corrimientos[i];
-        palabra.t1 = lugares[i].decodificada.t1 + corrimientos[i];
+        palabra.t0 = puestas[i].t0;
+        palabra.t1 = puestas[i].t1;
         if (i > 0) {
             Palabra& anterior = alineada(i - 1);
             palabra.t0 = std::max(palabra.t0, anterior.t0);

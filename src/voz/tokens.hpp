@@ -54,7 +54,9 @@ std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeToken
 /// alignment has carried a second or more from the decoder's times, take the decoder's own. A
 /// second or more between the two from the first word of a segment on is the decoder's drift
 /// instead: those words keep the alignment's times, and the collapsed ones take the decoder's
-/// moved by that drift.
+/// moved by that drift. Placed so, a run of words never starts before the segment heard before it
+/// ends, nor ends after the segment heard after it starts: the words that would are pressed
+/// before it.
 std::vector<std::vector<proyecto::Palabra>> palabras_de_segmentos(
     std::span<const SegmentoDeTokens> segmentos);
 

@@ -174,6 +174,49 @@ TEST(Tokens, WhereTheDecoderDriftsFromASegmentsStartACollapseTakesItsTimesMovedB
     EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(cerca));
 }
 
+/// «Turn it. Then check it again from the top.», where the decoder wrote the second phrase two
+/// seconds early, the alignment collapsed on its last five words, and the next segment heard the
+/// same phrase where it was said, from 5.2 s on. Moved by the drift, the collapsed words would
+/// run on to 8 s, over that heard phrase: they end where it starts, and the words before those
+/// that run past it keep the times the drift gives them.
+TEST(Tokens, ACollapseMovedByTheDriftEndsWhereTheNextSegmentHeardStarts) {
+    const SegmentoDeTokens segmentos[] = {
+        segmento(0, 2, {{" Turn", 0.1, 0.1}, {" it", 0.5, 0.5}, {".", 0.9, 0.9}}),
+        segmento(2, 6,
+                 {{" Then", 4, 2},
+                  {" check", 4.3, 2.3},
+                  {" it", 4.6, 2.6},
+                  {" again", 4.6, 2.9},
+                  {" from", 4.6, 3.2},
+                  {" the", 4.6, 3.5},
+                  {" top", 4.6, 3.8},
+                  {".", 4.6, 4.1}}),
+        segmento(6, 8,
+                 {{" Then", 5.2, 5.2},
+                  {" check", 5.5, 5.5},
+                  {" it", 5.8, 5.8},
+                  {" again", 6.1, 6.1},
+                  {" from", 6.4, 6.4},
+                  {" the", 6.7, 6.7},
+                  {" top", 7, 7},
+                  {".", 7.3, 7.3}})};
+    const auto palabras = palabras_de_segmentos(segmentos);
+    ASSERT_EQ(palabras.size(), 3U);
+    ASSERT_EQ(palabras[1].size(), 7U);
+    EXPECT_NEAR(palabras[1][2].t0, 4.6, 1e-9);
+    EXPECT_NEAR(palabras[1][3].t0, 4.9, 1e-9);
+    for (size_t i = 0; i < palabras[1].size(); ++i) {
+        SCOPED_TRACE(palabras[1][i].texto);
+        EXPECT_LE(palabras[1][i].t1, 5.2 + 1e-9);
+        if (i > 0) {
+            EXPECT_GE(palabras[1][i].t0, palabras[1][i - 1].t0);
+        }
+    }
+    // Each pressed word keeps a short syllable.
+    EXPECT_GE(palabras[1][6].t0, palabras[1][4].t0 + 0.08);
+    EXPECT_NEAR(palabras[2][0].t0, 5.2, 1e-9);
+}
+
 /// What the worker writes of one segment from `t0` to `t1`: a token for each word, with the
 /// alignment's times given and the decoder's a fifth of a second apart from `t0` on.
 std::string escrito(double t0, double t1,

@@ -23,6 +23,7 @@
 #include "apoyo/tomas.hpp"
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
+#include "cues.hpp"
 #include "medir.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
@@ -70,17 +71,9 @@ void juzgar_palabras(Limpieza& limpieza, const apoyo::Toma& toma,
         apoyo::desvio_de_palabras(toma.piezas, apoyo::oidas(transcripcion.palabras));
     limpieza.palabras = desvio.palabras;
     limpieza.fuera = desvio.fuera;
-    std::vector<voz::PalabraEnLinea> en_linea;
-    for (const auto& palabra : transcripcion.palabras) {
-        const std::string texto(base::recortar(palabra.texto));
-        if (!texto.empty()) en_linea.push_back({texto, "c", palabra.t0, palabra.t1});
-    }
-    const voz::LimitesFrase limites;
-    for (const auto& cue : voz::agrupar_tramos(en_linea, limites.max_palabras, limites.max_segundos,
-                                               limites.max_hueco)) {
-        ++limpieza.cues;
-        if (cue.hasta - cue.desde < 0.2 - 1e-9) ++limpieza.cortos;
-    }
+    const auto cues = medir::contar_cues(transcripcion);
+    limpieza.cues += cues.cues;
+    limpieza.cortos += cues.cortos;
 }
 
 /// The share of planted cuts found, in percent.

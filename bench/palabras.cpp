@@ -32,6 +32,7 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "cues.hpp"
 #include "medir.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/procesos.hpp"
@@ -127,19 +128,10 @@ struct Cifras {
 /// How much of a phrase the cuts of these kinds cover, counting what they share once.
 double cubierto(const apoyo::Pieza& pieza, std::span<const voz::Propuesta> propuestas,
                 std::initializer_list<voz::TipoPropuesta> tipos) {
-    std::vector<std::pair<double, double>> dentro;
-    for (const auto& una : propuestas) {
-        if (std::ranges::find(tipos, una.tipo) == tipos.end()) continue;
-        const double t0 = std::max(una.t0, pieza.t0), t1 = std::min(una.t1, pieza.t1);
-        if (t1 > t0) dentro.emplace_back(t0, t1);
-    }
-    std::ranges::sort(dentro);
-    double total = 0, hasta = pieza.t0;
-    for (const auto& [t0, t1] : dentro) {
-        total += std::max(0.0, t1 - std::max(t0, hasta));
-        hasta = std::max(hasta, t1);
-    }
-    return total;
+    std::vector<std::pair<double, double>> tramos;
+    for (const auto& una : propuestas)
+        if (std::ranges::find(tipos, una.tipo) != tipos.end()) tramos.emplace_back(una.t0, una.t1);
+    return apoyo::cubierto(pieza, std::move(tramos));
 }
 
 Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
@@ -167,17 +159,9 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
     for (const auto& lejos : desvio.todas)
         if (listar) fmt::print("  outside its phrase: {}\n", lejos);
 
-    std::vector<voz::PalabraEnLinea> en_linea;
-    for (const auto& palabra : transcripcion.palabras) {
-        const std::string texto(base::recortar(palabra.texto));
-        if (!texto.empty()) en_linea.push_back({texto, "c", palabra.t0, palabra.t1});
-    }
-    const voz::LimitesFrase limites;
-    for (const auto& cue : voz::agrupar_tramos(en_linea, limites.max_palabras, limites.max_segundos,
-                                               limites.max_hueco)) {
-        ++cifras.cues;
-        if (cue.hasta - cue.desde < 0.2 - 1e-9) ++cifras.cortos;
-    }
+    const auto cues = medir::contar_cues(transcripcion);
+    cifras.cues = cues.cues;
+    cifras.cortos = cues.cortos;
 
     const auto timbre = voz::timbre::de(muestras, voz::frecuencia_de_analisis);
     const auto propuestas = voz::limpieza::analizar(&silencios, &transcripcion, {}, &timbre);

@@ -306,6 +306,21 @@ Desvio desvio_de_palabras(std::span<const Pieza> piezas, std::span<const Palabra
     return desvio;
 }
 
+double cubierto(const Pieza& pieza, std::vector<std::pair<double, double>> tramos) {
+    for (auto& [t0, t1] : tramos) {
+        t0 = std::max(t0, pieza.t0);
+        t1 = std::min(t1, pieza.t1);
+    }
+    std::ranges::sort(tramos);
+    double total = 0, hasta = pieza.t0;
+    for (const auto& [t0, t1] : tramos) {
+        if (t1 <= t0) continue;
+        total += std::max(0.0, t1 - std::max(t0, hasta));
+        hasta = std::max(hasta, t1);
+    }
+    return total;
+}
+
 namespace {
 
 /// How much of a phrase a cut of each kind may take: a silence's or a filler's edge in its
@@ -313,22 +328,12 @@ namespace {
 constexpr std::pair<std::string_view, double> lo_que_puede_cortar[] = {
     {"silencio", 0.1}, {"muletilla", 0.1}, {"repeticion", 0.25}};
 
-/// How much of the phrase lies under the cuts of that kind, or of any with none; what lies
-/// under two of them counts once.
+/// How much of the phrase lies under the cuts of that kind, or of any with none.
 double bajo_los_cortes(const Pieza& pieza, std::span<const Corte> cortes, std::string_view tipo) {
-    std::vector<std::pair<double, double>> dentro;
-    for (const Corte& corte : cortes) {
-        if (!tipo.empty() && corte.tipo != tipo) continue;
-        const double t0 = std::max(corte.t0, pieza.t0), t1 = std::min(corte.t1, pieza.t1);
-        if (t1 > t0) dentro.emplace_back(t0, t1);
-    }
-    std::ranges::sort(dentro);
-    double cortada = 0, hasta = pieza.t0;
-    for (const auto& [t0, t1] : dentro) {
-        cortada += std::max(0.0, t1 - std::max(t0, hasta));
-        hasta = std::max(hasta, t1);
-    }
-    return cortada;
+    std::vector<std::pair<double, double>> tramos;
+    for (const Corte& corte : cortes)
+        if (tipo.empty() || corte.tipo == tipo) tramos.emplace_back(corte.t0, corte.t1);
+    return cubierto(pieza, std::move(tramos));
 }
 
 }  // namespace

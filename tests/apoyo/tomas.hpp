@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "apoyo/apoyo.hpp"
@@ -71,6 +72,10 @@ std::vector<PalabraOida> oidas(const Palabras& palabras) {
 
 /// Whether the words heard hold the planted filler, within a second of where it was said.
 bool oida(const Pieza& relleno, std::span<const PalabraOida> palabras);
+
+/// How much of `pieza` the stretches `tramos` (from, to, in seconds) cover, counting what two of
+/// them share once.
+double cubierto(const Pieza& pieza, std::vector<std::pair<double, double>> tramos);
 
 /// The phrase each word heard belongs to, matched by the same alignment as the error rate, and a
 /// word misheard by the letters it shares with the words said between those heard right; a word

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "apoyo/apoyo.hpp"
@@ -74,6 +75,16 @@ std::vector<std::pair<double, double>> tiempos(const std::vector<std::vector<Pal
     return lista;
 }
 
+/// Each of `esperados`, within a nanosecond either way.
+std::vector<testing::Matcher<std::pair<double, double>>> cerca(
+    std::span<const std::pair<double, double>> esperados) {
+    std::vector<testing::Matcher<std::pair<double, double>>> lista;
+    for (const auto& [t0, t1] : esperados)
+        lista.push_back(
+            testing::Pair(testing::DoubleNear(t0, 1e-9), testing::DoubleNear(t1, 1e-9)));
+    return lista;
+}
+
 /// «Hay que hablar claro.» said twice, where the alignment ran the first telling's end onto the
 /// second and started every word of that at one instant, as it does on a take that says a phrase
 /// again: the decoder's own times hold there, and the words before keep the alignment's.
@@ -120,11 +131,8 @@ TEST(Tokens, WhereTheAlignmentCollapsesTheWordsTakeTheDecodersTimes) {
                                                         {" hablar", 3, r + 2 * p},
                                                         {" claro", 3, r + 3 * p},
                                                         {".", 3, 3.2}})};
-        std::vector<testing::Matcher<std::pair<double, double>>> esperados;
-        for (const auto& [t0, t1] : caso.esperados)
-            esperados.push_back(
-                testing::Pair(testing::DoubleNear(t0, 1e-9), testing::DoubleNear(t1, 1e-9)));
-        EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(esperados));
+        EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)),
+                    ElementsAreArray(cerca(caso.esperados)));
     }
     // Four words at one instant are short words that the alignment could not part, and an
     // earlier worker gave one set of times, which stands for both.
@@ -167,11 +175,7 @@ TEST(Tokens, WhereTheDecoderDriftsFromASegmentsStartACollapseTakesItsTimesMovedB
     const std::pair<double, double> esperados[] = {{0.1, 0.5}, {0.5, 0.9}, {4, 4.3},   {4.3, 4.6},
                                                    {4.6, 4.9}, {4.9, 5.3}, {5.3, 5.5}, {5.5, 5.7},
                                                    {5.7, 5.9}, {5.9, 6.1}, {6.1, 6.3}, {6.3, 6.6}};
-    std::vector<testing::Matcher<std::pair<double, double>>> cerca;
-    for (const auto& [t0, t1] : esperados)
-        cerca.push_back(
-            testing::Pair(testing::DoubleNear(t0, 1e-9), testing::DoubleNear(t1, 1e-9)));
-    EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(cerca));
+    EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(cerca(esperados)));
 }
 
 /// «Turn it. Then check it again from the top.», where the decoder wrote the second phrase two

@@ -131,8 +131,24 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
             });
     };
     constexpr double borde = 0.005;  // the first window beside the voice
-    return callado(voz->hasta + borde, voz->hasta + cierre) &&
-           (corte.lugar != Lugar::Suelta || callado(voz->desde - cierre, voz->desde - borde));
+    if (!callado(voz->hasta + borde, voz->hasta + cierre) ||
+        (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde)))
+        return false;
+    // Nor is a hiss quiet, however far under the filler's vowels it lies: «Bueno es saber» heard
+    // as «Bueno,» is parted from «saber» only by the «s» of «es». Before the next voice, the highs
+    // too fall quiet as long, after any soft last sound of the filler's own; an echo that dies
+    // away dies in the highs as well.
+    const auto agudos = silencios::agudos_de(toma, voz->desde, voz->hasta);
+    if (!agudos) return true;
+    double siguiente = voz->hasta + 1;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, voz->hasta + borde, voz->hasta + 1, hueco, relieve_db))
+        if (tramo.hasta > voz->hasta + borde) {
+            siguiente = std::max(tramo.desde, voz->hasta + borde);
+            break;
+        }
+    return silencios::calma_en_agudos(toma, voz->hasta + borde, siguiente, cierre,
+                                      *agudos - relieve_db);
 }
 
 /// Where the voice runs on unbroken from the words cut into those kept, only the words' times

@@ -126,9 +126,10 @@ private:
             const size_t iguales = coinciden(c, s, n);
             // A last word that the voice does not bear out was not said, nor given up.
             const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
-            // A question asked whole was not given up, nor is a start that runs on past one.
+            // A question asked whole was not given up, nor is a start that runs on past one or
+            // past a sentence's end.
             if (!titubea || iguales < 2 || iguales == n || 2 * iguales < dichas ||
-                pregunta_entre(c, s))
+                pregunta_entre(c, s) || frase_entre(c, s))
                 continue;
             return Descarte{
                 n,
@@ -225,11 +226,20 @@ private:
     bool responde(size_t c, size_t s, size_t n) const {
         // Words that run on past a question's end are no one telling of it.
         if (pregunta_entre(c, c + n - 1)) return true;
-        if (!pregunta(c + n - 1)) return false;
+        // Words told and then asked back are the other speaker's question on them: «Dos, pero
+        // pequeños. ¿Dos, pero pequeños?».
+        if (!pregunta(c + n - 1)) return pregunta(s + n - 1);
         return !palabras_.abre_frase(indices_[c]) || !pregunta(s + n - 1);
     }
 
     bool pregunta(size_t c) const { return palabras_.acaba_en(indices_[c], {"?"}); }
+    /// Whether a sentence ends among the words from `c` up to, but not including, the last before
+    /// `hasta`: a take that ran on past its sentence's end was said whole, not given up.
+    bool frase_entre(size_t c, size_t hasta) const {
+        for (size_t k = c; k + 1 < hasta; ++k)
+            if (palabras_.acaba_en(indices_[k], {".", "!", "?"})) return true;
+        return false;
+    }
     /// Whether a question ends among the words from `c` up to, but not including, `hasta`.
     bool pregunta_entre(size_t c, size_t hasta) const {
         for (size_t k = c; k < hasta; ++k)

@@ -48,6 +48,13 @@ std::vector<float> envolvente_fina(size_t total, unsigned frecuencia, auto muest
                           en_muestras(finas.salto, frecuencia), muestra);
 }
 
+/// The window of a fine envelope, not empty, that lies nearest the time `t`.
+size_t ventana_fina(std::span<const float> envolvente, double t) {
+    const auto ventana =
+        base::saturar<size_t>(std::round(std::max(t - finas.largo / 2, 0.0) / finas.salto));
+    return std::min(ventana, envolvente.size() - 1);
+}
+
 double percentil(std::vector<double> valores, double p) {
     const auto lugar = base::saturar<size_t>(std::round((valores.size() - 1) * p / 100));
     const auto elegido =
@@ -216,6 +223,8 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), toma.duracion, parametros);
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
     toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
+    toma.ruido_agudos_db = percentil({toma.envolvente_agudos.begin(), toma.envolvente_agudos.end()},
+                                     parametros.percentil_ruido);
     return toma;
 }
 
@@ -259,16 +268,39 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
     return std::clamp((mejor->desde + mejor->hasta) / 2, desde, hasta);
 }
 
+bool silencios::calma_en_agudos(const Silencios& silencios, double t0, double t1, double largo,
+                                double bajo_db) {
+    const auto& agudos = silencios.envolvente_agudos;
+    if (agudos.empty()) return true;
+    // The noise of the room is no hiss of a word: what lies near it is quiet.
+    constexpr double sobre_ruido = 6;
+    const double limite = std::max(bajo_db, silencios.ruido_agudos_db + sobre_ruido);
+    const auto seguidas =
+        std::max<size_t>(base::saturar<size_t>(std::lround(largo / finas.salto)), 1);
+    size_t calladas = 0;
+    for (size_t i = ventana_fina(agudos, t0), ultima = ventana_fina(agudos, t1); i <= ultima; ++i) {
+        calladas = agudos[i] <= limite ? calladas + 1 : 0;
+        if (calladas >= seguidas) return true;
+    }
+    return false;
+}
+
+std::optional<float> silencios::agudos_de(const Silencios& silencios, double t0, double t1) {
+    const auto& agudos = silencios.envolvente_agudos;
+    if (agudos.empty() || !(t0 < t1) || t1 < 0) return std::nullopt;
+    const size_t primera = ventana_fina(agudos, t0), ultima = ventana_fina(agudos, t1);
+    std::vector<float> niveles(agudos.begin() + static_cast<ptrdiff_t>(primera),
+                               agudos.begin() + static_cast<ptrdiff_t>(ultima) + 1);
+    const auto medio = niveles.begin() + static_cast<ptrdiff_t>(niveles.size() / 2);
+    std::ranges::nth_element(niveles, medio);
+    return *medio;
+}
+
 std::vector<Tramo> silencios::tramos_de_voz(const Silencios& silencios, double t0, double t1,
                                             double hueco, double relieve_db) {
     const auto& nivel = silencios.de_agudos ? silencios.envolvente_agudos : silencios.envolvente;
     if (nivel.empty() || t1 < t0) return {};
-    const auto ventana_de = [&](double t) {
-        const auto ventana =
-            base::saturar<size_t>(std::round(std::max(t - finas.largo / 2, 0.0) / finas.salto));
-        return std::min(ventana, nivel.size() - 1);
-    };
-    const size_t primera = ventana_de(t0), ultima = ventana_de(t1);
+    const size_t primera = ventana_fina(nivel, t0), ultima = ventana_fina(nivel, t1);
     const float mas_fuerte =
         *std::ranges::max_element(std::span(nivel).subspan(primera, ultima - primera + 1));
     const double umbral = std::max(silencios.umbral_db, mas_fuerte - relieve_db);

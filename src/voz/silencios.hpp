@@ -35,6 +35,7 @@ struct Silencios {
     std::vector<float> envolvente;         ///< The level in dB, every 2 ms.
     std::vector<float> envolvente_agudos;  ///< The same of the highs, where breath and hiss show.
     double ruido_db = -120;
+    double ruido_agudos_db = -120;  ///< The floor of the fine envelope of the highs.
     double umbral_db = 0;
     /// The take has been through noise suppression: `umbral_db` parts voice from quiet in the
     /// highs, not in the whole level.
@@ -68,6 +69,14 @@ std::optional<proyecto::Tramo> voz_seguida(const Silencios& silencios, double t0
 std::vector<proyecto::Tramo> tramos_de_voz(
     const Silencios& silencios, double t0, double t1, double hueco,
     double relieve_db = std::numeric_limits<double>::infinity());
+
+/// Whether the highs, where breath and hiss show, lie under `bajo_db` for `largo` seconds on end
+/// somewhere from `t0` to `t1`, or down to the take's floor, where it has none to hear.
+bool calma_en_agudos(const Silencios& silencios, double t0, double t1, double largo,
+                     double bajo_db);
+/// How loud the highs mostly are from `t0` to `t1`, in dB: the middle of their levels, which an
+/// edge's click does not move; none where the take holds none there.
+std::optional<float> agudos_de(const Silencios& silencios, double t0, double t1);
 
 }  // namespace silencios
 }  // namespace tovel::voz

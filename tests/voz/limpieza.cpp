@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
@@ -139,6 +140,10 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"dime ¿cuándo se siembra? ¿cuándo _ se siembra en mayo", ""},
         {"¿qué hora es? ¿qué hora es? dime",
          "[¿qué hora es?] «¿qué hora es?» dicho dos veces seguidas: se queda la última toma"},
+        // Words told and asked back are the other speaker's question; words said whole and then
+        // again, after a sentence's end, were not given up.
+        {"dos, pero grandes. ¿dos, pero grandes? sí", ""},
+        {"dos, pero grandes. sí, dos, pero grandes", ""},
         // What a retake keeps stays, though it is heard again in the words after it.
         {"que hablar de espacio, que hablar de espacio, hablar de una prueba",
          "[que hablar de espacio,] «que hablar de espacio,» dicho dos veces seguidas: se queda la "
@@ -646,6 +651,32 @@ TEST(Limpieza, AFillersSoftLastSoundIsItsOwnNotTheVoiceOfTheNextWord) {
     const Transcripcion transcripcion{
         .palabras = {{0.3, 0.76, "Cantamos."}, {1.46, 1.74, "Pues,"}, {2.04, 2.34, "vale."}}};
     EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u);
+}
+
+TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
+    // «Bueno es recordar.» heard as «Bueno, cordar.»: after the voice of «Bueno e» comes the
+    // hiss of the «s», 32 dB under the vowel but nearly as strong as it in the highs, then «re» and
+    // the closure of «c». Where «Bueno,» is a filler, quiet comes in place of the hiss and «re».
+    const auto toma = [](bool siseo) {
+        auto muestras = tonos({{0.3, callada, callada}, {0.3, 0, 0}});
+        std::minstd_rand azar(7);
+        std::uniform_real_distribution<float> ruido(-1, 1);
+        const float nivel = 0.3f * std::sqrt(3.0f) * std::pow(10.0f, -32.0f / 20);
+        for (int i = 0; i < 960; ++i)
+            muestras.push_back(siseo ? nivel * ruido(azar) : 0.001f * ruido(azar));
+        const auto resto = tonos({{0.06, siseo ? 0 : callada, siseo ? 0 : callada},
+                                  {0.06, callada, callada},
+                                  {0.4, 0, 0},
+                                  {0.5, callada, callada},
+                                  {0.4, 0, 0},
+                                  {0.5, callada, callada}});
+        muestras.insert(muestras.end(), resto.begin(), resto.end());
+        return muestras;
+    };
+    const Transcripcion transcripcion{
+        .palabras = {{0.3, 0.6, "Bueno,"}, {0.78, 1.18, "cordar."}, {1.68, 2.08, "Vale."}}};
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(true), transcripcion), 0u);
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(false), transcripcion), 1u);
 }
 
 /// A made-up syllable at 16 kHz: a buzz at a voice's pitch whose harmonics near two resonances

@@ -87,6 +87,24 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
            voz_entre(propuesta.t0, propuesta.t1) >= queda_minimo * de_las_palabras;
 }
 
+/// Whether the highs fall quiet for `cierre` after the filler's voice, from `desde` on, before
+/// the next voice: a hiss is no quiet, however far under the filler's vowels it lies. «Bueno es
+/// saber» heard as «Bueno,» is parted from «saber» only by the «s» of «es»; the soft last sound
+/// of the filler's own may come first, and an echo that dies away dies in the highs as well.
+bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double desde, double cierre,
+                     double hueco, double relieve_db) {
+    const auto agudos = silencios::agudos_de(toma, voz.desde, voz.hasta);
+    if (!agudos) return true;
+    double siguiente = voz.hasta + 1;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, desde, voz.hasta + 1, hueco, relieve_db))
+        if (tramo.hasta > desde) {
+            siguiente = std::max(tramo.desde, desde);
+            break;
+        }
+    return silencios::calma_en_agudos(toma, desde, siguiente, cierre, *agudos - relieve_db);
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than it can be said in, and with
@@ -134,21 +152,7 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     if (!callado(voz->hasta + borde, voz->hasta + cierre) ||
         (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde)))
         return false;
-    // Nor is a hiss quiet, however far under the filler's vowels it lies: «Bueno es saber» heard
-    // as «Bueno,» is parted from «saber» only by the «s» of «es». Before the next voice, the highs
-    // too fall quiet as long, after any soft last sound of the filler's own; an echo that dies
-    // away dies in the highs as well.
-    const auto agudos = silencios::agudos_de(toma, voz->desde, voz->hasta);
-    if (!agudos) return true;
-    double siguiente = voz->hasta + 1;
-    for (const proyecto::Tramo& tramo :
-         silencios::tramos_de_voz(toma, voz->hasta + borde, voz->hasta + 1, hueco, relieve_db))
-        if (tramo.hasta > voz->hasta + borde) {
-            siguiente = std::max(tramo.desde, voz->hasta + borde);
-            break;
-        }
-    return silencios::calma_en_agudos(toma, voz->hasta + borde, siguiente, cierre,
-                                      *agudos - relieve_db);
+    return calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
 }
 
 /// Where the voice runs on unbroken from the words cut into those kept, only the words' times

@@ -15,10 +15,6 @@ constexpr unsigned maximo_por_ejecucion = 20;
 constexpr std::string_view extension_de_caida = ".caida";
 /// A crash writes at most its template and 32 KiB of stack: a larger file is no report of ours.
 constexpr uint64_t tamano_maximo_de_caida = uint64_t{1} << 20;
-/// What a start may spend on naming the stacks of earlier crashes, before its own work; what is
-/// left unnamed stays so.
-constexpr std::chrono::milliseconds tiempo_para_caidas{300};
-
 std::atomic<GanchoDeFallos*> gancho_puesto = nullptr;
 
 /// How long ago the file was last changed, when that can be read.
@@ -46,8 +42,10 @@ std::string texto_de_la_excepcion() {
 
 }  // namespace
 
-Informes::Informes(const Ruta& raiz, const Distribucion& distribucion)
+Informes::Informes(const Ruta& raiz, const Distribucion& distribucion,
+                   std::chrono::milliseconds para_caidas)
     : carpeta_(raiz / "errores"),
+      para_caidas_(para_caidas),
       instalacion_(distribucion.nombre()),
       destino_(distribucion.en_desarrollo() ? std::nullopt : leer_dsn(distribucion.dsn)) {
     terminar_caidas();
@@ -129,7 +127,7 @@ void Informes::asegurar_envio() {
 }
 
 void Informes::terminar_caidas() const {
-    const base::Instante limite = base::Reloj::now() + tiempo_para_caidas;
+    const base::Instante limite = base::Reloj::now() + para_caidas_;
     unsigned vistos = 0;
     for (const Ruta& ruta : plataforma::listar(carpeta_).value_or(std::vector<Ruta>())) {
         if (ruta.extension() != extension_de_caida || plataforma::es_temporal(ruta)) continue;

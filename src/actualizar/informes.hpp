@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -17,7 +18,12 @@ namespace tovel::actualizar {
 /// `configurar` has allowed it. Any thread may call any of this; every failure is silent.
 class Informes {
 public:
-    Informes(const Ruta& raiz, const Distribucion& distribucion);
+    /// What a start may spend on naming the stacks of earlier crashes, before its own work: what
+    /// is left unnamed then stays so, and the crashes it did not reach wait for the next.
+    static constexpr std::chrono::milliseconds tiempo_para_caidas{300};
+
+    Informes(const Ruta& raiz, const Distribucion& distribucion,
+             std::chrono::milliseconds para_caidas = tiempo_para_caidas);
 
     void configurar(bool enviarlos, bool beta);
     /// Without the person's folder, and at most 20 in one run.
@@ -40,6 +46,7 @@ private:
     void enviar_pendientes(const std::stop_token& parar) const;
 
     const Ruta carpeta_;
+    const std::chrono::milliseconds para_caidas_;
     const std::string instalacion_;
     const std::optional<Destino> destino_;
     std::atomic<bool> activos_ = false, beta_ = false, enviando_ = false;

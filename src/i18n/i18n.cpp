@@ -24,8 +24,7 @@ void leer_integrado(Catalogo& catalogo) {
     const std::string& codigo = catalogo.codigo();
     for (const base::Recurso& area : recursos_mensajes()) {
         if (!area.nombre.starts_with(codigo + '/')) continue;
-        for (const std::string& problema :
-             catalogo.anadir(area.datos, Catalogo::Repetida::SeRechaza)) {
+        for (const std::string& problema : catalogo.indexar(area.datos)) {
             fmt::print(stderr, "tovel-i18n: {}.ftl: {} ({})\n", codigo, problema, area.nombre);
         }
     }
@@ -35,8 +34,9 @@ struct Textos {
     std::shared_mutex mutex;
     /// The built-in languages, then the person's own. Never shrinks. Reach one through `catalogo`.
     std::vector<Catalogo> lista;
-    /// A built-in language is read on its first use: every command is a start of a program, and
-    /// most of a start went on reading both languages' messages when one was shown.
+    /// A built-in language is indexed on its first use, and each of its messages read when first
+    /// asked for: every command is a start of a program, and most of a start went on reading
+    /// messages that it never showed.
     std::array<std::once_flag, integrados.size()> leidos;
     size_t actual = 0;
     /// The decimal separator of the language chosen. Until one is, Spanish's, found on first use,

@@ -1,5 +1,6 @@
 #include "actualizar/informes.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -83,8 +84,9 @@ TEST(Informes, LaPilaDeUnFalloNombraLasFuncionesPorLasQuePasaba) {
             const GanchoDeFallos gancho(informes);
             EXPECT_DEATH(std::thread(caer).join(), "");
         }
-        // The next start names what the crash could not.
-        const Informes siguiente(carpeta(), {});
+        // The next start names what the crash could not; given the time that a busy machine
+        // needs to read the symbols of a program built with sanitizers.
+        const Informes siguiente(carpeta(), {}, std::chrono::minutes(1));
         const std::vector<Ruta> escritos = bien(plataforma::listar("errores"));
         ASSERT_EQ(escritos.size(), 1U);
         EXPECT_EQ(escritos[0].extension(), ".json");
@@ -173,13 +175,22 @@ TEST(Informes, NothingInTheReportsFolderStopsAStart) {
     std::filesystem::resize_file(carpeta() / "errores/enorme.caida", uint64_t{100} << 30);
     ASSERT_EQ(mkfifo((carpeta() / "errores/tuberia.caida").c_str(), 0600), 0);
 
-    // A start that never ends must not hold the test up too.
-    const auto empezado = std::make_shared<std::atomic<bool>>(false);
-    std::thread([empezado, raiz = carpeta()] {
-        const Informes informes(raiz, {});
-        *empezado = true;
-    }).detach();
-    ASSERT_TRUE(esperar([&] { return empezado->load(); }, std::chrono::seconds(20)));
+    // Each start ends in its time, and takes up what the one before had no time left for: on a
+    // busy machine, naming the calls of "programa" may take all of one start's. A start that never
+    // ends must not hold the test up too.
+    const auto quedan = [] {
+        return std::ranges::any_of(nombres_en("errores"), [](const std::string& nombre) {
+            return nombre.ends_with(".caida");
+        });
+    };
+    for (int inicio = 0; inicio < 10 && quedan(); ++inicio) {
+        const auto empezado = std::make_shared<std::atomic<bool>>(false);
+        std::thread([empezado, raiz = carpeta()] {
+            const Informes informes(raiz, {});
+            *empezado = true;
+        }).detach();
+        ASSERT_TRUE(esperar([&] { return empezado->load(); }, std::chrono::seconds(20)));
+    }
     EXPECT_THAT(nombres_en("errores"),
                 testing::ElementsAre("de_elf.json", "de_tuberia.json", "enorme.caida.ilegible",
                                      "tuberia.caida.ilegible"));

@@ -246,7 +246,9 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     // What is left after the cuts, heard again.
     const auto aplicado = en_json({"voz", "limpiar", "--proyecto", proyecto, "--aplicar"});
     texto({"render", proyecto, "--solo-audio", "--salida", "p/limpia.wav"});
-    const auto oido = en_json({"voz", "transcribir", "p/limpia.wav"})["texto"].texto_o();
+    // Its language was found on the take: told it, the recogniser hears in one pass fewer.
+    const auto oido =
+        en_json({"voz", "transcribir", "p/limpia.wav", "--idioma", toma.idioma})["texto"].texto_o();
     EXPECT_LE(apoyo::tasa_de_error(toma.texto, oido), GetParam().error_maximo) << oido;
     // No filler where it was: the same words may be heard elsewhere, «no» in Spanish above all.
     const auto oida_limpia = bien(proyecto::Transcripcion::leer("p/limpia.wav.transcripcion.json"));

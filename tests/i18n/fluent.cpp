@@ -1,4 +1,5 @@
 #include "apoyo/apoyo.hpp"
+#include "base/utiles.hpp"
 #include "i18n/fluent/catalogo.hpp"
 #include "i18n/recursos_mensajes.hpp"
 
@@ -49,6 +50,50 @@ TEST(Fluent, ABrokenEntryCostsOnlyItself) {
         EXPECT_EQ(recurso.errores.size(), 1) << rota;
     }
     EXPECT_EQ(analizar("a = " + std::string(100'000, '{')).errores.size(), 1);
+}
+
+/// Reading a text's entries on their first use gives what reading it whole gives, broken entries
+/// and repeated ids included.
+void como_leido_entero(std::string_view texto) {
+    SCOPED_TRACE(texto);
+    const Recurso entero = analizar(texto);
+    Catalogo indexado("es");
+    std::vector<std::string> repetidas;
+    for (const std::string& problema : indexado.indexar(texto)) {
+        if (problema.starts_with("duplicate")) repetidas.push_back(problema);
+    }
+    std::vector<std::string> vistas;
+    for (const Entrada& entrada : entero.entradas) {
+        if (base::contiene(vistas, entrada.id)) {
+            EXPECT_THAT(repetidas, testing::Contains(testing::HasSubstr('`' + entrada.id + '`')));
+            continue;
+        }
+        vistas.push_back(entrada.id);
+        const Entrada* leida = indexado.entrada(entrada.id);
+        ASSERT_NE(leida, nullptr) << entrada.id;
+        EXPECT_EQ(*leida, entrada) << entrada.id;
+    }
+    for (const Fuente& fuente : fuentes(texto)) {
+        if (!fuente.id.empty() && !base::contiene(vistas, std::string(fuente.id))) {
+            EXPECT_EQ(indexado.entrada(fuente.id), nullptr) << fuente.id;
+        }
+    }
+}
+
+TEST(Fluent, EntriesReadOnFirstUseAreThoseOfTheWholeText) {
+    for (const char* texto : {
+             "a = 1\n\n# comment\nb =\n    uno\n\n      dos\n  .c = tres\n-t = { $n ->\n [one] "
+             "x\n*[other] y\n}\n",
+             "a = hay { $n ->\n [one] uno\n *[other] { $n }\n} aquí\r\nb = { -m }\r\n-m = m\r\n",
+             "a = 1\n= y\nb = 2\na = 3\nx = { $n\nc = {\n  b }\n",
+             "  sangrado\n### group\nz =\n  .solo = atributo\nw = x y = z\nv",
+         }) {
+        como_leido_entero(texto);
+    }
+    for (const auto& [nombre, datos] : recursos_mensajes()) {
+        SCOPED_TRACE(nombre);
+        como_leido_entero(datos);
+    }
 }
 
 TEST(Fluent, BuiltInCataloguesHaveNoErrors) {

@@ -136,9 +136,10 @@ std::string Catalogo::categoria_plural(double numero) const {
 std::vector<std::string> Catalogo::anadir(std::string_view texto, Repetida repetida) {
     auto [entradas, problemas] = analizar(texto);
     for (Entrada& entrada : entradas) {
-        const auto [puesto, nueva] = entradas_.try_emplace(entrada.id);
-        if (nueva || repetida == Repetida::Sustituye) {
-            puesto->second = std::move(entrada);
+        const bool ya_estaba = entradas_.contains(entrada.id) || pendientes_.contains(entrada.id);
+        if (!ya_estaba || repetida == Repetida::Sustituye) {
+            std::string id = entrada.id;
+            entradas_.insert_or_assign(std::move(id), std::move(entrada));
         } else {
             problemas.push_back(fmt::format(
                 "duplicate {} `{}`", entrada.id.starts_with('-') ? "term" : "message", entrada.id));
@@ -147,8 +148,34 @@ std::vector<std::string> Catalogo::anadir(std::string_view texto, Repetida repet
     return problemas;
 }
 
+std::vector<std::string> Catalogo::indexar(std::string_view texto) {
+    std::vector<std::string> problemas;
+    for (const auto& [id, fuente] : fuentes(texto)) {
+        if (id.empty()) {
+            problemas.push_back(
+                fmt::format("no entry begins `{}`", fuente.substr(0, fuente.find('\n'))));
+        } else if (entradas_.contains(id) || !pendientes_.try_emplace(std::string(id)).second) {
+            problemas.push_back(
+                fmt::format("duplicate {} `{}`", id.starts_with('-') ? "term" : "message", id));
+        } else {
+            pendientes_.find(id)->second.fuente = fuente;
+        }
+    }
+    return problemas;
+}
+
 const Entrada* Catalogo::entrada(std::string_view id) const {
-    return base::buscar(entradas_, id);
+    if (const Entrada* leida = base::buscar(entradas_, id)) return leida;
+    const auto pendiente = pendientes_.find(id);
+    if (pendiente == pendientes_.end()) return nullptr;
+    const Pendiente& esta = pendiente->second;
+    std::call_once(esta.leida, [&] {
+        // A broken entry is left out, as reading the whole text would leave it.
+        Recurso leido = analizar(esta.fuente);
+        if (!leido.entradas.empty() && leido.entradas[0].id == id)
+            esta.entrada = std::move(leido.entradas[0]);
+    });
+    return esta.entrada ? &*esta.entrada : nullptr;
 }
 
 std::optional<std::string> Catalogo::formatear(std::string_view id, Argumentos argumentos) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,10 @@ public:
 
     /// Adds every valid entry and gives one line for each of the others.
     std::vector<std::string> anadir(std::string_view texto, Repetida repetida);
+    /// Adds the entries of a text that outlives the catalogue, each read on its first use, and
+    /// gives one line for each that cannot be told apart from the others; the first of two with
+    /// one id is kept. Those that `anadir` adds come before them.
+    std::vector<std::string> indexar(std::string_view texto);
 
     /// None without such a message. What cannot be resolved is written as its reference in braces.
     std::optional<std::string> formatear(std::string_view id,
@@ -43,9 +48,17 @@ private:
         using is_transparent = void;
     };
 
+    /// An entry of a text given to `indexar`, not read until asked for.
+    struct Pendiente {
+        std::string_view fuente;
+        mutable std::once_flag leida;
+        mutable std::optional<Entrada> entrada;
+    };
+
     std::string codigo_;
     std::unique_ptr<UPluralRules, Cerrar> plurales_;
     std::unordered_map<std::string, Entrada, Dispersion, std::equal_to<>> entradas_;
+    std::unordered_map<std::string, Pendiente, Dispersion, std::equal_to<>> pendientes_;
 };
 
 }  // namespace tovel::i18n::fluent

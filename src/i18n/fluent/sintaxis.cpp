@@ -344,4 +344,31 @@ Recurso analizar(std::string_view texto) {
     return Analizador(texto).recurso();
 }
 
+std::vector<Fuente> fuentes(std::string_view texto) {
+    std::vector<Fuente> lista;
+    for (size_t linea = 0; linea < texto.size(); linea = texto.find('\n', linea) + 1) {
+        const char primero = texto[linea];
+        const bool empieza = es_letra(primero) || primero == '-';
+        if (!lista.empty() && (empieza || primero == '#')) {
+            std::string_view& anterior = lista.back().texto;
+            anterior =
+                anterior.substr(0, linea - static_cast<size_t>(anterior.data() - texto.data()));
+        }
+        if (empieza) {
+            const std::string_view resto = texto.substr(linea);
+            size_t fin = primero == '-' ? 1 : 0;
+            const bool nombrada = fin < resto.size() && es_letra(resto[fin]);
+            while (fin < resto.size() && (es_letra(resto[fin]) || base::es_digito(resto[fin]) ||
+                                          resto[fin] == '-' || resto[fin] == '_')) {
+                ++fin;
+            }
+            const size_t igual = resto.find_first_not_of(' ', fin);
+            const bool es_entrada = nombrada && igual < resto.size() && resto[igual] == '=';
+            lista.push_back({es_entrada ? resto.substr(0, fin) : std::string_view(), resto});
+        }
+        if (texto.find('\n', linea) == std::string_view::npos) break;
+    }
+    return lista;
+}
+
 }  // namespace tovel::i18n::fluent

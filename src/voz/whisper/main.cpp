@@ -12,6 +12,9 @@
 //     etapa carga|idioma|transcripcion  as each stage of the run begins
 //     progreso PERCENT                 of the whole run, as it goes, at least every fifth of a
 //                                      second once the model is loaded
+//     oido T0 T1                       before each pass of the encoder, each segment written
+//                                      since the last pass, with the decoder's own times: what
+//                                      has been heard so far, before its words are aligned
 //     idioma CODE
 //     token T0 T1 PROBABILITY TEXT D0 D1
 //     segmento T0 T1 TEXT              after its tokens
@@ -131,10 +134,18 @@ public:
         if (etapa_ == Etapa::Idioma) pasada_ = segundos_desde(pasada_empezada_);
         empezar_pasada(0);
     }
-    /// Before each pass of the encoder, at the sound's second `desde`. The first was begun by
-    /// `transcribiendo`, as the whole sound's spectrum is made before it.
-    void codificando(double desde) {
+    /// Before each pass of the encoder, at the sound's second `desde`, with what the decoder has
+    /// written so far. The first was begun by `transcribiendo`, as the whole sound's spectrum is
+    /// made before it.
+    void codificando(double desde, whisper_state* estado) {
         const std::lock_guard cerrojo(mutex_);
+        for (const int segmentos = whisper_full_n_segments_from_state(estado); dichos_ < segmentos;
+             ++dichos_) {
+            std::printf(
+                "oido %lld %lld\n",
+                static_cast<long long>(whisper_full_get_segment_t0_from_state(estado, dichos_)),
+                static_cast<long long>(whisper_full_get_segment_t1_from_state(estado, dichos_)));
+        }
         if (std::exchange(primera_pendiente_, false)) return;
         if (decodificando_) decodificacion_ = segundos_desde(decodificacion_empezada_);
         empezar_pasada(std::max(desde, inicio_));
@@ -263,6 +274,7 @@ private:
     double decodificacion_ = 0;  ///< How long the last half minute's decoding took.
     double decodificado_ = 0;
     int dicho_ = -1;
+    int dichos_ = 0;      ///< The segments told as heard.
     std::jthread reloj_;  ///< Last, so that it starts when the rest is ready.
 };
 
@@ -328,7 +340,7 @@ void seguir(whisper_full_params& p, Avance& avance) {
                                  : static_cast<double>(whisper_full_get_segment_t1_from_state(
                                        estado, segmentos - 1)) /
                                        100;
-        static_cast<Avance*>(datos)->codificando(hasta);
+        static_cast<Avance*>(datos)->codificando(hasta, estado);
         return true;
     };
     p.logits_filter_callback = [](whisper_context* contexto, whisper_state*,

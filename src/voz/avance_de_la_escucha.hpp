@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "voz/progreso.hpp"
 
 namespace tovel::voz {

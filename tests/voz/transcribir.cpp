@@ -996,6 +996,35 @@ TEST(Transcribir, TheWorkerEndsWhenTheProgramThatStartedItIsKilled) {
     })) << estado_de(*trabajador);
 }
 
+/// Before each pass of its encoder after the first, the worker tells each segment written since
+/// the last, as it writes it at the end: the voice that the passes so far left unheard shows
+/// before the whole run ends.
+TEST(Transcribir, TheWorkerTellsWhatItHasHeardBeforeEachPassAfterTheFirst) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    const auto muestras = apoyo::seno(300, 100, 0.3f, 16000, 1);
+    const auto fin = bien(
+        plataforma::ejecutar({apoyo::programa("tovel-whisper"), {modelo.string(), "1", "es", ""}},
+                             {.entrada = {reinterpret_cast<const char*>(muestras.data()),
+                                          muestras.size() * sizeof(float)}}));
+    ASSERT_TRUE(fin.bien()) << fin.errores;
+    std::vector<std::string> oidos, escritos;
+    bool antes_del_final = true;
+    for (const auto linea : base::lineas(fin.salida)) {
+        auto campos = base::partir(linea, ' ');
+        campos.resize(3);
+        const auto tiempos = fmt::format("{} {}", campos[1], campos[2]);
+        if (campos[0] == "progreso" && campos[1] == "100") antes_del_final = false;
+        if (campos[0] == "oido") {
+            EXPECT_TRUE(antes_del_final) << linea;
+            oidos.push_back(tiempos);
+        }
+        if (campos[0] == "segmento") escritos.push_back(tiempos);
+    }
+    ASSERT_FALSE(oidos.empty()) << fin.salida.substr(0, 2000);
+    ASSERT_LE(oidos.size(), escritos.size());
+    EXPECT_EQ(oidos, std::vector(escritos.begin(), escritos.begin() + oidos.size()));
+}
+
 TEST(Transcribir, TheRecognisersThreadsSleepWhileTheyWaitUnlessTheCallerChoseOtherwise) {
     // The threading library shows, as it starts, how long a waiting thread spins before it sleeps;
     // the worker goes that far before it finds no model.

@@ -80,8 +80,12 @@ struct Oyente {
             for (const Etapa suya : {Etapa::Carga, Etapa::Idioma, Etapa::Transcripcion})
                 if (campos[1] == nombre(suya)) etapa = suya;
             informar(progreso, etapa, hecho);
-        } else if (campos[0] == "oido") {
-            if (al_oir && *al_oir) (*al_oir)({numero(1) / 100, numero(2) / 100});
+        } else if (campos[0] == "oido" && al_oir && *al_oir) {
+            (*al_oir)({numero(1) / 100, numero(2) / 100});
+        } else if (campos[0] == "oye" && al_oir && *al_oir) {
+            // It goes on from the third time: that much is heard too.
+            (*al_oir)({numero(1) / 100, numero(2) / 100});
+            (*al_oir)({numero(3) / 100, numero(3) / 100});
         } else if (campos[0] == "idioma") {
             transcripcion.idioma = campos[1];
         } else if (campos[0] == "token") {

@@ -635,7 +635,8 @@ TEST(Transcribir, TheRunsOfARoundGoOnAtOnceAndEachIsPutBackWhereItLies) {
     EXPECT_EQ(dichos.back(), std::pair(Etapa::Repaso, 1.0f));
 }
 
-/// A take of 90 s whose first hearing tells, half way, that it left 25–55 s unheard: from then on
+/// A take of 90 s whose first hearing tells, half way, that it left 25–55 s unheard, by what it
+/// heard on either side or by where the decoder goes on after passing over it: from then on
 /// it leaves hearing again as much of the bar as that costs beside the rest of it, and hearing
 /// again fills that share as it goes. Where it tells of nothing left unheard, the first hearing
 /// fills the bar but for a hundredth, and the end of the hearing fills that.
@@ -650,8 +651,19 @@ TEST(Transcribir, TheFirstHearingLeavesHearingAgainTheShareOfWhatItToldItLeftUnh
         }
         return oida;
     };
-    for (const bool deja : {true, false}) {
-        SCOPED_TRACE(deja ? "a stretch left unheard" : "all heard");
+    struct Caso {
+        const char* que;
+        bool deja;
+        std::vector<proyecto::Tramo> dichos_a_la_mitad;  ///< what the first hearing tells
+    };
+    const Caso casos[] = {
+        {"segments on either side of it", true, {{0, 25}, {55, 70}}},
+        // The decoder ended a half minute at 25 s with a time of its own: the next begins at 55 s.
+        {"the decoder passing over it", true, {{0, 25}, {0, 25}, {55, 55}}},
+        {"all heard", false, {{0, 25}, {25, 55}, {55, 70}}},
+    };
+    for (const auto& [que, deja, dichos_a_la_mitad] : casos) {
+        SCOPED_TRACE(que);
         const std::vector<std::pair<double, double>> oidos =
             deja ? std::vector<std::pair<double, double>>{{0, 25}, {55, 70}, {70, 88}}
                  : std::vector<std::pair<double, double>>{{0, 25}, {25, 55}, {55, 70}, {70, 88}};
@@ -663,8 +675,7 @@ TEST(Transcribir, TheFirstHearingLeavesHearingAgainTheShareOfWhatItToldItLeftUnh
             for (size_t i = 0; i <= 8; ++i) {
                 // A window's segments are told as the next window begins.
                 if (i == 4)
-                    for (const auto& [t0, t1] : oidos)
-                        if (t1 <= 70) al_oir({t0, t1});
+                    for (const proyecto::Tramo& dicho : dichos_a_la_mitad) al_oir(dicho);
                 informar(progreso, Etapa::Transcripcion, static_cast<float>(i) / 8);
             }
             al_acabar_la_primera = dichos.back().second;

@@ -1,6 +1,10 @@
 // usa: voz; programas: tovel tovel-whisper whisper-directo
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
@@ -13,7 +17,9 @@
 // `tovel voz transcribir` beside whisper.cpp called directly on the same samples, with the same
 // model, threads and decoding settings, model loading included on both sides. The two run in
 // turn, so that the load of the machine weighs on both alike; the quickest run of each counts, and
-// the ratio of the middle runs is told beside it.
+// the ratio of the middle runs is told beside it. The threads of both sides wait for one another
+// the same way, asleep, as the transcription's own worker chooses unless told otherwise: threads
+// that spin on one side and sleep on the other would measure how busy the machine is.
 using namespace tovel;
 
 namespace {
@@ -63,13 +69,20 @@ int main() {
     const Ruta directo = plataforma::ruta_del_programa().parent_path().parent_path() /
                          "auxiliares" / "whisper-directo";
 
+    // Whoever runs the benchmark may choose how both sides wait; by default, as the worker does.
+    const char* espera = std::getenv("OMP_WAIT_POLICY");
+    const std::map<std::string, std::string> esperando{
+        {"OMP_WAIT_POLICY", espera != nullptr ? espera : "passive"}};
+
     for (const bool detectar : {false, true}) {
         std::vector<std::string> orden{"voz", "transcribir", toma.string(), "--forzar"};
         if (!detectar) orden.insert(orden.end(), {"--idioma", "es"});
-        const plataforma::Comando nuestro{apoyo::programa("tovel"), orden};
+        const plataforma::Comando nuestro{apoyo::programa("tovel"), orden, {}, esperando};
         const plataforma::Comando suyo{
             directo,
-            {modelo->string(), hilos, detectar ? "auto" : "es", pista, "base", "toma.f32"}};
+            {modelo->string(), hilos, detectar ? "auto" : "es", pista, "base", "toma.f32"},
+            {},
+            esperando};
         std::vector<double> nuestros, suyos;
         double carga = 0;
         // Each goes first about as often as the other, so that neither gets the machine's quieter

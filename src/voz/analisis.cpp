@@ -24,32 +24,31 @@ struct Parte {
 };
 
 /// Each stage's share of the whole, as it goes on takes of half a minute to ten minutes with the
-/// model at hand: the first hearing takes nearly all of it, hearing again what it left a little,
-/// reading the file a little less, putting the words on the voice and finding the proposals a
-/// tenth of a second on ten minutes. A download that has to run takes longer than all the rest.
-constexpr std::array<Parte, 7> partes{{
+/// model at hand: the hearing takes nearly all of it, reading the file a little, putting the words
+/// on the voice and finding the proposals a tenth of a second on ten minutes. A download that has
+/// to run takes longer than all the rest.
+constexpr std::array<Parte, 6> partes{{
     {"silencios", .01f},
     {"descarga", .1f, true},
     {"lectura", .01f},
-    {"transcripcion", .84f},
-    {"repaso", .04f, true},
+    {"transcripcion", .88f},
     {"colocacion", .003f},
     {"propuestas", .003f},
 }};
 
 constexpr size_t parte_de_la_escucha = 3;
 
-/// Where a stage of the transcription lies among the parts: the three of the first hearing tell
-/// how far that whole hearing is, so they share its part.
+/// Where a stage of the transcription lies among the parts: the three of the first hearing and
+/// hearing again tell how far the whole hearing is, so they share its part.
 size_t parte_de(Etapa etapa) {
     switch (etapa) {
         case Etapa::Descarga: return 1;
         case Etapa::Lectura: return 2;
         case Etapa::Carga:
         case Etapa::Idioma:
-        case Etapa::Transcripcion: return parte_de_la_escucha;
-        case Etapa::Repaso: return 4;
-        case Etapa::Colocacion: return 5;
+        case Etapa::Transcripcion:
+        case Etapa::Repaso: return parte_de_la_escucha;
+        case Etapa::Colocacion: return 4;
     }
     return parte_de_la_escucha;
 }

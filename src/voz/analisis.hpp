@@ -29,9 +29,10 @@ struct ProgresoAnalisis {
 /// An analysis reported as one fraction of the whole job, which only rises, with the stage that
 /// runs: "silencios", the transcription's stages as `nombre(Etapa)` names them, then
 /// "propuestas". Each stage takes the share of the whole that it takes of the time on a usual
-/// take, the three of the first hearing one share together; one that does not run is passed over,
-/// and one that runs only on some takes (the download, hearing again) takes its share only once
-/// it begins, so that where it does not run the bar reaches the whole without a jump.
+/// take, the first hearing's three and hearing again one share together, since each tells how far
+/// the whole hearing is; one that does not run is passed over, and one that runs only on some
+/// takes (the download) takes its share only once it begins, so that where it does not run the bar
+/// reaches the whole without a jump.
 ProgresoAnalisis progreso_del_todo(
     std::function<void(std::string_view etapa, float del_todo)> informar);
 

@@ -5,6 +5,7 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "voz/a_la_vez.hpp"
+#include "voz/avance_de_la_escucha.hpp"
 #include "voz/lectura.hpp"
 #include "voz/silencios.hpp"
 #include "voz/tokens.hpp"
@@ -148,26 +149,23 @@ std::vector<Transcripcion> repartir(const Transcripcion& oida,
 /// What the recogniser hears in one pass: a run no longer than this costs one pass however short.
 constexpr double ventana_del_reconocedor = 30;
 
-/// Each of `tramos` of the take heard again, with times from its own start. Since a run of the
+/// Where stretches are heard together in one run: one after another, with a known quiet between.
+struct Corrida {
+    std::vector<LugarDelTramo> lugares;
+    std::vector<size_t> tramos;  ///< Which of the stretches each of them is.
+    size_t largo = 0;
+};
+
+/// The runs that hear `tramos` of a take of `muestras` samples again. Since a run of the
 /// recogniser costs a whole pass over half a minute however short it is, stretches are heard
-/// together, one after another with a known quiet between, as long as they fit in one pass; a
-/// stretch heard alone is heard as it stands. Where that leaves more than one run, they go on at
-/// once as `repaso` allows.
-Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras,
-                                                 std::span<const Tramo> tramos,
-                                                 const std::string& idioma, const Oir& oir,
-                                                 const Repaso& repaso, const Progreso& progreso) {
+/// together as long as they fit in one pass; a stretch heard alone is heard as it stands.
+std::vector<Corrida> corridas_de(std::span<const Tramo> tramos, size_t muestras) {
     const size_t quietud = muestra_de(quietud_entre_tramos);
     const size_t cabe = muestra_de(ventana_del_reconocedor);
-    struct Corrida {
-        std::vector<LugarDelTramo> lugares;
-        std::vector<size_t> tramos;  ///< Which of `tramos` each of them is.
-        size_t largo = 0;
-    };
     std::vector<Corrida> corridas;
     for (size_t i = 0; i < tramos.size(); ++i) {
-        const size_t desde = std::min(muestra_de(tramos[i].desde), muestras.size());
-        const size_t hasta = std::min(muestra_de(tramos[i].hasta), muestras.size());
+        const size_t desde = std::min(muestra_de(tramos[i].desde), muestras);
+        const size_t hasta = std::min(muestra_de(tramos[i].hasta), muestras);
         if (hasta <= desde) continue;
         if (corridas.empty() || corridas.back().largo + quietud + (hasta - desde) > cabe)
             corridas.emplace_back();
@@ -177,7 +175,25 @@ Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras
         corrida.tramos.push_back(i);
         corrida.largo += hasta - desde;
     }
+    return corridas;
+}
 
+/// What hearing `tramos` of a take of `muestras` samples again costs, as `coste_de_oir` counts.
+double coste_de_oir_otra_vez(std::span<const Tramo> tramos, size_t muestras) {
+    double coste = 0;
+    for (const Corrida& corrida : corridas_de(tramos, muestras))
+        coste += coste_de_oir(segundos_de(corrida.largo));
+    return coste;
+}
+
+/// Each of `tramos` of the take heard again, with times from its own start, in the runs that
+/// `corridas_de` makes. Where that leaves more than one run, they go on at once as `repaso`
+/// allows.
+Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras,
+                                                 std::span<const Tramo> tramos,
+                                                 const std::string& idioma, const Oir& oir,
+                                                 const Repaso& repaso, const Progreso& progreso) {
+    const std::vector<Corrida> corridas = corridas_de(tramos, muestras.size());
     std::vector<std::vector<float>> juntas(corridas.size());
     std::vector<std::span<const float>> oidas;
     for (size_t n = 0; n < corridas.size(); ++n) {
@@ -204,6 +220,20 @@ Resultado<std::vector<Transcripcion>> oir_tramos(std::span<const float> muestras
             partes[corridas[n].tramos[j]] = std::move(repartidas[j]);
     }
     return partes;
+}
+
+/// The voice left unheard between the segments that a run has written so far, `oidos`, with the
+/// decoder's own times, as `voz_sin_oir` finds it: none after the last, which is still to come.
+std::vector<Tramo> sin_oir_hasta_ahora(std::span<const Tramo> oidos, const Silencios& voz) {
+    Transcripcion escrita;
+    double hasta = 0;
+    for (const Tramo& oido : oidos) {
+        escrita.segmentos.push_back({oido.desde, oido.hasta, "", 0, 0});
+        hasta = std::max(hasta, oido.hasta);
+    }
+    auto tramos = voz_sin_oir(escrita, voz, voz_que_se_oye);
+    std::erase_if(tramos, [&](const Tramo& tramo) { return tramo.desde >= hasta; });
+    return tramos;
 }
 
 }  // namespace
@@ -298,26 +328,39 @@ std::vector<proyecto::Tramo> palabras_sin_colocar(const Transcripcion& transcrip
 
 Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
                                   const std::string& idioma, const Oir& oir_tramo,
-                                  const ProgresoEtapa& progreso, const Repaso& repaso) {
-    informar(progreso, Etapa::Carga, 0.0f);
+                                  const ProgresoEtapa& progreso, const Repaso& repaso,
+                                  const OirDiciendo& primera_escucha) {
+    const double duracion = segundos_de(muestras.size());
+    // Finding the language costs half a pass more.
+    AvanceDeLaEscucha avance(progreso, coste_de_oir(duracion) + (idioma == "auto" ? .5 : 0));
+    avance.primera(Etapa::Carga, 0);
     // The stages of the first hearing follow on from one another: one that its run tells again
     // out of order is told as the last one told.
     Etapa primera = Etapa::Carga;
     const ProgresoEtapa al_oir = [&](Etapa etapa, float fraccion) {
         primera = std::clamp(std::max(primera, etapa), Etapa::Carga, Etapa::Transcripcion);
-        informar(progreso, primera, fraccion);
+        avance.primera(primera, fraccion);
     };
-    auto transcripcion = INTENTAR(oir_tramo(muestras, idioma, al_oir));
+    std::vector<Tramo> oidos;
+    const AlOir al_escribir = [&](const Tramo& segmento) {
+        oidos.push_back(segmento);
+        avance.por_oir_otra_vez(
+            coste_de_oir_otra_vez(sin_oir_hasta_ahora(oidos, voz), muestras.size()));
+    };
+    auto transcripcion =
+        INTENTAR(primera_escucha ? primera_escucha(muestras, idioma, al_oir, al_escribir)
+                                 : oir_tramo(muestras, idioma, al_oir));
     // The recogniser may end a window at a pause and go on from the next window, leaving the
     // voice between unheard, or reach a window's end with words it places nowhere: that voice is
     // heard again on its own, and what that leaves too, as long as each try starts further on.
     // Words placed nowhere give way to what is heard there again, unless it fares no better.
-    // How many rounds there will be is known only after each: each takes half of what is left of
-    // the stage.
-    const double duracion = segundos_de(muestras.size());
+    // Each round takes of what is left of hearing again as much as it costs beside what is
+    // known to follow it: the voice that the first hearing left unheard, after the words it
+    // placed nowhere, and a tenth of itself after that, for what a round may still leave.
+    const double despues_de_colocar =
+        coste_de_oir_otra_vez(voz_sin_oir(transcripcion, voz, voz_que_se_oye), muestras.size());
     std::vector<double> probados;
-    float repasado = 0;
-    bool repasando = false;
+    double repasado = 0;
     for (bool otra = true, primera = true; otra; primera = false) {
         auto tramos = primera ? palabras_sin_colocar(transcripcion, duracion)
                               : voz_sin_oir(transcripcion, voz, voz_que_se_oye);
@@ -328,11 +371,14 @@ Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silenci
         });
         if (tramos.empty()) continue;
         if (!primera) std::ranges::transform(tramos, std::back_inserter(probados), &Tramo::desde);
-        const float desde_ronda = std::exchange(repasado, repasado + (1 - repasado) / 2);
-        if (!std::exchange(repasando, true)) informar(progreso, Etapa::Repaso, 0.0f);
+        const double coste = coste_de_oir_otra_vez(tramos, muestras.size());
+        const double despues = primera ? despues_de_colocar : coste / 10;
+        const double desde_ronda =
+            std::exchange(repasado, repasado + (1 - repasado) * coste / (coste + despues));
+        avance.otra_vez(static_cast<float>(desde_ronda));
         const Progreso ronda = [&](uint64_t hecho, uint64_t total) {
-            informar(progreso, Etapa::Repaso,
-                     desde_ronda + (repasado - desde_ronda) * base::fraccion(hecho, total));
+            avance.otra_vez(static_cast<float>(desde_ronda + (repasado - desde_ronda) *
+                                                                 base::fraccion(hecho, total)));
         };
         const auto oidas =
             INTENTAR(oir_tramos(muestras, tramos, transcripcion.idioma, oir_tramo, repaso, ronda));
@@ -352,7 +398,7 @@ Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silenci
             intercalar(transcripcion, oida, corrimiento);
         }
     }
-    if (repasando) informar(progreso, Etapa::Repaso, 1.0f);
+    avance.terminar();
     return transcripcion;
 }
 

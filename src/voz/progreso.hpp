@@ -22,7 +22,8 @@ std::string_view nombre(PasoVoz paso);
 /// the first hearing, hearing again what it left unheard or placed nowhere (only when there is
 /// any), and putting the words on the voice. The first hearing goes through three of them: the
 /// recogniser loads the model, finds the language on the first half minute unless it was given,
-/// and transcribes; each of the three tells how far that whole hearing is, not itself alone.
+/// and transcribes. Each of those three, and hearing again, tells how far the whole hearing is,
+/// the first and again together, not itself alone.
 enum class Etapa { Descarga, Lectura, Carga, Idioma, Transcripcion, Repaso, Colocacion };
 inline constexpr int etapas_de_transcripcion = 7;
 

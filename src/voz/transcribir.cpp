@@ -48,6 +48,7 @@ std::string de_hex(std::string_view hex) {
 /// Builds the transcript from the lines of the worker, which whisper/main.cpp describes.
 struct Oyente {
     const ProgresoEtapa& progreso;
+    const AlOir* al_oir = nullptr;
     Etapa etapa = Etapa::Transcripcion;  ///< An older worker names none.
     float hecho = 0;                     ///< Of the whole run.
     Transcripcion transcripcion;
@@ -79,6 +80,12 @@ struct Oyente {
             for (const Etapa suya : {Etapa::Carga, Etapa::Idioma, Etapa::Transcripcion})
                 if (campos[1] == nombre(suya)) etapa = suya;
             informar(progreso, etapa, hecho);
+        } else if (campos[0] == "oido" && al_oir && *al_oir) {
+            (*al_oir)({numero(1) / 100, numero(2) / 100});
+        } else if (campos[0] == "oye" && al_oir && *al_oir) {
+            // It goes on from the third time: that much is heard too.
+            (*al_oir)({numero(1) / 100, numero(2) / 100});
+            (*al_oir)({numero(3) / 100, numero(3) / 100});
         } else if (campos[0] == "idioma") {
             transcripcion.idioma = campos[1];
         } else if (campos[0] == "token") {
@@ -135,9 +142,9 @@ namespace {
 Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
                              std::span<const float> muestras, unsigned hilos,
                              const std::string& idioma, const ProgresoEtapa& progreso,
-                             std::stop_token parar) {
+                             const AlOir& al_oir, std::stop_token parar) {
     const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
-    Oyente oyente{.progreso = progreso, .transcripcion = {.idioma = idioma}};
+    Oyente oyente{.progreso = progreso, .al_oir = &al_oir, .transcripcion = {.idioma = idioma}};
     const auto fin = plataforma::ejecutar(
         {programa, {modelo.string(), std::to_string(std::max(hilos, 1u)), idioma, pista}},
         {.entrada = {reinterpret_cast<const char*>(muestras.data()), muestras.size_bytes()},
@@ -174,9 +181,13 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
                                      const ProgresoEtapa& progreso, std::stop_token parar) {
     const unsigned hilos = opciones.hilos.value_or(hilos_por_defecto());
     const Ruta programa = INTENTAR(ruta_del_trabajador());
+    const OirDiciendo primera = [&](std::span<const float> tramo, const std::string& idioma,
+                                    const ProgresoEtapa& parte, const AlOir& al_oir) {
+        return oir(programa, modelo, tramo, hilos, idioma, parte, al_oir, parar);
+    };
     const Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
                               const ProgresoEtapa& parte) {
-        return oir(programa, modelo, tramo, hilos, idioma, parte, parar);
+        return oir(programa, modelo, tramo, hilos, idioma, parte, {}, parar);
     };
     // Two runs of hearing again share the processors out: one run's passes use them less well
     // than two at once do, and what it writes is the same with fewer threads. No more than two,
@@ -185,11 +196,11 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     const Oir oir_junto = [&, suyos = hilos / a_la_vez](std::span<const float> tramo,
                                                         const std::string& idioma,
                                                         const ProgresoEtapa& parte) {
-        return oir(programa, modelo, tramo, suyos, idioma, parte, parar);
+        return oir(programa, modelo, tramo, suyos, idioma, parte, {}, parar);
     };
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
     auto transcripcion = INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"),
-                                           oir_tramo, progreso, {oir_junto, a_la_vez}));
+                                           oir_tramo, progreso, {oir_junto, a_la_vez}, primera));
     ajustar_a_la_voz(transcripcion, voz, como_paso(progreso, Etapa::Colocacion));
     return transcripcion;
 }

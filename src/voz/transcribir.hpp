@@ -62,6 +62,15 @@ std::vector<proyecto::Tramo> palabras_sin_colocar(const proyecto::Transcripcion&
 using Oir = std::function<Resultado<proyecto::Transcripcion>(
     std::span<const float> muestras, const std::string& idioma, const ProgresoEtapa& progreso)>;
 
+/// What a run of the recogniser has heard so far, told as it goes: each segment written, from its
+/// start to its end as the decoder times it, before its words are aligned.
+using AlOir = std::function<void(const proyecto::Tramo& segmento)>;
+
+/// A run of the recogniser as `Oir` is, that also tells `al_oir` of each segment it writes.
+using OirDiciendo = std::function<Resultado<proyecto::Transcripcion>(
+    std::span<const float> muestras, const std::string& idioma, const ProgresoEtapa& progreso,
+    const AlOir& al_oir)>;
+
 /// What the recogniser's worker writes of one run, read: its language, segments and words.
 Resultado<proyecto::Transcripcion> leer_lo_oido(std::string_view salida);
 
@@ -78,12 +87,20 @@ struct Repaso {
 /// each stretch of voice left unheard, as long as each try starts further on. The stretches of one
 /// round that fit one pass of the recogniser together are heard in one run, laid one after another
 /// with a known quiet between, and parted again; the runs of a round go on at once as `repaso`
-/// allows. It reports the first hearing under the stages that its run tells, and then, when
-/// anything is heard again, `Etapa::Repaso`.
+/// allows. The first hearing goes through `primera` where given, which tells what it has heard as
+/// it goes, and otherwise through `oir`.
+///
+/// It reports how far the whole hearing is, the first and hearing again together: under the stages
+/// that the first hearing's run tells, and then, when anything is heard again, `Etapa::Repaso`.
+/// As the first hearing tells of voice that it has left unheard, it leaves that much of the bar
+/// for hearing it again, as much as those runs will cost; where it tells of none, it leaves a
+/// hundredth, for what only its end shows. So the bar reaches the whole once, without a jump where
+/// nothing is heard again, and hearing again keeps the share that it takes.
 Resultado<proyecto::Transcripcion> oir_toda(std::span<const float> muestras, const Silencios& voz,
                                             const std::string& idioma, const Oir& oir,
                                             const ProgresoEtapa& progreso = {},
-                                            const Repaso& repaso = {});
+                                            const Repaso& repaso = {},
+                                            const OirDiciendo& primera = {});
 
 /// Recognises mono speech at 16 kHz with that model file. It runs in a process of its own, so a
 /// bad model is only an error and a stop is immediate. Fills the language, segments and words.

@@ -635,6 +635,83 @@ TEST(Transcribir, TheRunsOfARoundGoOnAtOnceAndEachIsPutBackWhereItLies) {
     EXPECT_EQ(dichos.back(), std::pair(Etapa::Repaso, 1.0f));
 }
 
+/// A take of 90 s whose first hearing tells, half way, that it left 25–55 s unheard, by what it
+/// heard on either side or by where the decoder goes on after passing over it: from then on
+/// it leaves hearing again as much of the bar as that costs beside the rest of it, and hearing
+/// again fills that share as it goes. Where it tells of nothing left unheard, the first hearing
+/// fills the bar but for a hundredth, and the end of the hearing fills that.
+TEST(Transcribir, TheFirstHearingLeavesHearingAgainTheShareOfWhatItToldItLeftUnheard) {
+    const std::vector<float> muestras(90 * frecuencia_de_analisis, 0.0f);
+    const Silencios voz{.tramos = {{88, 90}}, .duracion = 90};
+    const auto con = [](std::vector<std::pair<double, double>> tiempos) {
+        Transcripcion oida{.idioma = "es"};
+        for (const auto& [t0, t1] : tiempos) {
+            oida.segmentos.push_back({t0, t1, "y", oida.palabras.size(), 1});
+            oida.palabras.push_back({t0, t1, "y"});
+        }
+        return oida;
+    };
+    struct Caso {
+        const char* que;
+        bool deja;
+        std::vector<proyecto::Tramo> dichos_a_la_mitad;  ///< what the first hearing tells
+    };
+    const Caso casos[] = {
+        {"segments on either side of it", true, {{0, 25}, {55, 70}}},
+        // The decoder ended a half minute at 25 s with a time of its own: the next begins at 55 s.
+        {"the decoder passing over it", true, {{0, 25}, {0, 25}, {55, 55}}},
+        {"all heard", false, {{0, 25}, {25, 55}, {55, 70}}},
+    };
+    for (const auto& [que, deja, dichos_a_la_mitad] : casos) {
+        SCOPED_TRACE(que);
+        const std::vector<std::pair<double, double>> oidos =
+            deja ? std::vector<std::pair<double, double>>{{0, 25}, {55, 70}, {70, 88}}
+                 : std::vector<std::pair<double, double>>{{0, 25}, {25, 55}, {55, 70}, {70, 88}};
+        std::vector<std::pair<Etapa, float>> dichos;
+        float al_acabar_la_primera = 0;
+        const OirDiciendo primera = [&](std::span<const float>, const std::string&,
+                                        const ProgresoEtapa& progreso,
+                                        const AlOir& al_oir) -> Resultado<Transcripcion> {
+            for (size_t i = 0; i <= 8; ++i) {
+                // A window's segments are told as the next window begins.
+                if (i == 4)
+                    for (const proyecto::Tramo& dicho : dichos_a_la_mitad) al_oir(dicho);
+                informar(progreso, Etapa::Transcripcion, static_cast<float>(i) / 8);
+            }
+            al_acabar_la_primera = dichos.back().second;
+            return con(oidos);
+        };
+        size_t repasos = 0;
+        const Oir oir = [&](std::span<const float>, const std::string&,
+                            const ProgresoEtapa& progreso) -> Resultado<Transcripcion> {
+            ++repasos;
+            for (const float fraccion : {.5f, 1.0f})
+                informar(progreso, Etapa::Transcripcion, fraccion);
+            return Transcripcion{};
+        };
+        const ProgresoEtapa progreso = [&](Etapa etapa, float fraccion) {
+            dichos.emplace_back(etapa, fraccion);
+        };
+        bien(oir_toda(muestras, voz, "es", oir, progreso, {}, primera));
+        EXPECT_EQ(repasos, deja ? 1u : 0u);
+        std::vector<float> fracciones;
+        for (const auto& [etapa, fraccion] : dichos) fracciones.push_back(fraccion);
+        EXPECT_TRUE(std::ranges::is_sorted(fracciones)) << testing::PrintToString(dichos);
+        EXPECT_EQ(fracciones.back(), 1);
+        // From half way on, the rest of the first hearing's three passes and a run of one share
+        // what is left of the bar.
+        if (deja) {
+            EXPECT_NEAR(al_acabar_la_primera, .79, .02) << testing::PrintToString(dichos);
+            EXPECT_EQ(dichos.back().first, Etapa::Repaso);
+            for (size_t i = 1; i < dichos.size(); ++i)
+                EXPECT_LT(fracciones[i] - fracciones[i - 1], .15) << testing::PrintToString(dichos);
+        } else {
+            EXPECT_FLOAT_EQ(al_acabar_la_primera, .99f);
+            EXPECT_EQ(dichos.back().first, Etapa::Transcripcion);
+        }
+    }
+}
+
 /// The clean-up's bar over every stage of an analysis that transcribes, and over one that need
 /// not: it only rises, names each stage as it runs, and is whole once the proposals are.
 TEST(Transcribir, AnAnalysisIsOneBarThatOnlyRisesUnderEachStagesName) {
@@ -718,11 +795,11 @@ TEST(Transcribir, TheStagesThatDoNotRunLeaveTheirShareToThoseThatDo) {
     EXPECT_EQ(dichos.back().second, 1);
 }
 
-/// The first hearing's three stages tell how far that whole hearing is, and share its part of the
-/// bar: the bar stands where it would had the hearing been told under one name. Hearing again,
-/// which runs on some takes only, keeps no share in reserve: where it does not run, the end of
-/// the first hearing leaves only what placing the words and finding the proposals take, rather
-/// than a jump at the end; where it runs, it moves the bar on from there.
+/// The first hearing's three stages and hearing again tell how far the whole hearing is, and share
+/// its part of the bar: the bar stands where it would had the hearing been told under one name.
+/// Where nothing is heard again, the end of the first hearing leaves only what placing the words
+/// and finding the proposals take, rather than a jump at the end; where it runs, hearing again
+/// moves the bar on over what the first hearing left it.
 TEST(Transcribir, EachStageOfTheHearingMovesTheBarAndNoneKeepsAShareItMayNotUse) {
     struct Caso {
         const char* que;
@@ -758,17 +835,21 @@ TEST(Transcribir, EachStageOfTheHearingMovesTheBarAndNoneKeepsAShareItMayNotUse)
         otra.transcripcion(Etapa::Lectura, 1);
         otra.transcripcion(Etapa::Transcripcion, .5f);
         EXPECT_FLOAT_EQ(bar(), sola.back());
-        progreso.transcripcion(Etapa::Transcripcion, 1);
-        EXPECT_GT(bar(), .99) << "what is left once the first hearing ends";
         if (repasa) {
+            // The first hearing left a fifth of the hearing for hearing again.
+            progreso.transcripcion(Etapa::Transcripcion, .8f);
+            EXPECT_LT(bar(), .85);
             float repasado = bar();
-            for (const float fraccion : {0.0f, .25f, .5f, 1.0f}) {
+            for (const float fraccion : {.8f, .85f, .9f, 1.0f}) {
                 progreso.transcripcion(Etapa::Repaso, fraccion);
-                if (fraccion > 0) {
+                if (fraccion > .8f) {
                     EXPECT_GT(bar(), std::exchange(repasado, bar()));
                 }
             }
+        } else {
+            progreso.transcripcion(Etapa::Transcripcion, 1);
         }
+        EXPECT_GT(bar(), .99) << "what is left once the hearing ends";
         progreso.transcripcion(Etapa::Colocacion, 1);
         EXPECT_LT(bar(), 1);
         progreso.propuestas(1, 1);
@@ -859,7 +940,10 @@ TEST(Transcribir, ItSaysItIsDoneOnlyOnceTheVoiceLeftUnheardIsHeardToo) {
     EXPECT_TRUE(std::ranges::is_sorted(informes.dichos)) << testing::PrintToString(informes.dichos);
     EXPECT_THAT(informes.etapas(),
                 ElementsAre(Etapa::Carga, Etapa::Transcripcion, Etapa::Repaso, Etapa::Colocacion));
-    for (const Etapa etapa : {Etapa::Transcripcion, Etapa::Repaso, Etapa::Colocacion})
+    // The first hearing tells how far the whole hearing is: it is not whole until the voice it
+    // left unheard is heard.
+    EXPECT_EQ(std::ranges::count(informes.dichos, std::pair(Etapa::Transcripcion, 1.0f)), 0);
+    for (const Etapa etapa : {Etapa::Repaso, Etapa::Colocacion})
         EXPECT_EQ(std::ranges::count(informes.dichos, std::pair(etapa, 1.0f)), 1);
 }
 
@@ -921,6 +1005,35 @@ TEST(Transcribir, TheWorkerEndsWhenTheProgramThatStartedItIsKilled) {
         const std::string estado = estado_de(*trabajador);
         return estado.empty() || estado == "Z" || estado == "X";
     })) << estado_de(*trabajador);
+}
+
+/// Before each pass of its encoder after the first, the worker tells each segment written since
+/// the last, as it writes it at the end: the voice that the passes so far left unheard shows
+/// before the whole run ends.
+TEST(Transcribir, TheWorkerTellsWhatItHasHeardBeforeEachPassAfterTheFirst) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    const auto muestras = apoyo::seno(300, 100, 0.3f, 16000, 1);
+    const auto fin = bien(
+        plataforma::ejecutar({apoyo::programa("tovel-whisper"), {modelo.string(), "1", "es", ""}},
+                             {.entrada = {reinterpret_cast<const char*>(muestras.data()),
+                                          muestras.size() * sizeof(float)}}));
+    ASSERT_TRUE(fin.bien()) << fin.errores;
+    std::vector<std::string> oidos, escritos;
+    bool antes_del_final = true;
+    for (const auto linea : base::lineas(fin.salida)) {
+        auto campos = base::partir(linea, ' ');
+        campos.resize(3);
+        const auto tiempos = fmt::format("{} {}", campos[1], campos[2]);
+        if (campos[0] == "progreso" && campos[1] == "100") antes_del_final = false;
+        if (campos[0] == "oido") {
+            EXPECT_TRUE(antes_del_final) << linea;
+            oidos.push_back(tiempos);
+        }
+        if (campos[0] == "segmento") escritos.push_back(tiempos);
+    }
+    ASSERT_FALSE(oidos.empty()) << fin.salida.substr(0, 2000);
+    ASSERT_LE(oidos.size(), escritos.size());
+    EXPECT_EQ(oidos, std::vector(escritos.begin(), escritos.begin() + oidos.size()));
 }
 
 TEST(Transcribir, TheRecognisersThreadsSleepWhileTheyWaitUnlessTheCallerChoseOtherwise) {

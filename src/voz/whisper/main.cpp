@@ -12,6 +12,13 @@
 //     etapa carga|idioma|transcripcion  as each stage of the run begins
 //     progreso PERCENT                 of the whole run, as it goes, at least every fifth of a
 //                                      second once the model is loaded
+//     oido T0 T1                       before each pass of the encoder, each segment written
+//                                      since the last pass, with the decoder's own times: what
+//                                      has been heard so far, before its words are aligned
+//     oye T0 T1 T2                     as the decoder, having written from T0 to T1, goes on
+//                                      at T2, a second or more later, within a half minute or
+//                                      at the next, where it ended a half minute with a time of
+//                                      its own and so passes over the rest of it
 //     idioma CODE
 //     token T0 T1 PROBABILITY TEXT D0 D1
 //     segmento T0 T1 TEXT              after its tokens
@@ -131,13 +138,41 @@ public:
         if (etapa_ == Etapa::Idioma) pasada_ = segundos_desde(pasada_empezada_);
         empezar_pasada(0);
     }
-    /// Before each pass of the encoder, at the sound's second `desde`. The first was begun by
-    /// `transcribiendo`, as the whole sound's spectrum is made before it.
-    void codificando(double desde) {
+    /// Before each pass of the encoder, at the sound's second `desde`, with what the decoder has
+    /// written so far. The first was begun by `transcribiendo`, as the whole sound's spectrum is
+    /// made before it.
+    void codificando(double desde, whisper_state* estado) {
         const std::lock_guard cerrojo(mutex_);
+        for (const int segmentos = whisper_full_n_segments_from_state(estado); dichos_ < segmentos;
+             ++dichos_) {
+            std::printf(
+                "oido %lld %lld\n",
+                static_cast<long long>(whisper_full_get_segment_t0_from_state(estado, dichos_)),
+                static_cast<long long>(whisper_full_get_segment_t1_from_state(estado, dichos_)));
+        }
         if (std::exchange(primera_pendiente_, false)) return;
         if (decodificando_) decodificacion_ = segundos_desde(decodificacion_empezada_);
+        // A half minute whose last segment ended with a time of its own is heard to its end: the
+        // next pass begins there, whatever its segments heard.
+        const double entera = inicio_ + ventana;
+        if (decodificando_ && final_solo_ && final_en_ < ventana - 1 && entera < audio_) {
+            saltar(final_en_, ventana);
+            desde = std::max(desde, entera);
+        }
         empezar_pasada(std::max(desde, inicio_));
+    }
+    /// As the decoder, having written up to `hasta` seconds into the half minute, goes on at
+    /// `sigue`, passing over what lies between.
+    void saltando(double hasta, double sigue) {
+        const std::lock_guard cerrojo(mutex_);
+        saltar(hasta, sigue);
+    }
+    /// What the decoder has written so far of this half minute ends with a time after text, at
+    /// `en` seconds into it: if it ends there, the rest of the half minute goes unheard.
+    void acabando(bool solo, double en) {
+        const std::lock_guard cerrojo(mutex_);
+        final_solo_ = solo;
+        final_en_ = en;
     }
     /// While decoding, at `dentro` seconds into the half minute.
     void decodificando(double dentro) {
@@ -153,6 +188,17 @@ public:
 
 private:
     enum class Etapa { Carga, Idioma, Transcripcion };
+
+    /// Tells that the decoder, having written up to `hasta` seconds into this half minute, goes
+    /// on at `sigue`.
+    void saltar(double hasta, double sigue) {
+        const auto centesimas = [&](double t) {
+            return static_cast<long long>(std::llround((inicio_ + t) * 100));
+        };
+        std::printf("oye %lld %lld %lld\n", centesimas(escrito_desde_), centesimas(hasta),
+                    centesimas(sigue));
+        escrito_desde_ = sigue;
+    }
     static constexpr double ventana = 30;
     /// What loading the model costs, in half minutes of sound heard.
     static constexpr double carga = .05;
@@ -196,6 +242,8 @@ private:
         pasada_empezada_ = Reloj::now();
         decodificando_ = false;
         decodificado_ = 0;
+        escrito_desde_ = 0;
+        final_solo_ = false;
         decir();
     }
 
@@ -263,7 +311,11 @@ private:
     double decodificacion_ = 0;  ///< How long the last half minute's decoding took.
     double decodificado_ = 0;
     int dicho_ = -1;
-    std::jthread reloj_;  ///< Last, so that it starts when the rest is ready.
+    int dichos_ = 0;            ///< The segments told as heard.
+    double escrito_desde_ = 0;  ///< Where the decoder has written on from, in this pass.
+    bool final_solo_ = false;   ///< What it has written ends with a time after text,
+    double final_en_ = 0;       ///< this far into the half minute.
+    std::jthread reloj_;        ///< Last, so that it starts when the rest is ready.
 };
 
 /// What one pass of the encoder is supposed to take before one has been measured: about this
@@ -328,7 +380,7 @@ void seguir(whisper_full_params& p, Avance& avance) {
                                  : static_cast<double>(whisper_full_get_segment_t1_from_state(
                                        estado, segmentos - 1)) /
                                        100;
-        static_cast<Avance*>(datos)->codificando(hasta);
+        static_cast<Avance*>(datos)->codificando(hasta, estado);
         return true;
     };
     p.logits_filter_callback = [](whisper_context* contexto, whisper_state*,
@@ -340,7 +392,17 @@ void seguir(whisper_full_params& p, Avance& avance) {
             dentro = (tokens[i].id - comienzo) * .02;
             break;
         }
-        static_cast<Avance*>(datos)->decodificando(dentro);
+        auto& avance = *static_cast<Avance*>(datos);
+        // Two times in a row a second or more apart: it wrote nothing of what lies between.
+        if (n >= 2 && tokens[n - 2].id >= comienzo && tokens[n - 1].id >= comienzo) {
+            const double hasta = (tokens[n - 2].id - comienzo) * .02;
+            const double sigue = (tokens[n - 1].id - comienzo) * .02;
+            if (sigue - hasta >= 1) avance.saltando(hasta, sigue);
+        }
+        if (n >= 2)
+            avance.acabando(tokens[n - 1].id >= comienzo && tokens[n - 2].id < comienzo,
+                            (tokens[n - 1].id - comienzo) * .02);
+        avance.decodificando(dentro);
     };
 }
 

@@ -89,8 +89,7 @@ bool Visor::dibujar(const ui::Rect& panel, const Contenido& contenido) {
     }
     ui::pintar::recortado(panel, [&] {
         if (sin_componer_) {
-            ui::pintar::relleno(encuadre_.rect(), ui::rgba(0, 0, 0));
-            ui::pintar::imagen(*sin_componer_, encuadre_.rect());
+            ui::pintar::imagen_opaca(*sin_componer_, encuadre_.rect());
         } else {
             salida_ ? ui::pintar::imagen(imagen_de(*salida_), encuadre_.rect())
                     : ui::pintar::relleno(encuadre_.rect(), ui::rgba(0, 0, 0));

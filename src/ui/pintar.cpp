@@ -1,3 +1,8 @@
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include <SDL3/SDL.h>
 #include <epoxy/gl.h>
 
 #include "base/acortar.hpp"
@@ -50,6 +55,77 @@ void limpiar_fondo(const ImDrawList*, const ImDrawCmd* orden) {
     glScissor(x0, pixel(datos.DisplaySize.y) - y1, x1 - x0, y1 - y0);
     glClearColor(color.x, color.y, color.z, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// The calls of OpenGL 3 that copying a picture takes, from the window's own context: nothing else
+/// in the process may have loaded them, and the toolkit's renderer keeps its own.
+struct Llamadas {
+    PFNGLGENFRAMEBUFFERSPROC generar = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC enlazar = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC unir = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC copiar = nullptr;
+};
+
+const Llamadas& llamadas() {
+    static const Llamadas cargadas = [] {
+        const auto cargar = [](auto& funcion, const char* nombre) {
+            funcion = reinterpret_cast<std::remove_reference_t<decltype(funcion)>>(
+                SDL_GL_GetProcAddress(nombre));
+        };
+        Llamadas todas;
+        cargar(todas.generar, "glGenFramebuffers");
+        cargar(todas.enlazar, "glBindFramebuffer");
+        cargar(todas.unir, "glFramebufferTexture2D");
+        cargar(todas.copiar, "glBlitFramebuffer");
+        return todas;
+    }();
+    return cargadas;
+}
+
+struct Copia {
+    unsigned textura;
+    uint32_t relleno = 0;
+    uint64_t version;
+    Rect rect;
+    Punto tamano;
+};
+static_assert(sizeof(Copia) ==
+              2 * sizeof(uint32_t) + sizeof(uint64_t) + sizeof(Rect) + sizeof(Punto));
+
+/// A software renderer copies a picture far faster than it shades and blends one, and the picture
+/// that plays is most of what a frame draws.
+void copiar_imagen(const ImDrawList*, const ImDrawCmd* orden) {
+    const Copia& copia = *static_cast<const Copia*>(orden->UserCallbackData);
+    const ImDrawData& datos = *ImGui::GetDrawData();
+    const ImVec2 escala = datos.FramebufferScale;
+    const auto alto = static_cast<GLint>(datos.DisplaySize.y * escala.y);
+    // The clip as the toolkit's renderer rounds it; drawn again in part, it is narrowed to the
+    // part.
+    const ImVec2 desde = (ImVec2(orden->ClipRect.x, orden->ClipRect.y) - datos.DisplayPos) * escala;
+    const ImVec2 hasta = (ImVec2(orden->ClipRect.z, orden->ClipRect.w) - datos.DisplayPos) * escala;
+    if (hasta.x <= desde.x || hasta.y <= desde.y) return;
+    glScissor(static_cast<GLint>(desde.x), static_cast<GLint>(static_cast<float>(alto) - hasta.y),
+              static_cast<GLint>(hasta.x - desde.x), static_cast<GLint>(hasta.y - desde.y));
+
+    const auto pixel = [&](float puntos, float origen, float por) {
+        return static_cast<GLint>(std::lround((puntos - origen) * por));
+    };
+    const GLint x0 = pixel(copia.rect.min.x, datos.DisplayPos.x, escala.x);
+    const GLint x1 = pixel(copia.rect.max.x, datos.DisplayPos.x, escala.x);
+    const GLint y0 = pixel(copia.rect.min.y, datos.DisplayPos.y, escala.y);
+    const GLint y1 = pixel(copia.rect.max.y, datos.DisplayPos.y, escala.y);
+    const auto ancho = static_cast<GLint>(copia.tamano.x);
+    const auto alto_imagen = static_cast<GLint>(copia.tamano.y);
+    const Llamadas& gl = llamadas();
+    // It lives as long as the context, which takes it along.
+    if (estado->lector == 0) gl.generar(1, &estado->lector);
+    gl.enlazar(GL_READ_FRAMEBUFFER, estado->lector);
+    gl.unir(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copia.textura, 0);
+    // The picture's top row comes first, and the window counts its rows from the bottom.
+    const bool tal_cual = x1 - x0 == ancho && y1 - y0 == alto_imagen;
+    gl.copiar(0, 0, ancho, alto_imagen, x0, alto - y0, x1, alto - y1, GL_COLOR_BUFFER_BIT,
+              tal_cual ? GL_NEAREST : GL_LINEAR);
+    gl.enlazar(GL_READ_FRAMEBUFFER, 0);
 }
 
 }  // namespace
@@ -198,6 +274,18 @@ void imagen(const Imagen& imagen, const Rect& rect, float redondeo, const Rect& 
     lienzo().AddImageRounded(ImTextureID{imagen.textura}, a_imgui(rect.min), a_imgui(rect.max),
                              a_imgui(uv.min), a_imgui(uv.max),
                              a_imgui(atenuado({255, 255, 255, 255}, opacidad)), redondeo);
+}
+
+void imagen_opaca(const Imagen& imagen, const Rect& rect) {
+    if (imagen.textura == 0) return;
+    Copia copia{.textura = imagen.textura,
+                .version = imagen.version,
+                .rect = rect,
+                .tamano = imagen.tamano};
+    // A callback may touch all of its clip, which a frame that shows another picture draws again.
+    lienzo().PushClipRect(a_imgui(rect.min), a_imgui(rect.max), true);
+    lienzo().AddCallback(copiar_imagen, &copia, sizeof copia);
+    lienzo().PopClipRect();
 }
 
 void recortado(const Rect& rect, Cuerpo cuerpo) {

@@ -66,6 +66,10 @@ Rect texto(Punto donde, Punto ancla, std::string_view texto, const Letra& letra 
 /// `uv` is the part of the picture to show, in fractions.
 void imagen(const Imagen& imagen, const Rect& rect, float redondeo = 0,
             const Rect& uv = {{0, 0}, {1, 1}}, float opacidad = 1);
+/// A picture whose pixels replace what lies under them, alpha and all: an opaque one, or one with
+/// its colours premultiplied to be seen over black. It is copied, stretched where `rect` in pixels
+/// is not its size.
+void imagen_opaca(const Imagen& imagen, const Rect& rect);
 
 /// Clips both painting and the pointer.
 void recortado(const Rect& rect, Cuerpo cuerpo);

@@ -284,5 +284,64 @@ TEST(Ui, AFrameThatDrawsNothingNewIsNotShownAgain) {
     EXPECT_EQ(mostrados(), 1) << "a picture drawn into again";
 }
 
+// Copied, not drawn, an opaque picture shows its pixels as they are, upright, only inside its clip;
+// a frame that shows it anew draws nothing else again, and leaves what drawing the whole window
+// gives.
+TEST(Ui, AnOpaquePictureIsCopiedUprightInsideItsClip) {
+    Conductor conductor({300, 200});
+    constexpr uint32_t ancho = 40, alto = 30;
+    std::vector<uint8_t> pixeles;
+    for (uint32_t y = 0; y < alto; ++y) {
+        for (uint32_t x = 0; x < ancho; ++x) {
+            const std::array<uint8_t, 4> pixel{static_cast<uint8_t>(6 * x),
+                                               static_cast<uint8_t>(8 * y), 200, 255};
+            pixeles.insert(pixeles.end(), pixel.begin(), pixel.end());
+        }
+    }
+    const auto textura = Textura::de_rgba(ancho, alto, pixeles);
+    Imagen dibujo = *textura;
+    const Rect sitio = Rect::en({50, 40}, {ancho, alto});
+    const Rect recorte = Rect::en({50, 40}, {ancho / 2, alto});
+    conductor.mostrar([&] {
+        panel_central([&] {
+            etiqueta("al lado");
+            pintar::recortado(recorte, [&] { pintar::imagen_opaca(dibujo, sitio); });
+            pintar::imagen_opaca(dibujo, sitio.movido({0, 60}));
+        });
+    });
+    const auto comprobar = [&](const Pixeles& captura) {
+        const auto en = [&](uint32_t x, uint32_t y) {
+            const uint8_t* pixel = &captura.rgba[4 * (size_t{y} * captura.ancho + x)];
+            return std::array<uint8_t, 3>{pixel[0], pixel[1], pixel[2]};
+        };
+        for (uint32_t y = 0; y < alto; ++y) {
+            for (uint32_t x = 0; x < ancho; ++x) {
+                SCOPED_TRACE(testing::Message() << x << ", " << y);
+                const std::array<uint8_t, 3> suyo{pixeles[4 * (y * ancho + x)],
+                                                  pixeles[4 * (y * ancho + x) + 1], 200};
+                EXPECT_EQ(en(50 + x, 100 + y), suyo);
+                if (x < ancho / 2) {
+                    EXPECT_EQ(en(50 + x, 40 + y), suyo);
+                } else {
+                    EXPECT_NE(en(50 + x, 40 + y), suyo) << "outside the clip";
+                }
+            }
+        }
+    };
+    comprobar(conductor.capturar());
+
+    ++dibujo.version;
+    const uint64_t antes = conductor.cuadros_mostrados();
+    conductor.cuadros();
+    EXPECT_EQ(conductor.cuadros_mostrados(), antes + 1);
+    for (const Rect& parte : conductor.dibujado()) {
+        const Rect entre = recorte.unido(sitio.movido({0, 60})).ampliado(2);
+        EXPECT_EQ(parte.cortado(entre), parte) << "the frame drew only the pictures again";
+    }
+    const Pixeles en_partes = conductor.capturar();
+    comprobar(en_partes);
+    EXPECT_TRUE(en_partes.rgba == conductor.capturar_entera().rgba);
+}
+
 }  // namespace
 }  // namespace tovel::ui

@@ -88,9 +88,11 @@ bool Visor::dibujar(const ui::Rect& panel, const Contenido& contenido) {
             componer(*motor, contenido);
     }
     ui::pintar::recortado(panel, [&] {
+        // A composed picture over an opaque background hides all that lies under it.
         if (sin_componer_) {
-            ui::pintar::relleno(encuadre_.rect(), ui::rgba(0, 0, 0));
-            ui::pintar::imagen(*sin_componer_, encuadre_.rect());
+            ui::pintar::imagen_opaca(*sin_componer_, encuadre_.rect());
+        } else if (salida_ && escena_.fondo[3] >= 1) {
+            ui::pintar::imagen_opaca(imagen_de(*salida_), encuadre_.rect());
         } else {
             salida_ ? ui::pintar::imagen(imagen_de(*salida_), encuadre_.rect())
                     : ui::pintar::relleno(encuadre_.rect(), ui::rgba(0, 0, 0));

@@ -141,6 +141,7 @@ struct Estado {
     SDL_GLContext gl = nullptr;
     std::array<base::Dueno<SDL_Cursor, SDL_DestroyCursor>, 10> cursores;
     std::vector<unsigned> texturas_sueltas;
+    unsigned lector = 0;  ///< A framebuffer that pictures are copied from, made when first needed.
     std::unique_ptr<Superficie> principal, aparte;
     Superficie* actual = nullptr;
     /// While a frame is drawn again in part: that part, in framebuffer pixels from the top left.

@@ -98,10 +98,13 @@ double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> 
     constexpr double sonido_sostenido = 1.5;
     // A hesitation of vowels, hums and breath can be held; a word cannot.
     if (formas.find_first_not_of("aeiouhm") == formas.npos) return sonido_sostenido;
+    // However fast the speaker, no filler is said in less: a hearing that puts the pace a little
+    // quick must not lose a real one.
+    constexpr double silaba_rapida = 0.2;
     const auto cuantas = static_cast<double>(silabas(formas));
     // Said on its own, a filler is drawn out by about one more of the speaker's syllables; a
     // phrase that opens with its sounds goes on for more of them.
-    if (por_silaba) return (cuantas + 1) * *por_silaba;
+    if (por_silaba) return std::max((cuantas + 1) * *por_silaba, cuantas * silaba_rapida);
     return cuantas * silaba_lenta + holgura;
 }
 

@@ -78,9 +78,11 @@ private:
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
 /// The syllables of normalised Spanish words, by their vowels; at least one.
 size_t silabas(std::string_view formas);
-/// The longest that the filler of these normalised words is said in: a few syllables, or as long
-/// as a speaker holds a hesitation sound such as «eh» or «mm».
-double largo_maximo_de_muletilla(std::string_view formas);
+/// The longest that the filler of these normalised words is said in: a few syllables, at the pace
+/// of the speaker (seconds a syllable) where it is known, else as a slow speaker says them; or as
+/// long as a speaker holds a hesitation sound such as «eh» or «mm».
+double largo_maximo_de_muletilla(std::string_view formas,
+                                 std::optional<double> por_silaba = std::nullopt);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 
 }  // namespace tovel::voz::limpieza

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
@@ -105,12 +108,41 @@ bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double d
     return silencios::calma_en_agudos(toma, desde, siguiente, cierre, *agudos - relieve_db);
 }
 
+/// How long this speaker takes over a syllable in the take, in seconds: the middle of the paces of
+/// the stretches of voice between pauses, each by the syllables of the words heard in it. None
+/// where too few stretches hold words enough to tell, or where the pace found is none a person
+/// speaks at: the words heard are then too few or too wrong to go by.
+std::optional<double> segundos_por_silaba(const limpieza::ContextoPalabras& palabras,
+                                          const Silencios& toma) {
+    constexpr double pausa = 0.25;         // parts one stretch of voice from the next
+    constexpr size_t silabas_minimas = 4;  // in a stretch whose pace counts
+    constexpr size_t tramos_minimos = 5;
+    constexpr double mas_rapido = 0.08, mas_lento = 0.4;
+    std::vector<double> ritmos;
+    size_t i = 0;
+    for (const proyecto::Tramo& tramo : silencios::tramos_de_voz(toma, 0, toma.duracion, pausa)) {
+        size_t silabas = 0;
+        for (; i < palabras.size(); ++i) {
+            const double medio = (palabras[i].t0 + palabras[i].t1) / 2;
+            if (medio >= tramo.hasta) break;
+            if (medio >= tramo.desde) silabas += limpieza::silabas(palabras.forma(i));
+        }
+        if (silabas >= silabas_minimas)
+            ritmos.push_back(tramo.duracion() / static_cast<double>(silabas));
+    }
+    if (ritmos.size() < tramos_minimos) return std::nullopt;
+    const auto medio = ritmos.begin() + static_cast<std::ptrdiff_t>(ritmos.size() / 2);
+    std::ranges::nth_element(ritmos, medio);
+    if (*medio < mas_rapido || *medio > mas_lento) return std::nullopt;
+    return *medio;
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
-/// lies in, up to the first break, could be that filler: no longer than it can be said in, and with
-/// no more syllables than it has, or one more for a sound that wavers.
+/// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
+/// and with no more syllables than it has, or one more for a sound that wavers.
 bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma,
-                          double cierre) {
+                          double cierre, std::optional<double> por_silaba) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     // In a room that echoes, the sound of a word dies away into the next: a break is also where
     // the level lies this far under the filler's voice. The sound between the syllables of a word
@@ -128,7 +160,7 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     std::string formas;
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);
-    if (voz->duracion() > limpieza::largo_maximo_de_muletilla(formas) ||
+    if (voz->duracion() > limpieza::largo_maximo_de_muletilla(formas, por_silaba) ||
         limpieza::nucleos(toma, voz->desde, voz->hasta) > limpieza::silabas(formas) + 1)
         return false;
     // A word that is a filler only in some places is said there on its own: its voice is parted
@@ -259,8 +291,10 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             const auto huecos = palabras.huecos_en_palabras();
             const double cierre =
                 huecos.empty() ? 0 : std::max(huecos[huecos.size() / 10], hueco_minimo);
+            const auto por_silaba =
+                silencios ? segundos_por_silaba(palabras, *silencios) : std::nullopt;
             anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
-                return !silencios || suena_como_muletilla(corte, *silencios, cierre);
+                return !silencios || suena_como_muletilla(corte, *silencios, cierre, por_silaba);
             });
         }
         if (opciones.proponer_repeticiones) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "base/json/esquema.hpp"
 #include "base/texto.hpp"
@@ -91,13 +92,20 @@ size_t silabas(std::string_view formas) {
     return std::max<size_t>(cuantas, 1);
 }
 
-double largo_maximo_de_muletilla(std::string_view formas) {
-    constexpr double por_silaba = 0.25;
+double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> por_silaba) {
+    constexpr double silaba_lenta = 0.25;
     constexpr double holgura = 0.15;
     constexpr double sonido_sostenido = 1.5;
     // A hesitation of vowels, hums and breath can be held; a word cannot.
     if (formas.find_first_not_of("aeiouhm") == formas.npos) return sonido_sostenido;
-    return static_cast<double>(silabas(formas)) * por_silaba + holgura;
+    // However fast the speaker, no filler is said in less: a hearing that puts the pace a little
+    // quick must not lose a real one.
+    constexpr double silaba_rapida = 0.2;
+    const auto cuantas = static_cast<double>(silabas(formas));
+    // Said on its own, a filler is drawn out by about one more of the speaker's syllables; a
+    // phrase that opens with its sounds goes on for more of them.
+    if (por_silaba) return std::max((cuantas + 1) * *por_silaba, cuantas * silaba_rapida);
+    return cuantas * silaba_lenta + holgura;
 }
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {

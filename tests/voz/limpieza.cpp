@@ -1,5 +1,6 @@
 #include "voz/limpieza.hpp"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -677,6 +678,56 @@ TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
         .palabras = {{0.3, 0.6, "Bueno,"}, {0.78, 1.18, "cordar."}, {1.68, 2.08, "Vale."}}};
     EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(true), transcripcion), 0u);
     EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(false), transcripcion), 1u);
+}
+
+TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
+    // Phrases of five syllables, said in 0.65 s by a fast speaker and in 1.25 s by a slow one,
+    // then «Bueno,» heard over voice of its length, a closure and «cordar.». For the fast speaker
+    // 0.45 s is «Bueno es re», heard as «Bueno,» with the closure of «c» for its pause, though it
+    // would fit the time a slow speaker takes over a filler; for the slow speaker 0.7 s is «Bueno»
+    // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's.
+    const struct {
+        const char* nombre;
+        double frase;  // the voice of each phrase
+        size_t frases;
+        double muletilla;  // the voice that «Bueno,» is heard over
+        bool propuesta;
+    } casos[] = {
+        {"a fast speaker's «Bueno,»", 0.65, 6, 0.3, true},
+        {"a fast speaker's «Bueno es re»", 0.65, 6, 0.45, false},
+        {"a slow speaker's «Bueno,» drawn out", 1.25, 6, 0.7, true},
+        {"a slow speaker's «Bueno es re»", 1.25, 6, 1, false},
+        {"too few phrases to tell the pace", 0.65, 2, 0.45, true},
+    };
+    constexpr std::array<std::pair<const char*, const char*>, 6> dichas = {{{"Cantamos", "todos."},
+                                                                            {"Miramos", "juntos."},
+                                                                            {"Pintamos", "casas."},
+                                                                            {"Comemos", "pronto."},
+                                                                            {"Bailamos", "mucho."},
+                                                                            {"Leemos", "libros."}}};
+    for (const auto& [nombre, frase, frases, muletilla, propuesta] : casos) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        for (size_t i = 0; i < frases; ++i) {
+            piezas.insert(piezas.end(), {{0.5, callada, callada}, {frase, 0, 0}});
+            const double medio = t + 0.5 + 0.6 * frase;
+            transcripcion.palabras.push_back({t + 0.5, medio, dichas.at(i).first});
+            transcripcion.palabras.push_back({medio, t + 0.5 + frase, dichas.at(i).second});
+            t += 0.5 + frase;
+        }
+        piezas.insert(piezas.end(), {{0.5, callada, callada},
+                                     {muletilla, 0, 0},
+                                     {0.08, callada, callada},
+                                     {0.4, 0, 0},
+                                     {0.5, callada, callada}});
+        t += 0.5;
+        transcripcion.palabras.push_back({t, t + 0.3, "Bueno,"});
+        transcripcion.palabras.push_back({t + muletilla + 0.08, t + muletilla + 0.48, "cordar."});
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
+                  propuesta ? 1u : 0u)
+            << nombre;
+    }
 }
 
 /// A made-up syllable at 16 kHz: a buzz at a voice's pitch whose harmonics near two resonances

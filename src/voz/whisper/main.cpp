@@ -95,9 +95,10 @@ std::vector<float> leer_muestras() {
 /// decoding, which costs as much as the sound it decodes and whose timestamps tell how far into
 /// the half minute it is; detecting the language costs one more pass of the encoder. A pass is
 /// told by the clock against how long the last one took, or against `pasada_supuesta` before any
-/// has ended, slowing as it goes past that so that it never stands still. As each pass begins, the
-/// passes still to come are counted again by how far the passes so far went on, and share what is
-/// left of the whole. It only goes forwards.
+/// has ended, slowing as it goes past that; what a stage takes beyond its guess counts as work
+/// found besides, done and still ahead alike, so that it never stands still. As each pass begins,
+/// the passes still to come are counted again by how far the passes so far went on, and share what
+/// is left of the whole. It only goes forwards.
 class Avance {
 public:
     Avance(size_t muestras, bool detecta, double pasada_supuesta)
@@ -178,6 +179,7 @@ public:
     void decodificando(double dentro) {
         const std::lock_guard cerrojo(mutex_);
         if (!decodificando_) {
+            sobrante_ = .5 * exceso(segundos_desde(pasada_empezada_), pasada_);
             pasada_ = segundos_desde(pasada_empezada_);
             decodificacion_empezada_ = Reloj::now();
             decodificando_ = true;
@@ -216,6 +218,18 @@ private:
         return parte < .8 ? parte : 1 - .2 / (1 + (parte - .8) / .2);
     }
 
+    /// How many times over `esperado` a stage has run past it, after `pasado`.
+    static double exceso(double pasado, double esperado) {
+        return std::max(pasado / std::max(esperado, 1e-3) - 1, 0.0);
+    }
+
+    /// What is done of what lies ahead, `de_mas` being the work that stages found beyond what was
+    /// counted for them: it counts as done and as ahead alike, so that a stage that runs long moves
+    /// the bar at the pace of the whole run, not ever slower within its own share.
+    static double parte_hecha(double hecho, double por_delante, double de_mas) {
+        return std::min((hecho + de_mas) / std::max(por_delante + de_mas, 1e-9), 1.0);
+    }
+
     /// What a pass costs that decodes `sonido` seconds: half for its encoding, whatever the sound.
     static double peso(double sonido) {
         return .5 + .5 * std::clamp(sonido, 0.0, ventana) / ventana;
@@ -241,6 +255,7 @@ private:
         por_delante_ = pesos_desde(desde, avance);
         pasada_empezada_ = Reloj::now();
         decodificando_ = false;
+        sobrante_ = 0;
         decodificado_ = 0;
         escrito_desde_ = 0;
         final_solo_ = false;
@@ -250,8 +265,12 @@ private:
     /// From 0 to 1.
     double fraccion() const {
         if (etapa_ == Etapa::Carga) return carga * cargado_ / todo_;
-        const double pasada = supuesto(segundos_desde(pasada_empezada_), pasada_);
-        if (etapa_ == Etapa::Idioma) return (carga + deteccion_ * pasada) / todo_;
+        const double codificando = segundos_desde(pasada_empezada_);
+        const double pasada = supuesto(codificando, pasada_);
+        if (etapa_ == Etapa::Idioma) {
+            return parte_hecha(carga + deteccion_ * pasada, todo_,
+                               deteccion_ * exceso(codificando, pasada_));
+        }
         const double tramo = std::clamp(std::min(ventana, audio_ - inicio_), .01, ventana);
         const double codificado = decodificando_ ? 1 : pasada;
         // The decoder's timestamps reach the half minute's end before it has done with it: the
@@ -262,7 +281,14 @@ private:
                                                decodificacion_ > 0 ? decodificacion_ : pasada_))
                            : 0;
         const double hecho = .5 * codificado + (de_la_pasada_ - .5) * decodificado;
-        return base_ + (1 - base_) * std::min(hecho / por_delante_, 1.0);
+        // Decoding runs long only past a whole pass's time: a half minute of words takes longer
+        // to decode than the few words of the last.
+        const double de_mas = decodificando_
+                                  ? sobrante_ + (de_la_pasada_ - .5) *
+                                                    exceso(segundos_desde(decodificacion_empezada_),
+                                                           std::max(decodificacion_, pasada_))
+                                  : .5 * exceso(codificando, pasada_);
+        return base_ + (1 - base_) * parte_hecha(hecho, por_delante_, de_mas);
     }
 
     void decir() {
@@ -309,6 +335,7 @@ private:
     bool decodificando_ = false;
     Reloj::time_point decodificacion_empezada_ = pasada_empezada_;
     double decodificacion_ = 0;  ///< How long the last half minute's decoding took.
+    double sobrante_ = 0;        ///< What this pass's encoding took beyond what was counted.
     double decodificado_ = 0;
     int dicho_ = -1;
     int dichos_ = 0;            ///< The segments told as heard.

@@ -558,20 +558,22 @@ TEST(Transcribir, StretchesThatDoNotFitOnePassTogetherAreHeardApart) {
                 ElementsAre(std::pair(0.0, 54.0), std::pair(4.0, 20.0), std::pair(30.0, 20.0)));
 }
 
+/// A Spanish hearing of one word «y» in a segment of its own at each of `tiempos`.
+Transcripcion con(const std::vector<std::pair<double, double>>& tiempos) {
+    Transcripcion oida{.idioma = "es"};
+    for (const auto& [t0, t1] : tiempos) {
+        oida.segmentos.push_back({t0, t1, "y", oida.palabras.size(), 1});
+        oida.palabras.push_back({t0, t1, "y"});
+    }
+    return oida;
+}
+
 /// The two runs of that round go on at once, each through the recogniser that shares the
 /// processors out, while the first hearing has them all; each run's words go back to its own
 /// stretch whichever ends first, and the bar only rises, told on the caller's thread alone.
 TEST(Transcribir, TheRunsOfARoundGoOnAtOnceAndEachIsPutBackWhereItLies) {
     const std::vector<float> muestras(54 * frecuencia_de_analisis, 0.0f);
     const Silencios voz{.tramos = {{2, 4}, {24, 26}, {28, 30}, {50, 52}}, .duracion = 54};
-    const auto con = [](std::vector<std::pair<double, double>> tiempos) {
-        Transcripcion oida{.idioma = "es"};
-        for (const auto& [t0, t1] : tiempos) {
-            oida.segmentos.push_back({t0, t1, "y", oida.palabras.size(), 1});
-            oida.palabras.push_back({t0, t1, "y"});
-        }
-        return oida;
-    };
     const Transcripcion primera = con({{0.5, 2}, {26, 28}, {52, 54}});
     const auto desde_de = [&](std::span<const float> tramo) {
         return static_cast<double>(tramo.data() - muestras.data()) / frecuencia_de_analisis;
@@ -643,14 +645,6 @@ TEST(Transcribir, TheRunsOfARoundGoOnAtOnceAndEachIsPutBackWhereItLies) {
 TEST(Transcribir, TheFirstHearingLeavesHearingAgainTheShareOfWhatItToldItLeftUnheard) {
     const std::vector<float> muestras(90 * frecuencia_de_analisis, 0.0f);
     const Silencios voz{.tramos = {{88, 90}}, .duracion = 90};
-    const auto con = [](std::vector<std::pair<double, double>> tiempos) {
-        Transcripcion oida{.idioma = "es"};
-        for (const auto& [t0, t1] : tiempos) {
-            oida.segmentos.push_back({t0, t1, "y", oida.palabras.size(), 1});
-            oida.palabras.push_back({t0, t1, "y"});
-        }
-        return oida;
-    };
     struct Caso {
         const char* que;
         bool deja;

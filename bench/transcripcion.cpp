@@ -70,9 +70,14 @@ int main() {
                          "auxiliares" / "whisper-directo";
 
     // Whoever runs the benchmark may choose how both sides wait; by default, as the worker does.
+    // The worker also tells the BLAS library that it loads how many threads to start, as many as
+    // its own; the direct call is told the same.
     const char* espera = std::getenv("OMP_WAIT_POLICY");
     const std::map<std::string, std::string> esperando{
         {"OMP_WAIT_POLICY", espera != nullptr ? espera : "passive"}};
+    std::map<std::string, std::string> directo_esperando = esperando;
+    if (std::getenv("OMP_NUM_THREADS") == nullptr)
+        directo_esperando.emplace("OMP_NUM_THREADS", hilos);
 
     for (const bool detectar : {false, true}) {
         std::vector<std::string> orden{"voz", "transcribir", toma.string(), "--forzar"};
@@ -82,7 +87,7 @@ int main() {
             directo,
             {modelo->string(), hilos, detectar ? "auto" : "es", pista, "base", "toma.f32"},
             {},
-            esperando};
+            directo_esperando};
         std::vector<double> nuestros, suyos;
         double carga = 0;
         // Each goes first about as often as the other, so that neither gets the machine's quieter

@@ -1030,26 +1030,31 @@ TEST(Transcribir, TheWorkerTellsWhatItHasHeardBeforeEachPassAfterTheFirst) {
     EXPECT_EQ(oidos, std::vector(escritos.begin(), escritos.begin() + oidos.size()));
 }
 
-TEST(Transcribir, TheRecognisersThreadsSleepWhileTheyWaitUnlessTheCallerChoseOtherwise) {
-    // The threading library shows, as it starts, how long a waiting thread spins before it sleeps;
-    // the worker goes that far before it finds no model.
-    const auto vueltas = [](const std::string& eleccion) {
+TEST(Transcribir, TheRecognisersThreadsSleepWhileTheyWaitAndAreAsManyAsItWasGivenUnlessChosen) {
+    // The threading library shows, as it starts, how long a waiting thread spins before it sleeps
+    // and how many threads a parallel stretch gets; the worker goes that far before it finds no
+    // model.
+    const auto ajuste = [](std::string_view nombre, const char* variable, const std::string& valor,
+                           const char* hilos) {
         const auto fin = bien(plataforma::ejecutar(
             {"/bin/sh",
              {"-c",
-              R"(unset OMP_WAIT_POLICY; [ -z "$1" ] || export OMP_WAIT_POLICY="$1"
-                 exec "$0" modelo.bin 1 es "" </dev/null)",
-              apoyo::programa("tovel-whisper").string(), eleccion},
+              R"(unset OMP_WAIT_POLICY OMP_NUM_THREADS; [ -z "$2" ] || export "$1=$2"
+                 exec "$0" modelo.bin "$3" es "" </dev/null)",
+              apoyo::programa("tovel-whisper").string(), variable, valor, hilos},
              {},
              {{"OMP_DISPLAY_ENV", "verbose"}}}));
-        const std::string_view marca = "GOMP_SPINCOUNT = '";
+        const std::string marca = fmt::format("{} = '", nombre);
         const auto desde = fin.errores.rfind(marca);
         if (desde == std::string::npos) return fin.errores;
         const auto numero = desde + marca.size();
         return fin.errores.substr(numero, fin.errores.find('\'', numero) - numero);
     };
-    EXPECT_EQ(vueltas(""), "0");
-    EXPECT_EQ(vueltas("active"), "30000000000");
+    EXPECT_EQ(ajuste("GOMP_SPINCOUNT", "OMP_WAIT_POLICY", "", "1"), "0");
+    EXPECT_EQ(ajuste("GOMP_SPINCOUNT", "OMP_WAIT_POLICY", "active", "1"), "30000000000");
+    EXPECT_EQ(ajuste("OMP_NUM_THREADS", "OMP_NUM_THREADS", "", "3"), "3");
+    EXPECT_EQ(ajuste("OMP_NUM_THREADS", "OMP_WAIT_POLICY", "passive", "3"), "3");
+    EXPECT_EQ(ajuste("OMP_NUM_THREADS", "OMP_NUM_THREADS", "5", "3"), "5");
 }
 
 TEST(Transcribir, ASavedTranscriptServesUntilTheAudioOrTheModelAsksForMore) {

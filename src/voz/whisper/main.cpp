@@ -346,10 +346,10 @@ private:
 };
 
 /// What one pass of the encoder is supposed to take before one has been measured: about this
-/// long for the base model on four threads of a machine shared with other work, and as much
-/// longer as the model is larger or the threads fewer.
+/// long for the base model on four threads of a machine shared with other work, its products
+/// taken by the BLAS library, and as much longer as the model is larger or the threads fewer.
 double pasada_supuesta(double bytes_del_modelo, int hilos) {
-    constexpr double segundos_del_base = 6;
+    constexpr double segundos_del_base = 3.5;
     constexpr double bytes_del_base = 147'951'465;
     return segundos_del_base * bytes_del_modelo / bytes_del_base * 4 / std::max(hilos, 1);
 }
@@ -551,14 +551,23 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
 
 /// The recogniser's threads would spin while they wait for one another, burning the processor that
 /// the thread they wait for needs, as soon as other work shares it: they are told to sleep, unless
-/// whoever started this one chose otherwise. The threading library reads the choice once, when it
-/// is loaded: that is when the backends are, unless this build was linked against it, and then this
-/// program starts again as it was started (through the loader of its installation, maybe), for the
-/// library to read the choice.
-void esperar_sin_girar() {
-    if (std::getenv("OMP_WAIT_POLICY")) return;
-    setenv("OMP_WAIT_POLICY", "passive", 1);
-    if (!dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD)) return;
+/// whoever started this one chose otherwise. The BLAS library that takes the encoder's products
+/// shares those threads, and would start one for every processor, however few this worker was
+/// given: it is told how many, unless whoever started this one chose. The threading library reads
+/// both once, when it is loaded: that is when the backends are, unless this build was linked
+/// against it, and then this program starts again as it was started (through the loader of its
+/// installation, maybe), for the library to read them.
+void esperar_sin_girar(const char* hilos) {
+    bool elegido = false;
+    if (!std::getenv("OMP_WAIT_POLICY")) {
+        setenv("OMP_WAIT_POLICY", "passive", 1);
+        elegido = true;
+    }
+    if (std::atoi(hilos) > 0 && !std::getenv("OMP_NUM_THREADS")) {
+        setenv("OMP_NUM_THREADS", hilos, 1);
+        elegido = true;
+    }
+    if (!elegido || !dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD)) return;
     std::string linea;
     if (std::FILE* archivo = std::fopen("/proc/self/cmdline", "rb")) {
         char bloque[4096];
@@ -579,7 +588,7 @@ void esperar_sin_girar() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    esperar_sin_girar();
+    esperar_sin_girar(argc == 5 ? argv[2] : "");
     // Its program may be ended by a signal or a ^C, neither of which reaches this process group
     // of its own; left running, it would keep its cores busy for nothing. The thread that starts
     // it waits for it, so only an early end of that program ends it.

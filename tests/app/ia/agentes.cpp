@@ -87,6 +87,8 @@ TEST(Instalacion, PutsWorkingProgramsUnderAPrefixAndTakesThemAway) {
         {programas / "tovel-whisper", {"no-model", "1", "es", ""}, {}, {{"LD_DEBUG", "libs"}}}));
     EXPECT_THAT(whisper.errores, HasSubstr("libggml-cpu"));
     EXPECT_FALSE(whisper.errores.contains(apoyo::en_dependencias("whisper").string()));
+    // The encoder's products go to the BLAS library it brings, not to the system's reference one.
+    EXPECT_THAT(whisper.errores, HasSubstr((programas / "whisper/libopenblas.so.0").string()));
 
     instalar("quitar");
     EXPECT_EQ(claude.registrado(), "");

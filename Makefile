@@ -45,7 +45,10 @@ TSAN_FILTRO = ^(audio|base|escritorio|medios|render|voz)[.]|^app_(biblioteca[.](
 # race with the thread's reading it before the start.
 TSAN_FUERA = ^escritorio[.]Desktop[.](ProgramsAreOnlyShownAndOnlyWebAddressesAreOpened|ANoticeThatIsNotShownStillSounds)$$
 
+# One clang build serves ASan and UBSan, the fuzz targets and clang-tidy's reading: its libraries
+# carry the coverage that the fuzzer follows, and its tests replay the fuzz targets' cases.
 test-asan-build: setup
+	@scripts/preparar.sh $(CLANG)
 	@cmake --preset asan --log-level=WARNING >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
@@ -65,16 +68,16 @@ fuzz: fuzz-build ## Each fuzz target for FUZZ_SECONDS, from the corpus kept in f
 
 fuzz-build:
 	@scripts/preparar.sh $(CLANG)
-	@cmake --preset fuzz --log-level=WARNING >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@cmake --preset asan --log-level=WARNING >/dev/null
+	cmake --build build-asan -j $(JOBS) --target fuzzers
 
 # clang-tidy 22 reads what clang 19 compiles, and leaves the system headers out of its matching,
 # where most of its time went before. A file that passed is checked again only once something that
 # it is compiled from changes.
 tidy: ## clang-tidy, with the checks of .clang-tidy
 	@scripts/preparar.sh $(CLANG) clang-tidy-22 clang-22
-	@cmake --preset fuzz --log-level=WARNING >/dev/null
-	@scripts/tidy.py build-fuzz $(JOBS) clang-tidy-22
+	@cmake --preset asan --log-level=WARNING >/dev/null
+	@scripts/tidy.py build-asan $(JOBS) clang-tidy-22
 
 format: setup ## Format the sources
 	@$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format -i

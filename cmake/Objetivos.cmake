@@ -20,6 +20,11 @@ function(tovel_precompilado nombre)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${nombre}.cpp CONTENT "")
     add_library(${nombre} OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/${nombre}.cpp)
     target_precompile_headers(${nombre} PRIVATE ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # The compiler's cache keeps what is compiled with clang's header only where the header
+        # does not hold the time it was made at.
+        target_compile_options(${nombre} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
 endfunction()
 
 if(TOVEL_PRECOMPILAR)
@@ -181,6 +186,9 @@ function(tovel_pruebas nombre)
     endif()
     tovel_fuentes(fuentes ${arg_SIN})
     add_executable(pruebas_${nombre} ${fuentes})
+    # The tests' own code checks and is not measured: compiled for debugging, it builds in a quarter
+    # less time, while the code it tests stays optimised.
+    target_compile_options(pruebas_${nombre} PRIVATE $<$<CONFIG:Release>:-Og>)
     tovel_por_lotes(pruebas_${nombre})
     tovel_enlazar(pruebas_${nombre} programa USA apoyo_main ${arg_USA} SIN ${arg_SIN})
     tovel_ejecutable_auxiliar(pruebas_${nombre} pruebas comunes_pruebas)

@@ -58,6 +58,23 @@ def sin_salida(argumentos, archivo):
     return quedan
 
 
+def por_archivo(entrada, argumentos):
+    """Each source that the entry compiles, with the arguments that compile it alone. A batch of the
+    build, which includes its sources, gives each of them its own options, and its object stands
+    for theirs: what the batch was compiled from holds what each of them is."""
+    lote = Path(entrada["directory"], entrada["file"]).resolve()
+    if lote.parent.name != "lotes":
+        return [(lote, argumentos)]
+    incluidas = []
+    for linea in lote.read_text().splitlines():
+        if linea.startswith('#include "') and linea.endswith('"'):
+            incluidas.append((lote.parent / linea[len('#include "') : -1]).resolve())
+    return [
+        (fuente, [str(fuente) if a in (entrada["file"], str(lote)) else a for a in argumentos])
+        for fuente in incluidas
+    ]
+
+
 def de_la_construccion(construccion):
     """What each object of the build was last compiled from, as the build recorded it."""
     hecho = subprocess.run(
@@ -173,17 +190,16 @@ def main():
 
     entradas = []
     for entrada in json.loads((construccion / "compile_commands.json").read_text()):
-        archivo = Path(entrada["directory"], entrada["file"]).resolve()
-        if fuentes not in archivo.parents:
-            continue
         argumentos = entrada.get("arguments") or shlex.split(entrada["command"])
-        entradas.append(
-            {
-                "directory": entrada["directory"],
-                "file": str(archivo),
-                "arguments": sin_precompilado(argumentos),
-            }
-        )
+        for archivo, suyos in por_archivo(entrada, argumentos):
+            if fuentes in archivo.parents:
+                entradas.append(
+                    {
+                        "directory": entrada["directory"],
+                        "file": str(archivo),
+                        "arguments": sin_precompilado(suyos),
+                    }
+                )
     entradas.sort(key=lambda e: e["file"])
 
     base_de_datos = construccion / "tidy"

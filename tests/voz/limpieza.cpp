@@ -810,6 +810,9 @@ TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
         {"heard twice, said once", {i, u, i}, 0.33, false},
         // What the words are given is no telling of them.
         {"placed on less voice than it takes", {a, e, o}, 0.1, false},
+        // Its words run on into the next, whose sounds the first telling does not hold: what
+        // sets them apart there is no other voice.
+        {"said twice, its words given more voice than it takes", {a, e, o}, 0.57, true},
     };
     for (const auto& [nombre, segunda, largo_de_la_segunda, propuesta] : casos) {
         const auto [con_timbre, sin_timbre] = repeticiones_en_la_casa(segunda, largo_de_la_segunda);

@@ -145,6 +145,12 @@ TEST(Limpieza, FillersAndRepetitions) {
         // again, after a sentence's end, were not given up.
         {"dos, pero grandes. ¿dos, pero grandes? sí", ""},
         {"dos, pero grandes. sí, dos, pero grandes", ""},
+        // Words from within a sentence on into the next, said twice, are two sayings that meet;
+        // who says again words that run past a sentence's end starts again where it starts.
+        {"a caller from the coast. from the coast? from the coast, yes", ""},
+        {"gracias. hasta mañana. gracias. hasta mañana. adiós",
+         "[gracias. hasta mañana.] «gracias. hasta mañana.» dicho dos veces seguidas: se queda la "
+         "última toma"},
         // What a retake keeps stays, though it is heard again in the words after it.
         {"que hablar de espacio, que hablar de espacio, hablar de una prueba",
          "[que hablar de espacio,] «que hablar de espacio,» dicho dos veces seguidas: se queda la "

@@ -206,17 +206,13 @@ bool partida_de_lo_que_queda(const limpieza::CorteDePalabras& corte, const Silen
 /// alike than it sounds saying other things; and where both are the same whole words, they are
 /// said at about the same pace. Nor are two tellings by two speakers a retake: an answer that
 /// says the question again, a question that the other asks again. One speaker says the same
-/// words at about the same pitch; where two voices lie as near, this cannot tell them apart.
+/// words at about the same pitch and with the same throat.
 bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre& timbre) {
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
-    // Semitones: one speaker says the same words within some three, a new start a little higher
-    // than the one it leaves.
-    constexpr double otra_voz = 4;
     if (!corte.tomas) return true;
     const auto& [primera, segunda, enteras] = *corte.tomas;
-    const auto tono = timbre::tono(timbre, primera), otro = timbre::tono(timbre, segunda);
-    if (tono && otro && std::abs(*tono - *otro) > otra_voz) return false;
+    if (timbre::otra_voz(timbre, primera, segunda)) return false;
     const double corta = std::min(primera.duracion(), segunda.duracion());
     const double larga = std::max(primera.duracion(), segunda.duracion());
     if (enteras && larga > ritmo * corta) return false;

@@ -107,7 +107,9 @@ private:
                     (n == 1 || !sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n)))
                     continue;
                 const size_t s = c + n + suelta;
-                if (!sigue_de_cerca(s) || coinciden(c, s, n) < n || responde(c, s, n)) continue;
+                if (!sigue_de_cerca(s) || coinciden(c, s, n) < n || responde(c, s, n) ||
+                    de_dos_frases(c, n))
+                    continue;
                 const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                          : "dicho dos veces seguidas: se queda la última toma";
                 return Descarte{n + suelta, fmt::format("«{}» {}", texto(c, c + n - 1), como), n,
@@ -230,6 +232,13 @@ private:
         // pequeños. ¿Dos, pero pequeños?».
         if (!pregunta(c + n - 1)) return pregunta(s + n - 1);
         return !palabras_.abre_frase(indices_[c]) || !pregunta(s + n - 1);
+    }
+
+    /// Whether the `n` words from `c` on run from within a sentence on into the next: who says
+    /// again words that run past a sentence's end starts again where a sentence starts, so these
+    /// are two sayings that meet, «…from the coast. From the coast?», and no retake.
+    bool de_dos_frases(size_t c, size_t n) const {
+        return !palabras_.abre_frase(indices_[c]) && frase_entre(c, c + n);
     }
 
     bool pregunta(size_t c) const { return palabras_.acaba_en(indices_[c], {"?"}); }

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <limits>
 #include <numbers>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "medios/fft.hpp"
 
@@ -91,7 +95,113 @@ double alineadas(std::span<const Trama> una, std::span<const Trama> otra) {
     return mejor;
 }
 
+/// The frames of a stretch where its voice is loudest, the vowels, as they are: what the voice
+/// gives every sound it makes is kept.
+std::vector<Trama> sonoras_de(const Timbre& timbre, const proyecto::Tramo& tramo) {
+    constexpr float sonora_db = 15;  // under the loudest of the stretch
+    const auto en = [&](double t) {
+        const double i = std::round(t / Timbre::salto);
+        return static_cast<size_t>(std::clamp(i, 0.0, static_cast<double>(timbre.tramas.size())));
+    };
+    const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
+    float mas_fuerte = -std::numeric_limits<float>::infinity();
+    for (size_t i = desde; i < hasta; ++i) mas_fuerte = std::max(mas_fuerte, timbre.nivel[i]);
+    std::vector<Trama> tramas;
+    for (size_t i = desde; i < hasta; ++i) {
+        if (timbre.nivel[i] >= mas_fuerte - sonora_db) tramas.push_back(timbre.tramas[i]);
+    }
+    return tramas;
+}
+
+/// The pairs of frames, one of the shorter and one of the start of the longer, that lay them on
+/// each other best, each frame of either on one or more of the other, in order: the shorter
+/// from first to last, the longer from its first to where it fits best, as `alineadas` does.
+std::vector<std::pair<size_t, size_t>> camino(std::span<const Trama> una,
+                                              std::span<const Trama> otra) {
+    const bool al_reves = una.size() > otra.size();
+    if (al_reves) std::swap(una, otra);
+    const size_t n = una.size(), m = otra.size();
+    if (n == 0) return {};
+    struct Paso {
+        double coste = std::numeric_limits<double>::infinity();
+        size_t largo = 0;
+    };
+    std::vector<Paso> pasos((n + 1) * (m + 1));
+    const auto en = [&](size_t i, size_t j) -> Paso& { return pasos[i * (m + 1) + j]; };
+    en(0, 0) = {0, 0};
+    for (size_t i = 1; i <= n; ++i) {
+        for (size_t j = 1; j <= m; ++j) {
+            Paso mejor = en(i - 1, j - 1);
+            for (const Paso& otro : {en(i - 1, j), en(i, j - 1)}) {
+                if (otro.coste < mejor.coste) mejor = otro;
+            }
+            en(i, j) = {mejor.coste + distancia(una[i - 1], otra[j - 1]), mejor.largo + 1};
+        }
+    }
+    // At least half as long as the shorter: said twice as fast at most.
+    size_t fin = m;
+    for (size_t j = (n + 1) / 2; j <= m; ++j) {
+        const Paso& paso = en(n, j);
+        if (paso.largo > 0 &&
+            paso.coste / static_cast<double>(paso.largo) <
+                en(n, fin).coste / static_cast<double>(std::max<size_t>(en(n, fin).largo, 1)))
+            fin = j;
+    }
+    std::vector<std::pair<size_t, size_t>> pares;
+    for (size_t i = n, j = fin; i > 0 && j > 0;) {
+        pares.emplace_back(al_reves ? j - 1 : i - 1, al_reves ? i - 1 : j - 1);
+        const double junto = en(i - 1, j - 1).coste, arriba = en(i - 1, j).coste,
+                     izquierda = en(i, j - 1).coste;
+        if (junto <= arriba && junto <= izquierda) {
+            --i;
+            --j;
+        } else if (arriba <= izquierda) {
+            --i;
+        } else {
+            --j;
+        }
+    }
+    std::ranges::reverse(pares);
+    return pares;
+}
+
+/// How far apart the two stretches sound in every sound they share, in dB across the bands: for
+/// each band's outline, the middle, over the frames of the one laid on those of the other, of
+/// how it differs. What changes from sound to sound, as two tellings never match, and the few
+/// frames laid on a sound the other does not hold, count for little; what a throat gives every
+/// sound it makes stays.
+double deriva(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra) {
+    const auto primera = sonoras_de(timbre, una), segunda = sonoras_de(timbre, otra);
+    const auto pares = camino(primera, segunda);
+    if (pares.empty()) return 0;
+    double suma = 0;
+    std::vector<float> diferencias(pares.size());
+    for (size_t c = 0; c < Timbre::coeficientes; ++c) {
+        for (size_t k = 0; k < pares.size(); ++k)
+            diferencias[k] = primera[pares[k].first][c] - segunda[pares[k].second][c];
+        const auto mitad = diferencias.begin() + static_cast<std::ptrdiff_t>(pares.size() / 2);
+        std::ranges::nth_element(diferencias, mitad);
+        suma += double{*mitad} * *mitad;
+    }
+    // The cosines are orthonormal over the bands: their sum of squares is the bands'.
+    return std::sqrt(suma / bandas);
+}
+
 }  // namespace
+
+bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
+                      const proyecto::Tramo& otra) {
+    // Semitones: one speaker says the same words within some three, a new start a little higher
+    // than the one it leaves.
+    constexpr double otro_tono = 4;
+    // dB: a speaker who says the same words again, louder or nearer, changes the outline of the
+    // spectrum by about one; the throat of another, even at the same pitch, moves its
+    // resonances further.
+    constexpr double otra_garganta = 2;
+    const auto tono = timbre::tono(timbre, una), otro = timbre::tono(timbre, otra);
+    if (tono && otro && std::abs(*tono - *otro) > otro_tono) return true;
+    return deriva(timbre, una, otra) > otra_garganta;
+}
 
 Timbre timbre::de(std::span<const float> muestras, unsigned frecuencia) {
     Timbre timbre;

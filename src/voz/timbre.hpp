@@ -35,5 +35,11 @@ std::optional<double> tono(const Timbre& timbre, const proyecto::Tramo& tramo);
 /// other where they fit best, so that a word said a little faster matches itself.
 double diferencia(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra);
 
+/// Whether the two stretches, tellings of the same words, are said by two speakers: at pitches
+/// further apart than one speaker says the same words at, or with another throat, which gives
+/// every sound it makes another outline of the spectrum, even where two voices lie as near in
+/// pitch.
+bool otra_voz(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra);
+
 }  // namespace timbre
 }  // namespace tovel::voz

@@ -145,6 +145,12 @@ TEST(Limpieza, FillersAndRepetitions) {
         // again, after a sentence's end, were not given up.
         {"dos, pero grandes. ¿dos, pero grandes? sí", ""},
         {"dos, pero grandes. sí, dos, pero grandes", ""},
+        // Words from within a sentence on into the next, said twice, are two sayings that meet;
+        // who says again words that run past a sentence's end starts again where it starts.
+        {"a caller from the coast. from the coast? from the coast, yes", ""},
+        {"gracias. hasta mañana. gracias. hasta mañana. adiós",
+         "[gracias. hasta mañana.] «gracias. hasta mañana.» dicho dos veces seguidas: se queda la "
+         "última toma"},
         // What a retake keeps stays, though it is heard again in the words after it.
         {"que hablar de espacio, que hablar de espacio, hablar de una prueba",
          "[que hablar de espacio,] «que hablar de espacio,» dicho dos veces seguidas: se queda la "
@@ -752,15 +758,18 @@ constexpr Vocal a{800, 1300}, e{450, 1900}, i{300, 2300}, o{500, 900}, u{320, 75
 }  // namespace vocales
 
 /// The repetitions proposed in «Hola amigos, la casa, la casa es bonita.», with the timbre and
-/// without it, where `segunda` is said where «la casa» is heard again, at the pitch `tono`, and
-/// the words are given `largo_de_la_segunda`.
+/// without it, where `segunda` is said where «la casa» is heard again, at the pitch `tono` and
+/// with resonances `garganta` times those of the first voice, and the words are given
+/// `largo_de_la_segunda`.
 std::pair<long, long> repeticiones_en_la_casa(std::span<const Vocal> segunda,
-                                              double largo_de_la_segunda, double tono = 120) {
+                                              double largo_de_la_segunda, double tono = 120,
+                                              double garganta = 1) {
     using namespace vocales;
     std::vector<float> toma;
-    const auto decir = [&](std::span<const Vocal> dichas, double cada, double a_tono = 120) {
-        for (const Vocal& vocal : dichas) {
-            const auto sonido = silaba(vocal, cada, a_tono);
+    const auto decir = [&](std::span<const Vocal> dichas, double cada, double a_tono = 120,
+                           double resonancias = 1) {
+        for (const auto& [f1, f2] : dichas) {
+            const auto sonido = silaba({f1 * resonancias, f2 * resonancias}, cada, a_tono);
             toma.insert(toma.end(), sonido.begin(), sonido.end());
         }
     };
@@ -773,8 +782,8 @@ std::pair<long, long> repeticiones_en_la_casa(std::span<const Vocal> segunda,
     callar(0.3);
     decir(std::array{a, e, o}, 0.12);
     callar(0.3);
-    decir(segunda, 0.11, tono);
-    decir(std::array{o, i, a, e}, 0.12, tono);
+    decir(segunda, 0.11, tono, garganta);
+    decir(std::array{o, i, a, e}, 0.12, tono, garganta);
     callar(0.5);
     const double b = 1.74;
     const double hasta = b + largo_de_la_segunda;
@@ -807,6 +816,9 @@ TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
         {"heard twice, said once", {i, u, i}, 0.33, false},
         // What the words are given is no telling of them.
         {"placed on less voice than it takes", {a, e, o}, 0.1, false},
+        // Its words run on into the next, whose sounds the first telling does not hold: what
+        // sets them apart there is no other voice.
+        {"said twice, its words given more voice than it takes", {a, e, o}, 0.57, true},
     };
     for (const auto& [nombre, segunda, largo_de_la_segunda, propuesta] : casos) {
         const auto [con_timbre, sin_timbre] = repeticiones_en_la_casa(segunda, largo_de_la_segunda);
@@ -818,18 +830,21 @@ TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
 
 TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
     // An answer that says the question again, or a question that the other speaker asks again,
-    // told apart by the pitch of their voices: one speaker says the same words at about the
-    // same pitch.
+    // told apart by the pitch of their voices, or where two speakers talk in one pitch range by
+    // their throats: one speaker says the same words at about the same pitch, with the same
+    // resonances. The recogniser may write either without its «?», so the words show no turn.
     const struct {
-        double tono;  // Hz of the second telling; the first is said at 120
+        double tono;      // Hz of the second telling; the first is said at 120
+        double garganta;  // its resonances, by those of the first voice
         bool propuesta;
-    } casos[] = {{120, true}, {130, true}, {200, false}, {95, false}};
-    for (const auto& [tono, propuesta] : casos) {
-        EXPECT_EQ(
-            repeticiones_en_la_casa(std::array{vocales::a, vocales::e, vocales::o}, 0.33, tono)
-                .first,
-            propuesta ? 1 : 0)
-            << tono;
+    } casos[] = {{120, 1, true},    {130, 1, true},    {200, 1, false},   {95, 1, false},
+                 {120, 1.03, true}, {125, 1.2, false}, {120, 1.3, false}, {120, 0.8, false}};
+    for (const auto& [tono, garganta, propuesta] : casos) {
+        EXPECT_EQ(repeticiones_en_la_casa(std::array{vocales::a, vocales::e, vocales::o}, 0.33,
+                                          tono, garganta)
+                      .first,
+                  propuesta ? 1 : 0)
+            << tono << " Hz, resonances by " << garganta;
     }
 }
 

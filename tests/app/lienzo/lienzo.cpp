@@ -67,7 +67,8 @@ TEST_F(LienzoTest, TheWindowShowsTheFrameThatIsExported) {
 // Playing, a frame draws again only the picture and what moves with the playhead, where a
 // software renderer would spend most of its time on the rest of the window; what it leaves is what
 // drawing the whole window gives. On a busy machine the timeline's thumbnails may come meanwhile,
-// and a frame that shows them draws them too.
+// and a frame that shows them draws them too; and the fewer frames a slow machine shows, the more
+// of the time and of the timeline behind the playhead each of them draws.
 TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
     const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 2, .ancho = 640, .alto = 360});
     poner("v1", "toma", medio(toma), 0, 2);
@@ -81,7 +82,7 @@ TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
 
     transporte().reproducir();
     int mostrados = 0;
-    int pequenos = 0;  // Those that drew little besides the picture.
+    int pequenos = 0;  // Those that drew far less than the rest of the window.
     while (transporte().reproduciendo() && transporte().cursor() < 1) {
         const uint64_t antes = editor->cuadros_mostrados();
         editor->cuadros();
@@ -90,12 +91,11 @@ TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
         float fuera = 0;
         for (const ui::Rect& parte : editor->dibujado())
             fuera += area(parte) - area(parte.cortado(imagen));
-        pequenos += fuera < ventana / 20 ? 1 : 0;
+        pequenos += fuera < ventana / 4 ? 1 : 0;
     }
     EXPECT_GT(mostrados, 10);
-    // A window drawn again whole draws no frame little. On a slow machine, such as under the
-    // sanitizers, most frames may also show thumbnails as they arrive.
-    EXPECT_GE(pequenos, mostrados / 4);
+    // A window drawn again whole draws no frame little; thumbnails as they arrive make a few big.
+    EXPECT_GE(pequenos, mostrados * 3 / 4);
     transporte().parar();
     const ui::Pixeles en_partes = editor->capturar();
     EXPECT_TRUE(en_partes.rgba == editor->capturar_entera().rgba);

@@ -597,6 +597,28 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.83, 4.47},
           {2.83, 4.47},
           {2.83, 4.47}}},
+        // The alignment starts the phrase late, piles «soltamos el» where «freno,» starts and
+        // lets that one run on into the pause: the three are said from there, over the gaps
+        // between them, and leave no voice at the end of the phrase for «este», which was said
+        // after the pause.
+        {"apiladas donde empieza la última",
+         voz_en({{0.5, 1.05}, {1.17, 1.55}, {1.67, 2.13}, {2.4, 3.68}}, 4.5),
+         {{1.25, 1.41, "Primero"},
+          {1.41, 1.41, "soltamos"},
+          {1.41, 1.41, "el"},
+          {1.41, 2.35, "freno,"},
+          {2.65, 3.0, "este"},
+          {3.0, 3.3, "tornillo"},
+          {3.3, 3.5, "de"},
+          {3.5, 4.3, "aquí."}},
+         {{0.5, 2.13},
+          {0.5, 2.13},
+          {0.5, 2.13},
+          {0.5, 2.13},
+          {2.4, 3.68},
+          {2.4, 3.68},
+          {2.4, 3.68},
+          {2.4, 3.68}}},
         {"tras una frase que llega tarde",
          voz_en({{0.5, 0.9}, {1.0, 2.3}, {2.74, 3.0}, {3.6, 4.5}}, 5),
          {{0.5, 0.9, "making"},

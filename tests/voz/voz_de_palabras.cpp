@@ -619,6 +619,27 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.4, 3.68},
           {2.4, 3.68},
           {2.4, 3.68}}},
+        // «se,» piled where «pastillas» ends, which the recogniser ran on to the voice after the
+        // pause: it was said with «pastillas», and the voice at the end of the false start is
+        // theirs, not that of the «las» said again after the pause.
+        {"apilada donde acaba la anterior",
+         voz_en({{0.5, 1.6}, {1.9, 3.4}}, 3.6),
+         {{0.61, 0.93, "Las"},
+          {0.93, 1.92, "pastillas"},
+          {1.92, 1.92, "se,"},
+          {1.92, 2.3, "las"},
+          {2.3, 2.7, "pastillas"},
+          {2.7, 2.9, "se"},
+          {2.9, 3.1, "pueden"},
+          {3.1, 3.8, "partir."}},
+         {{0.5, 1.6},
+          {0.5, 1.6},
+          {0.5, 1.6},
+          {1.9, 3.4},
+          {1.9, 3.4},
+          {1.9, 3.4},
+          {1.9, 3.4},
+          {1.9, 3.4}}},
         {"tras una frase que llega tarde",
          voz_en({{0.5, 0.9}, {1.0, 2.3}, {2.74, 3.0}, {3.6, 4.5}}, 5),
          {{0.5, 0.9, "making"},
@@ -652,6 +673,54 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
             EXPECT_GE(palabra.t1 - palabra.t0, 0.02);
         }
     }
+}
+
+TEST(VozDePalabras, AQuickSpeakersWordsAreNotTooManyForTheVoiceTheyWereSaidOn) {
+    // A speaker who says some 22 letters a second, where an ordinary pace is 14: five phrases of
+    // 1.35 s, a hesitation alone between pauses, and a phrase whose first word the recogniser
+    // hears a little into its voice. At an ordinary pace that phrase has a word too many for its
+    // voice, and the first went back onto the hesitation, squeezed after it.
+    const std::vector<std::string_view> frases = {
+        "Okay, lets run the opening scene again.", "From the top, everyone stands here.",
+        "The lights go down after the line.",      "Then Maria walks across and sits.",
+        "We will try it twice with music.",        "Um,",
+        "the chair should face the window."};
+    std::vector<std::pair<double, double>> tramos;
+    Transcripcion transcripcion;
+    double t = 0.5;
+    for (const std::string_view frase : frases) {
+        const double largo = frase == "Um," ? 0.27 : 1.35;
+        tramos.emplace_back(t, t + largo);
+        // Heard a little late, each word by its letters.
+        const auto palabras = base::palabras(frase);
+        double oido = t + (frase == "Um," ? 0.2 : 0.07);
+        const double por_letra = (largo - 0.05) / static_cast<double>(frase.size());
+        for (const std::string_view palabra : palabras) {
+            const double fin = oido + por_letra * static_cast<double>(palabra.size() + 1);
+            transcripcion.palabras.push_back({oido, fin, std::string(palabra)});
+            oido = fin;
+        }
+        t += largo + 0.45;
+    }
+    Silencios voz{.umbral_db = -60, .duracion = t};
+    for (int i = 0; i * 0.002 < t; ++i) {
+        const double en = i * 0.002 + 0.0025;
+        const bool suena = std::ranges::any_of(
+            tramos, [&](const auto& tramo) { return en > tramo.first && en < tramo.second; });
+        voz.envolvente.push_back(
+            suena ? static_cast<float>(-20 + 8 * std::sin(2 * std::numbers::pi * 5 * en))
+                  : -120.0f);
+    }
+    ajustar_a_la_voz(transcripcion, voz);
+    const auto ultima = tramos.back();
+    const auto& palabras = transcripcion.palabras;
+    for (size_t i = palabras.size() - 6; i < palabras.size(); ++i) {
+        SCOPED_TRACE(fmt::format("{} {}–{}", palabras[i].texto, palabras[i].t0, palabras[i].t1));
+        EXPECT_GE(palabras[i].t0, ultima.first - 0.006);
+        EXPECT_LE(palabras[i].t1, ultima.second + 0.006);
+    }
+    EXPECT_EQ(palabras[palabras.size() - 7].texto, "Um,");
+    EXPECT_LE(palabras[palabras.size() - 7].t1, tramos[tramos.size() - 2].second + 0.006);
 }
 
 /// A 16 kHz take over a faint hum, with a syllable of voice between each two times, its level

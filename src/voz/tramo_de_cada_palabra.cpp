@@ -1,9 +1,5 @@
-#include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <limits>
-#include <span>
-#include <vector>
 
 #include "voz/voz_en_tramos.hpp"
 
@@ -29,34 +25,6 @@ std::vector<double> voz_propia(std::span<const proyecto::Palabra> palabras,
     return propios;
 }
 
-/// How long a sound of this speaker lasts in the take: the middle of the paces of the stretches,
-/// each by the sounds of the words that the alignment starts in it. An ordinary pace where too few
-/// stretches hold words enough to tell, or where the pace found is slower than that: voice may
-/// always be slower than its words take, and only too many words for it tell. A quick speaker, or
-/// a language that writes more letters than it says sounds, says more of them in a stretch than
-/// an ordinary pace allows, and those are not too many.
-double segundos_por_sonido_de(std::span<const proyecto::Palabra> palabras,
-                              std::span<const double> inicios, std::span<const Tramo> tramos) {
-    constexpr size_t sonidos_minimos = 12;  // in a stretch whose pace counts: a few words
-    constexpr size_t tramos_minimos = 5;
-    constexpr double mas_rapido = 0.035;  // quicker than anyone speaks: the words are wrong
-    std::vector<double> ritmos;
-    size_t k = 0;
-    for (const Tramo& tramo : tramos) {
-        size_t cuantos = 0;
-        for (; k < palabras.size() && inicios[k] < tramo.hasta; ++k)
-            if (inicios[k] >= tramo.desde)
-                cuantos += std::max<size_t>(sonidos(palabras[k].texto), 1);
-        if (cuantos >= sonidos_minimos)
-            ritmos.push_back(tramo.largo() / static_cast<double>(cuantos));
-    }
-    if (ritmos.size() < tramos_minimos) return segundos_por_sonido;
-    const auto medio = ritmos.begin() + static_cast<std::ptrdiff_t>(ritmos.size() / 2);
-    std::ranges::nth_element(ritmos, medio);
-    if (*medio < mas_rapido) return segundos_por_sonido;
-    return std::min(*medio, segundos_por_sonido);
-}
-
 }  // namespace
 
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
@@ -75,7 +43,6 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     // The voice between gaps between words, and where each word's own voice begins.
     const auto trozos = tramos_de_voz(nivel, hueco_entre_palabras);
     const auto propios = voz_propia(palabras, inicios, tramos, nivel);
-    const double por_sonido = segundos_por_sonido_de(palabras, inicios, tramos);
     std::vector<double> sonidos_hasta(n + 1, 0);
     std::vector<double> finales_hasta(n + 1, 0);  // words that end a sentence
     for (size_t i = 0; i < n; ++i)
@@ -85,7 +52,7 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             sonidos_hasta[i] + static_cast<double>(std::max<size_t>(sonidos(palabras[i].texto), 1));
     // Voice can be slow, or hold a sound that was not written; only too many words for it tell.
     const auto ritmo = [&](const Tramo& tramo, size_t i, size_t j) {
-        const double esperado = (sonidos_hasta[j] - sonidos_hasta[i]) * por_sonido;
+        const double esperado = (sonidos_hasta[j] - sonidos_hasta[i]) * segundos_por_sonido;
         return peso_del_ritmo *
                std::max(0.0, std::log(esperado / tramo.largo()) - holgura_de_ritmo);
     };

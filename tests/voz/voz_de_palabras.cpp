@@ -675,54 +675,6 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
     }
 }
 
-TEST(VozDePalabras, AQuickSpeakersWordsAreNotTooManyForTheVoiceTheyWereSaidOn) {
-    // A speaker who says some 22 letters a second, where an ordinary pace is 14: five phrases of
-    // 1.35 s, a hesitation alone between pauses, and a phrase whose first word the recogniser
-    // hears a little into its voice. At an ordinary pace that phrase has a word too many for its
-    // voice, and the first went back onto the hesitation, squeezed after it.
-    const std::vector<std::string_view> frases = {
-        "Okay, lets run the opening scene again.", "From the top, everyone stands here.",
-        "The lights go down after the line.",      "Then Maria walks across and sits.",
-        "We will try it twice with music.",        "Um,",
-        "the chair should face the window."};
-    std::vector<std::pair<double, double>> tramos;
-    Transcripcion transcripcion;
-    double t = 0.5;
-    for (const std::string_view frase : frases) {
-        const double largo = frase == "Um," ? 0.27 : 1.35;
-        tramos.emplace_back(t, t + largo);
-        // Heard a little late, each word by its letters.
-        const auto palabras = base::palabras(frase);
-        double oido = t + (frase == "Um," ? 0.2 : 0.07);
-        const double por_letra = (largo - 0.05) / static_cast<double>(frase.size());
-        for (const std::string_view palabra : palabras) {
-            const double fin = oido + por_letra * static_cast<double>(palabra.size() + 1);
-            transcripcion.palabras.push_back({oido, fin, std::string(palabra)});
-            oido = fin;
-        }
-        t += largo + 0.45;
-    }
-    Silencios voz{.umbral_db = -60, .duracion = t};
-    for (int i = 0; i * 0.002 < t; ++i) {
-        const double en = i * 0.002 + 0.0025;
-        const bool suena = std::ranges::any_of(
-            tramos, [&](const auto& tramo) { return en > tramo.first && en < tramo.second; });
-        voz.envolvente.push_back(
-            suena ? static_cast<float>(-20 + 8 * std::sin(2 * std::numbers::pi * 5 * en))
-                  : -120.0f);
-    }
-    ajustar_a_la_voz(transcripcion, voz);
-    const auto ultima = tramos.back();
-    const auto& palabras = transcripcion.palabras;
-    for (size_t i = palabras.size() - 6; i < palabras.size(); ++i) {
-        SCOPED_TRACE(fmt::format("{} {}–{}", palabras[i].texto, palabras[i].t0, palabras[i].t1));
-        EXPECT_GE(palabras[i].t0, ultima.first - 0.006);
-        EXPECT_LE(palabras[i].t1, ultima.second + 0.006);
-    }
-    EXPECT_EQ(palabras[palabras.size() - 7].texto, "Um,");
-    EXPECT_LE(palabras[palabras.size() - 7].t1, tramos[tramos.size() - 2].second + 0.006);
-}
-
 /// A 16 kHz take over a faint hum, with a syllable of voice between each two times, its level
 /// rising and falling within it.
 std::vector<float> silabas_en(std::span<const double> silabas, double duracion) {

@@ -149,19 +149,29 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                     std::max(0.0, std::clamp(inicio, tramo.desde, tramo.hasta) - tramo.desde -
                                       retrasos[i - cerca] - pausa_entre_frases);
                 if (ultima > i) {
+                    // Words that the alignment gives no time, piled where the last one starts,
+                    // are said from there with it; piled where the word before ends, the last
+                    // one is said with that word, from its start.
+                    size_t apiladas = ultima - 1;
+                    while (apiladas > i &&
+                           (inicios[apiladas - 1] == inicios[ultima - 1] ||
+                            (palabras[apiladas - 1].t1 <= palabras[apiladas - 1].t0 &&
+                             palabras[apiladas - 1].t0 == palabras[ultima - 1].t0)))
+                        --apiladas;
                     const double fin_esperado =
                         inicios[ultima - 1] +
-                        (sonidos_hasta[ultima] - sonidos_hasta[ultima - 1]) * segundos_por_sonido;
+                        (sonidos_hasta[ultima] - sonidos_hasta[apiladas]) * segundos_por_sonido;
                     const double traidas =
                         (sonidos_hasta[j] - sonidos_hasta[ultima]) * segundos_por_sonido;
                     // Nor is it drawn out over a gap between words: the voice after that is
-                    // another word's.
+                    // another word's. Words piled on it each have a gap of their own.
                     double fin = fin_esperado;
                     double holgura = ultima < j ? hueco_entre_palabras : final_alargado;
                     const double propio = std::max(propios[ultima - 1], tramo.desde);
                     const auto trozo = std::ranges::partition_point(
                         trozos, [&](const Tramo& uno) { return uno.hasta <= propio; });
-                    if (trozo != trozos.end() && trozo->hasta < std::min(fin, tramo.hasta)) {
+                    if (apiladas + 1 == ultima && trozo != trozos.end() &&
+                        trozo->hasta < std::min(fin, tramo.hasta)) {
                         fin = trozo->hasta;
                         holgura = hueco_entre_palabras;
                     }

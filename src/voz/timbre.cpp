@@ -34,17 +34,9 @@ using Trama = std::array<float, Timbre::coeficientes>;
 /// The frames of a stretch but its quiet ones, each less the mean of them, so that what the
 /// room or the microphone adds to every frame counts for nothing.
 std::vector<Trama> tramas_de(const Timbre& timbre, const proyecto::Tramo& tramo) {
-    const auto en = [&](double t) {
-        const double i = std::round(t / Timbre::salto);
-        return static_cast<size_t>(std::clamp(i, 0.0, static_cast<double>(timbre.tramas.size())));
-    };
-    const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
-    float mas_fuerte = -std::numeric_limits<float>::infinity();
-    for (size_t i = desde; i < hasta; ++i) mas_fuerte = std::max(mas_fuerte, timbre.nivel[i]);
     std::vector<Trama> tramas;
     Trama media{};
-    for (size_t i = desde; i < hasta; ++i) {
-        if (timbre.nivel[i] < mas_fuerte - callado_db) continue;
+    for (const size_t i : timbre::fuertes(timbre, tramo, callado_db)) {
         tramas.push_back(timbre.tramas[i]);
         for (size_t c = 0; c < media.size(); ++c) media[c] += timbre.tramas[i][c];
     }
@@ -99,17 +91,9 @@ double alineadas(std::span<const Trama> una, std::span<const Trama> otra) {
 /// gives every sound it makes is kept.
 std::vector<Trama> sonoras_de(const Timbre& timbre, const proyecto::Tramo& tramo) {
     constexpr float sonora_db = 15;  // under the loudest of the stretch
-    const auto en = [&](double t) {
-        const double i = std::round(t / Timbre::salto);
-        return static_cast<size_t>(std::clamp(i, 0.0, static_cast<double>(timbre.tramas.size())));
-    };
-    const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
-    float mas_fuerte = -std::numeric_limits<float>::infinity();
-    for (size_t i = desde; i < hasta; ++i) mas_fuerte = std::max(mas_fuerte, timbre.nivel[i]);
     std::vector<Trama> tramas;
-    for (size_t i = desde; i < hasta; ++i) {
-        if (timbre.nivel[i] >= mas_fuerte - sonora_db) tramas.push_back(timbre.tramas[i]);
-    }
+    for (const size_t i : timbre::fuertes(timbre, tramo, sonora_db))
+        tramas.push_back(timbre.tramas[i]);
     return tramas;
 }
 
@@ -201,6 +185,22 @@ bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
     const auto tono = timbre::tono(timbre, una), otro = timbre::tono(timbre, otra);
     if (tono && otro && std::abs(*tono - *otro) > otro_tono) return true;
     return deriva(timbre, una, otra) > otra_garganta;
+}
+
+std::vector<size_t> timbre::fuertes(const Timbre& timbre, const proyecto::Tramo& tramo,
+                                    float bajo_db) {
+    const auto en = [&](double t) {
+        const double i = std::round(t / Timbre::salto);
+        return static_cast<size_t>(std::clamp(i, 0.0, static_cast<double>(timbre.nivel.size())));
+    };
+    const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
+    float mas_fuerte = -std::numeric_limits<float>::infinity();
+    for (size_t i = desde; i < hasta; ++i) mas_fuerte = std::max(mas_fuerte, timbre.nivel[i]);
+    std::vector<size_t> cuales;
+    for (size_t i = desde; i < hasta; ++i) {
+        if (timbre.nivel[i] >= mas_fuerte - bajo_db) cuales.push_back(i);
+    }
+    return cuales;
 }
 
 Timbre timbre::de(std::span<const float> muestras, unsigned frecuencia) {

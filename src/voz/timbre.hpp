@@ -23,6 +23,9 @@ namespace timbre {
 
 Timbre de(std::span<const float> muestras, unsigned frecuencia);
 
+/// The frames of the stretch, by their index, whose level lies within `bajo_db` of its loudest.
+std::vector<size_t> fuertes(const Timbre& timbre, const proyecto::Tramo& tramo, float bajo_db);
+
 /// The pitch of each of the first `tramas` frames, in Hz, or 0 where the sound does not repeat
 /// itself as a voice does.
 std::vector<float> tonos(std::span<const float> muestras, unsigned frecuencia, size_t tramas);

@@ -81,17 +81,9 @@ std::vector<float> timbre::tonos(std::span<const float> muestras, unsigned frecu
 std::optional<double> timbre::tono(const Timbre& timbre, const proyecto::Tramo& tramo) {
     constexpr float sonora_db = 15;  // under the loudest of the stretch: the vowels
     constexpr size_t pocas = 10;     // frames: a syllable's vowel
-    const auto en = [&](double t) {
-        const double i = std::round(t / Timbre::salto);
-        return static_cast<size_t>(std::clamp(i, 0.0, static_cast<double>(timbre.tono.size())));
-    };
-    const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
-    float mas_fuerte = -std::numeric_limits<float>::infinity();
-    for (size_t i = desde; i < hasta; ++i) mas_fuerte = std::max(mas_fuerte, timbre.nivel[i]);
     std::vector<float> tonos;
-    for (size_t i = desde; i < hasta; ++i) {
-        if (timbre.tono[i] > 0 && timbre.nivel[i] >= mas_fuerte - sonora_db)
-            tonos.push_back(timbre.tono[i]);
+    for (const size_t i : timbre::fuertes(timbre, tramo, sonora_db)) {
+        if (timbre.tono[i] > 0) tonos.push_back(timbre.tono[i]);
     }
     if (tonos.size() < pocas) return std::nullopt;
     const auto mitad = tonos.begin() + static_cast<std::ptrdiff_t>(tonos.size() / 2);

@@ -23,6 +23,9 @@ struct CorteDePalabras {
         proyecto::Tramo primera;
         proyecto::Tramo segunda;
         bool enteras = false;  ///< Both are the same words, whose ends are where they are said.
+        /// The recogniser packed the second's words into less than they can be said in, where
+        /// its voice starts; it is taken as long as the first.
+        bool apretada = false;
     };
     std::optional<DosTomas> tomas;
     /// Of a filler, where it counts as one.

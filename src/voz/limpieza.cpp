@@ -201,6 +201,21 @@ bool partida_de_lo_que_queda(const limpieza::CorteDePalabras& corte, const Silen
     return voz.size() != 1 || voz.front().desde > fin || voz.front().hasta < queda;
 }
 
+/// Words said again that the recogniser packed into less time than they take are put at the start
+/// of the voice that holds them, or they are not where they were said: that voice starts there,
+/// after a pause, or a cut up to them would take the start of the telling kept. Where the noise
+/// lies too near the voice, no pause can be heard to tell.
+bool apretada_tras_una_pausa(const limpieza::CorteDePalabras& corte, const Silencios& toma,
+                             double pausa) {
+    constexpr double silaba = 0.25;  // s: how far before its words the voice may start
+    if (!corte.tomas || !corte.tomas->apretada) return true;
+    if (toma.ruido_cercano) return false;
+    const double queda = corte.tomas->segunda.desde;
+    const auto voz = silencios::tramos_de_voz(toma, queda, queda + silaba, pausa);
+    return !voz.empty() && voz.front().desde >= queda - silaba &&
+           voz.front().desde < queda + silaba;
+}
+
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
 /// a real repetition on other speech. Two tellings of the same words by one voice sound more
 /// alike than it sounds saying other things; and where both are the same whole words, they are
@@ -211,7 +226,7 @@ bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre&
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
     if (!corte.tomas) return true;
-    const auto& [primera, segunda, enteras] = *corte.tomas;
+    const auto& [primera, segunda, enteras, apretada] = *corte.tomas;
     if (timbre::otra_voz(timbre, primera, segunda)) return false;
     const double corta = std::min(primera.duracion(), segunda.duracion());
     const double larga = std::max(primera.duracion(), segunda.duracion());
@@ -298,7 +313,8 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             parte = {650, 980};
             anadir(repeticiones(palabras), [&](const limpieza::CorteDePalabras& corte) {
                 return (!silencios ||
-                        partida_de_lo_que_queda(corte, *silencios, opciones.margen)) &&
+                        (partida_de_lo_que_queda(corte, *silencios, opciones.margen) &&
+                         apretada_tras_una_pausa(corte, *silencios, opciones.pausa))) &&
                        (!timbre || suena_como_repeticion(corte, *timbre));
             });
         }

@@ -93,9 +93,35 @@ private:
                                    palabras_[indices_[desde + cuantas - 1]].t1};
         };
         if (en_la_segunda > 0) return {de(c, iguales), de(s, en_la_segunda), false};
-        if (iguales > 0) return {de(c, iguales), de(s, iguales), enteras};
+        if (iguales > 0) {
+            const proyecto::Tramo primera = de(c, iguales), segunda = de(s, iguales);
+            if (!enteras || !apretada(segunda, iguales)) return {primera, segunda, enteras};
+            // The recogniser may pack the words said again into less than they can be said in, at
+            // the start of the voice that holds them: they are told as long as the first telling,
+            // within the words said with them, and their pace is not known.
+            const double hasta = fin_de_lo_dicho_con(s + iguales - 1);
+            return {primera,
+                    {segunda.desde,
+                     std::max(segunda.hasta, std::min(hasta, segunda.desde + primera.duracion()))},
+                    false,
+                    true};
+        }
         const proyecto::Tramo cortada = de(c, 1), entera = de(s, 1);
         return {cortada, {entera.desde, std::min(entera.hasta, entera.desde + cortada.duracion())}};
+    }
+
+    /// Whether `cuantas` words were put in less time than a syllable each.
+    static bool apretada(const proyecto::Tramo& tramo, size_t cuantas) {
+        constexpr double silaba = 0.08;  // s: the shortest a syllable is said in
+        return tramo.duracion() < silaba * static_cast<double>(cuantas);
+    }
+
+    /// Where the words said on from the one at `c`, with no pause among them, end.
+    double fin_de_lo_dicho_con(size_t c) const {
+        while (c + 1 < indices_.size() && !palabras_.seguida_de_pausa(indices_[c]) &&
+               !palabras_.cierra_frase(indices_[c]) && sigue_de_cerca(c + 1))
+            ++c;
+        return palabras_[indices_[c]].t1;
     }
 
     std::optional<Descarte> repetida(size_t c) const {
@@ -130,9 +156,12 @@ private:
             const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
             // A question asked whole was not given up, nor is a start that runs on past one or
             // past a sentence's end.
-            if (!titubea || iguales < 2 || iguales == n || 2 * iguales < dichas ||
-                pregunta_entre(c, s) || frase_entre(c, s))
+            if (!titubea || iguales == 0 || iguales == n || pregunta_entre(c, s) ||
+                frase_entre(c, s))
                 continue;
+            // Fewer of its words said again show a start given up where it breaks off on a comma
+            // before the words that it was to go on to: «Today I want to, today we plant…».
+            if ((iguales < 2 || 2 * iguales < dichas) && !dejada_abierta(c, s)) continue;
             return Descarte{
                 n,
                 fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", texto(c, s - 1),
@@ -140,6 +169,19 @@ private:
                 iguales};
         }
         return std::nullopt;
+    }
+
+    /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a
+    /// word that no phrase ends on, as it waits for what it opens: an article, a preposition, a
+    /// word that joins or «to». A speaker who leaves such a start and says its first word again
+    /// has given it up, however few of its words come back.
+    bool dejada_abierta(size_t c, size_t s) const {
+        static constexpr std::array<std::string_view, 33> abren{
+            "a",    "an",   "the", "to",    "of", "and", "or",  "with", "from", "into", "than",
+            "my",   "your", "our", "their", "el", "la",  "los", "las",  "un",   "una",  "unos",
+            "unas", "al",   "del", "de",    "en", "con", "por", "para", "y",    "que",  "o"};
+        return palabras_.abre_frase(indices_[c]) && palabras_.acaba_en(indices_[s - 1], {","}) &&
+               base::contiene(abren, forma(s - 1)) && !palabras_.cierra_frase(indices_[s]);
     }
 
     /// A take said again with one word changed, added or left out, all else the same from its

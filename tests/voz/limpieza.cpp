@@ -129,6 +129,18 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"vamos a la, vamos a ver",
          "[vamos a la,] Arranque fallido: «vamos a la,» y vuelve a empezar con «vamos a ver»"},
         {"vamos a la vamos a ver", ""},
+        // A start that breaks off on a comma after a word that opens what should follow, and
+        // starts again with its first word, was given up however few of its words come back.
+        {"Hello. Today I want to, today we plant onions",
+         "[Today I want to,] Arranque fallido: «Today I want to,» y vuelve a empezar con «today "
+         "we»"},
+        {"Bien. Hoy vamos a la, hoy toca el jardín",
+         "[Hoy vamos a la,] Arranque fallido: «Hoy vamos a la,» y vuelve a empezar con «hoy "
+         "toca»"},
+        {"Hello. Today I rest, today we plant onions", ""},
+        {"Hello. Today I want to today we plant onions", ""},
+        {"Hello. Today I want to, today.", ""},
+        {"Right. So I said he wants to, he can go", ""},
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
         {"progra programa", "[progra] Palabra cortada: «progra» antes de «programa»"},
         {"pro programa", ""},
@@ -760,10 +772,11 @@ constexpr Vocal a{800, 1300}, e{450, 1900}, i{300, 2300}, o{500, 900}, u{320, 75
 /// The repetitions proposed in «Hola amigos, la casa, la casa es bonita.», with the timbre and
 /// without it, where `segunda` is said where «la casa» is heard again, at the pitch `tono` and
 /// with resonances `garganta` times those of the first voice, and the words are given
-/// `largo_de_la_segunda`.
+/// `largo_de_la_segunda`, put `tarde` seconds after the voice that says them starts (the first
+/// «casa,» given the rest).
 std::pair<long, long> repeticiones_en_la_casa(std::span<const Vocal> segunda,
                                               double largo_de_la_segunda, double tono = 120,
-                                              double garganta = 1) {
+                                              double garganta = 1, double tarde = 0) {
     using namespace vocales;
     std::vector<float> toma;
     const auto decir = [&](std::span<const Vocal> dichas, double cada, double a_tono = 120,
@@ -785,12 +798,12 @@ std::pair<long, long> repeticiones_en_la_casa(std::span<const Vocal> segunda,
     decir(segunda, 0.11, tono, garganta);
     decir(std::array{o, i, a, e}, 0.12, tono, garganta);
     callar(0.5);
-    const double b = 1.74;
+    const double b = 1.74 + tarde;
     const double hasta = b + largo_de_la_segunda;
     const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "Hola"},
                                                    {0.54, 0.78, "amigos,"},
                                                    {1.08, 1.2, "la"},
-                                                   {1.2, 1.44, "casa,"},
+                                                   {1.2, tarde > 0 ? b : 1.44, "casa,"},
                                                    {b, b + 0.11, "la"},
                                                    {b + 0.11, hasta, "casa"},
                                                    {hasta, 2.31, "es"},
@@ -814,8 +827,10 @@ TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
     } casos[] = {
         {"said twice, a little faster", {a, e, o}, 0.33, true},
         {"heard twice, said once", {i, u, i}, 0.33, false},
-        // What the words are given is no telling of them.
-        {"placed on less voice than it takes", {a, e, o}, 0.1, false},
+        // Words packed into less than they take, at the start of the voice after a pause, are
+        // told by that voice: as long as the first telling, and at a pace not known.
+        {"heard twice, said once, placed on less voice than it takes", {i, u, i}, 0.1, false},
+        {"said twice, placed on less voice than it takes", {a, e, o}, 0.1, true},
         // Its words run on into the next, whose sounds the first telling does not hold: what
         // sets them apart there is no other voice.
         {"said twice, its words given more voice than it takes", {a, e, o}, 0.57, true},
@@ -826,6 +841,17 @@ TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
         // Without a timbre, the words alone tell.
         EXPECT_EQ(sin_timbre, 1) << nombre;
     }
+}
+
+TEST(Limpieza, WordsSaidAgainPackedWithinTheVoiceOfTheTellingKeptAreNotWhereTheyWereSaid) {
+    // The first «casa,» runs on over the voice of the second telling, and the words said again are
+    // packed into 0.1 s after it, where that voice has run for 0.3 s: a cut up to them would take
+    // the start of the telling kept.
+    using namespace vocales;
+    const auto [con_timbre, sin_timbre] =
+        repeticiones_en_la_casa(std::array{a, e, o}, 0.1, 120, 1, 0.3);
+    EXPECT_EQ(con_timbre, 0);
+    EXPECT_EQ(sin_timbre, 0);
 }
 
 TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {

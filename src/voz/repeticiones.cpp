@@ -160,7 +160,7 @@ private:
                 frase_entre(c, s))
                 continue;
             // Fewer of its words said again show a start given up where it breaks off on a comma
-            // before the words that it was to go on to: «Today I want to, today we plant…».
+            // before the words that it was to go on to: «Now we open the, now you can…».
             if ((iguales < 2 || 2 * iguales < dichas) && !dejada_abierta(c, s)) continue;
             return Descarte{
                 n,
@@ -172,14 +172,16 @@ private:
     }
 
     /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a
-    /// word that no phrase ends on, as it waits for what it opens: an article, a preposition, a
-    /// word that joins or «to». A speaker who leaves such a start and says its first word again
-    /// has given it up, however few of its words come back.
+    /// word that no phrase ends on, as it waits for what it opens: an article, a word that joins,
+    /// a Spanish preposition. A speaker who leaves such a start and says its first word again has
+    /// given it up, however few of its words come back. Not «to» nor an English preposition,
+    /// which may end a phrase said again in the next («If you want to, if not…», «what it is
+    /// made of, what it costs»), nor a word that may stand for a thing («una», «mí», «qué»).
     bool dejada_abierta(size_t c, size_t s) const {
-        static constexpr std::array<std::string_view, 33> abren{
-            "a",    "an",   "the", "to",    "of", "and", "or",  "with", "from", "into", "than",
-            "my",   "your", "our", "their", "el", "la",  "los", "las",  "un",   "una",  "unos",
-            "unas", "al",   "del", "de",    "en", "con", "por", "para", "y",    "que",  "o"};
+        static constexpr std::array<std::string_view, 27> abren{
+            "a",    "an",  "the", "my",   "your", "our", "their", "and", "or",
+            "than", "el",  "la",  "los",  "las",  "un",  "al",    "del", "de",
+            "en",   "con", "por", "para", "su",   "sus", "mis",   "y",   "o"};
         return palabras_.abre_frase(indices_[c]) && palabras_.acaba_en(indices_[s - 1], {","}) &&
                base::contiene(abren, forma(s - 1)) && !palabras_.cierra_frase(indices_[s]);
     }

@@ -131,16 +131,19 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"vamos a la vamos a ver", ""},
         // A start that breaks off on a comma after a word that opens what should follow, and
         // starts again with its first word, was given up however few of its words come back.
-        {"Hello. Today I want to, today we plant onions",
-         "[Today I want to,] Arranque fallido: «Today I want to,» y vuelve a empezar con «today "
-         "we»"},
+        {"Right. Now we open the, now you can cut it",
+         "[Now we open the,] Arranque fallido: «Now we open the,» y vuelve a empezar con «now "
+         "you»"},
         {"Bien. Hoy vamos a la, hoy toca el jardín",
          "[Hoy vamos a la,] Arranque fallido: «Hoy vamos a la,» y vuelve a empezar con «hoy "
          "toca»"},
-        {"Hello. Today I rest, today we plant onions", ""},
-        {"Hello. Today I want to today we plant onions", ""},
-        {"Hello. Today I want to, today.", ""},
-        {"Right. So I said he wants to, he can go", ""},
+        {"Right. Now we open it, now you can cut it", ""},
+        {"Right. Now we open the now you can cut it", ""},
+        {"Right. Now we open the, now.", ""},
+        // Words that may end a phrase said again in the next.
+        {"Right. If you want to, if not, stay home", ""},
+        {"Bien. Dame una, dame dos", ""},
+        {"Right. So I said we open the, we can go", ""},
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
         {"progra programa", "[progra] Palabra cortada: «progra» antes de «programa»"},
         {"pro programa", ""},

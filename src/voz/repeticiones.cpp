@@ -147,28 +147,46 @@ private:
 
     std::optional<Descarte> arranque_fallido(size_t c) const {
         for (size_t n = largo_max_; n >= 2; --n) {
-            const size_t s = c + n;
-            if (!sigue_de_cerca(s)) continue;
-            const bool titubea =
-                palabras_.seguida_de_pausa(indices_[s - 1]) || indices_[s] > indices_[s - 1] + 1;
-            const size_t iguales = coinciden(c, s, n);
-            // A last word that the voice does not bear out was not said, nor given up.
-            const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
-            // A question asked whole was not given up, nor is a start that runs on past one or
-            // past a sentence's end.
-            if (!titubea || iguales == 0 || iguales == n || pregunta_entre(c, s) ||
-                frase_entre(c, s))
-                continue;
-            // Fewer of its words said again show a start given up where it breaks off on a comma
-            // before the words that it was to go on to: «Now we open the, now you can…».
-            if ((iguales < 2 || 2 * iguales < dichas) && !dejada_abierta(c, s)) continue;
-            return Descarte{
-                n,
-                fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", texto(c, s - 1),
-                            texto(s, std::min(s + iguales, indices_.size() - 1))),
-                iguales};
+            if (auto descarte = arranque_de(c, n)) return descarte;
+        }
+        // A longer start, at least half of which is said again, is the nearest such one, where
+        // the new one goes on other than it did: «Never more than a half a turn, never more than
+        // a quarter turn».
+        for (size_t n = largo_max_ + 1; n <= 2 * largo_max_; ++n) {
+            auto descarte = arranque_de(c, n);
+            if (descarte && sigue_otra(c + n, descarte->dichas_otra_vez)) return descarte;
         }
         return std::nullopt;
+    }
+
+    /// Whether the new take goes on within its phrase past the `iguales` words from `s` that it
+    /// says again, where the old one went otherwise.
+    bool sigue_otra(size_t s, size_t iguales) const {
+        return s + iguales < indices_.size() && !palabras_.cierra_frase(indices_[s + iguales - 1]);
+    }
+
+    /// The start of `n` words from `c`, given up for a new one that says some of them again.
+    std::optional<Descarte> arranque_de(size_t c, size_t n) const {
+        const size_t s = c + n;
+        if (!sigue_de_cerca(s)) return std::nullopt;
+        const bool titubea =
+            palabras_.seguida_de_pausa(indices_[s - 1]) || indices_[s] > indices_[s - 1] + 1;
+        const size_t iguales = coinciden(c, s, n);
+        // A last word that the voice does not bear out was not said, nor given up.
+        const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
+        // A question asked whole was not given up, nor is a start that runs on past one or past
+        // a sentence's end.
+        if (!titubea || iguales == 0 || iguales == n || pregunta_entre(c, s) || frase_entre(c, s))
+            return std::nullopt;
+        // Fewer of its words said again show a start given up where it breaks off on a comma
+        // before the words that it was to go on to: «Now we open the, now you can…».
+        if ((iguales < 2 || 2 * iguales < dichas) && (n > largo_max_ || !dejada_abierta(c, s)))
+            return std::nullopt;
+        return Descarte{
+            n,
+            fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", texto(c, s - 1),
+                        texto(s, std::min(s + iguales, indices_.size() - 1))),
+            iguales};
     }
 
     /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a

@@ -140,6 +140,11 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. Now we open it, now you can cut it", ""},
         {"Right. Now we open the now you can cut it", ""},
         {"Right. Now we open the, now.", ""},
+        // A start longer than the longest repetition is given up where half of it comes back.
+        {"Right. Never more than a half a turn, never more than a quarter turn",
+         "[Never more than a half a turn,] Arranque fallido: «Never more than a half a turn,» y "
+         "vuelve a empezar con «never more than a quarter»"},
+        {"Right. Never more than a half of a full turn, never more than a quarter turn", ""},
         // Words that may end a phrase said again in the next.
         {"Right. If you want to, if not, stay home", ""},
         {"Bien. Dame una, dame dos", ""},

@@ -165,6 +165,24 @@ private:
         return s + iguales < indices_.size() && !palabras_.cierra_frase(indices_[s + iguales - 1]);
     }
 
+    /// Whether the take from `c` to `s` and the one from `s` on, which start with the same words,
+    /// are items of a list: another item before them or after them, parted by a comma, starts
+    /// with the same word. «Of the tube, of the tyre, of the valve…» gives nothing up.
+    bool en_serie(size_t c, size_t s) const {
+        const size_t largo = s - c;
+        const auto tras_coma = [&](size_t k) {
+            return k > 0 && palabras_.acaba_en(indices_[k - 1], {","}) && forma(k) == forma(c);
+        };
+        if (tras_coma(c)) {
+            for (size_t k = c > largo + 1 ? c - largo - 1 : 0; k + 1 < c; ++k)
+                if (forma(k) == forma(c) && (tras_coma(k) || palabras_.abre_frase(indices_[k])))
+                    return true;
+        }
+        for (size_t k = s + 2; k <= s + largo + 1 && k < indices_.size(); ++k)
+            if (tras_coma(k)) return true;
+        return false;
+    }
+
     /// The start of `n` words from `c`, given up for a new one that says some of them again.
     std::optional<Descarte> arranque_de(size_t c, size_t n) const {
         const size_t s = c + n;
@@ -176,7 +194,8 @@ private:
         const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
         // A question asked whole was not given up, nor is a start that runs on past one or past
         // a sentence's end.
-        if (!titubea || iguales == 0 || iguales == n || pregunta_entre(c, s) || frase_entre(c, s))
+        if (!titubea || iguales == 0 || iguales == n || pregunta_entre(c, s) || frase_entre(c, s) ||
+            en_serie(c, s))
             return std::nullopt;
         // Fewer of its words said again show a start given up where it breaks off on a comma
         // before the words that it was to go on to: «Now we open the, now you can…».

@@ -145,6 +145,9 @@ TEST(Limpieza, FillersAndRepetitions) {
          "[Never more than a half a turn,] Arranque fallido: «Never more than a half a turn,» y "
          "vuelve a empezar con «never more than a quarter»"},
         {"Right. Never more than a half of a full turn, never more than a quarter turn", ""},
+        // Items of a list that start alike give nothing up.
+        {"Right. Of the tube, of the tire, of the valve is different", ""},
+        {"Bien. Con la sal, con la pimienta, con el limón", ""},
         // Words that may end a phrase said again in the next.
         {"Right. If you want to, if not, stay home", ""},
         {"Bien. Dame una, dame dos", ""},

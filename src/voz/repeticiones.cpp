@@ -159,8 +159,8 @@ private:
         return std::nullopt;
     }
 
-    /// Whether the new take goes on within its phrase past the `iguales` words from `s` that it
-    /// says again, where the old one went otherwise.
+    /// Whether the new take from `s` goes on within its phrase past the `iguales` words that it
+    /// says again, as a start given up is followed by one that goes on otherwise.
     bool sigue_otra(size_t s, size_t iguales) const {
         return s + iguales < indices_.size() && !palabras_.cierra_frase(indices_[s + iguales - 1]);
     }

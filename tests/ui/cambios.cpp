@@ -54,8 +54,8 @@ bool cubierto(const std::vector<ImRect>& partes, const Cuadrado& c) {
         partes, [&](const ImRect& parte) { return parte.Contains(ImRect(c.desde, c.hasta)); });
 }
 
-// While a picture plays, a piece that changes just below it joins it cheaply; the playhead, which
-// crosses what they make together, must not take the timeline beneath it along with it.
+// While a picture plays, the playhead crosses the picture and the time just below it; it must not
+// take the timeline beneath it along with it.
 TEST(Cambios, APlayheadCrossingThePictureDrawsNoMoreThanItself) {
     const Cuadrado fondo{{0, 0}, {1500, 900}, IM_COL32(40, 40, 40, 255)};
     const Cuadrado imagen{{343, 114}, {1157, 573}};
@@ -74,6 +74,37 @@ TEST(Cambios, APlayheadCrossingThePictureDrawsNoMoreThanItself) {
     const float cambiado = (1157 - 343) * (603 - 114) + 23 * 15 + 7 * 290;
     EXPECT_LT(area(partes), cambiado + 40'000);
     EXPECT_TRUE(cambios(despues.dibujo(), despues.dibujo()).empty());
+}
+
+// Pieces that all but touch are drawn as one, as the digits of a time that changed; the picture,
+// the time below it, a text in the timeline's corner and the playhead a little past it stay apart.
+TEST(Cambios, OnlyPiecesThatAllButTouchAreDrawnAsOne) {
+    const Cuadrado fondo{{0, 0}, {1500, 900}, IM_COL32(40, 40, 40, 255)};
+    const Cuadrado imagen{{343, 114}, {1157, 573}};
+    const std::vector<Cuadrado> digitos{{{417, 588}, {426, 600}}, {{432, 588}, {442, 600}}};
+    const Cuadrado rincon{{462, 640}, {471, 651}};
+    const Cuadrado cabezal{{540, 640}, {545, 890}};
+    const auto apagado = [](Cuadrado c) {
+        c.color = IM_COL32(1, 1, 1, 255);
+        return c;
+    };
+    const Marco antes{fondo,
+                      apagado(imagen),
+                      apagado(digitos[0]),
+                      apagado(digitos[1]),
+                      apagado(rincon),
+                      {cabezal.desde - ImVec2(1, 0), cabezal.hasta - ImVec2(1, 0)}};
+    const Marco despues{fondo, imagen, digitos[0], digitos[1], rincon, cabezal};
+
+    const std::vector<ImRect> partes = cambios(antes.dibujo(), despues.dibujo());
+    EXPECT_EQ(partes.size(), 4);
+    const Cuadrado hora{digitos[0].desde, digitos[1].hasta};
+    for (const Cuadrado& c : {imagen, hora, rincon, cabezal}) EXPECT_TRUE(cubierto(partes, c));
+    // Each piece gains a pixel or two on each side, for the edges that antialiasing softens.
+    float cambiado = 0;
+    for (const Cuadrado& c : {imagen, hora, rincon, cabezal})
+        cambiado += (c.hasta.x - c.desde.x + 4) * (c.hasta.y - c.desde.y + 3);
+    EXPECT_LE(area(partes), cambiado);
 }
 
 }  // namespace

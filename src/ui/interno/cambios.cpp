@@ -8,9 +8,12 @@
 namespace tovel::ui::interno {
 namespace {
 
-/// A merge may add this much area, in square points, that did not change: one more pass over the
-/// toolkit's triangles costs more than drawing a little too much.
-constexpr float desperdicio_admitido = 40'000;
+/// A merge may add this much area, in square points, that did not change. A software renderer's
+/// cost follows the pixels it draws far more than the passes it makes: playing, four passes that
+/// draw 300,000 pixels take 70 % of the time of two that draw 375,000. So only pieces that all but
+/// touch are merged, such as the glyphs of one text or a line and where it was a point before,
+/// never the picture with the time below it, or the playhead with a text that it passes.
+constexpr float desperdicio_admitido = 1'000;
 /// Passes at most; past them the nearest are merged.
 constexpr size_t rectangulos_maximos = 4;
 

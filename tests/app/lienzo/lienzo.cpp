@@ -64,38 +64,48 @@ TEST_F(LienzoTest, TheWindowShowsTheFrameThatIsExported) {
     EXPECT_EQ(visor().composiciones(), compuestas);
 }
 
+/// Whether a part that a playing frame drew again is one that it must draw: inside the picture, a
+/// strip down the timeline where the playhead was or is, a line of text that changed, or inside the
+/// clip's row, where the thumbnails that a busy machine makes meanwhile arrive. A part may reach a
+/// pixel or two past what changed, for the edges that antialiasing softens.
+bool debido(const ui::Rect& parte, const ui::Rect& imagen, float linea, const ui::Rect& fila) {
+    const auto dentro = [&](const ui::Rect& de) {
+        return parte.min.x >= de.min.x - 2 && parte.min.y >= de.min.y - 2 &&
+               parte.max.x <= de.max.x + 2 && parte.max.y <= de.max.y + 2;
+    };
+    const bool tira = parte.ancho() <= 32 && parte.min.y >= linea - 2;
+    const bool texto = parte.alto() <= 24;
+    return dentro(imagen) || tira || texto || dentro(fila);
+}
+
 // Playing, a frame draws again only the picture and what moves with the playhead, where a
 // software renderer would spend most of its time on the rest of the window; what it leaves is what
-// drawing the whole window gives. On a busy machine the timeline's thumbnails may come meanwhile,
-// and a frame that shows them draws them too; and the fewer frames a slow machine shows, the more
-// of the time and of the timeline behind the playhead each of them draws.
+// drawing the whole window gives. None of them joins the picture with the time below it, or the
+// playhead with the timeline behind it.
 TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
     const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 2, .ancho = 640, .alto = 360});
     poner("v1", "toma", medio(toma), 0, 2);
     abrir();
     editor->capturar();
     const ui::Rect imagen = visor().encuadre().rect();
-    const auto area = [](const ui::Rect& rect) {
-        return rect.vacio() ? 0 : rect.ancho() * rect.alto();
-    };
-    const float ventana = 1500 * 900;
+    const float linea = editor->control("linea_regla").rect.min.y;
+    const ui::Rect cabecera = editor->control("cabecera_v1").rect;
+    const ui::Rect fila{{cabecera.max.x, cabecera.min.y}, {1500, cabecera.max.y}};
 
     transporte().reproducir();
     int mostrados = 0;
-    int pequenos = 0;  // Those that drew far less than the rest of the window.
     while (transporte().reproduciendo() && transporte().cursor() < 1) {
         const uint64_t antes = editor->cuadros_mostrados();
         editor->cuadros();
         if (editor->cuadros_mostrados() == antes) continue;
         ++mostrados;
-        float fuera = 0;
-        for (const ui::Rect& parte : editor->dibujado())
-            fuera += area(parte) - area(parte.cortado(imagen));
-        pequenos += fuera < ventana / 4 ? 1 : 0;
+        for (const ui::Rect& parte : editor->dibujado()) {
+            EXPECT_TRUE(debido(parte, imagen, linea, fila))
+                << parte.min.x << "," << parte.min.y << " to " << parte.max.x << "," << parte.max.y
+                << " at " << transporte().cursor() << " s";
+        }
     }
     EXPECT_GT(mostrados, 10);
-    // A window drawn again whole draws no frame little; thumbnails as they arrive make a few big.
-    EXPECT_GE(pequenos, mostrados * 3 / 4);
     transporte().parar();
     const ui::Pixeles en_partes = editor->capturar();
     EXPECT_TRUE(en_partes.rgba == editor->capturar_entera().rgba);

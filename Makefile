@@ -46,9 +46,7 @@ TSAN_FILTRO = ^(audio|base|escritorio|medios|render|voz)[.]|^app_(biblioteca[.](
 TSAN_FUERA = ^escritorio[.]Desktop[.](ProgramsAreOnlyShownAndOnlyWebAddressesAreOpened|ANoticeThatIsNotShownStillSounds)$$
 
 # One clang build serves ASan and UBSan, the fuzz targets and clang-tidy's reading: its libraries
-# carry the coverage that the fuzzer follows, and its tests replay the fuzz targets' cases. It has no
-# precompiled header, which clang writes with the clone's paths in it, so that another clone's build
-# would find nothing of this one in the compiler's cache.
+# carry the coverage that the fuzzer follows, and its tests replay the fuzz targets' cases.
 test-asan-build: setup
 	@scripts/preparar.sh $(CLANG)
 	@cmake --preset asan --log-level=WARNING >/dev/null

@@ -17,14 +17,65 @@ add_compile_definitions(FMT_SHARED)
 add_compile_options(-pthread)
 
 function(tovel_precompilado nombre)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        tovel_precompilado_clang(${nombre} ${ARGN})
+        return()
+    endif()
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${nombre}.cpp CONTENT "")
     add_library(${nombre} OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/${nombre}.cpp)
     target_precompile_headers(${nombre} PRIVATE ${ARGN})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        # The compiler's cache keeps what is compiled with clang's header only where the header
-        # does not hold the time it was made at.
-        target_compile_options(${nombre} PRIVATE -Xclang -fno-pch-timestamp)
+endfunction()
+
+# clang writes into a precompiled header the absolute path of every file it read, and the
+# compiler's cache knows the objects compiled with it by its bytes. Made from a file in the build
+# folder, it would differ from one clone to another, and a build in a fresh clone would find none
+# of another's objects. So the header that clang precompiles lives in the dependency cache, which
+# every clone finds at the same path, under a name that its text gives: it never changes once
+# written, and what it includes lies outside the clone, so that the precompiled header is the same
+# in every clone. It is compiled as the object of ${nombre}, with the options that every target
+# shares, and copied to <build>/${nombre}.pch, where each source that reads it finds it.
+function(tovel_precompilado_clang nombre)
+    list(TRANSFORM ARGN PREPEND "#include " OUTPUT_VARIABLE lineas)
+    list(JOIN lineas "\n" texto)
+    string(APPEND texto "\n")
+    string(SHA256 huella "${texto}")
+    string(SUBSTRING ${huella} 0 16 huella)
+    set(cabecera ${TOVEL_DEPS}/precompilados/${nombre}-${huella}.hpp)
+    if(NOT EXISTS ${cabecera})
+        # Written whole under another name first, since another clone may be reading it.
+        string(RANDOM LENGTH 12 azar)
+        file(WRITE ${cabecera}.${azar} "${texto}")
+        file(RENAME ${cabecera}.${azar} ${cabecera})
     endif()
+    # Should it be removed, the build configures itself again, which writes it.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cabecera})
+    add_library(${nombre} OBJECT EXCLUDE_FROM_ALL ${cabecera})
+    set_source_files_properties(${cabecera} PROPERTIES LANGUAGE CXX)
+    # The compiler's cache keeps what is compiled with clang's header only where the header does
+    # not hold the time it was made at.
+    target_compile_options(${nombre} PRIVATE -x c++-header -Xclang -fno-pch-timestamp
+                                             -fpch-instantiate-templates)
+    set(hecho ${CMAKE_BINARY_DIR}/${nombre}.pch)
+    add_custom_command(OUTPUT ${hecho}
+                       COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:${nombre}> ${hecho}
+                       DEPENDS ${nombre} $<TARGET_OBJECTS:${nombre}> VERBATIM)
+    add_custom_target(${nombre}_hecho DEPENDS ${hecho})
+endfunction()
+
+# Each source of the target that clang compiles with the precompiled header reads it, and is
+# compiled again once it changes. Run once the sources are put in batches, which are what is
+# compiled.
+function(tovel_leer_precompilado objetivo precompilado)
+    set(hecho ${CMAKE_BINARY_DIR}/${precompilado}.pch)
+    get_target_property(fuentes ${objetivo} SOURCES)
+    foreach(fuente IN LISTS fuentes)
+        get_source_file_property(fuera ${fuente} SKIP_PRECOMPILE_HEADERS)
+        get_source_file_property(incluida ${fuente} HEADER_FILE_ONLY)
+        if(fuente MATCHES "\\.cpp$" AND NOT fuera AND NOT incluida)
+            set_property(SOURCE ${fuente} APPEND PROPERTY COMPILE_OPTIONS -include-pch ${hecho})
+            set_property(SOURCE ${fuente} APPEND PROPERTY OBJECT_DEPENDS ${hecho})
+        endif()
+    endforeach()
 endfunction()
 
 if(TOVEL_PRECOMPILAR)
@@ -42,7 +93,11 @@ function(tovel_ajustar objetivo precompilado)
     if(TOVEL_SANEADORES AND tipo STREQUAL EXECUTABLE)
         target_link_libraries(${objetivo} PRIVATE saneadores)
     endif()
-    if(TOVEL_PRECOMPILAR AND precompilado)
+    if(TOVEL_PRECOMPILAR AND precompilado AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_dependencies(${objetivo} ${precompilado}_hecho)
+        cmake_language(EVAL CODE
+            "cmake_language(DEFER CALL tovel_leer_precompilado [[${objetivo}]] [[${precompilado}]])")
+    elseif(TOVEL_PRECOMPILAR AND precompilado)
         target_precompile_headers(${objetivo} REUSE_FROM ${precompilado})
     endif()
 endfunction()

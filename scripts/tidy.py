@@ -36,6 +36,9 @@ def sin_precompilado(argumentos):
             if siguiente == "-Xclang" and i + 3 < len(argumentos):
                 i += 4
                 continue
+        if actual == "-include-pch" and i + 1 < len(argumentos):
+            i += 2
+            continue
         if actual == "-Winvalid-pch":
             i += 1
             continue

@@ -188,7 +188,8 @@ endfunction()
 # where it names nothing, or those of the sources it names, of the suites after a source's colon
 # where there are any, which run only the programs of PROGRAMAS_HILOS.
 function(tovel_pruebas nombre)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE" "USA;PROGRAMAS;SIN;COSTES;HILOS;PROGRAMAS_HILOS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE"
+                          "USA;PROGRAMAS;SIN;COSTES;HILOS;PROGRAMAS_HILOS")
     if(NOT arg_LIMITE)
         set(arg_LIMITE 900)
     endif()

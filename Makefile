@@ -37,9 +37,6 @@ test-build: configure
 test-asan: test-asan-build ## Every test, under ASan and UBSan
 	ctest --test-dir build-asan -j $(JOBS) --output-on-failure --no-tests=error
 
-# Every library that starts a thread, and the editor's background jobs.
-TSAN_PRUEBAS = audio base escritorio medios render voz app_biblioteca app_linea app_marco
-TSAN_FILTRO = ^(audio|base|escritorio|medios|render|voz)[.]|^app_(biblioteca[.](Indice|Sondeos)|linea[.]Picos|marco[.](Trabajos|SesionTest))[.]
 # These end once a program that a thread of theirs started has run; ThreadSanitizer cannot follow
 # that order through the other process, and takes the restoring of the environment after them for a
 # race with the thread's reading it before the start.
@@ -52,12 +49,14 @@ test-asan-build: setup
 	@cmake --preset asan --log-level=WARNING >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
+# ThreadSanitizer's build makes only the tests that start threads, which each test folder names
+# (HILOS in tovel_pruebas), and labels them "hilos".
 test-tsan: test-tsan-build ## Each library's threads and the editor's jobs, under ThreadSanitizer
-	ctest --test-dir build-tsan -R '$(TSAN_FILTRO)' -E '$(TSAN_FUERA)' -j $(JOBS) --output-on-failure --no-tests=error
+	ctest --test-dir build-tsan -L '^hilos$$' -E '$(TSAN_FUERA)' -j $(JOBS) --output-on-failure --no-tests=error
 
 test-tsan-build: setup
 	@cmake --preset tsan --log-level=WARNING >/dev/null
-	cmake --build build-tsan -j $(JOBS) --target $(addprefix pruebas_,$(TSAN_PRUEBAS))
+	cmake --build build-tsan -j $(JOBS) --target pruebas_con_hilos
 
 bench: configure ## Every measured figure, beside its goal
 	cmake --build build -j $(JOBS) --target programas mediciones

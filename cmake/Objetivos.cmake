@@ -209,6 +209,10 @@ function(tovel_programa nombre principal)
     add_dependencies(programas ${nombre})
 endfunction()
 add_custom_target(programas)
+if(TOVEL_SOLO_HILOS)
+    # ThreadSanitizer's build: the tests of HILOS alone, labelled "hilos".
+    add_custom_target(pruebas_con_hilos)
+endif()
 
 # tovel_enlazar(<target> <kind> [PRINCIPAL <file>] [USA...] [PRIVADAS...] [SIN...]) links a target
 # made in its own way and records it, as tovel_registrar does. A program's USA is private.
@@ -231,15 +235,27 @@ function(tovel_ejecutable_auxiliar nombre carpeta precompilado)
 endfunction()
 
 # tovel_pruebas(<name> USA <libraries>... [PROGRAMAS <programs it runs>...] [SIN <sub-folders>...]
-#               [LIMITE <seconds>] [COSTES <pattern> <seconds>...]) builds pruebas/pruebas_<name>;
-# each test runs in a process of its own, and is ended after LIMITE seconds, 900 unless given.
-# COSTES gives the tests whose names match a pattern the seconds they take on two cores.
+#               [LIMITE <seconds>] [COSTES <pattern> <seconds>...]
+#               [HILOS [<source>[:<suite>,...]...] [PROGRAMAS_HILOS <programs>...]])
+# builds pruebas/pruebas_<name>; each test runs in a process of its own, and is ended after LIMITE
+# seconds, 900 unless given. COSTES gives the tests whose names match a pattern the seconds they
+# take on two cores. HILOS says which of its tests start threads, for ThreadSanitizer: every test,
+# where it names nothing, or those of the sources it names, of the suites after a source's colon
+# where there are any, which run only the programs of PROGRAMAS_HILOS.
 function(tovel_pruebas nombre)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE" "USA;PROGRAMAS;SIN;COSTES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE"
+                          "USA;PROGRAMAS;SIN;COSTES;HILOS;PROGRAMAS_HILOS")
     if(NOT arg_LIMITE)
         set(arg_LIMITE 900)
     endif()
     tovel_fuentes(fuentes ${arg_SIN})
+    set(filtro "")
+    if(TOVEL_SOLO_HILOS)
+        tovel_solo_hilos(fuentes filtro)
+        if(NOT fuentes)
+            return()
+        endif()
+    endif()
     add_executable(pruebas_${nombre} ${fuentes})
     # The tests' own code checks and is not measured: compiled for debugging, it builds in a quarter
     # less time, while the code it tests stays optimised.
@@ -250,12 +266,51 @@ function(tovel_pruebas nombre)
     if(arg_PROGRAMAS)
         add_dependencies(pruebas_${nombre} ${arg_PROGRAMAS})
     endif()
+    set(propiedades TIMEOUT ${arg_LIMITE})
+    if(TOVEL_SOLO_HILOS)
+        add_dependencies(pruebas_con_hilos pruebas_${nombre})
+        list(APPEND propiedades LABELS hilos)
+    endif()
     gtest_discover_tests(pruebas_${nombre} TEST_PREFIX ${nombre}. DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${arg_LIMITE})
+                         DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${filtro}"
+                         PROPERTIES ${propiedades})
     if(arg_COSTES)
         tovel_costes(pruebas_${nombre} ${arg_COSTES})
     endif()
 endfunction()
+
+# In tovel_pruebas, where only the tests that start threads are built: leaves in <sources> those
+# that HILOS names, none where it is not given, and puts in <filter> the gtest filter of their
+# suites. PROGRAMAS then holds the programs that those tests run.
+macro(tovel_solo_hilos fuentes filtro)
+    if(NOT DEFINED arg_HILOS AND NOT "HILOS" IN_LIST arg_KEYWORDS_MISSING_VALUES)
+        set(${fuentes} "")
+    elseif(DEFINED arg_HILOS)
+        set(${fuentes} "")
+        set(suites "")
+        set(enteras FALSE)
+        foreach(entrada IN LISTS arg_HILOS)
+            string(REPLACE ":" ";" partes "${entrada}")
+            list(POP_FRONT partes fuente)
+            if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${fuente})
+                message(FATAL_ERROR "pruebas_${nombre}: HILOS names ${fuente}, which is not here")
+            endif()
+            list(APPEND ${fuentes} ${fuente})
+            string(REPLACE "," ";" partes "${partes}")
+            if(NOT partes)
+                set(enteras TRUE)
+            endif()
+            list(APPEND suites ${partes})
+        endforeach()
+        if(enteras AND suites)
+            # The filter would leave out the tests of the source named alone.
+            message(FATAL_ERROR "pruebas_${nombre}: HILOS names the suites of some sources only")
+        endif()
+        list(TRANSFORM suites APPEND ".*")
+        list(JOIN suites ":" ${filtro})
+        set(arg_PROGRAMAS ${arg_PROGRAMAS_HILOS})
+    endif()
+endmacro()
 
 # tovel_costes(<test program> <pattern> <seconds>...): ctest starts the tests that cost most first,
 # and with no times of its own from an earlier run, as in a fresh clone, it would start them in the

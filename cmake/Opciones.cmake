@@ -5,6 +5,7 @@ option(TOVEL_ESTRICTO "Treat warnings as errors" OFF)
 option(TOVEL_PRECOMPILAR "Precompile the standard headers" ON)
 set(TOVEL_LOTE 8 CACHE STRING "How many sources of a target are compiled as one")
 set(TOVEL_SANEADORES "" CACHE STRING "Value of -fsanitize=, such as address,undefined")
+option(TOVEL_SOLO_HILOS "Build only the tests that start threads, in target pruebas_con_hilos" OFF)
 
 set(CMAKE_CXX_STANDARD 23)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

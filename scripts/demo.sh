@@ -51,15 +51,16 @@ tovel nuevo demo.tovel --ancho 1280 --alto 720
 tovel clip demo.tovel toma.mp4
 
 paso "Cleaning the voice"
-# A build without the noise model refuses to reduce noise, rather than pretend.
-opciones=()
-prueba=$(tovel voz procesar habla.wav 2>&1 || true)
-if [[ $prueba == *"no se pudo cargar DeepFilterNet3"* ]]; then
+rm -f habla.wav
+# A build without the noise model refuses to reduce noise, rather than pretend; the voice is then
+# cleaned without it. What the first try says is shown as it comes, and kept to tell why it failed.
+if ! tovel voz procesar --proyecto demo.tovel --clip c1 2> >(tee voz.errores >&2); then
+    wait $!
+    grep -q "no se pudo cargar DeepFilterNet3" voz.errores
     echo "This build has no noise model, so the demo goes on with --sin-ruido."
-    opciones=(--sin-ruido)
+    tovel voz procesar --proyecto demo.tovel --clip c1 --sin-ruido
 fi
-rm -f habla.wav habla.voz.wav
-tovel voz procesar --proyecto demo.tovel --clip c1 "${opciones[@]}"
+rm -f voz.errores
 
 paso "Cutting the silences"
 tovel voz limpiar --proyecto demo.tovel --sin-muletillas --sin-repeticiones --aplicar

@@ -19,8 +19,9 @@ struct Barra : ConProyecto {
 };
 
 TEST_F(Barra, AJobsProgressTakesNoRoomFromTheControlsAfterIt) {
-    const Ruta toma = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 240, 300);
-    poner("a1", "c1", medio(toma), 0, 240);
+    // Long enough for the job to show its progress over many frames, in any build.
+    const Ruta toma = apoyo::crear_tono(apoyo::carpeta() / "toma.wav", 20, 300);
+    poner("a1", "c1", medio(toma), 0, 20);
     abrir({"c1"});
 
     const std::vector<std::string_view> despues_de_la_voz{"limpiar-boton", "transcripcion-boton",
@@ -28,8 +29,8 @@ TEST_F(Barra, AJobsProgressTakesNoRoomFromTheControlsAfterIt) {
     const auto antes = lugares(despues_de_la_voz);
     editor->clic("editor-procesar-voz");
     ASSERT_TRUE(editor->esperar([&] { return editor->hay("avance_de_voz"); }));
-    // Only a job that never ends should stop the loop: in an instrumented build on a busy machine
-    // this one takes well over a minute.
+    // Only a job that never ends should stop the loop: an instrumented build on a busy machine
+    // takes many times as long as an optimised one.
     const auto plazo = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     while (editor->hay("avance_de_voz")) {
         EXPECT_EQ(lugares(despues_de_la_voz), antes) << editor->buscar("avance_de_voz")->texto;

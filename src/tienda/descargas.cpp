@@ -13,6 +13,7 @@
 namespace tovel::tienda {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
 constexpr uint64_t maximo_de_archivo = uint64_t{2} << 30;

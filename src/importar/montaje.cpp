@@ -17,7 +17,17 @@
 
 namespace tovel::importar {
 
-using namespace proyecto;
+namespace edicion = proyecto::edicion;
+using proyecto::Cerrojo;
+using proyecto::Clip;
+using proyecto::Fps;
+using proyecto::Medio;
+using proyecto::Pista;
+using proyecto::Proyecto;
+using proyecto::ruta_para_proyecto;
+using proyecto::TipoMedio;
+using proyecto::TipoPista;
+using proyecto::tolerancia;
 
 namespace {
 

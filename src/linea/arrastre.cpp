@@ -8,7 +8,11 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+namespace edicion = proyecto::edicion;
+using proyecto::Clip;
+using proyecto::Ids;
+using proyecto::Pista;
+using proyecto::Proyecto;
 
 namespace {
 

@@ -7,7 +7,15 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+namespace edicion = proyecto::edicion;
+using proyecto::Clip;
+using proyecto::Ids;
+using proyecto::Marcador;
+using proyecto::Pista;
+using proyecto::Proyecto;
+using proyecto::TipoPista;
+using proyecto::tolerancia;
+using proyecto::Transicion;
 
 namespace {
 

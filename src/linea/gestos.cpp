@@ -7,7 +7,11 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::Ids;
+using proyecto::Marcador;
+using proyecto::Pista;
+using proyecto::Proyecto;
 
 namespace {
 

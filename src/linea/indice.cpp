@@ -4,7 +4,11 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::Ids;
+using proyecto::Pista;
+using proyecto::Proyecto;
+using proyecto::Tramo;
 
 Indice::Indice(const Proyecto& proyecto) : duracion_(proyecto.duracion()) {
     for (const Pista& pista : proyecto.pistas) {

@@ -6,7 +6,9 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::Medio;
+using proyecto::Proyecto;
 
 void Linea::atender(const EntradaLinea& entrada) {
     paso_de_tiempo_ = entrada.tiempo - entrada_.tiempo;

@@ -7,7 +7,14 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+namespace edicion = proyecto::edicion;
+using proyecto::Clip;
+using proyecto::Medio;
+using proyecto::Pista;
+using proyecto::Proyecto;
+using proyecto::TipoMedio;
+using proyecto::TipoPista;
+using proyecto::tolerancia;
 
 namespace {
 

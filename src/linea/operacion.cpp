@@ -8,7 +8,13 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+namespace edicion = proyecto::edicion;
+using proyecto::Clip;
+using proyecto::Ids;
+using proyecto::Medio;
+using proyecto::Pista;
+using proyecto::Proyecto;
+using proyecto::Transicion;
 
 namespace {
 

@@ -2,7 +2,10 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::Marcador;
+using proyecto::Pista;
+using proyecto::Proyecto;
 
 namespace {
 

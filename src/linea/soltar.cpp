@@ -6,7 +6,10 @@
 
 namespace tovel::linea {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::Medio;
+using proyecto::Pista;
+using proyecto::Proyecto;
 
 namespace {
 

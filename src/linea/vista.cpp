@@ -3,7 +3,19 @@
 
 namespace tovel::linea {
 
-using namespace dibujo;
+namespace pintar = ui::pintar;
+using dibujo::ancho_de_mandos;
+using dibujo::aviso;
+using dibujo::ayudas;
+using dibujo::cabeceras;
+using dibujo::esquina;
+using dibujo::filas;
+using dibujo::gris;
+using dibujo::mandos;
+using dibujo::menus;
+using dibujo::regla;
+using dibujo::senales;
+using dibujo::ventana_de_marcador;
 
 namespace {
 

@@ -14,7 +14,8 @@
 
 namespace tovel::proyecto {
 
-using namespace reglas;
+using reglas::pista_nueva;
+using reglas::tras_la_ultima;
 
 Resultado<> Marcador::validar() const {
     if (!(t >= 0 && t <= limites::tiempo_maximo)) {

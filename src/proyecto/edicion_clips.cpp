@@ -10,7 +10,20 @@
 
 namespace tovel::proyecto {
 
-using namespace reglas;
+using reglas::asentar;
+using reglas::cae_dentro;
+using reglas::comprobar_desbloqueada;
+using reglas::comprobar_duracion;
+using reglas::comprobar_libre;
+using reglas::comprobar_misma_clase;
+using reglas::dividir_en;
+using reglas::finitos;
+using reglas::hallar;
+using reglas::localizar_pista;
+using reglas::se_solapan;
+using reglas::sin_clip;
+using reglas::sin_medio;
+using reglas::tiempo_no_finito;
 
 namespace {
 

@@ -10,7 +10,14 @@
 
 namespace tovel::proyecto::edicion {
 
-using namespace reglas;
+using reglas::cae_dentro;
+using reglas::comprobar_misma_clase;
+using reglas::finitos;
+using reglas::localizar;
+using reglas::localizar_pista;
+using reglas::sin_clip;
+using reglas::tiempo_no_finito;
+using reglas::todo_o_nada;
 
 namespace {
 

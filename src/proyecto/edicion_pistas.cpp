@@ -10,7 +10,16 @@
 
 namespace tovel::proyecto::edicion {
 
-using namespace reglas;
+using reglas::asentar;
+using reglas::cae_dentro;
+using reglas::comprobar_desbloqueada;
+using reglas::dividir_en;
+using reglas::finitos;
+using reglas::localizar_pista;
+using reglas::pista_nueva;
+using reglas::tiempo_no_finito;
+using reglas::todo_o_nada;
+using reglas::tras_la_ultima;
 
 std::string anadir_pista(Proyecto& p, TipoPista tipo) {
     const auto lugar = tras_la_ultima(p, tipo).value_or(p.pistas.size());

@@ -11,7 +11,12 @@
 
 namespace tovel::proyecto::edicion {
 
-using namespace reglas;
+using reglas::comprobar_desbloqueada;
+using reglas::comprobar_duracion;
+using reglas::finitos;
+using reglas::hallar;
+using reglas::hallar_editable;
+using reglas::sin_medio;
 
 namespace {
 

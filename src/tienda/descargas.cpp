@@ -13,7 +13,8 @@
 namespace tovel::tienda {
 namespace {
 
-using namespace std::literals;
+using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 
 constexpr uint64_t maximo_de_archivo = uint64_t{2} << 30;
 constexpr auto separadores = "/\\:\0"sv;

@@ -3,7 +3,13 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::anunciar;
+using interno::campo_en;
+using interno::Edicion;
+using interno::estado;
+using interno::fuente_de;
+using interno::id_de;
+using interno::superficie;
 
 namespace {
 

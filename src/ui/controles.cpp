@@ -4,7 +4,16 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::ancho_maximo;
+using interno::ancho_pedido;
+using interno::anunciar;
+using interno::caja;
+using interno::colocar;
+using interno::Flujo;
+using interno::id_de;
+using interno::interactuar;
+using interno::pintar_marco;
+using interno::redondeado;
 
 namespace {
 

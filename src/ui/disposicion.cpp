@@ -2,7 +2,23 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::ancho_maximo;
+using interno::ancho_pedido;
+using interno::anunciar;
+using interno::Caja;
+using interno::caja;
+using interno::colocar;
+using interno::en_caja;
+using interno::estado;
+using interno::Flujo;
+using interno::fuente_de;
+using interno::id_de;
+using interno::interactuar;
+using interno::pintar_flecha;
+using interno::recordado;
+using interno::recordar;
+using interno::redondeado;
+using interno::superficie;
 
 namespace {
 

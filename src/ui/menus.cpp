@@ -2,7 +2,19 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::a_imgui;
+using interno::ancho_maximo;
+using interno::anunciar;
+using interno::caja;
+using interno::colocar;
+using interno::dibujar_menu;
+using interno::id_de;
+using interno::interactuar;
+using interno::llenar_ventana;
+using interno::pintar_flecha;
+using interno::pintar_marco;
+using interno::recordado;
+using interno::recordar;
 
 namespace {
 

@@ -5,7 +5,13 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::anunciar;
+using interno::campo_en;
+using interno::EdicionDeNumero;
+using interno::id_de;
+using interno::interactuar;
+using interno::pintar_marco;
+using interno::superficie;
 
 namespace {
 

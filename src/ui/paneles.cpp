@@ -2,7 +2,17 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::a_imgui;
+using interno::ancho_pedido;
+using interno::anunciar;
+using interno::Caja;
+using interno::caja;
+using interno::colocar;
+using interno::en_caja;
+using interno::id_de;
+using interno::recordado;
+using interno::recordar;
+using interno::redondeado;
 
 namespace {
 

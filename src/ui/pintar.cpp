@@ -11,7 +11,12 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::a_imgui;
+using interno::de_imgui;
+using interno::estado;
+using interno::fuente_de;
+using interno::redondeado;
+using interno::superficie;
 
 namespace {
 

@@ -2,7 +2,13 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::a_imgui;
+using interno::anunciar;
+using interno::dibujar_menu;
+using interno::globo;
+using interno::id_de;
+using interno::interactuar;
+using interno::superficie;
 
 namespace {
 

@@ -2,7 +2,16 @@
 
 namespace tovel::ui {
 
-using namespace interno;
+using interno::a_imgui;
+using interno::anunciar;
+using interno::crear_superficie;
+using interno::de_imgui;
+using interno::estado;
+using interno::fuente_de;
+using interno::llenar_ventana;
+using interno::recordado;
+using interno::recordar;
+using interno::superficie;
 
 namespace {
 

@@ -13,7 +13,15 @@
 namespace tovel::voz::ruido {
 namespace {
 
-using namespace red_neuronal;
+using red_neuronal::bandas_erb;
+using red_neuronal::bins_df;
+using red_neuronal::Codificador;
+using red_neuronal::Codigo;
+using red_neuronal::DecodificadorDf;
+using red_neuronal::DecodificadorErb;
+using red_neuronal::orden_df;
+using red_neuronal::Redes;
+using red_neuronal::Tensor;
 
 constexpr size_t salto = 480;
 constexpr size_t ventana = 2 * salto;

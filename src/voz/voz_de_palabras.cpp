@@ -14,7 +14,22 @@
 namespace tovel::voz {
 namespace {
 
-using namespace en_tramos;
+using en_tramos::holgura_de_ritmo;
+using en_tramos::hueco_entre_palabras;
+using en_tramos::inicios_dichos;
+using en_tramos::Nivel;
+using en_tramos::palabra_minima;
+using en_tramos::pausa;
+using en_tramos::pausa_entre_frases;
+using en_tramos::repartir;
+using en_tramos::repartir_entre;
+using en_tramos::salto;
+using en_tramos::segundos_por_sonido;
+using en_tramos::silaba;
+using en_tramos::sonidos;
+using en_tramos::termina_frase;
+using en_tramos::Tramo;
+using en_tramos::ventana;
 /// Whether another stretch than the `suyo`th lies nearer `t`.
 bool en_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
     for (size_t i = 0; i < tramos.size(); ++i)

@@ -9,7 +9,13 @@
 namespace tovel::actualizar {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::error_de;
+using apoyo::escribir;
+using apoyo::leer;
+using apoyo::nombres_en;
+using apoyo::Publicacion;
+using apoyo::RespuestaHttp;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Tipo = TipoInstalacion;

@@ -18,7 +18,14 @@
 namespace tovel::actualizar {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::carpeta;
+using apoyo::escribir;
+using apoyo::esperar;
+using apoyo::nombres_en;
+using apoyo::PeticionHttp;
+using apoyo::RespuestaHttp;
+using apoyo::ServidorHttp;
 
 TEST(Informes, SoloSalenConPermisoYSinLaCarpetaPersonal) {
     const ServidorHttp servidor([](const PeticionHttp&) { return RespuestaHttp{}; });

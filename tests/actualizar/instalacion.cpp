@@ -5,7 +5,13 @@
 namespace tovel::actualizar {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::carpeta;
+using apoyo::escribir;
+using apoyo::leer;
+using apoyo::nombres_en;
+using apoyo::poner_variable;
+using apoyo::ProgramaFalso;
 using testing::ElementsAre;
 using Tipo = TipoInstalacion;
 

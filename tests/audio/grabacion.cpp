@@ -19,7 +19,17 @@
 namespace tovel::audio {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::diferencia;
+using apoyo::error_de;
+using apoyo::escribir;
+using apoyo::esperar;
+using apoyo::ffprobe;
+using apoyo::leer;
+using apoyo::muestras_de;
+using apoyo::nombres_en;
+using apoyo::seno;
+using apoyo::ServidorDeSonido;
 using testing::ElementsAre;
 using testing::FieldsAre;
 

@@ -9,7 +9,11 @@
 namespace tovel::audio {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::crear_audio;
+using apoyo::diferencia;
+using apoyo::rms;
+using apoyo::seno;
 using testing::ElementsAre;
 using testing::FloatNear;
 

@@ -13,7 +13,11 @@
 namespace tovel::audio {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::Escucha;
+using apoyo::esperar;
+using apoyo::Muestras;
+using apoyo::ServidorDeSonido;
 
 class Reproduccion : public testing::Test {
     void TearDown() override { elegir_salida(std::nullopt); }

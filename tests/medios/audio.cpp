@@ -8,7 +8,17 @@
 namespace tovel::medios {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::crear_audio;
+using apoyo::crear_tono;
+using apoyo::crear_video;
+using apoyo::diferencia;
+using apoyo::error_de;
+using apoyo::escribir;
+using apoyo::ffmpeg;
+using apoyo::leer;
+using apoyo::rms;
+using apoyo::seno;
 
 /// A rising tone: no stretch of it is like another.
 const std::string barrido = "-f lavfi -i aevalsrc=0.5*sin(2*PI*(200+40*t)*t):d=4";

@@ -8,7 +8,17 @@
 namespace tovel::medios {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::crear_video;
+using apoyo::diferencia;
+using apoyo::error_de;
+using apoyo::escribir;
+using apoyo::ffprobe;
+using apoyo::fotogramas_de;
+using apoyo::leer;
+using apoyo::muestras_de;
+using apoyo::nombres_en;
+using apoyo::seno;
 using testing::ElementsAre;
 
 const OpcionesCodificador pequeno{.ancho = 64, .alto = 48, .calidad = Calidad::alta};

@@ -4,7 +4,11 @@
 namespace tovel::medios {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::escribir;
+using apoyo::ffmpeg;
+using apoyo::fotogramas_de;
+using apoyo::leer;
 
 /// 40 x 20: red on the left, blue on the right.
 Ruta crear_bandera(const Ruta& ruta, std::string_view opciones = "") {

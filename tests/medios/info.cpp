@@ -8,7 +8,14 @@
 namespace tovel::medios {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::crear_imagen;
+using apoyo::crear_tono;
+using apoyo::crear_video;
+using apoyo::error_de;
+using apoyo::escribir;
+using apoyo::ffmpeg;
+using apoyo::leer;
 
 TEST(Info, DescribesBothStreams) {
     const auto info = bien(leer_info(crear_video("a.mp4", {.fps = "30000/1001", .tono = 440})));

@@ -10,7 +10,11 @@
 namespace tovel::medios {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::crear_audio;
+using apoyo::crear_tono;
+using apoyo::escribir;
+using apoyo::seno;
 using testing::DoubleNear;
 using testing::Each;
 using testing::ElementsAre;

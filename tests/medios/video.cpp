@@ -12,7 +12,14 @@
 namespace tovel::medios {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::crear_imagen;
+using apoyo::crear_video;
+using apoyo::error_de;
+using apoyo::escribir;
+using apoyo::esperar;
+using apoyo::ffmpeg;
+using apoyo::leer;
 
 const std::string con_b =
     "-c:v libx264 -preset veryfast -crf 12 -bf 3 -b_strategy 0 -sc_threshold 0";

@@ -8,7 +8,33 @@
 namespace tovel::proyecto {
 namespace {
 
-using namespace edicion;
+using edicion::agrupar;
+using edicion::anadir_clip_al_final;
+using edicion::anadir_marcador;
+using edicion::anadir_pista;
+using edicion::cambiar_audio;
+using edicion::cambiar_transform;
+using edicion::desagrupar;
+using edicion::dividir_clip;
+using edicion::dividir_con_grupo;
+using edicion::mover_clips;
+using edicion::mover_con_grupo;
+using edicion::poner_bucle;
+using edicion::poner_fundidos;
+using edicion::poner_transicion;
+using edicion::poner_volumen_clip;
+using edicion::quitar_clip;
+using edicion::quitar_clips;
+using edicion::quitar_marcador;
+using edicion::quitar_pista;
+using edicion::quitar_pistas_vacias;
+using edicion::quitar_tramo;
+using edicion::quitar_tramos;
+using edicion::recortar_fin;
+using edicion::recortar_fin_con_grupo;
+using edicion::recortar_inicio;
+using edicion::recortar_inicio_con_grupo;
+using edicion::reemplazar_medio;
 
 TEST(Historial, KeepsOnlyRealChangesUpToItsLimit) {
     Historial historial(2);

@@ -5,7 +5,20 @@
 namespace tovel::proyecto {
 namespace {
 
-using namespace edicion;
+using edicion::anadir_marcador;
+using edicion::cambiar_audio;
+using edicion::cambiar_lienzo;
+using edicion::cambiar_transform;
+using edicion::normalizar_objetivo;
+using edicion::poner_bucle;
+using edicion::poner_desenfoque;
+using edicion::poner_fundidos;
+using edicion::poner_recorte;
+using edicion::poner_transicion;
+using edicion::poner_volumen_clip;
+using edicion::quitar_marcador;
+using edicion::recortar_inicio;
+using edicion::reemplazar_medio;
 
 class Propiedades : public testing::Test {
 protected:

@@ -5,7 +5,26 @@
 namespace tovel::proyecto {
 namespace {
 
-using namespace edicion;
+using edicion::agrupar;
+using edicion::anadir_clip_al_final;
+using edicion::anadir_marcador;
+using edicion::anadir_pista;
+using edicion::desagrupar;
+using edicion::dividir_clip;
+using edicion::dividir_con_grupo;
+using edicion::mover_clips;
+using edicion::mover_con_grupo;
+using edicion::normalizar_tramos;
+using edicion::quitar_clip;
+using edicion::quitar_clips;
+using edicion::quitar_pista;
+using edicion::quitar_pistas_vacias;
+using edicion::quitar_tramo;
+using edicion::quitar_tramos;
+using edicion::recortar_fin;
+using edicion::recortar_fin_con_grupo;
+using edicion::recortar_inicio;
+using edicion::recortar_inicio_con_grupo;
 
 class Tiempos : public testing::Test {
 protected:

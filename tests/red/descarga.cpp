@@ -9,7 +9,12 @@
 namespace tovel::red {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::escribir;
+using apoyo::leer;
+using apoyo::PeticionHttp;
+using apoyo::RespuestaHttp;
+using apoyo::ServidorHttp;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;

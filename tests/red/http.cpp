@@ -7,7 +7,15 @@
 namespace tovel::red {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::error_de;
+using apoyo::escribir;
+using apoyo::leer;
+using apoyo::nombres_en;
+using apoyo::PeticionHttp;
+using apoyo::RespuestaHttp;
+using apoyo::ServidorHttp;
+using apoyo::url_sin_servidor;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using Causa = Error::Causa;

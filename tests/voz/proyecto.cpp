@@ -7,8 +7,15 @@
 namespace tovel::voz {
 namespace {
 
-using namespace proyecto;
+namespace edicion = proyecto::edicion;
 using apoyo::bien;
+using proyecto::Clip;
+using proyecto::Ids;
+using proyecto::Medio;
+using proyecto::Proyecto;
+using proyecto::TipoMedio;
+using proyecto::Tramo;
+using proyecto::Transcripcion;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

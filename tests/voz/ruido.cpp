@@ -12,9 +12,14 @@
 namespace tovel::voz {
 namespace {
 
-using namespace red_neuronal;
 using apoyo::bien;
 using apoyo::error_de;
+using red_neuronal::bins_df;
+using red_neuronal::canales;
+using red_neuronal::Codigo;
+using red_neuronal::DecodificadorDf;
+using red_neuronal::Redes;
+using red_neuronal::Tensor;
 using testing::StartsWith;
 
 std::vector<float> muestra(const std::string& nombre) {

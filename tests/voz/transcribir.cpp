@@ -15,6 +15,7 @@
 #include "apoyo/whisper.hpp"
 #include "base/codificacion.hpp"
 #include "base/numeros.hpp"
+#include "base/texto.hpp"
 #include "plataforma/procesos.hpp"
 #include "voz/analisis.hpp"
 #include "voz/lectura.hpp"

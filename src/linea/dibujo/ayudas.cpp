@@ -5,7 +5,11 @@
 
 namespace tovel::linea::dibujo {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::Marcador;
+using proyecto::Pista;
+using proyecto::Proyecto;
+using proyecto::Transicion;
 
 namespace {
 

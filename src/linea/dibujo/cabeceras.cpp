@@ -10,7 +10,9 @@
 
 namespace tovel::linea::dibujo {
 
-using namespace proyecto;
+namespace edicion = proyecto::edicion;
+using proyecto::Pista;
+using proyecto::TipoPista;
 using tema::Accion;
 
 namespace {

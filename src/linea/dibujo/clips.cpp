@@ -7,7 +7,14 @@
 
 namespace tovel::linea::dibujo {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::ContenidoMedio;
+using proyecto::Ids;
+using proyecto::Medio;
+using proyecto::Pista;
+using proyecto::Proyecto;
+using proyecto::TipoMedio;
+using proyecto::TipoPista;
 
 namespace {
 

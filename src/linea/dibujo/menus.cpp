@@ -7,7 +7,12 @@
 
 namespace tovel::linea::dibujo {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::Ids;
+using proyecto::Marcador;
+using proyecto::Pista;
+using proyecto::Proyecto;
+using proyecto::Transicion;
 using tema::Accion;
 
 namespace {

@@ -5,7 +5,9 @@
 
 namespace tovel::linea::dibujo {
 
-using namespace proyecto;
+using proyecto::Clip;
+using proyecto::Pista;
+using proyecto::Proyecto;
 
 namespace {
 

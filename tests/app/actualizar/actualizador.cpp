@@ -4,8 +4,16 @@
 namespace tovel::app {
 namespace {
 
-using namespace apoyo;
 using actualizar::TipoInstalacion;
+using apoyo::bien;
+using apoyo::carpeta;
+using apoyo::carpeta_datos;
+using apoyo::Editor;
+using apoyo::escribir;
+using apoyo::esperar;
+using apoyo::leer;
+using apoyo::nombres_en;
+using apoyo::RespuestaHttp;
 using Estado = EstadoActualizacion;
 
 /// An AppImage for which a newer version has been published.

@@ -4,7 +4,12 @@
 namespace tovel::app {
 namespace {
 
-using namespace apoyo;
+using apoyo::bien;
+using apoyo::carpeta;
+using apoyo::Editor;
+using apoyo::escribir;
+using apoyo::esperar;
+using apoyo::leer;
 
 TEST(Actualizar, DeLaAyudaAlReinicio) {
     apoyo::Publicacion web;

@@ -29,7 +29,6 @@ using en_tramos::silaba;
 using en_tramos::sonidos;
 using en_tramos::termina_frase;
 using en_tramos::Tramo;
-using en_tramos::ventana;
 /// Whether another stretch than the `suyo`th lies nearer `t`.
 bool en_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
     for (size_t i = 0; i < tramos.size(); ++i)
@@ -196,7 +195,7 @@ void ajustar(proyecto::Palabra& palabra, const Nivel& nivel, double libre) {
     size_t antes = empieza;
     while (antes > 0 && !nivel.suena(antes)) --antes;
     const auto fin_de = [](size_t ventana_sonora) {
-        return static_cast<double>(ventana_sonora) * salto + ventana;
+        return static_cast<double>(ventana_sonora) * salto + en_tramos::ventana;
     };
     // Aligned by the text, a start comes late rather than early: from a pause, the voice just
     // before it is the word's when it is nearer than the voice after it.
@@ -296,7 +295,7 @@ std::optional<Titubeo> titubeo_desde(const Nivel& nivel, std::span<const float> 
     for (const float db : medio) varianza += (db - media) * (db - media);
     if (std::sqrt(varianza / static_cast<double>(medio.size())) > desigualdad_maxima)
         return std::nullopt;
-    return Titubeo{.hasta = static_cast<double>(ultima - 1) * salto + ventana,
+    return Titubeo{.hasta = static_cast<double>(ultima - 1) * salto + en_tramos::ventana,
                    .vuelve = static_cast<double>(vuelve) * salto};
 }
 

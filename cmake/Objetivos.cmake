@@ -297,6 +297,16 @@ macro(tovel_solo_hilos fuentes filtro)
             endif()
             list(APPEND ${fuentes} ${fuente})
             string(REPLACE "," ";" partes "${partes}")
+            # A suite renamed in its source would otherwise leave the filter matching nothing.
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                         ${CMAKE_CURRENT_SOURCE_DIR}/${fuente})
+            foreach(suite IN LISTS partes)
+                file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${fuente} pruebas
+                     REGEX "TEST(_F|_P)?\\(${suite},")
+                if(NOT pruebas)
+                    message(FATAL_ERROR "pruebas_${nombre}: HILOS names suite ${suite}, which ${fuente} does not hold")
+                endif()
+            endforeach()
             if(NOT partes)
                 set(enteras TRUE)
             endif()

@@ -22,7 +22,7 @@ import sys
 import threading
 from pathlib import Path
 
-VERSION_DE_LA_CLAVE = "1"
+VERSION_DE_LA_CLAVE = "2"
 
 
 def sin_precompilado(argumentos):
@@ -263,6 +263,9 @@ def main():
         if archivos is None:
             return None
         clave = comun.copy()
+        # The sources of one batch share its options and what it is compiled from: which of them
+        # is checked is part of the key.
+        clave.update(f"{propio(entrada['file'])}\0".encode())
         argumentos = sin_salida(entrada["arguments"], entrada["file"])
         clave.update(propio("\0".join(argumentos)).encode())
         for archivo in archivos:

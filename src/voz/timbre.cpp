@@ -149,26 +149,55 @@ std::vector<std::pair<size_t, size_t>> camino(std::span<const Trama> una,
     return pares;
 }
 
-/// How far apart the two stretches sound in every sound they share, in dB across the bands: for
-/// each band's outline, the middle, over the frames of the one laid on those of the other, of
-/// how it differs. What changes from sound to sound, as two tellings never match, and the few
-/// frames laid on a sound the other does not hold, count for little; what a throat gives every
-/// sound it makes stays.
-double deriva(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra) {
-    const auto primera = sonoras_de(timbre, una), segunda = sonoras_de(timbre, otra);
-    const auto pares = camino(primera, segunda);
-    if (pares.empty()) return 0;
-    double suma = 0;
+/// For each band's outline, the middle, over these pairs of frames, of how the frame of the first
+/// stretch differs from the one of the second laid on it.
+std::array<double, Timbre::coeficientes> diferencias_de(
+    std::span<const Trama> primera, std::span<const Trama> segunda,
+    std::span<const std::pair<size_t, size_t>> pares) {
+    std::array<double, Timbre::coeficientes> medias{};
+    if (pares.empty()) return medias;
     std::vector<float> diferencias(pares.size());
     for (size_t c = 0; c < Timbre::coeficientes; ++c) {
         for (size_t k = 0; k < pares.size(); ++k)
             diferencias[k] = primera[pares[k].first][c] - segunda[pares[k].second][c];
         const auto mitad = diferencias.begin() + static_cast<std::ptrdiff_t>(pares.size() / 2);
         std::ranges::nth_element(diferencias, mitad);
-        suma += double{*mitad} * *mitad;
+        medias[c] = *mitad;
+    }
+    return medias;
+}
+
+/// How far apart two stretches sound in every sound they share, in dB across the bands.
+struct Deriva {
+    double toda = 0;   ///< over all their frames
+    double comun = 0;  ///< what the first half of their frames and the second show alike
+};
+
+/// How far apart the two stretches sound in every sound they share, in dB across the bands: for
+/// each band's outline, the middle, over the frames of the one laid on those of the other, of
+/// how it differs. What changes from sound to sound, as two tellings never match, and the few
+/// frames laid on a sound the other does not hold, count for little; what a throat gives every
+/// sound it makes stays. It stays alike in the first half of the words and in the second, where
+/// what noise and its removal leave in one telling and not in the other changes from sound to
+/// sound: the common part counts, of each band, the least that both halves show in one sense.
+Deriva deriva(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra) {
+    const auto primera = sonoras_de(timbre, una), segunda = sonoras_de(timbre, otra);
+    const auto pares = camino(primera, segunda);
+    if (pares.empty()) return {};
+    const std::span<const std::pair<size_t, size_t>> todos(pares);
+    const auto toda = diferencias_de(primera, segunda, todos);
+    const auto antes = diferencias_de(primera, segunda, todos.first(pares.size() / 2));
+    const auto despues = diferencias_de(primera, segunda, todos.subspan(pares.size() / 2));
+    double suma = 0, comun = 0;
+    for (size_t c = 0; c < Timbre::coeficientes; ++c) {
+        suma += toda[c] * toda[c];
+        if (antes[c] * despues[c] > 0) {
+            const double menor = std::min(std::abs(antes[c]), std::abs(despues[c]));
+            comun += menor * menor;
+        }
     }
     // The cosines are orthonormal over the bands: their sum of squares is the bands'.
-    return std::sqrt(suma / bandas);
+    return {std::sqrt(suma / bandas), std::sqrt(comun / bandas)};
 }
 
 }  // namespace
@@ -182,9 +211,14 @@ bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
     // spectrum by about one; the throat of another, even at the same pitch, moves its
     // resonances further.
     constexpr double otra_garganta = 2;
+    // dB, of what both halves of the words show alike. Once the noise of a take has been taken
+    // out, one speaker's two tellings may differ by as much as another throat overall, but from
+    // sound to sound: what they show alike stays about one.
+    constexpr double otra_garganta_en_todo = 1.2;
     const auto tono = timbre::tono(timbre, una), otro = timbre::tono(timbre, otra);
     if (tono && otro && std::abs(*tono - *otro) > otro_tono) return true;
-    return deriva(timbre, una, otra) > otra_garganta;
+    const Deriva lejos = deriva(timbre, una, otra);
+    return lejos.toda > otra_garganta || lejos.comun > otra_garganta_en_todo;
 }
 
 std::vector<size_t> timbre::fuertes(const Timbre& timbre, const proyecto::Tramo& tramo,

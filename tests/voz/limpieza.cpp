@@ -870,12 +870,17 @@ TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
     // told apart by the pitch of their voices, or where two speakers talk in one pitch range by
     // their throats: one speaker says the same words at about the same pitch, with the same
     // resonances. The recogniser may write either without its «?», so the words show no turn.
+    // A throat that lies as near as 0.92 or 1.08 times, which changes every sound alike, is
+    // another voice too: once a noisy take has had its noise taken out, one speaker's two
+    // tellings of a question differ as much overall, but from sound to sound («¿Cuándo se
+    // siembran los tomates?», asked and then said again by the one who answers, lost 1.46 s).
     const struct {
         double tono;      // Hz of the second telling; the first is said at 120
         double garganta;  // its resonances, by those of the first voice
         bool propuesta;
-    } casos[] = {{120, 1, true},    {130, 1, true},    {200, 1, false},   {95, 1, false},
-                 {120, 1.03, true}, {125, 1.2, false}, {120, 1.3, false}, {120, 0.8, false}};
+    } casos[] = {{120, 1, true},     {130, 1, true},    {200, 1, false},   {95, 1, false},
+                 {120, 1.03, true},  {125, 1.2, false}, {120, 1.3, false}, {120, 0.8, false},
+                 {120, 1.08, false}, {120, 0.92, false}};
     for (const auto& [tono, garganta, propuesta] : casos) {
         EXPECT_EQ(repeticiones_en_la_casa(std::array{vocales::a, vocales::e, vocales::o}, 0.33,
                                           tono, garganta)
@@ -883,6 +888,15 @@ TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
                   propuesta ? 1 : 0)
             << tono << " Hz, resonances by " << garganta;
     }
+    // The same voice that says the vowels again a little more open, the first resonance of each
+    // a tenth higher and the second a tenth lower, differs from its first telling as much overall
+    // as that near throat, but each vowel otherwise: it is a retake.
+    constexpr double otro_tanto = 1.1;
+    using namespace vocales;
+    const std::vector<Vocal> vacilantes{{a.first * otro_tanto, a.second / otro_tanto},
+                                        {e.first * otro_tanto, e.second / otro_tanto},
+                                        {o.first * otro_tanto, o.second / otro_tanto}};
+    EXPECT_EQ(repeticiones_en_la_casa(vacilantes, 0.33).first, 1);
 }
 
 TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {

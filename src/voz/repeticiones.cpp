@@ -127,10 +127,12 @@ private:
     std::optional<Descarte> repetida(size_t c) const {
         for (size_t n = largo_max_; n >= 1; --n) {
             // A short sound alone between the two takes of some words, which the recogniser may
-            // write as a word («Eh» as «de»), goes with the first.
+            // write as a word («Eh» as «de»), goes with the first. Not one written as a sentence
+            // of its own: «¿Perdón?» is the other speaker's, asking for the words again, which
+            // are then said again for them, not taken again.
             for (const size_t suelta : {0, 1}) {
-                if (suelta == 1 &&
-                    (n == 1 || !sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n)))
+                if (suelta == 1 && (n == 1 || !sigue_de_cerca(c + n) ||
+                                    !suelta_entre_pausas(c + n) || frase_propia(c + n)))
                     continue;
                 const size_t s = c + n + suelta;
                 if (!sigue_de_cerca(s) || coinciden(c, s, n) < n || responde(c, s, n) ||
@@ -323,6 +325,10 @@ private:
     }
 
     bool pregunta(size_t c) const { return palabras_.acaba_en(indices_[c], {"?"}); }
+    /// Whether the word at `c` is a sentence on its own.
+    bool frase_propia(size_t c) const {
+        return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c]);
+    }
     /// Whether a sentence ends among the words from `c` up to, but not including, the last before
     /// `hasta`: a take that ran on past its sentence's end was said whole, not given up.
     bool frase_entre(size_t c, size_t hasta) const {

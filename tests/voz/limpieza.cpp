@@ -495,13 +495,25 @@ TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceN
 TEST(Limpieza, AShortSoundAloneBetweenTwoTakesGoesWithTheFirst) {
     // «Una vez por semana basta. Eh, una vez por semana basta.», heard «…para el semana…», with
     // the «Eh» written as a word that is no filler: with it, the take and the word are more words
-    // than the longest repetition.
+    // than the longest repetition. A word written as a sentence of its own is something said: in
+    // a take of two speakers, «¿Hasta qué hora abre la biblioteca? ¿Perdón? ¿Hasta qué hora abre
+    // la biblioteca?», heard «¿Astateo alabre la Winduño Teta? Perdón. ¿Astateo…», asks the
+    // question again for the one who did not hear it; cut as a retake, the question and
+    // «Perdón» lost 1.78 s.
     const struct {
+        const char* dicho;
+        const char* suelto;
         double largo, pausa;
         bool propuesta;
-    } casos[] = {{0.15, 0.4, true}, {0.4, 0.4, false}, {0.15, 0.1, false}};
-    const auto toma = base::palabras("una vez para el semana basta,");
-    for (const auto& [largo, pausa, propuesta] : casos) {
+    } casos[] = {
+        {"una vez para el semana basta,", "de,", 0.15, 0.4, true},
+        {"una vez para el semana basta,", "de,", 0.4, 0.4, false},
+        {"una vez para el semana basta,", "de,", 0.15, 0.1, false},
+        {"¿Astateo alabre la Winduño Teta?", "Perdón.", 0.19, 0.6, false},
+        {"¿hasta qué hora abre la biblioteca?", "¿Perdón?", 0.19, 0.6, false},
+    };
+    for (const auto& [dicho, suelto, largo, pausa, propuesta] : casos) {
+        const auto toma = base::palabras(dicho);
         Transcripcion transcripcion;
         const auto decir = [&](double desde) {
             for (size_t i = 0; i < toma.size(); ++i) {
@@ -510,11 +522,11 @@ TEST(Limpieza, AShortSoundAloneBetweenTwoTakesGoesWithTheFirst) {
             }
         };
         decir(0);
-        const double de = 1.2 + pausa;
-        transcripcion.palabras.push_back({de, de + largo, "de,"});
+        const double de = 0.2 * static_cast<double>(toma.size()) + pausa;
+        transcripcion.palabras.push_back({de, de + largo, suelto});
         decir(de + largo + pausa);
         const auto propuestas = limpieza::analizar(nullptr, &transcripcion, {});
-        ASSERT_EQ(propuestas.size(), propuesta ? 1 : 0) << largo << " " << pausa;
+        ASSERT_EQ(propuestas.size(), propuesta ? 1 : 0) << suelto << " " << largo << " " << pausa;
         if (propuesta) {
             EXPECT_EQ(propuestas[0].texto, "una vez para el semana basta, de,");
         }

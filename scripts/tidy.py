@@ -178,6 +178,53 @@ class Precompilados:
         return salida if hecho.returncode == 0 else None
 
 
+class Pasadas:
+    """The passes kept between runs, an empty file for each, in `carpeta`. A pass is kept under a
+    key that names the file checked, the options it is read under and the bytes of every file that
+    the compiler reads for it, with this version of the key, clang-tidy's own version and the
+    .clang-tidy: a change to any of them checks the file again. Paths under `raiz` are named from
+    it, so that the same sources in another clone give the same key."""
+
+    def __init__(self, carpeta, version, configuracion, raiz):
+        self.carpeta = carpeta
+        self.comun = hashlib.sha256()
+        for parte in (VERSION_DE_LA_CLAVE.encode(), version.encode(), configuracion):
+            self.comun.update(hashlib.sha256(parte).digest())
+        self.raiz = str(raiz)
+        self.huellas = {}
+        self.cerrojo = threading.Lock()
+
+    def propio(self, texto):
+        return texto.replace(self.raiz, "@")
+
+    def huella(self, archivo):
+        with self.cerrojo:
+            if archivo in self.huellas:
+                return self.huellas[archivo]
+        huella = hashlib.sha256(Path(archivo).read_bytes()).hexdigest()
+        with self.cerrojo:
+            self.huellas[archivo] = huella
+        return huella
+
+    def clave(self, entrada, archivos):
+        """Where the entry's pass is kept, `archivos` being every file that the compiler reads for
+        it."""
+        clave = self.comun.copy()
+        # The sources of one batch share its options and what it is compiled from: which of them
+        # is checked is part of the key.
+        clave.update(f"{self.propio(entrada['file'])}\0".encode())
+        argumentos = sin_salida(entrada["arguments"], entrada["file"])
+        clave.update(self.propio("\0".join(argumentos)).encode())
+        for archivo in archivos:
+            clave.update(f"\0{self.propio(archivo)}\0{self.huella(archivo)}".encode())
+        return self.carpeta / clave.hexdigest()
+
+    @staticmethod
+    def sin_cambios(clave):
+        """Whether the file passed before, and nothing it is read from has changed since."""
+        return clave is not None and clave.exists()
+
+
 def cache():
     raiz = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
     carpeta = Path(raiz) / "tovel" / "tidy"
@@ -211,27 +258,7 @@ def main():
 
     version = subprocess.run([clang_tidy, "--version"], capture_output=True, text=True).stdout
     configuracion = (Path.cwd() / ".clang-tidy").read_bytes()
-    comun = hashlib.sha256()
-    for parte in (VERSION_DE_LA_CLAVE.encode(), version.encode(), configuracion):
-        comun.update(hashlib.sha256(parte).digest())
-    pasadas = cache()
-
-    raiz = str(Path.cwd())
-    huellas = {}
-    cerrojo = threading.Lock()
-
-    def huella_de(archivo):
-        with cerrojo:
-            if archivo in huellas:
-                return huellas[archivo]
-        huella = hashlib.sha256(Path(archivo).read_bytes()).hexdigest()
-        with cerrojo:
-            huellas[archivo] = huella
-        return huella
-
-    # The same sources in another clone give the same key.
-    def propio(texto):
-        return texto.replace(raiz, "@")
+    pasadas = Pasadas(cache(), version, configuracion, Path.cwd())
 
     # Where the objects are newer than everything they were compiled from, the files that the
     # build recorded for them are still those that the compiler reads; else it is asked.
@@ -262,15 +289,7 @@ def main():
             archivos = leidos(entrada)
         if archivos is None:
             return None
-        clave = comun.copy()
-        # The sources of one batch share its options and what it is compiled from: which of them
-        # is checked is part of the key.
-        clave.update(f"{propio(entrada['file'])}\0".encode())
-        argumentos = sin_salida(entrada["arguments"], entrada["file"])
-        clave.update(propio("\0".join(argumentos)).encode())
-        for archivo in archivos:
-            clave.update(f"\0{propio(archivo)}\0{huella_de(archivo)}".encode())
-        return pasadas / clave.hexdigest()
+        return pasadas.clave(entrada, archivos)
 
     claves = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=trabajos) as grupo:
@@ -278,8 +297,7 @@ def main():
             claves[entrada["file"]] = clave
     pendientes = {}
     for entrada in entradas:
-        clave = claves[entrada["file"]]
-        if clave is None or not clave.exists():
+        if not Pasadas.sin_cambios(claves[entrada["file"]]):
             suyo = de_su_grupo(entrada["arguments"], entrada["file"])
             pendientes[suyo] = pendientes.get(suyo, 0) + 1
     precompilados = Precompilados(entradas, construccion, clang_tidy)
@@ -287,7 +305,7 @@ def main():
     def revisar(entrada):
         """Whether the file passed before unchanged, what clang-tidy said of it, and if it failed."""
         clave = claves[entrada["file"]]
-        if clave is not None and clave.exists():
+        if Pasadas.sin_cambios(clave):
             return True, "", False
         def leer(precompilado):
             return subprocess.run(

@@ -2,9 +2,10 @@
 """tidy.py BUILD JOBS [CLANG_TIDY]: clang-tidy over every source under src/ that BUILD compiles.
 
 A file whose check passed before is not checked again while nothing that the compiler reads for
-it has changed: the same bytes of it and of every header it includes, under the same options, with
-the same .clang-tidy and the same clang-tidy. Those passes are kept under tovel/tidy in the user's
-cache folder, where clones and work trees share them; a file with findings is never kept.
+it has changed: the same bytes of it, of every header it includes and of the common headers that
+it may read precompiled, under the same options, with the same .clang-tidy and the same
+clang-tidy. Those passes are kept under tovel/tidy in the user's cache folder, where clones and
+work trees share them; a file with findings is never kept.
 
 The precompiled header of the build is left out of what clang-tidy reads: its format is the
 compiler's own version's, and every source includes what it uses. Where many sources that are
@@ -150,6 +151,18 @@ class Precompilados:
         self.hechos = {}
         self.cerrojo = threading.Lock()
 
+    def leidos(self, grupo):
+        """Every file that the common header reads under the group's options. A file of the group
+        may read them precompiled, so that they are part of what it is checked from."""
+        if not self.cabeceras.exists():
+            return []
+        primera = self.grupos[grupo][0]
+        argumentos = [*sin_salida(primera["arguments"], primera["file"]), "-x", "c++-header"]
+        cabecera = {"directory": primera["directory"], "file": str(self.cabeceras),
+                    "arguments": argumentos}
+        hecho = leidos(cabecera)
+        return [cabecera["file"]] if hecho is None else hecho
+
     def para(self, entrada, pendientes):
         """The arguments that make clang-tidy read the header precompiled for the entry, if any."""
         grupo = de_su_grupo(entrada["arguments"], entrada["file"])
@@ -289,10 +302,14 @@ def main():
             archivos = leidos(entrada)
         if archivos is None:
             return None
-        return pasadas.clave(entrada, archivos)
+        comunes = de_las_comunes[de_su_grupo(entrada["arguments"], entrada["file"])]
+        return pasadas.clave(entrada, [*archivos, *comunes])
 
+    precompilados = Precompilados(entradas, construccion, clang_tidy)
     claves = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=trabajos) as grupo:
+        grupos = list(precompilados.grupos)
+        de_las_comunes = dict(zip(grupos, grupo.map(precompilados.leidos, grupos)))
         for entrada, clave in zip(entradas, grupo.map(clave_de, entradas)):
             claves[entrada["file"]] = clave
     pendientes = {}
@@ -300,7 +317,6 @@ def main():
         if not Pasadas.sin_cambios(claves[entrada["file"]]):
             suyo = de_su_grupo(entrada["arguments"], entrada["file"])
             pendientes[suyo] = pendientes.get(suyo, 0) + 1
-    precompilados = Precompilados(entradas, construccion, clang_tidy)
 
     def revisar(entrada):
         """Whether the file passed before unchanged, what clang-tidy said of it, and if it failed."""

@@ -141,6 +141,10 @@ class Ejecucion(unittest.TestCase):
         (raiz / ".clang-tidy").write_text("Checks: '-*'\n")
         lotes = raiz / "build" / "lotes"
         lotes.mkdir(parents=True)
+        # What clang-tidy would read precompiled, were the batch bigger.
+        for nombre, texto in [("cabeceras_comunes.hpp", '#include "comun.hpp"\n'),
+                              ("comun.hpp", "#define COMUN 1\n"), ("otra.hpp", "#define OTRA 1\n")]:
+            (raiz / "build" / nombre).write_text(texto)
         lote = lotes / "l_1.cpp"
         lote.write_text("".join(f'#include "../../src/{n}"\n' for n in ("a.cpp", "b.cpp", "c.cpp")))
         (raiz / "build" / "build.ninja").write_text(textwrap.dedent(f"""\
@@ -187,6 +191,15 @@ class Ejecucion(unittest.TestCase):
             ["a.cpp", "b.cpp", "c.cpp"]))
         self.assertEqual(self.revisar()[:2], (
             0, "clang-tidy: 3 files, 3 of them unchanged since they passed, 0 with findings"))
+        # So are they once the common headers change, which the build does not read.
+        comunes = '#include "comun.hpp"\n#include "otra.hpp"\n'
+        for archivo, texto in [("cabeceras_comunes.hpp", comunes), ("otra.hpp", "#define OTRA 2\n"),
+                               ("comun.hpp", "#define COMUN 2\n")]:
+            with self.subTest(archivo):
+                (self.raiz / "build" / archivo).write_text(texto)
+                self.assertEqual(self.revisar(), (
+                    0, "clang-tidy: 3 files, 0 of them unchanged since they passed, "
+                    "0 with findings", ["a.cpp", "b.cpp", "c.cpp"]))
 
 
 if __name__ == "__main__":

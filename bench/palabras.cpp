@@ -15,10 +15,10 @@
 // the next run, so that a change to the rules can be measured without transcribing again. With
 // `--palabras`, every word of each take is listed with its times as heard and as put on the voice,
 // and every word outside its phrase is named, as are the proposals, the planted cuts and pauses
-// they miss, and the kept phrases they cut too much of. With `--variantes`, the takes scored are
-// those of that folder instead, each NAME.wav beside a NAME.json of its phrases laid out as the
-// spoken takes' own, heard as they stand: a take made faster, lower, noisier or processed is scored
-// as the takes are.
+// they miss, and the kept phrases they cut too much of, each with the proposals that reach into it
+// and how much voice they take there. With `--variantes`, the takes scored are those of that folder
+// instead, each NAME.wav beside a NAME.json of its phrases laid out as the spoken takes' own, heard
+// as they stand: a take made faster, lower, noisier or processed is scored as the takes are.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +134,22 @@ double cubierto(const apoyo::Pieza& pieza, std::span<const voz::Propuesta> propu
     return apoyo::cubierto(pieza, std::move(tramos));
 }
 
+/// Each proposal that reaches into a kept phrase, with how much of the phrase it takes and how
+/// much of that is voice by the take's own pauses: a phrase's bounds hold the pauses within it.
+void nombrar_cortes(const apoyo::Pieza& pieza, std::span<const voz::Propuesta> propuestas,
+                    const voz::Silencios& silencios) {
+    constexpr double hueco = 0.04;  // a break, as between words
+    for (const auto& una : propuestas) {
+        const double t0 = std::max(una.t0, pieza.t0), t1 = std::min(una.t1, pieza.t1);
+        if (!(t0 < t1)) continue;
+        double voz = 0;
+        for (const proyecto::Tramo& tramo : voz::silencios::tramos_de_voz(silencios, t0, t1, hueco))
+            voz += std::max(0.0, std::min(tramo.hasta, t1) - std::max(tramo.desde, t0));
+        fmt::print("    by {} {:.2f}–{:.2f} s «{}»: {:.2f} s of the phrase, {:.2f} s of it voice\n",
+                   voz::etiqueta(una.tipo), una.t0, una.t1, una.texto, t1 - t0, voz);
+    }
+}
+
 Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
                   std::span<const float> muestras, const voz::Silencios& silencios, bool listar) {
     using enum voz::TipoPropuesta;
@@ -216,6 +232,8 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
                     "by repetitions of «{}» {:.2f}–{:.2f} s\n",
                     por_silencios, por_muletillas, por_repeticiones, pieza.texto, pieza.t0,
                     pieza.t1);
+            if (listar && por_silencios + por_muletillas + por_repeticiones > 0)
+                nombrar_cortes(pieza, propuestas, silencios);
             cifras.de_mas_silencios += por_silencios;
             cifras.de_mas_muletillas += por_muletillas;
             cifras.de_mas_repeticiones += por_repeticiones;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <ranges>
 
@@ -156,24 +157,70 @@ struct Corrida {
     size_t largo = 0;
 };
 
+/// Stretches `largos` samples long shared out among runs of at most `cabe` samples, with `quietud`
+/// between two stretches: each run as the stretches it holds, by their place in `largos`. Taken in
+/// `orden`, each goes to the last run, or with `en_cualquiera` to the first that has room for it,
+/// and otherwise to a run of its own.
+std::vector<std::vector<size_t>> agrupar(std::span<const size_t> largos,
+                                         std::span<const size_t> orden, size_t quietud, size_t cabe,
+                                         bool en_cualquiera) {
+    std::vector<std::vector<size_t>> grupos;
+    std::vector<size_t> llenos;
+    for (const size_t i : orden) {
+        size_t g = grupos.size();
+        for (size_t n = en_cualquiera || g == 0 ? 0 : g - 1;
+             n < grupos.size() && g == grupos.size(); ++n)
+            if (llenos[n] + quietud + largos[i] <= cabe) g = n;
+        if (g == grupos.size()) {
+            grupos.emplace_back();
+            llenos.push_back(0);
+        } else {
+            llenos[g] += quietud;
+        }
+        grupos[g].push_back(i);
+        llenos[g] += largos[i];
+    }
+    return grupos;
+}
+
 /// The runs that hear `tramos` of a take of `muestras` samples again. Since a run of the
 /// recogniser costs a whole pass over half a minute however short it is, stretches are heard
-/// together as long as they fit in one pass; a stretch heard alone is heard as it stands.
+/// together as long as they fit in one pass; a stretch heard alone is heard as it stands. Taken in
+/// order, a long stretch may leave no room for a short one after it that an earlier run has room
+/// for: where taking the longest first, each into the first run with room for it, leaves fewer
+/// runs, they are shared so. Within a run the stretches keep the take's order.
 std::vector<Corrida> corridas_de(std::span<const Tramo> tramos, size_t muestras) {
-    const size_t quietud = muestra_de(quietud_entre_tramos);
-    const size_t cabe = muestra_de(ventana_del_reconocedor);
-    std::vector<Corrida> corridas;
+    std::vector<LugarDelTramo> lugares;
+    std::vector<size_t> largos, en_orden;
     for (size_t i = 0; i < tramos.size(); ++i) {
         const size_t desde = std::min(muestra_de(tramos[i].desde), muestras);
         const size_t hasta = std::min(muestra_de(tramos[i].hasta), muestras);
-        if (hasta <= desde) continue;
-        if (corridas.empty() || corridas.back().largo + quietud + (hasta - desde) > cabe)
-            corridas.emplace_back();
-        Corrida& corrida = corridas.back();
-        if (!corrida.lugares.empty()) corrida.largo += quietud;
-        corrida.lugares.push_back({desde, hasta, corrida.largo});
-        corrida.tramos.push_back(i);
-        corrida.largo += hasta - desde;
+        lugares.push_back({desde, std::max(desde, hasta)});
+        largos.push_back(lugares.back().hasta - desde);
+        if (hasta > desde) en_orden.push_back(i);
+    }
+    const size_t quietud = muestra_de(quietud_entre_tramos);
+    const size_t cabe = muestra_de(ventana_del_reconocedor);
+    auto grupos = agrupar(largos, en_orden, quietud, cabe, false);
+    std::vector<size_t> de_mas_largo = en_orden;
+    std::ranges::stable_sort(de_mas_largo, std::ranges::greater{},
+                             [&](size_t i) { return largos[i]; });
+    if (auto apretados = agrupar(largos, de_mas_largo, quietud, cabe, true);
+        apretados.size() < grupos.size()) {
+        for (auto& grupo : apretados) std::ranges::sort(grupo);
+        std::ranges::sort(apretados, {}, [](const auto& grupo) { return grupo.front(); });
+        grupos = std::move(apretados);
+    }
+
+    std::vector<Corrida> corridas;
+    for (const auto& grupo : grupos) {
+        Corrida& corrida = corridas.emplace_back();
+        for (const size_t i : grupo) {
+            if (!corrida.lugares.empty()) corrida.largo += quietud;
+            corrida.lugares.push_back({lugares[i].desde, lugares[i].hasta, corrida.largo});
+            corrida.tramos.push_back(i);
+            corrida.largo += largos[i];
+        }
     }
     return corridas;
 }

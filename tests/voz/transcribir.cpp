@@ -468,6 +468,19 @@ struct Informes {
     }
 };
 
+/// Each word of `oida`: its text and times.
+std::vector<std::tuple<std::string, double, double>> textos_y_tiempos(const Transcripcion& oida) {
+    std::vector<std::tuple<std::string, double, double>> palabras;
+    for (const Palabra& palabra : oida.palabras)
+        palabras.emplace_back(palabra.texto, palabra.t0, palabra.t1);
+    return palabras;
+}
+
+/// A word with that text at those times, to a millisecond.
+auto en(std::string texto, double t0, double t1) {
+    return testing::FieldsAre(texto, testing::DoubleNear(t0, 1e-3), testing::DoubleNear(t1, 1e-3));
+}
+
 /// Two stretches left unheard, heard again in one run with a known quiet between them, and each
 /// put back where it lies in the take, as if heard alone: no word runs past its stretch's end.
 TEST(Transcribir, StretchesLeftUnheardAreHeardInOneRunAndPutBackWhereTheyLie) {
@@ -518,13 +531,7 @@ TEST(Transcribir, StretchesLeftUnheardAreHeardInOneRunAndPutBackWhereTheyLie) {
     const auto oida = bien(oir_toda(muestras, voz, "es", oir, informes.progreso()));
     EXPECT_EQ(largos.size(), 2u) << testing::PrintToString(largos);
     EXPECT_TRUE(juntas_bien);
-    std::vector<std::tuple<std::string, double, double>> palabras;
-    for (const Palabra& palabra : oida.palabras)
-        palabras.emplace_back(palabra.texto, palabra.t0, palabra.t1);
-    const auto en = [](std::string texto, double t0, double t1) {
-        return testing::FieldsAre(texto, testing::DoubleNear(t0, 1e-3),
-                                  testing::DoubleNear(t1, 1e-3));
-    };
+    const auto palabras = textos_y_tiempos(oida);
     EXPECT_THAT(palabras,
                 ElementsAre(en("uno", 0.5, 10), en("tres", 15, 19.4), en("cuatro", 19.5, 20),
                             en("cinco", 19.8, 19.95), en("dos", 30, 40), en("seis", 44.5, 49.8)));
@@ -557,6 +564,70 @@ TEST(Transcribir, StretchesThatDoNotFitOnePassTogetherAreHeardApart) {
     bien(oir_toda(muestras, voz, "es", oir));
     EXPECT_THAT(oidos,
                 ElementsAre(std::pair(0.0, 54.0), std::pair(4.0, 20.0), std::pair(30.0, 20.0)));
+}
+
+/// Four stretches left unheard, of 20, 20, 5 and 5 s in the take's order: taken in that order they
+/// would need three runs, since the second long one leaves no room for the last short one. Each
+/// short one goes with a long one instead, in two runs of one pass, each in the take's order, and
+/// every word comes back at its own time in the take.
+TEST(Transcribir, StretchesLeftUnheardShareAsFewRunsAsFitThemAndEachWordComesBackWhereItLies) {
+    // Each sample tells where it lies, so that a run shows which stretches it holds.
+    std::vector<float> muestras(80 * frecuencia_de_analisis);
+    for (size_t i = 0; i < muestras.size(); ++i) muestras[i] = static_cast<float>(i);
+    const Silencios voz{.tramos = {{2, 4},
+                                   {24, 26},
+                                   {28, 30},
+                                   {50, 52},
+                                   {54, 56},
+                                   {61, 63},
+                                   {65, 67},
+                                   {72, 74},
+                                   {76, 80}},
+                        .duracion = 80};
+    Transcripcion primera{.idioma = "es"};
+    for (const auto& [t0, t1, texto] : {std::tuple{0.5, 2.0, "uno"},
+                                        {26.0, 28.0, "dos"},
+                                        {52.0, 54.0, "tres"},
+                                        {63.0, 65.0, "cuatro"},
+                                        {74.0, 76.0, "cinco"}}) {
+        primera.segmentos.push_back({t0, t1, texto, primera.palabras.size(), 1});
+        primera.palabras.push_back({t0, t1, texto});
+    }
+    ASSERT_EQ(voz_sin_oir(primera, voz, voz_que_se_oye),
+              (std::vector<proyecto::Tramo>{{4, 24}, {30, 50}, {56, 61}, {67, 72}}));
+
+    // The second of the take that each stretch of a run starts at, and where in the run.
+    std::vector<std::vector<std::pair<double, double>>> corridas;
+    const Oir oir = [&](std::span<const float> tramo, const std::string&,
+                        const ProgresoEtapa&) -> Resultado<Transcripcion> {
+        if (tramo.size() == muestras.size()) return primera;
+        const auto segundos = [](double muestra) { return muestra / frecuencia_de_analisis; };
+        auto& partes = corridas.emplace_back();
+        // A word over each stretch but for half a second at either end, named by where it lies.
+        Transcripcion oida{.idioma = "es"};
+        for (size_t i = 0; i < tramo.size(); ++i) {
+            const bool empieza = tramo[i] != 0 && (i == 0 || tramo[i] != tramo[i - 1] + 1);
+            if (!empieza) continue;
+            size_t fin = i;
+            while (fin + 1 < tramo.size() && tramo[fin + 1] == tramo[fin] + 1) ++fin;
+            partes.emplace_back(segundos(tramo[i]), segundos(static_cast<double>(i)));
+            const std::string texto = fmt::format("{:g}", segundos(tramo[i]));
+            const double t0 = segundos(static_cast<double>(i)) + 0.5;
+            const double t1 = segundos(static_cast<double>(fin + 1)) - 0.5;
+            oida.segmentos.push_back({t0, t1, texto, oida.palabras.size(), 1});
+            oida.palabras.push_back({t0, t1, texto});
+        }
+        return oida;
+    };
+    const auto oida = bien(oir_toda(muestras, voz, "es", oir));
+    using Par = std::pair<double, double>;
+    EXPECT_THAT(corridas, ElementsAre(ElementsAre(Par(4, 0), Par(56, 21)),
+                                      ElementsAre(Par(30, 0), Par(67, 21))));
+    const auto palabras = textos_y_tiempos(oida);
+    EXPECT_THAT(palabras,
+                ElementsAre(en("uno", 0.5, 2), en("4", 4.5, 23.5), en("dos", 26, 28),
+                            en("30", 30.5, 49.5), en("tres", 52, 54), en("56", 56.5, 60.5),
+                            en("cuatro", 63, 65), en("67", 67.5, 71.5), en("cinco", 74, 76)));
 }
 
 /// A Spanish hearing of one word «y» in a segment of its own at each of `tiempos`.

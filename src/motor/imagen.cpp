@@ -133,10 +133,10 @@ Tamano Imagen::tamano() const {
     return cuartos_de_vuelta_ % 2 == 0 ? Tamano{ancho, alto} : Tamano{alto, ancho};
 }
 
-std::optional<uint32_t> Imagen::textura_rgba() const {
+const Textura* Imagen::textura_rgba() const {
     if (formato_ != FormatoCuadro::Rgba8 || cuartos_de_vuelta_ != 0 || planos_.size() != 1)
-        return std::nullopt;
-    return planos_[0].nombre();
+        return nullptr;
+    return &planos_[0];
 }
 
 void Imagen::enlazar(const Programa& programa) const {

@@ -21,7 +21,7 @@ public:
     Tamano tamano() const;
 
     /// Its one texture, when that is RGBA and upright, as a window can show it without the engine.
-    std::optional<uint32_t> textura_rgba() const;
+    const Textura* textura_rgba() const;
 
     /// Gives it to the program in use.
     void enlazar(const Programa& programa) const;

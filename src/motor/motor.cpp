@@ -93,6 +93,10 @@ uint32_t Salida::textura() const {
     return destino_->textura().nombre();
 }
 
+bool Salida::como_la_ventana() const {
+    return destino_->textura().como_la_ventana();
+}
+
 ResultadoMotor<Motor> Motor::nuevo() {
     const auto dispositivo = INTENTAR(Dispositivo::propio());
     return Motor(crear_en<Estado>(dispositivo, dispositivo));
@@ -133,9 +137,11 @@ std::optional<uint64_t> Motor::version_de_fuente(uint64_t id) const {
     return fuente ? std::optional(fuente->version) : std::nullopt;
 }
 
-std::optional<uint32_t> Motor::textura_rgba_de_fuente(uint64_t id) const {
+std::optional<Motor::TexturaRgba> Motor::textura_rgba_de_fuente(uint64_t id) const {
     const TexturaFuente* fuente = base::buscar(estado_->fuentes, id);
-    return fuente ? fuente->imagen.textura_rgba() : std::nullopt;
+    const Textura* textura = fuente ? fuente->imagen.textura_rgba() : nullptr;
+    if (!textura) return std::nullopt;
+    return TexturaRgba{textura->nombre(), textura->como_la_ventana()};
 }
 
 void Motor::soltar_fuentes_sin_dueno() {

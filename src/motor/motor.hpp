@@ -23,6 +23,8 @@ public:
     uint32_t alto() const;
     /// Its OpenGL name, valid in the context of the engine that made it.
     uint32_t textura() const;
+    /// Whether it is stored as the window that the engine draws in stores its pixels.
+    bool como_la_ventana() const;
     /// Which composition it holds: no two of any output have the same.
     uint64_t version() const { return version_; }
 
@@ -65,8 +67,12 @@ public:
     /// The upright size of a source in pixels; none when the engine does not hold it.
     std::optional<Tamano> tamano_de_fuente(uint64_t id) const;
     std::optional<uint64_t> version_de_fuente(uint64_t id) const;
+    struct TexturaRgba {
+        uint32_t nombre = 0;
+        bool como_la_ventana = false;  ///< Stored as the window stores its pixels.
+    };
     /// The source's texture, when it is one upright RGBA plane that a window may show as it is.
-    std::optional<uint32_t> textura_rgba_de_fuente(uint64_t id) const;
+    std::optional<TexturaRgba> textura_rgba_de_fuente(uint64_t id) const;
     bool olvidar_fuente(uint64_t id);
     /// Frees the sources whose owner is gone, as every composition does.
     void soltar_fuentes_sin_dueno();

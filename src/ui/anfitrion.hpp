@@ -40,6 +40,14 @@ struct Sonda {
     /// What the last of them drew again, where the window keeps its pixels between frames; else
     /// the whole window.
     std::vector<Rect> dibujado;
+    /// The pictures that the last rasterised frame copied to the window, and whether each went
+    /// there as a plain copy of memory: at its own size, from a texture stored as the window
+    /// stores its pixels.
+    struct Copia {
+        Rect rect;
+        bool directa = false;
+    };
+    std::vector<Copia> copias;
     uint32_t ventana = 0, ventana_aparte = 0;  ///< Their ids, for events.
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -89,13 +90,34 @@ const Llamadas& llamadas() {
 
 struct Copia {
     unsigned textura;
-    uint32_t relleno = 0;
+    uint32_t como_la_ventana;
     uint64_t version;
     Rect rect;
     Punto tamano;
 };
 static_assert(sizeof(Copia) ==
               2 * sizeof(uint32_t) + sizeof(uint64_t) + sizeof(Rect) + sizeof(Punto));
+
+/// Copies the picture bound for reading, at its own size, to the window with its bottom left at
+/// `x`, `y`, inside the clip from `desde` to `hasta` (in pixels from the top left). A software
+/// renderer copies rows of memory only where nothing clips the copy, so the clip is applied here.
+void copiar_sin_recorte(GLint x, GLint y, GLint ancho, GLint alto_imagen, ImVec2 desde,
+                        ImVec2 hasta, GLint alto) {
+    // The clip as glScissor would take it, rows from the bottom.
+    const auto cx = static_cast<GLint>(desde.x);
+    const auto cy = static_cast<GLint>(static_cast<float>(alto) - hasta.y);
+    const GLint x0 = std::max(x, cx);
+    const GLint x1 = std::min(x + ancho, cx + static_cast<GLint>(hasta.x - desde.x));
+    const GLint y0 = std::max(y, cy);
+    const GLint y1 = std::min(y + alto_imagen, cy + static_cast<GLint>(hasta.y - desde.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    // The picture's row 0 is its top, at the window's row `y + alto_imagen`.
+    const GLint arriba = y + alto_imagen;
+    glDisable(GL_SCISSOR_TEST);
+    llamadas().copiar(x0 - x, arriba - y0, x1 - x, arriba - y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+}
 
 /// A software renderer copies a picture far faster than it shades and blends one, and the picture
 /// that plays is most of what a frame draws.
@@ -109,8 +131,6 @@ void copiar_imagen(const ImDrawList*, const ImDrawCmd* orden) {
     const ImVec2 desde = (ImVec2(orden->ClipRect.x, orden->ClipRect.y) - datos.DisplayPos) * escala;
     const ImVec2 hasta = (ImVec2(orden->ClipRect.z, orden->ClipRect.w) - datos.DisplayPos) * escala;
     if (hasta.x <= desde.x || hasta.y <= desde.y) return;
-    glScissor(static_cast<GLint>(desde.x), static_cast<GLint>(static_cast<float>(alto) - hasta.y),
-              static_cast<GLint>(hasta.x - desde.x), static_cast<GLint>(hasta.y - desde.y));
 
     const auto pixel = [&](float puntos, float origen, float por) {
         return static_cast<GLint>(std::lround((puntos - origen) * por));
@@ -128,9 +148,18 @@ void copiar_imagen(const ImDrawList*, const ImDrawCmd* orden) {
     gl.unir(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copia.textura, 0);
     // The picture's top row comes first, and the window counts its rows from the bottom.
     const bool tal_cual = x1 - x0 == ancho && y1 - y0 == alto_imagen;
-    gl.copiar(0, 0, ancho, alto_imagen, x0, alto - y0, x1, alto - y1, GL_COLOR_BUFFER_BIT,
-              tal_cual ? GL_NEAREST : GL_LINEAR);
+    if (tal_cual) {
+        copiar_sin_recorte(x0, alto - y1, ancho, alto_imagen, desde, hasta, alto);
+    } else {
+        glScissor(static_cast<GLint>(desde.x),
+                  static_cast<GLint>(static_cast<float>(alto) - hasta.y),
+                  static_cast<GLint>(hasta.x - desde.x), static_cast<GLint>(hasta.y - desde.y));
+        gl.copiar(0, 0, ancho, alto_imagen, x0, alto - y0, x1, alto - y1, GL_COLOR_BUFFER_BIT,
+                  GL_LINEAR);
+    }
     gl.enlazar(GL_READ_FRAMEBUFFER, 0);
+    if (Sonda* sonda = estado->sonda)
+        sonda->copias.push_back({copia.rect, tal_cual && copia.como_la_ventana != 0});
 }
 
 }  // namespace
@@ -284,6 +313,7 @@ void imagen(const Imagen& imagen, const Rect& rect, float redondeo, const Rect& 
 void imagen_opaca(const Imagen& imagen, const Rect& rect) {
     if (imagen.textura == 0) return;
     Copia copia{.textura = imagen.textura,
+                .como_la_ventana = imagen.como_la_ventana,
                 .version = imagen.version,
                 .rect = rect,
                 .tamano = imagen.tamano};

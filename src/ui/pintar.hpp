@@ -15,6 +15,9 @@ struct Imagen {
     Punto tamano;
     /// Changes whenever the texture is drawn into again, so that the window shows the new pixels.
     uint64_t version = 0;
+    /// Stored as the window stores its pixels, so that an opaque picture at its own size reaches
+    /// it as a plain copy of memory.
+    bool como_la_ventana = false;
 };
 
 /// A picture on the GPU. Made on the GUI thread; it may be dropped in the frame that draws it.

@@ -85,6 +85,8 @@ public:
     uint64_t cuadros_mostrados() const { return sonda_.cuadros_mostrados; }
     /// What the last of them drew again.
     const std::vector<ui::Rect>& dibujado() const { return sonda_.dibujado; }
+    /// The pictures that the last rasterised frame copied to the window.
+    const std::vector<ui::Sonda::Copia>& copias() const { return sonda_.copias; }
 
 private:
     ui::Punto apuntar(std::string_view nombre, size_t cual);

@@ -19,7 +19,8 @@ std::shared_ptr<ui::Textura> textura_de(const medios::Cuadro& cuadro);
 inline ui::Imagen imagen_de(const motor::Salida& salida) {
     return {salida.textura(),
             {static_cast<float>(salida.ancho()), static_cast<float>(salida.alto())},
-            salida.version()};
+            salida.version(),
+            salida.como_la_ventana()};
 }
 
 /// The program's icon, 128 pixels square; none if it cannot be drawn.

@@ -68,8 +68,10 @@ std::optional<ui::Imagen> tal_cual(const motor::Motor& motor, const motor::Escen
     if (!textura || !tamano || tamano->ancho != static_cast<float>(salida.ancho()) ||
         tamano->alto != static_cast<float>(salida.alto()))
         return std::nullopt;
-    return ui::Imagen{
-        *textura, {tamano->ancho, tamano->alto}, *motor.version_de_fuente(fuente->id)};
+    return ui::Imagen{textura->nombre,
+                      {tamano->ancho, tamano->alto},
+                      *motor.version_de_fuente(fuente->id),
+                      textura->como_la_ventana};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "motor/gl/objetos.hpp"
 
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 namespace tovel::motor {
@@ -11,6 +12,13 @@ GLenum canales(uint32_t bytes_por_pixel) {
 
 GLint formato_interno(uint32_t bytes_por_pixel) {
     return bytes_por_pixel == 1 ? GL_R8 : bytes_por_pixel == 2 ? GL_RG8 : GL_RGBA8;
+}
+
+/// Whether the current context draws to a window. Windows store their pixels blue first wherever
+/// this runs, and a software renderer copies a texture of another order pixel by pixel.
+bool hacia_una_ventana() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT &&
+           eglGetCurrentSurface(EGL_DRAW) != EGL_NO_SURFACE;
 }
 
 GLuint generar(void (*generador)(GLsizei, GLuint*)) {
@@ -45,15 +53,21 @@ Textura::Textura(uint32_t ancho, uint32_t alto, uint32_t bytes_por_pixel)
     : nombre_(generar(glGenTextures), [](GLuint nombre) { glDeleteTextures(1, &nombre); }),
       ancho_(ancho),
       alto_(alto),
-      bytes_por_pixel_(bytes_por_pixel) {
+      bytes_por_pixel_(bytes_por_pixel),
+      como_la_ventana_(bytes_por_pixel == 4 && hacia_una_ventana()) {
     enlazar(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, formato_interno(bytes_por_pixel), ancho, alto, 0,
-                 canales(bytes_por_pixel), GL_UNSIGNED_BYTE, nullptr);
+    // Without a size, the driver takes the order of the pixels it is given.
+    if (como_la_ventana_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, ancho, alto, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, formato_interno(bytes_por_pixel), ancho, alto, 0,
+                     canales(bytes_por_pixel), GL_UNSIGNED_BYTE, nullptr);
+    }
 }
 
 void Textura::escribir(const Plano& plano) {

@@ -35,6 +35,9 @@ private:
 };
 
 /// One, two or four bytes a pixel, sampled bilinearly and clamped at the edges. Row 0 is the top.
+/// Four bytes a pixel made while a window is being drawn are stored blue first, as the window
+/// stores its own, so that copying the texture there at its size is a plain copy of memory;
+/// they are written, sampled and read as RGBA all the same.
 class Textura {
 public:
     Textura(uint32_t ancho, uint32_t alto, uint32_t bytes_por_pixel = 4);
@@ -46,12 +49,14 @@ public:
     uint32_t nombre() const { return nombre_.valor(); }
     uint32_t ancho() const { return ancho_; }
     uint32_t alto() const { return alto_; }
+    bool como_la_ventana() const { return como_la_ventana_; }
 
 private:
     NombreGl nombre_;
     uint32_t ancho_;
     uint32_t alto_;
     uint32_t bytes_por_pixel_;
+    bool como_la_ventana_;
 };
 
 /// An RGBA texture that can be drawn into.

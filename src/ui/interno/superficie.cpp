@@ -282,6 +282,7 @@ void presentar(Superficie& ventana) {
     if (partes.empty() && !estado->sonda) return;
     ventana.pintado = std::move(nuevo);
     if (!partes.empty()) {
+        if (estado->sonda) estado->sonda->copias.clear();
         if (partes.size() == 1 && partes[0].Contains(todo)) partes.clear();
         rasterizar(*datos, partes, fondo);
     }

@@ -111,6 +111,34 @@ TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
     EXPECT_TRUE(en_partes.rgba == editor->capturar_entera().rgba);
 }
 
+// A software renderer copies rows of memory only from a texture stored as the window stores its
+// pixels, at its own size and with nothing clipping the copy; anything else it shades pixel by
+// pixel, which cost a playing editor a fifth of a core. The video alone, then composed with a
+// title.
+TEST_F(LienzoTest, APlayingPictureReachesTheWindowAsAPlainCopyOfMemory) {
+    // Larger than the picture, which is then composed and decoded at the picture's size.
+    inicial.ajustes.ancho = 1280;
+    inicial.ajustes.alto = 720;
+    const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 2, .ancho = 1280, .alto = 720});
+    poner("v1", "toma", medio(toma), 0, 2);
+    poner("s1", "titulo", proyecto::ContenidoTexto{"Hola"}, 1, 1);
+    abrir();
+    transporte().reproducir();
+    for (const double desde : {.2, 1.2}) {
+        SCOPED_TRACE(desde);
+        ASSERT_TRUE(editor->esperar([&] { return transporte().cursor() >= desde; }));
+        editor->capturar_entera();
+        ASSERT_EQ(editor->copias().size(), 1);
+        EXPECT_TRUE(editor->copias()[0].directa);
+        EXPECT_EQ(editor->copias()[0].rect, visor().encuadre().rect());
+        // Drawn again in part, the copy is clipped to the part.
+        editor->capturar();
+        for (const ui::Sonda::Copia& copia : editor->copias()) EXPECT_TRUE(copia.directa);
+    }
+    transporte().parar();
+    EXPECT_TRUE(editor->capturar().rgba == editor->capturar_entera().rgba);
+}
+
 TEST_F(LienzoTest, ADragTakesTheTopClipWithItsGroupAndIsOneUndoStep) {
     poner_tarjeta("v1", "abajo");
     poner_tarjeta("s1", "arriba").grupo = "g";

@@ -44,6 +44,7 @@ Cuadro Cuadro::rotar(uint32_t grados) const {
     }
     Cuadro girado = de_rgba(std::move(pixeles), nuevo.ancho, nuevo.alto);
     girado.tiempo = tiempo;
+    girado.opaco = opaco;
     return girado;
 }
 

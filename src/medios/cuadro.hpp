@@ -39,6 +39,8 @@ struct Cuadro {
     bool rango_completo = false;              ///< Of the YUV formats.
     MatrizColor matriz = MatrizColor::Bt709;  ///< Of the YUV formats.
     FormatoCuadro formato = FormatoCuadro::Rgba8;
+    /// Known to be opaque in every pixel, as an `Rgba8` picture of a source without alpha is.
+    bool opaco = false;
     /// Equal in copies, and unlike that of any other picture. Addresses are reused; this is not.
     uint64_t serie = nueva_serie();
 

@@ -59,6 +59,7 @@ ResultadoMedios<Cuadro> leer_fotograma(const Ruta& ruta, double t, std::optional
     const Cuadro original = INTENTAR(lector.cuadro_en(t));
     Cuadro derecho = INTENTAR(enderezar(*marco_de(original), lector.rotacion(), maximo));
     derecho.tiempo = original.tiempo;
+    derecho.opaco = derecho.opaco || original.opaco;
     return derecho;
 }
 
@@ -86,6 +87,7 @@ ResultadoMedios<Cuadro> escalar(const Cuadro& cuadro, Tamano tamano) {
     iniciar_ffmpeg();
     Cuadro escalado = INTENTAR(Conversor().a_rgba(*marco_de(cuadro), tamano));
     escalado.tiempo = cuadro.tiempo;
+    escalado.opaco = escalado.opaco || cuadro.opaco;
     return escalado;
 }
 

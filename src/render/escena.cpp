@@ -165,7 +165,10 @@ motor::CuadroMotor cuadro_para_motor(const medios::Cuadro& cuadro) {
                              .ancho = cuadro.ancho,
                              .alto = cuadro.alto,
                              .rango_completo = cuadro.rango_completo,
-                             .matriz = matrices[static_cast<size_t>(cuadro.matriz)]};
+                             .matriz = matrices[static_cast<size_t>(cuadro.matriz)],
+                             // An opaque picture is its own premultiplied one, and need not be
+                             // searched for a pixel that is not.
+                             .premultiplicado = cuadro.opaco};
     for (size_t i = 0; i < cuadro.planos.size(); ++i) {
         const medios::Plano& plano = cuadro.planos[i];
         const size_t filas = i == 0 ? cuadro.alto : (cuadro.alto + 1) / 2;

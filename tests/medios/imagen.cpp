@@ -31,6 +31,29 @@ TEST(Imagen, DecodesEveryFormatFromAFileAndFromBytes) {
     }
 }
 
+// Only a source without alpha may say so, since an opaque picture skips premultiplying.
+TEST(Imagen, APictureIsKnownOpaqueOnlyWhereItsSourceHasNoAlpha) {
+    struct Caso {
+        const char* nombre;
+        const char* formato;
+        bool opaco;
+    };
+    for (const auto [nombre, formato, opaco] :
+         {Caso{"rgb.png", "rgb24", true}, Caso{"a.jpg", "yuvj420p", true},
+          Caso{"a.mp4", "yuv420p", true}, Caso{"rgba.png", "rgba", false},
+          Caso{"a.gif", "pal8", false}}) {
+        SCOPED_TRACE(nombre);
+        const Ruta ruta = ffmpeg(
+            fmt::format("-f lavfi -i color=red@0.5:s=8x8,format=rgba -frames:v 1 -pix_fmt {}",
+                        formato),
+            nombre);
+        const Cuadro cuadro = bien(leer_imagen(ruta));
+        EXPECT_EQ(cuadro.opaco, opaco);
+        const std::vector<uint8_t> pixeles = cuadro.rgba();
+        for (size_t i = 3; cuadro.opaco && i < pixeles.size(); i += 4) ASSERT_EQ(pixeles[i], 255);
+    }
+}
+
 TEST(Imagen, AStillKeepsAllTheColourThatItHas) {
     const Ruta rayas = apoyo::ffmpeg(
         "-f lavfi -i color=s=16x16,format=rgb24,geq=r='255*mod(X,2)':g=0:b='255-255*mod(X,2)' "

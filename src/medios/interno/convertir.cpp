@@ -178,11 +178,14 @@ ResultadoMedios<Cuadro> Conversor::hacer_cuadro(const AVFrame& marco, Disposicio
     }
 
     const std::shared_ptr<AVFrame> dueno = std::move(salida);
-    Cuadro cuadro{.ancho = tamano.ancho,
-                  .alto = tamano.alto,
-                  .rango_completo = destino.rango_completo,
-                  .matriz = destino.matriz,
-                  .formato = formato};
+    Cuadro cuadro{
+        .ancho = tamano.ancho,
+        .alto = tamano.alto,
+        .rango_completo = destino.rango_completo,
+        .matriz = destino.matriz,
+        .formato = formato,
+        .opaco = formato == FormatoCuadro::Rgba8 &&
+                 !formato_tiene(origen.formato, AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL)};
     for (int i = 0; i < planos; ++i) {
         cuadro.planos.push_back({{dueno, dueno->data[i]}, static_cast<size_t>(dueno->linesize[i])});
     }

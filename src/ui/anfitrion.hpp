@@ -48,6 +48,9 @@ struct Sonda {
         bool directa = false;
     };
     std::vector<Copia> copias;
+    /// What the last rasterised frame put on the screen: the whole window, or only the parts that
+    /// it drew again, in the window's points.
+    std::vector<Rect> enviado;
     uint32_t ventana = 0, ventana_aparte = 0;  ///< Their ids, for events.
 };
 

@@ -87,6 +87,10 @@ public:
     const std::vector<ui::Rect>& dibujado() const { return sonda_.dibujado; }
     /// The pictures that the last rasterised frame copied to the window.
     const std::vector<ui::Sonda::Copia>& copias() const { return sonda_.copias; }
+    /// What the last rasterised frame put on the screen.
+    const std::vector<ui::Rect>& enviado() const { return sonda_.enviado; }
+    /// The main window's pixels as the X server shows them.
+    ui::Pixeles en_el_servidor() const;
 
 private:
     ui::Punto apuntar(std::string_view nombre, size_t cual);

@@ -1,7 +1,10 @@
+#include <SDL3/SDL.h>
+
 #include "conductor/conductor.hpp"
 
 // Last: its macros spoil names in other headers.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace tovel::apoyo {
 
@@ -23,6 +26,31 @@ void Conductor::arrastre_de_programa_ido() {
     XSync(servidor, False);
     XCloseDisplay(servidor);
     cuadros(3);
+}
+
+ui::Pixeles Conductor::en_el_servidor() const {
+    // The window's own connection, which asks after what it sent.
+    auto* servidor = static_cast<Display*>(
+        SDL_GetPointerProperty(SDL_GetWindowProperties(SDL_GetWindowFromID(sonda_.ventana)),
+                               SDL_PROP_WINDOW_X11_DISPLAY_POINTER, nullptr));
+    if (!servidor) throw std::runtime_error("the window is not on an X server");
+    const auto ventana = static_cast<Window>(ventana_x());
+    XWindowAttributes atributos{};
+    XGetWindowAttributes(servidor, ventana, &atributos);
+    XImage* imagen = XGetImage(servidor, ventana, 0, 0, static_cast<unsigned>(atributos.width),
+                               static_cast<unsigned>(atributos.height), AllPlanes, ZPixmap);
+    ui::Pixeles vistos{static_cast<uint32_t>(atributos.width),
+                       static_cast<uint32_t>(atributos.height)};
+    for (int y = 0; imagen && y < atributos.height; ++y) {
+        for (int x = 0; x < atributos.width; ++x) {
+            const unsigned long pixel = XGetPixel(imagen, x, y);
+            vistos.rgba.insert(vistos.rgba.end(),
+                               {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                                static_cast<uint8_t>(pixel), 255});
+        }
+    }
+    if (imagen) XDestroyImage(imagen);
+    return vistos;
 }
 
 }  // namespace tovel::apoyo

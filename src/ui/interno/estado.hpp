@@ -4,7 +4,9 @@
 #include <array>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL3/SDL.h>
 #include <imgui.h>
@@ -86,6 +88,20 @@ struct EdicionDeNumero {
 };
 
 /// One window of the system, with its own toolkit context.
+// x11.cpp
+/// Sends parts of a window to the X server, where a swap would send the whole of it.
+struct EnvioX;
+struct BorrarEnvioX {
+    void operator()(EnvioX* envio) const;
+};
+using EnvioPropio = std::unique_ptr<EnvioX, BorrarEnvioX>;
+/// None unless the window is on X11 and drawn by Mesa's software renderer, whose swap sends every
+/// pixel of the window to the server however few changed.
+EnvioPropio crear_envio(SDL_Window* ventana);
+/// Puts these parts of what the window's context drew, in pixels from the top left, on the screen:
+/// a window of `ancho` x `alto` pixels.
+void enviar(EnvioX& envio, const std::vector<ImRect>& partes, int ancho, int alto);
+
 struct Superficie {
     base::Dueno<SDL_Window, SDL_DestroyWindow> ventana;
     ImGuiContext* contexto = nullptr;
@@ -125,6 +141,8 @@ struct Superficie {
     Dibujo anterior;        ///< The last frame, for the test probe, which may leave frames undrawn.
     bool expuesta = true;   ///< Its pixels may be lost, and must be drawn again.
     bool conserva = false;  ///< Its pixels stay as they were drawn after they are shown.
+    /// Where it is not null, a frame drawn in part is shown by sending only those parts.
+    EnvioPropio envio;
 
     ~Superficie();
 };

@@ -286,11 +286,25 @@ void presentar(Superficie& ventana) {
         if (partes.size() == 1 && partes[0].Contains(todo)) partes.clear();
         rasterizar(*datos, partes, fondo);
     }
+    const ImVec2 pixeles = datos->DisplaySize * datos->FramebufferScale + ImVec2(.5F, .5F);
     if (estado->sonda) {
-        const ImVec2 pixeles = datos->DisplaySize * datos->FramebufferScale + ImVec2(.5F, .5F);
         estado->sonda->captura =
             leer_pixeles(static_cast<int>(pixeles.x), static_cast<int>(pixeles.y));
     }
+    // A whole window goes by the swap, which also takes a new size of the window along.
+    if (ventana.envio && !partes.empty()) {
+        if (estado->sonda) {
+            estado->sonda->enviado.clear();
+            for (const ImRect& parte : partes) estado->sonda->enviado.push_back(de_imgui(parte));
+        }
+        for (ImRect& parte : partes) {
+            parte =
+                ImRect(parte.Min * datos->FramebufferScale, parte.Max * datos->FramebufferScale);
+        }
+        enviar(*ventana.envio, partes, static_cast<int>(pixeles.x), static_cast<int>(pixeles.y));
+        return;
+    }
+    if (estado->sonda) estado->sonda->enviado = {de_imgui(todo)};
     SDL_GL_SwapWindow(ventana.ventana.get());
 }
 
@@ -319,6 +333,7 @@ Resultado<std::unique_ptr<Superficie>> crear_superficie(const std::string& titul
 
     SDL_Window* nativa = nueva->ventana.get();
     nueva->conserva = conservar_pixeles(nativa);
+    if (nueva->conserva) nueva->envio = crear_envio(nativa);
     minimo = minimo * (SDL_GetWindowDisplayScale(nativa) / SDL_GetWindowPixelDensity(nativa));
     SDL_SetWindowMinimumSize(nativa, static_cast<int>(minimo.x), static_cast<int>(minimo.y));
     poner_icono(nativa, estado->icono);

@@ -139,6 +139,29 @@ TEST_F(LienzoTest, APlayingPictureReachesTheWindowAsAPlainCopyOfMemory) {
     EXPECT_TRUE(editor->capturar().rgba == editor->capturar_entera().rgba);
 }
 
+// A software renderer's swap sends every pixel of the window to the X server. A playing frame
+// sends only the parts that it drew again, and the server then shows what the window holds.
+TEST_F(LienzoTest, APlayingFrameSendsTheScreenOnlyWhatItDrewAgain) {
+    const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 2, .ancho = 640, .alto = 360});
+    poner("v1", "toma", medio(toma), 0, 2);
+    abrir();
+    const ui::Pixeles& antes = editor->capturar_entera();
+    const float ventana = static_cast<float>(antes.ancho) * static_cast<float>(antes.alto);
+    transporte().reproducir();
+    int enviados = 0;
+    while (transporte().reproduciendo() && transporte().cursor() < 1) {
+        editor->capturar();
+        float area = 0;
+        for (const ui::Rect& parte : editor->enviado()) area += parte.ancho() * parte.alto();
+        EXPECT_LT(area, ventana / 2) << "at " << transporte().cursor() << " s";
+        ++enviados;
+    }
+    EXPECT_GT(enviados, 5);
+    transporte().parar();
+    const ui::Pixeles en_partes = editor->capturar();
+    EXPECT_TRUE(editor->en_el_servidor().rgba == en_partes.rgba);
+}
+
 TEST_F(LienzoTest, ADragTakesTheTopClipWithItsGroupAndIsOneUndoStep) {
     poner_tarjeta("v1", "abajo");
     poner_tarjeta("s1", "arriba").grupo = "g";

@@ -279,7 +279,8 @@ void presentar(Superficie& ventana) {
     const bool de_nuevo =
         entero || !en_partes(ventana, *datos) || (estado->sonda && estado->sonda->entera);
     std::vector<ImRect> partes = de_nuevo ? std::vector{todo} : cambios(ventana.pintado, nuevo);
-    if (partes.empty() && !estado->sonda) return;
+    const bool igual = partes.empty();
+    if (igual && !estado->sonda) return;
     ventana.pintado = std::move(nuevo);
     if (!partes.empty()) {
         if (estado->sonda) estado->sonda->copias.clear();
@@ -290,6 +291,10 @@ void presentar(Superficie& ventana) {
     if (estado->sonda) {
         estado->sonda->captura =
             leer_pixeles(static_cast<int>(pixeles.x), static_cast<int>(pixeles.y));
+    }
+    if (igual) {
+        if (estado->sonda) estado->sonda->enviado.clear();
+        return;
     }
     // A whole window goes by the swap, which also takes a new size of the window along.
     if (ventana.envio && !partes.empty()) {

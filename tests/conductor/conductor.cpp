@@ -265,6 +265,13 @@ void Conductor::cerrar_ventana_aparte() {
     cuadros(cuadros_de_reposo);
 }
 
+void Conductor::cambiar_tamano(ui::Punto tamano) {
+    SDL_Window* ventana = SDL_GetWindowFromID(sonda_.ventana);
+    SDL_SetWindowSize(ventana, static_cast<int>(tamano.x), static_cast<int>(tamano.y));
+    SDL_SyncWindow(ventana);
+    cuadros(cuadros_de_reposo);
+}
+
 const ui::Pixeles& Conductor::capturar() {
     cuadros(cuadros_de_reposo);
     sonda_.capturar = true;

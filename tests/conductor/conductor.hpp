@@ -68,6 +68,8 @@ public:
     const Ruta& carpeta_del_dialogo() const { return sonda_.carpeta_del_dialogo; }
     void poner_en_portapapeles(const std::string& tipo, std::string datos);
     void cerrar_ventana_aparte();
+    /// The main window made this size, in points, as a person drags its corner.
+    void cambiar_tamano(ui::Punto tamano);
 
     const ui::Pixeles& capturar();
     /// The same, with the whole window drawn again for it, as after its pixels were lost.

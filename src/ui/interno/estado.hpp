@@ -138,8 +138,10 @@ struct Superficie {
     /// What its pixels show, so that a frame is drawn only where it differs: a frame at rest, not
     /// at all.
     Dibujo pintado;
-    Dibujo anterior;        ///< The last frame, for the test probe, which may leave frames undrawn.
-    bool expuesta = true;   ///< Its pixels may be lost, and must be drawn again.
+    Dibujo anterior;       ///< The last frame, for the test probe, which may leave frames undrawn.
+    bool expuesta = true;  ///< Its pixels may be lost, and must be drawn again.
+    /// The frames still to be drawn whole and swapped before frames are sent in part again.
+    int enteras = 0;
     bool conserva = false;  ///< Its pixels stay as they were drawn after they are shown.
     /// Where it is not null, a frame drawn in part is shown by sending only those parts.
     EnvioPropio envio;

@@ -262,10 +262,16 @@ void presentar(Superficie& ventana) {
     // telling what changed than on drawing the whole window again.
     const ImVec4 fondo = a_vector(paleta().panel);
     Dibujo nuevo = describir(*datos, ventana.imagenes, fondo);
-    const bool entero = texturas_nuevas || std::exchange(ventana.expuesta, false);
+    // A driver takes the window's new size only as it swaps: sent in part, a frame drawn after a
+    // change of size would be drawn in pixels of the size before. So after a window event the
+    // frame that swaps is followed by another drawn whole at the size that swap took.
+    const bool expuesta = std::exchange(ventana.expuesta, false);
+    if (expuesta) ventana.enteras = ventana.envio ? 2 : 1;
     const ImRect todo({}, datos->DisplaySize);
     if (Sonda* sonda = estado->sonda) {
-        auto partes = entero ? std::vector{todo} : cambios(ventana.anterior, nuevo);
+        // What changed, for a test: a frame that the probe leaves undrawn swaps nothing.
+        auto partes =
+            texturas_nuevas || expuesta ? std::vector{todo} : cambios(ventana.anterior, nuevo);
         if (!partes.empty()) {
             ++sonda->cuadros_mostrados;
             sonda->dibujado.clear();
@@ -276,8 +282,8 @@ void presentar(Superficie& ventana) {
         if (!sonda->capturar) return;
     }
 
-    const bool de_nuevo =
-        entero || !en_partes(ventana, *datos) || (estado->sonda && estado->sonda->entera);
+    const bool de_nuevo = texturas_nuevas || ventana.enteras > 0 || !en_partes(ventana, *datos) ||
+                          (estado->sonda && estado->sonda->entera);
     std::vector<ImRect> partes = de_nuevo ? std::vector{todo} : cambios(ventana.pintado, nuevo);
     const bool igual = partes.empty();
     if (igual && !estado->sonda) return;
@@ -311,6 +317,7 @@ void presentar(Superficie& ventana) {
     }
     if (estado->sonda) estado->sonda->enviado = {de_imgui(todo)};
     SDL_GL_SwapWindow(ventana.ventana.get());
+    ventana.enteras = std::max(ventana.enteras - 1, 0);
 }
 
 void entrar(Superficie& ventana) {

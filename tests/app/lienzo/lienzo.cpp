@@ -147,6 +147,8 @@ TEST_F(LienzoTest, APlayingFrameSendsTheScreenOnlyWhatItDrewAgain) {
     abrir();
     const ui::Pixeles& antes = editor->capturar_entera();
     const float ventana = static_cast<float>(antes.ancho) * static_cast<float>(antes.alto);
+    // After the window is shown, the frame after the one that swaps is whole too.
+    editor->capturar();
     transporte().reproducir();
     int enviados = 0;
     while (transporte().reproduciendo() && transporte().cursor() < 1) {
@@ -157,8 +159,13 @@ TEST_F(LienzoTest, APlayingFrameSendsTheScreenOnlyWhatItDrewAgain) {
         ++enviados;
     }
     EXPECT_GT(enviados, 5);
+    // The driver takes a new size of the window only as it swaps: what is sent after it must be
+    // drawn at that size.
+    editor->cambiar_tamano({1200, 800});
+    while (transporte().reproduciendo() && transporte().cursor() < 1.5) editor->capturar();
     transporte().parar();
     const ui::Pixeles en_partes = editor->capturar();
+    EXPECT_EQ(en_partes.ancho, 1200U);
     EXPECT_TRUE(editor->en_el_servidor().rgba == en_partes.rgba);
 }
 

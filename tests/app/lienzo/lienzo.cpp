@@ -83,8 +83,8 @@ bool debido(const ui::Rect& parte, const ui::Rect& imagen, float linea, const ui
 // drawing the whole window gives. None of them joins the picture with the time below it, or the
 // playhead with the timeline behind it.
 TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
-    const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 2, .ancho = 640, .alto = 360});
-    poner("v1", "toma", medio(toma), 0, 2);
+    const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 20, .ancho = 640, .alto = 360});
+    poner("v1", "toma", medio(toma), 0, 20);
     abrir();
     editor->capturar();
     const ui::Rect imagen = visor().encuadre().rect();
@@ -94,7 +94,9 @@ TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
 
     transporte().reproducir();
     int mostrados = 0;
-    while (transporte().reproduciendo() && transporte().cursor() < 1) {
+    // Counted, not timed: on a busy machine a second of playing may be two frames.
+    while (mostrados < 12) {
+        ASSERT_TRUE(transporte().reproduciendo());
         const uint64_t antes = editor->cuadros_mostrados();
         editor->cuadros();
         if (editor->cuadros_mostrados() == antes) continue;
@@ -105,7 +107,6 @@ TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
                 << " at " << transporte().cursor() << " s";
         }
     }
-    EXPECT_GT(mostrados, 10);
     transporte().parar();
     const ui::Pixeles en_partes = editor->capturar();
     EXPECT_TRUE(en_partes.rgba == editor->capturar_entera().rgba);
@@ -140,29 +141,37 @@ TEST_F(LienzoTest, APlayingPictureReachesTheWindowAsAPlainCopyOfMemory) {
 }
 
 // A software renderer's swap sends every pixel of the window to the X server. A playing frame
-// sends only the parts that it drew again, and the server then shows what the window holds.
+// sends only the parts that it drew again, and the server then shows what the window holds. The
+// frames are counted, not timed: on a busy machine a second of playing may be two frames.
 TEST_F(LienzoTest, APlayingFrameSendsTheScreenOnlyWhatItDrewAgain) {
-    const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 2, .ancho = 640, .alto = 360});
-    poner("v1", "toma", medio(toma), 0, 2);
+    const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 20, .ancho = 640, .alto = 360});
+    poner("v1", "toma", medio(toma), 0, 20);
     abrir();
     const ui::Pixeles& antes = editor->capturar_entera();
     const float ventana = static_cast<float>(antes.ancho) * static_cast<float>(antes.alto);
     // After the window is shown, the frame after the one that swaps is whole too.
     editor->capturar();
     transporte().reproducir();
-    int enviados = 0;
-    while (transporte().reproduciendo() && transporte().cursor() < 1) {
-        editor->capturar();
+    const auto enviado = [&] {
         float area = 0;
         for (const ui::Rect& parte : editor->enviado()) area += parte.ancho() * parte.alto();
-        EXPECT_LT(area, ventana / 2) << "at " << transporte().cursor() << " s";
-        ++enviados;
+        return area;
+    };
+    for (int cuadro = 0; cuadro < 6; ++cuadro) {
+        ASSERT_TRUE(transporte().reproduciendo());
+        editor->capturar();
+        EXPECT_LT(enviado(), ventana / 2) << "at " << transporte().cursor() << " s";
     }
-    EXPECT_GT(enviados, 5);
     // The driver takes a new size of the window only as it swaps: what is sent after it must be
-    // drawn at that size.
+    // drawn at that size. The first frames after the change are whole, and then parts again.
     editor->cambiar_tamano({1200, 800});
-    while (transporte().reproduciendo() && transporte().cursor() < 1.5) editor->capturar();
+    int enteros = 0;
+    for (int cuadro = 0; cuadro < 6; ++cuadro) {
+        ASSERT_TRUE(transporte().reproduciendo());
+        editor->capturar();
+        if (enviado() >= 1200 * 800) ++enteros;
+    }
+    EXPECT_LE(enteros, 3);
     transporte().parar();
     const ui::Pixeles en_partes = editor->capturar();
     EXPECT_EQ(en_partes.ancho, 1200U);

@@ -148,8 +148,21 @@ TEST(Limpieza, FillersAndRepetitions) {
         // Items of a list that start alike give nothing up.
         {"Right. Of the tube, of the tire, of the valve is different", ""},
         {"Bien. Con la sal, con la pimienta, con el limón", ""},
-        // Words that may end a phrase said again in the next.
+        // Words that may end a phrase said again in the next: the next echoes it, as short or
+        // shorter, or breaks off in turn; a whole sentence said at one go after them starts
+        // again.
         {"Right. If you want to, if not, stay home", ""},
+        {"Right. Today I want to, today we plant onions.",
+         "[Today I want to,] Arranque fallido: «Today I want to,» y vuelve a empezar con «today "
+         "we»"},
+        {"Right. We cut it with, we take the knife and cut.",
+         "[We cut it with,] Arranque fallido: «We cut it with,» y vuelve a empezar con «we "
+         "take»"},
+        {"Right. I want to, I do.", ""},
+        {"Right. Today I want to, today we plant, then water.", ""},
+        {"Right. Today I want to, today we plant _ onions.", ""},
+        {"Right. Today I want to, today we plant onions?", ""},
+        {"Right. What it is made of, what it costs.", ""},
         {"Bien. Dame una, dame dos", ""},
         {"Right. So I said we open the, we can go", ""},
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},

@@ -72,6 +72,10 @@ public:
                     tomas(c, siguiente, descarte->dichas_otra_vez,
                           descarte->dichas_otra_vez + descarte->sueltas == descarte->palabras,
                           descarte->en_la_segunda);
+                if (descarte->sueltas > 0) {
+                    const auto& suelta = palabras_[indices_[siguiente - 1]];
+                    corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};
+                }
                 propuestas.push_back(std::move(corte));
                 queda_desde = siguiente;
                 queda_hasta =

@@ -228,14 +228,20 @@ private:
         // before it, and the phrase after them then echoes theirs, as short or shorter and
         // broken off in turn: «If you want to, if not, stay home», «what it is made of, what it
         // costs». A new start that says a whole sentence at one go, as long as the start at
-        // least, was not such an echo: «Today I want to, today we plant onions.».
+        // least, was not such an echo: «Today I want to, today we plant onions.»; unless it ends
+        // on a verb that stands for the one the start left out, «I want to, I really do.».
         static constexpr std::array<std::string_view, 11> llevan{
             "to", "of", "for", "with", "about", "at", "in", "on", "from", "into", "by"};
+        static constexpr std::array<std::string_view, 20> en_su_lugar{
+            "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
+            "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
         if (!palabras_.abre_frase(indices_[c]) || !palabras_.acaba_en(indices_[s - 1], {","}) ||
             palabras_.cierra_frase(indices_[s]))
             return false;
         if (base::contiene(abren, forma(s - 1))) return true;
-        return base::contiene(llevan, forma(s - 1)) && frase_de_un_tiron(s) >= s - c;
+        if (!base::contiene(llevan, forma(s - 1))) return false;
+        const size_t dicha = frase_de_un_tiron(s);
+        return dicha >= s - c && !base::contiene(en_su_lugar, forma(s + dicha - 1));
     }
 
     /// How many words the sentence from `c` on says at one go, up to its end, with no pause nor

@@ -159,6 +159,7 @@ TEST(Limpieza, FillersAndRepetitions) {
          "[We cut it with,] Arranque fallido: «We cut it with,» y vuelve a empezar con «we "
          "take»"},
         {"Right. I want to, I do.", ""},
+        {"Right. I want to, I really do.", ""},
         {"Right. Today I want to, today we plant, then water.", ""},
         {"Right. Today I want to, today we plant _ onions.", ""},
         {"Right. Today I want to, today we plant onions?", ""},

@@ -26,6 +26,8 @@ struct CorteDePalabras {
         /// The recogniser packed the second's words into less than they can be said in, where
         /// its voice starts; it is taken as long as the first.
         bool apretada = false;
+        /// Where the recogniser put a short sound alone between the two, cut with the first.
+        std::optional<proyecto::Tramo> suelta;
     };
     std::optional<DosTomas> tomas;
     /// Of a filler, where it counts as one.

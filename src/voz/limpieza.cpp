@@ -216,22 +216,65 @@ bool apretada_tras_una_pausa(const limpieza::CorteDePalabras& corte, const Silen
            voz.front().desde < queda + silaba;
 }
 
+/// A short sound alone between two tellings of some words goes with the first where the speaker
+/// who says them made it, hesitating: a single sound, at the pitch of the words. Where its voice
+/// holds more syllables, or lies at another pitch, it is a word of the other speaker, «Sorry?»,
+/// «¿Perdón?», for whom the words are then said again, however the recogniser wrote it.
+bool suelta_del_que_repite(const limpieza::CorteDePalabras& corte, const Silencios& toma,
+                           const Timbre* timbre) {
+    constexpr double hueco = 0.1;  // s: longer than a stop within a word
+    if (!corte.tomas || !corte.tomas->suelta) return true;
+    const auto& tomas = *corte.tomas;
+    const auto voz =
+        silencios::tramos_de_voz(toma, tomas.suelta->desde, tomas.suelta->hasta, hueco);
+    if (voz.empty()) return true;
+    // Of the voice, what lies between the tellings.
+    const proyecto::Tramo suya{std::max(voz.front().desde, tomas.primera.hasta),
+                               std::min(voz.back().hasta, tomas.segunda.desde)};
+    if (!(suya.desde < suya.hasta)) return true;
+    return limpieza::nucleos(toma, suya.desde, suya.hasta) <= 1 &&
+           (!timbre || !timbre::otro_tono(*timbre, tomas.primera, suya));
+}
+
+/// The stretch of words, moved to where the voice that says them starts, where that voice starts
+/// after a pause within a syllable of where the recogniser put them: its times may lag or lead
+/// the voice by as much, and a stretch laid on it so holds the end of one word and the start of
+/// another, which sounds unlike the words said again however alike they were said. Where no such
+/// start shows, or the noise lies too near the voice to show it, the stretch stays.
+proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma, double pausa) {
+    constexpr double silaba = 0.25;  // s
+    if (toma.ruido_cercano) return tramo;
+    for (const proyecto::Tramo& voz : silencios::tramos_de_voz(
+             toma, std::max(tramo.desde - silaba, 0.0), tramo.desde + silaba, pausa)) {
+        const double adelanto = voz.desde - tramo.desde;
+        if (std::abs(adelanto) <= silaba) return {tramo.desde + adelanto, tramo.hasta + adelanto};
+    }
+    return tramo;
+}
+
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
 /// a real repetition on other speech. Two tellings of the same words by one voice sound more
 /// alike than it sounds saying other things; and where both are the same whole words, they are
 /// said at about the same pace. Nor are two tellings by two speakers a retake: an answer that
 /// says the question again, a question that the other asks again. One speaker says the same
-/// words at about the same pitch and with the same throat.
-bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre& timbre) {
+/// words at about the same pitch and with the same throat, heard where the voice of each telling
+/// starts; the two sound alike where they do so there or where their words were put.
+bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre& timbre,
+                           const Silencios* toma, double pausa) {
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
     if (!corte.tomas) return true;
-    const auto& [primera, segunda, enteras, apretada] = *corte.tomas;
-    if (timbre::otra_voz(timbre, primera, segunda)) return false;
+    const auto& [primera, segunda, enteras, apretada, suelta] = *corte.tomas;
+    const auto en_la_voz = [&](const proyecto::Tramo& tramo) {
+        return toma ? en_su_voz(tramo, *toma, pausa) : tramo;
+    };
+    const proyecto::Tramo una = en_la_voz(primera), otra = en_la_voz(segunda);
+    if (timbre::otra_voz(timbre, una, otra)) return false;
     const double corta = std::min(primera.duracion(), segunda.duracion());
     const double larga = std::max(primera.duracion(), segunda.duracion());
     if (enteras && larga > ritmo * corta) return false;
-    return timbre::diferencia(timbre, primera, segunda) < parecido;
+    return std::min(timbre::diferencia(timbre, primera, segunda),
+                    timbre::diferencia(timbre, una, otra)) < parecido;
 }
 
 std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {
@@ -314,8 +357,10 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             anadir(repeticiones(palabras), [&](const limpieza::CorteDePalabras& corte) {
                 return (!silencios ||
                         (partida_de_lo_que_queda(corte, *silencios, opciones.margen) &&
-                         apretada_tras_una_pausa(corte, *silencios, opciones.pausa))) &&
-                       (!timbre || suena_como_repeticion(corte, *timbre));
+                         apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
+                         suelta_del_que_repite(corte, *silencios, timbre))) &&
+                       (!timbre ||
+                        suena_como_repeticion(corte, *timbre, silencios, opciones.pausa));
             });
         }
     }

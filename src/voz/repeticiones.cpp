@@ -72,6 +72,10 @@ public:
                     tomas(c, siguiente, descarte->dichas_otra_vez,
                           descarte->dichas_otra_vez + descarte->sueltas == descarte->palabras,
                           descarte->en_la_segunda);
+                if (descarte->sueltas > 0) {
+                    const auto& suelta = palabras_[indices_[siguiente - 1]];
+                    corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};
+                }
                 propuestas.push_back(std::move(corte));
                 queda_desde = siguiente;
                 queda_hasta =
@@ -213,16 +217,43 @@ private:
     /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a
     /// word that no phrase ends on, as it waits for what it opens: an article, a word that joins,
     /// a Spanish preposition. A speaker who leaves such a start and says its first word again has
-    /// given it up, however few of its words come back. Not «to» nor an English preposition,
-    /// which may end a phrase said again in the next («If you want to, if not…», «what it is
-    /// made of, what it costs»), nor a word that may stand for a thing («una», «mí», «qué»).
+    /// given it up, however few of its words come back. Not a word that may stand for a thing
+    /// («una», «mí», «qué»), which ends a phrase as well as any.
     bool dejada_abierta(size_t c, size_t s) const {
         static constexpr std::array<std::string_view, 27> abren{
             "a",    "an",  "the", "my",   "your", "our", "their", "and", "or",
             "than", "el",  "la",  "los",  "las",  "un",  "al",    "del", "de",
             "en",   "con", "por", "para", "su",   "sus", "mis",   "y",   "o"};
-        return palabras_.abre_frase(indices_[c]) && palabras_.acaba_en(indices_[s - 1], {","}) &&
-               base::contiene(abren, forma(s - 1)) && !palabras_.cierra_frase(indices_[s]);
+        // «To» and an English preposition end a phrase only where what they lead to was said
+        // before it, and the phrase after them then echoes theirs, as short or shorter and
+        // broken off in turn: «If you want to, if not, stay home», «what it is made of, what it
+        // costs». A new start that says a whole sentence at one go, as long as the start at
+        // least, was not such an echo: «Today I want to, today we plant onions.»; unless it ends
+        // on a verb that stands for the one the start left out, «I want to, I really do.».
+        static constexpr std::array<std::string_view, 11> llevan{
+            "to", "of", "for", "with", "about", "at", "in", "on", "from", "into", "by"};
+        static constexpr std::array<std::string_view, 20> en_su_lugar{
+            "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
+            "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
+        if (!palabras_.abre_frase(indices_[c]) || !palabras_.acaba_en(indices_[s - 1], {","}) ||
+            palabras_.cierra_frase(indices_[s]))
+            return false;
+        if (base::contiene(abren, forma(s - 1))) return true;
+        if (!base::contiene(llevan, forma(s - 1))) return false;
+        const size_t dicha = frase_de_un_tiron(s);
+        return dicha >= s - c && !base::contiene(en_su_lugar, forma(s + dicha - 1));
+    }
+
+    /// How many words the sentence from `c` on says at one go, up to its end, with no pause nor
+    /// comma among them; none where it breaks off before its end or asks a question.
+    size_t frase_de_un_tiron(size_t c) const {
+        size_t k = c;
+        while (k + 1 < indices_.size() && !palabras_.seguida_de_pausa(indices_[k]) &&
+               !palabras_.cierra_frase(indices_[k]) && sigue_de_cerca(k + 1))
+            ++k;
+        return palabras_.cierra_frase(indices_[k]) && palabras_.acaba_en(indices_[k], {".", "!"})
+                   ? k - c + 1
+                   : 0;
     }
 
     /// A take said again with one word changed, added or left out, all else the same from its

@@ -202,11 +202,17 @@ Deriva deriva(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::
 
 }  // namespace
 
-bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
-                      const proyecto::Tramo& otra) {
+bool timbre::otro_tono(const Timbre& timbre, const proyecto::Tramo& una,
+                       const proyecto::Tramo& otra) {
     // Semitones: one speaker says the same words within some three, a new start a little higher
     // than the one it leaves.
-    constexpr double otro_tono = 4;
+    constexpr double lejos = 4;
+    const auto tono = timbre::tono(timbre, una), otro = timbre::tono(timbre, otra);
+    return tono && otro && std::abs(*tono - *otro) > lejos;
+}
+
+bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
+                      const proyecto::Tramo& otra) {
     // dB: a speaker who says the same words again, louder or nearer, changes the outline of the
     // spectrum by about one; the throat of another, even at the same pitch, moves its
     // resonances further.
@@ -215,8 +221,7 @@ bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
     // out, one speaker's two tellings may differ by as much as another throat overall, but from
     // sound to sound: what they show alike stays about one.
     constexpr double otra_garganta_en_todo = 1.2;
-    const auto tono = timbre::tono(timbre, una), otro = timbre::tono(timbre, otra);
-    if (tono && otro && std::abs(*tono - *otro) > otro_tono) return true;
+    if (otro_tono(timbre, una, otra)) return true;
     const Deriva lejos = deriva(timbre, una, otra);
     return lejos.toda > otra_garganta || lejos.comun > otra_garganta_en_todo;
 }

@@ -33,6 +33,10 @@ std::vector<float> tonos(std::span<const float> muestras, unsigned frecuencia, s
 /// has one: one speaker says the same words at about the same pitch, two speakers seldom do.
 std::optional<double> tono(const Timbre& timbre, const proyecto::Tramo& tramo);
 
+/// Whether the voices of the two stretches lie further apart in pitch than one speaker's do,
+/// whatever each says; false where either has too little voice with a pitch to tell.
+bool otro_tono(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra);
+
 /// How unlike the two stretches of the take sound, said at their own pace: 0 when they are the
 /// same, about 1 for two stretches of different speech by the same voice. The one is laid on the
 /// other where they fit best, so that a word said a little faster matches itself.

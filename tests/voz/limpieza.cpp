@@ -148,8 +148,22 @@ TEST(Limpieza, FillersAndRepetitions) {
         // Items of a list that start alike give nothing up.
         {"Right. Of the tube, of the tire, of the valve is different", ""},
         {"Bien. Con la sal, con la pimienta, con el limón", ""},
-        // Words that may end a phrase said again in the next.
+        // Words that may end a phrase said again in the next: the next echoes it, as short or
+        // shorter, or breaks off in turn; a whole sentence said at one go after them starts
+        // again.
         {"Right. If you want to, if not, stay home", ""},
+        {"Right. Today I want to, today we plant onions.",
+         "[Today I want to,] Arranque fallido: «Today I want to,» y vuelve a empezar con «today "
+         "we»"},
+        {"Right. We cut it with, we take the knife and cut.",
+         "[We cut it with,] Arranque fallido: «We cut it with,» y vuelve a empezar con «we "
+         "take»"},
+        {"Right. I want to, I do.", ""},
+        {"Right. I want to, I really do.", ""},
+        {"Right. Today I want to, today we plant, then water.", ""},
+        {"Right. Today I want to, today we plant _ onions.", ""},
+        {"Right. Today I want to, today we plant onions?", ""},
+        {"Right. What it is made of, what it costs.", ""},
         {"Bien. Dame una, dame dos", ""},
         {"Right. So I said we open the, we can go", ""},
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
@@ -909,6 +923,113 @@ TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
                                         {e.first * otro_tanto, e.second / otro_tanto},
                                         {o.first * otro_tanto, o.second / otro_tanto}};
     EXPECT_EQ(repeticiones_en_la_casa(vacilantes, 0.33).first, 1);
+}
+
+TEST(Limpieza, TwoTellingsAreComparedWhereTheirVoiceStartsAfterAPause) {
+    // «Today we need to, today we fix a flat tyre.», one voice, where the recogniser put the new
+    // start 0.2 s after its voice starts, on the end of its second sound and on the words after
+    // it. Compared there, the two tellings sounded more unlike than the voice's other speech (1.6
+    // times), or, where the words after them hold one sound, as said by another throat, and the
+    // false start was kept. Said by another voice, it stays kept.
+    using namespace vocales;
+    const std::vector<Vocal> varias{i, u, a, e}, iguales{u, u, u, u};
+    const struct {
+        double tarde;  // s from where the new start's voice starts to where its words are put
+        double tono;   // Hz of the new start; the first is said at 120
+        std::vector<Vocal> despues;  // the sounds of the words after those said again
+        bool propuesta;
+    } casos[] = {{0, 120, varias, true},
+                 {0.2, 120, varias, true},
+                 {0.2, 120, iguales, true},
+                 {0.2, 190, varias, false}};
+    for (const auto& [tarde, tono, despues, propuesta] : casos) {
+        std::vector<float> toma;
+        const auto decir = [&](const std::vector<Vocal>& dichas, double a_tono) {
+            for (const Vocal& vocal : dichas) {
+                const auto sonido = silaba(vocal, 0.12, a_tono);
+                toma.insert(toma.end(), sonido.begin(), sonido.end());
+            }
+        };
+        const auto callar = [&](double segundos) {
+            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+            toma.insert(toma.end(), hum.begin(), hum.end());
+        };
+        callar(0.3);
+        decir({a, e, o, u, i}, 120);
+        callar(0.5);
+        decir({a, e, o}, tono);
+        decir(despues, tono);
+        callar(0.5);
+        const double b = 1.4 + tarde;
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "Today"},
+                                                       {0.54, 0.66, "we"},
+                                                       {0.66, 0.78, "need"},
+                                                       {0.78, 0.9, "to,"},
+                                                       {b, b + 0.12, "today"},
+                                                       {b + 0.12, b + 0.4, "we"},
+                                                       {b + 0.4, 2.12, "fix"},
+                                                       {2.12, 2.18, "a"},
+                                                       {2.18, 2.24, "flat"},
+                                                       {2.24, 2.4, "tyre."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto timbre = timbre::de(toma, 16000);
+        EXPECT_EQ(cuantas(limpieza::analizar(&silencios, &transcripcion, {}, &timbre),
+                          TipoPropuesta::Repeticion),
+                  propuesta ? 1 : 0)
+            << tarde << " s late, at " << tono << " Hz";
+    }
+}
+
+TEST(Limpieza, ASoundBetweenTwoTakesGoesWithTheFirstOnlyWhereTheSpeakerOfTheTakesMadeIt) {
+    // «¿Hasta qué hora abre? ¿Perdón? ¿Hasta qué hora abre?», where the recogniser wrote the other
+    // speaker's «¿Perdón?» as «Perdón,» within the question asked again, and packed it into
+    // 0.19 s: the words alone read as a hesitation between two tellings of one speaker's. Its
+    // voice tells: a word of two syllables, or a sound at another speaker's pitch.
+    using namespace vocales;
+    const struct {
+        size_t silabas;
+        double tono;  // Hz; the question is asked at 120
+        bool propuesta;
+    } casos[] = {{1, 120, true}, {2, 120, false}, {1, 190, false}};
+    for (const auto& [silabas, tono, propuesta] : casos) {
+        std::vector<float> toma;
+        const auto poner = [&](const std::vector<float>& sonido) {
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        };
+        const auto callar = [&](double segundos) {
+            poner(apoyo::seno(200, segundos, 0.001f, 16000, 1));
+        };
+        const auto preguntar = [&] {
+            for (const Vocal& vocal : {a, e, o, a}) poner(silaba(vocal, 0.15));
+        };
+        callar(0.3);
+        preguntar();
+        callar(0.35);
+        for (size_t k = 0; k < silabas; ++k) {
+            if (k > 0) callar(0.05);
+            poner(silaba(k == 0 ? e : o, 0.4 / static_cast<double>(silabas), tono));
+        }
+        callar(0.35 - 0.05 * static_cast<double>(silabas - 1));
+        preguntar();
+        callar(0.5);
+        Transcripcion transcripcion;
+        const auto decir = [&](double desde, std::initializer_list<const char*> palabras) {
+            double t = desde;
+            for (const char* palabra : palabras) {
+                transcripcion.palabras.push_back({t, t + 0.15, palabra});
+                t += 0.15;
+            }
+        };
+        decir(0.3, {"¿Hasta", "qué", "hora", "abre?"});
+        transcripcion.palabras.push_back({1.35, 1.54, "Perdón,"});
+        decir(2.0, {"¿hasta", "qué", "hora", "abre?"});
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto timbre = timbre::de(toma, 16000);
+        EXPECT_EQ(cuantas(limpieza::analizar(&silencios, &transcripcion, {}, &timbre),
+                          TipoPropuesta::Repeticion),
+                  propuesta ? 1 : 0)
+            << silabas << " syllables at " << tono << " Hz";
+    }
 }
 
 TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {

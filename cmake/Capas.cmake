@@ -124,4 +124,4 @@ tovel_filas(
     "proyecto medios motor audio"
     "catalogo tienda render voz publicar fuentes actualizar cola agentes tema importar escritorio"
     "cli argumentos ui linea"
-    "mcp app")
+    "mcp app_nucleo app")

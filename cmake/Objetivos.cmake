@@ -236,15 +236,18 @@ endfunction()
 
 # tovel_pruebas(<name> USA <libraries>... [PROGRAMAS <programs it runs>...] [SIN <sub-folders>...]
 #               [LIMITE <seconds>] [COSTES <pattern> <seconds>...]
-#               [HILOS [<source>[:<suite>,...]...] [PROGRAMAS_HILOS <programs>...]])
+#               [HILOS [<source>[:<suite>,...]...] [PROGRAMAS_HILOS <programs>...]
+#                [USA_HILOS <libraries>...]])
 # builds pruebas/pruebas_<name>; each test runs in a process of its own, and is ended after LIMITE
 # seconds, 900 unless given. COSTES gives the tests whose names match a pattern the seconds they
 # take on two cores. HILOS says which of its tests start threads, for ThreadSanitizer: every test,
 # where it names nothing, or those of the sources it names, of the suites after a source's colon
-# where there are any, which run only the programs of PROGRAMAS_HILOS.
+# where there are any, which run only the programs of PROGRAMAS_HILOS. Where USA_HILOS is given,
+# the sources that HILOS names link only its libraries, so that those of USA that only the other
+# sources need are not built for ThreadSanitizer.
 function(tovel_pruebas nombre)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE"
-                          "USA;PROGRAMAS;SIN;COSTES;HILOS;PROGRAMAS_HILOS")
+                          "USA;PROGRAMAS;SIN;COSTES;HILOS;PROGRAMAS_HILOS;USA_HILOS")
     if(NOT arg_LIMITE)
         set(arg_LIMITE 900)
     endif()
@@ -281,7 +284,7 @@ endfunction()
 
 # In tovel_pruebas, where only the tests that start threads are built: leaves in <sources> those
 # that HILOS names, none where it is not given, and puts in <filter> the gtest filter of their
-# suites. PROGRAMAS then holds the programs that those tests run.
+# suites. PROGRAMAS then holds the programs that those tests run, and USA what they link.
 macro(tovel_solo_hilos fuentes filtro)
     if(NOT DEFINED arg_HILOS AND NOT "HILOS" IN_LIST arg_KEYWORDS_MISSING_VALUES)
         set(${fuentes} "")
@@ -319,6 +322,9 @@ macro(tovel_solo_hilos fuentes filtro)
         list(TRANSFORM suites APPEND ".*")
         list(JOIN suites ":" ${filtro})
         set(arg_PROGRAMAS ${arg_PROGRAMAS_HILOS})
+        if(DEFINED arg_USA_HILOS)
+            set(arg_USA ${arg_USA_HILOS})
+        endif()
     endif()
 endmacro()
 

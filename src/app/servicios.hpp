@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/biblioteca/biblioteca.hpp"
 #include "app/comun/graficos.hpp"
 #include "app/ia/adjuntos/adjuntos.hpp"
 #include "app/nucleo/ajustes.hpp"
+#include "app/nucleo/biblioteca.hpp"
 #include "app/nucleo/mensajes.hpp"
 #include "app/nucleo/modo_ia.hpp"
 #include "app/nucleo/peticiones.hpp"

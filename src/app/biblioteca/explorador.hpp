@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "app/biblioteca/biblioteca.hpp"
 #include "app/biblioteca/recuerdo.hpp"
+#include "app/nucleo/biblioteca.hpp"
 
 namespace tovel::app {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/nucleo/medios.hpp"
+#include "app/comun/medios.hpp"
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "proyecto/edicion.hpp"

@@ -1,6 +1,6 @@
 #include "app/editor/pagina.hpp"
 
-#include "app/nucleo/medios.hpp"
+#include "app/comun/medios.hpp"
 #include "ui/ui.hpp"
 
 namespace tovel::app {

@@ -1,7 +1,7 @@
 #include "app/linea/panel.hpp"
 
+#include "app/comun/medios.hpp"
 #include "app/linea/catalogo.hpp"
-#include "app/nucleo/medios.hpp"
 #include "i18n/i18n.hpp"
 #include "linea/linea.hpp"
 

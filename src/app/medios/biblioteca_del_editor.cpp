@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/biblioteca/explorador.hpp"
-#include "app/nucleo/medios.hpp"
+#include "app/comun/medios.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"

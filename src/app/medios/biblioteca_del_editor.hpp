@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/biblioteca/biblioteca.hpp"
 #include "app/biblioteca/recuerdo.hpp"
+#include "app/nucleo/biblioteca.hpp"
 #include "app/nucleo/sesion.hpp"
 #include "catalogo/musica.hpp"
 

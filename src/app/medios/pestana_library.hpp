@@ -3,8 +3,8 @@
 #include "app/comun/graficos.hpp"
 #include "app/medios/biblioteca_del_editor.hpp"
 #include "app/medios/escucha.hpp"
-#include "app/medios/sondeos.hpp"
 #include "app/nucleo/peticiones.hpp"
+#include "app/nucleo/sondeos.hpp"
 
 namespace tovel::app {
 

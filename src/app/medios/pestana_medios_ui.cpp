@@ -1,7 +1,7 @@
+#include "app/comun/medios.hpp"
 #include "app/comun/vistas.hpp"
 #include "app/medios/celda_ui.hpp"
 #include "app/medios/pestana_medios.hpp"
-#include "app/nucleo/medios.hpp"
 #include "escritorio/enlaces.hpp"
 #include "linea/cargas.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/nucleo/medios.hpp"
+#include "app/comun/medios.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"

@@ -1,6 +1,6 @@
 #include "app/proyectos/nuevo.hpp"
 
-#include "app/nucleo/medios.hpp"
+#include "app/comun/medios.hpp"
 #include "base/texto.hpp"
 #include "escritorio/archivos.hpp"
 #include "i18n/i18n.hpp"

@@ -3,9 +3,9 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "apoyo/sonido.hpp"
+#include "app/comun/medios.hpp"
 #include "app/medios/biblioteca_del_editor.hpp"
 #include "app/medios/escucha.hpp"
-#include "app/nucleo/medios.hpp"
 #include "app/origen/monitor.hpp"
 #include "importar/sondear.hpp"
 

@@ -1,7 +1,7 @@
 #include "app/cambiar_audio/cambiar_audio.hpp"
 
 #include "apoyo/sonido.hpp"
-#include "app/nucleo/medios.hpp"
+#include "app/comun/medios.hpp"
 #include "muestra.hpp"
 
 namespace tovel::app {

@@ -1,6 +1,6 @@
 #include "app/ia/bandeja/bandeja.hpp"
 
-#include "app/nucleo/medios.hpp"
+#include "app/comun/medios.hpp"
 #include "base/utiles.hpp"
 #include "i18n/i18n.hpp"
 #include "importar/sondear.hpp"

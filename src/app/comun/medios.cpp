@@ -1,4 +1,4 @@
-#include "app/nucleo/medios.hpp"
+#include "app/comun/medios.hpp"
 
 #include "base/texto.hpp"
 #include "i18n/i18n.hpp"

@@ -1,4 +1,4 @@
-#include "app/medios/sondeos.hpp"
+#include "app/nucleo/sondeos.hpp"
 
 #include "importar/sondear.hpp"
 

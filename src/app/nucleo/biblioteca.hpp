@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/biblioteca/indice.hpp"
+#include "app/nucleo/indice.hpp"
 #include "base/canal.hpp"
 
 namespace tovel::app {

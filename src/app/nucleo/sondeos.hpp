@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "app/biblioteca/indice.hpp"
+#include "app/nucleo/indice.hpp"
 #include "app/nucleo/trabajos.hpp"
 #include "proyecto/modelo.hpp"
 

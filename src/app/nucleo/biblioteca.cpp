@@ -1,4 +1,4 @@
-#include "app/biblioteca/biblioteca.hpp"
+#include "app/nucleo/biblioteca.hpp"
 
 #include "base/utiles.hpp"
 #include "plataforma/hilos.hpp"

@@ -1,4 +1,4 @@
-#include "app/biblioteca/indice.hpp"
+#include "app/nucleo/indice.hpp"
 
 #include <set>
 

@@ -361,11 +361,14 @@ size_t cuantas(const std::vector<Propuesta>& propuestas, TipoPropuesta tipo) {
     return static_cast<size_t>(std::ranges::count(propuestas, tipo, &Propuesta::tipo));
 }
 
-/// How many proposals of that kind the clean-up makes on a 16 kHz take heard as these words.
+/// How many proposals of that kind the clean-up makes on a 16 kHz take heard as these words, told
+/// its voices apart by their timbre where `timbres` says so.
 size_t propuestas_de(TipoPropuesta tipo, std::span<const float> toma,
-                     const Transcripcion& transcripcion) {
+                     const Transcripcion& transcripcion, bool timbres = false) {
     const auto silencios = silencios::detectar(toma, 16000, {});
-    return cuantas(limpieza::analizar(&silencios, &transcripcion, {}), tipo);
+    if (!timbres) return cuantas(limpieza::analizar(&silencios, &transcripcion, {}), tipo);
+    const auto timbre = timbre::de(toma, 16000);
+    return cuantas(limpieza::analizar(&silencios, &transcripcion, {}, &timbre), tipo);
 }
 
 TEST(Limpieza, ACutTakesTheQuietAfterItsWordsButNoVoiceThatNoWordHolds) {
@@ -971,10 +974,7 @@ TEST(Limpieza, TwoTellingsAreComparedWhereTheirVoiceStartsAfterAPause) {
                                                        {2.12, 2.18, "a"},
                                                        {2.18, 2.24, "flat"},
                                                        {2.24, 2.4, "tyre."}}};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        const auto timbre = timbre::de(toma, 16000);
-        EXPECT_EQ(cuantas(limpieza::analizar(&silencios, &transcripcion, {}, &timbre),
-                          TipoPropuesta::Repeticion),
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
                   propuesta ? 1 : 0)
             << tarde << " s late, at " << tono << " Hz";
     }
@@ -1023,10 +1023,7 @@ TEST(Limpieza, ASoundBetweenTwoTakesGoesWithTheFirstOnlyWhereTheSpeakerOfTheTake
         decir(0.3, {"¿Hasta", "qué", "hora", "abre?"});
         transcripcion.palabras.push_back({1.35, 1.54, "Perdón,"});
         decir(2.0, {"¿hasta", "qué", "hora", "abre?"});
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        const auto timbre = timbre::de(toma, 16000);
-        EXPECT_EQ(cuantas(limpieza::analizar(&silencios, &transcripcion, {}, &timbre),
-                          TipoPropuesta::Repeticion),
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
                   propuesta ? 1 : 0)
             << silabas << " syllables at " << tono << " Hz";
     }

@@ -21,42 +21,21 @@ public:
         std::function<void(app::Arranque&)> preparar;  ///< To put stand-in services in place.
     };
 
-    explicit Editor(const Opciones& opciones) : Conductor(opciones.tamano, opciones.tema) {
-        arrancar(opciones);
-    }
+    explicit Editor(const Opciones& opciones);
     Editor() : Editor(Opciones{}) {}
-    ~Editor() { salir(); }
+    ~Editor();
 
     /// Closes it as the window's button does, and starts it again.
-    void salir() {
-        mostrar([] {});
-        if (app_) app_->al_salir();
-        app_.reset();
-    }
-
-    void arrancar(const Opciones& opciones) {
-        auto config = escritorio::Config::cargar();
-        config.idioma = opciones.idioma;
-        // Left unset, it would depend on the agents that this machine has.
-        config.modo_ia = config.modo_ia.value_or(false);
-        if (opciones.ajustar) opciones.ajustar(config);
-        bien(config.guardar());
-        if (opciones.tema != tema::Base::oscuro)
-            escribir(carpeta_datos() / "tema.toml", tema::texto_incluido(opciones.tema));
-        auto arranque = app::Arranque::preparar();
-        arranque.abrir = opciones.abrir;
-        if (opciones.preparar) opciones.preparar(arranque);
-        app_.emplace(std::move(arranque));
-        mostrar([this] { app_->cuadro(); });
-    }
+    void salir();
+    void arrancar(const Opciones& opciones);
 
     app::App& app() { return *app_; }
     app::Servicios& servicios() { return app_->servicios(); }
     app::Sesion& sesion() { return servicios().sesion; }
     /// The open project as its file has it.
-    proyecto::Proyecto guardado() { return bien(proyecto::Proyecto::cargar(sesion().ruta())); }
+    proyecto::Proyecto guardado();
     /// The status line.
-    std::string mensaje() { return servicios().mensajes.estado().value_or(app::Mensaje{}).texto; }
+    std::string mensaje();
 
 private:
     std::optional<app::App> app_;

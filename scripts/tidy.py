@@ -7,6 +7,11 @@ it may read precompiled, under the same options, with the same .clang-tidy and t
 clang-tidy. Those passes are kept under tovel/tidy in the user's cache folder, where clones and
 work trees share them; a file with findings is never kept.
 
+A batch of the build, which includes several sources, is read as the build compiles it: once, for
+all of its sources, so that what they have in common is read and matched once. Two checks look
+only at the file that clang-tidy is given, not at what it includes; each source that holds what
+they look at is also read alone, for those two only.
+
 The precompiled header of the build is left out of what clang-tidy reads: its format is the
 compiler's own version's, and every source includes what it uses. Where many sources that are
 checked share their options, the build's common headers are precompiled once for them by the clang
@@ -17,13 +22,22 @@ import concurrent.futures
 import hashlib
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
 import threading
 from pathlib import Path
 
-VERSION_DE_LA_CLAVE = "2"
+VERSION_DE_LA_CLAVE = "3"
+
+# The checks that find nothing in a file that another includes: a batch hides its sources from them.
+SOLO_DEL_PRINCIPAL = ("misc-unused-using-decls", "misc-unused-alias-decls")
+
+# What those two look at: a using-declaration (neither a using-directive nor an alias of a type),
+# or an alias of a namespace. A source without any is not read alone.
+NOMBRES_TRAIDOS = re.compile(
+    r"\busing\b(?!\s+namespace\b)(?!\s+\w+\s*(\[\[.*?\]\]\s*)?=)|\bnamespace\s+\w+\s*=")
 
 
 def sin_precompilado(argumentos):
@@ -62,21 +76,28 @@ def sin_salida(argumentos, archivo):
     return quedan
 
 
-def por_archivo(entrada, argumentos):
-    """Each source that the entry compiles, with the arguments that compile it alone. A batch of the
-    build, which includes its sources, gives each of them its own options, and its object stands
-    for theirs: what the batch was compiled from holds what each of them is."""
+def fuentes_de(entrada):
+    """Each source that the entry compiles: those that a batch of the build includes, or the one it
+    names."""
     lote = Path(entrada["directory"], entrada["file"]).resolve()
     if lote.parent.name != "lotes":
-        return [(lote, argumentos)]
+        return [lote]
     incluidas = []
     for linea in lote.read_text().splitlines():
         if linea.startswith('#include "') and linea.endswith('"'):
             incluidas.append((lote.parent / linea[len('#include "') : -1]).resolve())
-    return [
-        (fuente, [str(fuente) if a in (entrada["file"], str(lote)) else a for a in argumentos])
-        for fuente in incluidas
-    ]
+    return incluidas
+
+
+def a_solas(entrada, fuente):
+    """The entry for one source of a batch read alone, with the batch's options: its object
+    stands for the source's, and what the batch was compiled from holds what the source is."""
+    lote = entrada["file"]
+    return {
+        "directory": entrada["directory"],
+        "file": str(fuente),
+        "arguments": [str(fuente) if a == lote else a for a in entrada["arguments"]],
+    }
 
 
 def de_la_construccion(construccion):
@@ -114,6 +135,16 @@ def leidos(entrada):
     palabras = hecho.stdout.replace("\\\n", " ").split()
     return [str(Path(entrada["directory"], p).resolve()) for p in palabras[1:]]
 
+
+# A finding, and the file it is in.
+HALLAZGO = re.compile(r"^(.+?):\d+:\d+: (?:warning|error):")
+LUGAR = re.compile(r"^(/[^:]+)(:\d+:\d+: )")
+
+
+def sin_rodeos(linea):
+    """The line with the path it begins with, if any, as the file's own: a source of a batch is
+    named through the batch's folder."""
+    return LUGAR.sub(lambda m: os.path.normpath(m.group(1)) + m.group(2), linea, count=1)
 
 # Fewer sources than this are read faster without a precompiled header than with one made for them.
 PARA_PRECOMPILAR = 8
@@ -251,23 +282,34 @@ def main():
     clang_tidy = sys.argv[3] if len(sys.argv) > 3 else "clang-tidy-22"
     fuentes = Path.cwd() / "src"
 
-    entradas = []
+    # One entry for each object of the build that compiles a source under src/, with the sources
+    # under src/ that it compiles; and one for each of those that is read alone.
+    entradas, solas = [], []
     for entrada in json.loads((construccion / "compile_commands.json").read_text()):
         argumentos = entrada.get("arguments") or shlex.split(entrada["command"])
-        for archivo, suyos in por_archivo(entrada, argumentos):
-            if fuentes in archivo.parents:
-                entradas.append(
-                    {
-                        "directory": entrada["directory"],
-                        "file": str(archivo),
-                        "arguments": sin_precompilado(suyos),
-                    }
-                )
-    entradas.sort(key=lambda e: e["file"])
+        archivo = Path(entrada["directory"], entrada["file"]).resolve()
+        suyas = [f for f in fuentes_de(entrada) if fuentes in f.parents]
+        if not suyas:
+            continue
+        argumentos = [str(archivo) if a == entrada["file"] else a for a in argumentos]
+        unidad = {"directory": entrada["directory"], "file": str(archivo),
+                  "arguments": sin_precompilado(argumentos)}
+        unidad["solas"] = [
+            a_solas(unidad, f) for f in suyas if f != archivo and NOMBRES_TRAIDOS.search(f.read_text())
+        ]
+        unidad["fuentes"] = suyas
+        entradas.append(unidad)
+        solas.extend(unidad["solas"])
+    # The biggest first, so that the last to end are short.
+    entradas.sort(key=lambda e: (-len(e["fuentes"]), e["file"]))
 
     base_de_datos = construccion / "tidy"
     base_de_datos.mkdir(exist_ok=True)
-    (base_de_datos / "compile_commands.json").write_text(json.dumps(entradas, indent=1))
+    leibles = [{c: e[c] for c in ("directory", "file", "arguments")} for e in entradas + solas]
+    (base_de_datos / "compile_commands.json").write_text(json.dumps(leibles, indent=1))
+
+    activas = subprocess.run([clang_tidy, "--list-checks"], capture_output=True, text=True).stdout
+    solo_del_principal = [c for c in SOLO_DEL_PRINCIPAL if c in activas.split()]
 
     version = subprocess.run([clang_tidy, "--version"], capture_output=True, text=True).stdout
     configuracion = (Path.cwd() / ".clang-tidy").read_bytes()
@@ -316,48 +358,62 @@ def main():
     for entrada in entradas:
         if not Pasadas.sin_cambios(claves[entrada["file"]]):
             suyo = de_su_grupo(entrada["arguments"], entrada["file"])
-            pendientes[suyo] = pendientes.get(suyo, 0) + 1
+            pendientes[suyo] = pendientes.get(suyo, 0) + 1 + len(entrada["solas"])
+
+    def leer(entrada, precompilado, *opciones):
+        hecho = subprocess.run(
+            [clang_tidy, "-p", str(base_de_datos), "--quiet", *opciones, *precompilado,
+             entrada["file"]],
+            capture_output=True,
+            text=True,
+        )
+        # A precompiled header that this file cannot take is no finding of the file's.
+        dicho = hecho.stdout + hecho.stderr
+        if precompilado and hecho.returncode != 0 and ("precompiled" in dicho or "PCH" in dicho):
+            return leer(entrada, [], *opciones)
+        return hecho
 
     def revisar(entrada):
-        """Whether the file passed before unchanged, what clang-tidy said of it, and if it failed."""
+        """Whether the entry passed before unchanged, what clang-tidy said of it, and which files
+        it found faults in."""
         clave = claves[entrada["file"]]
         if Pasadas.sin_cambios(clave):
-            return True, "", False
-        def leer(precompilado):
-            return subprocess.run(
-                [clang_tidy, "-p", str(base_de_datos), "--quiet", *precompilado, entrada["file"]],
-                capture_output=True,
-                text=True,
-            )
-
+            return True, "", set()
         precompilado = precompilados.para(entrada, pendientes)
-        hecho = leer(precompilado)
-        # A precompiled header that this file cannot take is no finding of the file's.
-        dicho_todo = hecho.stdout + hecho.stderr
-        if precompilado and hecho.returncode != 0 and ("precompiled" in dicho_todo or "PCH" in dicho_todo):
-            hecho = leer([])
-        informe = (hecho.stdout + hecho.stderr).strip()
-        # Of a file without findings it says at most how many warnings it left out, in headers
-        # that are not ours.
-        dicho = any(": warning:" in linea or ": error:" in linea for linea in informe.splitlines())
-        if hecho.returncode == 0 and not dicho and clave is not None:
+        hechos = [leer(entrada, precompilado)]
+        if solo_del_principal:
+            revisiones = "--checks=-*," + ",".join(solo_del_principal)
+            hechos += [leer(sola, precompilado, revisiones) for sola in entrada["solas"]]
+        informes, fallidos = [], set()
+        for hecho, leida in zip(hechos, [entrada, *entrada["solas"]]):
+            informe = "\n".join(map(sin_rodeos, (hecho.stdout + hecho.stderr).strip().splitlines()))
+            # Of a file without findings it says at most how many warnings it left out, in headers
+            # that are not ours.
+            lineas = [linea for linea in informe.splitlines() if HALLAZGO.match(linea)]
+            fallidos.update(HALLAZGO.match(linea).group(1) for linea in lineas)
+            if hecho.returncode != 0 and not lineas:
+                informe = informe or f"{leida['file']}: clang-tidy ended with {hecho.returncode}"
+                fallidos.add(leida["file"])
+            if lineas or hecho.returncode != 0:
+                informes.append(informe)
+        if not fallidos and clave is not None:
             clave.touch()
-        if hecho.returncode != 0 and not informe:
-            informe = f"{entrada['file']}: clang-tidy ended with {hecho.returncode}"
-        return False, informe if dicho or hecho.returncode != 0 else "", hecho.returncode != 0
+        return False, "\n".join(informes), fallidos
 
-    guardadas = fallidas = 0
+    guardadas = 0
+    fallidos = set()
     with concurrent.futures.ThreadPoolExecutor(max_workers=trabajos) as grupo:
-        for guardada, informe, fallo in grupo.map(revisar, entradas):
-            guardadas += guardada
-            fallidas += fallo
+        for entrada, (guardada, informe, suyos) in zip(entradas, grupo.map(revisar, entradas)):
+            guardadas += len(entrada["fuentes"]) if guardada else 0
+            fallidos |= suyos
             if informe:
                 print(informe, flush=True)
+    revisadas = sum(len(entrada["fuentes"]) for entrada in entradas)
     print(
-        f"clang-tidy: {len(entradas)} files, {guardadas} of them unchanged since they passed, "
-        f"{fallidas} with findings"
+        f"clang-tidy: {revisadas} files, {guardadas} of them unchanged since they passed, "
+        f"{len(fallidos)} with findings"
     )
-    return 1 if fallidas else 0
+    return 1 if fallidos else 0
 
 
 if __name__ == "__main__":

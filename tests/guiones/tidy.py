@@ -109,20 +109,33 @@ class Clave(unittest.TestCase):
                 self.assertTrue(tidy.Pasadas.sin_cambios(clave))
 
 
-# Says what it is asked to check in registro.txt beside itself, and finds a fault in a file that
-# says "finding".
+# Says what it is asked to check in registro.txt beside itself: the file, and the checks where it
+# is given them. It finds a fault in each file read that says "finding", and, where it is given
+# the checks that see only the file given, in that file if it says "unused". Its checks are those
+# that .clang-tidy names.
 REVISOR = """#!/usr/bin/env python3
+import re
 import sys
 from pathlib import Path
 if "--version" in sys.argv:
     sys.exit(print("stand-in clang-tidy 1"))
-archivo = sys.argv[-1]
+if "--list-checks" in sys.argv:
+    nombradas = Path(".clang-tidy").read_text().partition(":")[2].strip(" '\\n").split(",")
+    sys.exit(print("Enabled checks:", *[c for c in nombradas if c != "-*"], sep="\\n    "))
+archivo = Path(sys.argv[-1])
+revisiones = [a for a in sys.argv if a.startswith("--checks=")]
 with open(Path(__file__).with_name("registro.txt"), "a") as registro:
-    registro.write(archivo + "\\n")
-if "finding" in Path(archivo).read_text():
-    print(f"{archivo}:1:1: warning: a finding [stand-in]")
-    sys.exit(1)
+    registro.write(archivo.name + "".join(" " + r for r in revisiones) + "\\n")
+leidos = [archivo] + [archivo.parent / i for i in re.findall(r'#include "(.+)"', archivo.read_text())]
+hallados = [f for f in leidos if "finding" in f.read_text() and not revisiones]
+if revisiones and "unused" in archivo.read_text():
+    hallados.append(archivo)
+for leido in hallados:
+    print(f"{leido.resolve()}:1:1: warning: a finding [stand-in]")
+sys.exit(1 if hallados else 0)
 """
+
+SOLO_DEL_PRINCIPAL = "--checks=-*,misc-unused-using-decls,misc-unused-alias-decls"
 
 
 class Ejecucion(unittest.TestCase):
@@ -130,6 +143,7 @@ class Ejecucion(unittest.TestCase):
 
     FUENTES = {"a.cpp": "int a() { return 1; }\n", "b.cpp": "int b() { return 2; } // finding\n",
                "c.cpp": '#include "c.hpp"\nint c() { return C; }\n', "c.hpp": "#define C 3\n"}
+    REVISIONES = "Checks: '-*,misc-unused-using-decls,misc-unused-alias-decls'\n"
 
     def setUp(self):
         carpeta = tempfile.TemporaryDirectory()
@@ -138,7 +152,7 @@ class Ejecucion(unittest.TestCase):
         (raiz / "src").mkdir()
         for nombre, texto in self.FUENTES.items():
             (raiz / "src" / nombre).write_text(texto)
-        (raiz / ".clang-tidy").write_text("Checks: '-*'\n")
+        (raiz / ".clang-tidy").write_text(self.REVISIONES)
         lotes = raiz / "build" / "lotes"
         lotes.mkdir(parents=True)
         # What clang-tidy would read precompiled, were the batch bigger.
@@ -157,41 +171,42 @@ class Ejecucion(unittest.TestCase):
         orden = [COMPILADOR, "-o", "lotes/l_1.cpp.o", "-c", str(lote)]
         (raiz / "build" / "compile_commands.json").write_text(
             json.dumps([{"directory": str(raiz / "build"), "arguments": orden, "file": str(lote)}]))
-        subprocess.run(["ninja", "-C", raiz / "build", "--quiet"], check=True, capture_output=True)
+        self.construir()
         self.revisor = raiz / "revisor" / "clang-tidy"
         self.revisor.parent.mkdir()
         self.revisor.write_text(REVISOR)
         self.revisor.chmod(0o755)
 
+    def construir(self):
+        subprocess.run(["ninja", "-C", self.raiz / "build", "--quiet"], check=True,
+                       capture_output=True)
+
     def revisar(self):
-        """What the script said, and which sources it had checked."""
+        """What the script said, and what it had clang-tidy read."""
         registro = self.revisor.with_name("registro.txt")
         registro.unlink(missing_ok=True)
         hecho = subprocess.run([sys.executable, GUION, "build", "1", self.revisor], cwd=self.raiz,
                                env={**os.environ, "XDG_CACHE_HOME": str(self.raiz / "cache")},
                                capture_output=True, text=True)
-        revisados = registro.read_text().split() if registro.exists() else []
-        revisados = sorted(Path(r).name for r in revisados)
-        return hecho.returncode, hecho.stdout.splitlines()[-1], revisados
+        revisados = registro.read_text().splitlines() if registro.exists() else []
+        return hecho.returncode, hecho.stdout.splitlines()[-1], sorted(revisados)
 
-    def test_every_source_of_a_batch_is_checked_until_it_passes(self):
+    def test_a_batch_is_read_whole_until_every_source_of_it_passes(self):
         self.assertEqual(self.revisar(), (
             1, "clang-tidy: 3 files, 0 of them unchanged since they passed, 1 with findings",
-            ["a.cpp", "b.cpp", "c.cpp"]))
-        self.assertEqual(self.revisar(), (
-            1, "clang-tidy: 3 files, 2 of them unchanged since they passed, 1 with findings",
-            ["b.cpp"]))
-        # A header of one source is read by the batch, so every source of it is checked again.
+            ["l_1.cpp"]))
+        self.assertEqual(self.revisar()[:2], (
+            1, "clang-tidy: 3 files, 0 of them unchanged since they passed, 1 with findings"))
+        # A header of one source is read by the batch, so the batch is read again.
         (self.raiz / "src" / "c.hpp").write_text("#define C 4\n")
         (self.raiz / "src" / "b.cpp").write_text("int b() { return 2; }\n")
-        subprocess.run(["ninja", "-C", self.raiz / "build", "--quiet"], check=True,
-                       capture_output=True)
+        self.construir()
         self.assertEqual(self.revisar(), (
             0, "clang-tidy: 3 files, 0 of them unchanged since they passed, 0 with findings",
-            ["a.cpp", "b.cpp", "c.cpp"]))
-        self.assertEqual(self.revisar()[:2], (
-            0, "clang-tidy: 3 files, 3 of them unchanged since they passed, 0 with findings"))
-        # So are they once the common headers change, which the build does not read.
+            ["l_1.cpp"]))
+        self.assertEqual(self.revisar(), (
+            0, "clang-tidy: 3 files, 3 of them unchanged since they passed, 0 with findings", []))
+        # So it is once the common headers change, which the build does not read.
         comunes = '#include "comun.hpp"\n#include "otra.hpp"\n'
         for archivo, texto in [("cabeceras_comunes.hpp", comunes), ("otra.hpp", "#define OTRA 2\n"),
                                ("comun.hpp", "#define COMUN 2\n")]:
@@ -199,7 +214,30 @@ class Ejecucion(unittest.TestCase):
                 (self.raiz / "build" / archivo).write_text(texto)
                 self.assertEqual(self.revisar(), (
                     0, "clang-tidy: 3 files, 0 of them unchanged since they passed, "
-                    "0 with findings", ["a.cpp", "b.cpp", "c.cpp"]))
+                    "0 with findings", ["l_1.cpp"]))
+
+    def test_a_source_that_brings_in_names_is_read_alone_for_the_checks_that_see_only_it(self):
+        fuentes = {"a.cpp": "#include <cstddef>\nnamespace n { using std::size_t; }  // unused\n",
+                   "b.cpp": "#include <cstddef>\nusing Entero = int;  // unused\n"
+                            "using namespace std;  // unused\n",
+                   "c.cpp": "#include <filesystem>\nnamespace fs = std::filesystem;\n"}
+        for nombre, texto in fuentes.items():
+            (self.raiz / "src" / nombre).write_text(texto)
+        self.construir()
+        self.assertEqual(self.revisar(), (
+            1, "clang-tidy: 3 files, 0 of them unchanged since they passed, 1 with findings",
+            [f"a.cpp {SOLO_DEL_PRINCIPAL}", f"c.cpp {SOLO_DEL_PRINCIPAL}", "l_1.cpp"]))
+        (self.raiz / "src" / "a.cpp").write_text(fuentes["a.cpp"].replace("  // unused", ""))
+        self.construir()
+        self.assertEqual(self.revisar()[:2], (
+            0, "clang-tidy: 3 files, 0 of them unchanged since they passed, 0 with findings"))
+        # Where .clang-tidy does not ask for those checks, nothing is read alone.
+        (self.raiz / "src" / "a.cpp").write_text(fuentes["a.cpp"])
+        (self.raiz / ".clang-tidy").write_text("Checks: '-*,bugprone-use-after-move'\n")
+        self.construir()
+        self.assertEqual(self.revisar(), (
+            0, "clang-tidy: 3 files, 0 of them unchanged since they passed, 0 with findings",
+            ["l_1.cpp"]))
 
 
 if __name__ == "__main__":

@@ -218,7 +218,9 @@ private:
     /// word that no phrase ends on, as it waits for what it opens: an article, a word that joins,
     /// a Spanish preposition. A speaker who leaves such a start and says its first word again has
     /// given it up, however few of its words come back. Not a word that may stand for a thing
-    /// («una», «mí», «qué»), which ends a phrase as well as any.
+    /// («una», «mí», «qué»), which ends a phrase as well as any. The recogniser may close such a
+    /// start with a full stop as well, where the speaker paused before starting again: the words
+    /// tell that it was left open, not how long the pause was.
     bool dejada_abierta(size_t c, size_t s) const {
         static constexpr std::array<std::string_view, 27> abren{
             "a",    "an",  "the", "my",   "your", "our", "their", "and", "or",
@@ -235,11 +237,26 @@ private:
         static constexpr std::array<std::string_view, 20> en_su_lugar{
             "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
             "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
-        if (!palabras_.abre_frase(indices_[c]) || !palabras_.acaba_en(indices_[s - 1], {","}) ||
+        // A whole sentence also ends on a word that finishes its verb, «Turn it on.», «Come
+        // in.», and on one that a word asking or pointing back left behind, «That is what it is
+        // made of.»: after a full stop, only a word that waits for what it leads to, in a start
+        // with no such word, was left open.
+        static constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",
+                                                                 "from", "into", "about"};
+        static constexpr std::array<std::string_view, 9> dejan_atras{
+            "what", "which", "who", "whom", "whose", "where", "that", "whatever", "whoever"};
+        const bool tras_punto = palabras_.acaba_en(indices_[s - 1], {"."});
+        if (!palabras_.abre_frase(indices_[c]) ||
+            !(tras_punto || palabras_.acaba_en(indices_[s - 1], {","})) ||
             palabras_.cierra_frase(indices_[s]))
             return false;
         if (base::contiene(abren, forma(s - 1))) return true;
         if (!base::contiene(llevan, forma(s - 1))) return false;
+        if (tras_punto) {
+            if (!base::contiene(esperan, forma(s - 1))) return false;
+            for (size_t k = c; k + 1 < s; ++k)
+                if (base::contiene(dejan_atras, forma(k))) return false;
+        }
         const size_t dicha = frase_de_un_tiron(s);
         return dicha >= s - c && !base::contiene(en_su_lugar, forma(s + dicha - 1));
     }

@@ -164,6 +164,22 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. Today I want to, today we plant _ onions.", ""},
         {"Right. Today I want to, today we plant onions?", ""},
         {"Right. What it is made of, what it costs.", ""},
+        // The recogniser may close such a start with a full stop, where the speaker paused. A
+        // whole sentence ends there on a word that finishes its verb, or on one that a word asking
+        // or pointing back left.
+        {"Right. Now I want to. _ Now we open the wheel.",
+         "[Now I want to.] Arranque fallido: «Now I want to.» y vuelve a empezar con «Now we»"},
+        {"Right. Then we move on to. _ Then you oil the chain.",
+         "[Then we move on to.] Arranque fallido: «Then we move on to.» y vuelve a empezar con "
+         "«Then you»"},
+        {"Bien. Hoy vamos a la. _ Hoy toca el jardín.",
+         "[Hoy vamos a la.] Arranque fallido: «Hoy vamos a la.» y vuelve a empezar con «Hoy "
+         "toca»"},
+        {"Right. Turn it on. _ Turn the knob to the left.", ""},
+        {"Right. Come in. _ Come and sit down here.", ""},
+        {"Right. What it is made of. _ What it costs is more.", ""},
+        {"Right. I want to. _ I really do.", ""},
+        {"Right. If you want to. _ If not, stay home.", ""},
         {"Bien. Dame una, dame dos", ""},
         {"Right. So I said we open the, we can go", ""},
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},

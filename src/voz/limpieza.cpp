@@ -236,20 +236,37 @@ bool suelta_del_que_repite(const limpieza::CorteDePalabras& corte, const Silenci
            (!timbre || !timbre::otro_tono(*timbre, tomas.primera, suya));
 }
 
-/// The stretch of words, moved to where the voice that says them starts, where that voice starts
-/// after a pause within a syllable of where the recogniser put them: its times may lag or lead
-/// the voice by as much, and a stretch laid on it so holds the end of one word and the start of
-/// another, which sounds unlike the words said again however alike they were said. Where no such
-/// start shows, or the noise lies too near the voice to show it, the stretch stays.
+/// The stretch of words, laid on the voice that says them: moved to where that voice starts after
+/// a pause, and ended where it stops before one, where either lies within a syllable of where the
+/// recogniser put the words. Its times may lag or lead the voice by as much, and a stretch laid
+/// on them so holds the end of one word and the start of another, or leaves out the last sound of
+/// its own, which sounds unlike the words said again however alike they were said: the shorter the
+/// words, the more. Where no such start or end shows, or the noise lies too near the voice to show
+/// it, that edge stays as the recogniser put it.
 proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma, double pausa) {
     constexpr double silaba = 0.25;  // s
     if (toma.ruido_cercano) return tramo;
-    for (const proyecto::Tramo& voz : silencios::tramos_de_voz(
-             toma, std::max(tramo.desde - silaba, 0.0), tramo.desde + silaba, pausa)) {
-        const double adelanto = voz.desde - tramo.desde;
-        if (std::abs(adelanto) <= silaba) return {tramo.desde + adelanto, tramo.hasta + adelanto};
+    proyecto::Tramo puesto = tramo;
+    const auto voz = silencios::tramos_de_voz(toma, std::max(tramo.desde - silaba, 0.0),
+                                              tramo.hasta + silaba, pausa);
+    for (const proyecto::Tramo& tramo_de_voz : voz) {
+        const double adelanto = tramo_de_voz.desde - tramo.desde;
+        if (std::abs(adelanto) <= silaba) {
+            puesto = {tramo.desde + adelanto, tramo.hasta + adelanto};
+            break;
+        }
     }
-    return tramo;
+    // Of the ends within a syllable, the nearest: a stretch of voice that stops sooner may be a
+    // word of its own within the words.
+    double mas_cerca = silaba;
+    for (const proyecto::Tramo& tramo_de_voz : voz) {
+        const double lejos = std::abs(tramo_de_voz.hasta - tramo.hasta);
+        if (lejos <= mas_cerca && tramo_de_voz.hasta > puesto.desde) {
+            puesto.hasta = tramo_de_voz.hasta;
+            mas_cerca = lejos;
+        }
+    }
+    return puesto;
 }
 
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of

@@ -226,37 +226,29 @@ private:
             "a",    "an",  "the", "my",   "your", "our", "their", "and", "or",
             "than", "el",  "la",  "los",  "las",  "un",  "al",    "del", "de",
             "en",   "con", "por", "para", "su",   "sus", "mis",   "y",   "o"};
-        // «To» and an English preposition end a phrase only where what they lead to was said
-        // before it, and the phrase after them then echoes theirs, as short or shorter and
-        // broken off in turn: «If you want to, if not, stay home», «what it is made of, what it
-        // costs». A new start that says a whole sentence at one go, as long as the start at
-        // least, was not such an echo: «Today I want to, today we plant onions.»; unless it ends
-        // on a verb that stands for the one the start left out, «I want to, I really do.».
-        static constexpr std::array<std::string_view, 11> llevan{
-            "to", "of", "for", "with", "about", "at", "in", "on", "from", "into", "by"};
-        static constexpr std::array<std::string_view, 20> en_su_lugar{
-            "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
-            "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
-        // A whole sentence also ends on a word that finishes its verb, «Turn it on.», «Come
-        // in.», and on one that a word asking or pointing back left behind, «That is what it is
-        // made of.»: after a full stop, only a word that waits for what it leads to, in a start
-        // with no such word, was left open.
+        // «To» and an English preposition that waits for what it leads to end a phrase only where
+        // that was said before it, and the phrase after them then echoes theirs, as short or
+        // shorter and broken off in turn: «If you want to, if not, stay home», «what it is made
+        // of, what it costs». A new start that says a whole sentence at one go, as long as the
+        // start at least, was not such an echo: «Today I want to, today we plant onions.»; unless
+        // it ends on a verb that stands for the one the start left out, «I want to, I really
+        // do.». A word that finishes its verb ends a whole phrase, «Come in, come and look», «Turn
+        // it on.», and so does one that a word asking or pointing back left behind, «That is what
+        // it is made of.», whatever the recogniser writes after them.
         static constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",
                                                                  "from", "into", "about"};
         static constexpr std::array<std::string_view, 9> dejan_atras{
             "what", "which", "who", "whom", "whose", "where", "that", "whatever", "whoever"};
-        const bool tras_punto = palabras_.acaba_en(indices_[s - 1], {"."});
+        static constexpr std::array<std::string_view, 20> en_su_lugar{
+            "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
+            "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
         if (!palabras_.abre_frase(indices_[c]) ||
-            !(tras_punto || palabras_.acaba_en(indices_[s - 1], {","})) ||
-            palabras_.cierra_frase(indices_[s]))
+            !palabras_.acaba_en(indices_[s - 1], {",", "."}) || palabras_.cierra_frase(indices_[s]))
             return false;
         if (base::contiene(abren, forma(s - 1))) return true;
-        if (!base::contiene(llevan, forma(s - 1))) return false;
-        if (tras_punto) {
-            if (!base::contiene(esperan, forma(s - 1))) return false;
-            for (size_t k = c; k + 1 < s; ++k)
-                if (base::contiene(dejan_atras, forma(k))) return false;
-        }
+        if (!base::contiene(esperan, forma(s - 1))) return false;
+        for (size_t k = c; k + 1 < s; ++k)
+            if (base::contiene(dejan_atras, forma(k))) return false;
         const size_t dicha = frase_de_un_tiron(s);
         return dicha >= s - c && !base::contiene(en_su_lugar, forma(s + dicha - 1));
     }

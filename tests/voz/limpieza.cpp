@@ -165,8 +165,8 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. Today I want to, today we plant onions?", ""},
         {"Right. What it is made of, what it costs.", ""},
         // The recogniser may close such a start with a full stop, where the speaker paused. A
-        // whole sentence ends there on a word that finishes its verb, or on one that a word asking
-        // or pointing back left.
+        // whole phrase ends on a word that finishes its verb, or on one that a word asking or
+        // pointing back left, whatever is written after it («Come in,» lost 0.38 s of voice).
         {"Right. Now I want to. _ Now we open the wheel.",
          "[Now I want to.] Arranque fallido: «Now I want to.» y vuelve a empezar con «Now we»"},
         {"Right. Then we move on to. _ Then you oil the chain.",
@@ -177,6 +177,8 @@ TEST(Limpieza, FillersAndRepetitions) {
          "toca»"},
         {"Right. Turn it on. _ Turn the knob to the left.", ""},
         {"Right. Come in. _ Come and sit down here.", ""},
+        {"Right. Come in, come and sit down here.", ""},
+        {"Right. Turn it on, turn the knob to the left.", ""},
         {"Right. What it is made of. _ What it costs is more.", ""},
         {"Right. I want to. _ I really do.", ""},
         {"Right. If you want to. _ If not, stay home.", ""},

@@ -999,20 +999,26 @@ TEST(Limpieza, TwoTellingsAreComparedWhereTheirVoiceStartsAfterAPause) {
 }
 
 TEST(Limpieza, AShortRetakeIsComparedOnAllTheVoiceItsWordsLieOnBetweenPauses) {
-    // «…is enough, or so, or so I think.», one voice: a retake of the last words only, its «or»
-    // drawn out and raised, where the recogniser put its words 0.2 s after their voice starts and
-    // ended them where it stops. Moved to where that voice starts as long as it was put, the
-    // first telling held little but the raised «or», and sounded further in pitch from the
-    // retake than one speaker's tellings lie: the retake was kept. Laid from where its voice
-    // starts to where it stops before the pause, it holds both words, as the retake does. Said
-    // by another voice, it stays kept.
+    // «…is enough, or so, or so I think.», one voice: a retake of the last words only, where the
+    // recogniser put its words 0.2 s after their voice starts and ended them where it stops.
+    // Moved to where that voice starts as long as it was put, the first telling held little but
+    // its «or», drawn out and raised, and sounded further in pitch from the retake than one
+    // speaker's tellings lie: the retake was kept. Nor was its start found after a pause as short
+    // as a breath, 0.2 s: left where it was put, it held its «so,» alone, falling to the comma.
+    // Laid from where its voice starts to where it stops, it holds both words, as the retake
+    // does. Said by another voice, it stays kept.
     using namespace vocales;
     const struct {
+        double pausa;  // s before the first telling
         double tarde;  // s from where the first telling's voice starts to where its words are put
-        double tono;   // Hz of the retake; the first telling's «so» is said at 120
+        std::pair<double, double> o, so;  // the pitch and length of each of its syllables
+        double tono;                      // Hz of the retake
         bool propuesta;
-    } casos[] = {{0, 120, true}, {0.2, 120, true}, {0.2, 190, false}};
-    for (const auto& [tarde, tono, propuesta] : casos) {
+    } casos[] = {{0.4, 0, {160, 0.2}, {120, 0.25}, 120, true},
+                 {0.4, 0.2, {160, 0.2}, {120, 0.25}, 120, true},
+                 {0.4, 0.2, {160, 0.2}, {120, 0.25}, 190, false},
+                 {0.2, 0.2, {120, 0.25}, {92, 0.2}, 120, true}};
+    for (const auto& [pausa, tarde, or_, so, tono, propuesta] : casos) {
         std::vector<float> toma;
         const auto decir = [&](const Vocal& vocal, double segundos, double a_tono = 120) {
             const auto sonido = silaba(vocal, segundos, a_tono);
@@ -1024,27 +1030,27 @@ TEST(Limpieza, AShortRetakeIsComparedOnAllTheVoiceItsWordsLieOnBetweenPauses) {
         };
         callar(0.3);
         for (const Vocal& vocal : {a, e, i, u}) decir(vocal, 0.12);
-        callar(0.4);
-        decir(o, 0.2, 160);
-        decir(i, 0.25);
+        callar(pausa);
+        decir(o, or_.second, or_.first);
+        decir(i, so.second, so.first);
         callar(0.4);
         decir(o, 0.1, tono);
         decir(i, 0.1, tono);
         for (const Vocal& vocal : {a, e, u}) decir(vocal, 0.12, tono);
         callar(0.5);
-        const double b = 1.18 + tarde;
+        const double voz = 0.78 + pausa, b = voz + tarde, fin = voz + 0.45, otra = fin + 0.4;
         const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "Oil"},
                                                        {0.54, 0.66, "is"},
                                                        {0.66, 0.78, "enough,"},
                                                        {b, b + 0.12, "or"},
-                                                       {b + 0.12, 1.63, "so,"},
-                                                       {2.03, 2.13, "or"},
-                                                       {2.13, 2.23, "so"},
-                                                       {2.23, 2.47, "I"},
-                                                       {2.47, 2.59, "think."}}};
+                                                       {b + 0.12, fin, "so,"},
+                                                       {otra, otra + 0.1, "or"},
+                                                       {otra + 0.1, otra + 0.2, "so"},
+                                                       {otra + 0.2, otra + 0.44, "I"},
+                                                       {otra + 0.44, otra + 0.56, "think."}}};
         EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
                   propuesta ? 1 : 0)
-            << tarde << " s late, at " << tono << " Hz";
+            << pausa << " s of pause, " << tarde << " s late, at " << tono << " Hz";
     }
 }
 

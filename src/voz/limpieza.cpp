@@ -236,20 +236,39 @@ bool suelta_del_que_repite(const limpieza::CorteDePalabras& corte, const Silenci
            (!timbre || !timbre::otro_tono(*timbre, tomas.primera, suya));
 }
 
-/// The stretch of words, moved to where the voice that says them starts, where that voice starts
-/// after a pause within a syllable of where the recogniser put them: its times may lag or lead
-/// the voice by as much, and a stretch laid on it so holds the end of one word and the start of
-/// another, which sounds unlike the words said again however alike they were said. Where no such
-/// start shows, or the noise lies too near the voice to show it, the stretch stays.
-proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma, double pausa) {
+/// The stretch of words, laid on the voice that says them: moved to where that voice starts after
+/// a break, and ended where it stops before one, where either lies within a syllable of where the
+/// recogniser put the words. Its times may lag or lead the voice by as much, and a stretch laid
+/// on them so holds the end of one word and the start of another, or leaves out the last sound of
+/// its own, which sounds unlike the words said again however alike they were said: the shorter the
+/// words, the more. A speaker who says some words again draws breath first, often for less than a
+/// pause. Where no such start or end shows, or the noise lies too near the voice to show it, that
+/// edge stays as the recogniser put it.
+proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
     constexpr double silaba = 0.25;  // s
+    constexpr double hueco = 0.15;   // s: longer than a stop within a word
     if (toma.ruido_cercano) return tramo;
-    for (const proyecto::Tramo& voz : silencios::tramos_de_voz(
-             toma, std::max(tramo.desde - silaba, 0.0), tramo.desde + silaba, pausa)) {
-        const double adelanto = voz.desde - tramo.desde;
-        if (std::abs(adelanto) <= silaba) return {tramo.desde + adelanto, tramo.hasta + adelanto};
+    proyecto::Tramo puesto = tramo;
+    const auto voz = silencios::tramos_de_voz(toma, std::max(tramo.desde - silaba, 0.0),
+                                              tramo.hasta + silaba, hueco);
+    for (const proyecto::Tramo& tramo_de_voz : voz) {
+        const double adelanto = tramo_de_voz.desde - tramo.desde;
+        if (std::abs(adelanto) <= silaba) {
+            puesto = {tramo.desde + adelanto, tramo.hasta + adelanto};
+            break;
+        }
     }
-    return tramo;
+    // Of the ends within a syllable, the nearest: a stretch of voice that stops sooner may be a
+    // word of its own within the words.
+    double mas_cerca = silaba;
+    for (const proyecto::Tramo& tramo_de_voz : voz) {
+        const double lejos = std::abs(tramo_de_voz.hasta - tramo.hasta);
+        if (lejos <= mas_cerca && tramo_de_voz.hasta > puesto.desde) {
+            puesto.hasta = tramo_de_voz.hasta;
+            mas_cerca = lejos;
+        }
+    }
+    return puesto;
 }
 
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
@@ -260,13 +279,13 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma, d
 /// words at about the same pitch and with the same throat, heard where the voice of each telling
 /// starts; the two sound alike where they do so there or where their words were put.
 bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre& timbre,
-                           const Silencios* toma, double pausa) {
+                           const Silencios* toma) {
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
     if (!corte.tomas) return true;
     const auto& [primera, segunda, enteras, apretada, suelta] = *corte.tomas;
     const auto en_la_voz = [&](const proyecto::Tramo& tramo) {
-        return toma ? en_su_voz(tramo, *toma, pausa) : tramo;
+        return toma ? en_su_voz(tramo, *toma) : tramo;
     };
     const proyecto::Tramo una = en_la_voz(primera), otra = en_la_voz(segunda);
     if (timbre::otra_voz(timbre, una, otra)) return false;
@@ -359,8 +378,7 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                         (partida_de_lo_que_queda(corte, *silencios, opciones.margen) &&
                          apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
                          suelta_del_que_repite(corte, *silencios, timbre))) &&
-                       (!timbre ||
-                        suena_como_repeticion(corte, *timbre, silencios, opciones.pausa));
+                       (!timbre || suena_como_repeticion(corte, *timbre, silencios));
             });
         }
     }

@@ -218,28 +218,37 @@ private:
     /// word that no phrase ends on, as it waits for what it opens: an article, a word that joins,
     /// a Spanish preposition. A speaker who leaves such a start and says its first word again has
     /// given it up, however few of its words come back. Not a word that may stand for a thing
-    /// («una», «mí», «qué»), which ends a phrase as well as any.
+    /// («una», «mí», «qué»), which ends a phrase as well as any. The recogniser may close such a
+    /// start with a full stop as well, where the speaker paused before starting again: the words
+    /// tell that it was left open, not how long the pause was.
     bool dejada_abierta(size_t c, size_t s) const {
         static constexpr std::array<std::string_view, 27> abren{
             "a",    "an",  "the", "my",   "your", "our", "their", "and", "or",
             "than", "el",  "la",  "los",  "las",  "un",  "al",    "del", "de",
             "en",   "con", "por", "para", "su",   "sus", "mis",   "y",   "o"};
-        // «To» and an English preposition end a phrase only where what they lead to was said
-        // before it, and the phrase after them then echoes theirs, as short or shorter and
-        // broken off in turn: «If you want to, if not, stay home», «what it is made of, what it
-        // costs». A new start that says a whole sentence at one go, as long as the start at
-        // least, was not such an echo: «Today I want to, today we plant onions.»; unless it ends
-        // on a verb that stands for the one the start left out, «I want to, I really do.».
-        static constexpr std::array<std::string_view, 11> llevan{
-            "to", "of", "for", "with", "about", "at", "in", "on", "from", "into", "by"};
+        // «To» and an English preposition that waits for what it leads to end a phrase only where
+        // that was said before it, and the phrase after them then echoes theirs, as short or
+        // shorter and broken off in turn: «If you want to, if not, stay home», «what it is made
+        // of, what it costs». A new start that says a whole sentence at one go, as long as the
+        // start at least, was not such an echo: «Today I want to, today we plant onions.»; unless
+        // it ends on a verb that stands for the one the start left out, «I want to, I really
+        // do.». A word that finishes its verb ends a whole phrase, «Come in, come and look», «Turn
+        // it on.», and so does one that a word asking or pointing back left behind, «That is what
+        // it is made of.», whatever the recogniser writes after them.
+        static constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",
+                                                                 "from", "into", "about"};
+        static constexpr std::array<std::string_view, 9> dejan_atras{
+            "what", "which", "who", "whom", "whose", "where", "that", "whatever", "whoever"};
         static constexpr std::array<std::string_view, 20> en_su_lugar{
             "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
             "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
-        if (!palabras_.abre_frase(indices_[c]) || !palabras_.acaba_en(indices_[s - 1], {","}) ||
-            palabras_.cierra_frase(indices_[s]))
+        if (!palabras_.abre_frase(indices_[c]) ||
+            !palabras_.acaba_en(indices_[s - 1], {",", "."}) || palabras_.cierra_frase(indices_[s]))
             return false;
         if (base::contiene(abren, forma(s - 1))) return true;
-        if (!base::contiene(llevan, forma(s - 1))) return false;
+        if (!base::contiene(esperan, forma(s - 1))) return false;
+        for (size_t k = c; k + 1 < s; ++k)
+            if (base::contiene(dejan_atras, forma(k))) return false;
         const size_t dicha = frase_de_un_tiron(s);
         return dicha >= s - c && !base::contiene(en_su_lugar, forma(s + dicha - 1));
     }

@@ -52,6 +52,11 @@ struct Grupo {
     }
 };
 
+/// Whether the text ends on the dots of a phrase broken off.
+bool tras_puntos(std::string_view texto) {
+    return texto.ends_with("...") || texto.ends_with("…");
+}
+
 bool es_de_apertura(std::string_view signos) {
     return std::u32string_view(U"¡«¿(\"").contains(base::tomar_caracter(signos));
 }
@@ -147,7 +152,13 @@ std::vector<Palabra> palabras_de_tokens(std::span<const Token> tokens) {
     std::vector<Grupo> grupos;
     bool tras_espacio = true;
     for (const Token& token : con_caracteres_enteros(tokens)) {
-        tras_espacio |= token.bytes.starts_with(' ');
+        // The recogniser may write the dots of a speaker who breaks off right against the word
+        // they start again with, «about...it»: no word holds dots within it, and those two are
+        // as apart as any.
+        std::string_view resto = token.bytes;
+        tras_espacio |= token.bytes.starts_with(' ') ||
+                        (!grupos.empty() && tras_puntos(grupos.back().palabra.texto) &&
+                         base::es_alfanumerico(base::tomar_caracter(resto)));
         if (base::recortar(token.bytes).empty()) continue;
         if (std::exchange(tras_espacio, false)) grupos.emplace_back();
         grupos.back().anadir(token);

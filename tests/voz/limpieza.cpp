@@ -164,6 +164,24 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. Today I want to, today we plant _ onions.", ""},
         {"Right. Today I want to, today we plant onions?", ""},
         {"Right. What it is made of, what it costs.", ""},
+        // The recogniser may close such a start with a full stop, where the speaker paused. A
+        // whole phrase ends on a word that finishes its verb, or on one that a word asking or
+        // pointing back left, whatever is written after it («Come in,» lost 0.38 s of voice).
+        {"Right. Now I want to. _ Now we open the wheel.",
+         "[Now I want to.] Arranque fallido: «Now I want to.» y vuelve a empezar con «Now we»"},
+        {"Right. Then we move on to. _ Then you oil the chain.",
+         "[Then we move on to.] Arranque fallido: «Then we move on to.» y vuelve a empezar con "
+         "«Then you»"},
+        {"Bien. Hoy vamos a la. _ Hoy toca el jardín.",
+         "[Hoy vamos a la.] Arranque fallido: «Hoy vamos a la.» y vuelve a empezar con «Hoy "
+         "toca»"},
+        {"Right. Turn it on. _ Turn the knob to the left.", ""},
+        {"Right. Come in. _ Come and sit down here.", ""},
+        {"Right. Come in, come and sit down here.", ""},
+        {"Right. Turn it on, turn the knob to the left.", ""},
+        {"Right. What it is made of. _ What it costs is more.", ""},
+        {"Right. I want to. _ I really do.", ""},
+        {"Right. If you want to. _ If not, stay home.", ""},
         {"Bien. Dame una, dame dos", ""},
         {"Right. So I said we open the, we can go", ""},
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
@@ -977,6 +995,62 @@ TEST(Limpieza, TwoTellingsAreComparedWhereTheirVoiceStartsAfterAPause) {
         EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
                   propuesta ? 1 : 0)
             << tarde << " s late, at " << tono << " Hz";
+    }
+}
+
+TEST(Limpieza, AShortRetakeIsComparedOnAllTheVoiceItsWordsLieOnBetweenPauses) {
+    // «…is enough, or so, or so I think.», one voice: a retake of the last words only, where the
+    // recogniser put its words 0.2 s after their voice starts and ended them where it stops.
+    // Moved to where that voice starts as long as it was put, the first telling held little but
+    // its «or», drawn out and raised, and sounded further in pitch from the retake than one
+    // speaker's tellings lie: the retake was kept. Nor was its start found after a pause as short
+    // as a breath, 0.2 s: left where it was put, it held its «so,» alone, falling to the comma.
+    // Laid from where its voice starts to where it stops, it holds both words, as the retake
+    // does. Said by another voice, it stays kept.
+    using namespace vocales;
+    const struct {
+        double pausa;  // s before the first telling
+        double tarde;  // s from where the first telling's voice starts to where its words are put
+        std::pair<double, double> o, so;  // the pitch and length of each of its syllables
+        double tono;                      // Hz of the retake
+        bool propuesta;
+    } casos[] = {{0.4, 0, {160, 0.2}, {120, 0.25}, 120, true},
+                 {0.4, 0.2, {160, 0.2}, {120, 0.25}, 120, true},
+                 {0.4, 0.2, {160, 0.2}, {120, 0.25}, 190, false},
+                 {0.2, 0.2, {120, 0.25}, {92, 0.2}, 120, true}};
+    for (const auto& [pausa, tarde, or_, so, tono, propuesta] : casos) {
+        std::vector<float> toma;
+        const auto decir = [&](const Vocal& vocal, double segundos, double a_tono = 120) {
+            const auto sonido = silaba(vocal, segundos, a_tono);
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        };
+        const auto callar = [&](double segundos) {
+            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+            toma.insert(toma.end(), hum.begin(), hum.end());
+        };
+        callar(0.3);
+        for (const Vocal& vocal : {a, e, i, u}) decir(vocal, 0.12);
+        callar(pausa);
+        decir(o, or_.second, or_.first);
+        decir(i, so.second, so.first);
+        callar(0.4);
+        decir(o, 0.1, tono);
+        decir(i, 0.1, tono);
+        for (const Vocal& vocal : {a, e, u}) decir(vocal, 0.12, tono);
+        callar(0.5);
+        const double voz = 0.78 + pausa, b = voz + tarde, fin = voz + 0.45, otra = fin + 0.4;
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "Oil"},
+                                                       {0.54, 0.66, "is"},
+                                                       {0.66, 0.78, "enough,"},
+                                                       {b, b + 0.12, "or"},
+                                                       {b + 0.12, fin, "so,"},
+                                                       {otra, otra + 0.1, "or"},
+                                                       {otra + 0.1, otra + 0.2, "so"},
+                                                       {otra + 0.2, otra + 0.44, "I"},
+                                                       {otra + 0.44, otra + 0.56, "think."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
+                  propuesta ? 1 : 0)
+            << pausa << " s of pause, " << tarde << " s late, at " << tono << " Hz";
     }
 }
 

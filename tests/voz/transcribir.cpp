@@ -49,6 +49,19 @@ TEST(Tokens, ACharacterSplitBetweenTokensSurvives) {
                             Palabra{5, 6, "y\uFFFD", 1}));
 }
 
+TEST(Tokens, DotsWrittenAgainstTheWordAfterThemPartTwoWords) {
+    // «It takes about...it takes two hours.», as the recogniser wrote a false start broken off
+    // right against the new one: read as one word «about...it», the new start said none of the
+    // first words again, and the false start was kept. Dots between digits part nothing.
+    const Token tokens[] = {{" about", 0, 1, 1},   {"...", 1, 1.2, 1},    {"it", 1.5, 1.7, 1},
+                            {" takes", 1.7, 2, 1}, {" 3", 2, 2.1, 1},     {".", 2.1, 2.1, 1},
+                            {"5", 2.1, 2.2, 1},    {" so…", 2.2, 2.4, 1}, {"Well", 2.6, 2.8, 1}};
+    EXPECT_THAT(palabras_de_tokens(tokens),
+                ElementsAre(Palabra{0, 1, "about...", 1}, Palabra{1.5, 1.7, "it", 1},
+                            Palabra{1.7, 2, "takes", 1}, Palabra{2, 2.2, "3.5", 1},
+                            Palabra{2.2, 2.4, "so…", 1}, Palabra{2.6, 2.8, "Well", 1}));
+}
+
 /// A segment from `t0` to `t1` of the tokens given as text, the alignment's onset and the
 /// decoder's; each lasts until the next, as the worker writes them.
 SegmentoDeTokens segmento(double t0, double t1,

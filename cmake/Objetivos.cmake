@@ -78,11 +78,20 @@ function(tovel_leer_precompilado objetivo precompilado)
     endforeach()
 endfunction()
 
+# The fuzzer follows the coverage of the libraries that its targets link; the tests' own code is
+# never fuzzed, and compiled without it builds a tenth sooner and runs with fewer counters.
+function(tovel_sin_cobertura objetivo)
+    if(TOVEL_SANEADORES MATCHES "fuzzer")
+        target_compile_options(${objetivo} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+endfunction()
+
 if(TOVEL_PRECOMPILAR)
     tovel_precompilado(comunes ${TOVEL_CABECERAS_COMUNES})
     if(TOVEL_PRUEBAS)
         tovel_precompilado(comunes_pruebas ${TOVEL_CABECERAS_COMUNES} <gmock/gmock.h>)
         target_link_libraries(comunes_pruebas PRIVATE GTest::gmock)
+        tovel_sin_cobertura(comunes_pruebas)
     endif()
 endif()
 
@@ -99,6 +108,9 @@ function(tovel_ajustar objetivo precompilado)
             "cmake_language(DEFER CALL tovel_leer_precompilado [[${objetivo}]] [[${precompilado}]])")
     elseif(TOVEL_PRECOMPILAR AND precompilado)
         target_precompile_headers(${objetivo} REUSE_FROM ${precompilado})
+    endif()
+    if(precompilado STREQUAL "comunes_pruebas")
+        tovel_sin_cobertura(${objetivo})
     endif()
 endfunction()
 

@@ -31,8 +31,13 @@ uninstall: ## Undo that; projects and settings stay
 demo: all ## Make, edit and render a short spoken video
 	@scripts/demo.sh
 
+# The tests that hear real speech each take a processor of their own from those that ctest is told
+# of here.
 test: test-build ## Every test
-	ctest --test-dir build -j $(TEST_JOBS) --output-on-failure --no-tests=error
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"procesadores": [%s]}]}\n' \
+		"$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(($$(nproc) - 1)))" > build/procesadores.json
+	ctest --test-dir build -j $(TEST_JOBS) --resource-spec-file build/procesadores.json \
+		--output-on-failure --no-tests=error
 
 test-build: configure
 	cmake --build build -j $(JOBS)

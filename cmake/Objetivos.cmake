@@ -247,19 +247,20 @@ function(tovel_ejecutable_auxiliar nombre carpeta precompilado)
 endfunction()
 
 # tovel_pruebas(<name> USA <libraries>... [PROGRAMAS <programs it runs>...] [SIN <sub-folders>...]
-#               [LIMITE <seconds>] [COSTES <pattern> <seconds>...]
+#               [LIMITE <seconds>] [COSTES <pattern> <seconds>...] [UN_PROCESADOR <pattern>...]
 #               [HILOS [<source>[:<suite>,...]...] [PROGRAMAS_HILOS <programs>...]
 #                [USA_HILOS <libraries>...]])
 # builds pruebas/pruebas_<name>; each test runs in a process of its own, and is ended after LIMITE
 # seconds, 900 unless given. COSTES gives the tests whose names match a pattern the seconds they
-# take on two cores. HILOS says which of its tests start threads, for ThreadSanitizer: every test,
-# where it names nothing, or those of the sources it names, of the suites after a source's colon
-# where there are any, which run only the programs of PROGRAMAS_HILOS. Where USA_HILOS is given,
-# the sources that HILOS names link only its libraries, so that those of USA that only the other
-# sources need are not built for ThreadSanitizer.
+# take on two cores. UN_PROCESADOR names the tests that ctest gives a processor of their own where
+# it is told which there are, as `make test` tells it. HILOS says which of its tests start threads,
+# for ThreadSanitizer: every test, where it names nothing, or those of the sources it names, of the
+# suites after a source's colon where there are any, which run only the programs of PROGRAMAS_HILOS.
+# Where USA_HILOS is given, the sources that HILOS names link only its libraries, so that those of
+# USA that only the other sources need are not built for ThreadSanitizer.
 function(tovel_pruebas nombre)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIMITE"
-                          "USA;PROGRAMAS;SIN;COSTES;HILOS;PROGRAMAS_HILOS;USA_HILOS")
+                          "USA;PROGRAMAS;SIN;COSTES;UN_PROCESADOR;HILOS;PROGRAMAS_HILOS;USA_HILOS")
     if(NOT arg_LIMITE)
         set(arg_LIMITE 900)
     endif()
@@ -289,8 +290,8 @@ function(tovel_pruebas nombre)
     gtest_discover_tests(pruebas_${nombre} TEST_PREFIX ${nombre}. DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${filtro}"
                          PROPERTIES ${propiedades})
-    if(arg_COSTES)
-        tovel_costes(pruebas_${nombre} ${arg_COSTES})
+    if(arg_COSTES OR arg_UN_PROCESADOR)
+        tovel_costes(pruebas_${nombre} COSTES ${arg_COSTES} UN_PROCESADOR ${arg_UN_PROCESADOR})
     endif()
 endfunction()
 
@@ -340,14 +341,16 @@ macro(tovel_solo_hilos fuentes filtro)
     endif()
 endmacro()
 
-# tovel_costes(<test program> <pattern> <seconds>...): ctest starts the tests that cost most first,
-# and with no times of its own from an earlier run, as in a fresh clone, it would start them in the
-# order they are declared; a long test started last would then end long after the rest. The tests
-# are only known once ctest lists them, so a script that it reads after that listing gives each
-# test the seconds of the first pattern its whole name matches.
+# tovel_costes(<test program> [COSTES <pattern> <seconds>...] [UN_PROCESADOR <pattern>...]):
+# ctest starts the tests that cost most first, and with no times of its own from an earlier run, as
+# in a fresh clone, it would start them in the order they are declared; a long test started last
+# would then end long after the rest. The tests are only known once ctest lists them, so a script
+# that it reads after that listing gives each test the seconds of the first pattern its whole name
+# matches, and a processor of its own where a pattern of UN_PROCESADOR matches it.
 function(tovel_costes programa)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COSTES;UN_PROCESADOR")
     set(reglas "")
-    set(pares ${ARGN})
+    set(pares ${arg_COSTES})
     while(pares)
         list(POP_FRONT pares patron segundos)
         if(NOT segundos MATCHES "^[0-9]+$")
@@ -357,8 +360,17 @@ function(tovel_costes programa)
                              "        set_tests_properties(\"\${prueba}\" PROPERTIES COST ${segundos})\n")
     endwhile()
     string(REGEX REPLACE "^    else" "    " reglas "${reglas}")
+    if(reglas)
+        string(APPEND reglas "    endif()\n")
+    endif()
+    foreach(patron IN LISTS arg_UN_PROCESADOR)
+        string(APPEND reglas "    if(prueba MATCHES [==[^(${patron})$]==])\n"
+                             "        set_tests_properties(\"\${prueba}\" PROPERTIES\n"
+                             "                             RESOURCE_GROUPS procesadores:1)\n"
+                             "    endif()\n")
+    endforeach()
     set(guion "${CMAKE_CURRENT_BINARY_DIR}/${programa}_costes.cmake")
-    file(WRITE "${guion}" "foreach(prueba IN LISTS ${programa}_TESTS)\n${reglas}    endif()\nendforeach()\n")
+    file(WRITE "${guion}" "foreach(prueba IN LISTS ${programa}_TESTS)\n${reglas}endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${guion}")
 endfunction()
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apoyo/apoyo.hpp"
+#include "apoyo/procesadores.hpp"
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
 #include "plataforma/archivos.hpp"
@@ -160,6 +161,7 @@ Resultado<> usar_modelo_entrenado() {
     std::filesystem::create_symlink(modelo, carpeta / modelo.filename(), error);
     if (error) return fallo("{}: {}", carpeta.string(), error.message());
     poner_variable("TOVEL_MODELOS", carpeta);
+    en_el_procesador_dado();
     return {};
 }
 

@@ -43,7 +43,8 @@ struct Toma {
 
 /// The trained model file, or "skipped: <why>" when a test cannot have it.
 Resultado<Ruta> modelo_entrenado();
-/// Points TOVEL_MODELOS of this test at a folder of its own that links to the trained model.
+/// Points TOVEL_MODELOS of this test at a folder of its own that links to the trained model, and
+/// keeps the test to the processor that ctest gave it, if it gave one.
 Resultado<> usar_modelo_entrenado();
 /// The take NAME ("en-intro", "es-consejos"), or "skipped: <why>".
 Resultado<Toma> leer_toma(std::string_view nombre);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/texto.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz::en_tramos {
@@ -25,11 +26,43 @@ std::vector<double> voz_propia(std::span<const proyecto::Palabra> palabras,
     return propios;
 }
 
+/// Where each word was heard to start, as its voice tells: a word whose time, from where the
+/// alignment starts it, holds more of the voice after a pause than of the voice before it was said
+/// on the voice after it, from where that begins. The recogniser started it early, in the quiet or
+/// on the last of the voice before, rather than running it on from there.
+std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
+                                    std::span<const double> inicios,
+                                    std::span<const Tramo> tramos) {
+    std::vector<double> oidos(inicios.begin(), inicios.end());
+    for (size_t k = 0; k < palabras.size(); ++k) {
+        const auto& palabra = palabras[k];
+        // A word that the recogniser closes with a mark was heard before a pause, run on into it.
+        if (palabra.t1 <= palabra.t0 || termina_frase(palabra.texto) ||
+            base::recortar_fin(palabra.texto).ends_with(','))
+            continue;
+        const auto despues = std::ranges::find_if(
+            tramos, [&](const Tramo& tramo) { return tramo.desde > palabra.t0; });
+        if (despues == tramos.end() || despues->desde >= palabra.t1) continue;
+        // Where no word before it was heard on the voice before the pause, this one may be all
+        // of that voice, started late: the stretches tell which.
+        if (k == 0 || despues == tramos.begin() ||
+            std::prev(despues)->distancia(inicios[k - 1]) > 0)
+            continue;
+        const double en_la_siguiente = std::min(palabra.t1, despues->hasta) - despues->desde;
+        const double en_la_anterior =
+            std::max(0.0, std::min(palabra.t1, std::prev(despues)->hasta) - palabra.t0);
+        if (en_la_siguiente > en_la_anterior) oidos[k] = std::max(oidos[k], despues->desde);
+    }
+    return oidos;
+}
+
 }  // namespace
 
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
-                                          std::span<const double> inicios,
+                                          std::span<const double> alineados,
                                           std::span<const Tramo> tramos, const Nivel& nivel) {
+    const auto oidos = oidos_en_su_voz(palabras, alineados, tramos);
+    const std::span<const double> inicios = oidos;
     constexpr double infinito = std::numeric_limits<double>::infinity();
     constexpr double peso_del_desplazamiento = 0.3;
     constexpr double peso_del_ritmo = 4;

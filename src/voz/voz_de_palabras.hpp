@@ -14,7 +14,8 @@ namespace tovel::voz {
 /// the recogniser may put the last words of a phrase on the voice after the pause, or in the pause
 /// where it ends a word that it lets run on, or the first on a hesitation before it, where they
 /// leave too little time for the words said there or leave voice to no word (a phrase's last word
-/// is drawn out within its voice, not over a gap between words). Then a start in a pause moves on
+/// is drawn out within its voice, not over a gap between words), or start a word early, in the
+/// pause before the voice that most of its time lies on. Then a start in a pause moves on
 /// to where the voice comes back, and the end comes back to where the voice that the word starts
 /// in stops for longer than any gap within a word; after a pause, a start within the voice comes
 /// back to where it begins. A sound held evenly on its own, longer than a syllable,

@@ -79,13 +79,16 @@ std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1);
 /// The stretch of voice that each word was said in. The alignment places words by the text, and
 /// may put the last words of a phrase on the voice after the pause that follows it, or the first
 /// on a hesitation before it; the stretches have their own evidence: each holds as many words
-/// as its length allows at a speaking pace, and voice at the start of a stretch is a word's.
+/// as its length allows at a speaking pace, and voice at the start of a stretch is a word's. A
+/// word whose time holds more of the voice after a pause than of the voice before it, after a
+/// word heard on that, was said on the voice after the pause, unless the recogniser closed it with
+/// a comma or a full stop.
 /// The alignment's lateness lasts over a run of words: the words that it brings late across a
 /// pause were said as much earlier as the words after them, which it piles on less voice than
 /// they take. Of the ways to share the words out in order, the one that moves their starts least
 /// for that.
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
-                                          std::span<const double> inicios,
+                                          std::span<const double> alineados,
                                           std::span<const Tramo> tramos, const Nivel& nivel);
 
 /// Within a stretch, the pieces of voice between gaps between words are said at about one pace:

@@ -675,6 +675,56 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
     }
 }
 
+TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {
+    // «the end,» is said from 0.5 to 1.0 s and «now we go.» from 1.26 s. The recogniser may start
+    // «now» where the voice before the pause stops and run it on to the voice after it, or run
+    // the last word before the pause on into it.
+    const std::pair<double, double> antes{0.5, 1.0}, despues{1.26, 2.0};
+    const auto voz = voz_en({antes, despues}, 2.5);
+    struct Caso {
+        const char* nombre;
+        const char* dicho;
+        std::vector<double> tiempos;  // where the recogniser starts each word, and ends the last
+        size_t en_la_primera;         // the words said before the pause
+    };
+    const Caso casos[] = {
+        {"after a comma", "the end, now we go.", {0.5, 0.7, 1.0, 1.3, 1.6, 2.1}, 2},
+        {"most of it on the next voice", "the end now we go.", {0.5, 0.7, 1.0, 1.45, 1.7, 2.1}, 2},
+        // The last word before the pause, run on into it and a little into the next voice.
+        {"run on from its phrase", "the end, now we go.", {0.5, 0.8, 1.35, 1.6, 1.8, 2.1}, 2},
+        // The same, started on the last of its voice and run on over most of the pause and into
+        // the next voice: it closes its phrase, the pause comes after it.
+        {"closing its phrase",
+         "in small circles, now we go slowly.",
+         {0.5, 0.6, 0.94, 1.36, 1.42, 1.55, 1.65, 1.75, 2.1},
+         3},
+        // Two words squeezed into the pause: the one held there ends the phrase before it, the
+        // one that runs on to the voice after it starts that one.
+        {"two in the pause", "the end, so now we go.", {0.5, 0.7, 1.0, 1.2, 1.45, 1.7, 2.1}, 3},
+    };
+    for (const auto& [nombre, dicho, tiempos, en_la_primera] : casos) {
+        Transcripcion transcripcion;
+        for (const std::string_view palabra : base::palabras(dicho)) {
+            const size_t i = transcripcion.palabras.size();
+            transcripcion.palabras.push_back({tiempos[i], tiempos[i + 1], std::string(palabra)});
+        }
+        ajustar_a_la_voz(transcripcion, voz);
+        const auto& puestas = transcripcion.palabras;
+        for (size_t i = 0; i < puestas.size(); ++i) {
+            const Palabra& palabra = puestas[i];
+            SCOPED_TRACE(
+                fmt::format("{}: {} {:.3f}–{:.3f}", nombre, palabra.texto, palabra.t0, palabra.t1));
+            const auto& suya = i < en_la_primera ? antes : despues;
+            EXPECT_GE(palabra.t0, suya.first - 0.006);
+            EXPECT_LE(palabra.t1, suya.second + 0.006);
+            EXPECT_GE(palabra.t1 - palabra.t0, 0.05);
+            if (i > 0) {
+                EXPECT_GE(palabra.t0, puestas[i - 1].t1 - 1e-9);
+            }
+        }
+    }
+}
+
 /// A 16 kHz take over a faint hum, with a syllable of voice between each two times, its level
 /// rising and falling within it.
 std::vector<float> silabas_en(std::span<const double> silabas, double duracion) {

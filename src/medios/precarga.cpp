@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "base/canal.hpp"
+#include "base/numeros.hpp"
 #include "plataforma/hilos.hpp"
 
 namespace tovel::medios {
@@ -58,7 +59,7 @@ public:
     Ritmo(const InfoVideo& video, Precarga::Reloj reloj)
         : reloj_(reloj ? std::move(reloj) : [] { return std::chrono::steady_clock::now(); }),
           en_pantalla_(1 / (video.fps > 0 ? video.fps : 30)),
-          ventana_(std::max(1L, std::lround(0.5 / en_pantalla_))) {}
+          ventana_(std::max(1, base::saturar<int>(std::round(0.5 / en_pantalla_)))) {}
 
     /// Decodes the next picture, and tells whether decoding has fallen behind.
     bool medir(LectorVideo& lector, Decodificado& contenido) {
@@ -75,8 +76,8 @@ public:
 private:
     Precarga::Reloj reloj_;
     double en_pantalla_;
-    long ventana_;
-    long medidos_ = 0;
+    int ventana_;
+    int medidos_ = 0;
     double gastado_ = 0;
 };
 

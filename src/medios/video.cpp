@@ -15,8 +15,8 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 constexpr std::array retrocesos{0.0, 1.0, 3.0, 10.0, infinito};
 /// Without an index, a seek pays when it saves decoding this many seconds.
 constexpr double ahorro_sin_indice = 2;
-/// Up to this many pixels a second, one thread decodes in real time on any machine that plays
-/// video at all.
+/// Up to this many pixels a second, playback starts on one decoding thread, which costs the least;
+/// where that falls behind, its worker asks for more.
 constexpr double pixeles_de_un_hilo = 1920.0 * 1080 * 30;
 
 bool basta_un_hilo(const InfoVideo& video) {

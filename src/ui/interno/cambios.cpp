@@ -177,6 +177,14 @@ Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, ui
                   .escala = datos.FramebufferScale,
                   .fondo = fondo,
                   .vacio = false};
+    // A piece for each triangle, or for each callback.
+    size_t piezas = 0, ordenes = 0;
+    for (const ImDrawList* lista : datos.CmdLists) {
+        ordenes += static_cast<size_t>(lista->CmdBuffer.Size);
+        piezas += static_cast<size_t>(lista->IdxBuffer.Size) / 3;
+    }
+    dibujo.piezas.reserve(piezas + ordenes);
+    dibujo.ordenes.reserve(ordenes);
     for (const ImDrawList* lista : datos.CmdLists) {
         dibujo.ventanas.push_back(
             lista->_OwnerName ? de_bytes(lista->_OwnerName, std::strlen(lista->_OwnerName)) : 0);

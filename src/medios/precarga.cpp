@@ -1,10 +1,12 @@
 #include "medios/precarga.hpp"
 
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <mutex>
 
 #include "base/canal.hpp"
+#include "base/numeros.hpp"
 #include "plataforma/hilos.hpp"
 
 namespace tovel::medios {
@@ -47,12 +49,45 @@ Decodificado decodificar(LectorVideo& lector, std::optional<double> tiempo) {
     return resultado;
 }
 
+/// Whether one decoding thread keeps up with playback: it does not once the pictures of half a
+/// second, as they come one after another, took more than this share of their time on show to
+/// decode. The rest is left for a decoder that gets the next cut ready, and for a busy machine.
+constexpr double parte_del_tiempo = 0.75;
+
+class Ritmo {
+public:
+    Ritmo(const InfoVideo& video, Precarga::Reloj reloj)
+        : reloj_(reloj ? std::move(reloj) : [] { return std::chrono::steady_clock::now(); }),
+          en_pantalla_(1 / (video.fps > 0 ? video.fps : 30)),
+          ventana_(std::max(1, base::saturar<int>(std::round(0.5 / en_pantalla_)))) {}
+
+    /// Decodes the next picture, and tells whether decoding has fallen behind.
+    bool medir(LectorVideo& lector, Decodificado& contenido) {
+        const Precarga::Instante inicio = reloj_();
+        contenido = decodificar(lector, std::nullopt);
+        gastado_ += std::chrono::duration<double>(reloj_() - inicio).count();
+        if (++medidos_ < ventana_) return false;
+        const bool atrasado = gastado_ > parte_del_tiempo * ventana_ * en_pantalla_;
+        medidos_ = 0;
+        gastado_ = 0;
+        return atrasado;
+    }
+
+private:
+    Precarga::Reloj reloj_;
+    double en_pantalla_;
+    int ventana_;
+    int medidos_ = 0;
+    double gastado_ = 0;
+};
+
 /// What the handle tells the worker besides where to decode, under `cerrojo`.
 struct Ajustes {
     std::mutex cerrojo;
     std::optional<Tamano> maximo;
     uint64_t version_del_maximo = 0;
-    std::deque<Salto> saltos;  ///< In the order that playback reaches them.
+    std::deque<Salto> saltos;   ///< In the order that playback reaches them.
+    std::atomic<bool> un_hilo;  ///< Whether the worker's reader decodes on one thread.
 };
 
 /// The worker's side of the jumps: hands the lector the next one still ahead, one at a time.
@@ -96,7 +131,8 @@ private:
 };
 
 void trabajar(LectorVideo& lector, base::Canal<Peticion>& peticiones,
-              base::Canal<Mensaje>& mensajes, Ajustes& ajustes, const std::stop_token& parar) {
+              base::Canal<Mensaje>& mensajes, Ajustes& ajustes, Ritmo& ritmo,
+              const std::stop_token& parar) {
     uint64_t generacion = 0;
     bool adelantando = false;
     Saltos saltos(ajustes);
@@ -109,8 +145,16 @@ void trabajar(LectorVideo& lector, base::Canal<Peticion>& peticiones,
             saltos.reiniciar(lector);
         }
         saltos.antes(lector);
-        Decodificado contenido =
-            decodificar(lector, peticion ? std::optional(peticion->tiempo) : std::nullopt);
+        // Only pictures that follow on are due at their pace: after a restart, any picture is late.
+        Decodificado contenido;
+        if (peticion) {
+            contenido = decodificar(lector, peticion->tiempo);
+        } else if (!lector.un_hilo()) {
+            contenido = decodificar(lector, std::nullopt);
+        } else {
+            if (ritmo.medir(lector, contenido)) lector.mas_hilos();
+            ajustes.un_hilo = lector.un_hilo();
+        }
         saltos.despues(lector, contenido);
         adelantando = contenido && *contenido;
         mensajes.enviar({std::move(contenido), generacion}, parar);
@@ -192,12 +236,14 @@ Precarga::Precarga(Precarga&&) noexcept = default;
 Precarga& Precarga::operator=(Precarga&&) noexcept = default;
 Precarga::~Precarga() = default;
 
-ResultadoMedios<Precarga> Precarga::iniciar(LectorVideo lector, size_t capacidad) {
+ResultadoMedios<Precarga> Precarga::iniciar(LectorVideo lector, size_t capacidad, Reloj reloj) {
     auto estado = std::make_unique<Estado>(lector, capacidad);
+    estado->ajustes.un_hilo = lector.un_hilo();
+    Ritmo ritmo(lector.resumen(), std::move(reloj));
     auto hilo = plataforma::lanzar_hilo(
-        "tovel-precarga",
-        [lector = std::move(lector), &canales = *estado](std::stop_token parar) mutable {
-            trabajar(lector, canales.peticiones, canales.mensajes, canales.ajustes, parar);
+        "tovel-precarga", [lector = std::move(lector), &canales = *estado,
+                           ritmo = std::move(ritmo)](std::stop_token parar) mutable {
+            trabajar(lector, canales.peticiones, canales.mensajes, canales.ajustes, ritmo, parar);
         });
     if (!hilo) return fallo(ErrorMedios::ffmpeg("no se pudo crear el hilo de precarga"));
     estado->hilo = std::move(*hilo);
@@ -256,6 +302,10 @@ std::optional<Cuadro> Precarga::cuadro_con_espera(double t) {
 
 bool Precarga::al_dia() const {
     return estado_->tanda.siguiente || estado_->tanda.terminado;
+}
+
+bool Precarga::un_hilo() const {
+    return estado_->ajustes.un_hilo;
 }
 
 const std::optional<ErrorMedios>& Precarga::error() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,9 +14,14 @@ namespace tovel::medios {
 class Precarga {
 public:
     using Instante = std::chrono::steady_clock::time_point;
+    /// What the worker times its decoding by: the steady clock, unless a test stands in for it.
+    using Reloj = std::function<Instante()>;
 
     /// The worker stays at most `capacidad` pictures ahead. Fails only if it cannot be started.
-    static ResultadoMedios<Precarga> iniciar(LectorVideo lector, size_t capacidad = 8);
+    /// A reader that keeps to one thread takes more once decoding falls behind the pictures' own
+    /// pace, and keeps them.
+    static ResultadoMedios<Precarga> iniciar(LectorVideo lector, size_t capacidad = 8,
+                                             Reloj reloj = {});
     Precarga(Precarga&&) noexcept;
     Precarga& operator=(Precarga&&) noexcept;
     ~Precarga();
@@ -37,6 +43,8 @@ public:
 
     /// Whether the picture last given is final for its time; if not, ask again soon.
     bool al_dia() const;
+    /// Whether the reader decodes on one thread, as of the last picture that it decoded on.
+    bool un_hilo() const;
     /// Why decoding stopped since the last restart.
     const std::optional<ErrorMedios>& error() const;
     const InfoVideo& resumen() const;

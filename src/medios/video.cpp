@@ -13,9 +13,16 @@ namespace {
 constexpr double infinito = std::numeric_limits<double>::infinity();
 /// How far before the target each further attempt seeks, when one lands past it.
 constexpr std::array retrocesos{0.0, 1.0, 3.0, 10.0, infinito};
-/// A seek pays when it saves decoding this many seconds.
-constexpr double ahorro_con_indice = 0.25;
+/// Without an index, a seek pays when it saves decoding this many seconds.
 constexpr double ahorro_sin_indice = 2;
+/// Up to this many pixels a second, playback starts on one decoding thread, which costs the least;
+/// where that falls behind, its worker asks for more.
+constexpr double pixeles_de_un_hilo = 1920.0 * 1080 * 30;
+
+bool basta_un_hilo(const InfoVideo& video) {
+    return static_cast<double>(video.ancho) * video.alto * (video.fps > 0 ? video.fps : 30) <=
+           pixeles_de_un_hilo;
+}
 
 struct Imagen {
     double tiempo;
@@ -89,6 +96,14 @@ public:
 
     bool saltando() const { return salto_.has_value(); }
 
+    void mas_hilos() {
+        if (un_hilo()) flujo_.cambiar_hilos(0);
+    }
+
+    bool un_hilo() const { return !aceleracion && flujo_.hilos() == 1; }
+
+    size_t decodificados() const { return decodificados_; }
+
     double duracion() const {
         if (flujo_.duracion() > 0) return flujo_.duracion();
         return std::max<int64_t>(flujo_.pista().duration, 0) * av_q2d(flujo_.pista().time_base);
@@ -117,10 +132,19 @@ private:
         if (entradas > 0 && avformat_index_get_entry(pista, entradas - 1)->timestamp >= marca) {
             if (const AVIndexEntry* clave =
                     avformat_index_get_entry_from_timestamp(pista, marca, AVSEEK_FLAG_BACKWARD)) {
-                return flujo_.segundos(clave->timestamp) > decodificado + ahorro_con_indice;
+                return flujo_.segundos(clave->timestamp) >
+                       decodificado + (retenidos() + 1) * duracion_cuadro_;
             }
         }
         return limite - decodificado > ahorro_sin_indice;
+    }
+
+    /// The pictures that the decoder holds before it gives one, which a seek throws away: those
+    /// that it reorders, and one for each thread but the first that decodes a picture of its own.
+    int retenidos() const {
+        const AVCodecContext& contexto = flujo_.contexto();
+        const bool por_cuadros = (contexto.active_thread_type & FF_THREAD_FRAME) != 0;
+        return contexto.has_b_frames + (por_cuadros ? std::max(contexto.thread_count - 1, 0) : 0);
     }
 
     ResultadoMedios<Cuadro> llegar(Objetivo objetivo, bool buscando) {
@@ -167,6 +191,7 @@ private:
         Marco marco = INTENTAR(
             flujo_.decodificar([this](const AVPacket& paquete) { return admitir(paquete); }));
         if (!marco) return std::nullopt;
+        ++decodificados_;
         if (marco->best_effort_timestamp != AV_NOPTS_VALUE) {
             ultimo_tiempo_ = flujo_.segundos(marco->best_effort_timestamp);
         } else {
@@ -223,6 +248,7 @@ private:
     std::optional<Salto> omitidos_;       // Where the last jump may have skipped pictures.
     std::optional<Imagen> actual_;
     std::optional<Imagen> siguiente_;  // The one that the decoder gave after `actual_`.
+    size_t decodificados_ = 0;
 };
 
 LectorVideo::LectorVideo(std::unique_ptr<Estado> estado) : estado_(std::move(estado)) {}
@@ -240,7 +266,10 @@ ResultadoMedios<LectorVideo> LectorVideo::abrir(const Ruta& ruta, const Opciones
 ResultadoMedios<LectorVideo> LectorVideo::abrir_con(const Ruta& ruta,
                                                     const OpcionesLector& opciones, bool hardware) {
     Flujo flujo = INTENTAR(Flujo::abrir(ruta, AVMEDIA_TYPE_VIDEO));
-    const auto aceleracion = INTENTAR(abrir_decodificador_video(flujo, ruta, hardware));
+    const bool un_hilo =
+        opciones.reproduccion && !hardware && basta_un_hilo(info_video(flujo.pista()));
+    const auto aceleracion =
+        INTENTAR(abrir_decodificador_video(flujo, ruta, hardware, un_hilo ? 1 : 0));
     auto estado = std::make_unique<Estado>(std::move(flujo), opciones, aceleracion);
     INTENTAR(estado->empezar(ruta));
     return LectorVideo(std::move(estado));
@@ -264,6 +293,18 @@ void LectorVideo::saltar(std::optional<Salto> salto) {
 
 bool LectorVideo::saltando() const {
     return estado_->saltando();
+}
+
+void LectorVideo::mas_hilos() {
+    estado_->mas_hilos();
+}
+
+bool LectorVideo::un_hilo() const {
+    return estado_->un_hilo();
+}
+
+size_t LectorVideo::decodificados() const {
+    return estado_->decodificados();
 }
 
 const InfoVideo& LectorVideo::resumen() const {

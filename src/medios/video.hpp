@@ -14,6 +14,9 @@ struct OpcionesLector {
     bool hardware = false;                 ///< Try the GPU's decoder first.
     std::optional<FormatoCuadro> formato;  ///< None: the one closest to the stream's.
     bool rapido = false;  ///< RGB may be a level or so off, as a preview's may, for speed.
+    /// For playback: pictures up to 1080p30 decode on one thread, which costs the least, until
+    /// `LectorVideo::mas_hilos` asks for more.
+    bool reproduccion = false;
 };
 
 /// Pictures that playback passes over between two stretches of a file: those from `desde` on, up
@@ -52,6 +55,13 @@ public:
     void saltar(std::optional<Salto> salto);
     /// Whether a jump is still to come.
     bool saltando() const;
+    /// For a software decoder on one thread that does not keep up: decodes on as many as suit
+    /// from the next seek or key picture on. No picture is lost or changed.
+    void mas_hilos();
+    /// Whether a software decoder on one thread is in use.
+    bool un_hilo() const;
+    /// How many pictures the decoder has given since it opened, which is what reading costs.
+    size_t decodificados() const;
 
     const InfoVideo& resumen() const;
     double duracion() const;

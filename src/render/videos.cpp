@@ -111,7 +111,9 @@ std::string texto_con_ruta(const medios::ErrorMedios& error, const Ruta& ruta) {
 }
 
 Videos::Videos(Decodificacion modo, medios::OpcionesLector opciones)
-    : modo_(modo), opciones_(opciones), maximo_(opciones.tamano_maximo) {}
+    : modo_(modo), opciones_(opciones), maximo_(opciones.tamano_maximo) {
+    opciones_.reproduccion = modo == Decodificacion::precarga;
+}
 Videos::Videos(Videos&&) noexcept = default;
 Videos& Videos::operator=(Videos&&) noexcept = default;
 Videos::~Videos() = default;

@@ -109,6 +109,23 @@ TEST(Video, AJumpPassesOverACutAndWhatItSkippedCanStillBeShown) {
     }
 }
 
+// At a cut, a seek to a key picture after the one decoded last pays as soon as it decodes fewer
+// pictures than decoding on through those passed over would.
+TEST(Video, AJumpSeeksWhereThatDecodesLess) {
+    crear_video("a.mp4", {.segundos = 2, .opciones = "-c:v libx264 -bf 0 -g 30 -sc_threshold 0"});
+    for (int desde = 20; desde < 30; ++desde) {
+        auto lector = bien(LectorVideo::abrir("a.mp4", {.reproduccion = true}));
+        for (int n = 1; n < desde; ++n)
+            ASSERT_EQ(ver(bien(lector.siguiente()).value()).numero(), n);
+        const size_t antes = lector.decodificados();
+        lector.saltar(Salto{desde / 30.0, 30 / 30.0});
+        EXPECT_EQ(ver(bien(lector.siguiente()).value()).numero(), 30);
+        // The picture where the jump begins, the key one, and the one after it, which shows that
+        // the key one is the last on show at the jump's end.
+        EXPECT_EQ(lector.decodificados() - antes, 3) << "from " << desde;
+    }
+}
+
 TEST(Video, TheSamePictureIsSharedAndOutlivesItsReader) {
     std::optional lector = bien(LectorVideo::abrir(crear_video("a.mp4"), {.hardware = true}));
     const Cuadro cuadro = bien(lector->cuadro_en(0.1));
@@ -227,6 +244,42 @@ TEST(Precarga, AChainedDecoderGoesStraightFromOneStretchToTheNext) {
         return cuadro && ver(*cuadro).numero() == 45;
     }));
     EXPECT_EQ(std::pair(cuadro->ancho, cuadro->alto), std::pair(32u, 24u));
+}
+
+/// A stand-in for the steady clock, by which each reading is `paso` after the one before.
+Precarga::Reloj reloj_a_pasos(std::chrono::milliseconds paso) {
+    return [paso, ahora = Precarga::Instante()]() mutable { return ahora += paso; };
+}
+
+// Playback decodes on one thread for as long as that keeps up with the pictures' own pace, and on
+// more from the next key picture on once it does not, with no picture lost or changed on the way.
+// Exports keep as many threads as suit from the start.
+TEST(Precarga, DecodesOnOneThreadUntilThatFallsBehind) {
+    const Ruta ruta = crear_video("a.mp4", {.segundos = 4, .opciones = con_b + " -g 20"});
+    EXPECT_FALSE(bien(LectorVideo::abrir(ruta)).un_hilo());
+    auto exportacion = bien(LectorVideo::abrir(ruta));
+    std::vector<std::vector<uint8_t>> esperados{ver(bien(exportacion.cuadro_en(0))).rgba};
+    while (const auto cuadro = bien(exportacion.siguiente()))
+        esperados.push_back(ver(*cuadro).rgba);
+    ASSERT_EQ(esperados.size(), 120);
+
+    using namespace std::chrono_literals;
+    // Each picture is timed from one reading to the next: 10 ms keeps up with 30 pictures a
+    // second, 40 ms does not.
+    for (const auto& [lectura, queda_en_uno] : {std::pair{10ms, true}, {40ms, false}}) {
+        auto precarga = bien(Precarga::iniciar(
+            bien(LectorVideo::abrir(ruta, {.reproduccion = true})), 8, reloj_a_pasos(lectura)));
+        EXPECT_TRUE(precarga.un_hilo());
+        for (int n = 0; n < 120; ++n) {
+            std::optional<Cuadro> cuadro;
+            ASSERT_TRUE(esperar([&] {
+                cuadro = precarga.cuadro_con_espera(n / 30.0);
+                return cuadro && precarga.al_dia();
+            }));
+            ASSERT_TRUE(ver(*cuadro).rgba == esperados[n]) << "picture " << n;
+        }
+        EXPECT_EQ(precarga.un_hilo(), queda_en_uno) << lectura.count() << " ms a reading";
+    }
 }
 
 TEST(Precarga, AJumpGetsPastAFailure) {

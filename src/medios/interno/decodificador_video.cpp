@@ -69,7 +69,8 @@ AVPixelFormat elegir_formato_hw(AVCodecContext* contexto, const AVPixelFormat* o
 
 ResultadoMedios<std::optional<std::string_view>> abrir_decodificador_video(Flujo& flujo,
                                                                            const Ruta& ruta,
-                                                                           bool hardware) {
+                                                                           bool hardware,
+                                                                           int hilos) {
     AVCodecContext& contexto = flujo.contexto();
     if (hardware && (tiene_alfa_aparte(flujo.pista()) ||
                      formato_tiene(contexto.pix_fmt, AV_PIX_FMT_FLAG_ALPHA))) {
@@ -82,7 +83,7 @@ ResultadoMedios<std::optional<std::string_view>> abrir_decodificador_video(Flujo
     }
     std::optional<std::string_view> aceleracion;
     if (hardware) aceleracion = INTENTAR(conectar_gpu(contexto, *codec));
-    contexto.thread_count = hardware ? 1 : 0;
+    contexto.thread_count = hardware ? 1 : hilos;
     contexto.thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     INTENTAR(flujo.abrir_decodificador(codec));
     return aceleracion;

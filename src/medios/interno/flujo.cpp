@@ -38,6 +38,8 @@ ResultadoMedios<Flujo> Flujo::abrir(const Ruta& ruta, AVMediaType tipo) {
 }
 
 ResultadoMedios<> Flujo::abrir_decodificador(const AVCodec* codec) {
+    codec_ = codec;
+    hilos_ = contexto_->thread_count;
     return comprobar(codec ? avcodec_open2(contexto_.get(), codec, nullptr)
                            : AVERROR_DECODER_NOT_FOUND);
 }
@@ -52,6 +54,7 @@ ResultadoMedios<Marco> Flujo::decodificar(const Filtro& filtro) {
             return marco;
         }
         if (codigo == AVERROR(EAGAIN) && !vaciando_) codigo = alimentar(filtro);
+        if (codigo == AVERROR_EOF && cambiando_) codigo = seguir_tras_cambio();
         if (codigo == AVERROR_EOF || codigo == AVERROR(EAGAIN)) {
             terminado_ = true;
             INTENTAR(comprobar(error_de_lectura_));
@@ -68,6 +71,11 @@ int Flujo::alimentar(const Filtro& filtro) {
     int codigo = 0;
     while ((codigo = leer_paquete()) >= 0) {
         if (filtro && !filtro(*paquete_)) continue;
+        // Another decoder can start only at a picture that needs none before it.
+        if (hilos_pendientes_ && (paquete_->flags & AV_PKT_FLAG_KEY) != 0) {
+            cambiando_ = vaciando_ = true;
+            return avcodec_send_packet(contexto_.get(), nullptr);
+        }
         codigo = avcodec_send_packet(contexto_.get(), paquete_.get());
         return codigo == AVERROR(EAGAIN) ? 0 : codigo;
     }
@@ -125,11 +133,33 @@ ResultadoMedios<> Flujo::rebobinar() {
 int Flujo::ir_a(int64_t marca, int modo) {
     const int codigo = av_seek_frame(entrada_.get(), pista_->index, marca, modo);
     if (codigo >= 0) {
-        avcodec_flush_buffers(contexto_.get());
-        vaciando_ = terminado_ = false;
+        if (!reabrir()) avcodec_flush_buffers(contexto_.get());
+        vaciando_ = terminado_ = cambiando_ = false;
         error_de_lectura_ = 0;
     }
     return codigo;
+}
+
+bool Flujo::reabrir() {
+    if (!hilos_pendientes_) return false;
+    const int hilos = *std::exchange(hilos_pendientes_, std::nullopt);
+    Contexto nuevo = nuevo_contexto(codec_);
+    if (!nuevo || avcodec_parameters_to_context(nuevo.get(), pista_->codecpar) < 0) return false;
+    nuevo->pkt_timebase = pista_->time_base;
+    nuevo->thread_count = hilos;
+    nuevo->thread_type = contexto_->thread_type;
+    nuevo->skip_frame = contexto_->skip_frame;
+    if (avcodec_open2(nuevo.get(), codec_, nullptr) < 0) return false;
+    contexto_ = std::move(nuevo);
+    hilos_ = hilos;
+    return true;
+}
+
+int Flujo::seguir_tras_cambio() {
+    if (!reabrir()) avcodec_flush_buffers(contexto_.get());
+    cambiando_ = vaciando_ = false;
+    const int codigo = avcodec_send_packet(contexto_.get(), paquete_.get());
+    return codigo == AVERROR(EAGAIN) ? 0 : codigo;
 }
 
 }  // namespace tovel::medios

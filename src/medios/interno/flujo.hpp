@@ -17,6 +17,12 @@ public:
     /// The best stream of that kind. Its decoder is set up through `contexto`, then opened.
     static ResultadoMedios<Flujo> abrir(const Ruta& ruta, AVMediaType tipo);
     ResultadoMedios<> abrir_decodificador(const AVCodec* codec);
+    /// From the next seek or key packet on, decodes on `hilos` threads (0: as many as suit). The
+    /// decoder first gives all that it holds, so no frame is lost; one that fails to open keeps
+    /// the old one.
+    void cambiar_hilos(int hilos) { hilos_pendientes_ = hilos; }
+    /// The threads that the decoder in use was asked for (0: as many as suit).
+    int hilos() const { return hilos_; }
 
     /// The next frame, or null at the end. Damaged frames are skipped, and a file that was cut
     /// short simply ends.
@@ -44,6 +50,11 @@ private:
     int leer_paquete();
     bool es_fin_de_archivo(int codigo) const;
     int ir_a(int64_t marca, int modo);
+    /// Opens a decoder on `hilos_pendientes_` threads in place of the current one; the result is
+    /// whether it did.
+    bool reabrir();
+    /// Gives the key packet held back while the old decoder emptied to the new one.
+    int seguir_tras_cambio();
 
     Entrada entrada_;
     AVStream* pista_;
@@ -55,6 +66,10 @@ private:
     int primer_dano_ = 0;
     bool dio_algo_ = false;
     bool vaciando_ = false;
+    bool cambiando_ = false;  // Emptying the decoder before another takes over at `paquete_`.
+    std::optional<int> hilos_pendientes_;
+    const AVCodec* codec_ = nullptr;
+    int hilos_ = 0;
     bool terminado_ = false;
 };
 

@@ -119,6 +119,56 @@ std::vector<ImRect> juntar(std::vector<ImRect> sueltos) {
     return juntos;
 }
 
+/// The pieces of one draw command, added to `dibujo`.
+void describir_orden(Dibujo& dibujo, const ImDrawList& lista, const ImDrawCmd& orden,
+                     std::span<const std::pair<unsigned, uint64_t>> imagenes) {
+    const ImRect recorte(orden.ClipRect);
+    if (orden.UserCallback) {
+        const uint64_t datos_de_llamada =
+            orden.UserCallbackDataSize > 0
+                ? de_bytes(orden.UserCallbackData, static_cast<size_t>(orden.UserCallbackDataSize))
+                : reinterpret_cast<uintptr_t>(orden.UserCallbackData);
+        const bool pinta = orden.UserCallback != ImDrawCallback_ResetRenderState;
+        dibujo.piezas.push_back(
+            {mezclar(mezclar(reinterpret_cast<uintptr_t>(orden.UserCallback), datos_de_llamada),
+                     de_rect(orden.ClipRect)),
+             pinta ? recorte : ImRect()});
+        return;
+    }
+    const ImTextureID textura = orden.GetTexID();
+    uint64_t version = 0;
+    for (const auto& [cual, suya] : imagenes) {
+        if (cual == textura) version = suya;
+    }
+    const uint64_t base = mezclar(mezclar(textura, version), de_rect(orden.ClipRect));
+    const ImDrawVert* vertices = lista.VtxBuffer.Data + orden.VtxOffset;
+    const ImDrawIdx* indice = lista.IdxBuffer.Data + orden.IdxOffset;
+    for (unsigned i = 0; i + 2 < orden.ElemCount; i += 3) {
+        uint64_t clave = base;
+        ImRect caja(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
+        for (unsigned k = 0; k < 3; ++k) {
+            const ImDrawVert& v = vertices[indice[i + k]];
+            clave = mezclar(mezclar(mezclar(clave, bits(v.pos)), bits(v.uv)), v.col);
+            caja.Add(v.pos);
+        }
+        caja.ClipWithFull(recorte);
+        dibujo.piezas.push_back({clave, caja});
+    }
+}
+
+/// The pieces of the commands that the other frame has no command the same as, each command
+/// counted as often as it is there.
+std::vector<const Dibujo::Pieza*> sin_pareja(const Dibujo& dibujo, const Dibujo& otro) {
+    Recuento suyas(otro.ordenes.size());
+    for (const Dibujo::Orden& orden : otro.ordenes) suyas.anadir(orden.clave);
+    std::vector<const Dibujo::Pieza*> piezas;
+    for (const Dibujo::Orden& orden : dibujo.ordenes) {
+        if (suyas.quitar(orden.clave)) continue;
+        for (uint32_t i = orden.desde; i < orden.hasta; ++i) piezas.push_back(&dibujo.piezas[i]);
+    }
+    return piezas;
+}
+
 }  // namespace
 
 Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, uint64_t>> imagenes,
@@ -127,45 +177,24 @@ Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, ui
                   .escala = datos.FramebufferScale,
                   .fondo = fondo,
                   .vacio = false};
+    // A piece for each triangle, or for each callback.
+    size_t piezas = 0, ordenes = 0;
+    for (const ImDrawList* lista : datos.CmdLists) {
+        ordenes += static_cast<size_t>(lista->CmdBuffer.Size);
+        piezas += static_cast<size_t>(lista->IdxBuffer.Size) / 3;
+    }
+    dibujo.piezas.reserve(piezas + ordenes);
+    dibujo.ordenes.reserve(ordenes);
     for (const ImDrawList* lista : datos.CmdLists) {
         dibujo.ventanas.push_back(
             lista->_OwnerName ? de_bytes(lista->_OwnerName, std::strlen(lista->_OwnerName)) : 0);
-        const ImDrawVert* vertices = lista->VtxBuffer.Data;
-        const ImDrawIdx* indices = lista->IdxBuffer.Data;
         for (const ImDrawCmd& orden : lista->CmdBuffer) {
-            const ImRect recorte(orden.ClipRect);
-            if (orden.UserCallback) {
-                const uint64_t datos_de_llamada =
-                    orden.UserCallbackDataSize > 0
-                        ? de_bytes(orden.UserCallbackData,
-                                   static_cast<size_t>(orden.UserCallbackDataSize))
-                        : reinterpret_cast<uintptr_t>(orden.UserCallbackData);
-                const bool pinta = orden.UserCallback != ImDrawCallback_ResetRenderState;
-                dibujo.piezas.push_back(
-                    {mezclar(
-                         mezclar(reinterpret_cast<uintptr_t>(orden.UserCallback), datos_de_llamada),
-                         de_rect(orden.ClipRect)),
-                     pinta ? recorte : ImRect()});
-                continue;
-            }
-            const ImTextureID textura = orden.GetTexID();
-            uint64_t version = 0;
-            for (const auto& [cual, suya] : imagenes) {
-                if (cual == textura) version = suya;
-            }
-            const uint64_t base = mezclar(mezclar(textura, version), de_rect(orden.ClipRect));
-            const ImDrawIdx* indice = indices + orden.IdxOffset;
-            for (unsigned i = 0; i + 2 < orden.ElemCount; i += 3) {
-                uint64_t clave = base;
-                ImRect caja(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
-                for (unsigned k = 0; k < 3; ++k) {
-                    const ImDrawVert& v = vertices[orden.VtxOffset + indice[i + k]];
-                    clave = mezclar(mezclar(mezclar(clave, bits(v.pos)), bits(v.uv)), v.col);
-                    caja.Add(v.pos);
-                }
-                caja.ClipWithFull(recorte);
-                dibujo.piezas.push_back({clave, caja});
-            }
+            const auto desde = static_cast<uint32_t>(dibujo.piezas.size());
+            describir_orden(dibujo, *lista, orden, imagenes);
+            const auto hasta = static_cast<uint32_t>(dibujo.piezas.size());
+            uint64_t clave = hasta - desde;
+            for (uint32_t i = desde; i < hasta; ++i) clave = mezclar(clave, dibujo.piezas[i].clave);
+            dibujo.ordenes.push_back({clave, desde, hasta});
         }
     }
     return dibujo;
@@ -179,8 +208,12 @@ std::vector<ImRect> cambios(const Dibujo& viejo, const Dibujo& nuevo) {
         return {todo};
     }
 
-    Recuento recuento(viejo.piezas.size());
-    for (const Dibujo::Pieza& pieza : viejo.piezas) recuento.anadir(pieza.clave);
+    // Playing, most commands draw just what they drew before: only the pieces of the others are
+    // weighed one by one, which leaves the same difference between the two.
+    const std::vector<const Dibujo::Pieza*> viejas = sin_pareja(viejo, nuevo);
+    const std::vector<const Dibujo::Pieza*> nuevas = sin_pareja(nuevo, viejo);
+    Recuento recuento(viejas.size());
+    for (const Dibujo::Pieza* pieza : viejas) recuento.anadir(pieza->clave);
     std::vector<ImRect> sueltos;
     const auto anotar = [&](ImRect caja) {
         caja.ClipWithFull(todo);
@@ -190,13 +223,13 @@ std::vector<ImRect> cambios(const Dibujo& viejo, const Dibujo& nuevo) {
         caja.Max = ImMin(ImFloor(caja.Max) + ImVec2(2, 2), todo.Max);
         sueltos.push_back(caja);
     };
-    for (const Dibujo::Pieza& pieza : nuevo.piezas) {
-        if (!recuento.quitar(pieza.clave)) anotar(pieza.caja);
+    for (const Dibujo::Pieza* pieza : nuevas) {
+        if (!recuento.quitar(pieza->clave)) anotar(pieza->caja);
     }
-    Recuento sobrantes(nuevo.piezas.size());
-    for (const Dibujo::Pieza& pieza : nuevo.piezas) sobrantes.anadir(pieza.clave);
-    for (const Dibujo::Pieza& pieza : viejo.piezas) {
-        if (!sobrantes.quitar(pieza.clave)) anotar(pieza.caja);
+    Recuento sobrantes(nuevas.size());
+    for (const Dibujo::Pieza* pieza : nuevas) sobrantes.anadir(pieza->clave);
+    for (const Dibujo::Pieza* pieza : viejas) {
+        if (!sobrantes.quitar(pieza->clave)) anotar(pieza->caja);
     }
     return juntar(std::move(sueltos));
 }

@@ -20,10 +20,17 @@ struct Dibujo {
         ImRect caja;
     };
 
+    /// A draw command's pieces, `piezas[desde, hasta)`, and a key of them all in their order.
+    struct Orden {
+        uint64_t clave = 0;
+        uint32_t desde = 0, hasta = 0;
+    };
+
     ImVec2 tamano, escala;
     ImVec4 fondo;
     std::vector<uint64_t> ventanas;  ///< The toolkit's windows, in drawing order.
     std::vector<Pieza> piezas;
+    std::vector<Orden> ordenes;
     bool vacio = true;  ///< Nothing was read into it.
 };
 

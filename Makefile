@@ -36,7 +36,7 @@ demo: all ## Make, edit and render a short spoken video
 test: test-build ## Every test
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"procesadores": [%s]}]}\n' \
 		"$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(($$(nproc) - 1)))" > build/procesadores.json
-	ctest --test-dir build -j $(TEST_JOBS) --resource-spec-file build/procesadores.json \
+	ctest --test-dir build -j $(TEST_JOBS) --resource-spec-file $(CURDIR)/build/procesadores.json \
 		--output-on-failure --no-tests=error
 
 test-build: configure

@@ -176,6 +176,11 @@ unsigned hilos_por_defecto() {
     return std::min(plataforma::procesadores_disponibles(), 4U);
 }
 
+RepartoDelRepaso reparto_del_repaso(unsigned hilos) {
+    const unsigned a_la_vez = std::clamp(hilos, 1u, 2u);
+    return {a_la_vez, std::max(hilos / a_la_vez, 1u)};
+}
+
 Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> muestras,
                                      const OpcionesTranscripcion& opciones,
                                      const ProgresoEtapa& progreso, std::stop_token parar) {
@@ -189,18 +194,17 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
                               const ProgresoEtapa& parte) {
         return oir(programa, modelo, tramo, hilos, idioma, parte, {}, parar);
     };
-    // Two runs of hearing again share the processors out: one run's passes use them less well
-    // than two at once do, and what it writes is the same with fewer threads. No more than two,
-    // since each is a worker with a copy of the model of its own.
-    const unsigned a_la_vez = std::clamp(hilos / 2, 1u, 2u);
-    const Oir oir_junto = [&, suyos = hilos / a_la_vez](std::span<const float> tramo,
-                                                        const std::string& idioma,
-                                                        const ProgresoEtapa& parte) {
-        return oir(programa, modelo, tramo, suyos, idioma, parte, {}, parar);
+    // The runs of a round of hearing again share the processors out. A run writes the same words
+    // with fewer threads; where it aligns them may move by a few hundredths.
+    const RepartoDelRepaso reparto = reparto_del_repaso(hilos);
+    const Oir oir_junto = [&](std::span<const float> tramo, const std::string& idioma,
+                              const ProgresoEtapa& parte) {
+        return oir(programa, modelo, tramo, reparto.hilos, idioma, parte, {}, parar);
     };
     const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
-    auto transcripcion = INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"),
-                                           oir_tramo, progreso, {oir_junto, a_la_vez}, primera));
+    auto transcripcion =
+        INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"), oir_tramo, progreso,
+                          {oir_junto, reparto.a_la_vez}, primera));
     ajustar_a_la_voz(transcripcion, voz, como_paso(progreso, Etapa::Colocacion));
     return transcripcion;
 }

@@ -82,6 +82,20 @@ struct Repaso {
     unsigned a_la_vez = 1;
 };
 
+/// How a round of hearing again shares the recogniser's `hilos` threads out: how many of its runs
+/// go on at once, and the threads of each.
+struct RepartoDelRepaso {
+    unsigned a_la_vez = 1;
+    unsigned hilos = 1;
+};
+
+/// Two runs at once as soon as there are two threads, each with as many as both may have: the
+/// decoder, which takes most of a short run, goes slower on threads that wait for one another at
+/// every token than on one, so two runs of a thread each end sooner than the same two one after
+/// another on two or three threads, and cost the processors less. No more than two, since each
+/// is a worker with a copy of the model of its own.
+RepartoDelRepaso reparto_del_repaso(unsigned hilos);
+
 /// The whole take heard as a transcription hears it, before its words are put on the voice
 /// (`voz`, the take's pauses): once, then again each stretch whose words were placed nowhere, and
 /// each stretch of voice left unheard, as long as each try starts further on. The stretches of one

@@ -843,6 +843,19 @@ TEST(Transcribir, TheRecogniserTakesAThreadForEachProcessorItMayRunOnUpToFour) {
     }
 }
 
+/// The runs of a round of hearing again go on two at once as soon as the recogniser has two
+/// threads, each with its share of them: on two or three, two runs of a thread each, rather than
+/// one after another on all of them, whose decoding waits on every thread at each word.
+TEST(Transcribir, TheRunsOfHearingAgainGoTwoAtOnceAsSoonAsThereAreTwoThreads) {
+    const std::pair<unsigned, RepartoDelRepaso> casos[] = {
+        {1, {1, 1}}, {2, {2, 1}}, {3, {2, 1}}, {4, {2, 2}}, {8, {2, 4}}};
+    for (const auto& [hilos, reparto] : casos) {
+        const RepartoDelRepaso elegido = reparto_del_repaso(hilos);
+        EXPECT_EQ(elegido.a_la_vez, reparto.a_la_vez) << "on " << hilos << " threads";
+        EXPECT_EQ(elegido.hilos, reparto.hilos) << "on " << hilos << " threads";
+    }
+}
+
 /// With the model at hand and nothing to hear again, the stages that do not run leave their share
 /// to those that do: the first hearing takes the bar nearly to the whole, and what follows it
 /// fills the rest, rather than the panel coming while the bar shows a quarter still to go.

@@ -63,13 +63,18 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
 
 /// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the
 /// audio shows it: the words' times are rough, and the quietest moment near them may still be
-/// within a word. An edge that lies in voice leaves that voice out of the cut. What is left must
-/// still hold most of the voice of the words cut, or nothing is proposed: a miss is better than a
-/// kept word cut.
+/// within a word. An edge that lies in voice leaves that voice out of the cut, unless the words cut
+/// start with that voice: it starts before them by less than a syllable, as far as the
+/// recogniser's times may lag the voice, and after the middle of the word before them. The start
+/// then goes back to the quiet before it; a cut that left that voice out would keep its whole
+/// first word. The end of the words cut is not so stretched: the telling kept may follow at once.
+/// What is left must still hold most of the voice of the words cut, or nothing is proposed: a miss
+/// is better than a kept word cut.
 bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const Silencios& toma) {
     constexpr double hueco = 0.04;        // a break, as between words
     constexpr double relieve_db = 25;     // as an echo dies away between words
     constexpr double queda_minimo = 0.5;  // of the voice of the words
+    constexpr double silaba = 0.25;       // s: how far the words' times may be from their voice
     Propuesta& propuesta = corte.propuesta;
     const double desde = inicio_palabras, hasta = std::max(corte.fin_palabras, desde);
     const auto voz = silencios::tramos_de_voz(toma, std::min(desde, propuesta.t0) - 1,
@@ -82,7 +87,11 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
     };
     const double de_las_palabras = voz_entre(desde, hasta);
     for (const proyecto::Tramo& tramo : voz) {
-        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0) propuesta.t0 = tramo.hasta;
+        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0) {
+            const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
+                              tramo.desde >= corte.desde_minimo;
+            propuesta.t0 = suya ? tramo.desde : tramo.hasta;
+        }
         if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
     }
     if (!(propuesta.t1 - propuesta.t0 > corte_minimo)) return false;

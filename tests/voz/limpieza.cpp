@@ -527,6 +527,50 @@ TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceN
     }
 }
 
+TEST(Limpieza, AFalseStartIsCutFromWhereItsOwnVoiceStartsOverAHiss) {
+    // «Warm. Dig a hole, dig a hole twice.» over a hiss that no pause is told from, so that the
+    // quietest moment near the start of «Dig» lies within its voice. That voice starts with the
+    // words or a little before them, or runs on from «Warm.» with no break: the cut then starts
+    // at that voice, or is not proposed at all rather than take «Warm.».
+    const struct {
+        const char* nombre;
+        double antes;  // s of the pause before «Dig» that its voice takes; all of it runs on
+        double desde;  // where the cut starts, or none where it is not proposed
+    } casos[] = {
+        {"its voice starts with its words", 0, 1.7},
+        {"its voice starts a little before its words", 0.1, 1.6},
+        {"its voice runs on from the word kept before it", 0.4, -1},
+    };
+    for (const auto& [nombre, antes, desde] : casos) {
+        auto toma = tonos({{0.5, callada, callada},
+                           {0.8, 0, 0},
+                           {0.4 - antes, callada, callada},
+                           {0.7 + antes, 0, 0},
+                           {0.5, callada, callada},
+                           {1.5, 0, 0},
+                           {0.6, callada, callada}});
+        for (size_t k = 0; k < toma.size(); ++k) toma[k] += k % 2 == 0 ? 0.02f : -0.02f;
+        const Transcripcion transcripcion{.palabras = {{0.5, 1.3, "Warm."},
+                                                       {1.7, 1.9, "Dig"},
+                                                       {1.9, 2, "a"},
+                                                       {2, 2.4, "hole,"},
+                                                       {2.9, 3.1, "dig"},
+                                                       {3.1, 3.2, "a"},
+                                                       {3.2, 3.6, "hole"},
+                                                       {3.6, 4.4, "twice."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        ASSERT_TRUE(silencios.ruido_cercano) << nombre;
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), desde < 0 ? 0 : 1) << nombre;
+        if (desde < 0) continue;
+        const auto& corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        EXPECT_NEAR(corte.t0, desde, 0.02) << nombre;
+        EXPECT_GE(corte.t1, 2.4) << nombre;
+        EXPECT_LE(corte.t1, 2.9) << nombre;
+    }
+}
+
 TEST(Limpieza, AShortSoundAloneBetweenTwoTakesGoesWithTheFirst) {
     // «Una vez por semana basta. Eh, una vez por semana basta.», heard «…para el semana…», with
     // the «Eh» written as a word that is no filler: with it, the take and the word are more words

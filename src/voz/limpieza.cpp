@@ -87,11 +87,14 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
     };
     const double de_las_palabras = voz_entre(desde, hasta);
     for (const proyecto::Tramo& tramo : voz) {
-        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0) {
-            const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
-                              tramo.desde >= corte.desde_minimo;
+        const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
+                          tramo.desde >= corte.desde_minimo;
+        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0)
             propuesta.t0 = suya ? tramo.desde : tramo.hasta;
-        }
+        // A start in a break within the first word cut, after the voice that the word starts
+        // with, goes back to the quiet before that voice as well.
+        else if (suya && tramo.desde <= desde && tramo.hasta <= propuesta.t0)
+            propuesta.t0 = tramo.desde;
         if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
     }
     if (!(propuesta.t1 - propuesta.t0 > corte_minimo)) return false;

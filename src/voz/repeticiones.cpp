@@ -140,7 +140,7 @@ private:
                     continue;
                 const size_t s = c + n + suelta;
                 if (!sigue_de_cerca(s) || coinciden(c, s, n) < n || responde(c, s, n) ||
-                    de_dos_frases(c, n))
+                    de_dos_frases(c, n) || parten_despues(c, s, n))
                     continue;
                 const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                          : "dicho dos veces seguidas: se queda la última toma";
@@ -149,6 +149,22 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// Whether the words said twice from `c` and from `s` lay on each other as well from the word
+    /// after each, and the speaker broke off only after the later first telling: who says again
+    /// the last words of a phrase leaves them where the first telling ends. «…which you fret at
+    /// the fourth fret, at the fourth fret instead» gives up «at the fourth fret,», not the
+    /// «fret» of the phrase before it.
+    bool parten_despues(size_t c, size_t s, size_t n) const {
+        return s == c + n && !deja(s - 1) && coinciden(c + 1, s + 1, n) == n && deja(s);
+    }
+
+    /// Whether the speaker left off after the word at `c`: a mark or a pause after it, or a sound
+    /// that says nothing.
+    bool deja(size_t c) const {
+        return palabras_.seguida_de_pausa(indices_[c]) || palabras_.cierra_frase(indices_[c]) ||
+               (c + 1 < indices_.size() && indices_[c + 1] > indices_[c] + 1);
     }
 
     std::optional<Descarte> arranque_fallido(size_t c) const {
@@ -291,14 +307,29 @@ private:
 
     /// Whether the take from `c` to `s` and the one from `s` to `fin` are items of a list, which
     /// changes a word of the same frame from one to the next: «the first part, the second part
-    /// and the third». One comes before them, or after them another, or a word that joins.
+    /// and the third». One comes before them, or after them another, or a word that joins them to
+    /// a last one.
     bool de_una_lista(size_t c, size_t s, size_t fin) const {
         static constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
                                                                  "o",   "u",  "ni",  "&", "plus"};
         if (c > 0 && forma(c - 1) == forma(s - 1)) return true;
         // Within the phrase: «for three minutes. And then» ends the list there.
-        return fin < indices_.size() && !palabras_.cierra_frase(indices_[fin - 1]) &&
-               (forma(fin) == forma(c) || base::contiene(juntan, forma(fin)));
+        if (fin >= indices_.size() || palabras_.cierra_frase(indices_[fin - 1])) return false;
+        if (forma(fin) == forma(c)) return true;
+        // Where a word that joins comes next, a take that changes a word of the other is an item
+        // still, «the first part, the second part, and…»; one that only adds a word to it or
+        // leaves one out says it better, and is a retake unless what the word that joins brings
+        // is a last item: it starts as they do, or says no more words than they do before the
+        // speaker leaves off, «and the third». Not a phrase of its own: «near a window, near a
+        // bright window, and check it every day».
+        if (!base::contiene(juntan, forma(fin))) return false;
+        if (fin - s == s - c) return true;
+        const size_t largo = std::max(s - c, fin - s);
+        size_t dichas = 0;
+        for (size_t k = fin + 1; k < indices_.size(); ++k) {
+            if (++dichas > largo || deja(k)) break;
+        }
+        return fin + 1 >= indices_.size() || forma(fin + 1) == forma(c) || dichas <= largo;
     }
 
     /// Whether the `n` words from `c` on become the `m` from `s` on by changing, adding or

@@ -206,6 +206,11 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"gracias. hasta mañana. gracias. hasta mañana. adiós",
          "[gracias. hasta mañana.] «gracias. hasta mañana.» dicho dos veces seguidas: se queda la "
          "última toma"},
+        // Words said again that lay on each other as well from the next word part where the
+        // speaker left off: the last words of a phrase said again, not a word before them.
+        {"except the G string, which you fret at the fourth fret, at the fourth fret instead",
+         "[at the fourth fret,] «at the fourth fret,» dicho dos veces seguidas: se queda la "
+         "última toma"},
         // What a retake keeps stays, though it is heard again in the words after it.
         {"que hablar de espacio, que hablar de espacio, hablar de una prueba",
          "[que hablar de espacio,] «que hablar de espacio,» dicho dos veces seguidas: se queda la "
@@ -472,6 +477,16 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         {"for two minutes for three minutes", ""},
         {"for two minutes? for three minutes", ""},
         {"read the first part, the second part and the third", ""},
+        // A word that joins after them brings a last item only where what follows is one.
+        {"write it in pencil, in blue pencil, and sign it at the bottom",
+         "[in pencil,] Dicho otra vez con un cambio: «in pencil,» y luego «in blue pencil,»"},
+        {"se deja dos minutos, dos largos minutos, y luego se saca del horno",
+         "[dos minutos,] Dicho otra vez con un cambio: «dos minutos,» y luego «dos largos "
+         "minutos,»"},
+        {"read the first part, the second part and the third part is hard", ""},
+        {"read the first part, the second part and then the third", ""},
+        {"read the first part, the second part and", ""},
+        {"read the first part, the second part, and stop there for today", ""},
         {"read the first part, the second part, the third part", ""},
         {"two by two, four by four", ""},
     };
@@ -568,6 +583,51 @@ TEST(Limpieza, AFalseStartIsCutFromWhereItsOwnVoiceStartsOverAHiss) {
         EXPECT_NEAR(corte.t0, desde, 0.02) << nombre;
         EXPECT_GE(corte.t1, 2.4) << nombre;
         EXPECT_LE(corte.t1, 2.9) << nombre;
+    }
+}
+
+TEST(Limpieza, ACutStartedInABreakWithinItsFirstWordGoesBackToTheQuietBeforeIt) {
+    // «…thinly across the top. Across the top, then», the recogniser's «across» put 0.3 s after
+    // its voice starts, so that the break within it, before «-cross», lies nearest its start.
+    // That voice is the word's own where a break parts it from «thinly»; where it runs on from
+    // «thinly», it is left out of the cut.
+    const struct {
+        const char* nombre;
+        double rotura;        // s of quiet between «thinly» and «across»
+        double dentro;        // s of quiet after the first sound of «across»
+        double desde, hasta;  // where the cut may start
+    } casos[] = {
+        {"parted from the word before", 0.1, 0.06, 1.28, 1.46},
+        {"running on from the word before", 0, 0, 1.74, 1.84},
+    };
+    for (const auto& [nombre, rotura, dentro, desde, hasta] : casos) {
+        const auto toma = tonos({{0.5, callada, callada},
+                                 {0.8 - rotura, 0, 0},
+                                 {rotura, callada, callada},
+                                 {0.14 - dentro, 0, 0},
+                                 {dentro, callada, callada},
+                                 {0.31, 0, 0},
+                                 {0.07, callada, callada},
+                                 {0.38, 0, 0},
+                                 {0.45, callada, callada},
+                                 {0.95, 0, 0},
+                                 {0.5, callada, callada}});
+        const Transcripcion transcripcion{.palabras = {{0.5, 1.2, "thinly"},
+                                                       {1.62, 1.9, "across"},
+                                                       {1.9, 2.05, "the"},
+                                                       {2.05, 2.2, "top."},
+                                                       {2.65, 2.95, "Across"},
+                                                       {2.95, 3.1, "the"},
+                                                       {3.1, 3.3, "top,"},
+                                                       {3.3, 3.6, "then"}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << nombre;
+        const auto& corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        EXPECT_GE(corte.t0, desde) << nombre;
+        EXPECT_LE(corte.t0, hasta) << nombre;
+        EXPECT_LE(corte.t1, 2.65) << nombre;
     }
 }
 

@@ -91,9 +91,12 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
                           tramo.desde >= corte.desde_minimo;
         if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0)
             propuesta.t0 = suya ? tramo.desde : tramo.hasta;
-        // A start in a break within the first word cut, after the voice that the word starts
-        // with, goes back to the quiet before that voice as well.
-        else if (suya && tramo.desde <= desde && tramo.hasta <= propuesta.t0)
+        // A start in a break within the first word of a telling given up, after the voice that
+        // the word starts with, goes back to the quiet before that voice as well: the words of a
+        // telling are said whole. Not so a filler's, which the recogniser may write over the
+        // start of other words: «O sea» of «O sea que…».
+        else if (suya && corte.propuesta.tipo == TipoPropuesta::Repeticion &&
+                 tramo.desde <= desde && tramo.hasta <= propuesta.t0)
             propuesta.t0 = tramo.desde;
         if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
     }
@@ -215,17 +218,28 @@ bool partida_de_lo_que_queda(const limpieza::CorteDePalabras& corte, const Silen
 
 /// Words said again that the recogniser packed into less time than they take are put at the start
 /// of the voice that holds them, or they are not where they were said: that voice starts there,
-/// after a pause, or a cut up to them would take the start of the telling kept. Where the noise
-/// lies too near the voice, no pause can be heard to tell.
-bool apretada_tras_una_pausa(const limpieza::CorteDePalabras& corte, const Silencios& toma,
+/// after a pause, or a cut up to them would take the start of the telling kept. Where that voice
+/// starts after a pause earlier than the words, but after the first telling starts, the telling
+/// kept starts with it, as the audio shows, and the recogniser put the first telling's last words
+/// on it: the cut ends in that pause. Where the noise lies too near the voice, no pause can be
+/// heard to tell.
+bool apretada_tras_una_pausa(limpieza::CorteDePalabras& corte, const Silencios& toma,
                              double pausa) {
     constexpr double silaba = 0.25;  // s: how far before its words the voice may start
     if (!corte.tomas || !corte.tomas->apretada) return true;
     if (toma.ruido_cercano) return false;
-    const double queda = corte.tomas->segunda.desde;
+    auto& [primera, segunda, enteras, apretada, suelta] = *corte.tomas;
+    const double queda = segunda.desde;
     const auto voz = silencios::tramos_de_voz(toma, queda, queda + silaba, pausa);
-    return !voz.empty() && voz.front().desde >= queda - silaba &&
-           voz.front().desde < queda + silaba;
+    if (voz.empty() || voz.front().desde >= queda + silaba) return false;
+    const double empieza = voz.front().desde;
+    if (empieza >= queda - silaba) return true;
+    if (!(empieza > primera.desde) || suelta) return false;
+    primera.hasta = std::min(primera.hasta, empieza);
+    segunda.desde = empieza;
+    corte.propuesta.t1 = std::min(corte.propuesta.t1, empieza);
+    corte.hasta_maximo = std::min(corte.hasta_maximo, empieza);
+    return true;
 }
 
 /// A short sound alone between two tellings of some words goes with the first where the speaker
@@ -385,10 +399,10 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
         if (opciones.proponer_repeticiones) {
             informar(progreso, 350, todo);
             parte = {650, 980};
-            anadir(repeticiones(palabras), [&](const limpieza::CorteDePalabras& corte) {
+            anadir(repeticiones(palabras), [&](limpieza::CorteDePalabras& corte) {
                 return (!silencios ||
-                        (partida_de_lo_que_queda(corte, *silencios, opciones.margen) &&
-                         apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
+                        (apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
+                         partida_de_lo_que_queda(corte, *silencios, opciones.margen) &&
                          suelta_del_que_repite(corte, *silencios, timbre))) &&
                        (!timbre || suena_como_repeticion(corte, *timbre, silencios));
             });

@@ -935,10 +935,11 @@ constexpr Vocal a{800, 1300}, e{450, 1900}, i{300, 2300}, o{500, 900}, u{320, 75
 /// without it, where `segunda` is said where «la casa» is heard again, at the pitch `tono` and
 /// with resonances `garganta` times those of the first voice, and the words are given
 /// `largo_de_la_segunda`, put `tarde` seconds after the voice that says them starts (the first
-/// «casa,» given the rest).
+/// «casa,» given the rest). Where the timbre finds one, `fin` is given where its cut ends.
 std::pair<long, long> repeticiones_en_la_casa(std::span<const Vocal> segunda,
                                               double largo_de_la_segunda, double tono = 120,
-                                              double garganta = 1, double tarde = 0) {
+                                              double garganta = 1, double tarde = 0,
+                                              double* fin = nullptr) {
     using namespace vocales;
     std::vector<float> toma;
     const auto decir = [&](std::span<const Vocal> dichas, double cada, double a_tono = 120,
@@ -975,8 +976,10 @@ std::pair<long, long> repeticiones_en_la_casa(std::span<const Vocal> segunda,
     const auto contar = [](const std::vector<Propuesta>& propuestas) {
         return std::ranges::count(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
     };
-    return {contar(limpieza::analizar(&silencios, &transcripcion, {}, &timbre)),
-            contar(limpieza::analizar(&silencios, &transcripcion, {}))};
+    const auto con_timbre = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    const auto corte = std::ranges::find(con_timbre, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    if (fin && corte != con_timbre.end()) *fin = corte->t1;
+    return {contar(con_timbre), contar(limpieza::analizar(&silencios, &transcripcion, {}))};
 }
 
 TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
@@ -1005,15 +1008,21 @@ TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
     }
 }
 
-TEST(Limpieza, WordsSaidAgainPackedWithinTheVoiceOfTheTellingKeptAreNotWhereTheyWereSaid) {
+TEST(Limpieza, WordsSaidAgainPackedWithinTheVoiceOfTheTellingKeptAreCutUpToWhereThatVoiceStarts) {
     // The first «casa,» runs on over the voice of the second telling, and the words said again are
     // packed into 0.1 s after it, where that voice has run for 0.3 s: a cut up to them would take
-    // the start of the telling kept.
+    // the start of the telling kept. That telling starts with its voice, after the pause that
+    // follows the first, and the cut ends in that pause. Where that voice sounds unlike the first
+    // telling, the words heard again were said once, and nothing is proposed.
     using namespace vocales;
+    double fin = 0;
     const auto [con_timbre, sin_timbre] =
-        repeticiones_en_la_casa(std::array{a, e, o}, 0.1, 120, 1, 0.3);
-    EXPECT_EQ(con_timbre, 0);
-    EXPECT_EQ(sin_timbre, 0);
+        repeticiones_en_la_casa(std::array{a, e, o}, 0.1, 120, 1, 0.3, &fin);
+    EXPECT_EQ(con_timbre, 1);
+    EXPECT_EQ(sin_timbre, 1);
+    EXPECT_GE(fin, 1.44);
+    EXPECT_LE(fin, 1.745);
+    EXPECT_EQ(repeticiones_en_la_casa(std::array{i, u, i}, 0.1, 120, 1, 0.3).first, 0);
 }
 
 TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {

@@ -335,11 +335,17 @@ private:
     /// Whether the `n` words from `c` on become the `m` from `s` on by changing, adding or
     /// leaving out one word between the first and the last.
     bool un_cambio(size_t c, size_t n, size_t s, size_t m) const {
+        // An article takes the form that the next word asks for: a word added after it may
+        // change «an» for «a», «at an angle, at a steep angle», and it is the same word still.
+        static constexpr std::array<std::string_view, 2> articulo{"a", "an"};
+        const auto misma = [&](size_t una, size_t otra) {
+            return forma(una) == forma(otra) ||
+                   (base::contiene(articulo, forma(una)) && base::contiene(articulo, forma(otra)));
+        };
         size_t delante = 0;
-        while (delante < std::min(n, m) && forma(c + delante) == forma(s + delante)) ++delante;
+        while (delante < std::min(n, m) && misma(c + delante, s + delante)) ++delante;
         size_t detras = 0;
-        while (detras < std::min(n, m) - delante &&
-               forma(c + n - 1 - detras) == forma(s + m - 1 - detras))
+        while (detras < std::min(n, m) - delante && misma(c + n - 1 - detras, s + m - 1 - detras))
             ++detras;
         // Exactly one word differs, none at either end.
         const size_t distintas_primera = n - delante - detras,

@@ -483,6 +483,9 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         {"se deja dos minutos, dos largos minutos, y luego se saca del horno",
          "[dos minutos,] Dicho otra vez con un cambio: «dos minutos,» y luego «dos largos "
          "minutos,»"},
+        {"peg each corner down at an angle, at a steep angle, and pull the guy ropes tight",
+         "[at an angle,] Dicho otra vez con un cambio: «at an angle,» y luego «at a steep "
+         "angle,»"},
         {"read the first part, the second part and the third part is hard", ""},
         {"read the first part, the second part and then the third", ""},
         {"read the first part, the second part and", ""},

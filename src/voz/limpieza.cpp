@@ -228,15 +228,15 @@ bool apretada_tras_una_pausa(limpieza::CorteDePalabras& corte, const Silencios& 
     constexpr double silaba = 0.25;  // s: how far before its words the voice may start
     if (!corte.tomas || !corte.tomas->apretada) return true;
     if (toma.ruido_cercano) return false;
-    auto& [primera, segunda, enteras, apretada, suelta] = *corte.tomas;
-    const double queda = segunda.desde;
+    auto& tomas = *corte.tomas;
+    const double queda = tomas.segunda.desde;
     const auto voz = silencios::tramos_de_voz(toma, queda, queda + silaba, pausa);
     if (voz.empty() || voz.front().desde >= queda + silaba) return false;
     const double empieza = voz.front().desde;
     if (empieza >= queda - silaba) return true;
-    if (!(empieza > primera.desde) || suelta) return false;
-    primera.hasta = std::min(primera.hasta, empieza);
-    segunda.desde = empieza;
+    if (!(empieza > tomas.primera.desde) || tomas.suelta) return false;
+    tomas.primera.hasta = std::min(tomas.primera.hasta, empieza);
+    tomas.segunda.desde = empieza;
     corte.propuesta.t1 = std::min(corte.propuesta.t1, empieza);
     corte.hasta_maximo = std::min(corte.hasta_maximo, empieza);
     return true;

@@ -172,11 +172,11 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     if (voz->duracion() > limpieza::largo_maximo_de_muletilla(formas, por_silaba) ||
         limpieza::nucleos(toma, voz->desde, voz->hasta) > limpieza::silabas(formas) + 1)
         return false;
-    // A word that is a filler only in some places is said there on its own: its voice is parted
-    // from the next, and where it stands loose from the one before too, by a quiet longer than
-    // the breaks this speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on
-    // after the closure of its «ch»; «este» meaning "this" runs on from the word before it.
-    if (corte.lugar != Lugar::Inicio && corte.lugar != Lugar::Suelta) return true;
+    // A filler is said on its own: its voice is parted from the next, and where it is a filler
+    // only when it stands loose, from the one before too, by a quiet longer than the breaks this
+    // speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on after the closure of
+    // its «ch»; «este» meaning "this" runs on from the word before it; «O sea que» heard as
+    // «O sea,» runs on into «que», and «Este» heard as «Eh, te» into the hiss of its «s».
     // Quiet as the filler's own voice is told from it: the soft tail of its last sound, an «s»
     // far under its vowel, is no voice of the next word.
     const auto callado = [&](double desde, double hasta) {
@@ -190,10 +190,12 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
             });
     };
     constexpr double borde = 0.005;  // the first window beside the voice
-    if (!callado(voz->hasta + borde, voz->hasta + cierre) ||
-        (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde)))
+    if (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde))
         return false;
-    return calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
+    // Nothing follows the filler that a take ends with.
+    if (voz->hasta + cierre >= toma.duracion) return true;
+    return callado(voz->hasta + borde, voz->hasta + cierre) &&
+           calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
 }
 
 /// Where the voice runs on unbroken from the words cut into those kept, only the words' times

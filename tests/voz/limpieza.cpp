@@ -690,6 +690,9 @@ TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
         {"«Buenas noches» heard as «Bueno,»", "Bueno,", false, 0.06, false},
         {"«este» after a pause", "este", true, 0.4, true},
         {"«prefiero este.»", "este", true, 0.05, false},
+        // A filler in any place: «O sea que» heard as «O sea,» runs on into «que».
+        {"«o sea,» before a pause", "o sea,", false, 0.2, true},
+        {"«O sea que» heard as «O sea,»", "o sea,", false, 0.06, false},
     };
     for (const auto& [nombre, escrito, suelta, quiet, propuesta] : casos) {
         std::vector<std::tuple<double, double, double>> piezas = {
@@ -706,7 +709,13 @@ TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
             transcripcion.palabras.push_back({filler, filler + 0.3, escrito});
         } else {
             piezas.insert(piezas.end(), {{0.3, 0, 0}, {quiet, callada, callada}, {0.4, 0, 0}});
-            transcripcion.palabras.push_back({filler, filler + 0.3, escrito});
+            // The filler's words share its voice.
+            const auto suyas = base::palabras(escrito);
+            const double cada = 0.3 / static_cast<double>(suyas.size());
+            for (size_t i = 0; i < suyas.size(); ++i) {
+                const double desde = filler + static_cast<double>(i) * cada;
+                transcripcion.palabras.push_back({desde, desde + cada, std::string(suyas[i])});
+            }
             transcripcion.palabras.push_back({palabra, palabra + 0.4, "noches."});
         }
         piezas.insert(piezas.end(),
@@ -778,6 +787,7 @@ TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
     // «Bueno es recordar.» heard as «Bueno, cordar.»: after the voice of «Bueno e» comes the
     // hiss of the «s», 32 dB under the vowel but nearly as strong as it in the highs, then «re» and
     // the closure of «c». Where «Bueno,» is a filler, quiet comes in place of the hiss and «re».
+    // So with a filler that is one in any place: «Este pueblo» heard as «Eh, te pueblo».
     const auto toma = [](bool siseo) {
         auto muestras = tonos({{0.3, callada, callada}, {0.3, 0, 0}});
         std::minstd_rand azar(7);
@@ -794,10 +804,14 @@ TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
         muestras.insert(muestras.end(), resto.begin(), resto.end());
         return muestras;
     };
-    const Transcripcion transcripcion{
-        .palabras = {{0.3, 0.6, "Bueno,"}, {0.78, 1.18, "cordar."}, {1.68, 2.08, "Vale."}}};
-    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(true), transcripcion), 0u);
-    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(false), transcripcion), 1u);
+    for (const char* escrito : {"Bueno,", "Eh,"}) {
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, 0.6, escrito}, {0.78, 1.18, "cordar."}, {1.68, 2.08, "Vale."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(true), transcripcion), 0u)
+            << escrito;
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(false), transcripcion), 1u)
+            << escrito;
+    }
 }
 
 TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {

@@ -149,7 +149,8 @@ std::optional<double> segundos_por_silaba(const limpieza::ContextoPalabras& pala
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
-/// and with no more syllables than it has, or one more for a sound that wavers.
+/// nor, for a hesitation sound, shorter than this speaker holds one, and with no more syllables
+/// than it has, or one more for a sound that wavers.
 bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma,
                           double cierre, std::optional<double> por_silaba) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
@@ -170,6 +171,7 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);
     if (voz->duracion() > limpieza::largo_maximo_de_muletilla(formas, por_silaba) ||
+        voz->duracion() < limpieza::largo_minimo_de_muletilla(formas, por_silaba) ||
         limpieza::nucleos(toma, voz->desde, voz->hasta) > limpieza::silabas(formas) + 1)
         return false;
     // A filler is said on its own: its voice is parted from the next, and where it is a filler

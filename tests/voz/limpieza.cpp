@@ -819,19 +819,24 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     // then «Bueno,» heard over voice of its length, a closure and «cordar.». For the fast speaker
     // 0.45 s is «Bueno es re», heard as «Bueno,» with the closure of «c» for its pause, though it
     // would fit the time a slow speaker takes over a filler; for the slow speaker 0.7 s is «Bueno»
-    // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's.
+    // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's. A
+    // hesitation is held: «eh,» heard over half a syllable of the slow speaker's is the last of a
+    // word, «de» of «borde,».
     const struct {
         const char* nombre;
+        const char* escrito;
         double frase;  // the voice of each phrase
         size_t frases;
-        double muletilla;  // the voice that «Bueno,» is heard over
+        double muletilla;  // the voice that the filler is heard over
         bool propuesta;
     } casos[] = {
-        {"a fast speaker's «Bueno,»", 0.65, 6, 0.3, true},
-        {"a fast speaker's «Bueno es re»", 0.65, 6, 0.45, false},
-        {"a slow speaker's «Bueno,» drawn out", 1.25, 6, 0.7, true},
-        {"a slow speaker's «Bueno es re»", 1.25, 6, 1, false},
-        {"too few phrases to tell the pace", 0.65, 2, 0.45, true},
+        {"a fast speaker's «Bueno,»", "Bueno,", 0.65, 6, 0.3, true},
+        {"a fast speaker's «Bueno es re»", "Bueno,", 0.65, 6, 0.45, false},
+        {"a slow speaker's «Bueno,» drawn out", "Bueno,", 1.25, 6, 0.7, true},
+        {"a slow speaker's «Bueno es re»", "Bueno,", 1.25, 6, 1, false},
+        {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, true},
+        {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, true},
+        {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, false},
     };
     constexpr std::array<std::pair<const char*, const char*>, 6> dichas = {{{"Cantamos", "todos."},
                                                                             {"Miramos", "juntos."},
@@ -839,7 +844,7 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
                                                                             {"Comemos", "pronto."},
                                                                             {"Bailamos", "mucho."},
                                                                             {"Leemos", "libros."}}};
-    for (const auto& [nombre, frase, frases, muletilla, propuesta] : casos) {
+    for (const auto& [nombre, escrito, frase, frases, muletilla, propuesta] : casos) {
         std::vector<std::tuple<double, double, double>> piezas;
         Transcripcion transcripcion;
         double t = 0;
@@ -856,7 +861,7 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
                                      {0.4, 0, 0},
                                      {0.5, callada, callada}});
         t += 0.5;
-        transcripcion.palabras.push_back({t, t + 0.3, "Bueno,"});
+        transcripcion.palabras.push_back({t, t + std::min(muletilla, 0.3), escrito});
         transcripcion.palabras.push_back({t + muletilla + 0.08, t + muletilla + 0.48, "cordar."});
         EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
                   propuesta ? 1u : 0u)

@@ -100,17 +100,19 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
 }
 
 /// Whether the highs fall quiet for `cierre` after the filler's voice, from `desde` on, before
-/// the next voice: a hiss is no quiet, however far under the filler's vowels it lies. «Bueno es
+/// the next voice long enough to be a word's, not a click that noise leaves in the pause: a hiss
+/// is no quiet, however far under the filler's vowels it lies. «Bueno es
 /// saber» heard as «Bueno,» is parted from «saber» only by the «s» of «es»; the soft last sound
 /// of the filler's own may come first, and an echo that dies away dies in the highs as well.
 bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double desde, double cierre,
                      double hueco, double relieve_db) {
+    constexpr double chasquido = 0.03;  // a shorter sound is no word's
     const auto agudos = silencios::agudos_de(toma, voz.desde, voz.hasta);
     if (!agudos) return true;
     double siguiente = voz.hasta + 1;
     for (const proyecto::Tramo& tramo :
          silencios::tramos_de_voz(toma, desde, voz.hasta + 1, hueco, relieve_db))
-        if (tramo.hasta > desde) {
+        if (tramo.hasta > desde && tramo.duracion() >= chasquido) {
             siguiente = std::max(tramo.desde, desde);
             break;
         }

@@ -17,6 +17,7 @@ namespace tovel::voz {
 namespace {
 
 constexpr double corte_minimo = 0.001;
+constexpr double chasquido = 0.03;  // s: a shorter sound is no word's, as noise leaves in a pause
 
 double largo_de(const Propuesta& propuesta) {
     return propuesta.t1 - propuesta.t0;
@@ -106,7 +107,6 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
 /// of the filler's own may come first, and an echo that dies away dies in the highs as well.
 bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double desde, double cierre,
                      double hueco, double relieve_db) {
-    constexpr double chasquido = 0.03;  // a shorter sound is no word's
     const auto agudos = silencios::agudos_de(toma, voz.desde, voz.hasta);
     if (!agudos) return true;
     double siguiente = voz.hasta + 1;
@@ -182,7 +182,7 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     // its «ch»; «este» meaning "this" runs on from the word before it; «O sea que» heard as
     // «O sea,» runs on into «que», and «Este» heard as «Eh, te» into the hiss of its «s».
     // Quiet as the filler's own voice is told from it: the soft tail of its last sound, an «s»
-    // far under its vowel, is no voice of the next word.
+    // far under its vowel, is no voice of the next word, nor is a click that noise leaves there.
     const auto callado = [&](double desde, double hasta) {
         desde = std::max(desde, 0.0);
         if (!(desde < hasta)) return true;
@@ -190,7 +190,7 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
             silencios::tramos_de_voz(toma, std::min(desde, voz->desde), std::max(hasta, voz->hasta),
                                      hueco, relieve_db),
             [&](const proyecto::Tramo& tramo) {
-                return tramo.hasta > desde && tramo.desde < hasta;
+                return tramo.hasta > desde && tramo.desde < hasta && tramo.duracion() >= chasquido;
             });
     };
     constexpr double borde = 0.005;  // the first window beside the voice

@@ -816,18 +816,26 @@ TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
 
 TEST(Limpieza, AClickInThePauseAfterAFillerIsNoVoiceOfTheNextWord) {
     // «Cantamos todos.» said with a closure of 80 ms within each word, then «eh,» and, 50 ms after
-    // it, a click of 10 ms 30 dB under it, as noise leaves in a pause: the highs stay quiet after
-    // the click until «vale.», said 10 dB softer than the filler.
-    const std::tuple<double, double, double> piezas[] = {
-        {0.3, callada, callada}, {0.2, 0, 0},   {0.08, callada, callada}, {0.22, 0, 0},
-        {0.4, callada, callada}, {0.15, 0, 0},  {0.08, callada, callada}, {0.15, 0, 0},
-        {0.5, callada, callada}, {0.3, 0, 0},   {0.05, callada, callada}, {0.01, 30, 30},
-        {0.3, callada, callada}, {0.4, 10, 10}, {0.5, callada, callada}};
-    const Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"},
-                                                   {1.2, 1.58, "todos."},
-                                                   {2.08, 2.38, "eh,"},
-                                                   {2.74, 3.14, "vale."}}};
-    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u);
+    // it, a click of 10 ms under it, as noise leaves in a pause: 20 dB under it, where the filler
+    // is parted from the next word, or 30 dB, where only the highs show it, and they stay quiet
+    // after it until «vale.», said 10 dB softer than the filler.
+    for (const double chasquido_db : {20.0, 30.0}) {
+        const std::tuple<double, double, double> piezas[] = {
+            {0.3, callada, callada},  {0.2, 0, 0},
+            {0.08, callada, callada}, {0.22, 0, 0},
+            {0.4, callada, callada},  {0.15, 0, 0},
+            {0.08, callada, callada}, {0.15, 0, 0},
+            {0.5, callada, callada},  {0.3, 0, 0},
+            {0.05, callada, callada}, {0.01, chasquido_db, chasquido_db},
+            {0.3, callada, callada},  {0.4, 10, 10},
+            {0.5, callada, callada}};
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"},
+                                                       {1.2, 1.58, "todos."},
+                                                       {2.08, 2.38, "eh,"},
+                                                       {2.74, 3.14, "vale."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u)
+            << chasquido_db;
+    }
 }
 
 TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {

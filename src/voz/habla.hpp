@@ -88,6 +88,9 @@ size_t silabas(std::string_view formas);
 /// long as a speaker holds a hesitation sound such as «eh» or «mm».
 double largo_maximo_de_muletilla(std::string_view formas,
                                  std::optional<double> por_silaba = std::nullopt);
+/// The shortest that the filler of these normalised words is said in where the speaker's pace is
+/// known: a hesitation sound is held, for most of a syllable or longer; a word may be said quickly.
+double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> por_silaba);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 
 }  // namespace tovel::voz::limpieza

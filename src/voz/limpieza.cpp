@@ -17,6 +17,7 @@ namespace tovel::voz {
 namespace {
 
 constexpr double corte_minimo = 0.001;
+constexpr double chasquido = 0.03;  // s: a shorter sound is no word's, as noise leaves in a pause
 
 double largo_de(const Propuesta& propuesta) {
     return propuesta.t1 - propuesta.t0;
@@ -106,7 +107,8 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
 }
 
 /// Whether the highs fall quiet for `cierre` after the filler's voice, from `desde` on, before
-/// the next voice: a hiss is no quiet, however far under the filler's vowels it lies. «Bueno es
+/// the next voice long enough to be a word's, not a click that noise leaves in the pause: a hiss
+/// is no quiet, however far under the filler's vowels it lies. «Bueno es
 /// saber» heard as «Bueno,» is parted from «saber» only by the «s» of «es»; the soft last sound
 /// of the filler's own may come first, and an echo that dies away dies in the highs as well.
 bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double desde, double cierre,
@@ -116,7 +118,7 @@ bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double d
     double siguiente = voz.hasta + 1;
     for (const proyecto::Tramo& tramo :
          silencios::tramos_de_voz(toma, desde, voz.hasta + 1, hueco, relieve_db))
-        if (tramo.hasta > desde) {
+        if (tramo.hasta > desde && tramo.duracion() >= chasquido) {
             siguiente = std::max(tramo.desde, desde);
             break;
         }
@@ -155,7 +157,8 @@ std::optional<double> segundos_por_silaba(const limpieza::ContextoPalabras& pala
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
-/// and with no more syllables than it has, or one more for a sound that wavers.
+/// nor, for a hesitation sound, shorter than this speaker holds one, and with no more syllables
+/// than it has, or one more for a sound that wavers.
 bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma,
                           double cierre, std::optional<double> por_silaba) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
@@ -176,15 +179,16 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);
     if (voz->duracion() > limpieza::largo_maximo_de_muletilla(formas, por_silaba) ||
+        voz->duracion() < limpieza::largo_minimo_de_muletilla(formas, por_silaba) ||
         limpieza::nucleos(toma, voz->desde, voz->hasta) > limpieza::silabas(formas) + 1)
         return false;
-    // A word that is a filler only in some places is said there on its own: its voice is parted
-    // from the next, and where it stands loose from the one before too, by a quiet longer than
-    // the breaks this speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on
-    // after the closure of its «ch»; «este» meaning "this" runs on from the word before it.
-    if (corte.lugar != Lugar::Inicio && corte.lugar != Lugar::Suelta) return true;
+    // A filler is said on its own: its voice is parted from the next, and where it is a filler
+    // only when it stands loose, from the one before too, by a quiet longer than the breaks this
+    // speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on after the closure of
+    // its «ch»; «este» meaning "this" runs on from the word before it; «O sea que» heard as
+    // «O sea,» runs on into «que», and «Este» heard as «Eh, te» into the hiss of its «s».
     // Quiet as the filler's own voice is told from it: the soft tail of its last sound, an «s»
-    // far under its vowel, is no voice of the next word.
+    // far under its vowel, is no voice of the next word, nor is a click that noise leaves there.
     const auto callado = [&](double desde, double hasta) {
         desde = std::max(desde, 0.0);
         if (!(desde < hasta)) return true;
@@ -192,14 +196,16 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
             silencios::tramos_de_voz(toma, std::min(desde, voz->desde), std::max(hasta, voz->hasta),
                                      hueco, relieve_db),
             [&](const proyecto::Tramo& tramo) {
-                return tramo.hasta > desde && tramo.desde < hasta;
+                return tramo.hasta > desde && tramo.desde < hasta && tramo.duracion() >= chasquido;
             });
     };
     constexpr double borde = 0.005;  // the first window beside the voice
-    if (!callado(voz->hasta + borde, voz->hasta + cierre) ||
-        (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde)))
+    if (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde))
         return false;
-    return calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
+    // Nothing follows the filler that a take ends with.
+    if (voz->hasta + cierre >= toma.duracion) return true;
+    return callado(voz->hasta + borde, voz->hasta + cierre) &&
+           calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
 }
 
 /// Where the voice runs on unbroken from the words cut into those kept, only the words' times

@@ -36,6 +36,11 @@ size_t palabras_de(const Muletilla& muletilla, const ContextoPalabras& palabras,
     return lugar_cumple(palabras, muletilla.lugar, desde, hasta - 1) ? hasta - desde : 0;
 }
 
+/// A hesitation of vowels, hums and breath, which can be held; a word cannot.
+bool sostenida(std::string_view formas) {
+    return formas.find_first_not_of("aeiouhm") == formas.npos;
+}
+
 std::string motivo_de(const Muletilla& muletilla) {
     static constexpr std::array<std::string_view, 4> motivos{
         "Muletilla «{}»", "«{}» de relleno al principio de la frase",
@@ -96,8 +101,7 @@ double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> 
     constexpr double silaba_lenta = 0.25;
     constexpr double holgura = 0.15;
     constexpr double sonido_sostenido = 1.5;
-    // A hesitation of vowels, hums and breath can be held; a word cannot.
-    if (formas.find_first_not_of("aeiouhm") == formas.npos) return sonido_sostenido;
+    if (sostenida(formas)) return sonido_sostenido;
     // However fast the speaker, no filler is said in less: a hearing that puts the pace a little
     // quick must not lose a real one.
     constexpr double silaba_rapida = 0.2;
@@ -106,6 +110,14 @@ double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> 
     // phrase that opens with its sounds goes on for more of them.
     if (por_silaba) return std::max((cuantas + 1) * *por_silaba, cuantas * silaba_rapida);
     return cuantas * silaba_lenta + holgura;
+}
+
+double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> por_silaba) {
+    // Of one syllable of the speaker's, the least that a hesitation is held for: the pace is the
+    // middle of the paces of their phrases, which spread around it. A shorter vowel is the last
+    // syllable of a word, «de» of «borde,» heard as «eh,».
+    constexpr double de_una_silaba = 0.75;
+    return por_silaba && sostenida(formas) ? de_una_silaba * *por_silaba : 0;
 }
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {

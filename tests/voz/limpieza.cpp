@@ -753,6 +753,9 @@ TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
         {"«Buenas noches» heard as «Bueno,»", "Bueno,", false, 0.06, false},
         {"«este» after a pause", "este", true, 0.4, true},
         {"«prefiero este.»", "este", true, 0.05, false},
+        // A filler in any place: «O sea que» heard as «O sea,» runs on into «que».
+        {"«o sea,» before a pause", "o sea,", false, 0.2, true},
+        {"«O sea que» heard as «O sea,»", "o sea,", false, 0.06, false},
     };
     for (const auto& [nombre, escrito, suelta, quiet, propuesta] : casos) {
         std::vector<std::tuple<double, double, double>> piezas = {
@@ -769,7 +772,13 @@ TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
             transcripcion.palabras.push_back({filler, filler + 0.3, escrito});
         } else {
             piezas.insert(piezas.end(), {{0.3, 0, 0}, {quiet, callada, callada}, {0.4, 0, 0}});
-            transcripcion.palabras.push_back({filler, filler + 0.3, escrito});
+            // The filler's words share its voice.
+            const auto suyas = base::palabras(escrito);
+            const double cada = 0.3 / static_cast<double>(suyas.size());
+            for (size_t i = 0; i < suyas.size(); ++i) {
+                const double desde = filler + static_cast<double>(i) * cada;
+                transcripcion.palabras.push_back({desde, desde + cada, std::string(suyas[i])});
+            }
             transcripcion.palabras.push_back({palabra, palabra + 0.4, "noches."});
         }
         piezas.insert(piezas.end(),
@@ -841,6 +850,7 @@ TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
     // «Bueno es recordar.» heard as «Bueno, cordar.»: after the voice of «Bueno e» comes the
     // hiss of the «s», 32 dB under the vowel but nearly as strong as it in the highs, then «re» and
     // the closure of «c». Where «Bueno,» is a filler, quiet comes in place of the hiss and «re».
+    // So with a filler that is one in any place: «Este pueblo» heard as «Eh, te pueblo».
     const auto toma = [](bool siseo) {
         auto muestras = tonos({{0.3, callada, callada}, {0.3, 0, 0}});
         std::minstd_rand azar(7);
@@ -857,10 +867,38 @@ TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
         muestras.insert(muestras.end(), resto.begin(), resto.end());
         return muestras;
     };
-    const Transcripcion transcripcion{
-        .palabras = {{0.3, 0.6, "Bueno,"}, {0.78, 1.18, "cordar."}, {1.68, 2.08, "Vale."}}};
-    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(true), transcripcion), 0u);
-    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(false), transcripcion), 1u);
+    for (const char* escrito : {"Bueno,", "Eh,"}) {
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, 0.6, escrito}, {0.78, 1.18, "cordar."}, {1.68, 2.08, "Vale."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(true), transcripcion), 0u)
+            << escrito;
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(false), transcripcion), 1u)
+            << escrito;
+    }
+}
+
+TEST(Limpieza, AClickInThePauseAfterAFillerIsNoVoiceOfTheNextWord) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «eh,» and, 50 ms after
+    // it, a click of 10 ms under it, as noise leaves in a pause: 20 dB under it, where the filler
+    // is parted from the next word, or 30 dB, where only the highs show it, and they stay quiet
+    // after it until «vale.», said 10 dB softer than the filler.
+    for (const double chasquido_db : {20.0, 30.0}) {
+        const std::tuple<double, double, double> piezas[] = {
+            {0.3, callada, callada},  {0.2, 0, 0},
+            {0.08, callada, callada}, {0.22, 0, 0},
+            {0.4, callada, callada},  {0.15, 0, 0},
+            {0.08, callada, callada}, {0.15, 0, 0},
+            {0.5, callada, callada},  {0.3, 0, 0},
+            {0.05, callada, callada}, {0.01, chasquido_db, chasquido_db},
+            {0.3, callada, callada},  {0.4, 10, 10},
+            {0.5, callada, callada}};
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"},
+                                                       {1.2, 1.58, "todos."},
+                                                       {2.08, 2.38, "eh,"},
+                                                       {2.74, 3.14, "vale."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u)
+            << chasquido_db;
+    }
 }
 
 TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
@@ -868,19 +906,24 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     // then «Bueno,» heard over voice of its length, a closure and «cordar.». For the fast speaker
     // 0.45 s is «Bueno es re», heard as «Bueno,» with the closure of «c» for its pause, though it
     // would fit the time a slow speaker takes over a filler; for the slow speaker 0.7 s is «Bueno»
-    // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's.
+    // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's. A
+    // hesitation is held: «eh,» heard over half a syllable of the slow speaker's is the last of a
+    // word, «de» of «borde,».
     const struct {
         const char* nombre;
+        const char* escrito;
         double frase;  // the voice of each phrase
         size_t frases;
-        double muletilla;  // the voice that «Bueno,» is heard over
+        double muletilla;  // the voice that the filler is heard over
         bool propuesta;
     } casos[] = {
-        {"a fast speaker's «Bueno,»", 0.65, 6, 0.3, true},
-        {"a fast speaker's «Bueno es re»", 0.65, 6, 0.45, false},
-        {"a slow speaker's «Bueno,» drawn out", 1.25, 6, 0.7, true},
-        {"a slow speaker's «Bueno es re»", 1.25, 6, 1, false},
-        {"too few phrases to tell the pace", 0.65, 2, 0.45, true},
+        {"a fast speaker's «Bueno,»", "Bueno,", 0.65, 6, 0.3, true},
+        {"a fast speaker's «Bueno es re»", "Bueno,", 0.65, 6, 0.45, false},
+        {"a slow speaker's «Bueno,» drawn out", "Bueno,", 1.25, 6, 0.7, true},
+        {"a slow speaker's «Bueno es re»", "Bueno,", 1.25, 6, 1, false},
+        {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, true},
+        {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, true},
+        {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, false},
     };
     constexpr std::array<std::pair<const char*, const char*>, 6> dichas = {{{"Cantamos", "todos."},
                                                                             {"Miramos", "juntos."},
@@ -888,7 +931,7 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
                                                                             {"Comemos", "pronto."},
                                                                             {"Bailamos", "mucho."},
                                                                             {"Leemos", "libros."}}};
-    for (const auto& [nombre, frase, frases, muletilla, propuesta] : casos) {
+    for (const auto& [nombre, escrito, frase, frases, muletilla, propuesta] : casos) {
         std::vector<std::tuple<double, double, double>> piezas;
         Transcripcion transcripcion;
         double t = 0;
@@ -905,7 +948,7 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
                                      {0.4, 0, 0},
                                      {0.5, callada, callada}});
         t += 0.5;
-        transcripcion.palabras.push_back({t, t + 0.3, "Bueno,"});
+        transcripcion.palabras.push_back({t, t + std::min(muletilla, 0.3), escrito});
         transcripcion.palabras.push_back({t + muletilla + 0.08, t + muletilla + 0.48, "cordar."});
         EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
                   propuesta ? 1u : 0u)

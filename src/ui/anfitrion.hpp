@@ -51,6 +51,7 @@ struct Sonda {
     /// What the last rasterised frame put on the screen: the whole window, or only the parts that
     /// it drew again, in the window's points.
     std::vector<Rect> enviado;
+    bool compartido = false;                   ///< It went through memory shared with the X server.
     uint32_t ventana = 0, ventana_aparte = 0;  ///< Their ids, for events.
 };
 

@@ -312,10 +312,15 @@ void presentar(Superficie& ventana) {
             parte =
                 ImRect(parte.Min * datos->FramebufferScale, parte.Max * datos->FramebufferScale);
         }
-        enviar(*ventana.envio, partes, static_cast<int>(pixeles.x), static_cast<int>(pixeles.y));
+        const bool compartido = enviar(*ventana.envio, partes, static_cast<int>(pixeles.x),
+                                       static_cast<int>(pixeles.y));
+        if (estado->sonda) estado->sonda->compartido = compartido;
         return;
     }
-    if (estado->sonda) estado->sonda->enviado = {de_imgui(todo)};
+    if (estado->sonda) {
+        estado->sonda->enviado = {de_imgui(todo)};
+        estado->sonda->compartido = false;
+    }
     SDL_GL_SwapWindow(ventana.ventana.get());
     ventana.enteras = std::max(ventana.enteras - 1, 0);
 }

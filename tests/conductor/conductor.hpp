@@ -94,6 +94,9 @@ public:
     const std::vector<ui::Rect>& enviado() const { return sonda_.enviado; }
     /// Whether that went through memory shared with the X server.
     bool compartido() const { return sonda_.compartido; }
+    /// The last rasterised frame's vertices, and how many of them the driver was given.
+    uint64_t vertices() const { return sonda_.vertices; }
+    uint64_t vertices_dados() const { return sonda_.vertices_dados; }
     /// The main window's pixels as the X server shows them.
     ui::Pixeles en_el_servidor() const;
 

@@ -3,8 +3,11 @@
 // The whole editor, rasterised in software, plays a 1080p30 take: whole, and with half a second cut
 // out after every two. A frame is dropped unless the window showed it, final, during its own turn.
 // Then the editor, as the program it is, plays an edit of a hundred cuts of the take, beside a bare
-// player that shows the take at the size of the editor's picture, the two taking turns.
+// player that shows the take at the size of the editor's picture, the two taking turns. The shares
+// compared are the programs' own; the X server's, which the display's extensions make differ for
+// the same pixels, is printed beside them.
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <set>
@@ -17,6 +20,7 @@
 #include "escritorio/config.hpp"
 #include "importar/sondear.hpp"
 #include "medir.hpp"
+#include "plataforma/rutas.hpp"
 #include "ui/anfitrion.hpp"
 
 using namespace tovel;
@@ -89,18 +93,26 @@ constexpr int vueltas = 3;
 constexpr auto arranque = std::chrono::seconds(6);
 constexpr double medida = 15;
 
-/// Share of a core that a program takes, once it has been playing for a while.
-double mientras_suena(const plataforma::Comando& comando, bool es_el_editor) {
+/// Shares of a core, once a program has been playing for a while: its own, and the X server's
+/// meanwhile, which shows what it costs to put its pictures on the screen.
+struct Gasto {
+    double propio = 0;
+    double servidor = 0;
+};
+
+Gasto mientras_suena(const plataforma::Comando& comando, bool es_el_editor, uint32_t servidor) {
     auto programa = bien(plataforma::Proceso::lanzar(comando));
     std::this_thread::sleep_for(arranque);
     if (es_el_editor) medir::pulsar_en_el_editor("space");
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const double antes = medir::procesador_de(programa.id());
+    const double antes_servidor = medir::procesador_de(servidor);
     std::this_thread::sleep_for(std::chrono::duration<double>(medida));
     const double gastado = medir::procesador_de(programa.id()) - antes;
+    const double gastado_servidor = medir::procesador_de(servidor) - antes_servidor;
     kill(static_cast<pid_t>(programa.id()), SIGTERM);
     programa.esperar({.plazo = std::chrono::seconds(10)});
-    return 100 * gastado / medida;
+    return {100 * gastado / medida, 100 * gastado_servidor / medida};
 }
 
 /// A player of the system's, else a bare decode-and-show of the same libraries, at that size.
@@ -116,33 +128,65 @@ plataforma::Comando reproductor_desnudo(const Ruta& toma) {
              std::to_string(alto_de_la_imagen), toma.string()}};
 }
 
-void junto_a_un_reproductor(const Ruta& toma) {
+struct Lado {
+    std::string nombre;
+    plataforma::Comando comando;
+    bool es_el_editor = false;
+    std::vector<double> propio, con_el_servidor;
+
+    double menor() const { return std::ranges::min(propio); }
+    double mediana() const { return mediana_de(propio); }
+    static double mediana_de(std::vector<double> valores) {
+        std::ranges::sort(valores);
+        return valores[valores.size() / 2];
+    }
+};
+
+/// The editor, beside the bare player, and beside another build of the editor where
+/// TOVEL_OTRO_EDITOR names its program: all of them taking turns, under the same load.
+void junto_a_un_reproductor(const Ruta& toma, uint32_t servidor,
+                            const std::optional<std::string>& otro_editor) {
     auto config = escritorio::Config::cargar();
     config.modo_ia = false;
     bien(config.guardar());
     const Ruta proyecto = crear_proyecto(toma, 100, .4, .2);
-    const plataforma::Comando editor{apoyo::programa("tovel-app"), {proyecto.string()}};
+    std::vector<Lado> lados{{.nombre = "editor playing 100 cuts, 1080p30",
+                             .comando = {apoyo::programa("tovel-app"), {proyecto.string()}},
+                             .es_el_editor = true}};
     const plataforma::Comando desnudo = reproductor_desnudo(toma);
-    std::vector<double> suyo, del_otro;
+    lados.push_back({.nombre = fmt::format("bare {} at {}x{}", desnudo.programa.string(),
+                                           ancho_de_la_imagen, alto_de_la_imagen),
+                     .comando = desnudo});
+    if (otro_editor) {
+        lados.push_back({.nombre = "the other editor, " + *otro_editor,
+                         .comando = {*otro_editor, {proyecto.string()}},
+                         .es_el_editor = true});
+    }
     const double carga = medir::carga();
     for (int i = 0; i < vueltas; ++i) {
-        suyo.push_back(mientras_suena(editor, true));
-        del_otro.push_back(mientras_suena(desnudo, false));
+        for (Lado& lado : lados) {
+            const Gasto gasto = mientras_suena(lado.comando, lado.es_el_editor, servidor);
+            lado.propio.push_back(gasto.propio);
+            lado.con_el_servidor.push_back(gasto.propio + gasto.servidor);
+        }
     }
-    std::ranges::sort(suyo);
-    std::ranges::sort(del_otro);
-    const auto mediana = [](const std::vector<double>& valores) {
-        return valores[valores.size() / 2];
-    };
-    medir::dato(fmt::format("editor playing 100 cuts, 1080p30: share of a core, least"), suyo[0],
-                "%");
-    medir::dato("  median", mediana(suyo), "%");
-    medir::dato(fmt::format("bare {} at {}x{}: share of a core, least", desnudo.programa.string(),
-                            ancho_de_la_imagen, alto_de_la_imagen),
-                del_otro[0], "%");
-    medir::dato("  median", mediana(del_otro), "%");
-    medir::dato("editor / bare player, least", suyo[0] / del_otro[0], "x");
-    medir::como_mucho("editor / bare player, median", mediana(suyo) / mediana(del_otro), 1.2, "x");
+    for (const Lado& lado : lados) {
+        medir::dato(lado.nombre + ": share of a core, least", lado.menor(), "%");
+        medir::dato("  median", lado.mediana(), "%");
+        medir::dato("  median, with the X server's share meanwhile",
+                    Lado::mediana_de(lado.con_el_servidor), "%");
+    }
+    const Lado& editor = lados[0];
+    const Lado& otro = lados[1];
+    medir::dato("editor / bare player, least", editor.menor() / otro.menor(), "x");
+    medir::como_mucho("editor / bare player, median", editor.mediana() / otro.mediana(), 1.2, "x");
+    medir::dato("  median, each with the X server's share",
+                Lado::mediana_de(editor.con_el_servidor) / Lado::mediana_de(otro.con_el_servidor),
+                "x");
+    if (lados.size() > 2) {
+        medir::dato("editor / the other editor, least", editor.menor() / lados[2].menor(), "x");
+        medir::dato("  median", editor.mediana() / lados[2].mediana(), "x");
+    }
     medir::dato("  the machine's load, over the last minute, before", carga, "tasks");
     medir::dato("  the machine's load, over the last minute, after", medir::carga(), "tasks");
 }
@@ -150,6 +194,8 @@ void junto_a_un_reproductor(const Ruta& toma) {
 }  // namespace
 
 int main() {
+    // Read before the environment is made the tests' own.
+    const auto otro_editor = plataforma::variable_de_entorno("TOVEL_OTRO_EDITOR");
     const apoyo::Entorno entorno;
     apoyo::poner_variable("LIBGL_ALWAYS_SOFTWARE", "1");
     const apoyo::Pantalla pantalla(1500, 900);
@@ -167,5 +213,5 @@ int main() {
                 "%");
     medir::dato("preview with a cut every 2 s: window redraws", cortada.dibujos_por_segundo, "/s");
     medir::dato("preview with a cut every 2 s: CPU for each redraw", cortada.cpu_por_dibujo, "ms");
-    junto_a_un_reproductor(toma);
+    junto_a_un_reproductor(toma, pantalla.id(), otro_editor);
 }

@@ -44,6 +44,7 @@ tovel_externa(secret libsecret-1)
 tovel_externa(sodium libsodium)
 tovel_externa(toml tomlplusplus)
 tovel_externa(x11 x11)
+tovel_externa(xext xext)
 tovel_externa(zip libzip)
 
 if(TOVEL_PRUEBAS)

@@ -51,6 +51,10 @@ struct Sonda {
     /// What the last rasterised frame put on the screen: the whole window, or only the parts that
     /// it drew again, in the window's points.
     std::vector<Rect> enviado;
+    bool compartido = false;  ///< It went through memory shared with the X server.
+    /// The vertices of the last rasterised frame, and how many of them the driver was given,
+    /// once for each part that it drew again.
+    uint64_t vertices = 0, vertices_dados = 0;
     uint32_t ventana = 0, ventana_aparte = 0;  ///< Their ids, for events.
 };
 

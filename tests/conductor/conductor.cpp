@@ -34,11 +34,11 @@ void enviar(SDL_Event evento) {
 
 }  // namespace
 
-Conductor::Conductor(ui::Punto tamano, tema::Base tema)
-    : Conductor(tamano, tema::Tema::incluido(tema)) {}
+Conductor::Conductor(ui::Punto tamano, tema::Base tema, OpcionesPantalla pantalla)
+    : Conductor(tamano, tema::Tema::incluido(tema), pantalla) {}
 
-Conductor::Conductor(ui::Punto tamano, const tema::Tema& tema)
-    : pantalla_(static_cast<int>(tamano.x), static_cast<int>(tamano.y)) {
+Conductor::Conductor(ui::Punto tamano, const tema::Tema& tema, OpcionesPantalla pantalla)
+    : pantalla_(static_cast<int>(tamano.x), static_cast<int>(tamano.y), pantalla) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     anfitrion_ = bien(ui::Anfitrion::abrir(
         {.titulo = "tovel", .tamano = tamano, .tema = tema, .sonda = &sonda_}));

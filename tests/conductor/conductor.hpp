@@ -19,8 +19,9 @@ class Conductor {
 public:
     using Control = ui::Sonda::Control;
 
-    explicit Conductor(ui::Punto tamano = {1500, 900}, tema::Base tema = tema::Base::oscuro);
-    Conductor(ui::Punto tamano, const tema::Tema& tema);
+    explicit Conductor(ui::Punto tamano = {1500, 900}, tema::Base tema = tema::Base::oscuro,
+                       OpcionesPantalla pantalla = {});
+    Conductor(ui::Punto tamano, const tema::Tema& tema, OpcionesPantalla pantalla = {});
     ~Conductor();
 
     /// What each frame draws.
@@ -91,6 +92,11 @@ public:
     const std::vector<ui::Sonda::Copia>& copias() const { return sonda_.copias; }
     /// What the last rasterised frame put on the screen.
     const std::vector<ui::Rect>& enviado() const { return sonda_.enviado; }
+    /// Whether that went through memory shared with the X server.
+    bool compartido() const { return sonda_.compartido; }
+    /// The last rasterised frame's vertices, and how many of them the driver was given.
+    uint64_t vertices() const { return sonda_.vertices; }
+    uint64_t vertices_dados() const { return sonda_.vertices_dados; }
     /// The main window's pixels as the X server shows them.
     ui::Pixeles en_el_servidor() const;
 

@@ -6,13 +6,24 @@
 
 namespace tovel::apoyo {
 
-Pantalla::Pantalla(int ancho, int alto)
+namespace {
+
+plataforma::Comando servidor(int ancho, int alto, OpcionesPantalla opciones) {
     // setpriv ends it with us, even when a test crashes.
-    : servidor_(bien(
-          plataforma::Proceso::lanzar({"setpriv",
-                                       {"--pdeathsig", "TERM", "Xvfb", "-displayfd", "1", "-screen",
-                                        "0", fmt::format("{}x{}x24", ancho, alto), "-nolisten",
-                                        "tcp", "-noreset", "-extension", "GLX"}}))) {
+    std::vector<std::string> argumentos{
+        "--pdeathsig", "TERM",    "Xvfb",     "-displayfd",
+        "1",           "-screen", "0",        fmt::format("{}x{}x24", ancho, alto),
+        "-nolisten",   "tcp",     "-noreset", "-extension",
+        "GLX"};
+    if (!opciones.memoria_compartida)
+        argumentos.insert(argumentos.end(), {"-extension", "MIT-SHM"});
+    return {"setpriv", std::move(argumentos)};
+}
+
+}  // namespace
+
+Pantalla::Pantalla(int ancho, int alto, OpcionesPantalla opciones)
+    : servidor_(bien(plataforma::Proceso::lanzar(servidor(ancho, alto, opciones)))) {
     const auto numero = servidor_.leer_linea(std::chrono::seconds(60));
     if (!numero)
         throw std::runtime_error("Xvfb did not start: " +

@@ -4,10 +4,15 @@
 
 namespace tovel::apoyo {
 
+struct OpcionesPantalla {
+    /// Whether it offers its clients memory to share pictures through, as a local server does.
+    bool memoria_compartida = true;
+};
+
 /// A private X server, named by DISPLAY for as long as the test runs.
 class Pantalla {
 public:
-    Pantalla(int ancho, int alto);
+    Pantalla(int ancho, int alto, OpcionesPantalla opciones = {});
     Pantalla(const Pantalla&) = delete;
     ~Pantalla();
 

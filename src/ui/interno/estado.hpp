@@ -99,8 +99,9 @@ using EnvioPropio = std::unique_ptr<EnvioX, BorrarEnvioX>;
 /// pixel of the window to the server however few changed.
 EnvioPropio crear_envio(SDL_Window* ventana);
 /// Puts these parts of what the window's context drew, in pixels from the top left, on the screen:
-/// a window of `ancho` x `alto` pixels.
-void enviar(EnvioX& envio, const std::vector<ImRect>& partes, int ancho, int alto);
+/// a window of `ancho` x `alto` pixels. True when they went through memory shared with the server,
+/// which a server on this machine offers; else through the socket.
+bool enviar(EnvioX& envio, const std::vector<ImRect>& partes, int ancho, int alto);
 
 struct Superficie {
     base::Dueno<SDL_Window, SDL_DestroyWindow> ventana;

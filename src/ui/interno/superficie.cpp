@@ -191,6 +191,13 @@ ImVec4 recortar(const ImVec4& recorte, const ImRect& parte, const ImDrawData& da
     return {minimo.x, minimo.y, maximo.x, maximo.y};
 }
 
+/// For a test: what the renderer hands to the driver.
+void contar_vertices(const ImDrawData& datos) {
+    if (!estado->sonda) return;
+    for (const ImDrawList* lista : datos.CmdLists)
+        estado->sonda->vertices_dados += static_cast<uint64_t>(lista->VtxBuffer.Size);
+}
+
 /// Draws the frame again inside `partes`, in the window's points, leaving the rest of the window
 /// as it was; the whole window when there are none.
 void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fondo) {
@@ -204,6 +211,7 @@ void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fon
     if (partes.empty()) {
         glDisable(GL_SCISSOR_TEST);
         limpiar();
+        contar_vertices(datos);
         ImGui_ImplOpenGL3_RenderDrawData(&datos);
         return;
     }
@@ -220,12 +228,23 @@ void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fon
         glScissor(static_cast<int>(pixeles.Min.x), alto - static_cast<int>(pixeles.Max.y),
                   static_cast<int>(pixeles.GetWidth()), static_cast<int>(pixeles.GetHeight()));
         limpiar();
+        // The renderer hands every vertex of a list to the driver, however little of it is drawn:
+        // a part takes only the lists that draw inside it.
+        ImDrawData parcial = datos;
+        parcial.CmdLists.resize(0);
         size_t i = 0;
         for (ImDrawList* lista : datos.CmdLists) {
-            for (ImDrawCmd& orden : lista->CmdBuffer)
+            bool dentro = false;
+            for (ImDrawCmd& orden : lista->CmdBuffer) {
                 orden.ClipRect = recortar(suyos[i++], pixeles, datos, alto);
+                dentro = dentro || (orden.ClipRect.z > orden.ClipRect.x &&
+                                    orden.ClipRect.w > orden.ClipRect.y);
+            }
+            if (dentro) parcial.CmdLists.push_back(lista);
         }
-        ImGui_ImplOpenGL3_RenderDrawData(&datos);
+        parcial.CmdListsCount = parcial.CmdLists.Size;
+        contar_vertices(parcial);
+        ImGui_ImplOpenGL3_RenderDrawData(&parcial);
     }
     size_t i = 0;
     for (ImDrawList* lista : datos.CmdLists) {
@@ -289,7 +308,11 @@ void presentar(Superficie& ventana) {
     if (igual && !estado->sonda) return;
     ventana.pintado = std::move(nuevo);
     if (!partes.empty()) {
-        if (estado->sonda) estado->sonda->copias.clear();
+        if (estado->sonda) {
+            estado->sonda->copias.clear();
+            estado->sonda->vertices_dados = 0;
+            estado->sonda->vertices = static_cast<uint64_t>(datos->TotalVtxCount);
+        }
         if (partes.size() == 1 && partes[0].Contains(todo)) partes.clear();
         rasterizar(*datos, partes, fondo);
     }
@@ -312,10 +335,15 @@ void presentar(Superficie& ventana) {
             parte =
                 ImRect(parte.Min * datos->FramebufferScale, parte.Max * datos->FramebufferScale);
         }
-        enviar(*ventana.envio, partes, static_cast<int>(pixeles.x), static_cast<int>(pixeles.y));
+        const bool compartido = enviar(*ventana.envio, partes, static_cast<int>(pixeles.x),
+                                       static_cast<int>(pixeles.y));
+        if (estado->sonda) estado->sonda->compartido = compartido;
         return;
     }
-    if (estado->sonda) estado->sonda->enviado = {de_imgui(todo)};
+    if (estado->sonda) {
+        estado->sonda->enviado = {de_imgui(todo)};
+        estado->sonda->compartido = false;
+    }
     SDL_GL_SwapWindow(ventana.ventana.get());
     ventana.enteras = std::max(ventana.enteras - 1, 0);
 }

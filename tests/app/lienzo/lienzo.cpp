@@ -141,8 +141,9 @@ TEST_F(LienzoTest, APlayingPictureReachesTheWindowAsAPlainCopyOfMemory) {
 }
 
 // A software renderer's swap sends every pixel of the window to the X server. A playing frame
-// sends only the parts that it drew again, and the server then shows what the window holds. The
-// frames are counted, not timed: on a busy machine a second of playing may be two frames.
+// sends only the parts that it drew again, having given the driver only the vertices of what lies
+// in them, and the server then shows what the window holds. The frames are counted, not timed: on
+// a busy machine a second of playing may be two frames.
 TEST_F(LienzoTest, APlayingFrameSendsTheScreenOnlyWhatItDrewAgain) {
     const Ruta toma = apoyo::crear_video("toma.mp4", {.segundos = 20, .ancho = 640, .alto = 360});
     poner("v1", "toma", medio(toma), 0, 20);
@@ -161,6 +162,10 @@ TEST_F(LienzoTest, APlayingFrameSendsTheScreenOnlyWhatItDrewAgain) {
         ASSERT_TRUE(transporte().reproduciendo());
         editor->capturar();
         EXPECT_LT(enviado(), ventana / 2) << "at " << transporte().cursor() << " s";
+        // The renderer hands a list to the driver whole: a part takes only the lists inside it.
+        if (editor->enviado().size() > 1) {
+            EXPECT_LT(editor->vertices_dados(), editor->vertices()) << editor->enviado().size();
+        }
     }
     // The driver takes a new size of the window only as it swaps: what is sent after it must be
     // drawn at that size. The first frames after the change are whole, and then parts again.

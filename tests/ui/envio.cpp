@@ -1,0 +1,55 @@
+#include "conductor/conductor.hpp"
+#include "ui/pintar.hpp"
+#include "ui/ui.hpp"
+
+namespace tovel::ui {
+namespace {
+
+using apoyo::Conductor;
+
+float area(const std::vector<Rect>& partes) {
+    float suma = 0;
+    for (const Rect& parte : partes) suma += parte.ancho() * parte.alto();
+    return suma;
+}
+
+// A frame drawn in part reaches the X server as it was drawn, rows in their order: through memory
+// that it shares with a server that offers it, and through the socket with one that does not. The
+// same after the window changes size, which changes the size of what is shared.
+TEST(Envio, AFrameDrawnInPartReachesTheServerAsDrawn) {
+    for (const bool compartida : {true, false}) {
+        SCOPED_TRACE(compartida ? "shared memory" : "socket");
+        Conductor conductor({600, 400}, tema::Base::oscuro, {.memoria_compartida = compartida});
+        int paso = 0;
+        conductor.mostrar([&] {
+            panel_central([&] {
+                etiqueta(fmt::format("paso {}", paso));
+                const Punto esquina{40.F + 9.F * static_cast<float>(paso), 120.F + 4.F * paso};
+                pintar::relleno(Rect::en(esquina, {90, 50}),
+                                rgba(230, static_cast<uint8_t>(40 * paso), 20), 6);
+            });
+        });
+        // After the window is shown, the frame after the one that swaps is whole too.
+        conductor.capturar_entera();
+        conductor.capturar();
+        const auto comprobar = [&](ui::Punto tamano) {
+            for (int cuadro = 0; cuadro < 3; ++cuadro) {
+                ++paso;
+                const Pixeles& captura = conductor.capturar();
+                EXPECT_LT(area(conductor.enviado()), tamano.x * tamano.y / 4);
+                EXPECT_EQ(conductor.compartido(), compartida);
+                EXPECT_TRUE(conductor.en_el_servidor().rgba == captura.rgba) << "step " << paso;
+            }
+        };
+        comprobar({600, 400});
+        conductor.cambiar_tamano({500, 300});
+        for (int cuadro = 0; cuadro < 3; ++cuadro) {
+            ++paso;
+            conductor.capturar();
+        }
+        comprobar({500, 300});
+    }
+}
+
+}  // namespace
+}  // namespace tovel::ui

@@ -7,6 +7,7 @@
 #include "base/texto.hpp"
 #include "voz/a_la_vez.hpp"
 #include "voz/avance_de_la_escucha.hpp"
+#include "voz/habla.hpp"
 #include "voz/lectura.hpp"
 #include "voz/silencios.hpp"
 #include "voz/tokens.hpp"
@@ -34,35 +35,107 @@ double segundos_de(size_t muestra) {
     return static_cast<double>(muestra) / frecuencia_de_analisis;
 }
 
-/// Puts the segments of `oida`, heard from `desde` on, among those of `transcripcion`, in order.
-void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, double desde) {
+/// The text of a segment that holds `palabras`.
+std::string texto_de(std::span<const Palabra> palabras) {
+    const auto recortada = [](const Palabra& palabra) { return base::recortar(palabra.texto); };
+    return base::unir(palabras | std::views::transform(recortada), " ");
+}
+
+/// Less than this apart, two times are one instant to the alignment.
+constexpr double un_instante = 0.005;
+
+bool en_un_instante(const Palabra& palabra) {
+    return palabra.t1 - palabra.t0 < un_instante;
+}
+
+/// How many words, the most there are, end `antes` and start `despues` alike, form by form: none
+/// unless the last of `antes` is put at one instant when `en_el_primero`, or the first of
+/// `despues` otherwise, as where hearing the voice again says them again.
+size_t mismas_palabras(std::span<const Palabra> antes, std::span<const Palabra> despues,
+                       bool en_el_primero) {
+    const auto& pegadas = en_el_primero ? antes : despues;
+    if (pegadas.empty() || !en_un_instante(en_el_primero ? pegadas.back() : pegadas.front()))
+        return 0;
+    const auto forma = [](const Palabra& palabra) { return limpieza::normalizar(palabra.texto); };
+    for (size_t n = std::min(antes.size(), despues.size()); n > 0; --n)
+        if (std::ranges::equal(antes.last(n), despues.first(n), {}, forma, forma)) return n;
+    return 0;
+}
+
+/// Puts the segments of `oida`, heard again over `tramo` from `desde` on, among those of
+/// `transcripcion`, in order: a segment heard first from the stretch's end on goes after them, as
+/// the voice does. Where the alignment put the first words of that segment at one instant, their
+/// voice lies in the stretch, and hearing it again says them again; so with the last words of the
+/// segment before it. The words said at both edges are kept once, each where it was heard: those
+/// of the first hearing at one instant give way to the stretch's, the rest stay as they were.
+void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, const Tramo& tramo,
+                double desde) {
     struct Trozo {
         proyecto::Segmento segmento;
         std::span<const proyecto::Palabra> palabras;
         double corrimiento;
+        bool otra_vez = false;
+        bool despues = false;  ///< Heard first from the stretch's end on.
     };
+    constexpr double margen = 1e-6;
     std::vector<Trozo> trozos;
-    const auto anadir = [&](const Transcripcion& fuente, double corrimiento) {
+    const auto anadir = [&](const Transcripcion& fuente, double corrimiento, bool otra_vez) {
         for (const auto& segmento : fuente.segmentos) {
             const auto palabras =
                 std::span(fuente.palabras).subspan(segmento.primera, segmento.cuantas);
-            trozos.push_back({segmento, palabras, corrimiento});
+            const double oido_desde = palabras.empty() ? segmento.t0 : palabras.front().t0;
+            trozos.push_back({segmento, palabras, corrimiento, otra_vez,
+                              !otra_vez && oido_desde >= tramo.hasta - margen});
         }
     };
-    anadir(transcripcion, 0);
-    anadir(oida, desde);
-    std::ranges::stable_sort(
-        trozos, {}, [](const Trozo& trozo) { return trozo.segmento.t0 + trozo.corrimiento; });
+    anadir(transcripcion, 0, false);
+    anadir(oida, desde, true);
+    std::ranges::stable_sort(trozos, {}, [](const Trozo& trozo) {
+        return std::pair(trozo.despues, trozo.segmento.t0 + trozo.corrimiento);
+    });
+
+    // The words said at the edges of what was heard again, once.
+    const auto primero = std::ranges::find_if(trozos, &Trozo::otra_vez);
+    const auto ultimo = std::ranges::find_if(trozos | std::views::reverse, &Trozo::otra_vez);
+    if (primero != trozos.end()) {
+        const auto siguiente = ultimo.base();
+        if (siguiente != trozos.end() && !siguiente->otra_vez) {
+            auto& oidas = std::prev(siguiente)->palabras;
+            auto& suyas = siguiente->palabras;
+            const size_t n = mismas_palabras(oidas, suyas, false);
+            size_t dan_paso = 0;
+            while (dan_paso < n && en_un_instante(suyas[dan_paso])) ++dan_paso;
+            oidas = oidas.first(oidas.size() - (n - dan_paso));
+            suyas = suyas.subspan(dan_paso);
+        }
+        if (primero != trozos.begin() && !std::prev(primero)->otra_vez) {
+            auto& suyas = std::prev(primero)->palabras;
+            auto& oidas = primero->palabras;
+            const size_t n = mismas_palabras(suyas, oidas, true);
+            size_t dan_paso = 0;
+            while (dan_paso < n && en_un_instante(suyas[suyas.size() - 1 - dan_paso])) ++dan_paso;
+            suyas = suyas.first(suyas.size() - dan_paso);
+            oidas = oidas.subspan(n - dan_paso);
+        }
+    }
+
     Transcripcion unida{.idioma = transcripcion.idioma};
-    for (auto& [segmento, palabras, corrimiento] : trozos) {
+    for (Trozo& trozo : trozos) {
+        auto& segmento = trozo.segmento;
+        const auto palabras = trozo.palabras;
+        const double corrimiento = trozo.corrimiento;
+        const bool recortado = palabras.size() != segmento.cuantas;
+        if (recortado && palabras.empty()) continue;
         segmento.t0 += corrimiento;
         segmento.t1 += corrimiento;
         segmento.primera = unida.palabras.size();
+        segmento.cuantas = palabras.size();
         for (proyecto::Palabra palabra : palabras) {
             palabra.t0 += corrimiento;
             palabra.t1 += corrimiento;
             unida.palabras.push_back(std::move(palabra));
         }
+        if (recortado) segmento.texto = texto_de(palabras);
         unida.segmentos.push_back(std::move(segmento));
     }
     transcripcion.segmentos = std::move(unida.segmentos);
@@ -135,13 +208,7 @@ std::vector<Transcripcion> repartir(const Transcripcion& oida,
         for (size_t desde = 0, hasta = 0; desde < palabras.size(); desde = hasta) {
             while (hasta < palabras.size() && de(palabras[hasta]) == de(palabras[desde])) ++hasta;
             const auto suyas = palabras.subspan(desde, hasta - desde);
-            const auto recortada = [](const Palabra& palabra) {
-                return base::recortar(palabra.texto);
-            };
-            anadir(de(suyas.front()),
-                   {suyas.front().t0, suyas.back().t1,
-                    base::unir(suyas | std::views::transform(recortada), " ")},
-                   suyas);
+            anadir(de(suyas.front()), {suyas.front().t0, suyas.back().t1, texto_de(suyas)}, suyas);
         }
     }
     return partes;
@@ -350,7 +417,6 @@ std::vector<proyecto::Tramo> voz_sin_oir(const Transcripcion& transcripcion,
 
 std::vector<proyecto::Tramo> palabras_sin_colocar(const Transcripcion& transcripcion,
                                                   double duracion) {
-    constexpr double un_instante = 0.005;
     const auto& palabras = transcripcion.palabras;
     const auto& segmentos = transcripcion.segmentos;
     std::vector<proyecto::Tramo> tramos;
@@ -442,7 +508,7 @@ Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silenci
             } else {
                 otra = otra || !oida.segmentos.empty();
             }
-            intercalar(transcripcion, oida, corrimiento);
+            intercalar(transcripcion, oida, tramo, corrimiento);
         }
     }
     avance.terminar();

@@ -101,8 +101,10 @@ RepartoDelRepaso reparto_del_repaso(unsigned hilos);
 /// each stretch of voice left unheard, as long as each try starts further on. The stretches of one
 /// round that fit one pass of the recogniser together are heard in one run, laid one after another
 /// with a known quiet between, and parted again; the runs of a round go on at once as `repaso`
-/// allows. The first hearing goes through `primera` where given, which tells what it has heard as
-/// it goes, and otherwise through `oir`.
+/// allows. What a stretch heard again says at its edges that the segment beside it holds already,
+/// put at one instant, is written once, and each segment keeps the order of the voice it heard.
+/// The first hearing goes through `primera` where given, which tells what it has heard as it goes,
+/// and otherwise through `oir`.
 ///
 /// It reports how far the whole hearing is, the first and hearing again together: under the stages
 /// that the first hearing's run tells, and then, when anything is heard again, `Etapa::Repaso`.

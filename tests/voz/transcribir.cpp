@@ -556,6 +556,90 @@ TEST(Transcribir, StretchesLeftUnheardAreHeardInOneRunAndPutBackWhereTheyLie) {
     EXPECT_EQ(informes.dichos.back(), std::pair(Etapa::Repaso, 1.0f));
 }
 
+/// A stand-in recogniser that answers its runs over `muestras` with `respuestas` in turn, and with
+/// nothing after them, noting in `oidos` where each run starts and how long it is, in seconds.
+Oir que_responde(std::span<const float> muestras, std::vector<std::pair<double, double>>& oidos,
+                 std::vector<Transcripcion> respuestas) {
+    return [muestras, &oidos, respuestas = std::move(respuestas)](
+               std::span<const float> tramo, const std::string&,
+               const ProgresoEtapa&) -> Resultado<Transcripcion> {
+        oidos.emplace_back(
+            static_cast<double>(tramo.data() - muestras.data()) / frecuencia_de_analisis,
+            static_cast<double>(tramo.size()) / frecuencia_de_analisis);
+        return oidos.size() <= respuestas.size() ? respuestas[oidos.size() - 1] : Transcripcion{};
+    };
+}
+
+/// A segment whose first words the alignment put at one instant, where the voice before them
+/// goes on, counts as heard from there: the voice before is heard again, and says those words
+/// again. So with the last words of a segment, put at one instant where its voice ends. Each word
+/// said is written once, in the order said, where it was heard; a word said twice stays twice.
+TEST(Transcribir, VoiceHeardAgainWritesTheWordsAtTheEdgesOfWhatWasHeardOnce) {
+    const std::vector<float> muestras(10 * frecuencia_de_analisis, 0.0f);
+    const Silencios voz{.tramos = {{0, 0.3}, {4, 10}}, .duracion = 10};
+    using Palabras = std::vector<std::tuple<std::string, double, double>>;
+    const auto segmento_de = [](double t0, double t1, const Palabras& palabras) {
+        Transcripcion oida{.idioma = "es"};
+        std::vector<std::string> textos;
+        for (const auto& [texto, desde, hasta] : palabras) {
+            oida.palabras.push_back({desde, hasta, texto});
+            textos.push_back(texto);
+        }
+        oida.segmentos.push_back({t0, t1, base::unir(textos, " "), 0, palabras.size()});
+        return oida;
+    };
+    struct Caso {
+        const char* que;
+        Transcripcion primera;
+        proyecto::Tramo sin_oir;
+        Transcripcion otra_vez;  ///< from the stretch's start
+        std::vector<std::tuple<std::string, double, double>> esperadas;
+    };
+    const Caso casos[] = {
+        {"first words at one instant",
+         segmento_de(
+             0, 4, {{"Eh...", 2, 2}, {"bueno,", 2, 2.3}, {"hoy", 2.3, 2.8}, {"vamos.", 2.8, 3.5}}),
+         {0.3, 2},
+         segmento_de(0, 1.7, {{"Eh...", 0.3, 0.7}, {"bueno...", 1.7, 1.7}}),
+         {{"Eh...", 0.6, 1}, {"bueno,", 2, 2.3}, {"hoy", 2.3, 2.8}, {"vamos.", 2.8, 3.5}}},
+        {"last words at one instant",
+         segmento_de(0, 4, {{"hoy", 0.5, 1}, {"vamos", 1, 1.5}, {"ya.", 1.5, 1.5}}),
+         {1.5, 4},
+         segmento_de(0, 2.5, {{"Ya.", 0, 0.3}, {"Nos", 0.6, 1}, {"vemos.", 1, 1.6}}),
+         {{"hoy", 0.5, 1},
+          {"vamos", 1, 1.5},
+          {"Ya.", 1.5, 1.8},
+          {"Nos", 2.1, 2.5},
+          {"vemos.", 2.5, 3.1}}},
+        {"said twice, heard apart",
+         segmento_de(0, 4, {{"bueno,", 2, 2.3}, {"hoy", 2.3, 2.8}, {"vamos.", 2.8, 3.5}}),
+         {0.3, 2},
+         segmento_de(0, 1.7, {{"Eh...", 0.3, 0.7}, {"bueno,", 1.2, 1.6}}),
+         {{"Eh...", 0.6, 1},
+          {"bueno,", 1.5, 1.9},
+          {"bueno,", 2, 2.3},
+          {"hoy", 2.3, 2.8},
+          {"vamos.", 2.8, 3.5}}},
+    };
+    for (const auto& [que, primera, sin_oir, otra_vez, esperadas] : casos) {
+        SCOPED_TRACE(que);
+        ASSERT_EQ(voz_sin_oir(primera, voz, voz_que_se_oye), std::vector{sin_oir});
+        std::vector<std::pair<double, double>> oidos;
+        const auto oida =
+            bien(oir_toda(muestras, voz, "es", que_responde(muestras, oidos, {primera, otra_vez})));
+        ASSERT_GE(oidos.size(), 2u);
+        EXPECT_NEAR(oidos[1].first, sin_oir.desde, 1e-3);
+        std::vector<testing::Matcher<std::tuple<std::string, double, double>>> como;
+        for (const auto& [texto, t0, t1] : esperadas) como.push_back(en(texto, t0, t1));
+        EXPECT_THAT(textos_y_tiempos(oida), testing::ElementsAreArray(como));
+        std::vector<std::string> textos;
+        for (const auto& segmento : oida.segmentos) textos.push_back(segmento.texto);
+        std::vector<std::string> dichas;
+        for (const auto& [texto, t0, t1] : esperadas) dichas.push_back(texto);
+        EXPECT_EQ(base::unir(textos, " "), base::unir(dichas, " "));
+    }
+}
+
 /// Two stretches of 20 s left unheard do not fit in one pass of the recogniser together: each is
 /// heard on its own, as it stands.
 TEST(Transcribir, StretchesThatDoNotFitOnePassTogetherAreHeardApart) {
@@ -567,14 +651,7 @@ TEST(Transcribir, StretchesThatDoNotFitOnePassTogetherAreHeardApart) {
         primera.palabras.push_back({t0, t1, "y"});
     }
     std::vector<std::pair<double, double>> oidos;
-    const Oir oir = [&](std::span<const float> tramo, const std::string&,
-                        const ProgresoEtapa&) -> Resultado<Transcripcion> {
-        oidos.emplace_back(
-            static_cast<double>(tramo.data() - muestras.data()) / frecuencia_de_analisis,
-            static_cast<double>(tramo.size()) / frecuencia_de_analisis);
-        return oidos.size() == 1 ? primera : Transcripcion{};
-    };
-    bien(oir_toda(muestras, voz, "es", oir));
+    bien(oir_toda(muestras, voz, "es", que_responde(muestras, oidos, {primera})));
     EXPECT_THAT(oidos,
                 ElementsAre(std::pair(0.0, 54.0), std::pair(4.0, 20.0), std::pair(30.0, 20.0)));
 }

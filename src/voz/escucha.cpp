@@ -354,14 +354,7 @@ std::vector<Tramo> sin_oir_hasta_ahora(std::span<const Tramo> oidos, const Silen
 
 std::vector<proyecto::Tramo> voz_sin_oir(const Transcripcion& transcripcion,
                                          const Silencios& silencios, double minimo) {
-    // The voice: what lies between the pauses.
-    std::vector<proyecto::Tramo> voz;
-    double desde = 0;
-    for (const proyecto::Tramo& pausa : silencios.tramos) {
-        if (pausa.desde > desde) voz.push_back({desde, pausa.desde});
-        desde = pausa.hasta;
-    }
-    if (silencios.duracion > desde) voz.push_back({desde, silencios.duracion});
+    const std::vector<proyecto::Tramo> voz = silencios::entre_pausas(silencios);
 
     // A word is said within one run of voice, and no quiet of a pause's length lies inside it.
     // The recogniser often runs a word's end on over the quiet after it, into voice that it

@@ -333,6 +333,17 @@ std::vector<Tramo> silencios::tramos_de_voz(const Silencios& silencios, double t
     return tramos;
 }
 
+std::vector<Tramo> silencios::entre_pausas(const Silencios& silencios) {
+    std::vector<Tramo> voz;
+    double desde = 0;
+    for (const Tramo& pausa : silencios.tramos) {
+        if (pausa.desde > desde) voz.push_back({desde, pausa.desde});
+        desde = pausa.hasta;
+    }
+    if (silencios.duracion > desde) voz.push_back({desde, silencios.duracion});
+    return voz;
+}
+
 std::optional<Tramo> silencios::voz_seguida(const Silencios& silencios, double t0, double t1,
                                             double hueco) {
     const auto tramos = tramos_de_voz(silencios, t0, t1, hueco);

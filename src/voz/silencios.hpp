@@ -56,6 +56,9 @@ Silencios detectar(std::span<const float> muestras, unsigned frecuencia,
 std::optional<double> pausa_cercana(const Silencios& silencios, double objetivo, double desde,
                                     double hasta);
 
+/// The voice: what lies between the pauses, in order.
+std::vector<proyecto::Tramo> entre_pausas(const Silencios& silencios);
+
 /// The voice that runs on around the stretch from `t0` to `t1` with no quiet of `hueco` seconds
 /// or more, by the fine envelope (of the highs, after noise suppression); none where no voice
 /// lies within the stretch.

@@ -138,15 +138,32 @@ std::string nombre_de(std::string_view modelo) {
 
 namespace {
 
+/// The voice of `silencios` as the worker reads it: "FROM-TO,FROM-TO..." in centiseconds.
+std::string voz_para_el_trabajador(const Silencios& silencios) {
+    std::string voz;
+    for (const proyecto::Tramo& tramo : silencios::entre_pausas(silencios)) {
+        if (!voz.empty()) voz += ',';
+        voz +=
+            fmt::format("{}-{}", std::llround(tramo.desde * 100), std::llround(tramo.hasta * 100));
+    }
+    return voz;
+}
+
 /// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
+/// Given `voz`, where the samples have voice as `voz_para_el_trabajador` writes it, no decoding
+/// that the recogniser falls back on ends a half minute early over voice.
 Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
                              std::span<const float> muestras, unsigned hilos,
                              const std::string& idioma, const ProgresoEtapa& progreso,
-                             const AlOir& al_oir, std::stop_token parar) {
+                             const AlOir& al_oir, std::stop_token parar,
+                             const std::string& voz = {}) {
     const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
     Oyente oyente{.progreso = progreso, .al_oir = &al_oir, .transcripcion = {.idioma = idioma}};
+    std::vector<std::string> argumentos{modelo.string(), std::to_string(std::max(hilos, 1u)),
+                                        idioma, pista};
+    if (!voz.empty()) argumentos.push_back(voz);
     const auto fin = plataforma::ejecutar(
-        {programa, {modelo.string(), std::to_string(std::max(hilos, 1u)), idioma, pista}},
+        {programa, std::move(argumentos)},
         {.entrada = {reinterpret_cast<const char*>(muestras.data()), muestras.size_bytes()},
          .parar = parar,
          .al_leer = [&](std::string_view datos) { oyente.recibir(datos); }});
@@ -186,9 +203,13 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
                                      const ProgresoEtapa& progreso, std::stop_token parar) {
     const unsigned hilos = opciones.hilos.value_or(hilos_por_defecto());
     const Ruta programa = INTENTAR(ruta_del_trabajador());
+    const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
+    // The first hearing is told where the voice is, so that it hears on through all of it. The
+    // runs of hearing again hear stretches joined with quiet, and are heard as they always were.
+    const std::string toda_la_voz = voz_para_el_trabajador(voz);
     const OirDiciendo primera = [&](std::span<const float> tramo, const std::string& idioma,
                                     const ProgresoEtapa& parte, const AlOir& al_oir) {
-        return oir(programa, modelo, tramo, hilos, idioma, parte, al_oir, parar);
+        return oir(programa, modelo, tramo, hilos, idioma, parte, al_oir, parar, toda_la_voz);
     };
     const Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
                               const ProgresoEtapa& parte) {
@@ -201,7 +222,6 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
                               const ProgresoEtapa& parte) {
         return oir(programa, modelo, tramo, reparto.hilos, idioma, parte, {}, parar);
     };
-    const auto voz = silencios::detectar(muestras, frecuencia_de_analisis, {});
     auto transcripcion =
         INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"), oir_tramo, progreso,
                           {oir_junto, reparto.a_la_vez}, primera));

@@ -12,6 +12,7 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "apoyo/procesadores.hpp"
+#include "apoyo/tomas.hpp"
 #include "apoyo/whisper.hpp"
 #include "base/codificacion.hpp"
 #include "base/numeros.hpp"
@@ -1114,6 +1115,34 @@ TEST(Transcribir, ItSaysItIsDoneOnlyOnceTheVoiceLeftUnheardIsHeardToo) {
     EXPECT_EQ(std::ranges::count(informes.dichos, std::pair(Etapa::Transcripcion, 1.0f)), 0);
     for (const Etapa etapa : {Etapa::Repaso, Etapa::Colocacion})
         EXPECT_EQ(std::ranges::count(informes.dichos, std::pair(etapa, 1.0f)), 1);
+}
+
+/// The Spanish take, clean and then noisy. At its second half minute the recogniser's colder
+/// decodings go round in circles, and the warmer one that it falls back on ends the half minute
+/// at the clean take's last words, which would pass over the noisy take's first eighteen seconds.
+/// Told where the voice is, the first hearing hears on from there: nothing is left to hear again.
+TEST(Transcribir, TheFirstHearingHearsOnThroughVoiceThatAnEarlyEndToAHalfMinuteWouldPassOver) {
+    const auto toma = apoyo::leer_toma("es-consejos");
+    TOVEL_O_SALTAR(toma);
+    const auto modelo = apoyo::modelo_entrenado();
+    TOVEL_O_SALTAR(modelo);
+    bien(apoyo::usar_modelo_entrenado());
+    std::vector<float> unidas;
+    for (const Ruta& parte : {toma->limpia, toma->ruidosa}) {
+        const auto suyas = apoyo::muestras_de(parte, 48000, 1);
+        unidas.insert(unidas.end(), suyas.begin(), suyas.end());
+    }
+    const auto muestras =
+        bien(leer_mono(apoyo::crear_audio("toma.wav", unidas, 48000, 1), frecuencia_de_analisis));
+
+    Informes informes;
+    const auto oida = bien(transcribir(*modelo, muestras, {.idioma = "es"}, informes.progreso()));
+    EXPECT_THAT(informes.etapas(),
+                ElementsAre(Etapa::Carga, Etapa::Transcripcion, Etapa::Colocacion));
+    const auto en_la_ruidosa = std::ranges::count_if(
+        oida.palabras, [&](const Palabra& palabra) { return palabra.t0 >= toma->duracion; });
+    EXPECT_GE(en_la_ruidosa, static_cast<long>(oida.palabras.size()) / 3)
+        << testing::PrintToString(textos_y_tiempos(oida));
 }
 
 TEST(Transcribir, ABadModelOrAStopIsOnlyAnError) {

@@ -1,11 +1,14 @@
 // tovel-whisper: runs whisper.cpp once, for voz::transcribir. It uses none of our libraries, since
 // it may be linked against another C library than they are.
 //
-//     tovel-whisper MODEL THREADS LANGUAGE PROMPT < mono 32-bit floats at 16 kHz
+//     tovel-whisper MODEL THREADS LANGUAGE PROMPT [VOICE] < mono 32-bit floats at 16 kHz
 //
 // LANGUAGE "auto" is detected on the first half minute before decoding. The PROMPT, fillers that
 // keep the decoder writing fillers, is given to Spanish only (English stops short after it), and
-// to every half minute of it.
+// to every half minute of it. VOICE, where given, is where the sound has voice, as
+// "FROM-TO,FROM-TO..." in centiseconds: a half minute that a fallback decoding would end at a
+// time after its text, leaving the rest of it unheard, ends so only where no voice lies ahead in
+// it (see `seguir_hasta_la_voz`).
 //
 // It answers in lines. Times are centiseconds, and texts are hexadecimal bytes:
 //
@@ -174,6 +177,11 @@ public:
         const std::lock_guard cerrojo(mutex_);
         final_solo_ = solo;
         final_en_ = en;
+    }
+    /// Where the half minute being heard begins, in seconds of the sound.
+    double inicio() {
+        const std::lock_guard cerrojo(mutex_);
+        return inicio_;
     }
     /// While decoding, at `dentro` seconds into the half minute.
     void decodificando(double dentro) {
@@ -396,9 +404,82 @@ whisper_full_params ajustes(int hilos, const char* idioma) {
     return p;
 }
 
-/// Reports to `avance` as whisper_full goes.
-void seguir(whisper_full_params& p, Avance& avance) {
-    p.encoder_begin_callback_user_data = p.logits_filter_callback_user_data = &avance;
+/// Where the sound has voice: stretches in seconds, in order.
+struct Voz {
+    std::vector<std::pair<double, double>> tramos;
+
+    /// "FROM-TO,FROM-TO..." in centiseconds; nothing where it cannot be read.
+    static Voz leer(const char* texto) {
+        Voz voz;
+        for (const char* resto = texto; *resto != '\0';) {
+            char* fin = nullptr;
+            const double desde = std::strtod(resto, &fin);
+            if (fin == resto || *fin != '-') return {};
+            resto = fin + 1;
+            const double hasta = std::strtod(resto, &fin);
+            if (fin == resto || (*fin != ',' && *fin != '\0')) return {};
+            voz.tramos.emplace_back(desde / 100, hasta / 100);
+            resto = *fin == ',' ? fin + 1 : fin;
+        }
+        return voz;
+    }
+
+    /// How many seconds of voice lie between `desde` and `hasta`.
+    double entre(double desde, double hasta) const {
+        double cuanta = 0;
+        for (const auto& [t0, t1] : tramos)
+            cuanta += std::max(std::min(t1, hasta) - std::max(t0, desde), 0.0);
+        return cuanta;
+    }
+};
+
+/// What whisper_full's callbacks are handed.
+struct Seguimiento {
+    Avance& avance;
+    const Voz& voz;
+    int tokens = 0;           ///< Decoded so far in this decoding of the half minute.
+    bool mas_calida = false;  ///< Whether this decoding is a fallback from a colder one.
+};
+
+/// log(e^a + e^b), where either may be minus infinity.
+float sumar_exponenciales(float a, float b) {
+    if (std::isinf(a) && a < 0) return b;
+    if (std::isinf(b) && b < 0) return a;
+    return std::max(a, b) + std::log1p(std::exp(-std::abs(a - b)));
+}
+
+/// Where the decoder has written text up to a time of its own, and would end there, whisper.cpp
+/// takes it that nothing more is said in the half minute and passes over the rest. A decoding
+/// that falls back to a warmer one, where the colder went round in circles, may end so over voice
+/// that the colder one heard. There, where `voz` has voice ahead in the half minute, that end is
+/// taken as the same time again instead: the segment ends there, the decoder may go on or end,
+/// and the next half minute begins at that time. Only where the end is what it would choose does
+/// anything change, and then nothing else it might choose changes its odds. `inicio` is where the
+/// half minute begins.
+void seguir_hasta_la_voz(whisper_context* contexto, const whisper_token_data* tokens, int n,
+                         float* logits, double inicio, const Voz& voz) {
+    const whisper_token comienzo = whisper_token_beg(contexto);
+    if (voz.tramos.empty() || n < 2 || tokens[n - 1].id <= comienzo || tokens[n - 2].id >= comienzo)
+        return;
+    const whisper_token tiempo = tokens[n - 1].id;
+    const whisper_token fin = whisper_token_eot(contexto);
+    // Earlier times are ruled out, and text after a time that ends a segment.
+    float tiempos = -INFINITY;
+    for (whisper_token i = tiempo; i < whisper_n_vocab(contexto); ++i)
+        tiempos = sumar_exponenciales(tiempos, logits[i]);
+    if (!(logits[fin] > tiempos)) return;
+    // As the transcription counts voice left unheard: a second of it, half a second past the
+    // last word, which the decoder's times may place that far from its voice.
+    constexpr double ventana = 30, holgura = .5, voz_que_se_oye = 1;
+    const double en = inicio + (tiempo - comienzo) * .02;
+    if (voz.entre(en + holgura, inicio + ventana) < voz_que_se_oye) return;
+    logits[tiempo] = sumar_exponenciales(logits[tiempo], logits[fin]);
+    logits[fin] = -INFINITY;
+}
+
+/// Reports to `avance` as whisper_full goes, and keeps the decoder from passing over `voz`.
+void seguir(whisper_full_params& p, Seguimiento& seguimiento) {
+    p.encoder_begin_callback_user_data = p.logits_filter_callback_user_data = &seguimiento;
     // It seeks to the end of the last segment, or half a minute on when there was none.
     p.encoder_begin_callback = [](whisper_context*, whisper_state* estado, void* datos) {
         const int segmentos = whisper_full_n_segments_from_state(estado);
@@ -407,11 +488,22 @@ void seguir(whisper_full_params& p, Avance& avance) {
                                  : static_cast<double>(whisper_full_get_segment_t1_from_state(
                                        estado, segmentos - 1)) /
                                        100;
-        static_cast<Avance*>(datos)->codificando(hasta, estado);
+        auto& suyo = *static_cast<Seguimiento*>(datos);
+        suyo.avance.codificando(hasta, estado);
+        suyo.tokens = 0;
+        suyo.mas_calida = false;
         return true;
     };
     p.logits_filter_callback = [](whisper_context* contexto, whisper_state*,
-                                  const whisper_token_data* tokens, int n, float*, void* datos) {
+                                  const whisper_token_data* tokens, int n, float* logits,
+                                  void* datos) {
+        auto& suyo = *static_cast<Seguimiento*>(datos);
+        auto& avance = suyo.avance;
+        // Each decoding of a half minute starts again from its first token.
+        suyo.mas_calida = suyo.mas_calida || n < suyo.tokens;
+        suyo.tokens = n;
+        if (suyo.mas_calida)
+            seguir_hasta_la_voz(contexto, tokens, n, logits, avance.inicio(), suyo.voz);
         const whisper_token comienzo = whisper_token_beg(contexto);
         double dentro = 0;
         for (int i = n - 1; i >= 0; --i) {
@@ -419,7 +511,6 @@ void seguir(whisper_full_params& p, Avance& avance) {
             dentro = (tokens[i].id - comienzo) * .02;
             break;
         }
-        auto& avance = *static_cast<Avance*>(datos);
         // Two times in a row a second or more apart: it wrote nothing of what lies between.
         if (n >= 2 && tokens[n - 2].id >= comienzo && tokens[n - 1].id >= comienzo) {
             const double hasta = (tokens[n - 2].id - comienzo) * .02;
@@ -493,7 +584,8 @@ void escribir_segmento(whisper_context* contexto, int segmento, bool alineados) 
     acabar_con_texto(whisper_full_get_segment_text(contexto, segmento));
 }
 
-int transcribir(const char* modelo, whisper_full_params parametros, const char* pista) {
+int transcribir(const char* modelo, whisper_full_params parametros, const char* pista,
+                const Voz& voz) {
     const std::vector<float> muestras = leer_muestras();
     // The program that starts this one looks for these words.
     constexpr const char* ilegible = "no se pudo cargar el modelo";
@@ -534,7 +626,8 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
         if (detectado) parametros.language = detectado;
     }
     avance.transcribiendo();
-    seguir(parametros, avance);
+    Seguimiento seguimiento{avance, voz};
+    seguir(parametros, seguimiento);
     if (*pista && std::strcmp(parametros.language, "es") == 0) parametros.initial_prompt = pista;
     if (whisper_full(contexto.get(), parametros, muestras.data(),
                      static_cast<int>(muestras.size())) != 0) {
@@ -588,14 +681,16 @@ void esperar_sin_girar(const char* hilos) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    esperar_sin_girar(argc == 5 ? argv[2] : "");
+    const bool bien_llamado = argc == 5 || argc == 6;
+    esperar_sin_girar(bien_llamado ? argv[2] : "");
     // Its program may be ended by a signal or a ^C, neither of which reaches this process group
     // of its own; left running, it would keep its cores busy for nothing. The thread that starts
     // it waits for it, so only an early end of that program ends it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (argc != 5) return fallar("uso: tovel-whisper MODELO HILOS IDIOMA PISTA");
+    if (!bien_llamado) return fallar("uso: tovel-whisper MODELO HILOS IDIOMA PISTA [VOZ]");
     try {
-        return transcribir(argv[1], ajustes(std::atoi(argv[2]), argv[3]), argv[4]);
+        return transcribir(argv[1], ajustes(std::atoi(argv[2]), argv[3]), argv[4],
+                           Voz::leer(argc == 6 ? argv[5] : ""));
     } catch (const std::exception& error) {
         return fallar(error.what());
     }

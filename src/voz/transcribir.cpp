@@ -136,18 +136,34 @@ std::string nombre_de(std::string_view modelo) {
 
 }  // namespace
 
-namespace {
-
-/// The voice of `silencios` as the worker reads it: "FROM-TO,FROM-TO..." in centiseconds.
 std::string voz_para_el_trabajador(const Silencios& silencios) {
-    std::string voz;
-    for (const proyecto::Tramo& tramo : silencios::entre_pausas(silencios)) {
-        if (!voz.empty()) voz += ',';
-        voz +=
-            fmt::format("{}-{}", std::llround(tramo.desde * 100), std::llround(tramo.hasta * 100));
+    // An argument of a program holds at most 128 KiB: the voice of a take of hours is told
+    // across its shortest pauses, and then its longer ones, until it fits. Pauses taken for
+    // voice only let a decoding go on where it might have ended.
+    constexpr size_t cabe = 100'000;
+    const std::vector<proyecto::Tramo> voz = silencios::entre_pausas(silencios);
+    for (double pausa = 0;; pausa = std::max(2 * pausa, 0.1)) {
+        std::string texto;
+        const auto escribir = [&](const proyecto::Tramo& tramo) {
+            if (!texto.empty()) texto += ',';
+            texto += fmt::format("{}-{}", std::llround(tramo.desde * 100),
+                                 std::llround(tramo.hasta * 100));
+        };
+        std::optional<proyecto::Tramo> junta;
+        for (const proyecto::Tramo& tramo : voz) {
+            if (junta && tramo.desde - junta->hasta < pausa) {
+                junta->hasta = tramo.hasta;
+                continue;
+            }
+            if (junta) escribir(*junta);
+            junta = tramo;
+        }
+        if (junta) escribir(*junta);
+        if (texto.size() <= cabe) return texto;
     }
-    return voz;
 }
+
+namespace {
 
 /// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
 /// Given `voz`, where the samples have voice as `voz_para_el_trabajador` writes it, no decoding

@@ -96,6 +96,10 @@ struct RepartoDelRepaso {
 /// is a worker with a copy of the model of its own.
 RepartoDelRepaso reparto_del_repaso(unsigned hilos);
 
+/// Where `silencios` has voice, as the recogniser's worker reads it: "FROM-TO,FROM-TO..." in
+/// centiseconds, small enough for an argument of a program however long the take.
+std::string voz_para_el_trabajador(const Silencios& silencios);
+
 /// The whole take heard as a transcription hears it, before its words are put on the voice
 /// (`voz`, the take's pauses): once, then again each stretch whose words were placed nowhere, and
 /// each stretch of voice left unheard, as long as each try starts further on. The stretches of one

@@ -934,6 +934,36 @@ TEST(Transcribir, TheRunsOfHearingAgainGoTwoAtOnceAsSoonAsThereAreTwoThreads) {
     }
 }
 
+/// The recogniser's worker is told where the take has voice in one argument of its command, which
+/// may hold no more than 128 KiB: a take of hours, paused every second, is told across its
+/// shortest pauses until it fits, and still covers all its voice.
+TEST(Transcribir, WhereTheVoiceIsFitsInOneArgumentOfTheWorkerHoweverLongTheTake) {
+    Silencios corta{.tramos = {{1.5, 2.25}, {4, 6}}, .duracion = 8};
+    EXPECT_EQ(voz_para_el_trabajador(corta), "0-150,225-400,600-800");
+
+    Silencios larga{.duracion = 6 * 3600};
+    for (double t = 0.8; t + 0.3 < larga.duracion; t += 1 + (static_cast<int>(t) % 7) * 0.01)
+        larga.tramos.push_back({t, t + 0.2 + (static_cast<int>(t) % 5) * 0.02});
+    const std::string dicha = voz_para_el_trabajador(larga);
+    EXPECT_LT(dicha.size(), size_t{128} * 1024);
+    std::vector<std::pair<double, double>> leida;
+    for (const std::string_view tramo : base::partir(dicha, ',')) {
+        const auto guion = tramo.find('-');
+        ASSERT_NE(guion, tramo.npos) << tramo;
+        leida.emplace_back(std::stod(std::string(tramo.substr(0, guion))) / 100,
+                           std::stod(std::string(tramo.substr(guion + 1))) / 100);
+    }
+    ASSERT_FALSE(leida.empty());
+    EXPECT_EQ(leida.front().first, 0);
+    EXPECT_EQ(leida.back().second, larga.duracion);
+    size_t j = 0;
+    for (const proyecto::Tramo& voz : silencios::entre_pausas(larga)) {
+        while (j < leida.size() && leida[j].second < voz.hasta - 0.005) ++j;
+        ASSERT_LT(j, leida.size()) << voz.desde;
+        ASSERT_LE(leida[j].first, voz.desde + 0.005) << voz.desde;
+    }
+}
+
 /// With the model at hand and nothing to hear again, the stages that do not run leave their share
 /// to those that do: the first hearing takes the bar nearly to the whole, and what follows it
 /// fills the rest, rather than the panel coming while the bar shows a quarter still to go.

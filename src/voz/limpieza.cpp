@@ -297,6 +297,29 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
     return puesto;
 }
 
+/// Whether the first of two tellings, a sentence that the second says again at the start of what
+/// it goes on to, was asked: its voice does not fall at its end, over its last vowel up to the
+/// pause after it, as a statement's does, however the recogniser closed it. The second is then
+/// the answer of whoever was asked, who says the question again, and no retake of it: a speaker
+/// who takes a sentence again said it first as a statement, or broke it off.
+bool preguntada(const limpieza::CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
+                const Silencios* toma) {
+    constexpr double cae = -1;       // semitones: a statement ends further under its pitch
+    constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
+    constexpr double hueco = 0.1;    // s: longer than a stop within a word
+    if (!tomas.como_respuesta) return false;
+    proyecto::Tramo voz = tomas.primera;
+    if (toma) {
+        for (const proyecto::Tramo& tramo :
+             silencios::tramos_de_voz(*toma, voz.desde, tomas.primera.hasta + alcance, hueco))
+            if (tramo.desde < tomas.primera.hasta)
+                voz.hasta =
+                    std::min(std::max(tramo.hasta, tomas.primera.hasta), tomas.segunda.desde);
+    }
+    const auto subida = timbre::subida_final(timbre, voz);
+    return subida && *subida > cae;
+}
+
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
 /// a real repetition on other speech. Two tellings of the same words by one voice sound more
 /// alike than it sounds saying other things; and where both are the same whole words, they are
@@ -309,12 +332,12 @@ bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre&
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
     if (!corte.tomas) return true;
-    const auto& [primera, segunda, enteras, apretada, suelta] = *corte.tomas;
+    const auto& [primera, segunda, enteras, apretada, suelta, como_respuesta] = *corte.tomas;
     const auto en_la_voz = [&](const proyecto::Tramo& tramo) {
         return toma ? en_su_voz(tramo, *toma) : tramo;
     };
     const proyecto::Tramo una = en_la_voz(primera), otra = en_la_voz(segunda);
-    if (timbre::otra_voz(timbre, una, otra)) return false;
+    if (timbre::otra_voz(timbre, una, otra) || preguntada(*corte.tomas, timbre, toma)) return false;
     const double corta = std::min(primera.duracion(), segunda.duracion());
     const double larga = std::max(primera.duracion(), segunda.duracion());
     if (enteras && larga > ritmo * corta) return false;

@@ -77,6 +77,7 @@ public:
                     corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};
                 }
                 corte.tomas->como_respuesta = descarte->dichas_otra_vez == descarte->palabras &&
+                                              descarte->en_la_segunda == 0 &&
                                               como_respuesta(c, siguiente, descarte->palabras);
                 propuestas.push_back(std::move(corte));
                 queda_desde = siguiente;

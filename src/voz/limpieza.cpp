@@ -304,7 +304,7 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
 /// who takes a sentence again said it first as a statement, or broke it off.
 bool preguntada(const limpieza::CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
                 const Silencios* toma) {
-    constexpr double cae = -1;       // semitones: a statement ends further under its pitch
+    constexpr double cae = -2;       // semitones: a statement ends a tone or more under its pitch
     constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
     constexpr double hueco = 0.1;    // s: longer than a stop within a word
     if (!tomas.como_respuesta) return false;

@@ -1085,7 +1085,7 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         bool apartada;  // the words said again are set apart from what the second goes on to
         bool propuesta;
     } casos[] = {{"asked, then answered", 150, true, false},
-                 {"said, then said again", 100, true, true},
+                 {"said, then said again", 95, true, true},
                  {"asked, then said again at one go", 150, false, true}};
     for (const auto& [nombre, final, apartada, propuesta] : casos) {
         std::vector<float> toma;

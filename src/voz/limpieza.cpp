@@ -298,13 +298,16 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
 }
 
 /// Whether the first of two tellings, a sentence that the second says again at the start of what
-/// it goes on to, was asked: its voice does not fall at its end, over its last vowel up to the
-/// pause after it, as a statement's does, however the recogniser closed it. The second is then
-/// the answer of whoever was asked, who says the question again, and no retake of it: a speaker
-/// who takes a sentence again said it first as a statement, or broke it off.
+/// it goes on to, was asked: its voice rises over its last syllable, up to the pause after it,
+/// and ends no lower than a tone under the pitch it is mostly said at, however the recogniser
+/// closed it. A statement's voice falls at its end, or stays level where the speaker says little
+/// with the pitch. The second is then the answer of whoever was asked, who says the question
+/// again, and no retake of it: a speaker who takes a sentence again said it first as a statement,
+/// or broke it off.
 bool preguntada(const limpieza::CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
                 const Silencios* toma) {
     constexpr double cae = -2;       // semitones: a statement ends a tone or more under its pitch
+    constexpr double sube = 1.5;     // semitones: more than a level voice wavers by
     constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
     constexpr double hueco = 0.1;    // s: longer than a stop within a word
     if (!tomas.como_respuesta) return false;
@@ -316,8 +319,8 @@ bool preguntada(const limpieza::CorteDePalabras::DosTomas& tomas, const Timbre& 
                 voz.hasta =
                     std::min(std::max(tramo.hasta, tomas.primera.hasta), tomas.segunda.desde);
     }
-    const auto subida = timbre::subida_final(timbre, voz);
-    return subida && *subida > cae;
+    const auto fin = timbre::fin_del_tono(timbre, voz);
+    return fin && fin->sobre_el_medio > cae && fin->subida > sube;
 }
 
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of

@@ -97,10 +97,12 @@ std::optional<double> timbre::tono(const Timbre& timbre, const proyecto::Tramo& 
     return 12 * std::log2(static_cast<double>(mediana(std::move(tonos))));
 }
 
-std::optional<double> timbre::subida_final(const Timbre& timbre, const proyecto::Tramo& tramo) {
+std::optional<timbre::FinDelTono> timbre::fin_del_tono(const Timbre& timbre,
+                                                       const proyecto::Tramo& tramo) {
     constexpr size_t pocas = 10;    // frames with a pitch: a syllable's vowel
     constexpr size_t al_final = 5;  // frames: the end of that vowel
     constexpr size_t hueco = 5;     // frames without a pitch within a vowel's stretch
+    constexpr size_t ultimas = 30;  // frames: a syllable, over which the voice rises or falls
     constexpr double desafina = 6;  // semitones: a frame this far off is a wrong period
     const auto en = [&](double t) {
         return static_cast<size_t>(std::clamp(std::round(t / Timbre::salto), 0.0,
@@ -123,7 +125,12 @@ std::optional<double> timbre::subida_final(const Timbre& timbre, const proyecto:
     std::vector<double> final;
     for (size_t k = tonos.size() - al_final; k < tonos.size(); ++k)
         final.push_back(tonos[k].second);
-    return mediana(std::move(final)) - medio;
+    const double fin = mediana(std::move(final));
+    double fondo = fin;
+    for (size_t k = std::max(desde, tonos.size() - std::min(ultimas, tonos.size()));
+         k < tonos.size(); ++k)
+        fondo = std::min(fondo, tonos[k].second);
+    return FinDelTono{.sobre_el_medio = fin - medio, .subida = fin - fondo};
 }
 
 }  // namespace tovel::voz

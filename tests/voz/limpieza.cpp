@@ -1074,10 +1074,12 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
     // «Ten years? Ten years, at least.», asked and answered by two voices of one pitch range that
     // the noise of the take left sounding as one throat, and heard «Ten years. Ten years, at
     // least.»: the question was cut as a retake of the answer, 0.44 s of kept speech past a
-    // syllable. Its voice rises over its last vowel, where a statement's falls: «Wait two
-    // minutes. Wait two minutes, then pump.» is taken again. A speaker who says a sentence again
-    // and runs on from its words into what the new take adds takes it again, however its voice
-    // ends: «Open the valve? Open the valve slowly.».
+    // syllable. Its voice rises over its last vowel, where a statement's falls or, in a voice
+    // that says little with its pitch, stays level: «Wait two minutes. Wait two minutes, then
+    // pump.» is taken again («Hay que hablar despacio y claro.», said level and then again before
+    // «grabad siempre una prueba», was kept in a long take where the rise was not asked for). A
+    // speaker who says a sentence again and runs on from its words into what the new take adds
+    // takes it again, however its voice ends: «Open the valve? Open the valve slowly.».
     using namespace vocales;
     const struct {
         const char* nombre;
@@ -1086,6 +1088,7 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         bool propuesta;
     } casos[] = {{"asked, then answered", 150, true, false},
                  {"said, then said again", 95, true, true},
+                 {"said level, then said again", 120, true, true},
                  {"asked, then said again at one go", 150, false, true}};
     for (const auto& [nombre, final, apartada, propuesta] : casos) {
         std::vector<float> toma;

@@ -28,6 +28,10 @@ struct CorteDePalabras {
         bool apretada = false;
         /// Where the recogniser put a short sound alone between the two, cut with the first.
         std::optional<proyecto::Tramo> suelta;
+        /// The first is a sentence of its own, which the second says again whole and sets apart
+        /// before it goes on, as an answer that says the question again does: only the voice of
+        /// the first tells whether it was asked, however the recogniser closed it.
+        bool como_respuesta = false;
     };
     std::optional<DosTomas> tomas;
     /// Of a filler, where it counts as one.

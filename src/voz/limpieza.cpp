@@ -303,6 +303,32 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
     return puesto;
 }
 
+/// Whether the first of two tellings, a sentence that the second says again at the start of what
+/// it goes on to, was asked: its voice rises over its last syllable, up to the pause after it,
+/// and ends no lower than a tone under the pitch it is mostly said at, however the recogniser
+/// closed it. A statement's voice falls at its end, or stays level where the speaker says little
+/// with the pitch. The second is then the answer of whoever was asked, who says the question
+/// again, and no retake of it: a speaker who takes a sentence again said it first as a statement,
+/// or broke it off.
+bool preguntada(const limpieza::CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
+                const Silencios* toma) {
+    constexpr double cae = -2;       // semitones: a statement ends a tone or more under its pitch
+    constexpr double sube = 1.5;     // semitones: more than a level voice wavers by
+    constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
+    constexpr double hueco = 0.1;    // s: longer than a stop within a word
+    if (!tomas.como_respuesta) return false;
+    proyecto::Tramo voz = tomas.primera;
+    if (toma) {
+        for (const proyecto::Tramo& tramo :
+             silencios::tramos_de_voz(*toma, voz.desde, tomas.primera.hasta + alcance, hueco))
+            if (tramo.desde < tomas.primera.hasta)
+                voz.hasta =
+                    std::min(std::max(tramo.hasta, tomas.primera.hasta), tomas.segunda.desde);
+    }
+    const auto fin = timbre::fin_del_tono(timbre, voz);
+    return fin && fin->sobre_el_medio > cae && fin->subida > sube;
+}
+
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
 /// a real repetition on other speech. Two tellings of the same words by one voice sound more
 /// alike than it sounds saying other things; and where both are the same whole words, they are
@@ -315,12 +341,12 @@ bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre&
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
     if (!corte.tomas) return true;
-    const auto& [primera, segunda, enteras, apretada, suelta] = *corte.tomas;
+    const auto& [primera, segunda, enteras, apretada, suelta, como_respuesta] = *corte.tomas;
     const auto en_la_voz = [&](const proyecto::Tramo& tramo) {
         return toma ? en_su_voz(tramo, *toma) : tramo;
     };
     const proyecto::Tramo una = en_la_voz(primera), otra = en_la_voz(segunda);
-    if (timbre::otra_voz(timbre, una, otra)) return false;
+    if (timbre::otra_voz(timbre, una, otra) || preguntada(*corte.tomas, timbre, toma)) return false;
     const double corta = std::min(primera.duracion(), segunda.duracion());
     const double larga = std::max(primera.duracion(), segunda.duracion());
     if (enteras && larga > ritmo * corta) return false;

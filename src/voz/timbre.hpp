@@ -33,6 +33,16 @@ std::vector<float> tonos(std::span<const float> muestras, unsigned frecuencia, s
 /// has one: one speaker says the same words at about the same pitch, two speakers seldom do.
 std::optional<double> tono(const Timbre& timbre, const proyecto::Tramo& tramo);
 
+/// How the pitch of a stretch's voice ends, over the last 50 ms of its last voiced sound, in
+/// semitones.
+struct FinDelTono {
+    double sobre_el_medio;  ///< Above the pitch the stretch is mostly said at.
+    double subida;          ///< Above the lowest of that sound's last syllable.
+};
+/// A statement's voice falls at its end, or stays level; a question's rises. None where the last
+/// voiced sound holds too little pitch to tell, less than a vowel's.
+std::optional<FinDelTono> fin_del_tono(const Timbre& timbre, const proyecto::Tramo& tramo);
+
 /// Whether the voices of the two stretches lie further apart in pitch than one speaker's do,
 /// whatever each says; false where either has too little voice with a pitch to tell.
 bool otro_tono(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra);

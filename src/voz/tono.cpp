@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "medios/fft.hpp"
@@ -23,6 +24,13 @@ constexpr double claridad = 0.5;
 /// Of the peaks nearly as high as the highest, the period is the shortest: the longer ones are
 /// two or three periods of the same voice.
 constexpr double casi = 0.9;
+
+template <typename T>
+T mediana(std::vector<T> valores) {
+    const auto mitad = valores.begin() + static_cast<std::ptrdiff_t>(valores.size() / 2);
+    std::ranges::nth_element(valores, mitad);
+    return *mitad;
+}
 
 }  // namespace
 
@@ -86,9 +94,43 @@ std::optional<double> timbre::tono(const Timbre& timbre, const proyecto::Tramo& 
         if (timbre.tono[i] > 0) tonos.push_back(timbre.tono[i]);
     }
     if (tonos.size() < pocas) return std::nullopt;
-    const auto mitad = tonos.begin() + static_cast<std::ptrdiff_t>(tonos.size() / 2);
-    std::ranges::nth_element(tonos, mitad);
-    return 12 * std::log2(static_cast<double>(*mitad));
+    return 12 * std::log2(static_cast<double>(mediana(std::move(tonos))));
+}
+
+std::optional<timbre::FinDelTono> timbre::fin_del_tono(const Timbre& timbre,
+                                                       const proyecto::Tramo& tramo) {
+    constexpr size_t pocas = 10;    // frames with a pitch: a syllable's vowel
+    constexpr size_t al_final = 5;  // frames: the end of that vowel
+    constexpr size_t hueco = 5;     // frames without a pitch within a vowel's stretch
+    constexpr size_t ultimas = 30;  // frames: a syllable, over which the voice rises or falls
+    constexpr double desafina = 6;  // semitones: a frame this far off is a wrong period
+    const auto en = [&](double t) {
+        return static_cast<size_t>(std::clamp(std::round(t / Timbre::salto), 0.0,
+                                              static_cast<double>(timbre.tono.size())));
+    };
+    std::vector<std::pair<size_t, double>> tonos;
+    for (size_t i = en(tramo.desde); i < en(tramo.hasta); ++i)
+        if (timbre.tono[i] > 0) tonos.emplace_back(i, 12 * std::log2(double{timbre.tono[i]}));
+    if (tonos.size() < pocas) return std::nullopt;
+    std::vector<double> todos;
+    for (const auto& [i, tono] : tonos) todos.push_back(tono);
+    const double medio = mediana(std::move(todos));
+    std::erase_if(tonos, [&](const auto& uno) { return std::abs(uno.second - medio) > desafina; });
+    // The last stretch of frames with a pitch, none of its gaps longer than a consonant's.
+    size_t desde = tonos.size();
+    while (desde > 0 &&
+           (desde == tonos.size() || tonos[desde].first - tonos[desde - 1].first <= hueco))
+        --desde;
+    if (tonos.size() - desde < pocas) return std::nullopt;
+    std::vector<double> final;
+    for (size_t k = tonos.size() - al_final; k < tonos.size(); ++k)
+        final.push_back(tonos[k].second);
+    const double fin = mediana(std::move(final));
+    double fondo = fin;
+    for (size_t k = std::max(desde, tonos.size() - std::min(ultimas, tonos.size()));
+         k < tonos.size(); ++k)
+        fondo = std::min(fondo, tonos[k].second);
+    return FinDelTono{.sobre_el_medio = fin - medio, .subida = fin - fondo};
 }
 
 }  // namespace tovel::voz

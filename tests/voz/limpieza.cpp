@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "apoyo/apoyo.hpp"
@@ -957,17 +958,24 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
 }
 
 /// A made-up syllable at 16 kHz: a buzz at a voice's pitch whose harmonics near two resonances
-/// ring out.
-std::vector<float> silaba(std::pair<double, double> resonancias, double segundos,
-                          double tono = 120) {
+/// ring out. Where `tono_final` is given, the pitch glides there evenly from `tono`.
+std::vector<float> silaba(std::pair<double, double> resonancias, double segundos, double tono = 120,
+                          std::optional<double> tono_final = std::nullopt) {
     const auto [f1, f2] = resonancias;
+    const double hasta = tono_final.value_or(tono);
     std::vector<float> muestras(static_cast<size_t>(segundos * 16000));
-    for (double f = tono; f < 6000; f += tono) {
-        const double amplitud =
-            std::exp(-std::pow((f - f1) / 150, 2)) + std::exp(-std::pow((f - f2) / 250, 2)) + 0.02;
-        for (size_t i = 0; i < muestras.size(); ++i)
-            muestras[i] += static_cast<float>(
-                0.03 * amplitud * std::sin(2 * M_PI * f * static_cast<double>(i) / 16000));
+    for (size_t armonico = 1; armonico * std::min(tono, hasta) < 6000; ++armonico) {
+        double fase = 0;
+        for (size_t i = 0; i < muestras.size(); ++i) {
+            const double f =
+                static_cast<double>(armonico) * (tono + (hasta - tono) * static_cast<double>(i) /
+                                                            static_cast<double>(muestras.size()));
+            if (f >= 6000) continue;
+            const double amplitud = std::exp(-std::pow((f - f1) / 150, 2)) +
+                                    std::exp(-std::pow((f - f2) / 250, 2)) + 0.02;
+            muestras[i] += static_cast<float>(0.03 * amplitud * std::sin(fase));
+            fase += 2 * M_PI * f / 16000;
+        }
     }
     return muestras;
 }
@@ -1103,6 +1111,60 @@ TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
                                         {e.first * otro_tanto, e.second / otro_tanto},
                                         {o.first * otro_tanto, o.second / otro_tanto}};
     EXPECT_EQ(repeticiones_en_la_casa(vacilantes, 0.33).first, 1);
+}
+
+TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
+    // «Ten years? Ten years, at least.», asked and answered by two voices of one pitch range that
+    // the noise of the take left sounding as one throat, and heard «Ten years. Ten years, at
+    // least.»: the question was cut as a retake of the answer, 0.44 s of kept speech past a
+    // syllable. Its voice rises over its last vowel, where a statement's falls or, in a voice
+    // that says little with its pitch, stays level: «Wait two minutes. Wait two minutes, then
+    // pump.» is taken again («Hay que hablar despacio y claro.», said level and then again before
+    // «grabad siempre una prueba», was kept in a long take where the rise was not asked for). A
+    // speaker who says a sentence again and runs on from its words into what the new take adds
+    // takes it again, however its voice ends: «Open the valve? Open the valve slowly.».
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double final;   // Hz where the first telling's last vowel ends; it starts at 120
+        bool apartada;  // the words said again are set apart from what the second goes on to
+        bool propuesta;
+    } casos[] = {{"asked, then answered", 150, true, false},
+                 {"said, then said again", 95, true, true},
+                 {"said level, then said again", 120, true, true},
+                 {"asked, then said again at one go", 150, false, true}};
+    for (const auto& [nombre, final, apartada, propuesta] : casos) {
+        std::vector<float> toma;
+        const auto decir = [&](std::span<const Vocal> dichas, double tono_final = 120) {
+            for (size_t k = 0; k < dichas.size(); ++k) {
+                const auto sonido =
+                    silaba(dichas[k], 0.15, 120, k + 1 == dichas.size() ? tono_final : 120);
+                toma.insert(toma.end(), sonido.begin(), sonido.end());
+            }
+        };
+        const auto callar = [&](double segundos) {
+            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+            toma.insert(toma.end(), hum.begin(), hum.end());
+        };
+        callar(0.3);
+        decir(std::array{e, i, a}, final);
+        callar(0.5);
+        decir(std::array{e, i, a});
+        if (apartada) callar(0.2);
+        decir(std::array{a, i, e, o});
+        callar(0.5);
+        // What the second telling goes on to starts 0.2 s later where it is set apart.
+        const double sigue = apartada ? 1.9 : 1.7;
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.45, "Ten"},
+                                                       {0.45, 0.75, "years."},
+                                                       {1.25, 1.4, "Ten"},
+                                                       {1.4, 1.7, apartada ? "years," : "years"},
+                                                       {sigue, sigue + 0.3, "at"},
+                                                       {sigue + 0.3, sigue + 0.6, "least."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
+                  propuesta ? 1 : 0)
+            << nombre;
+    }
 }
 
 TEST(Limpieza, TwoTellingsAreComparedWhereTheirVoiceStartsAfterAPause) {

@@ -125,6 +125,26 @@ bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double d
     return silencios::calma_en_agudos(toma, desde, siguiente, cierre, *agudos - relieve_db);
 }
 
+/// Whether the voice of a filler is parted from the next by a pause of `largo` at least, where the
+/// noise lies near the voice: its bursts fill the pause after a filler, and chain into voice over
+/// the breaks between them, while it drowns the soft sounds that bridge the closure of a stop, so
+/// that a closure is as long as a break within a word and a pause looks shorter. The level
+/// averaged over a break evens the bursts out; what still sounds, as long as a word's sound, is
+/// voice.
+bool pausa_sobre_el_ruido(const proyecto::Tramo& voz, const Silencios& toma, double largo) {
+    constexpr double hueco = 0.04;     // a break, as between words
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    const auto tramos = silencios::voz_sobre_el_ruido(toma, voz.desde, voz.hasta + largo + 1, hueco,
+                                                      promedio, sonido);
+    const auto siguiente = std::ranges::find_if(
+        tramos, [&](const proyecto::Tramo& tramo) { return tramo.desde >= voz.hasta; });
+    // The filler's own voice ends where it stops sounding over the noise, not in its bursts.
+    const double fin = siguiente == tramos.begin() ? voz.hasta : std::prev(siguiente)->hasta;
+    return fin + largo >= toma.duracion || siguiente == tramos.end() ||
+           siguiente->desde >= fin + largo;
+}
+
 /// How long this speaker takes over a syllable in the take, in seconds: the middle of the paces of
 /// the stretches of voice between pauses, each by the syllables of the words heard in it. None
 /// where too few stretches hold words enough to tell, or where the pace found is none a person
@@ -204,6 +224,11 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
         return false;
     // Nothing follows the filler that a take ends with.
     if (voz->hasta + cierre >= toma.duracion) return true;
+    // Where the noise lies near the voice, «O sea que» heard as «O sea,» is parted from «que»
+    // only by the closure of its «k», which the noise makes as long as a break within a word:
+    // the pause after a filler then lasts one of this speaker's syllables at least.
+    if (toma.ruido_cercano && por_silaba && !pausa_sobre_el_ruido(*voz, toma, *por_silaba))
+        return false;
     return callado(voz->hasta + borde, voz->hasta + cierre) &&
            calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
 }

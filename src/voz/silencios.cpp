@@ -296,15 +296,16 @@ std::optional<float> silencios::agudos_de(const Silencios& silencios, double t0,
     return *medio;
 }
 
-std::vector<Tramo> silencios::tramos_de_voz(const Silencios& silencios, double t0, double t1,
-                                            double hueco, double relieve_db) {
-    const auto& nivel = silencios.de_agudos ? silencios.envolvente_agudos : silencios.envolvente;
-    if (nivel.empty() || t1 < t0) return {};
-    const size_t primera = ventana_fina(nivel, t0), ultima = ventana_fina(nivel, t1);
-    const float mas_fuerte =
-        *std::ranges::max_element(std::span(nivel).subspan(primera, ultima - primera + 1));
-    const double umbral = std::max(silencios.umbral_db, mas_fuerte - relieve_db);
-    const auto suena = [&](size_t i) { return nivel[i] > umbral; };
+namespace {
+
+std::span<const float> nivel_de_voz(const Silencios& silencios) {
+    return silencios.de_agudos ? silencios.envolvente_agudos : silencios.envolvente;
+}
+
+/// The stretches of the fine envelope, of `total` windows, that sound from window `primera` to
+/// `ultima`, each run on past them to its ends, parted by `hueco` seconds that do not.
+std::vector<Tramo> tramos_que_suenan(size_t total, size_t primera, size_t ultima, double hueco,
+                                     const auto& suena) {
     const auto largo_hueco = base::saturar<size_t>(std::lround(hueco / finas.salto));
     std::vector<Tramo> tramos;
     for (size_t i = primera; i <= ultima; ++i) {
@@ -318,7 +319,7 @@ std::vector<Tramo> silencios::tramos_de_voz(const Silencios& silencios, double t
                 ++callada;
             }
         }
-        for (size_t j = hasta, callada = 0; j + 1 < nivel.size() && callada < largo_hueco;) {
+        for (size_t j = hasta, callada = 0; j + 1 < total && callada < largo_hueco;) {
             if (suena(++j)) {
                 hasta = j;
                 callada = 0;
@@ -330,6 +331,47 @@ std::vector<Tramo> silencios::tramos_de_voz(const Silencios& silencios, double t
                           static_cast<double>(hasta) * finas.salto + finas.largo});
         i = hasta;
     }
+    return tramos;
+}
+
+}  // namespace
+
+std::vector<Tramo> silencios::tramos_de_voz(const Silencios& silencios, double t0, double t1,
+                                            double hueco, double relieve_db) {
+    const auto nivel = nivel_de_voz(silencios);
+    if (nivel.empty() || t1 < t0) return {};
+    const size_t primera = ventana_fina(nivel, t0), ultima = ventana_fina(nivel, t1);
+    const float mas_fuerte =
+        *std::ranges::max_element(nivel.subspan(primera, ultima - primera + 1));
+    const double umbral = std::max(silencios.umbral_db, mas_fuerte - relieve_db);
+    return tramos_que_suenan(nivel.size(), primera, ultima, hueco,
+                             [&](size_t i) { return nivel[i] > umbral; });
+}
+
+std::vector<Tramo> silencios::voz_sobre_el_ruido(const Silencios& silencios, double t0, double t1,
+                                                 double hueco, double promedio, double minimo) {
+    constexpr double cerca = 2;  // s: of the noise near the stretch, on either side
+    const auto& nivel = silencios.envolvente;
+    if (nivel.empty() || t1 < t0) return {};
+    const auto medio = base::saturar<size_t>(std::lround(promedio / finas.salto / 2));
+    const auto promediado = [&](size_t i) {
+        const size_t desde = base::restar(i, medio), hasta = std::min(i + medio, nivel.size() - 1);
+        double potencia = 0;
+        for (size_t k = desde; k <= hasta; ++k) potencia += std::pow(10.0, nivel[k] / 10);
+        return 10 * std::log10(potencia / static_cast<double>(hasta - desde + 1));
+    };
+    // The noise near the stretch may be louder than the take's floor: the threshold lies as far
+    // over the floor of the level there as the take's lies over the take's.
+    std::vector<double> cercanos;
+    for (size_t i = ventana_fina(nivel, t0 - cerca), ultima = ventana_fina(nivel, t1 + cerca);
+         i <= ultima; ++i)
+        cercanos.push_back(promediado(i));
+    const double umbral =
+        std::max(silencios.umbral_db,
+                 percentil(std::move(cercanos), 10) + silencios.umbral_db - silencios.ruido_db);
+    auto tramos = tramos_que_suenan(nivel.size(), ventana_fina(nivel, t0), ventana_fina(nivel, t1),
+                                    hueco, [&](size_t i) { return promediado(i) > umbral; });
+    std::erase_if(tramos, [&](const Tramo& tramo) { return tramo.duracion() < minimo - holgura; });
     return tramos;
 }
 

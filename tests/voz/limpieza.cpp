@@ -957,6 +957,65 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     }
 }
 
+TEST(Limpieza, OverNoiseNearTheVoiceAFillerIsPartedFromTheNextWordByASyllableOfPause) {
+    // Phrases of five syllables said in 1.25 s over a hiss that lies near the voice, then «O sea,»
+    // and, after quiet, «que la casa.», where the quiet is the closure of «que»'s «k», which the
+    // noise draws out to 0.15 s, or «la casa.» after a pause, into which the noise leaves bursts of
+    // 5 ms as loud as soft speech, some 35 ms apart, that run on into the filler's voice where each
+    // window is heard on its own; or, where the hiss is louder near the filler than in the rest of
+    // the take, bursts 15 ms apart, louder than the take's quiet but not than the quiet near them.
+    const struct {
+        const char* nombre;
+        double quiet;
+        float rafagas;  // their loudness, none where 0
+        double cada;    // s from the start of one burst to the next
+        float siseo;    // near the filler
+        bool propuesta;
+    } casos[] = {
+        {"«O sea que» heard as «O sea,»", 0.15, 0, 0, 0.02f, false},
+        {"«o sea,» before a pause", 0.35, 0, 0, 0.02f, true},
+        {"«o sea,» before a pause the noise leaves bursts in", 0.35, 0.08f, 0.04, 0.02f, true},
+        {"the same in louder noise near it", 0.35, 0.11f, 0.02, 0.03f, true},
+    };
+    for (const auto& [nombre, quiet, rafagas, cada, siseo, propuesta] : casos) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        for (int i = 0; i < 6; ++i) {
+            piezas.insert(piezas.end(), {{0.5, callada, callada}, {1.25, 0, 0}});
+            transcripcion.palabras.push_back({t + 0.5, t + 1.25, "Cantamos"});
+            transcripcion.palabras.push_back({t + 1.25, t + 1.75, "todos."});
+            t += 1.75;
+        }
+        piezas.insert(piezas.end(), {{0.5, callada, callada},
+                                     {0.45, 0, 0},
+                                     {quiet, callada, callada},
+                                     {0.6, 0, 0},
+                                     {0.5, callada, callada},
+                                     {0.4, 0, 0},
+                                     {0.5, callada, callada}});
+        const double filler = t + 0.5, despues = filler + 0.45 + quiet;
+        transcripcion.palabras.push_back({filler, filler + 0.12, "O"});
+        transcripcion.palabras.push_back({filler + 0.12, filler + 0.45, "sea,"});
+        transcripcion.palabras.push_back({despues, despues + 0.15, "que"});
+        transcripcion.palabras.push_back({despues + 0.15, despues + 0.3, "la"});
+        transcripcion.palabras.push_back({despues + 0.3, despues + 0.6, "casa."});
+        transcripcion.palabras.push_back({despues + 1.1, despues + 1.5, "Vale."});
+        auto toma = en_fila(piezas);
+        const auto cerca = static_cast<size_t>((filler - 2) * 16000);
+        for (size_t k = 0; k < toma.size(); ++k)
+            toma[k] += (k < cerca ? 0.02f : siseo) * (k % 2 == 0 ? 1.0f : -1.0f);
+        for (double rafaga = filler + 0.48; rafagas > 0 && rafaga < filler + 0.65; rafaga += cada) {
+            const auto desde = static_cast<size_t>(rafaga * 16000);
+            for (size_t k = desde; k < desde + 80; ++k)
+                toma[k] += rafagas * static_cast<float>(std::sin(2 * M_PI * 1000 * k / 16000.0));
+        }
+        ASSERT_TRUE(silencios::detectar(toma, 16000, {}).ruido_cercano) << nombre;
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuesta ? 1u : 0u)
+            << nombre;
+    }
+}
+
 /// A made-up syllable at 16 kHz: a buzz at a voice's pitch whose harmonics near two resonances
 /// ring out. Where `tono_final` is given, the pitch glides there evenly from `tono`.
 std::vector<float> silaba(std::pair<double, double> resonancias, double segundos, double tono = 120,

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,64 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     propuesta.t1 = fin;
 }
 
+/// The words given up of a repetition are said again in the telling kept, by the same speaker and
+/// at about the same pace: the voice that the cut holds sounds like the voice that the telling
+/// kept lies on, and lasts about as long. The recogniser may put the words of a noisy take early,
+/// on the voice of the words kept before them, and the cut then starts within that voice, in a
+/// break between two of its words. Where the voice of the cut from a break between words further
+/// on is more like the telling kept both in sound and in length, it is the words' own, and the cut
+/// starts in that break.
+void ajustada_a_lo_que_queda(limpieza::CorteDePalabras& corte, double inicio_palabras,
+                             const Silencios& toma, const Timbre& timbre) {
+    constexpr double entre_palabras = 0.1;  // s: longer than a stop within a word
+    constexpr double silaba = 0.25;         // s
+    if (!corte.tomas || !corte.tomas->enteras) return;
+    const auto& tomas = *corte.tomas;
+    Propuesta& propuesta = corte.propuesta;
+    // A cut that takes words linking the telling given up takes more than the words said again.
+    if (inicio_palabras < tomas.primera.desde) return;
+    const double desde = propuesta.t0;
+    const double hasta = tomas.suelta ? std::min(tomas.suelta->desde, propuesta.t1) : propuesta.t1;
+    // The words' times may lag their voice by as much as a syllable.
+    const proyecto::Tramo queda_en{std::max(tomas.segunda.desde - silaba, propuesta.t1),
+                                   tomas.segunda.hasta};
+    const auto dentro = [](const proyecto::Tramo& tramo, double t0, double t1) {
+        return std::max(0.0, std::min(tramo.hasta, t1) - std::max(tramo.desde, t0));
+    };
+    std::vector<proyecto::Tramo> cortada, queda;
+    for (const proyecto::Tramo& tramo : silencios::tramos_de_voz(
+             toma, std::min(desde, tomas.primera.desde), queda_en.hasta, entre_palabras)) {
+        if (tramo.duracion() < chasquido) continue;
+        if (dentro(tramo, desde, hasta) > 0)
+            cortada.push_back({std::max(tramo.desde, desde), std::min(tramo.hasta, hasta)});
+        if (dentro(tramo, queda_en.desde, queda_en.hasta) > 0)
+            queda.push_back(
+                {std::max(tramo.desde, queda_en.desde), std::min(tramo.hasta, queda_en.hasta)});
+    }
+    if (cortada.size() < 2 || queda.empty()) return;
+    const auto voz_de = [](std::span<const proyecto::Tramo> tramos) {
+        double total = 0;
+        for (const proyecto::Tramo& tramo : tramos) total += tramo.duracion();
+        return total;
+    };
+    const proyecto::Tramo lo_que_queda{queda.front().desde, queda.back().hasta};
+    const double de_lo_que_queda = voz_de(queda);
+    const auto como_lo_que_queda = [&](size_t i) {
+        const std::span desde_ahi = std::span(cortada).subspan(i);
+        return std::pair{
+            std::abs(std::log(voz_de(desde_ahi) / de_lo_que_queda)),
+            timbre::diferencia(timbre, {desde_ahi.front().desde, desde_ahi.back().hasta},
+                               lo_que_queda)};
+    };
+    auto [largo, sonido] = como_lo_que_queda(0);
+    for (size_t i = 1; i < cortada.size(); ++i) {
+        const auto [otro_largo, otro_sonido] = como_lo_que_queda(i);
+        if (!(otro_largo < largo && otro_sonido < sonido)) continue;
+        std::tie(largo, sonido) = std::pair{otro_largo, otro_sonido};
+        propuesta.t0 = (cortada[i - 1].hasta + cortada[i].desde) / 2;
+    }
+}
+
 /// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the
 /// audio shows it: the words' times are rough, and the quietest moment near them may still be
 /// within a word. An edge that lies in voice leaves that voice out of the cut, unless the words cut
@@ -69,9 +129,11 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
 /// recogniser's times may lag the voice, and after the middle of the word before them. The start
 /// then goes back to the quiet before it; a cut that left that voice out would keep its whole
 /// first word. The end of the words cut is not so stretched: the telling kept may follow at once.
-/// What is left must still hold most of the voice of the words cut, or nothing is proposed: a miss
-/// is better than a kept word cut.
-bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const Silencios& toma) {
+/// With the timbre, a repetition's cut starts where the voice of the words given up does, as its
+/// sound and length tell. What is left must still hold most of the voice of the words cut, or
+/// nothing is proposed: a miss is better than a kept word cut.
+bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const Silencios& toma,
+                 const Timbre* timbre) {
     constexpr double hueco = 0.04;        // a break, as between words
     constexpr double relieve_db = 25;     // as an echo dies away between words
     constexpr double queda_minimo = 0.5;  // of the voice of the words
@@ -101,6 +163,7 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
             propuesta.t0 = tramo.desde;
         if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
     }
+    if (timbre) ajustada_a_lo_que_queda(corte, inicio_palabras, toma, *timbre);
     if (!(propuesta.t1 - propuesta.t0 > corte_minimo)) return false;
     return de_las_palabras <= 0 ||
            voz_entre(propuesta.t0, propuesta.t1) >= queda_minimo * de_las_palabras;
@@ -430,7 +493,7 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 if (silencios) {
                     const double inicio = nuevo.propuesta.t0;
                     llevar_a_pausas(nuevo, *silencios);
-                    if (!en_la_calma(nuevo, inicio, *silencios)) continue;
+                    if (!en_la_calma(nuevo, inicio, *silencios, timbre)) continue;
                 }
                 propuestas.push_back(std::move(nuevo.propuesta));
             }

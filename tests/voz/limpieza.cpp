@@ -1334,6 +1334,79 @@ TEST(Limpieza, AShortRetakeIsComparedOnAllTheVoiceItsWordsLieOnBetweenPauses) {
     }
 }
 
+TEST(Limpieza, ARetakePutOnTheVoiceOfTheWordsKeptBeforeItIsCutFromWhereItsOwnVoiceStarts) {
+    // «Then you pull, the line tight. The line tight and cut the end.», the words of a noisy take
+    // put early, so that «the» of the telling given up lies on the voice of «pull»: a cut from
+    // the break before that voice takes the kept word. The voice from the break after it sounds
+    // like the telling kept and lasts as long, and the cut starts there. A first telling said
+    // more slowly, with a break after its first word, is cut whole: dropping that word would
+    // leave its length nearer the telling kept, but not its sound.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        std::vector<Vocal> antes;  // the voice that «the» is put on, after a break of 0.08 s
+        std::vector<Vocal> luego;  // said after a break of 0.2 s, until the pause
+        double cada;               // s a syllable of it
+        bool ruido;
+        double desde, hasta;  // where the cut may start
+    } casos[] = {
+        {"put on the kept word before", {o}, {i, a, e, a, i}, 0.12, false, 0.88, 1.08},
+        {"put on the kept word before, over a hiss", {o}, {i, a, e, a, i}, 0.12, true, 0.88, 1.08},
+        {"said more slowly, the first word apart", {i}, {a, e, a, i}, 0.15, false, 0.6, 0.68},
+    };
+    for (const auto& [nombre, antes, luego, cada, ruido, desde, hasta] : casos) {
+        std::vector<float> toma;
+        const auto decir = [&](std::span<const Vocal> vocales, double cada) {
+            for (const Vocal& vocal : vocales) {
+                const auto sonido = silaba(vocal, cada);
+                toma.insert(toma.end(), sonido.begin(), sonido.end());
+            }
+        };
+        const auto callar = [&](double segundos) {
+            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+            toma.insert(toma.end(), hum.begin(), hum.end());
+        };
+        callar(0.3);
+        decir(std::array{e, u}, 0.15);
+        callar(0.08);
+        decir(antes, 0.2);
+        callar(0.2);
+        decir(luego, cada);
+        callar(0.45);
+        decir(std::array{i, a, e, a, i}, 0.12);
+        decir(std::array{o, u, e}, 0.12);
+        callar(0.5);
+        if (ruido) {
+            std::mt19937 azar(7);
+            std::normal_distribution<float> siseo(0, 0.01f);
+            for (float& muestra : toma) muestra += siseo(azar);
+        }
+        const Transcripcion transcripcion{.palabras = {{0.1, 0.3, "Then"},
+                                                       {0.3, 0.45, "you"},
+                                                       {0.45, 0.64, "pull,"},
+                                                       {0.68, 0.88, "the"},
+                                                       {1.08, 1.4, "line"},
+                                                       {1.4, 1.68, "tight,"},
+                                                       {2.13, 2.25, "the"},
+                                                       {2.25, 2.49, "line"},
+                                                       {2.49, 2.73, "tight"},
+                                                       {2.73, 2.85, "and"},
+                                                       {2.85, 2.97, "cut"},
+                                                       {2.97, 3.03, "the"},
+                                                       {3.03, 3.09, "end."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto timbre = timbre::de(toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << nombre;
+        const auto& corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        EXPECT_GE(corte.t0, desde) << nombre;
+        EXPECT_LE(corte.t0, hasta) << nombre;
+        EXPECT_GE(corte.t1, 1.68) << nombre;
+        EXPECT_LE(corte.t1, 2.13) << nombre;
+    }
+}
+
 TEST(Limpieza, ASoundBetweenTwoTakesGoesWithTheFirstOnlyWhereTheSpeakerOfTheTakesMadeIt) {
     // «¿Hasta qué hora abre? ¿Perdón? ¿Hasta qué hora abre?», where the recogniser wrote the other
     // speaker's «¿Perdón?» as «Perdón,» within the question asked again, and packed it into

@@ -336,6 +336,34 @@ bool apretada_tras_una_pausa(limpieza::CorteDePalabras& corte, const Silencios& 
     return true;
 }
 
+/// Between two tellings of some words, voice of a syllable or more that stands apart from both, a
+/// pause on either side, and that no word of the transcript holds was said but not written: most
+/// often the other speaker's turn, which the recogniser may leave out whole. «…de Valencia cada
+/// martes. ¿Cada martes? Cada martes, en un camión.», heard without the question, read as a retake
+/// of the answer's first words and cut the end of the sentence before it. What was said there is
+/// not known, so the two tellings are not known to be one speaker's taken again: nothing is
+/// proposed. A sound shorter than a syllable is a breath or a click.
+bool nada_sin_escribir_entre(const limpieza::CorteDePalabras& corte,
+                             const limpieza::ContextoPalabras& palabras, const Silencios& toma,
+                             double pausa) {
+    constexpr double silaba = 0.25;    // s
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    if (!corte.tomas) return true;
+    const double desde = corte.tomas->primera.hasta, hasta = corte.tomas->segunda.desde;
+    if (!(hasta - desde > 2 * pausa + silaba)) return true;
+    const auto voz = toma.ruido_cercano ? silencios::voz_sobre_el_ruido(toma, desde, hasta, pausa,
+                                                                        promedio, sonido)
+                                        : silencios::tramos_de_voz(toma, desde, hasta, pausa);
+    const auto sin_escribir = [&](const proyecto::Tramo& tramo) {
+        if (tramo.desde <= desde || tramo.hasta >= hasta || tramo.duracion() < silaba) return false;
+        for (size_t i = 0; i < palabras.size(); ++i)
+            if (palabras[i].t1 > tramo.desde && palabras[i].t0 < tramo.hasta) return false;
+        return true;
+    };
+    return std::ranges::none_of(voz, sin_escribir);
+}
+
 /// A short sound alone between two tellings of some words goes with the first where the speaker
 /// who says them made it, hesitating: a single sound, at the pitch of the words. Where its voice
 /// holds more syllables, or lies at another pitch, it is a word of the other speaker, «Sorry?»,
@@ -523,6 +551,7 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 return (!silencios ||
                         (apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
                          partida_de_lo_que_queda(corte, *silencios, opciones.margen) &&
+                         nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) &&
                          suelta_del_que_repite(corte, *silencios, timbre))) &&
                        (!timbre || suena_como_repeticion(corte, *timbre, silencios));
             });

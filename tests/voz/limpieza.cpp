@@ -1456,6 +1456,69 @@ TEST(Limpieza, ASoundBetweenTwoTakesGoesWithTheFirstOnlyWhereTheSpeakerOfTheTake
     }
 }
 
+TEST(Limpieza, VoiceThatNoWordHoldsBetweenTwoTellingsIsNoRetake) {
+    // «…de Valencia cada martes. ¿Cada martes? Cada martes, en un camión.», where the recogniser
+    // wrote nothing of the other speaker's question and a comma where the sentence ended: the
+    // words read as a retake, and the end of the sentence before the question was cut (0.46 s of
+    // kept speech past a syllable, over a noise near the voice). What lies between the two
+    // tellings is voice that no word holds, a pause on either side, so what was said there is not
+    // known. A hesitation written between them, or a sound shorter than a syllable, leaves the
+    // retake.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double entre;  // s of voice between the two tellings
+        bool escrita;  // written as «eh»
+        float siseo;   // of a hiss over the whole take
+        bool propuesta;
+    } casos[] = {{"a pause between", 0, false, 0, true},
+                 {"the other speaker's question, not written", 0.6, false, 0, false},
+                 {"the same, over a hiss near the voice", 0.6, false, 0.003f, false},
+                 {"a pause between, over that hiss", 0, false, 0.003f, true},
+                 {"a hesitation, written", 0.4, true, 0, true},
+                 {"a breath", 0.12, false, 0, true}};
+    for (const auto& [nombre, entre, escrita, siseo, propuesta] : casos) {
+        std::vector<float> toma;
+        const auto poner = [&](const std::vector<float>& sonido) {
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        };
+        const auto callar = [&](double segundos) {
+            poner(apoyo::seno(200, segundos, 0.001f, 16000, 1));
+        };
+        const auto decir = [&](std::initializer_list<Vocal> vocales, double tono = 120) {
+            for (const Vocal& vocal : vocales) poner(silaba(vocal, 0.15, tono));
+        };
+        callar(0.3);
+        decir({e, e});  // «Vienen»
+        callar(0.1);
+        decir({a, a, a, e});  // «cada martes»
+        const double medio = 1.3 + 0.45;
+        callar(0.45);
+        if (entre > 0) poner(silaba(escrita ? e : a, entre, 125, escrita ? 125 : 150));
+        callar(1.05 - entre);
+        decir({a, a, a, e, e, u, a, o});  // «cada martes, en un camión.»
+        callar(0.5);
+        for (size_t k = 0; k < toma.size(); ++k) toma[k] += siseo * (k % 2 == 0 ? 1.0f : -1.0f);
+        Transcripcion transcripcion{.palabras = {{0.3, 0.6, "Vienen"},
+                                                 {0.7, 1.0, "cada"},
+                                                 {1.0, 1.3, "martes,"},
+                                                 {2.8, 3.1, "cada"},
+                                                 {3.1, 3.4, "martes,"},
+                                                 {3.4, 3.55, "en"},
+                                                 {3.55, 3.7, "un"},
+                                                 {3.7, 4.0, "camión."}}};
+        if (escrita)
+            transcripcion.palabras.insert(transcripcion.palabras.begin() + 3,
+                                          {medio, medio + entre, "eh,"});
+        if (siseo > 0) {
+            ASSERT_TRUE(silencios::detectar(toma, 16000, {}).ruido_cercano) << nombre;
+        }
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
+                  propuesta ? 1 : 0)
+            << nombre;
+    }
+}
+
 TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {
     // Syllables at known pitches, each a third of a second, with a hum between.
     const double tonos[] = {85, 120, 180, 260};

@@ -132,6 +132,20 @@ private:
     }
 
     std::optional<Descarte> repetida(size_t c) const {
+        // More words than the longest phrase said again are a sentence said again whole, where
+        // the speaker left it and the new telling goes on from within its sentence: «We leave it
+        // in the oven overnight. We leave it in the oven overnight to rest.». So many words said
+        // again in their order are said again on purpose.
+        for (size_t n = 2 * largo_max_; n > largo_max_; --n) {
+            const size_t s = c + n;
+            if (!sigue_de_cerca(s) || !deja(s - 1) || coinciden(c, s, n) < n || !sigue_otra(s, n) ||
+                responde(c, s, n) || de_dos_frases(c, n))
+                continue;
+            return Descarte{n,
+                            fmt::format("«{}» dicho dos veces seguidas: se queda la última toma",
+                                        texto(c, c + n - 1)),
+                            n};
+        }
         for (size_t n = largo_max_; n >= 1; --n) {
             // A short sound alone between the two takes of some words, which the recogniser may
             // write as a word («Eh» as «de»), goes with the first. Not one written as a sentence

@@ -216,6 +216,20 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"que hablar de espacio, que hablar de espacio, hablar de una prueba",
          "[que hablar de espacio,] «que hablar de espacio,» dicho dos veces seguidas: se queda la "
          "última toma"},
+        // A sentence longer than the longest phrase, said again whole where the speaker left it
+        // and gone on from within its sentence, is taken again as well: it was missed, however
+        // clearly both tellings were heard. Said again whole and no more, or as a question, it is
+        // not known to be.
+        {"We leave it in the oven over the night. We leave it in the oven over the night to rest.",
+         "[We leave it in the oven over the night.] «We leave it in the oven over the night.» "
+         "dicho dos veces seguidas: se queda la última toma"},
+        {"Right. A wrong number can sink a ship, _ a wrong number can sink a ship in fog.",
+         "[A wrong number can sink a ship,] «A wrong number can sink a ship,» dicho dos veces "
+         "seguidas: se queda la última toma"},
+        {"Right. A wrong number can sink a ship a wrong number can sink a ship in fog.", ""},
+        {"Do you leave it in the oven over the night? Do you leave it in the oven over the "
+         "night always?",
+         ""},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

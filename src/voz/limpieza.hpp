@@ -56,7 +56,9 @@ Resultado<Muletilla> leer_muletilla(std::string_view texto);
 /// Times in seconds.
 struct OpcionesLimpieza {
     std::vector<Muletilla> muletillas = limpieza::muletillas_por_defecto();
-    size_t largo_max = 6;  ///< Words in the longest repeated phrase.
+    /// Words in the longest repeated phrase; a start given up, or a sentence said again whole
+    /// before the new telling goes on, may have up to twice as many.
+    size_t largo_max = 6;
     double hueco_max = 2;  ///< Between a take and its repetition.
     double pausa = 0.25;   ///< The shortest pause; twice as long starts a new phrase.
     double margen = 0.12;  ///< Left before the word that follows a cut.

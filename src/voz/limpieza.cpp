@@ -174,13 +174,16 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
 /// is no quiet, however far under the filler's vowels it lies. «Bueno es
 /// saber» heard as «Bueno,» is parted from «saber» only by the «s» of «es»; the soft last sound
 /// of the filler's own may come first, and an echo that dies away dies in the highs as well.
+/// The next voice is told by the level of the filler's voice as well as that after it: by the
+/// level after it alone, the soft last sound of a filler said louder than the next word would be
+/// that word's start, and no filler before a softer word would ever be quiet after.
 bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double desde, double cierre,
                      double hueco, double relieve_db) {
     const auto agudos = silencios::agudos_de(toma, voz.desde, voz.hasta);
     if (!agudos) return true;
     double siguiente = voz.hasta + 1;
     for (const proyecto::Tramo& tramo :
-         silencios::tramos_de_voz(toma, desde, voz.hasta + 1, hueco, relieve_db))
+         silencios::tramos_de_voz(toma, voz.desde, voz.hasta + 1, hueco, relieve_db))
         if (tramo.hasta > desde && tramo.duracion() >= chasquido) {
             siguiente = std::max(tramo.desde, desde);
             break;
@@ -292,8 +295,45 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     // the pause after a filler then lasts one of this speaker's syllables at least.
     if (toma.ruido_cercano && por_silaba && !pausa_sobre_el_ruido(*voz, toma, *por_silaba))
         return false;
-    return callado(voz->hasta + borde, voz->hasta + cierre) &&
+    // Elsewhere too a speaker who hesitates stops for longer than a stop's closure within a
+    // phrase takes at their pace: «Bueno es contar» heard as «Bueno,» is parted from «contar»
+    // only by the closure of its «k», and so is «O sea que» heard as «O sea» where noise
+    // suppression has made that closure silent, each for less than half of the speaker's
+    // syllable, where the pause after a filler lasts most of one or more.
+    constexpr double pausa_de_quien_duda = 0.6;  // of one of this speaker's syllables
+    const double pausa = !toma.ruido_cercano && por_silaba
+                             ? std::max(cierre, pausa_de_quien_duda * *por_silaba)
+                             : cierre;
+    return callado(voz->hasta + borde, voz->hasta + pausa) &&
            calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
+}
+
+/// Whether a tag ends a question put to the other speaker, who answers it: «…el más visitado,
+/// ¿no?» «Sí, es el más fácil…». The voice after the pause that follows the tag lies at another
+/// pitch than the phrase that it ends. A speaker who says the tag out of habit goes on.
+bool respondida(const limpieza::CorteDePalabras& corte, const Silencios& toma,
+                const Timbre& timbre) {
+    constexpr double pausa = 0.25;     // s: parts one stretch of voice from the next
+    constexpr double alcance = 3;      // s: where the phrase and the answer are looked for
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    if (corte.lugar != Lugar::Coletilla) return false;
+    const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
+    const double desde = std::max(t0 - alcance, 0.0),
+                 hasta = std::min(fin + alcance, toma.duracion);
+    // Noise near the voice fills the pause before the answer.
+    const auto tramos = toma.ruido_cercano ? silencios::voz_sobre_el_ruido(toma, desde, hasta,
+                                                                           pausa, promedio, sonido)
+                                           : silencios::tramos_de_voz(toma, desde, hasta, pausa);
+    // The voice that the tag ends, then the next with a pitch: a sound with none, a breath or a
+    // burst of the noise, is no answer.
+    const auto despues = std::ranges::find_if(
+        tramos, [&](const proyecto::Tramo& tramo) { return tramo.desde >= fin; });
+    if (despues == tramos.begin()) return false;
+    const auto respuesta = std::find_if(despues, tramos.end(), [&](const proyecto::Tramo& tramo) {
+        return timbre::tono(timbre, tramo).has_value();
+    });
+    return respuesta != tramos.end() && timbre::otro_tono(timbre, *std::prev(despues), *respuesta);
 }
 
 /// Where the voice runs on unbroken from the words cut into those kept, only the words' times
@@ -541,7 +581,8 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             const auto por_silaba =
                 silencios ? segundos_por_silaba(palabras, *silencios) : std::nullopt;
             anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
-                return !silencios || suena_como_muletilla(corte, *silencios, cierre, por_silaba);
+                return !silencios || (suena_como_muletilla(corte, *silencios, cierre, por_silaba) &&
+                                      !(timbre && respondida(corte, *silencios, *timbre)));
             });
         }
         if (opciones.proponer_repeticiones) {

@@ -845,20 +845,21 @@ TEST(Limpieza, TheBreaksASpeakerMakesWithinWordsAreThoseOfMostWordsNotOfOneLongB
 
 TEST(Limpieza, AFillersSoftLastSoundIsItsOwnNotTheVoiceOfTheNextWord) {
     // «Cantamos. Pues, vale.», where the «s» of «Pues,» dies away 32 dB under its vowel for
-    // 80 ms, longer than the break within «Cantamos», before a quiet of 0.3 s.
-    const std::tuple<double, double, double> piezas[] = {{0.3, callada, callada},
-                                                         {0.2, 0, 0},
-                                                         {0.06, callada, callada},
-                                                         {0.2, 0, 0},
-                                                         {0.7, callada, callada},
-                                                         {0.2, 0, 0},
-                                                         {0.08, 32, 32},
-                                                         {0.3, callada, callada},
-                                                         {0.3, 0, 0},
-                                                         {0.5, callada, callada}};
-    const Transcripcion transcripcion{
-        .palabras = {{0.3, 0.76, "Cantamos."}, {1.46, 1.74, "Pues,"}, {2.04, 2.34, "vale."}}};
-    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u);
+    // 80 ms, longer than the break within «Cantamos», before a quiet of 0.3 s; «vale.» is said as
+    // loud as the filler, or 10 dB softer, where by the level of that word alone the «s» would
+    // be its start, and no quiet would follow the filler.
+    for (const double vale_db : {0.0, 10.0}) {
+        const std::tuple<double, double, double> piezas[] = {
+            {0.3, callada, callada},  {0.2, 0, 0},
+            {0.06, callada, callada}, {0.2, 0, 0},
+            {0.7, callada, callada},  {0.2, 0, 0},
+            {0.08, 32, 32},           {0.3, callada, callada},
+            {0.3, vale_db, vale_db},  {0.5, callada, callada}};
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, 0.76, "Cantamos."}, {1.46, 1.74, "Pues,"}, {2.04, 2.34, "vale."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u)
+            << vale_db;
+    }
 }
 
 TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
@@ -918,27 +919,32 @@ TEST(Limpieza, AClickInThePauseAfterAFillerIsNoVoiceOfTheNextWord) {
 
 TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     // Phrases of five syllables, said in 0.65 s by a fast speaker and in 1.25 s by a slow one,
-    // then «Bueno,» heard over voice of its length, a closure and «cordar.». For the fast speaker
+    // then «Bueno,» heard over voice of its length, a quiet and «cordar.». For the fast speaker
     // 0.45 s is «Bueno es re», heard as «Bueno,» with the closure of «c» for its pause, though it
     // would fit the time a slow speaker takes over a filler; for the slow speaker 0.7 s is «Bueno»
     // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's. A
     // hesitation is held: «eh,» heard over half a syllable of the slow speaker's is the last of a
-    // word, «de» of «borde,».
+    // word, «de» of «borde,». A speaker who hesitates stops for most of a syllable after it: a
+    // slow speaker's «Bueno es contar» heard as «Bueno,», over voice of a filler's length, is
+    // parted from «contar» only by the closure of its «k», a third of that speaker's syllable.
+    constexpr double cierre = 0.08, pausa = 0.3;
     const struct {
         const char* nombre;
         const char* escrito;
         double frase;  // the voice of each phrase
         size_t frases;
         double muletilla;  // the voice that the filler is heard over
+        double quiet;      // after it
         bool propuesta;
     } casos[] = {
-        {"a fast speaker's «Bueno,»", "Bueno,", 0.65, 6, 0.3, true},
-        {"a fast speaker's «Bueno es re»", "Bueno,", 0.65, 6, 0.45, false},
-        {"a slow speaker's «Bueno,» drawn out", "Bueno,", 1.25, 6, 0.7, true},
-        {"a slow speaker's «Bueno es re»", "Bueno,", 1.25, 6, 1, false},
-        {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, true},
-        {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, true},
-        {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, false},
+        {"a fast speaker's «Bueno,»", "Bueno,", 0.65, 6, 0.3, pausa, true},
+        {"a fast speaker's «Bueno es re»", "Bueno,", 0.65, 6, 0.45, cierre, false},
+        {"a slow speaker's «Bueno,» drawn out", "Bueno,", 1.25, 6, 0.7, pausa, true},
+        {"a slow speaker's «Bueno es re»", "Bueno,", 1.25, 6, 1, cierre, false},
+        {"a slow speaker's «Bueno es contar»", "Bueno,", 1.25, 6, 0.5, cierre, false},
+        {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, cierre, true},
+        {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, pausa, true},
+        {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, pausa, false},
     };
     constexpr std::array<std::pair<const char*, const char*>, 6> dichas = {{{"Cantamos", "todos."},
                                                                             {"Miramos", "juntos."},
@@ -946,7 +952,7 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
                                                                             {"Comemos", "pronto."},
                                                                             {"Bailamos", "mucho."},
                                                                             {"Leemos", "libros."}}};
-    for (const auto& [nombre, escrito, frase, frases, muletilla, propuesta] : casos) {
+    for (const auto& [nombre, escrito, frase, frases, muletilla, quiet, propuesta] : casos) {
         std::vector<std::tuple<double, double, double>> piezas;
         Transcripcion transcripcion;
         double t = 0;
@@ -959,12 +965,13 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
         }
         piezas.insert(piezas.end(), {{0.5, callada, callada},
                                      {muletilla, 0, 0},
-                                     {0.08, callada, callada},
+                                     {quiet, callada, callada},
                                      {0.4, 0, 0},
                                      {0.5, callada, callada}});
         t += 0.5;
         transcripcion.palabras.push_back({t, t + std::min(muletilla, 0.3), escrito});
-        transcripcion.palabras.push_back({t + muletilla + 0.08, t + muletilla + 0.48, "cordar."});
+        transcripcion.palabras.push_back(
+            {t + muletilla + quiet, t + muletilla + quiet + 0.4, "cordar."});
         EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
                   propuesta ? 1u : 0u)
             << nombre;
@@ -1107,6 +1114,44 @@ std::pair<long, long> repeticiones_en_la_casa(std::span<const Vocal> segunda,
     const auto corte = std::ranges::find(con_timbre, TipoPropuesta::Repeticion, &Propuesta::tipo);
     if (fin && corte != con_timbre.end()) *fin = corte->t1;
     return {contar(con_timbre), contar(limpieza::analizar(&silencios, &transcripcion, {}))};
+}
+
+TEST(Limpieza, ATagThatTheOtherSpeakerAnswersIsAQuestionAsked) {
+    // «Es el más visitado, ¿no?», then, after a pause, «Sí, es fácil.» said by the other speaker,
+    // at another pitch, or by the one who asked, going on: the tag is a filler only where its
+    // speaker goes on.
+    using namespace vocales;
+    for (const auto& [tono, propuesta] : {std::pair{200.0, 0u}, std::pair{120.0, 1u}}) {
+        std::vector<float> toma;
+        const auto callar = [&](double segundos) {
+            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+            toma.insert(toma.end(), hum.begin(), hum.end());
+        };
+        const auto decir = [&](std::initializer_list<Vocal> vocales, double cada, double a_tono,
+                               std::optional<double> hasta = std::nullopt) {
+            for (const Vocal& vocal : vocales) {
+                const auto sonido = silaba(vocal, cada, a_tono, hasta);
+                toma.insert(toma.end(), sonido.begin(), sonido.end());
+            }
+        };
+        callar(0.3);
+        decir({e, e, a, i, i, a, o}, 0.12, 120);
+        callar(0.15);
+        decir({o}, 0.2, 120, 150);
+        callar(0.6);
+        decir({i, e, a, i}, 0.12, tono);
+        callar(0.5);
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.42, "Es"},
+                                                       {0.42, 0.54, "el"},
+                                                       {0.54, 0.66, "más"},
+                                                       {0.66, 1.14, "visitado,"},
+                                                       {1.29, 1.49, "¿no?"},
+                                                       {2.09, 2.21, "Sí,"},
+                                                       {2.21, 2.33, "es"},
+                                                       {2.33, 2.57, "fácil."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion, true), propuesta)
+            << tono << " Hz";
+    }
 }
 
 TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {

@@ -20,13 +20,21 @@ bool acaba_frase(std::string_view texto) {
 }
 
 /// A line shown for less than this cannot be read. A word may be said that fast: its line is held
-/// on into the quiet after it, or else before it, as far as the lines beside it leave room.
+/// on into the quiet after it, or else before it, as far as the lines beside it leave room; where
+/// they leave too little, it takes the time it lacks from the end of the line before it and then
+/// from the start of the line after it, as far as each stays long enough to be read itself.
 constexpr double lectura_minima = 0.2;
 
 void sostener(std::span<LineaSubtitulo> lineas) {
+    // So that rounding does not take from a line that lasts exactly the minimum.
+    constexpr double holgura = 1e-9;
+    const auto sobra = [](const LineaSubtitulo& linea) {
+        const double de_mas = linea.hasta - linea.desde - lectura_minima;
+        return de_mas > holgura ? de_mas : 0.0;
+    };
     for (size_t i = 0; i < lineas.size(); ++i) {
         LineaSubtitulo& linea = lineas[i];
-        if (linea.hasta - linea.desde >= lectura_minima) continue;
+        if (linea.hasta - linea.desde >= lectura_minima - holgura) continue;
         if (i + 1 < lineas.size()) {
             linea.hasta =
                 std::max(linea.hasta, std::min(linea.desde + lectura_minima, lineas[i + 1].desde));
@@ -35,6 +43,18 @@ void sostener(std::span<LineaSubtitulo> lineas) {
         }
         const double antes = i > 0 ? lineas[i - 1].hasta : 0;
         linea.desde = std::min(linea.desde, std::max(linea.hasta - lectura_minima, antes));
+        if (i > 0 && lineas[i - 1].hasta >= linea.desde) {
+            LineaSubtitulo& anterior = lineas[i - 1];
+            const double falta = lectura_minima - (linea.hasta - linea.desde);
+            anterior.hasta -= std::clamp(falta, 0.0, sobra(anterior));
+            linea.desde = std::min(linea.desde, anterior.hasta);
+        }
+        if (i + 1 < lineas.size() && lineas[i + 1].desde <= linea.hasta) {
+            LineaSubtitulo& siguiente = lineas[i + 1];
+            const double falta = lectura_minima - (linea.hasta - linea.desde);
+            siguiente.desde += std::clamp(falta, 0.0, sobra(siguiente));
+            linea.hasta = std::max(linea.hasta, siguiente.desde);
+        }
     }
 }
 

@@ -164,10 +164,18 @@ TEST(Subtitulos, ALineSaidFasterThanItCanBeReadIsHeldWhereTheLinesBesideItLeaveR
          {{"casa.", "c1", 0.5, 1}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.3, 2.4}},
          1.1,
          1.3},
-        {"as far as the lines beside it leave room",
+        {"with the time it lacks from the end of a longer line before it",
          {{"casa.", "c1", 0.5, 1.15}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.32, 2.4}},
-         1.15,
+         1.12,
          1.32},
+        {"and from the start of the line after it, where the one before has none to give",
+         {{"casa.", "c1", 0.95, 1.15}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.32, 2.4}},
+         1.15,
+         1.35},
+        {"as far as the lines beside it stay long enough to be read",
+         {{"casa.", "c1", 0.94, 1.15}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.32, 1.53}},
+         1.14,
+         1.33},
         {"the last line", {{"casa.", "c1", 0.5, 1}, {"¿eh?", "c1", 1.2, 1.25}}, 1.2, 1.4},
     };
     for (const auto& [nombre, palabras, desde, hasta] : casos) {
@@ -175,7 +183,15 @@ TEST(Subtitulos, ALineSaidFasterThanItCanBeReadIsHeldWhereTheLinesBesideItLeaveR
         ASSERT_EQ(lineas.size(), palabras.size()) << nombre;
         EXPECT_NEAR(lineas[1].desde, desde, 1e-9) << nombre;
         EXPECT_NEAR(lineas[1].hasta, hasta, 1e-9) << nombre;
-        EXPECT_DOUBLE_EQ(lineas[0].desde, 0.5) << nombre;
+        EXPECT_DOUBLE_EQ(lineas[0].desde, palabras[0].desde) << nombre;
+        for (size_t i = 0; i < lineas.size(); ++i) {
+            if (i + 1 < lineas.size()) {
+                EXPECT_LE(lineas[i].hasta, lineas[i + 1].desde) << nombre;
+            }
+            if (i != 1) {
+                EXPECT_GE(lineas[i].hasta - lineas[i].desde, 0.2 - 1e-9) << nombre;
+            }
+        }
     }
 }
 
@@ -199,8 +215,10 @@ TEST(Subtitulos, AWordThatStartsAndEndsAtOnceIsShown) {
     EXPECT_EQ(subtitulos.frases[0].texto, "Welcome back.");
     EXPECT_DOUBLE_EQ(subtitulos.frases[0].desde, 5.6);
     EXPECT_EQ(subtitulos.frases[1].texto, "Bye now.");
-    // A phrase that ends on such a word does not reach over the next one.
-    EXPECT_DOUBLE_EQ(subtitulos.frases[2].hasta, 6.5);
+    // A phrase that ends on such a word does not reach over the next one: it takes the time it
+    // needs to be read from the phrases beside it.
+    EXPECT_DOUBLE_EQ(subtitulos.frases[2].hasta, subtitulos.frases[3].desde);
+    EXPECT_NEAR(subtitulos.frases[2].hasta - subtitulos.frases[2].desde, 0.2, 1e-9);
     EXPECT_EQ(subtitulos.frases[3].texto, "And");
 }
 

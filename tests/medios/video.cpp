@@ -152,6 +152,31 @@ TEST(Video, ColoursComeThroughEveryLayout) {
     }
 }
 
+// A preview shrinks 4:2:0 in two steps, the planes and then to RGB, each with its own colours: the
+// range and the matrix must reach the second, at any size that the quick way takes.
+TEST(Video, APreviewsQuickShrinkKeepsTheColours) {
+    crear_imagen("color.png", "0xd04020", 96, 72);
+    for (const std::string_view opciones :
+         {"-vf scale=out_color_matrix=bt709 -pix_fmt yuv420p -colorspace bt709",
+          "-pix_fmt yuv420p -colorspace bt470bg", "-pix_fmt yuvj420p", "-pix_fmt yuv422p"}) {
+        ffmpeg(fmt::format("-i color.png -c:v ffv1 {}", opciones), "a.mkv");
+        for (const Tamano maximo : {Tamano{48, 48}, Tamano{30, 30}, Tamano{95, 95}}) {
+            auto lector = bien(LectorVideo::abrir(
+                "a.mkv",
+                {.tamano_maximo = maximo, .formato = FormatoCuadro::Rgba8, .rapido = true}));
+            const Cuadro cuadro = bien(lector.cuadro_en(0));
+            EXPECT_EQ(cuadro.ancho, maximo.ancho);
+            const auto ancho = static_cast<int>(cuadro.ancho);
+            const auto alto = static_cast<int>(cuadro.alto);
+            for (const auto& [x, y] :
+                 {std::pair{0, alto / 2}, {ancho / 2, 1}, {ancho - 1, alto / 2}}) {
+                EXPECT_THAT(ver(cuadro).pixel(x, y), color(0xd0, 0x40, 0x20))
+                    << opciones << " at " << maximo.ancho << ", " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(Video, Vp9KeepsItsAlpha) {
     crear_imagen("velo.png", "red@0.5");
     ffmpeg("-i velo.png -c:v libvpx-vp9 -pix_fmt yuva420p -lossless 1", "a.webm");

@@ -194,6 +194,20 @@ ResultadoMedios<Cuadro> Conversor::hacer_cuadro(const AVFrame& marco, Disposicio
 
 ResultadoMedios<Marco> Conversor::escalar(const AVFrame& marco, const Disposicion& origen,
                                           const Disposicion& destino) {
+    // Shrinking 4:2:0 to RGB the quick way, the planes are shrunk first and then turned to RGB at
+    // their new size: swscale has quick code for both steps, and none for the two at once, which
+    // took twice their time.
+    const bool encoge =
+        destino.tamano.ancho < origen.tamano.ancho && destino.tamano.alto < origen.tamano.alto;
+    if (rapido_ && encoge && origen.formato == AV_PIX_FMT_YUV420P &&
+        formato_tiene(destino.formato, AV_PIX_FMT_FLAG_RGB) && destino.tamano.ancho % 2 == 0 &&
+        destino.tamano.alto % 2 == 0) {
+        Disposicion planos = origen;
+        planos.tamano = destino.tamano;
+        const Marco encogido = INTENTAR(escalar(marco, origen, planos));
+        if (!a_rgb_) a_rgb_ = std::make_unique<Conversor>(true);
+        return a_rgb_->escalar(*encogido, planos, destino);
+    }
     Marco salida = INTENTAR(reservar_marco(destino));
     if (!escalador_ || clave_escalador_ != std::pair(origen, destino)) {
         // Without these, RGB is a few levels off, and wrong in the last column of an odd width.
@@ -204,7 +218,6 @@ ResultadoMedios<Marco> Conversor::escalar(const AVFrame& marco, const Disposicio
         const bool aproximar = rapido_ && destino.tamano.ancho % 2 == 0;
         // Shrinking, the quick way averages the pixels that each one covers: fewer taps than a
         // bilinear filter widened to the same reach, a third less time, and as smooth a picture.
-        const bool encoge = salida->width < marco.width && salida->height < marco.height;
         const int filtro = rapido_ && encoge ? SWS_AREA : SWS_BILINEAR;
         const int modo = filtro | (con_rgb && !aproximar ? exacto : 0);
         escalador_.reset(sws_getContext(marco.width, marco.height, origen.formato, salida->width,

@@ -141,12 +141,12 @@ TEST(Video, ColoursComeThroughEveryLayout) {
          {"-c:v png", "-c:v mjpeg -q:v 1 -pix_fmt yuvj420p", "-c:v ffv1 -pix_fmt yuv422p10le",
           "-c:v ffv1 -vf scale=out_color_matrix=bt709 -pix_fmt yuv420p -colorspace bt709"}) {
         ffmpeg(fmt::format("-i color.png {}", opciones), "a.mkv");
-        for (const auto formato :
-             {FormatoCuadro::Rgba8, FormatoCuadro::Yuv420p, FormatoCuadro::Nv12}) {
+        for (const auto formato : {FormatoCuadro::Rgba8, FormatoCuadro::Yuv420p,
+                                   FormatoCuadro::Nv12, FormatoCuadro::Bgra8}) {
             auto lector = bien(LectorVideo::abrir("a.mkv", {Tamano{33, 100}, false, formato}));
             const Cuadro cuadro = bien(lector.cuadro_en(0));
             EXPECT_EQ(cuadro.formato, formato);
-            EXPECT_EQ(cuadro.ancho, formato == FormatoCuadro::Rgba8 ? 33u : 32u);
+            EXPECT_EQ(cuadro.ancho, es_rgb(formato) ? 33u : 32u);
             EXPECT_THAT(ver(cuadro).pixel(16, 12), color(0xd0, 0x40, 0x20)) << opciones;
         }
     }

@@ -75,7 +75,7 @@ ResultadoMedios<Codificador> Codificador::abrir(const Ruta& ruta,
 }
 
 bool Codificador::admite(const OpcionesCodificador& opciones, const Cuadro& cuadro) {
-    return cuadro.formato != FormatoCuadro::Rgba8 && cuadro.matriz == MatrizColor::Bt709 &&
+    return !es_rgb(cuadro.formato) && cuadro.matriz == MatrizColor::Bt709 &&
            !cuadro.rango_completo && cuadro.ancho == opciones.ancho && cuadro.alto == opciones.alto;
 }
 

@@ -11,7 +11,15 @@ enum class FormatoCuadro {
     Rgba8,    ///< One plane of R, G, B and straight alpha.
     Yuv420p,  ///< Y, then U and V at half the size, rounded up.
     Nv12,     ///< Y, then U and V interleaved.
+    /// As `Rgba8` with blue and red swapped: the order windows keep their pixels in, in which a
+    /// preview's pictures reach them as plain copies of memory.
+    Bgra8,
 };
+
+/// Of one plane of four bytes a pixel, alpha last.
+constexpr bool es_rgb(FormatoCuadro formato) {
+    return formato == FormatoCuadro::Rgba8 || formato == FormatoCuadro::Bgra8;
+}
 
 enum class MatrizColor { Bt601, Bt709, Bt2020 };
 

@@ -6,7 +6,8 @@
 
 namespace tovel::motor {
 
-enum class FormatoCuadro : uint8_t { Rgba8, Yuv420p, Nv12 };
+/// `Bgra8` is `Rgba8` with blue and red swapped, as windows keep their pixels.
+enum class FormatoCuadro : uint8_t { Rgba8, Yuv420p, Nv12, Bgra8 };
 
 enum class Matriz : uint8_t { Bt709, Bt601, Bt2020 };
 

@@ -17,7 +17,8 @@ std::vector<FormaDePlano> planos_de_cuadro(const CuadroMotor& cuadro) {
         case FormatoCuadro::Yuv420p:
             return {luma, {medio_ancho, medio_alto, 1}, {medio_ancho, medio_alto, 1}};
         case FormatoCuadro::Nv12: return {luma, {medio_ancho, medio_alto, 2}};
-        case FormatoCuadro::Rgba8: break;
+        case FormatoCuadro::Rgba8:
+        case FormatoCuadro::Bgra8: break;
     }
     return {{cuadro.ancho, cuadro.alto, 4}};
 }
@@ -111,20 +112,24 @@ ResultadoMotor<> comprobar_cuadro(const CuadroMotor& cuadro, uint32_t lado_maxim
 }
 
 void Imagen::escribir(const CuadroMotor& cuadro) {
-    if (planos_.empty() || formato_ != cuadro.formato || planos_[0].ancho() != cuadro.ancho ||
+    // Blue first is only the order its bytes come in: it is sampled as RGBA all the same.
+    const bool azul_primero = cuadro.formato == FormatoCuadro::Bgra8;
+    const FormatoCuadro formato = azul_primero ? FormatoCuadro::Rgba8 : cuadro.formato;
+    if (planos_.empty() || formato_ != formato || planos_[0].ancho() != cuadro.ancho ||
         planos_[0].alto() != cuadro.alto) {
         planos_.clear();
         for (const FormaDePlano& forma : planos_de_cuadro(cuadro)) {
             planos_.emplace_back(forma.ancho, forma.alto, forma.bytes_por_pixel);
         }
     }
-    formato_ = cuadro.formato;
+    formato_ = formato;
     cuartos_de_vuelta_ = (cuadro.rotacion / 90) & 3;
     conversion_ = conversion_de(cuadro);
     if (formato_ == FormatoCuadro::Rgba8 && !cuadro.premultiplicado && !opaca(cuadro)) {
-        return planos_[0].escribir({premultiplicados(cuadro), size_t{cuadro.ancho} * 4});
+        return planos_[0].escribir({premultiplicados(cuadro), size_t{cuadro.ancho} * 4},
+                                   azul_primero);
     }
-    for (size_t i = 0; i < planos_.size(); ++i) planos_[i].escribir(cuadro.planos[i]);
+    for (size_t i = 0; i < planos_.size(); ++i) planos_[i].escribir(cuadro.planos[i], azul_primero);
 }
 
 Tamano Imagen::tamano() const {

@@ -141,7 +141,8 @@ std::optional<Motor::TexturaRgba> Motor::textura_rgba_de_fuente(uint64_t id) con
     const TexturaFuente* fuente = base::buscar(estado_->fuentes, id);
     const Textura* textura = fuente ? fuente->imagen.textura_rgba() : nullptr;
     if (!textura) return std::nullopt;
-    return TexturaRgba{textura->nombre(), textura->como_la_ventana()};
+    return TexturaRgba{textura->nombre(),
+                       textura->como_la_ventana() && textura->escrita_como_se_guarda()};
 }
 
 void Motor::soltar_fuentes_sin_dueno() {

@@ -69,7 +69,9 @@ public:
     std::optional<uint64_t> version_de_fuente(uint64_t id) const;
     struct TexturaRgba {
         uint32_t nombre = 0;
-        bool como_la_ventana = false;  ///< Stored as the window stores its pixels.
+        /// Stored as the window stores its pixels, and its picture given in that order, so
+        /// that the picture reaches a window through plain copies of memory alone.
+        bool como_la_ventana = false;
     };
     /// The source's texture, when it is one upright RGBA plane that a window may show as it is.
     std::optional<TexturaRgba> textura_rgba_de_fuente(uint64_t id) const;

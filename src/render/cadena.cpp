@@ -53,7 +53,7 @@ std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::En
     const auto cuartos = cuartos_de(transform.rotacion);
     const bool sencillo = imagen && cuartos && !entrada.stinger && entrada.capa.opacidad >= 1 &&
                           transform.desenfoque == 0 &&
-                          imagen->fotograma.cuadro.formato != medios::FormatoCuadro::Rgba8;
+                          !medios::es_rgb(imagen->fotograma.cuadro.formato);
     if (!sencillo) return std::nullopt;
 
     const Fotograma& fotograma = imagen->fotograma;

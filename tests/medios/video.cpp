@@ -141,13 +141,38 @@ TEST(Video, ColoursComeThroughEveryLayout) {
          {"-c:v png", "-c:v mjpeg -q:v 1 -pix_fmt yuvj420p", "-c:v ffv1 -pix_fmt yuv422p10le",
           "-c:v ffv1 -vf scale=out_color_matrix=bt709 -pix_fmt yuv420p -colorspace bt709"}) {
         ffmpeg(fmt::format("-i color.png {}", opciones), "a.mkv");
-        for (const auto formato :
-             {FormatoCuadro::Rgba8, FormatoCuadro::Yuv420p, FormatoCuadro::Nv12}) {
+        for (const auto formato : {FormatoCuadro::Rgba8, FormatoCuadro::Yuv420p,
+                                   FormatoCuadro::Nv12, FormatoCuadro::Bgra8}) {
             auto lector = bien(LectorVideo::abrir("a.mkv", {Tamano{33, 100}, false, formato}));
             const Cuadro cuadro = bien(lector.cuadro_en(0));
             EXPECT_EQ(cuadro.formato, formato);
-            EXPECT_EQ(cuadro.ancho, formato == FormatoCuadro::Rgba8 ? 33u : 32u);
+            EXPECT_EQ(cuadro.ancho, es_rgb(formato) ? 33u : 32u);
             EXPECT_THAT(ver(cuadro).pixel(16, 12), color(0xd0, 0x40, 0x20)) << opciones;
+        }
+    }
+}
+
+// A preview shrinks 4:2:0 in two steps, the planes and then to RGB, each with its own colours: the
+// range and the matrix must reach the second, at any size that the quick way takes.
+TEST(Video, APreviewsQuickShrinkKeepsTheColours) {
+    crear_imagen("color.png", "0xd04020", 96, 72);
+    for (const std::string_view opciones :
+         {"-vf scale=out_color_matrix=bt709 -pix_fmt yuv420p -colorspace bt709",
+          "-pix_fmt yuv420p -colorspace bt470bg", "-pix_fmt yuvj420p", "-pix_fmt yuv422p"}) {
+        ffmpeg(fmt::format("-i color.png -c:v ffv1 {}", opciones), "a.mkv");
+        for (const Tamano maximo : {Tamano{48, 48}, Tamano{30, 30}, Tamano{95, 95}}) {
+            auto lector = bien(LectorVideo::abrir(
+                "a.mkv",
+                {.tamano_maximo = maximo, .formato = FormatoCuadro::Rgba8, .rapido = true}));
+            const Cuadro cuadro = bien(lector.cuadro_en(0));
+            EXPECT_EQ(cuadro.ancho, maximo.ancho);
+            const auto ancho = static_cast<int>(cuadro.ancho);
+            const auto alto = static_cast<int>(cuadro.alto);
+            for (const auto& [x, y] :
+                 {std::pair{0, alto / 2}, {ancho / 2, 1}, {ancho - 1, alto / 2}}) {
+                EXPECT_THAT(ver(cuadro).pixel(x, y), color(0xd0, 0x40, 0x20))
+                    << opciones << " at " << maximo.ancho << ", " << x << "," << y;
+            }
         }
     }
 }

@@ -138,6 +138,12 @@ TEST_F(Composicion, ConvertsEveryFormatRangeAndMatrix) {
     translucido.premultiplicado = true;
     bien(motor.subir_cuadro(1, translucido));
     EXPECT_THAT(pintar({.contenido = Fuente{1}}).pixel(0, 0), es_color(255, 0, 0));
+    // The same picture given blue first.
+    const std::array<uint8_t, 4> azul_primero{0, 0, 255, 128};
+    CuadroMotor al_reves = CuadroMotor::rgba(1, 1, azul_primero);
+    al_reves.formato = FormatoCuadro::Bgra8;
+    bien(motor.subir_cuadro(1, al_reves));
+    EXPECT_THAT(pintar({.contenido = Fuente{1}}).pixel(0, 0), es_color(128, 0, 0));
     // An opaque picture is taken as it is, and one translucent pixel at its end is enough for
     // the whole picture to be premultiplied.
     std::vector<uint8_t> casi_opaco(2 * 2 * 4, 255);

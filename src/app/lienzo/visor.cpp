@@ -121,7 +121,7 @@ void Visor::preparar(motor::Motor& motor, const Ruta& carpeta) {
         cache_ = std::make_unique<render::CacheEscena>(
             carpeta, render::OpcionesCache{.decodificacion = render::Decodificacion::precarga,
                                            .tamano_maximo = mayor_cuadro,
-                                           .formato = medios::FormatoCuadro::Rgba8,
+                                           .formato = medios::FormatoCuadro::Bgra8,
                                            .rapido = true});
         compuesto_.reset();
     }

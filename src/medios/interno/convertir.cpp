@@ -19,10 +19,11 @@ struct Formato {
 };
 
 const Formato& describir(FormatoCuadro formato) {
-    static constexpr std::array<Formato, 3> formatos{{
+    static constexpr std::array<Formato, 4> formatos{{
         {AV_PIX_FMT_RGBA, 1, "Rgba8"},
         {AV_PIX_FMT_YUV420P, 3, "Yuv420p"},
         {AV_PIX_FMT_NV12, 2, "Nv12"},
+        {AV_PIX_FMT_BGRA, 1, "Bgra8"},
     }};
     return formatos[std::to_underlying(formato)];
 }
@@ -92,7 +93,7 @@ Tamano ajustar(Tamano tamano, Tamano maximo, FormatoCuadro formato) {
     if (escala >= 1) return tamano;
     const auto lado = [&](uint32_t original) {
         auto pixeles = base::saturar<uint32_t>(std::round(original * escala));
-        if (formato != FormatoCuadro::Rgba8) pixeles &= ~1u;
+        if (!es_rgb(formato)) pixeles &= ~1u;
         return std::max(pixeles, 2u);
     };
     return {lado(tamano.ancho), lado(tamano.alto)};
@@ -126,10 +127,11 @@ Marco marco_de(const Cuadro& cuadro) {
 
 void fijar_colores(SwsContext& escalador, const Disposicion& origen, const Disposicion& destino) {
     constexpr int unidad = 1 << 16;
-    sws_setColorspaceDetails(&escalador, sws_getCoefficients(espacio_de(origen.matriz)),
-                             origen.rango_completo, sws_getCoefficients(espacio_de(destino.matriz)),
-                             destino.rango_completo || destino.formato == AV_PIX_FMT_RGBA, 0,
-                             unidad, unidad);
+    sws_setColorspaceDetails(
+        &escalador, sws_getCoefficients(espacio_de(origen.matriz)), origen.rango_completo,
+        sws_getCoefficients(espacio_de(destino.matriz)),
+        destino.rango_completo || formato_tiene(destino.formato, AV_PIX_FMT_FLAG_RGB), 0, unidad,
+        unidad);
 }
 
 ResultadoMedios<Cuadro> Conversor::convertir(const AVFrame& marco, double tiempo,
@@ -160,7 +162,7 @@ ResultadoMedios<Cuadro> Conversor::hacer_cuadro(const AVFrame& marco, Disposicio
     Disposicion destino{pixeles, tamano};
     if (formato_tiene(origen.formato, AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL)) {
         origen.matriz = destino.matriz;
-    } else if (formato != FormatoCuadro::Rgba8) {
+    } else if (!es_rgb(formato)) {
         destino.matriz = origen.matriz;
         destino.rango_completo = origen.rango_completo;
     }
@@ -184,7 +186,7 @@ ResultadoMedios<Cuadro> Conversor::hacer_cuadro(const AVFrame& marco, Disposicio
         .rango_completo = destino.rango_completo,
         .matriz = destino.matriz,
         .formato = formato,
-        .opaco = formato == FormatoCuadro::Rgba8 &&
+        .opaco = es_rgb(formato) &&
                  !formato_tiene(origen.formato, AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL)};
     for (int i = 0; i < planos; ++i) {
         cuadro.planos.push_back({{dueno, dueno->data[i]}, static_cast<size_t>(dueno->linesize[i])});
@@ -194,17 +196,30 @@ ResultadoMedios<Cuadro> Conversor::hacer_cuadro(const AVFrame& marco, Disposicio
 
 ResultadoMedios<Marco> Conversor::escalar(const AVFrame& marco, const Disposicion& origen,
                                           const Disposicion& destino) {
+    // Shrinking 4:2:0 to RGB the quick way, the planes are shrunk first and then turned to RGB at
+    // their new size: swscale has quick code for both steps, and none for the two at once, which
+    // took twice their time.
+    const bool encoge =
+        destino.tamano.ancho < origen.tamano.ancho && destino.tamano.alto < origen.tamano.alto;
+    if (rapido_ && encoge && origen.formato == AV_PIX_FMT_YUV420P &&
+        formato_tiene(destino.formato, AV_PIX_FMT_FLAG_RGB) && destino.tamano.ancho % 2 == 0 &&
+        destino.tamano.alto % 2 == 0) {
+        Disposicion planos = origen;
+        planos.tamano = destino.tamano;
+        const Marco encogido = INTENTAR(escalar(marco, origen, planos));
+        if (!a_rgb_) a_rgb_ = std::make_unique<Conversor>(true);
+        return a_rgb_->escalar(*encogido, planos, destino);
+    }
     Marco salida = INTENTAR(reservar_marco(destino));
     if (!escalador_ || clave_escalador_ != std::pair(origen, destino)) {
         // Without these, RGB is a few levels off, and wrong in the last column of an odd width.
         constexpr int exacto = SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
-        const bool con_rgb = destino.formato == AV_PIX_FMT_RGBA ||
+        const bool con_rgb = formato_tiene(destino.formato, AV_PIX_FMT_FLAG_RGB) ||
                              formato_tiene(origen.formato, AV_PIX_FMT_FLAG_RGB);
         // The quick way is some three times quicker to RGB, and right but in the last levels.
         const bool aproximar = rapido_ && destino.tamano.ancho % 2 == 0;
         // Shrinking, the quick way averages the pixels that each one covers: fewer taps than a
         // bilinear filter widened to the same reach, a third less time, and as smooth a picture.
-        const bool encoge = salida->width < marco.width && salida->height < marco.height;
         const int filtro = rapido_ && encoge ? SWS_AREA : SWS_BILINEAR;
         const int modo = filtro | (con_rgb && !aproximar ? exacto : 0);
         escalador_.reset(sws_getContext(marco.width, marco.height, origen.formato, salida->width,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "medios/cuadro.hpp"
@@ -48,6 +49,8 @@ private:
     bool rapido_;
     Escalador escalador_;
     std::pair<Disposicion, Disposicion> clave_escalador_;
+    /// The second step of a quick shrink to RGB, with a scaler of its own.
+    std::unique_ptr<Conversor> a_rgb_;
 };
 
 /// Tells a scaler the matrix and the range of both sides.

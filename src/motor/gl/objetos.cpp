@@ -70,16 +70,18 @@ Textura::Textura(uint32_t ancho, uint32_t alto, uint32_t bytes_por_pixel)
     }
 }
 
-void Textura::escribir(const Plano& plano) {
+void Textura::escribir(const Plano& plano, bool azul_primero) {
     enlazar(0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(plano.paso / bytes_por_pixel_));
     // OpenGL counts a stride in pixels; one that is not a whole number of them goes row by row.
     const uint32_t filas = plano.paso % bytes_por_pixel_ == 0 ? alto_ : 1;
     for (uint32_t y = 0; y < alto_; y += filas) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, ancho_, filas, canales(bytes_por_pixel_),
-                        GL_UNSIGNED_BYTE, plano.datos.data() + y * plano.paso);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, ancho_, filas,
+                        azul_primero ? GL_BGRA : canales(bytes_por_pixel_), GL_UNSIGNED_BYTE,
+                        plano.datos.data() + y * plano.paso);
     }
+    escrita_como_se_guarda_ = azul_primero == como_la_ventana_;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }

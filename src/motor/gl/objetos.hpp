@@ -42,14 +42,18 @@ class Textura {
 public:
     Textura(uint32_t ancho, uint32_t alto, uint32_t bytes_por_pixel = 4);
 
-    /// Replaces every pixel; the plane must be large enough.
-    void escribir(const Plano& plano);
+    /// Replaces every pixel; the plane must be large enough. Four bytes a pixel may come blue
+    /// first.
+    void escribir(const Plano& plano, bool azul_primero = false);
     void enlazar(int unidad) const;
 
     uint32_t nombre() const { return nombre_.valor(); }
     uint32_t ancho() const { return ancho_; }
     uint32_t alto() const { return alto_; }
     bool como_la_ventana() const { return como_la_ventana_; }
+    /// Whether the last pixels written came in the order it stores them, so that writing them
+    /// was a plain copy of memory.
+    bool escrita_como_se_guarda() const { return escrita_como_se_guarda_; }
 
 private:
     NombreGl nombre_;
@@ -57,6 +61,7 @@ private:
     uint32_t alto_;
     uint32_t bytes_por_pixel_;
     bool como_la_ventana_;
+    bool escrita_como_se_guarda_ = false;
 };
 
 /// An RGBA texture that can be drawn into.

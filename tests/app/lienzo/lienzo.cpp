@@ -114,8 +114,8 @@ TEST_F(LienzoTest, PlayingDrawsAgainOnlyThePictureAndWhatFollowsThePlayhead) {
 
 // A software renderer copies rows of memory only from a texture stored as the window stores its
 // pixels, at its own size and with nothing clipping the copy; anything else it shades pixel by
-// pixel, which cost a playing editor a fifth of a core. The video alone, then composed with a
-// title.
+// pixel, which cost a playing editor a fifth of a core. The picture is decoded in that order too,
+// which its upload would otherwise swap byte by byte. The video alone, then composed with a title.
 TEST_F(LienzoTest, APlayingPictureReachesTheWindowAsAPlainCopyOfMemory) {
     // Larger than the picture, which is then composed and decoded at the picture's size.
     inicial.ajustes.ancho = 1280;

@@ -604,6 +604,37 @@ TEST(Limpieza, AFalseStartIsCutFromWhereItsOwnVoiceStartsOverAHiss) {
     }
 }
 
+TEST(Limpieza, AStartGivenUpIsCutToWhereItsVoiceStopsPastTheWordsEnd) {
+    // «Warm. Dig a hole, dig a hole twice.», where the recogniser ended «hole,» within its last
+    // sound, 0.55 s before that sound stops: the cut ended at the break before that sound, too
+    // far from the pause after it to be moved there, and kept it («Primero se quita,» over noise
+    // kept its «-ta,», 0.7 s).
+    const auto toma = tonos({{0.5, callada, callada},
+                             {0.8, 0, 0},
+                             {0.4, callada, callada},
+                             {0.25, 0, 0},
+                             {0.08, callada, callada},
+                             {0.27, 0, 0},
+                             {0.08, callada, callada},
+                             {0.57, 0, 0},
+                             {0.5, callada, callada},
+                             {1.5, 0, 0},
+                             {0.6, callada, callada}});
+    const Transcripcion transcripcion{.palabras = {{0.5, 1.3, "Warm."},
+                                                   {1.7, 1.9, "Dig"},
+                                                   {1.9, 2, "a"},
+                                                   {2, 2.4, "hole,"},
+                                                   {3.45, 3.65, "dig"},
+                                                   {3.65, 3.75, "a"},
+                                                   {3.75, 4.15, "hole"},
+                                                   {4.15, 4.95, "twice."}}};
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const auto& corte = *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    EXPECT_NEAR(corte.t1, 2.95, 0.02);
+}
+
 TEST(Limpieza, ACutStartedInABreakWithinItsFirstWordGoesBackToTheQuietBeforeIt) {
     // «…thinly across the top. Across the top, then», the recogniser's «across» put 0.3 s after
     // its voice starts, so that the break within it, before «-cross», lies nearest its start.

@@ -1237,13 +1237,16 @@ TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
     // another voice too: once a noisy take has had its noise taken out, one speaker's two
     // tellings of a question differ as much overall, but from sound to sound («¿Cuándo se
     // siembran los tomates?», asked and then said again by the one who answers, lost 1.46 s).
+    // A speaker who starts again starts afresh, as much as half an octave over a first telling
+    // that trailed off lower as it was given up («Roll the,», «Bend them into,»: 4.2 to 4.6
+    // semitones), but no lower than a speaker says the same words at.
     const struct {
         double tono;      // Hz of the second telling; the first is said at 120
         double garganta;  // its resonances, by those of the first voice
         bool propuesta;
-    } casos[] = {{120, 1, true},     {130, 1, true},    {200, 1, false},   {95, 1, false},
-                 {120, 1.03, true},  {125, 1.2, false}, {120, 1.3, false}, {120, 0.8, false},
-                 {120, 1.08, false}, {120, 0.92, false}};
+    } casos[] = {{120, 1, true},    {130, 1, true},    {160, 1, true},     {175, 1, false},
+                 {200, 1, false},   {95, 1, false},    {120, 1.03, true},  {125, 1.2, false},
+                 {120, 1.3, false}, {120, 0.8, false}, {120, 1.08, false}, {120, 0.92, false}};
     for (const auto& [tono, garganta, propuesta] : casos) {
         EXPECT_EQ(repeticiones_en_la_casa(std::array{vocales::a, vocales::e, vocales::o}, 0.33,
                                           tono, garganta)

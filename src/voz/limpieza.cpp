@@ -128,16 +128,18 @@ void ajustada_a_lo_que_queda(limpieza::CorteDePalabras& corte, double inicio_pal
 /// start with that voice: it starts before them by less than a syllable, as far as the
 /// recogniser's times may lag the voice, and after the middle of the word before them. The start
 /// then goes back to the quiet before it; a cut that left that voice out would keep its whole
-/// first word. The end of the words cut is not so stretched: the telling kept may follow at once.
+/// first word. The end of the words cut is not so stretched: the telling kept may follow at once,
+/// unless the voice it lies in stops before the telling kept may start.
 /// With the timbre, a repetition's cut starts where the voice of the words given up does, as its
 /// sound and length tell. What is left must still hold most of the voice of the words cut, or
 /// nothing is proposed: a miss is better than a kept word cut.
 bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const Silencios& toma,
                  const Timbre* timbre) {
-    constexpr double hueco = 0.04;        // a break, as between words
-    constexpr double relieve_db = 25;     // as an echo dies away between words
-    constexpr double queda_minimo = 0.5;  // of the voice of the words
-    constexpr double silaba = 0.25;       // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.04;           // a break, as between words
+    constexpr double relieve_db = 25;        // as an echo dies away between words
+    constexpr double queda_minimo = 0.5;     // of the voice of the words
+    constexpr double silaba = 0.25;          // s: how far the words' times may be from their voice
+    constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
     Propuesta& propuesta = corte.propuesta;
     const double desde = inicio_palabras, hasta = std::max(corte.fin_palabras, desde);
     const auto voz = silencios::tramos_de_voz(toma, std::min(desde, propuesta.t0) - 1,
@@ -162,6 +164,21 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
                  tramo.desde <= desde && tramo.hasta <= propuesta.t0)
             propuesta.t0 = tramo.desde;
         if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
+    }
+    // The recogniser may end the words given up a syllable or more before their last sound stops,
+    // and the end then lies in a break before that sound, too far from the pause after it to be
+    // moved there. The telling kept's times may lag its voice by as much: voice that runs on from
+    // the cut's end without a pause, and stops before the telling kept may start and before any
+    // voice that no word holds, is the words' own.
+    if (corte.tomas) {
+        const double antes_de_lo_que_queda =
+            std::min(corte.tomas->segunda.desde - silaba, corte.hasta_maximo);
+        for (const proyecto::Tramo& tramo : voz) {
+            if (tramo.hasta <= propuesta.t1 || tramo.duracion() < chasquido) continue;
+            if (tramo.desde - propuesta.t1 > entre_palabras || tramo.hasta > antes_de_lo_que_queda)
+                break;
+            propuesta.t1 = tramo.hasta;
+        }
     }
     if (timbre) ajustada_a_lo_que_queda(corte, inicio_palabras, toma, *timbre);
     if (!(propuesta.t1 - propuesta.t0 > corte_minimo)) return false;

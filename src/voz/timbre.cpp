@@ -221,7 +221,12 @@ bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
     // out, one speaker's two tellings may differ by as much as another throat overall, but from
     // sound to sound: what they show alike stays about one.
     constexpr double otra_garganta_en_todo = 1.2;
-    if (otro_tono(timbre, una, otra)) return true;
+    // Semitones: one speaker says the same words within some three of the first telling's pitch,
+    // and starts them again as much as half an octave higher, afresh, where the first trailed
+    // off lower as the speaker gave it up.
+    constexpr double mas_abajo = 4, mas_arriba = 6;
+    const auto tono = timbre::tono(timbre, una), otro = timbre::tono(timbre, otra);
+    if (tono && otro && (*otro - *tono > mas_arriba || *tono - *otro > mas_abajo)) return true;
     const Deriva lejos = deriva(timbre, una, otra);
     return lejos.toda > otra_garganta || lejos.comun > otra_garganta_en_todo;
 }

@@ -53,9 +53,9 @@ bool otro_tono(const Timbre& timbre, const proyecto::Tramo& una, const proyecto:
 double diferencia(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra);
 
 /// Whether the two stretches, tellings of the same words, are said by two speakers: at pitches
-/// further apart than one speaker says the same words at, or with another throat, which gives
-/// every sound it makes another outline of the spectrum, even where two voices lie as near in
-/// pitch.
+/// further apart than one speaker says the same words at, the second starting them again, or
+/// with another throat, which gives every sound it makes another outline of the spectrum, even
+/// where two voices lie as near in pitch.
 bool otra_voz(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra);
 
 }  // namespace timbre

@@ -604,6 +604,37 @@ TEST(Limpieza, AFalseStartIsCutFromWhereItsOwnVoiceStartsOverAHiss) {
     }
 }
 
+TEST(Limpieza, AStartGivenUpIsCutToWhereItsVoiceStopsPastTheWordsEnd) {
+    // «Warm. Dig a hole, dig a hole twice.», where the recogniser ended «hole,» within its last
+    // sound, 0.55 s before that sound stops: the cut ended at the break before that sound, too
+    // far from the pause after it to be moved there, and kept it («Primero se quita,» over noise
+    // kept its «-ta,», 0.7 s).
+    const auto toma = tonos({{0.5, callada, callada},
+                             {0.8, 0, 0},
+                             {0.4, callada, callada},
+                             {0.25, 0, 0},
+                             {0.08, callada, callada},
+                             {0.27, 0, 0},
+                             {0.08, callada, callada},
+                             {0.57, 0, 0},
+                             {0.5, callada, callada},
+                             {1.5, 0, 0},
+                             {0.6, callada, callada}});
+    const Transcripcion transcripcion{.palabras = {{0.5, 1.3, "Warm."},
+                                                   {1.7, 1.9, "Dig"},
+                                                   {1.9, 2, "a"},
+                                                   {2, 2.4, "hole,"},
+                                                   {3.45, 3.65, "dig"},
+                                                   {3.65, 3.75, "a"},
+                                                   {3.75, 4.15, "hole"},
+                                                   {4.15, 4.95, "twice."}}};
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const auto& corte = *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    EXPECT_NEAR(corte.t1, 2.95, 0.02);
+}
+
 TEST(Limpieza, ACutStartedInABreakWithinItsFirstWordGoesBackToTheQuietBeforeIt) {
     // «…thinly across the top. Across the top, then», the recogniser's «across» put 0.3 s after
     // its voice starts, so that the break within it, before «-cross», lies nearest its start.
@@ -1206,13 +1237,16 @@ TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
     // another voice too: once a noisy take has had its noise taken out, one speaker's two
     // tellings of a question differ as much overall, but from sound to sound («¿Cuándo se
     // siembran los tomates?», asked and then said again by the one who answers, lost 1.46 s).
+    // A speaker who starts again starts afresh, as much as half an octave over a first telling
+    // that trailed off lower as it was given up («Roll the,», «Bend them into,»: 4.2 to 4.6
+    // semitones), but no lower than a speaker says the same words at.
     const struct {
         double tono;      // Hz of the second telling; the first is said at 120
         double garganta;  // its resonances, by those of the first voice
         bool propuesta;
-    } casos[] = {{120, 1, true},     {130, 1, true},    {200, 1, false},   {95, 1, false},
-                 {120, 1.03, true},  {125, 1.2, false}, {120, 1.3, false}, {120, 0.8, false},
-                 {120, 1.08, false}, {120, 0.92, false}};
+    } casos[] = {{120, 1, true},    {130, 1, true},    {160, 1, true},     {175, 1, false},
+                 {200, 1, false},   {95, 1, false},    {120, 1.03, true},  {125, 1.2, false},
+                 {120, 1.3, false}, {120, 0.8, false}, {120, 1.08, false}, {120, 0.92, false}};
     for (const auto& [tono, garganta, propuesta] : casos) {
         EXPECT_EQ(repeticiones_en_la_casa(std::array{vocales::a, vocales::e, vocales::o}, 0.33,
                                           tono, garganta)

@@ -1235,16 +1235,21 @@ TEST(Transcribir, TheWorkerEndsWhenTheProgramThatStartedItIsKilled) {
     })) << estado_de(*trabajador);
 }
 
+/// The worker with a tiny model on `hilos` threads over a hundred seconds of a tone.
+plataforma::FinDeProceso trabajador_sobre_un_tono(int hilos) {
+    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
+    const auto muestras = apoyo::seno(300, 100, 0.3f, 16000, 1);
+    return bien(plataforma::ejecutar(
+        {apoyo::programa("tovel-whisper"), {modelo.string(), std::to_string(hilos), "es", ""}},
+        {.entrada = {reinterpret_cast<const char*>(muestras.data()),
+                     muestras.size() * sizeof(float)}}));
+}
+
 /// Before each pass of its encoder after the first, the worker tells each segment written since
 /// the last, as it writes it at the end: the voice that the passes so far left unheard shows
 /// before the whole run ends.
 TEST(Transcribir, TheWorkerTellsWhatItHasHeardBeforeEachPassAfterTheFirst) {
-    const auto modelo = apoyo::crear_modelo_whisper("modelo.bin");
-    const auto muestras = apoyo::seno(300, 100, 0.3f, 16000, 1);
-    const auto fin = bien(
-        plataforma::ejecutar({apoyo::programa("tovel-whisper"), {modelo.string(), "1", "es", ""}},
-                             {.entrada = {reinterpret_cast<const char*>(muestras.data()),
-                                          muestras.size() * sizeof(float)}}));
+    const auto fin = trabajador_sobre_un_tono(1);
     ASSERT_TRUE(fin.bien()) << fin.errores;
     std::vector<std::string> oidos, escritos;
     bool antes_del_final = true;
@@ -1262,6 +1267,24 @@ TEST(Transcribir, TheWorkerTellsWhatItHasHeardBeforeEachPassAfterTheFirst) {
     ASSERT_FALSE(oidos.empty()) << fin.salida.substr(0, 2000);
     ASSERT_LE(oidos.size(), escritos.size());
     EXPECT_EQ(oidos, std::vector(escritos.begin(), escritos.begin() + oidos.size()));
+}
+
+/// The decoder's tokens, each a computation too small to share among threads that sleep while they
+/// wait for one another, are written on one thread where the decoder surely goes on, or where
+/// however it ends it fails and tries again; but a decoding never ends so, since the alignment of
+/// its words, which follows, sums differently on fewer threads.
+TEST(Transcribir, TheDecoderGoesOnAloneOnlyWhereItSurelyGoesOnOrFails) {
+    const auto fin = trabajador_sobre_un_tono(3);
+    ASSERT_TRUE(fin.bien()) << fin.errores;
+    std::vector<std::string_view> pasos;
+    for (const auto linea : base::lineas(fin.salida))
+        if (linea.starts_with("pasos ")) pasos = base::partir(linea, ' ');
+    ASSERT_EQ(pasos.size(), 4u) << fin.salida.substr(0, 2000);
+    const auto todos = base::leer_entero<int>(pasos[1]).value_or(0);
+    const auto solos = base::leer_entero<int>(pasos[2]).value_or(0);
+    EXPECT_GT(solos, todos / 5) << base::unir(pasos, " ");
+    EXPECT_LT(solos, todos) << base::unir(pasos, " ");
+    EXPECT_EQ(base::leer_entero<int>(pasos[3]), 0) << base::unir(pasos, " ");
 }
 
 TEST(Transcribir, TheRecognisersThreadsSleepWhileTheyWaitAndAreAsManyAsItWasGivenUnlessChosen) {

@@ -25,6 +25,9 @@
 //     idioma CODE
 //     token T0 T1 PROBABILITY TEXT D0 D1
 //     segmento T0 T1 TEXT              after its tokens
+//     pasos STEPS ALONE ENDS           last: how many tokens the decoder computed, how many of
+//                                      them on one thread, and how many decodings ended after
+//                                      one of those, which none should (see `Hilos`)
 //     error MESSAGE
 //
 // A token's times T0 T1 come from the alignment of the text with the audio (cross-attention heads
@@ -433,12 +436,108 @@ struct Voz {
     }
 };
 
+/// How many threads the threading library gives the recogniser's next computation. The decoder
+/// writes a token at a time, each a computation so small that the threads sharing it, which wait
+/// for one another asleep at each of its steps, take about twice as long over it as one thread
+/// alone. Each value it computes is computed whole by one thread, however many share the work, so
+/// a token comes out the same to the last bit on one. The products of the encoder and of the
+/// alignment go to the BLAS library, which shares them among the same threads, and whose sums
+/// depend on how many: those keep all of them. Without the threading library, nothing changes.
+class Hilos {
+public:
+    /// After the recogniser's libraries are loaded.
+    Hilos() {
+        void* biblioteca = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!biblioteca) return;
+        fijar_niveles_ =
+            reinterpret_cast<void (*)(int)>(dlsym(biblioteca, "omp_set_max_active_levels"));
+        fijar_hilos_ = reinterpret_cast<void (*)(int)>(dlsym(biblioteca, "omp_set_num_threads"));
+        const auto niveles =
+            reinterpret_cast<int (*)()>(dlsym(biblioteca, "omp_get_max_active_levels"));
+        const auto hilos = reinterpret_cast<int (*)()>(dlsym(biblioteca, "omp_get_max_threads"));
+        if (!fijar_niveles_ || !fijar_hilos_ || !niveles || !hilos) {
+            fijar_niveles_ = fijar_hilos_ = nullptr;
+            return;
+        }
+        niveles_ = niveles();
+        hilos_ = hilos();
+    }
+
+    /// The next computation shares all the threads, or runs on the calling one alone where
+    /// `solo`: no parallel region is started then, and the BLAS library, told of one thread,
+    /// starts none either.
+    void repartir(bool solo) {
+        if (!fijar_niveles_ || solo == solo_) return;
+        solo_ = solo;
+        fijar_niveles_(solo ? 0 : niveles_);
+        fijar_hilos_(solo ? 1 : hilos_);
+    }
+
+    /// Before the decoder's next token, alone where `solo`.
+    void paso(bool solo) {
+        repartir(solo);
+        ++pasos_;
+        if (solo_) ++solos_;
+    }
+
+    /// Where a decoding has ended: what comes after it was to have all the threads.
+    void acabada() {
+        if (solo_) ++fines_solos_;
+        repartir(false);
+    }
+
+    /// "pasos STEPS ALONE ENDS": the decoder's steps, those that ran on one thread, and the
+    /// decodings that ended after one of those.
+    void decir() const { std::printf("pasos %d %d %d\n", pasos_, solos_, fines_solos_); }
+
+private:
+    void (*fijar_niveles_)(int) = nullptr;
+    void (*fijar_hilos_)(int) = nullptr;
+    int niveles_ = 1;
+    int hilos_ = 1;
+    bool solo_ = false;
+    int pasos_ = 0;
+    int solos_ = 0;
+    int fines_solos_ = 0;
+};
+
+/// Whether the greedy decoder, having written `tokens` and now choosing among `logits` as they
+/// stand before its own rules, surely writes another token and goes on: not the end of the text,
+/// nor, where `puede_acabar` the sound within this half minute, any time. Its rules only rule
+/// tokens out: after text and then a time, only the end or a time from that one on; after two
+/// times, no time; otherwise anything. It chooses a time where the times together outweigh the
+/// likeliest text, and otherwise the likeliest token left, so a token that the rules leave and that
+/// is likelier than the end keeps it from ending.
+bool sigue_sin_duda(whisper_context* contexto, const whisper_token_data* tokens, int n,
+                    const float* logits, bool puede_acabar) {
+    const whisper_token fin = whisper_token_eot(contexto);
+    const whisper_token comienzo = whisper_token_beg(contexto);
+    const bool tras_tiempo = n > 0 && tokens[n - 1].id >= comienzo;
+    const bool tras_dos = tras_tiempo && (n < 2 || tokens[n - 2].id >= comienzo);
+    if (puede_acabar && !tras_dos) return false;
+    const auto desde = tras_tiempo && !tras_dos ? logits + tokens[n - 1].id : logits;
+    const auto hasta = tras_tiempo && !tras_dos ? logits + whisper_n_vocab(contexto) : logits + fin;
+    if (desde >= hasta) return false;
+    return *std::max_element(desde, hasta) > logits[fin];
+}
+
 /// What whisper_full's callbacks are handed.
 struct Seguimiento {
     Avance& avance;
     const Voz& voz;
-    int tokens = 0;           ///< Decoded so far in this decoding of the half minute.
-    bool mas_calida = false;  ///< Whether this decoding is a fallback from a colder one.
+    Hilos& hilos;
+    double duracion = 0;       ///< Of the sound, in seconds.
+    int tokens = 0;            ///< Decoded so far in this decoding of the half minute.
+    bool mas_calida = false;   ///< Whether this decoding is a fallback from a colder one.
+    int decodificaciones = 0;  ///< Of this half minute, so far,
+    int temperaturas = 1;      ///< of as many as may be tried.
+    /// Where this half minute may begin at the latest, in seconds: where the last segment ended,
+    /// where the decoding before ended plainly with text or a pair of times; otherwise at most a
+    /// half minute after the one before, which is all a pass moves on.
+    double a_lo_sumo = 0;
+    int pasadas = 0;
+    int segmentos = 0;
+    bool acabo_claro = false;  ///< What the last decoding wrote ends plainly, as far as told.
 };
 
 /// log(e^a + e^b), where either may be minus infinity.
@@ -489,9 +588,17 @@ void seguir(whisper_full_params& p, Seguimiento& seguimiento) {
                                        estado, segmentos - 1)) /
                                        100;
         auto& suyo = *static_cast<Seguimiento*>(datos);
+        suyo.hilos.acabada();
+        suyo.a_lo_sumo = suyo.pasadas == 0 ? 0
+                         : segmentos > suyo.segmentos && suyo.acabo_claro
+                             ? std::max(hasta, suyo.a_lo_sumo)
+                             : suyo.a_lo_sumo + 30;
+        ++suyo.pasadas;
+        suyo.segmentos = segmentos;
         suyo.avance.codificando(hasta, estado);
         suyo.tokens = 0;
         suyo.mas_calida = false;
+        suyo.decodificaciones = 0;
         return true;
     };
     p.logits_filter_callback = [](whisper_context* contexto, whisper_state*,
@@ -505,6 +612,25 @@ void seguir(whisper_full_params& p, Seguimiento& seguimiento) {
         if (suyo.mas_calida)
             seguir_hasta_la_voz(contexto, tokens, n, logits, avance.inicio(), suyo.voz);
         const whisper_token comienzo = whisper_token_beg(contexto);
+        // The next computation is another token where the decoding surely goes on, or where,
+        // however it ends, it surely fails and another begins, whose prompt the decoder takes
+        // as the tokens: a decoding fails that ends before a time of its own, unless it is the
+        // last one tried. A decoding also ends where it has written as many tokens as it may,
+        // or with a time at the end of the sound. Only the coldest chooses without chance.
+        if (n == 0 && suyo.decodificaciones++ > 0) suyo.hilos.acabada();
+        const int como_mucho = whisper_n_text_ctx(contexto) / 2 - 4;
+        constexpr double ventana = 30, margen = 1;
+        const bool puede_acabar = suyo.a_lo_sumo + ventana + margen >= suyo.duracion;
+        const bool sin_tiempos =
+            std::none_of(tokens, tokens + n,
+                         [&](const whisper_token_data& token) { return token.id > comienzo; });
+        suyo.hilos.paso(
+            n + 3 < como_mucho &&
+            ((suyo.decodificaciones == 1 &&
+              sigue_sin_duda(contexto, tokens, n, logits, puede_acabar)) ||
+             (suyo.decodificaciones < suyo.temperaturas && sin_tiempos && !puede_acabar)));
+        suyo.acabo_claro = n + 3 < como_mucho &&
+                           !(n >= 2 && tokens[n - 1].id >= comienzo && tokens[n - 2].id < comienzo);
         double dentro = 0;
         for (int i = n - 1; i >= 0; --i) {
             if (tokens[i].id <= comienzo) continue;
@@ -626,14 +752,22 @@ int transcribir(const char* modelo, whisper_full_params parametros, const char* 
         if (detectado) parametros.language = detectado;
     }
     avance.transcribiendo();
-    Seguimiento seguimiento{avance, voz};
+    Hilos hilos;
+    Seguimiento seguimiento{avance, voz, hilos,
+                            static_cast<double>(muestras.size()) / WHISPER_SAMPLE_RATE};
+    // As whisper_full counts them.
+    for (float t = parametros.temperature + parametros.temperature_inc;
+         parametros.temperature_inc > 0 && t < 1.0f + 1e-6f; t += parametros.temperature_inc)
+        ++seguimiento.temperaturas;
     seguir(parametros, seguimiento);
     if (*pista && std::strcmp(parametros.language, "es") == 0) parametros.initial_prompt = pista;
     if (whisper_full(contexto.get(), parametros, muestras.data(),
                      static_cast<int>(muestras.size())) != 0) {
         return fallar("no se pudo transcribir");
     }
+    hilos.acabada();
     avance.terminar();
+    hilos.decir();
 
     const int idioma = whisper_full_lang_id(contexto.get());
     if (idioma >= 0) std::printf("idioma %s\n", whisper_lang_str(idioma));

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,21 +26,6 @@ std::vector<Frase> frases_de(std::span<const proyecto::Palabra> palabras) {
         i = frase.hasta;
     }
     return frases;
-}
-
-/// The words go from where they were heard onto the time from `t0` to `t1`, as they were heard
-/// within their own. The recogniser lets the last word run on into the pause after it: they end
-/// where that word's sounds take it, at the pace `paso`, if that is sooner.
-void llevar(std::span<proyecto::Palabra> palabras, double t0, double t1, double paso) {
-    const auto& ultima = palabras.back();
-    const double h0 = palabras.front().t0;
-    const double sonando = static_cast<double>(std::max<size_t>(sonidos(ultima.texto), 1)) * paso;
-    const double h1 = std::max(std::min(ultima.t1, ultima.t0 + sonando), h0 + 1e-3);
-    const double escala = (t1 - t0) / (h1 - h0);
-    for (auto& palabra : palabras) {
-        palabra.t0 = t0 + (palabra.t0 - h0) * escala;
-        palabra.t1 = t0 + (palabra.t1 - h0) * escala;
-    }
 }
 
 }  // namespace
@@ -131,37 +115,30 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
     }
     const Celda* fin = filas[f].en(r);
     if (fin == nullptr || !std::isfinite(fin->coste)) return;
-    // The groups of sentences, in order: their words and their stretches.
-    struct Grupo {
-        size_t desde, hasta, primero, ultimo;
-    };
-    std::vector<Grupo> grupos;
+    // Each group of sentences goes onto its stretches, its words as they were heard within it.
     for (size_t k = f, t = r; k > 0;) {
         const Celda& celda = *filas[k].en(t);
-        if (celda.k < k) grupos.push_back({frases[celda.k].desde, frases[k - 1].hasta, celda.t, t});
-        k = celda.k, t = celda.t;
-    }
-    std::ranges::reverse(grupos);
-    // Each group heard far from its voice goes onto its stretches, its words as they were heard
-    // within it; the sentence before it, heard past where its voice begins, ends before it.
-    bool antes_movido = true;
-    for (size_t g = 0; g < grupos.size(); ++g) {
-        const auto [i0, i1, primero, ultimo] = grupos[g];
-        const double t0 = tramos[primero].desde;
-        const bool movido = std::abs(palabras[i0].t0 - t0) > lejos;
-        if (movido) {
-            llevar(palabras.subspan(i0, i1 - i0), t0, tramos[ultimo - 1].hasta, paso);
-            const double tope = primero > 0 ? tramos[primero - 1].hasta : t0;
-            if (g > 0 && !antes_movido) {
-                size_t desde = grupos[g - 1].desde;
-                for (const Frase& frase : frases)
-                    if (frase.desde < i0) desde = std::max(desde, frase.desde);
-                const auto antes = palabras.subspan(desde, i0 - desde);
-                if (antes.front().t0 < tope && antes.back().t1 > tope)
-                    llevar(antes, antes.front().t0, tope, paso);
+        if (celda.k < k) {
+            const size_t i0 = frases[celda.k].desde, i1 = frases[k - 1].hasta;
+            const double t0 = tramos[celda.t].desde, t1 = tramos[t - 1].hasta;
+            // The recogniser lets the last word run on into the pause after it: the sentence ends
+            // where that word's sounds take it, at the speaker's pace, if that is sooner.
+            const auto& ultima = palabras[i1 - 1];
+            const double h0 = palabras[i0].t0;
+            const double h1 =
+                std::max(std::min(ultima.t1, ultima.t0 + static_cast<double>(std::max<size_t>(
+                                                             sonidos(ultima.texto), 1)) *
+                                                             paso),
+                         h0 + 1e-3);
+            if (std::abs(h0 - t0) > lejos) {
+                const double escala = (t1 - t0) / (h1 - h0);
+                for (size_t i = i0; i < i1; ++i) {
+                    palabras[i].t0 = t0 + (palabras[i].t0 - h0) * escala;
+                    palabras[i].t1 = t0 + (palabras[i].t1 - h0) * escala;
+                }
             }
         }
-        antes_movido = movido;
+        k = celda.k, t = celda.t;
     }
 }
 

@@ -107,8 +107,7 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
 /// own pace in the take, in order, and ends before a pause; of the ways to share the sentences out
 /// so, the one that leaves their voice nearest that pace and them nearest where they were heard.
 /// A sentence heard more than a second from the start of the voice it goes to is laid on that
-/// voice, its words as they were heard within it, and the sentence before it, heard past where
-/// that voice begins, ends before it; the others keep their times.
+/// voice, its words as they were heard within it; the others keep their times.
 void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo> tramos);
 
 }  // namespace tovel::voz::en_tramos

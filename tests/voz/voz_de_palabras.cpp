@@ -826,46 +826,8 @@ TEST(VozDePalabras, TheLastWordsOfAPhrasePlacedAfterThePauseGoBackToTheVoiceThey
     }
 }
 
-/// Where each sentence is said: on a stretch of its own, 90 ms a sound, 0.7 s apart from 0.5 s.
-std::vector<std::pair<double, double>> tramos_de_las_frases(std::span<const std::string> dichas) {
-    std::vector<std::pair<double, double>> tramos;
-    for (double t = 0.5; const std::string& frase : dichas) {
-        const auto suyos = std::ranges::count_if(
-            frase, [](char letra) { return std::isalnum(static_cast<unsigned char>(letra)); });
-        tramos.emplace_back(t, t + 0.09 * static_cast<double>(suyos));
-        t = tramos.back().second + 0.7;
-    }
-    return tramos;
-}
-
-/// The words of a sentence as the recogniser heard them: spread over its time by their letters.
-void oida(Transcripcion& transcripcion, std::string_view frase, double t0, double t1) {
-    const auto palabras = base::palabras(frase);
-    double letras = 0;
-    for (const std::string_view palabra : palabras) letras += static_cast<double>(palabra.size());
-    double t = t0;
-    for (const std::string_view palabra : palabras) {
-        const double largo = (t1 - t0) * static_cast<double>(palabra.size()) / letras;
-        transcripcion.palabras.push_back({t, t + largo, std::string(palabra)});
-        t += largo;
-    }
-}
-
-/// Every word from `desde` on, sentence by sentence from `primera`, on its sentence's own voice.
-void en_su_voz(std::span<const Palabra> palabras, size_t desde, std::span<const std::string> dichas,
-               size_t primera, std::span<const std::pair<double, double>> tramos) {
-    for (size_t k = primera, i = desde; k < dichas.size(); ++k) {
-        for (size_t j = 0; j < base::palabras(dichas[k]).size(); ++j, ++i) {
-            ASSERT_LT(i, palabras.size());
-            const Palabra& palabra = palabras[i];
-            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
-            EXPECT_GE(palabra.t0, tramos[k].first - 0.15);
-            EXPECT_LE(palabra.t1, tramos[k].second + 0.15);
-        }
-    }
-}
-
 TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirVoice) {
+    // Each sentence is said on a stretch of its own, at one pace of 90 ms a sound, 0.7 s apart.
     // The recogniser hears «Doce.» as «Y si no, ¿no?», writes «No sé.» over the next sentence,
     // squeezes that one into the start of the voice after it and comes two seconds late on all
     // that follows.
@@ -880,43 +842,56 @@ TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirV
         "Muchas mas, casi la mitad del grupo.",
         "Gracias por venir.",
     };
-    const auto tramos = tramos_de_las_frases(dichas);
+    std::vector<std::pair<double, double>> tramos;
+    for (double t = 0.5; const std::string& frase : dichas) {
+        size_t suyos = 0;
+        for (const std::string_view palabra : base::palabras(frase))
+            suyos += static_cast<size_t>(std::ranges::count_if(palabra, [](char letra) {
+                return std::isalnum(static_cast<unsigned char>(letra));
+            }));
+        tramos.emplace_back(t, t + 0.09 * static_cast<double>(suyos));
+        t = tramos.back().second + 0.7;
+    }
+    // The words of a sentence as the recogniser heard them: spread over its time by their letters.
     Transcripcion transcripcion;
-    for (size_t k = 0; k < 3; ++k)
-        oida(transcripcion, dichas[k], tramos[k].first, tramos[k].second);
-    oida(transcripcion, "Y si no, no?", tramos[3].first - 0.3, tramos[3].second + 0.3);
-    oida(transcripcion, "No se.", tramos[4].first, tramos[4].second);
-    oida(transcripcion, dichas[4], tramos[5].first + 0.1, tramos[5].first + 0.9);
-    const size_t desde = transcripcion.palabras.size();
-    oida(transcripcion, dichas[5], tramos[5].first + 1.0, tramos[5].second + 1.9);
-    for (size_t k = 6; k < dichas.size(); ++k)
-        oida(transcripcion, dichas[k], tramos[k].first + 2.0, tramos[k].second + 2.0);
-    ajustar_a_la_voz(transcripcion, voz_en(tramos, tramos.back().second + 3));
-    // The sentences after the squeezed one, each on its own voice.
-    en_su_voz(transcripcion.palabras, desde, dichas, 5, tramos);
-}
-
-TEST(VozDePalabras, TheSentenceBeforeOneThatGoesBackToItsVoiceEndsBeforeIt) {
-    // A start given up, heard as a sentence whose first word runs on over the pause and whose
-    // last words lie on the voice of the sentence said again, which the recogniser starts over a
-    // second late: each keeps to its own voice.
-    const std::vector<std::string> dichas = {
-        "Welcome back to the studio.",
-        "When it cools,",
-        "When it cools too fast it cracks.",
-        "Thank you for showing us.",
+    const auto oida = [&](std::string_view frase, double t0, double t1) {
+        const auto palabras = base::palabras(frase);
+        double letras = 0;
+        for (const std::string_view palabra : palabras)
+            letras += static_cast<double>(palabra.size());
+        double t = t0;
+        for (const std::string_view palabra : palabras) {
+            const double largo = (t1 - t0) * static_cast<double>(palabra.size()) / letras;
+            transcripcion.palabras.push_back({t, t + largo, std::string(palabra)});
+            t += largo;
+        }
     };
-    const auto tramos = tramos_de_las_frases(dichas);
-    Transcripcion transcripcion;
-    oida(transcripcion, dichas[0], tramos[0].first, tramos[0].second);
-    const double despues = tramos[2].first;
-    transcripcion.palabras.push_back({tramos[1].first + 0.2, despues + 0.38, "When"});
-    transcripcion.palabras.push_back({despues + 0.38, despues + 0.86, "it"});
-    transcripcion.palabras.push_back({despues + 0.86, despues + 1.12, "cools."});
-    oida(transcripcion, dichas[2], despues + 1.12, tramos[2].second + 0.5);
-    oida(transcripcion, dichas[3], tramos[3].first + 1.2, tramos[3].second + 1.2);
-    ajustar_a_la_voz(transcripcion, voz_en(tramos, tramos.back().second + 3));
-    en_su_voz(transcripcion.palabras, 0, dichas, 0, tramos);
+    for (size_t k = 0; k < 3; ++k) oida(dichas[k], tramos[k].first, tramos[k].second);
+    oida("Y si no, no?", tramos[3].first - 0.3, tramos[3].second + 0.3);
+    oida("No se.", tramos[4].first, tramos[4].second);
+    oida(dichas[4], tramos[5].first + 0.1, tramos[5].first + 0.9);
+    // Where the words of each sentence after the squeezed one begin.
+    std::vector<size_t> desde(dichas.size(), 0);
+    desde[5] = transcripcion.palabras.size();
+    oida(dichas[5], tramos[5].first + 1.0, tramos[5].second + 1.9);
+    for (size_t k = 6; k < dichas.size(); ++k) {
+        desde[k] = transcripcion.palabras.size();
+        oida(dichas[k], tramos[k].first + 2.0, tramos[k].second + 2.0);
+    }
+    const Silencios voz = voz_en(tramos, tramos.back().second + 3);
+    const size_t oidas = transcripcion.palabras.size();
+    ajustar_a_la_voz(transcripcion, voz);
+    ASSERT_EQ(transcripcion.palabras.size(), oidas);
+    // The sentences after the squeezed one, each on its own voice.
+    for (size_t k = 5; k < dichas.size(); ++k) {
+        const size_t hasta = k + 1 < dichas.size() ? desde[k + 1] : oidas;
+        for (size_t i = desde[k]; i < hasta; ++i) {
+            const Palabra& palabra = transcripcion.palabras[i];
+            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+            EXPECT_GE(palabra.t0, tramos[k].first - 0.15);
+            EXPECT_LE(palabra.t1, tramos[k].second + 0.15);
+        }
+    }
 }
 
 }  // namespace

@@ -419,6 +419,8 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     if (envolvente.empty()) return informar(progreso, 1, 1);
     const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
     const auto tramos = tramos_de_voz(nivel);
+    // Where the noise lies near the voice, its pauses do not part the sentences.
+    if (!voz.ruido_cercano) anclar_frases(palabras, tramos);
     const auto inicios = inicios_dichos(palabras);
     auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
     hecha();

@@ -10,7 +10,10 @@ namespace tovel::voz {
 
 /// The recogniser places a word by the text it wrote, and lets the last word of a phrase run on
 /// into the pause after it. This takes each word's ends off the quiet around it, by the level of
-/// the take. First each word goes to the stretch of voice between pauses that it was said in:
+/// the take. First a sentence that the recogniser heard seconds away from its voice, as it does
+/// for a run of sentences after it misheard a stretch, goes onto the stretches whose voice its
+/// sounds take at the speaker's pace, in order; unless the noise lies too near the voice to part
+/// them. Then each word goes to the stretch of voice between pauses that it was said in:
 /// the recogniser may put the last words of a phrase on the voice after the pause, or in the pause
 /// where it ends a word that it lets run on, or the first on a hesitation before it, where they
 /// leave too little time for the words said there or leave voice to no word (a phrase's last word

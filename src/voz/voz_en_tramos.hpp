@@ -100,4 +100,14 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                       std::span<const Tramo> tramos, const Nivel& nivel,
                       std::span<const double> crudas);
 
+/// The recogniser's times may drift from the voice by seconds over a run of sentences, after it
+/// misheard a stretch: it writes a sentence where another was said, squeezes the next into what
+/// is left, and comes late, or early, on all that follows. Each sentence, as it wrote them, is
+/// said on a run of stretches whose voice lasts about as long as its sounds take at the speaker's
+/// own pace in the take, in order, and ends before a pause; of the ways to share the sentences out
+/// so, the one that leaves their voice nearest that pace and them nearest where they were heard.
+/// A sentence heard more than a second from the start of the voice it goes to is laid on that
+/// voice, its words as they were heard within it; the others keep their times.
+void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo> tramos);
+
 }  // namespace tovel::voz::en_tramos

@@ -1,6 +1,7 @@
 #include "voz/voz_de_palabras.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -23,11 +24,12 @@ constexpr double pausa_entre_frases = 0.25;
 
 /// A level every 2 ms with speech over the given spans, rising and falling with its syllables, a
 /// sound held evenly over the `sostenidos`, and digital silence around.
-Silencios voz_en(Tramos tramos, double duracion = 3, Tramos sostenidos = {}) {
+template <typename Lista = Tramos>
+Silencios voz_en(const Lista& tramos, double duracion = 3, Tramos sostenidos = {}) {
     Silencios voz{.umbral_db = -60, .duracion = duracion};
     for (int i = 0; i * 0.002 < duracion; ++i) {
         const double t = i * 0.002 + 0.0025;
-        const auto en = [&](Tramos estos) {
+        const auto en = [&](const auto& estos) {
             return std::ranges::any_of(
                 estos, [&](const auto& tramo) { return t > tramo.first && t < tramo.second; });
         };
@@ -820,6 +822,74 @@ TEST(VozDePalabras, TheLastWordsOfAPhrasePlacedAfterThePauseGoBackToTheVoiceThey
             EXPECT_LE(una.t0, palabras.front().t0) << nombre;
             EXPECT_GE(una.t1, transcripcion.palabras[antes - 1].t1) << nombre;
             EXPECT_LT(una.t1, despues) << nombre;
+        }
+    }
+}
+
+TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirVoice) {
+    // Each sentence is said on a stretch of its own, at one pace of 90 ms a sound, 0.7 s apart.
+    // The recogniser hears «Doce.» as «Y si no, ¿no?», writes «No sé.» over the next sentence,
+    // squeezes that one into the start of the voice after it and comes two seconds late on all
+    // that follows.
+    const std::vector<std::string> dichas = {
+        "Buenas tardes a todos.",
+        "Hoy hablamos de la sierra.",
+        "Cuantos son en el equipo?",
+        "Doce.",
+        "Seis de guardia y seis descansando cada semana.",
+        "Asi nadie trabaja demasiadas horas seguidas.",
+        "Hay mas mujeres que antes en los equipos?",
+        "Muchas mas, casi la mitad del grupo.",
+        "Gracias por venir.",
+    };
+    std::vector<std::pair<double, double>> tramos;
+    for (double t = 0.5; const std::string& frase : dichas) {
+        size_t suyos = 0;
+        for (const std::string_view palabra : base::palabras(frase))
+            suyos += static_cast<size_t>(std::ranges::count_if(palabra, [](char letra) {
+                return std::isalnum(static_cast<unsigned char>(letra));
+            }));
+        tramos.emplace_back(t, t + 0.09 * static_cast<double>(suyos));
+        t = tramos.back().second + 0.7;
+    }
+    // The words of a sentence as the recogniser heard them: spread over its time by their letters.
+    Transcripcion transcripcion;
+    const auto oida = [&](std::string_view frase, double t0, double t1) {
+        const auto palabras = base::palabras(frase);
+        double letras = 0;
+        for (const std::string_view palabra : palabras)
+            letras += static_cast<double>(palabra.size());
+        double t = t0;
+        for (const std::string_view palabra : palabras) {
+            const double largo = (t1 - t0) * static_cast<double>(palabra.size()) / letras;
+            transcripcion.palabras.push_back({t, t + largo, std::string(palabra)});
+            t += largo;
+        }
+    };
+    for (size_t k = 0; k < 3; ++k) oida(dichas[k], tramos[k].first, tramos[k].second);
+    oida("Y si no, no?", tramos[3].first - 0.3, tramos[3].second + 0.3);
+    oida("No se.", tramos[4].first, tramos[4].second);
+    oida(dichas[4], tramos[5].first + 0.1, tramos[5].first + 0.9);
+    // Where the words of each sentence after the squeezed one begin.
+    std::vector<size_t> desde(dichas.size(), 0);
+    desde[5] = transcripcion.palabras.size();
+    oida(dichas[5], tramos[5].first + 1.0, tramos[5].second + 1.9);
+    for (size_t k = 6; k < dichas.size(); ++k) {
+        desde[k] = transcripcion.palabras.size();
+        oida(dichas[k], tramos[k].first + 2.0, tramos[k].second + 2.0);
+    }
+    const Silencios voz = voz_en(tramos, tramos.back().second + 3);
+    const size_t oidas = transcripcion.palabras.size();
+    ajustar_a_la_voz(transcripcion, voz);
+    ASSERT_EQ(transcripcion.palabras.size(), oidas);
+    // The sentences after the squeezed one, each on its own voice.
+    for (size_t k = 5; k < dichas.size(); ++k) {
+        const size_t hasta = k + 1 < dichas.size() ? desde[k + 1] : oidas;
+        for (size_t i = desde[k]; i < hasta; ++i) {
+            const Palabra& palabra = transcripcion.palabras[i];
+            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+            EXPECT_GE(palabra.t0, tramos[k].first - 0.15);
+            EXPECT_LE(palabra.t1, tramos[k].second + 0.15);
         }
     }
 }

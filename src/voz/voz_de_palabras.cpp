@@ -28,9 +28,8 @@ using en_tramos::segundos_por_sonido;
 using en_tramos::silaba;
 using en_tramos::sonidos;
 using en_tramos::termina_frase;
-using en_tramos::Tramo;
 /// Whether another stretch than the `suyo`th lies nearer `t`.
-bool en_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
+bool en_otro(std::span<const en_tramos::Tramo> tramos, size_t suyo, double t) {
     for (size_t i = 0; i < tramos.size(); ++i)
         if (i != suyo && tramos[i].distancia(t) < tramos[suyo].distancia(t)) return true;
     return false;
@@ -40,7 +39,7 @@ bool en_otro(std::span<const Tramo> tramos, size_t suyo, double t) {
 /// first words of a stretch share its start with the first word left where it was, the last
 /// ones its end with the last word left where it was.
 void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const double> inicios,
-                         std::span<const size_t> suyo, std::span<const Tramo> tramos) {
+                         std::span<const size_t> suyo, std::span<const en_tramos::Tramo> tramos) {
     for (size_t i = 0; i < palabras.size();) {
         size_t fin = i;
         while (fin < palabras.size() && suyo[fin] == suyo[i]) ++fin;
@@ -48,7 +47,7 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
             i = fin;
             continue;
         }
-        const Tramo& tramo = tramos[suyo[i]];
+        const en_tramos::Tramo& tramo = tramos[suyo[i]];
         // Where the alignment says it was said, or where it placed the word, lies nearer another
         // stretch: within its voice, or in the pause after it, as a word piled where a word run
         // on across that voice ends.
@@ -149,7 +148,7 @@ void repartir_seguidas(std::span<proyecto::Palabra> palabras, std::span<const si
 /// stretch: up to the middle of the next one, then back to the middle of the one before; alone in
 /// its stretch, it takes the stretch.
 void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
-                             std::span<const Tramo> tramos, const Silencios& voz) {
+                             std::span<const en_tramos::Tramo> tramos, const Silencios& voz) {
     for (size_t k = 0; k < palabras.size(); ++k) {
         auto& palabra = palabras[k];
         if (suyo[k] >= tramos.size()) continue;
@@ -164,7 +163,7 @@ void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<co
                 std::max(palabra.t1, std::min(tramos[suyo[k]].hasta, palabra.t0 + largo_maximo));
         }
         if (palabra.t1 - palabra.t0 >= palabra_minima) continue;
-        const Tramo& tramo = tramos[suyo[k]];
+        const en_tramos::Tramo& tramo = tramos[suyo[k]];
         const double largo = static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
                              segundos_por_sonido / 2;
         const bool siguiente = k + 1 < palabras.size() && suyo[k + 1] == suyo[k];
@@ -311,10 +310,11 @@ bool cabe_tras(const Titubeo& titubeo, double fin, size_t sonidos) {
 /// start of its stretch is the next word's. The words from `primera` up to it, slid onto that
 /// sound, end the phrase before, sharing its end with the word before them.
 void dar_su_sonido(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
-                   std::span<const Tramo> tramos, size_t primera, size_t i, double hasta) {
+                   std::span<const en_tramos::Tramo> tramos, size_t primera, size_t i,
+                   double hasta) {
     const size_t t = suyo[i];
     if (primera < i) {
-        const Tramo& frase = tramos[suyo[primera - 1]];
+        const en_tramos::Tramo& frase = tramos[suyo[primera - 1]];
         for (size_t k = primera; k < i; ++k) suyo[k] = suyo[primera - 1];
         repartir_entre(palabras.subspan(primera - 1, i - primera + 1),
                        std::clamp(palabras[primera - 1].t0, frase.desde, frase.hasta), frase.hasta);
@@ -333,8 +333,8 @@ void dar_su_sonido(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo
 /// word before, which the alignment started in the pause before that sound, rather than on it:
 /// that word ends the phrase before the pause, and shares its end with the word before it.
 void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const double> inicios,
-                         std::span<size_t> suyo, std::span<const Tramo> tramos, const Nivel& nivel,
-                         std::span<const float> todo) {
+                         std::span<size_t> suyo, std::span<const en_tramos::Tramo> tramos,
+                         const Nivel& nivel, std::span<const float> todo) {
     for (size_t i = 0; i < palabras.size(); ++i) {
         auto& palabra = palabras[i];
         const size_t t = suyo[i];
@@ -343,7 +343,7 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const 
                                 inicios[i - 1] < tramos[t - 1].desde &&
                                 inicios[i - 1] > tramos[suyo[i - 2]].hasta;
         if (i > 0 && suyo[i - 1] >= t - 1 && !desplazada) continue;
-        const Tramo& antes = tramos[t - 1];
+        const en_tramos::Tramo& antes = tramos[t - 1];
         auto titubeo = titubeo_desde(nivel, todo, antes.desde);
         // Not held evenly, a sound alone between pauses that is too short for more than two
         // syllables and that no word was given is the hesitation too, where the word given no
@@ -382,12 +382,12 @@ void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const s
 /// the start of the voice after it. Those words end the phrase before, sharing its end with the
 /// word before them, and the hesitation takes the sound.
 void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
-                         std::span<const Tramo> tramos) {
+                         std::span<const en_tramos::Tramo> tramos) {
     constexpr size_t corridas_maximas = 2;  // what such a sound and the start after it hold
     for (size_t i = 1; i < palabras.size(); ++i) {
         const size_t t = suyo[i];
         if (palabras[i].t1 > palabras[i].t0 || t < 2 || t >= tramos.size()) continue;
-        const Tramo& sonido = tramos[t - 1];
+        const en_tramos::Tramo& sonido = tramos[t - 1];
         // Piled where the word before ends, it was said with that word, unless that one lies in
         // the quiet after the sound, where nothing was said.
         if (palabras[i].t0 == palabras[i - 1].t1 &&
@@ -497,7 +497,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         ajustar(palabra, nivel, i == 0 ? 0 : palabras[i - 1].t1);
         // Nor does the quiet around it take a word out of the stretch it was said in.
         if (en_su_tramo) {
-            const Tramo& tramo = tramos[suyo[i]];
+            const en_tramos::Tramo& tramo = tramos[suyo[i]];
             palabra.t0 = std::clamp(palabra.t0, tramo.desde, tramo.hasta);
             palabra.t1 = std::clamp(palabra.t1, palabra.t0, tramo.hasta);
         }

@@ -421,7 +421,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     const auto tramos = tramos_de_voz(nivel);
     // Where the noise lies near the voice, its pauses do not part the sentences.
     if (!voz.ruido_cercano) anclar_frases(palabras, tramos);
-    const auto inicios = inicios_dichos(palabras);
+    const auto inicios = inicios_dichos(palabras, tramos);
     auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
     hecha();
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);

@@ -1,5 +1,6 @@
 #include "voz/voz_en_tramos.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -58,12 +59,24 @@ void repartir_entre(std::span<proyecto::Palabra> palabras, double t0, double t1)
     repartir(palabras);
 }
 
-std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras) {
+std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras,
+                                   std::span<const Tramo> tramos) {
     std::vector<double> inicios;
     for (size_t i = 0; i < palabras.size(); ++i) {
-        const bool apilada =
-            i > 0 && palabras[i].t1 <= palabras[i].t0 && palabras[i].t0 == palabras[i - 1].t1;
-        inicios.push_back(apilada ? inicios.back() : palabras[i].t0);
+        const auto& palabra = palabras[i];
+        const bool apilada = i > 0 && palabra.t1 <= palabra.t0 && palabra.t0 == palabras[i - 1].t1;
+        // A word stretched over seconds of other voice, whole stretches of it, with the words
+        // after it piled where it ends, was said with them, just before they were.
+        const double propio =
+            static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) * segundos_por_sonido;
+        double ajena = 0;
+        for (const Tramo& tramo : tramos)
+            if (tramo.desde > palabra.t0 && tramo.hasta < palabra.t1 - propio)
+                ajena += tramo.largo();
+        const bool estirada = ajena > voz_ajena && i + 1 < palabras.size() &&
+                              palabras[i + 1].t0 == palabra.t1 &&
+                              palabras[i + 1].t1 <= palabras[i + 1].t0;
+        inicios.push_back(apilada ? inicios.back() : estirada ? palabra.t1 - propio : palabra.t0);
     }
     return inicios;
 }

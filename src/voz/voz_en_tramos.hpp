@@ -44,6 +44,9 @@ inline constexpr double holgura_de_ritmo = 0.3;  // ln of 1.35
 inline constexpr double palabra_minima = 0.02;
 /// A syllable of three sounds at an ordinary pace.
 inline constexpr double silaba = 3 * segundos_por_sonido;
+/// More voice than this, in whole stretches between pauses, is more than any word holds, be it a
+/// filler held or a word drawn out.
+inline constexpr double voz_ajena = 2;
 
 /// A stretch of voice between pauses of a phrase's length.
 struct Tramo {
@@ -69,8 +72,11 @@ bool termina_frase(std::string_view texto);
 void repartir_entre(std::span<proyecto::Palabra> palabras, double t0, double t1);
 
 /// Where the alignment says each word starts. Words that it gives no time, piled up where the
-/// word before them ends, were said with that word.
-std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras);
+/// word before them ends, were said with that word. A word that it stretches over seconds of
+/// other voice, a whole stretch or more, with such words piled at its end, was said at its end,
+/// with them.
+std::vector<double> inicios_dichos(std::span<const proyecto::Palabra> palabras,
+                                   std::span<const Tramo> tramos);
 
 /// The first gap between words within the voice from `t0` to `t1`: where the voice before it ends
 /// and where the voice after it begins.

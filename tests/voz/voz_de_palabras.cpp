@@ -472,6 +472,19 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.88, 4.43},
           {2.88, 4.43},
           {2.88, 4.43}}},
+        // The recogniser wrote nothing of the phrase said from 1.5 to 4 s, and stretched «de»
+        // from the pause before it over that voice up to where it piled «la huerta» said after
+        // it: those were said on the phrase from 5.3 s, and the phrase it did not write stays
+        // unheld.
+        {"alargada sobre otra voz",
+         voz_en({{0.3, 1.0}, {1.5, 4.0}, {5.3, 6.6}}, 7),
+         {{0.3, 0.6, "hola"},
+          {0.6, 1.0, "todos."},
+          {1.2, 5.6, "de"},
+          {5.6, 5.6, "la"},
+          {5.6, 5.6, "huerta"},
+          {5.6, 6.6, "cada."}},
+         {{0.3, 1.0}, {0.3, 1.0}, {5.3, 6.6}, {5.3, 6.6}, {5.3, 6.6}, {5.3, 6.6}}},
         // «Oh,» alone between pauses, written on its own voice, after a phrase whose words the
         // recogniser starts 0.3 s late: that lateness ends with the phrase's stretch.
         // The same, but with «great,» given a length of its own, on the voice of «right?», and

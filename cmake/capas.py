@@ -54,9 +54,18 @@ class Objetivos:
         candidatas = [junto] + [f"{carpeta}/{incluida}" for carpeta in RAICES]
         for hallada in candidatas:
             biblioteca = self.de(self.bibliotecas, hallada)
+            # A folder that a library leaves out is no part of it: a program of its own.
+            if biblioteca and self.fuera(biblioteca, hallada):
+                biblioteca = None
             if (raiz / hallada).is_file() or (biblioteca and hallada != junto):
                 return hallada, biblioteca
         return None, None
+
+    def fuera(self, nombre, ruta):
+        """Whether `ruta` lies in a folder that the target `nombre` leaves out."""
+        objetivo = self.todos[nombre]
+        dentro = ruta[len(objetivo["carpeta"]) + 1 :]
+        return any(dentro.startswith(carpeta + "/") for carpeta in objetivo["sin"])
 
     def dueno(self, ruta):
         """The target that builds a file, or None when none does."""
@@ -65,11 +74,7 @@ class Objetivos:
         nombre = self.de(self.carpetas, ruta)
         if nombre is None or ruta.endswith("/main.cpp"):
             return None
-        objetivo = self.todos[nombre]
-        dentro = ruta[len(objetivo["carpeta"]) + 1 :]
-        if any(dentro.startswith(carpeta + "/") for carpeta in objetivo["sin"]):
-            return None
-        return nombre
+        return None if self.fuera(nombre, ruta) else nombre
 
     def publicas(self, nombre):
         """A library with everything that its headers bring along."""

@@ -138,6 +138,11 @@ class Inclusiones(unittest.TestCase):
           "b/otro/main.cpp": ["a/a.hpp"]},
          "src/b/otro/main.cpp:1: includes a/a.hpp, but no target builds this file\n"
          "src/b/trabajador/main.cpp:1: includes a/a.hpp, but no target builds this file"),
+        ("a program in a folder that its library leaves out, with headers of its own",
+         [biblioteca("a"), biblioteca("b", "USA a SIN trabajador")],
+         {"a/a.hpp": [], "b/b.cpp": ["a/a.hpp"], "b/trabajador/main.cpp": ["b/trabajador/h.hpp"],
+          "b/trabajador/h.hpp": []},
+         None),
         ("a program that includes what it does not use",
          DECLARADOS + [("d", "prog", "programa", "PRINCIPAL main.cpp PRIVADAS c")],
          {**ARCHIVOS, "d/main.cpp": ["c/c.hpp", "d/d.hpp"], "d/otro/main.cpp": []},

@@ -502,29 +502,99 @@ bool preguntada(const limpieza::CorteDePalabras::DosTomas& tomas, const Timbre& 
     return fin && fin->sobre_el_medio > cae && fin->subida > sube;
 }
 
+/// The two tellings as the audio parts them, where the recogniser's times do not: a speaker who
+/// gives some words up and says them again stops first, and the voice of the first telling ends
+/// in a pause, the longest in it, after which the voice that the second's words start in starts.
+/// The recogniser may run the first telling's last word on over that pause, or put the words of a
+/// noisy take late, so that a stretch laid on the words holds the end of one telling and the start
+/// of the other. The first telling is the voice from where its words start, within a syllable or
+/// after the word before them, up to that pause, and ends no later than a syllable after its
+/// words; the second, as much voice after it as the longer of the two. None where no such voice
+/// shows.
+std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa(
+    const limpieza::CorteDePalabras::DosTomas& tomas, const Silencios& toma, double libre) {
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.15;     // s: longer than a stop within a word
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    const double desde = std::max(std::min(tomas.primera.desde - silaba, libre), 0.0);
+    const auto voz = toma.ruido_cercano
+                         ? silencios::voz_sobre_el_ruido(toma, desde, tomas.segunda.hasta, hueco,
+                                                         promedio, sonido)
+                         : silencios::tramos_de_voz(toma, desde, tomas.segunda.hasta, hueco);
+    const auto con = [&](double t) {
+        return std::ranges::find_if(voz,
+                                    [&](const proyecto::Tramo& tramo) { return tramo.hasta > t; });
+    };
+    const auto primera = con(tomas.primera.desde), segunda = con(tomas.segunda.desde);
+    if (primera == voz.end() || segunda == voz.end() || primera >= segunda ||
+        primera->desde < desde)
+        return std::nullopt;
+    const auto fin = std::prev(segunda);
+    const double pausa = segunda->desde - fin->hasta;
+    if (fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;
+    for (auto tramo = primera; tramo != fin; ++tramo)
+        if (std::next(tramo)->desde - tramo->hasta >= pausa) return std::nullopt;
+    const proyecto::Tramo una{primera->desde, fin->hasta};
+    return std::pair{
+        una, proyecto::Tramo{segunda->desde,
+                             segunda->desde + std::max(tomas.segunda.duracion(), una.duracion())}};
+}
+
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
 /// a real repetition on other speech. Two tellings of the same words by one voice sound more
 /// alike than it sounds saying other things; and where both are the same whole words, they are
 /// said at about the same pace. Nor are two tellings by two speakers a retake: an answer that
 /// says the question again, a question that the other asks again. One speaker says the same
 /// words at about the same pitch and with the same throat, heard where the voice of each telling
-/// starts; the two sound alike where they do so there or where their words were put.
-bool suena_como_repeticion(const limpieza::CorteDePalabras& corte, const Timbre& timbre,
-                           const Silencios* toma) {
+/// starts; the two sound alike where they do so there or where their words were put, or else
+/// where the audio parts them by the pause between them, up to which the cut then goes, from
+/// where the first telling's voice starts: the words' times are those that misled. `libre` is
+/// where the words before the first telling end.
+bool suena_como_repeticion(limpieza::CorteDePalabras& corte, const Timbre& timbre,
+                           const Silencios* toma, double libre) {
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
     if (!corte.tomas) return true;
-    const auto& [primera, segunda, enteras, apretada, suelta, como_respuesta] = *corte.tomas;
+    auto& tomas = *corte.tomas;
     const auto en_la_voz = [&](const proyecto::Tramo& tramo) {
         return toma ? en_su_voz(tramo, *toma) : tramo;
     };
-    const proyecto::Tramo una = en_la_voz(primera), otra = en_la_voz(segunda);
-    if (timbre::otra_voz(timbre, una, otra) || preguntada(*corte.tomas, timbre, toma)) return false;
-    const double corta = std::min(primera.duracion(), segunda.duracion());
-    const double larga = std::max(primera.duracion(), segunda.duracion());
-    if (enteras && larga > ritmo * corta) return false;
-    return std::min(timbre::diferencia(timbre, primera, segunda),
-                    timbre::diferencia(timbre, una, otra)) < parecido;
+    const proyecto::Tramo una = en_la_voz(tomas.primera), otra = en_la_voz(tomas.segunda);
+    if (preguntada(tomas, timbre, toma)) return false;
+    const auto a_su_ritmo = [&](const proyecto::Tramo& primera, const proyecto::Tramo& segunda) {
+        return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
+                                     ritmo * std::min(primera.duracion(), segunda.duracion());
+    };
+    if (!timbre::otra_voz(timbre, una, otra) && a_su_ritmo(tomas.primera, tomas.segunda) &&
+        std::min(timbre::diferencia(timbre, tomas.primera, tomas.segunda),
+                 timbre::diferencia(timbre, una, otra)) < parecido)
+        return true;
+    const auto partidas = toma ? partidas_por_la_pausa(tomas, *toma, libre) : std::nullopt;
+    if (!partidas) return false;
+    const auto& [suya, la_que_queda] = *partidas;
+    if (timbre::otra_voz(timbre, suya, la_que_queda) || !a_su_ritmo(suya, la_que_queda) ||
+        !(timbre::diferencia(timbre, suya, la_que_queda) < parecido))
+        return false;
+    tomas.primera.hasta = std::min(tomas.primera.hasta, suya.hasta);
+    tomas.segunda.desde = std::min(tomas.segunda.desde, la_que_queda.desde);
+    corte.fin_palabras = std::min(corte.fin_palabras, suya.hasta);
+    corte.propuesta.t1 = std::min(corte.propuesta.t1, la_que_queda.desde);
+    corte.hasta_maximo = std::min(corte.hasta_maximo, la_que_queda.desde);
+    if (suya.desde >= corte.desde_minimo)
+        corte.propuesta.t0 = std::min(corte.propuesta.t0, suya.desde);
+    return true;
+}
+
+/// Where the words before the first telling of a repetition end; the take's start where none
+/// lies before it.
+double fin_de_lo_anterior(const limpieza::CorteDePalabras& corte,
+                          const limpieza::ContextoPalabras& palabras) {
+    double fin = 0;
+    if (!corte.tomas) return fin;
+    for (size_t i = 0; i < palabras.size(); ++i)
+        if (palabras[i].t1 <= corte.tomas->primera.desde) fin = std::max(fin, palabras[i].t1);
+    return fin;
 }
 
 std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {
@@ -611,7 +681,8 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                          partida_de_lo_que_queda(corte, *silencios, opciones.margen) &&
                          nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) &&
                          suelta_del_que_repite(corte, *silencios, timbre))) &&
-                       (!timbre || suena_como_repeticion(corte, *timbre, silencios));
+                       (!timbre || suena_como_repeticion(corte, *timbre, silencios,
+                                                         fin_de_lo_anterior(corte, palabras)));
             });
         }
     }

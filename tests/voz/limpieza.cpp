@@ -1612,6 +1612,78 @@ TEST(Limpieza, VoiceThatNoWordHoldsBetweenTwoTellingsIsNoRetake) {
     }
 }
 
+TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsRunOverIt) {
+    // «Today we, today we plant a garden.», where the recogniser ran «we,» on over the pause and
+    // onto the telling kept, and put that telling's words late, or, over a hiss, put all the
+    // words late: laid on those times, the stretches compared held the pause, the end of one
+    // telling and the start of the other, and the false start was kept («Today we,», «Water
+    // the,», «When it cools,» of unseen takes). The voice parts the tellings where the speaker
+    // stopped, and the cut ends in that pause. Said by another voice, it stays kept; and where a
+    // longer pause lies within what the words give the first telling, as where the other speaker
+    // asked the words back, unwritten («A las siete, antes que nadie. ¿Antes que nadie? Antes que
+    // nadie, sí.», heard as three tellings), the audio shows no two tellings, whatever the pitch
+    // says, and nothing is cut.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double tarde;   // s that all the words are put after their voice
+        double tono;    // Hz of the telling kept; the first is said at 120
+        float siseo;    // of a hiss over the whole take
+        bool pregunta;  // the words asked back in the pause, unwritten, at the same pitch
+        bool propuesta;
+    } casos[] = {{"the first telling's last word run on over the pause", 0, 120, 0, false, true},
+                 {"the same, by another voice", 0, 190, 0, false, false},
+                 {"all the words late, over a hiss", 0.3, 120, 0.01f, false, true},
+                 {"a longer pause within the first telling", 0, 120, 0, true, false}};
+    for (const auto& [nombre, tarde, tono, siseo, pregunta, propuesta] : casos) {
+        std::vector<float> toma;
+        const auto poner = [&](const std::vector<float>& sonido) {
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        };
+        const auto callar = [&](double segundos) {
+            poner(apoyo::seno(200, segundos, 0.001f, 16000, 1));
+        };
+        const auto decir = [&](std::initializer_list<Vocal> vocales, double a_tono) {
+            for (const Vocal& vocal : vocales) poner(silaba(vocal, 0.12, a_tono));
+        };
+        callar(0.3);
+        decir({a, e, o}, 120);  // «Today we,», 0.3 to 0.66
+        callar(0.4);
+        if (pregunta) {
+            decir({a, e, o}, 120);  // 1.06 to 1.42
+            callar(0.3);
+        }
+        const double queda = pregunta ? 1.72 : 1.06;
+        // «today we plant a garden.», its words parted by short breaks, as speech is.
+        for (const Vocal& vocal : {a, e, o, i, u, a, e}) {
+            decir({vocal}, tono);
+            callar(0.05);
+        }
+        callar(0.5);
+        for (size_t k = 0; k < toma.size(); ++k) toma[k] += siseo * (k % 2 == 0 ? 1.0f : -1.0f);
+        const double b = queda + (tarde > 0 ? tarde : 0.25), d = tarde;
+        const Transcripcion transcripcion{.palabras = {{0.3 + d, 0.48 + d, "Today"},
+                                                       {0.48 + d, b, "we,"},
+                                                       {b, b + 0.17, "today"},
+                                                       {b + 0.17, b + 0.34, "we"},
+                                                       {b + 0.34, b + 0.51, "plant"},
+                                                       {b + 0.51, b + 0.68, "a"},
+                                                       {b + 0.68, b + 0.85, "garden."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        ASSERT_EQ(silencios.ruido_cercano, siseo > 0) << nombre;
+        const auto timbre = timbre::de(toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const size_t hechas = cuantas(propuestas, TipoPropuesta::Repeticion);
+        EXPECT_EQ(hechas, propuesta ? 1 : 0) << nombre;
+        if (!propuesta || hechas != 1) continue;
+        const auto& corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        EXPECT_LE(corte.t0, 0.31) << nombre;
+        EXPECT_GE(corte.t1, 0.66) << nombre;
+        EXPECT_LE(corte.t1, queda) << nombre;
+    }
+}
+
 TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {
     // Syllables at known pitches, each a third of a second, with a hum between.
     const double tonos[] = {85, 120, 180, 260};

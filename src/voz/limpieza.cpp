@@ -549,10 +549,12 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
 /// words at about the same pitch and with the same throat, heard where the voice of each telling
 /// starts; the two sound alike where they do so there or where their words were put, or else
 /// where the audio parts them by the pause between them, up to which the cut then goes, from
-/// where the first telling's voice starts: the words' times are those that misled. `libre` is
-/// where the words before the first telling end.
+/// where the first telling's voice starts: the words' times are those that misled. Where they
+/// do not part the tellings from each other or from the voice around them, `por_sus_palabras`
+/// is false and only the audio's parting counts. `libre` is where the words before the first
+/// telling end.
 bool suena_como_repeticion(limpieza::CorteDePalabras& corte, const Timbre& timbre,
-                           const Silencios* toma, double libre) {
+                           const Silencios* toma, double libre, bool por_sus_palabras = true) {
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
     if (!corte.tomas) return true;
@@ -566,7 +568,8 @@ bool suena_como_repeticion(limpieza::CorteDePalabras& corte, const Timbre& timbr
         return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
                                      ritmo * std::min(primera.duracion(), segunda.duracion());
     };
-    if (!timbre::otra_voz(timbre, una, otra) && a_su_ritmo(tomas.primera, tomas.segunda) &&
+    if (por_sus_palabras && !timbre::otra_voz(timbre, una, otra) &&
+        a_su_ritmo(tomas.primera, tomas.segunda) &&
         std::min(timbre::diferencia(timbre, tomas.primera, tomas.segunda),
                  timbre::diferencia(timbre, una, otra)) < parecido)
         return true;
@@ -676,13 +679,16 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             informar(progreso, 350, todo);
             parte = {650, 980};
             anadir(repeticiones(palabras), [&](limpieza::CorteDePalabras& corte) {
-                return (!silencios ||
-                        (apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
-                         partida_de_lo_que_queda(corte, *silencios, opciones.margen) &&
-                         nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) &&
-                         suelta_del_que_repite(corte, *silencios, timbre))) &&
-                       (!timbre || suena_como_repeticion(corte, *timbre, silencios,
-                                                         fin_de_lo_anterior(corte, palabras)));
+                if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0);
+                const bool por_sus_palabras =
+                    apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
+                    partida_de_lo_que_queda(corte, *silencios, opciones.margen);
+                if (!nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) ||
+                    !suelta_del_que_repite(corte, *silencios, timbre))
+                    return false;
+                if (!timbre) return por_sus_palabras;
+                return suena_como_repeticion(corte, *timbre, silencios,
+                                             fin_de_lo_anterior(corte, palabras), por_sus_palabras);
             });
         }
     }

@@ -1612,15 +1612,17 @@ TEST(Limpieza, VoiceThatNoWordHoldsBetweenTwoTellingsIsNoRetake) {
     }
 }
 
-TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsRunOverIt) {
+TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
     // «Today we, today we plant a garden.», where the recogniser ran «we,» on over the pause and
-    // onto the telling kept, and put that telling's words late, or, over a hiss, put all the
-    // words late: laid on those times, the stretches compared held the pause, the end of one
-    // telling and the start of the other, and the false start was kept («Today we,», «Water
-    // the,», «When it cools,» of unseen takes). The voice parts the tellings where the speaker
-    // stopped, and the cut ends in that pause. Said by another voice, it stays kept; and where a
-    // longer pause lies within what the words give the first telling, as where the other speaker
-    // asked the words back, unwritten («A las siete, antes que nadie. ¿Antes que nadie? Antes que
+    // onto the telling kept, and put that telling's words late, or packed them there, or put
+    // «we,» on the start of the telling kept and its own words after it, or, over a hiss, put
+    // all the words late: laid on those times, the stretches compared held the pause, the end of
+    // one telling and the start of the other, or no pause parted the words from the voice
+    // around them, and the false start was kept («Today we,», «Fill it with,», «Water the,»,
+    // «When it cools,» of unseen takes). The voice parts the tellings where the speaker stopped,
+    // and the cut ends in that pause. Said by another voice, it stays kept; and where a longer
+    // pause lies within what the words give the first telling, as where the other speaker asked
+    // the words back, unwritten («A las siete, antes que nadie. ¿Antes que nadie? Antes que
     // nadie, sí.», heard as three tellings), the audio shows no two tellings, whatever the pitch
     // says, and nothing is cut.
     using namespace vocales;
@@ -1629,13 +1631,18 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsRunOverI
         double tarde;   // s that all the words are put after their voice
         double tono;    // Hz of the telling kept; the first is said at 120
         float siseo;    // of a hiss over the whole take
+        double paso;    // s that each word of the telling kept is given
+        bool encima;    // «we,» put on the start of the telling kept, said without breaks
         bool pregunta;  // the words asked back in the pause, unwritten, at the same pitch
         bool propuesta;
-    } casos[] = {{"the first telling's last word run on over the pause", 0, 120, 0, false, true},
-                 {"the same, by another voice", 0, 190, 0, false, false},
-                 {"all the words late, over a hiss", 0.3, 120, 0.01f, false, true},
-                 {"a longer pause within the first telling", 0, 120, 0, true, false}};
-    for (const auto& [nombre, tarde, tono, siseo, pregunta, propuesta] : casos) {
+    } casos[] = {{"the first telling's last word run on over the pause", 0, 120, 0, 0.17, false,
+                  false, true},
+                 {"the same, by another voice", 0, 190, 0, 0.17, false, false, false},
+                 {"all the words late, over a hiss", 0.3, 120, 0.01f, 0.17, false, false, true},
+                 {"the words kept packed, over a hiss", 0, 120, 0.01f, 0.03, false, false, true},
+                 {"the last word put on the telling kept", 0, 120, 0, 0.09, true, false, true},
+                 {"a longer pause within the first telling", 0, 120, 0, 0.17, false, true, false}};
+    for (const auto& [nombre, tarde, tono, siseo, paso, encima, pregunta, propuesta] : casos) {
         std::vector<float> toma;
         const auto poner = [&](const std::vector<float>& sonido) {
             toma.insert(toma.end(), sonido.begin(), sonido.end());
@@ -1657,18 +1664,20 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsRunOverI
         // «today we plant a garden.», its words parted by short breaks, as speech is.
         for (const Vocal& vocal : {a, e, o, i, u, a, e}) {
             decir({vocal}, tono);
-            callar(0.05);
+            if (!encima) callar(0.05);
         }
         callar(0.5);
         for (size_t k = 0; k < toma.size(); ++k) toma[k] += siseo * (k % 2 == 0 ? 1.0f : -1.0f);
-        const double b = queda + (tarde > 0 ? tarde : 0.25), d = tarde;
-        const Transcripcion transcripcion{.palabras = {{0.3 + d, 0.48 + d, "Today"},
-                                                       {0.48 + d, b, "we,"},
-                                                       {b, b + 0.17, "today"},
-                                                       {b + 0.17, b + 0.34, "we"},
-                                                       {b + 0.34, b + 0.51, "plant"},
-                                                       {b + 0.51, b + 0.68, "a"},
-                                                       {b + 0.68, b + 0.85, "garden."}}};
+        const double d = tarde, b = queda + (encima ? 0.39 : tarde > 0 ? tarde : 0.25);
+        Transcripcion transcripcion{
+            .palabras = {{0.3 + d, 0.48 + d, "Today"}, {0.48 + d, b, "we,"}}};
+        if (encima)
+            transcripcion.palabras = {{0.3, 0.66, "Today"}, {queda + 0.04, queda + 0.19, "we,"}};
+        double t = b;
+        for (const char* palabra : {"today", "we", "plant", "a", "garden."}) {
+            transcripcion.palabras.push_back({t, t + paso, palabra});
+            t += paso;
+        }
         const auto silencios = silencios::detectar(toma, 16000, {});
         ASSERT_EQ(silencios.ruido_cercano, siseo > 0) << nombre;
         const auto timbre = timbre::de(toma, 16000);

@@ -28,6 +28,9 @@ using en_tramos::segundos_por_sonido;
 using en_tramos::silaba;
 using en_tramos::sonidos;
 using en_tramos::termina_frase;
+/// How much longer than its sounds take a word may be drawn out.
+constexpr double alargamiento_maximo = 2.5;
+
 /// Whether another stretch than the `suyo`th lies nearer `t`.
 bool en_otro(std::span<const en_tramos::Tramo> tramos, size_t suyo, double t) {
     for (size_t i = 0; i < tramos.size(); ++i)
@@ -157,7 +160,8 @@ void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<co
         if ((k + 1 == palabras.size() || suyo[k + 1] != suyo[k]) &&
             (termina_frase(palabra.texto) || base::recortar_fin(palabra.texto).ends_with(','))) {
             const double largo_maximo =
-                2.5 * static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
+                alargamiento_maximo *
+                static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
                 segundos_por_sonido;
             palabra.t1 =
                 std::max(palabra.t1, std::min(tramos[suyo[k]].hasta, palabra.t0 + largo_maximo));
@@ -182,6 +186,79 @@ void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<co
                      !anterior && !siguiente ? tramo.desde : std::max(palabra.t1 - largo, suelo));
         if (siguiente) palabras[k + 1].t0 = std::max(palabras[k + 1].t0, palabra.t1);
         if (anterior) palabras[k - 1].t1 = std::min(palabras[k - 1].t1, palabra.t0);
+    }
+}
+
+/// How many sounds the word has, as a length.
+double sonidos_de(const proyecto::Palabra& palabra) {
+    return static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1));
+}
+
+/// The speaker's pace: that of the middle stretch, by the voice of each for the sounds of the
+/// words it holds, as a stretch that holds voice that was not written is slower; within what is
+/// still speech.
+double paso_del_hablante(std::span<const proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                         std::span<const en_tramos::Tramo> tramos) {
+    std::vector<double> pasos;
+    for (size_t a = 0; a < palabras.size();) {
+        size_t b = a;
+        double total = 0;
+        for (; b < palabras.size() && suyo[b] == suyo[a]; ++b) total += sonidos_de(palabras[b]);
+        if (suyo[a] < tramos.size()) pasos.push_back(tramos[suyo[a]].largo() / total);
+        a = b;
+    }
+    if (pasos.empty()) return segundos_por_sonido;
+    const auto medio = pasos.begin() + static_cast<std::ptrdiff_t>(pasos.size() / 2);
+    std::ranges::nth_element(pasos, medio);
+    return std::clamp(*medio, segundos_por_sonido / 2, 2 * segundos_por_sonido);
+}
+
+/// How much longer than its sounds take at the speaker's pace a word may be drawn out.
+constexpr double alargamiento = 2;
+
+/// The last word that the alignment gives a stretch, when it does not end its sentence, may run
+/// on across the pause after it, far longer than its sounds take: the recogniser heard it over the
+/// voice of the words after it, which it then places on the voice after the pause, late. The
+/// rest of the sentence was said in the rest of that word's stretch, where its sounds fit that
+/// voice at the speaker's pace `paso`, when the stretch after the pause has words of its own.
+void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                                std::span<const en_tramos::Tramo> tramos, double paso) {
+    for (size_t k = 0; k + 1 < palabras.size(); ++k) {
+        const size_t t = suyo[k];
+        const auto& palabra = palabras[k];
+        if (t + 1 >= tramos.size() || suyo[k + 1] != t + 1 || termina_frase(palabra.texto) ||
+            base::recortar_fin(palabra.texto).ends_with(',') || palabra.t1 <= tramos[t + 1].desde ||
+            palabra.t1 - palabra.t0 < alargamiento * sonidos_de(palabra) * paso)
+            continue;
+        const double libre =
+            tramos[t].hasta - std::max(palabra.t0, tramos[t].desde) - sonidos_de(palabra) * paso;
+        size_t fin = k + 1;
+        double resto = 0;
+        while (fin < palabras.size() && suyo[fin] == t + 1) {
+            resto += sonidos_de(palabras[fin]);
+            if (termina_frase(palabras[fin++].texto)) break;
+        }
+        if (libre <= 0 || !termina_frase(palabras[fin - 1].texto) || fin == palabras.size() ||
+            suyo[fin] != t + 1 || std::abs(std::log(libre / (resto * paso))) > holgura_de_ritmo)
+            continue;
+        for (size_t m = k + 1; m < fin; ++m) suyo[m] = t;
+    }
+}
+
+/// However drawn out, a word lasts no longer than twice what its sounds take at the speaker's
+/// pace `paso`, nor than a phrase's last word drawn out at an ordinary pace or a filler held on
+/// its own: the recogniser that runs a word on over the voice of the words that it heard late, or
+/// did not write, gives it voice that is not its own. The voice past that is left to no word.
+void acotar_a_sus_sonidos(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                          std::span<const en_tramos::Tramo> tramos, double paso) {
+    constexpr double sostenido = 1.2;  // the longest that a filler is held
+    for (size_t k = 0; k < palabras.size(); ++k) {
+        if (suyo[k] >= tramos.size()) continue;
+        auto& palabra = palabras[k];
+        const double largo =
+            std::max({alargamiento * sonidos_de(palabra) * paso,
+                      alargamiento_maximo * sonidos_de(palabra) * segundos_por_sonido, sostenido});
+        palabra.t1 = std::min(palabra.t1, palabra.t0 + largo);
     }
 }
 
@@ -423,6 +500,8 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     if (!voz.ruido_cercano) anclar_frases(palabras, tramos);
     const auto inicios = inicios_dichos(palabras, tramos);
     auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
+    const double paso = paso_del_hablante(palabras, suyo, tramos);
+    traer_el_resto_de_la_frase(palabras, suyo, tramos, paso);
     hecha();
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     hecha();
@@ -513,6 +592,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     repartir_seguidas(palabras, suyo, voz);
     hecha();
     igualar_el_ritmo(palabras, suyo, tramos, nivel, crudas);
+    acotar_a_sus_sonidos(palabras, suyo, tramos, paso);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

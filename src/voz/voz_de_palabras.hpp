@@ -13,7 +13,9 @@ namespace tovel::voz {
 /// the take. First a sentence that the recogniser heard seconds away from its voice, as it does
 /// for a run of sentences after it misheard a stretch, goes onto the stretches whose voice its
 /// sounds take at the speaker's pace, in order; unless the noise lies too near the voice to part
-/// them. Then each word goes to the stretch of voice between pauses that it was said in:
+/// them. Then each word goes to the stretch of voice between pauses that it was said in (the rest
+/// of a sentence that the recogniser placed after a pause, having run the word before it on
+/// across that pause, goes back to the voice that the word leaves before it, where it fits):
 /// the recogniser may put the last words of a phrase on the voice after the pause, or in the pause
 /// where it ends a word that it lets run on, or the first on a hesitation before it, where they
 /// leave too little time for the words said there or leave voice to no word (a phrase's last word
@@ -34,7 +36,9 @@ namespace tovel::voz {
 /// times. Within a stretch, the pieces of voice between gaps between words are said at about one
 /// pace: where lateness leaves a piece's start to no word after a word squeezed before it, the
 /// words slid over the gaps go back a piece each, as far as that evens the pace without squeezing
-/// them. The segments are drawn in to their words. `progreso` follows the words through each pass.
+/// them. No word lasts longer than twice what its sounds take at the speaker's pace, nor than a
+/// filler held (the voice past that is no word's). The segments are drawn in to their words.
+/// `progreso` follows the words through each pass.
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz,
                       const Progreso& progreso = {});
 

@@ -907,5 +907,57 @@ TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirV
     }
 }
 
+TEST(VozDePalabras, NoWordLastsLongerThanItsSoundsTakeDrawnOut) {
+    // The speaker says a sound in about 0.1 s: «otra vez» over 0.7 s, «mañana.» over 0.6 s.
+    // Between them, the recogniser heard «desmontadores» over all the voice of a retake that it
+    // did not write; a filler held for 1.1 s is as long as it was said.
+    const std::tuple<Palabra, double, double> casos[] = {
+        // Twice what its 13 sounds take at the speaker's pace; the rest is no word's.
+        {{1.75, 4.95, "desmontadores"}, 1.75, 1.75 + 2 * 13 * 0.1},
+        {{1.75, 2.85, "Mmm..."}, 1.75, 2.85},
+    };
+    for (const auto& [palabra, t0, t1] : casos) {
+        const auto voz = voz_en({{0.3, 1.0}, {1.6, 5.0}, {5.5, 6.1}}, 7);
+        Transcripcion transcripcion{.palabras = {{0.3, 0.7, "otra"},
+                                                 {0.7, 1.0, "vez"},
+                                                 {1.6, 1.75, "el"},
+                                                 palabra,
+                                                 {5.5, 6.1, "mañana."}}};
+        ajustar_a_la_voz(transcripcion, voz);
+        EXPECT_NEAR(transcripcion.palabras[3].t0, t0, 0.02) << palabra.texto;
+        EXPECT_NEAR(transcripcion.palabras[3].t1, t1, 0.02) << palabra.texto;
+    }
+}
+
+TEST(VozDePalabras, TheRestOfASentenceRunOnAcrossAPauseGoesBackToTheVoiceLeftBeforeIt) {
+    // «Cut the bread.» is said and said again as «Cut the bread in slices.», at 0.1 s a sound. The
+    // recogniser runs «Cut» on across the pause into the phrase said again, places «the bread.»
+    // well into it, and piles the words said again at its end.
+    const auto voz = voz_en({{0.3, 1.3}, {1.8, 2.9}, {3.4, 5.4}, {6.0, 6.8}}, 7.5);
+    Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Hello"},
+                                             {0.8, 1.3, "there."},
+                                             {1.8, 4.2, "Cut"},
+                                             {4.2, 4.4, "the"},
+                                             {4.4, 4.6, "bread."},
+                                             {4.9, 4.9, "Cut"},
+                                             {4.9, 4.9, "the"},
+                                             {4.9, 4.9, "bread"},
+                                             {4.9, 4.9, "in"},
+                                             {4.9, 5.6, "slices."},
+                                             {6.0, 6.4, "Thank"},
+                                             {6.4, 6.8, "you."}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    // Where each word was said: the first sentence in the voice before the pause.
+    const std::pair<double, double> suyos[] = {{0.3, 1.3}, {0.3, 1.3}, {1.8, 2.9}, {1.8, 2.9},
+                                               {1.8, 2.9}, {3.4, 5.4}, {3.4, 5.4}, {3.4, 5.4},
+                                               {3.4, 5.4}, {3.4, 5.4}, {6.0, 6.8}, {6.0, 6.8}};
+    for (size_t i = 0; i < std::size(suyos); ++i) {
+        const Palabra& palabra = transcripcion.palabras[i];
+        SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+        EXPECT_GE(palabra.t0, suyos[i].first - 0.01);
+        EXPECT_LE(palabra.t1, suyos[i].second + 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz

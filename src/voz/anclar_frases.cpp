@@ -115,26 +115,53 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
     }
     const Celda* fin = filas[f].en(r);
     if (fin == nullptr || !std::isfinite(fin->coste)) return;
+    // The words from i0 to i1 go from t0 to t1, as they were heard within them. The recogniser
+    // lets the last word run on into the pause after it: the words end where that word's sounds
+    // take it, at the speaker's pace, if that is sooner.
+    const auto poner = [&](size_t i0, size_t i1, double t0, double t1) {
+        const auto& ultima = palabras[i1 - 1];
+        const double h0 = palabras[i0].t0;
+        const double h1 = std::max(
+            std::min(
+                ultima.t1,
+                ultima.t0 + static_cast<double>(std::max<size_t>(sonidos(ultima.texto), 1)) * paso),
+            h0 + 1e-3);
+        if (std::abs(h0 - t0) <= lejos) return false;
+        const double escala = (t1 - t0) / (h1 - h0);
+        for (size_t i = i0; i < i1; ++i) {
+            palabras[i].t0 = t0 + (palabras[i].t0 - h0) * escala;
+            palabras[i].t1 = t0 + (palabras[i].t1 - h0) * escala;
+        }
+        return true;
+    };
     // Each group of sentences goes onto its stretches, its words as they were heard within it.
     for (size_t k = f, t = r; k > 0;) {
         const Celda& celda = *filas[k].en(t);
         if (celda.k < k) {
-            const size_t i0 = frases[celda.k].desde, i1 = frases[k - 1].hasta;
             const double t0 = tramos[celda.t].desde, t1 = tramos[t - 1].hasta;
-            // The recogniser lets the last word run on into the pause after it: the sentence ends
-            // where that word's sounds take it, at the speaker's pace, if that is sooner.
-            const auto& ultima = palabras[i1 - 1];
-            const double h0 = palabras[i0].t0;
-            const double h1 =
-                std::max(std::min(ultima.t1, ultima.t0 + static_cast<double>(std::max<size_t>(
-                                                             sonidos(ultima.texto), 1)) *
-                                                             paso),
-                         h0 + 1e-3);
-            if (std::abs(h0 - t0) > lejos) {
-                const double escala = (t1 - t0) / (h1 - h0);
-                for (size_t i = i0; i < i1; ++i) {
-                    palabras[i].t0 = t0 + (palabras[i].t0 - h0) * escala;
-                    palabras[i].t1 = t0 + (palabras[i].t1 - h0) * escala;
+            // A group heard where its voice starts may still hold a sentence heard seconds
+            // late, after one that the recogniser squeezed or made up: the group's voice, stretch
+            // by stretch, is shared among its sentences by their sounds, and each heard more than
+            // a second after its share begins goes onto it.
+            if (!poner(frases[celda.k].desde, frases[k - 1].hasta, t0, t1) && k - celda.k > 1) {
+                double sonidos_juntos = 0, voz_junta = 0;
+                for (size_t k2 = celda.k; k2 < k; ++k2) sonidos_juntos += frases[k2].sonidos;
+                for (size_t t2 = celda.t; t2 < t; ++t2) voz_junta += tramos[t2].largo();
+                // Where the group's voice has lasted `voz`.
+                const auto en_el_tiempo = [&](double voz) {
+                    size_t t2 = celda.t;
+                    while (t2 + 1 < t && voz > tramos[t2].largo()) voz -= tramos[t2++].largo();
+                    return tramos[t2].desde + std::min(voz, tramos[t2].largo());
+                };
+                double antes = 0;
+                for (size_t k2 = celda.k; k2 < k; ++k2) {
+                    const double desde =
+                        k2 == celda.k ? t0 : en_el_tiempo(voz_junta * antes / sonidos_juntos);
+                    antes += frases[k2].sonidos;
+                    const double hasta =
+                        k2 + 1 == k ? t1 : en_el_tiempo(voz_junta * antes / sonidos_juntos);
+                    if (hasta > desde && frases[k2].oida > desde)
+                        poner(frases[k2].desde, frases[k2].hasta, desde, hasta);
                 }
             }
         }

@@ -839,6 +839,31 @@ TEST(VozDePalabras, TheLastWordsOfAPhrasePlacedAfterThePauseGoBackToTheVoiceThey
     }
 }
 
+/// A stretch of voice for each phrase, at 90 ms a sound of its letters, 0.7 s apart, from 0.5 s.
+std::vector<std::pair<double, double>> tramos_de(std::span<const std::string> dichas) {
+    std::vector<std::pair<double, double>> tramos;
+    for (double t = 0.5; const std::string& frase : dichas) {
+        const auto suyos = std::ranges::count_if(
+            frase, [](char letra) { return std::isalnum(static_cast<unsigned char>(letra)); });
+        tramos.emplace_back(t, t + 0.09 * static_cast<double>(suyos));
+        t = tramos.back().second + 0.7;
+    }
+    return tramos;
+}
+
+/// The words of a sentence as the recogniser heard them: spread over its time by their letters.
+void oida(Transcripcion& transcripcion, std::string_view frase, double t0, double t1) {
+    const auto palabras = base::palabras(frase);
+    double letras = 0;
+    for (const std::string_view palabra : palabras) letras += static_cast<double>(palabra.size());
+    double t = t0;
+    for (const std::string_view palabra : palabras) {
+        const double largo = (t1 - t0) * static_cast<double>(palabra.size()) / letras;
+        transcripcion.palabras.push_back({t, t + largo, std::string(palabra)});
+        t += largo;
+    }
+}
+
 TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirVoice) {
     // Each sentence is said on a stretch of its own, at one pace of 90 ms a sound, 0.7 s apart.
     // The recogniser hears «Doce.» as «Y si no, ¿no?», writes «No sé.» over the next sentence,
@@ -855,41 +880,20 @@ TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirV
         "Muchas mas, casi la mitad del grupo.",
         "Gracias por venir.",
     };
-    std::vector<std::pair<double, double>> tramos;
-    for (double t = 0.5; const std::string& frase : dichas) {
-        size_t suyos = 0;
-        for (const std::string_view palabra : base::palabras(frase))
-            suyos += static_cast<size_t>(std::ranges::count_if(palabra, [](char letra) {
-                return std::isalnum(static_cast<unsigned char>(letra));
-            }));
-        tramos.emplace_back(t, t + 0.09 * static_cast<double>(suyos));
-        t = tramos.back().second + 0.7;
-    }
-    // The words of a sentence as the recogniser heard them: spread over its time by their letters.
+    const auto tramos = tramos_de(dichas);
     Transcripcion transcripcion;
-    const auto oida = [&](std::string_view frase, double t0, double t1) {
-        const auto palabras = base::palabras(frase);
-        double letras = 0;
-        for (const std::string_view palabra : palabras)
-            letras += static_cast<double>(palabra.size());
-        double t = t0;
-        for (const std::string_view palabra : palabras) {
-            const double largo = (t1 - t0) * static_cast<double>(palabra.size()) / letras;
-            transcripcion.palabras.push_back({t, t + largo, std::string(palabra)});
-            t += largo;
-        }
-    };
-    for (size_t k = 0; k < 3; ++k) oida(dichas[k], tramos[k].first, tramos[k].second);
-    oida("Y si no, no?", tramos[3].first - 0.3, tramos[3].second + 0.3);
-    oida("No se.", tramos[4].first, tramos[4].second);
-    oida(dichas[4], tramos[5].first + 0.1, tramos[5].first + 0.9);
+    for (size_t k = 0; k < 3; ++k)
+        oida(transcripcion, dichas[k], tramos[k].first, tramos[k].second);
+    oida(transcripcion, "Y si no, no?", tramos[3].first - 0.3, tramos[3].second + 0.3);
+    oida(transcripcion, "No se.", tramos[4].first, tramos[4].second);
+    oida(transcripcion, dichas[4], tramos[5].first + 0.1, tramos[5].first + 0.9);
     // Where the words of each sentence after the squeezed one begin.
     std::vector<size_t> desde(dichas.size(), 0);
     desde[5] = transcripcion.palabras.size();
-    oida(dichas[5], tramos[5].first + 1.0, tramos[5].second + 1.9);
+    oida(transcripcion, dichas[5], tramos[5].first + 1.0, tramos[5].second + 1.9);
     for (size_t k = 6; k < dichas.size(); ++k) {
         desde[k] = transcripcion.palabras.size();
-        oida(dichas[k], tramos[k].first + 2.0, tramos[k].second + 2.0);
+        oida(transcripcion, dichas[k], tramos[k].first + 2.0, tramos[k].second + 2.0);
     }
     const Silencios voz = voz_en(tramos, tramos.back().second + 3);
     const size_t oidas = transcripcion.palabras.size();
@@ -956,6 +960,34 @@ TEST(VozDePalabras, TheRestOfASentenceRunOnAcrossAPauseGoesBackToTheVoiceLeftBef
         SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
         EXPECT_GE(palabra.t0, suyos[i].first - 0.01);
         EXPECT_LE(palabra.t1, suyos[i].second + 0.01);
+    }
+}
+
+TEST(VozDePalabras, ASentenceHeardLateWithinTheVoiceOfTheOneBeforeGoesOntoItsShareOfIt) {
+    // The recogniser writes the second phrase as two sentences, hears the first of them where it
+    // was said and the second two seconds late, running on past the phrase's voice into the next
+    // one, which it hears a little late too.
+    const std::vector<std::string> dichas = {
+        "Buenas tardes a todos.",
+        "Seis de guardia y seis descansando cada semana.",
+        "Gracias por venir.",
+    };
+    const auto tramos = tramos_de(dichas);
+    Transcripcion transcripcion;
+    oida(transcripcion, dichas[0], tramos[0].first, tramos[0].second);
+    oida(transcripcion, "Seis de guardia.", tramos[1].first, tramos[1].first + 1.2);
+    const size_t desde = transcripcion.palabras.size();
+    oida(transcripcion, "Y seis descansando cada semana.", tramos[1].second - 0.2,
+         tramos[2].first + 0.9);
+    const size_t hasta = transcripcion.palabras.size();
+    oida(transcripcion, dichas[2], tramos[2].first + 0.9, tramos[2].second + 0.6);
+    ajustar_a_la_voz(transcripcion, voz_en(tramos, tramos.back().second + 1));
+    // The second sentence on the rest of its phrase's voice.
+    for (size_t i = desde; i < hasta; ++i) {
+        const Palabra& palabra = transcripcion.palabras[i];
+        SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+        EXPECT_GE(palabra.t0, tramos[1].first + 1.2 - 0.15);
+        EXPECT_LE(palabra.t1, tramos[1].second + 0.15);
     }
 }
 

@@ -213,21 +213,27 @@ double paso_del_hablante(std::span<const proyecto::Palabra> palabras, std::span<
     return std::clamp(*medio, segundos_por_sonido / 2, 2 * segundos_por_sonido);
 }
 
+/// Whether the recogniser closed the word with a mark: a full stop, or a comma.
+bool cerrada(std::string_view texto) {
+    return termina_frase(texto) || base::recortar_fin(texto).ends_with(',');
+}
+
 /// How much longer than its sounds take at the speaker's pace a word may be drawn out.
 constexpr double alargamiento = 2;
 
-/// The last word that the alignment gives a stretch, when it does not end its sentence, may run
-/// on across the pause after it, far longer than its sounds take: the recogniser heard it over the
-/// voice of the words after it, which it then places on the voice after the pause, late. The
-/// rest of the sentence was said in the rest of that word's stretch, where its sounds fit that
-/// voice at the speaker's pace `paso`, when the stretch after the pause has words of its own.
+/// The last word that the alignment gives a stretch, when no mark closes it, may run on across
+/// the pause after it, far longer than its sounds take: the recogniser heard it over the voice of
+/// the words after it, which it then places on the voice after the pause, late. The rest of the
+/// sentence, or of the clause up to a comma, was said in the rest of that word's stretch, where its
+/// sounds fit that voice at the speaker's pace `paso`, when the stretch after the pause has words
+/// of its own.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
         const size_t t = suyo[k];
         const auto& palabra = palabras[k];
-        if (t + 1 >= tramos.size() || suyo[k + 1] != t + 1 || termina_frase(palabra.texto) ||
-            base::recortar_fin(palabra.texto).ends_with(',') || palabra.t1 <= tramos[t + 1].desde ||
+        if (t + 1 >= tramos.size() || suyo[k + 1] != t + 1 || cerrada(palabra.texto) ||
+            palabra.t1 <= tramos[t + 1].desde ||
             palabra.t1 - palabra.t0 < alargamiento * sonidos_de(palabra) * paso)
             continue;
         const double libre =
@@ -236,9 +242,9 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
         double resto = 0;
         while (fin < palabras.size() && suyo[fin] == t + 1) {
             resto += sonidos_de(palabras[fin]);
-            if (termina_frase(palabras[fin++].texto)) break;
+            if (cerrada(palabras[fin++].texto)) break;
         }
-        if (libre <= 0 || !termina_frase(palabras[fin - 1].texto) || fin == palabras.size() ||
+        if (libre <= 0 || !cerrada(palabras[fin - 1].texto) || fin == palabras.size() ||
             suyo[fin] != t + 1 || std::abs(std::log(libre / (resto * paso))) > holgura_de_ritmo)
             continue;
         for (size_t m = k + 1; m < fin; ++m) suyo[m] = t;

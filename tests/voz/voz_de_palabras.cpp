@@ -936,30 +936,33 @@ TEST(VozDePalabras, NoWordLastsLongerThanItsSoundsTakeDrawnOut) {
 TEST(VozDePalabras, TheRestOfASentenceRunOnAcrossAPauseGoesBackToTheVoiceLeftBeforeIt) {
     // «Cut the bread.» is said and said again as «Cut the bread in slices.», at 0.1 s a sound. The
     // recogniser runs «Cut» on across the pause into the phrase said again, places «the bread.»
-    // well into it, and piles the words said again at its end.
-    const auto voz = voz_en({{0.3, 1.3}, {1.8, 2.9}, {3.4, 5.4}, {6.0, 6.8}}, 7.5);
-    Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Hello"},
-                                             {0.8, 1.3, "there."},
-                                             {1.8, 4.2, "Cut"},
-                                             {4.2, 4.4, "the"},
-                                             {4.4, 4.6, "bread."},
-                                             {4.9, 4.9, "Cut"},
-                                             {4.9, 4.9, "the"},
-                                             {4.9, 4.9, "bread"},
-                                             {4.9, 4.9, "in"},
-                                             {4.9, 5.6, "slices."},
-                                             {6.0, 6.4, "Thank"},
-                                             {6.4, 6.8, "you."}}};
-    ajustar_a_la_voz(transcripcion, voz);
-    // Where each word was said: the first sentence in the voice before the pause.
-    const std::pair<double, double> suyos[] = {{0.3, 1.3}, {0.3, 1.3}, {1.8, 2.9}, {1.8, 2.9},
-                                               {1.8, 2.9}, {3.4, 5.4}, {3.4, 5.4}, {3.4, 5.4},
-                                               {3.4, 5.4}, {3.4, 5.4}, {6.0, 6.8}, {6.0, 6.8}};
-    for (size_t i = 0; i < std::size(suyos); ++i) {
-        const Palabra& palabra = transcripcion.palabras[i];
-        SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
-        EXPECT_GE(palabra.t0, suyos[i].first - 0.01);
-        EXPECT_LE(palabra.t1, suyos[i].second + 0.01);
+    // well into it, and piles the words said again at its end. So it does when it closes the first
+    // with a comma.
+    for (const std::string cierre : {"bread.", "bread,"}) {
+        const auto voz = voz_en({{0.3, 1.3}, {1.8, 2.9}, {3.4, 5.4}, {6.0, 6.8}}, 7.5);
+        Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Hello"},
+                                                 {0.8, 1.3, "there."},
+                                                 {1.8, 4.2, "Cut"},
+                                                 {4.2, 4.4, "the"},
+                                                 {4.4, 4.6, cierre},
+                                                 {4.9, 4.9, "Cut"},
+                                                 {4.9, 4.9, "the"},
+                                                 {4.9, 4.9, "bread"},
+                                                 {4.9, 4.9, "in"},
+                                                 {4.9, 5.6, "slices."},
+                                                 {6.0, 6.4, "Thank"},
+                                                 {6.4, 6.8, "you."}}};
+        ajustar_a_la_voz(transcripcion, voz);
+        // Where each word was said: the first sentence in the voice before the pause.
+        const std::pair<double, double> suyos[] = {{0.3, 1.3}, {0.3, 1.3}, {1.8, 2.9}, {1.8, 2.9},
+                                                   {1.8, 2.9}, {3.4, 5.4}, {3.4, 5.4}, {3.4, 5.4},
+                                                   {3.4, 5.4}, {3.4, 5.4}, {6.0, 6.8}, {6.0, 6.8}};
+        for (size_t i = 0; i < std::size(suyos); ++i) {
+            const Palabra& palabra = transcripcion.palabras[i];
+            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+            EXPECT_GE(palabra.t0, suyos[i].first - 0.01);
+            EXPECT_LE(palabra.t1, suyos[i].second + 0.01);
+        }
     }
 }
 

@@ -64,6 +64,43 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     propuesta.t1 = fin;
 }
 
+/// The recogniser may put the first word of the telling kept on the last sound of the words given
+/// up, where no pause parts them, and the telling kept's own voice then starts after a pause:
+/// «por la tarde, por la tarde y…» with the second «por» on the end of «tarde,». A cut up to that
+/// word ends within the word given up and leaves a piece of it before the telling kept. Where the
+/// voice that the kept words start in started before the words given up end, stops within a
+/// syllable of where the kept words were put, and is followed by a pause longer than every break
+/// within the words given up, that voice is theirs: the telling kept starts after the pause, and
+/// the cut may run up to it. At most a syllable of the telling kept, as the recogniser put it,
+/// lies before that pause.
+void hasta_la_pausa_de_lo_dejado(limpieza::CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.15;   // s: longer than a stop within a word
+    if (!corte.tomas || toma.ruido_cercano) return;
+    auto& tomas = *corte.tomas;
+    const auto voz = silencios::tramos_de_voz(toma, std::max(tomas.primera.desde - silaba, 0.0),
+                                              tomas.segunda.hasta + silaba, hueco);
+    const auto con = [&](double t) {
+        return std::ranges::find_if(voz,
+                                    [&](const proyecto::Tramo& tramo) { return tramo.hasta > t; });
+    };
+    const auto primera = con(tomas.primera.desde), dejada = con(tomas.segunda.desde);
+    if (dejada == voz.end() || primera > dejada || !(dejada->desde < tomas.primera.hasta) ||
+        dejada->hasta - tomas.segunda.desde > silaba)
+        return;
+    const auto queda = std::ranges::find_if(
+        std::next(dejada), voz.end(),
+        [](const proyecto::Tramo& tramo) { return tramo.duracion() >= chasquido; });
+    if (queda == voz.end()) return;
+    const double pausa = queda->desde - dejada->hasta;
+    for (auto tramo = primera; tramo != dejada; ++tramo)
+        if (std::next(tramo)->desde - tramo->hasta >= pausa) return;
+    tomas.segunda.desde = queda->desde;
+    corte.fin_palabras = std::max(corte.fin_palabras, dejada->hasta);
+    corte.propuesta.t1 = std::max(corte.propuesta.t1, dejada->hasta);
+    corte.hasta_maximo = std::max(corte.hasta_maximo, queda->desde);
+}
+
 /// The words given up of a repetition are said again in the telling kept, by the same speaker and
 /// at about the same pace: the voice that the cut holds sounds like the voice that the telling
 /// kept lies on, and lasts about as long. The recogniser may put the words of a noisy take early,
@@ -649,6 +686,7 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 limpieza::CorteDePalabras& nuevo = nuevos[i];
                 if (!suena(nuevo)) continue;
                 if (silencios) {
+                    hasta_la_pausa_de_lo_dejado(nuevo, *silencios);
                     const double inicio = nuevo.propuesta.t0;
                     llevar_a_pausas(nuevo, *silencios);
                     if (!en_la_calma(nuevo, inicio, *silencios, timbre)) continue;

@@ -1693,6 +1693,66 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
     }
 }
 
+TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {
+    // «Se deja, se deja enfriar.», where the recogniser put the kept «se» on the last sound of
+    // «deja,» and no pause parts them: cut up to that word, the retake ended within «deja,» and
+    // left a piece of it before the telling kept, or was refused for holding too little of its
+    // voice («por la tarde,», «Se deja,» of unseen takes). The voice given up stops within a
+    // syllable of where the kept word was put, and the telling kept starts after the pause that
+    // follows: the cut runs into that pause. Where the voice runs on unbroken from the words given
+    // up into the telling kept, the cut takes no more of it than the words say.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double entre;       // s of pause between the tellings
+        bool en_lo_dejado;  // the kept «se» put on the last sound given up, or where it was said
+    } casos[] = {{"the kept word put on the last sound given up", 0.35, true},
+                 {"the kept word where it was said", 0.35, false},
+                 {"no pause between the tellings", 0, true}};
+    for (const auto& [nombre, entre, en_lo_dejado] : casos) {
+        std::vector<float> toma;
+        const auto poner = [&](const std::vector<float>& sonido) {
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        };
+        const auto callar = [&](double segundos) {
+            poner(apoyo::seno(200, segundos, 0.001f, 16000, 1));
+        };
+        callar(0.3);
+        for (const Vocal& vocal : {e, e, a}) poner(silaba(vocal, 0.2, 120));  // 0.3 to 0.9
+        callar(entre);
+        const double queda = 0.9 + entre;
+        // «se deja enfriar.», its words parted by short breaks, as speech is.
+        for (const Vocal& vocal : {e, e, a, e, i, a}) {
+            poner(silaba(vocal, 0.2, 120));
+            callar(0.05);
+        }
+        callar(0.5);
+        const double se = en_lo_dejado ? 0.8 : queda;
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, 0.5, "Se"},
+                         {0.5, en_lo_dejado ? se : 0.9, "deja,"},
+                         {se, en_lo_dejado ? se + 0.08 : queda + 0.2, "se"},
+                         {queda + 0.25, queda + 0.7, "deja"},
+                         {queda + 0.75, queda + 1.45, "enfriar."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto timbre = timbre::de(toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto corte =
+            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        if (entre == 0) {
+            // Nothing of the telling kept goes, however the words lie.
+            if (corte != propuestas.end()) {
+                EXPECT_LE(corte->t1, queda + 0.05) << nombre;
+            }
+            continue;
+        }
+        ASSERT_NE(corte, propuestas.end()) << nombre;
+        EXPECT_LE(corte->t0, 0.31) << nombre;
+        EXPECT_GE(corte->t1, 0.9) << nombre;
+        EXPECT_LE(corte->t1, queda) << nombre;
+    }
+}
+
 TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {
     // Syllables at known pitches, each a third of a second, with a hum between.
     const double tonos[] = {85, 120, 180, 260};

@@ -1,12 +1,17 @@
+#include "audio/interno/motor.hpp"
+
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "audio/interno/altavoz.hpp"
 #include "audio/interno/cabezal.hpp"
 #include "audio/interno/reloj.hpp"
+#include "plataforma/archivos.hpp"
 #include "regla.hpp"
 
 namespace tovel::audio {
 namespace {
+
+using apoyo::bien;
 
 TEST(Cabezal, ReadsTheMixAtAnySpeedAndDirection) {
     Cabezal cabezal(48000);
@@ -70,6 +75,39 @@ TEST(Altavoz, FadesAtEveryStartJumpAndPause) {
     EXPECT_NEAR(tramos[1].cuadros, 1000, 2);
     for (size_t i = 3; i < oido.size(); i += 2)
         ASSERT_LT(std::abs(oido[i] - oido[i - 2]), 0.0022f) << i;
+}
+
+/// How many times the engine's thread has gone to sleep.
+uint64_t esperas_del_motor() {
+    for (const Ruta& hilo : bien(plataforma::listar("/proc/self/task"))) {
+        if (plataforma::leer_bytes(hilo / "comm").value_or("") != "tovel-audio\n") continue;
+        const std::string estado = bien(plataforma::leer_bytes(hilo / "status"));
+        const std::string clave = "\nvoluntary_ctxt_switches:";
+        return std::stoull(estado.substr(estado.find(clave) + clave.size()));
+    }
+    throw std::runtime_error("no engine thread");
+}
+
+TEST(Motor, WakesOnlyOnceAQuarterOfItsRingIsFree) {
+    constexpr size_t cuadros = 7200;
+    const auto compartido = std::make_shared<EstadoCompartido>(48000, cuadros);
+    compartido->reproduciendo = true;
+    Anillo& anillo = compartido->anillo;
+    auto motor = bien(Motor::iniciar(compartido, 512));
+    motor.enviar(regla::clips());
+    ASSERT_TRUE(apoyo::esperar([&] { return anillo.libres() == 0; }));
+
+    // A device that takes 10 ms of sound every 10 ms, for half a second.
+    const uint64_t antes = esperas_del_motor();
+    const uint64_t escritas = anillo.escritas();
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        anillo.soltar(std::min<size_t>(anillo.disponibles(), 960));
+    }
+    const double cuartos = static_cast<double>(anillo.escritas() - escritas) / (cuadros / 2);
+    const auto esperas = static_cast<double>(esperas_del_motor() - antes);
+    EXPECT_GT(cuartos, 5);
+    EXPECT_LE(esperas, 1.25 * cuartos + 2) << cuartos << " quarters of the ring written";
 }
 
 TEST(Reloj, FollowsTheDeviceAndWaitsForItOnlySoLong) {

@@ -13,6 +13,8 @@ class Anillo {
 public:
     explicit Anillo(size_t capacidad) : muestras_(capacidad) {}
 
+    size_t capacidad() const { return muestras_.size(); }
+
     /// The writer's side. It writes no more than `libres`.
     size_t libres() const { return muestras_.size() - disponibles(); }
     void escribir(std::span<const float> nuevas) {

@@ -14,9 +14,12 @@ constexpr auto latido_en_pausa = 200ms;
 
 void trabajar(EstadoCompartido& compartido, base::Canal<ComandoMotor>& comandos, size_t bloque,
               const std::stop_token& parar) {
-    const auto espera = std::clamp<std::chrono::nanoseconds>(
-        std::chrono::nanoseconds(500ms) * bloque / compartido.frecuencia, 1ms, 10ms);
     Anillo& anillo = compartido.anillo;
+    // With the ring full, waking is what costs: the engine sleeps until the device has freed a
+    // quarter of the ring, and fills it in one go, with three quarters still in hand.
+    const auto espera = std::clamp<std::chrono::nanoseconds>(
+        std::chrono::nanoseconds(250ms) * (anillo.capacidad() / 2) / compartido.frecuencia, 1ms,
+        50ms);
     Cabezal cabezal(compartido.frecuencia);
     std::vector<float> mezclado(2 * bloque);
     std::span<const float> pendiente;  // The part of `mezclado` that has not fitted in the ring.

@@ -29,7 +29,8 @@ std::vector<double> voz_propia(std::span<const proyecto::Palabra> palabras,
 /// Where each word was heard to start, as its voice tells: a word whose time, from where the
 /// alignment starts it, holds more of the voice after a pause than of the voice before it was said
 /// on the voice after it, from where that begins. The recogniser started it early, in the quiet or
-/// on the last of the voice before, rather than running it on from there.
+/// on the last of the voice before, rather than running it on from there; but a word that it runs
+/// on over all of that voice, far longer than the word, it heard over the words said there.
 std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
                                     std::span<const double> inicios,
                                     std::span<const Tramo> tramos) {
@@ -43,6 +44,11 @@ std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
         const auto despues = std::ranges::find_if(
             tramos, [&](const Tramo& tramo) { return tramo.desde > palabra.t0; });
         if (despues == tramos.end() || despues->desde >= palabra.t1) continue;
+        if (palabra.t1 >= despues->hasta &&
+            despues->largo() >
+                2 * static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
+                    segundos_por_sonido)
+            continue;
         // Where no word before it was heard on the voice before the pause, this one may be all
         // of that voice, started late: the stretches tell which.
         if (k == 0 || despues == tramos.begin() ||

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -221,12 +222,22 @@ bool cerrada(std::string_view texto) {
 /// How much longer than its sounds take at the speaker's pace a word may be drawn out.
 constexpr double alargamiento = 2;
 
+/// Whether sounds that take `esperado` at the speaker's pace fit `voz`: at about that pace, or
+/// up to twice as fast, as a false start is said.
+bool cabe(double voz, double esperado) {
+    const double ritmo = std::log(voz / esperado);
+    return ritmo <= holgura_de_ritmo && ritmo >= -std::numbers::ln2;
+}
+
 /// The last word that the alignment gives a stretch, when no mark closes it, may run on across
 /// the pause after it, far longer than its sounds take: the recogniser heard it over the voice of
 /// the words after it, which it then places on the voice after the pause, late. The rest of the
-/// sentence, or of the clause up to a comma, was said in the rest of that word's stretch, where its
-/// sounds fit that voice at the speaker's pace `paso`, when the stretch after the pause has words
-/// of its own.
+/// sentence, or of the clause up to a comma, was said in the rest of that word's stretch: in the
+/// voice that the words before it there leave, where its sounds and theirs fit at the speaker's
+/// pace `paso`, or faster, as a false start is said. The stretch after the pause keeps words of its
+/// own; when the rest leaves it none, or no whole clause, the recogniser came later still on the
+/// words said there, and piled the rest of their clause, given no time, where the words of the
+/// next stretch start: those go onto it, where their sounds fit it.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
@@ -236,18 +247,41 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
             palabra.t1 <= tramos[t + 1].desde ||
             palabra.t1 - palabra.t0 < alargamiento * sonidos_de(palabra) * paso)
             continue;
-        const double libre =
-            tramos[t].hasta - std::max(palabra.t0, tramos[t].desde) - sonidos_de(palabra) * paso;
+        // The voice that the words before it in the stretch leave.
+        const double libre = std::clamp(k > 0 && suyo[k - 1] == t ? palabras[k - 1].t1 : 0.0,
+                                        tramos[t].desde, tramos[t].hasta);
+        double todos = sonidos_de(palabra);  // its sounds, and those of the rest brought back
         size_t fin = k + 1;
-        double resto = 0;
         while (fin < palabras.size() && suyo[fin] == t + 1) {
-            resto += sonidos_de(palabras[fin]);
+            todos += sonidos_de(palabras[fin]);
             if (cerrada(palabras[fin++].texto)) break;
         }
-        if (libre <= 0 || !cerrada(palabras[fin - 1].texto) || fin == palabras.size() ||
-            suyo[fin] != t + 1 || std::abs(std::log(libre / (resto * paso))) > holgura_de_ritmo)
+        if (!cerrada(palabras[fin - 1].texto) || fin == palabras.size() ||
+            !cabe(tramos[t].hasta - libre, todos * paso))
             continue;
+        // What the stretch after the pause keeps: its words up to a mark and, when those close no
+        // clause, the rest of it piled where the next stretch's words start, which keeps some.
+        size_t hasta = fin;
+        double tardias = 0;
+        while (hasta < palabras.size() && suyo[hasta] == t + 1) {
+            tardias += sonidos_de(palabras[hasta]);
+            if (cerrada(palabras[hasta++].texto)) break;
+        }
+        if (hasta == fin || !cerrada(palabras[hasta - 1].texto)) {
+            const size_t apiladas = hasta;
+            while (hasta < palabras.size() && suyo[hasta] == suyo[apiladas] &&
+                   palabras[hasta].t1 <= palabras[hasta].t0 &&
+                   palabras[hasta].t0 == palabras[apiladas].t0) {
+                tardias += sonidos_de(palabras[hasta]);
+                if (cerrada(palabras[hasta++].texto)) break;
+            }
+            if (hasta == apiladas || !cerrada(palabras[hasta - 1].texto) ||
+                hasta == palabras.size() || suyo[hasta] != suyo[apiladas] ||
+                !cabe(tramos[t + 1].largo(), tardias * paso))
+                continue;
+        }
         for (size_t m = k + 1; m < fin; ++m) suyo[m] = t;
+        for (size_t m = fin; m < hasta; ++m) suyo[m] = t + 1;
     }
 }
 

@@ -88,7 +88,7 @@ std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1);
 /// as its length allows at a speaking pace, and voice at the start of a stretch is a word's. A
 /// word whose time holds more of the voice after a pause than of the voice before it, after a
 /// word heard on that, was said on the voice after the pause, unless the recogniser closed it with
-/// a comma or a full stop.
+/// a comma or a full stop, or ran it on over all of that voice, far longer than its sounds take.
 /// The alignment's lateness lasts over a run of words: the words that it brings late across a
 /// pause were said as much earlier as the words after them, which it piles on less voice than
 /// they take. Of the ways to share the words out in order, the one that moves their starts least

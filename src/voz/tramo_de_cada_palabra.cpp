@@ -169,7 +169,10 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             for (size_t i = j; i-- > cerca;) {
                 const double inicio = inicios[i];
                 double dicho = dichos[i];
-                const bool explicado = dicho == inicio && i >= cola;
+                // Not across the end of a sentence placed after the stretch: the words after it
+                // begin the next sentence where they were heard.
+                const bool explicado =
+                    dicho == inicio && i >= cola && finales_hasta[i] == finales_hasta[cola];
                 if (explicado) dicho = std::max(tramo.hasta, inicio - retraso_despues);
                 // A move that lateness explains still costs a little of the move as heard: of two
                 // ways that it explains as well, the one that leaves the word where it was heard.

@@ -732,6 +732,35 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {5.1, 6.1},
           {5.1, 6.1},
           {5.1, 6.1}}},
+        // «friends.» heard a little late, in the pause, and the next sentence, misheard with more
+        // sounds than its voice takes, heard on that voice from its start: piled on too little
+        // voice, its words came late, but none of them across the end of the sentence before.
+        {"tarde tras el final de una frase",
+         voz_en({{0.3, 1.8}, {2.6, 4.1}, {4.7, 6.2}}, 6.5),
+         {{0.3, 0.75, "Hello"},
+          {0.75, 1.0, "my"},
+          {1.88, 2.0, "friends."},
+          {2.7, 2.8, "The"},
+          {2.8, 3.1, "wrong"},
+          {3.1, 3.4, "number"},
+          {3.4, 3.7, "can't"},
+          {3.7, 3.7, "seem"},
+          {3.7, 4.3, "clustered."},
+          {4.7, 5.2, "See"},
+          {5.2, 5.6, "you"},
+          {5.6, 6.2, "again."}},
+         {{0.3, 1.8},
+          {0.3, 1.8},
+          {0.3, 1.8},
+          {2.6, 4.1},
+          {2.6, 4.1},
+          {2.6, 4.1},
+          {2.6, 4.1},
+          {2.6, 4.1},
+          {2.6, 4.1},
+          {4.7, 6.2},
+          {4.7, 6.2},
+          {4.7, 6.2}}},
     };
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};

@@ -96,5 +96,13 @@ double largo_maximo_de_muletilla(std::string_view formas,
 /// known: a hesitation sound is held, for most of a syllable or longer; a word may be said quickly.
 double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> por_silaba);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
+/// Whether the take's sound bears a repetition of these words out: its two tellings parted from
+/// each other and from the words kept, nothing unwritten said between them, and both said by one
+/// speaker, as a statement and not a question answered. It may move the cut and the tellings to
+/// where the voice shows them. Without the sound only the voices' likeness counts; with neither,
+/// every one stands.
+bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
+                     const Silencios* silencios, const Timbre* timbre,
+                     const OpcionesLimpieza& opciones);
 
 }  // namespace tovel::voz::limpieza

@@ -1,0 +1,271 @@
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "voz/habla.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// Where the voice runs on unbroken from the words cut into those kept, only the words' times
+/// part them; voice between them that no word holds says that the words are not where they were
+/// said, and a cut by them would take the kept words' voice. Where the noise lies too near the
+/// voice, no break can be heard to tell.
+bool partida_de_lo_que_queda(const CorteDePalabras& corte, const Silencios& toma, double margen) {
+    constexpr double hueco = 0.04;
+    if (!corte.tomas || toma.ruido_cercano) return true;
+    const double fin = corte.fin_palabras, queda = corte.tomas->segunda.desde;
+    if (queda - fin <= margen) return true;
+    const auto voz = silencios::tramos_de_voz(toma, fin, queda, hueco);
+    return voz.size() != 1 || voz.front().desde > fin || voz.front().hasta < queda;
+}
+
+/// Words said again that the recogniser packed into less time than they take are put at the start
+/// of the voice that holds them, or they are not where they were said: that voice starts there,
+/// after a pause, or a cut up to them would take the start of the telling kept. Where that voice
+/// starts after a pause earlier than the words, but after the first telling starts, the telling
+/// kept starts with it, as the audio shows, and the recogniser put the first telling's last words
+/// on it: the cut ends in that pause. Where the noise lies too near the voice, no pause can be
+/// heard to tell.
+bool apretada_tras_una_pausa(CorteDePalabras& corte, const Silencios& toma, double pausa) {
+    constexpr double silaba = 0.25;  // s: how far before its words the voice may start
+    if (!corte.tomas || !corte.tomas->apretada) return true;
+    if (toma.ruido_cercano) return false;
+    auto& tomas = *corte.tomas;
+    const double queda = tomas.segunda.desde;
+    const auto voz = silencios::tramos_de_voz(toma, queda, queda + silaba, pausa);
+    if (voz.empty() || voz.front().desde >= queda + silaba) return false;
+    const double empieza = voz.front().desde;
+    if (empieza >= queda - silaba) return true;
+    if (!(empieza > tomas.primera.desde) || tomas.suelta) return false;
+    tomas.primera.hasta = std::min(tomas.primera.hasta, empieza);
+    tomas.segunda.desde = empieza;
+    corte.propuesta.t1 = std::min(corte.propuesta.t1, empieza);
+    corte.hasta_maximo = std::min(corte.hasta_maximo, empieza);
+    return true;
+}
+
+/// Between two tellings of some words, voice of a syllable or more that stands apart from both, a
+/// pause on either side, and that no word of the transcript holds was said but not written: most
+/// often the other speaker's turn, which the recogniser may leave out whole. «…de Valencia cada
+/// martes. ¿Cada martes? Cada martes, en un camión.», heard without the question, read as a retake
+/// of the answer's first words and cut the end of the sentence before it. What was said there is
+/// not known, so the two tellings are not known to be one speaker's taken again: nothing is
+/// proposed. A sound shorter than a syllable is a breath or a click.
+bool nada_sin_escribir_entre(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                             const Silencios& toma, double pausa) {
+    constexpr double silaba = 0.25;    // s
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    if (!corte.tomas) return true;
+    const double desde = corte.tomas->primera.hasta, hasta = corte.tomas->segunda.desde;
+    if (!(hasta - desde > 2 * pausa + silaba)) return true;
+    const auto voz = toma.ruido_cercano ? silencios::voz_sobre_el_ruido(toma, desde, hasta, pausa,
+                                                                        promedio, sonido)
+                                        : silencios::tramos_de_voz(toma, desde, hasta, pausa);
+    const auto sin_escribir = [&](const proyecto::Tramo& tramo) {
+        if (tramo.desde <= desde || tramo.hasta >= hasta || tramo.duracion() < silaba) return false;
+        for (size_t i = 0; i < palabras.size(); ++i)
+            if (palabras[i].t1 > tramo.desde && palabras[i].t0 < tramo.hasta) return false;
+        return true;
+    };
+    return std::ranges::none_of(voz, sin_escribir);
+}
+
+/// A short sound alone between two tellings of some words goes with the first where the speaker
+/// who says them made it, hesitating: a single sound, at the pitch of the words. Where its voice
+/// holds more syllables, or lies at another pitch, it is a word of the other speaker, «Sorry?»,
+/// «¿Perdón?», for whom the words are then said again, however the recogniser wrote it.
+bool suelta_del_que_repite(const CorteDePalabras& corte, const Silencios& toma,
+                           const Timbre* timbre) {
+    constexpr double hueco = 0.1;  // s: longer than a stop within a word
+    if (!corte.tomas || !corte.tomas->suelta) return true;
+    const auto& tomas = *corte.tomas;
+    const auto voz =
+        silencios::tramos_de_voz(toma, tomas.suelta->desde, tomas.suelta->hasta, hueco);
+    if (voz.empty()) return true;
+    // Of the voice, what lies between the tellings.
+    const proyecto::Tramo suya{std::max(voz.front().desde, tomas.primera.hasta),
+                               std::min(voz.back().hasta, tomas.segunda.desde)};
+    if (!(suya.desde < suya.hasta)) return true;
+    return nucleos(toma, suya.desde, suya.hasta) <= 1 &&
+           (!timbre || !timbre::otro_tono(*timbre, tomas.primera, suya));
+}
+
+/// The stretch of words, laid on the voice that says them: moved to where that voice starts after
+/// a break, and ended where it stops before one, where either lies within a syllable of where the
+/// recogniser put the words. Its times may lag or lead the voice by as much, and a stretch laid
+/// on them so holds the end of one word and the start of another, or leaves out the last sound of
+/// its own, which sounds unlike the words said again however alike they were said: the shorter the
+/// words, the more. A speaker who says some words again draws breath first, often for less than a
+/// pause. Where no such start or end shows, or the noise lies too near the voice to show it, that
+/// edge stays as the recogniser put it.
+proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
+    constexpr double silaba = 0.25;  // s
+    constexpr double hueco = 0.15;   // s: longer than a stop within a word
+    if (toma.ruido_cercano) return tramo;
+    proyecto::Tramo puesto = tramo;
+    const auto voz = silencios::tramos_de_voz(toma, std::max(tramo.desde - silaba, 0.0),
+                                              tramo.hasta + silaba, hueco);
+    for (const proyecto::Tramo& tramo_de_voz : voz) {
+        const double adelanto = tramo_de_voz.desde - tramo.desde;
+        if (std::abs(adelanto) <= silaba) {
+            puesto = {tramo.desde + adelanto, tramo.hasta + adelanto};
+            break;
+        }
+    }
+    // Of the ends within a syllable, the nearest: a stretch of voice that stops sooner may be a
+    // word of its own within the words.
+    double mas_cerca = silaba;
+    for (const proyecto::Tramo& tramo_de_voz : voz) {
+        const double lejos = std::abs(tramo_de_voz.hasta - tramo.hasta);
+        if (lejos <= mas_cerca && tramo_de_voz.hasta > puesto.desde) {
+            puesto.hasta = tramo_de_voz.hasta;
+            mas_cerca = lejos;
+        }
+    }
+    return puesto;
+}
+
+/// Whether the first of two tellings, a sentence that the second says again at the start of what
+/// it goes on to, was asked: its voice rises over its last syllable, up to the pause after it,
+/// and ends no lower than a tone under the pitch it is mostly said at, however the recogniser
+/// closed it. A statement's voice falls at its end, or stays level where the speaker says little
+/// with the pitch. The second is then the answer of whoever was asked, who says the question
+/// again, and no retake of it: a speaker who takes a sentence again said it first as a statement,
+/// or broke it off.
+bool preguntada(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
+                const Silencios* toma) {
+    constexpr double cae = -2;       // semitones: a statement ends a tone or more under its pitch
+    constexpr double sube = 1.5;     // semitones: more than a level voice wavers by
+    constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
+    constexpr double hueco = 0.1;    // s: longer than a stop within a word
+    if (!tomas.como_respuesta) return false;
+    proyecto::Tramo voz = tomas.primera;
+    if (toma) {
+        for (const proyecto::Tramo& tramo :
+             silencios::tramos_de_voz(*toma, voz.desde, tomas.primera.hasta + alcance, hueco))
+            if (tramo.desde < tomas.primera.hasta)
+                voz.hasta =
+                    std::min(std::max(tramo.hasta, tomas.primera.hasta), tomas.segunda.desde);
+    }
+    const auto fin = timbre::fin_del_tono(timbre, voz);
+    return fin && fin->sobre_el_medio > cae && fin->subida > sube;
+}
+
+/// The two tellings as the audio parts them, where the recogniser's times do not: a speaker who
+/// gives some words up and says them again stops first, and the voice of the first telling ends
+/// in a pause, the longest in it, after which the voice that the second's words start in starts.
+/// The recogniser may run the first telling's last word on over that pause, or put the words of a
+/// noisy take late, so that a stretch laid on the words holds the end of one telling and the start
+/// of the other. The first telling is the voice from where its words start, within a syllable or
+/// after the word before them, up to that pause, and ends no later than a syllable after its
+/// words; the second, as much voice after it as the longer of the two. None where no such voice
+/// shows.
+std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa(
+    const CorteDePalabras::DosTomas& tomas, const Silencios& toma, double libre) {
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.15;     // s: longer than a stop within a word
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    const double desde = std::max(std::min(tomas.primera.desde - silaba, libre), 0.0);
+    const auto voz = toma.ruido_cercano
+                         ? silencios::voz_sobre_el_ruido(toma, desde, tomas.segunda.hasta, hueco,
+                                                         promedio, sonido)
+                         : silencios::tramos_de_voz(toma, desde, tomas.segunda.hasta, hueco);
+    const auto con = [&](double t) {
+        return std::ranges::find_if(voz,
+                                    [&](const proyecto::Tramo& tramo) { return tramo.hasta > t; });
+    };
+    const auto primera = con(tomas.primera.desde), segunda = con(tomas.segunda.desde);
+    if (primera == voz.end() || segunda == voz.end() || primera >= segunda ||
+        primera->desde < desde)
+        return std::nullopt;
+    const auto fin = std::prev(segunda);
+    const double pausa = segunda->desde - fin->hasta;
+    if (fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;
+    for (auto tramo = primera; tramo != fin; ++tramo)
+        if (std::next(tramo)->desde - tramo->hasta >= pausa) return std::nullopt;
+    const proyecto::Tramo una{primera->desde, fin->hasta};
+    return std::pair{
+        una, proyecto::Tramo{segunda->desde,
+                             segunda->desde + std::max(tomas.segunda.duracion(), una.duracion())}};
+}
+
+/// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
+/// a real repetition on other speech. Two tellings of the same words by one voice sound more
+/// alike than it sounds saying other things; and where both are the same whole words, they are
+/// said at about the same pace. Nor are two tellings by two speakers a retake: an answer that
+/// says the question again, a question that the other asks again. One speaker says the same
+/// words at about the same pitch and with the same throat, heard where the voice of each telling
+/// starts; the two sound alike where they do so there or where their words were put, or else
+/// where the audio parts them by the pause between them, up to which the cut then goes, from
+/// where the first telling's voice starts: the words' times are those that misled. Where they
+/// do not part the tellings from each other or from the voice around them, `por_sus_palabras`
+/// is false and only the audio's parting counts. `libre` is where the words before the first
+/// telling end.
+bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma,
+                           double libre, bool por_sus_palabras = true) {
+    constexpr double parecido = 0.85;  // of the difference from other speech
+    constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
+    if (!corte.tomas) return true;
+    auto& tomas = *corte.tomas;
+    const auto en_la_voz = [&](const proyecto::Tramo& tramo) {
+        return toma ? en_su_voz(tramo, *toma) : tramo;
+    };
+    const proyecto::Tramo una = en_la_voz(tomas.primera), otra = en_la_voz(tomas.segunda);
+    if (preguntada(tomas, timbre, toma)) return false;
+    const auto a_su_ritmo = [&](const proyecto::Tramo& primera, const proyecto::Tramo& segunda) {
+        return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
+                                     ritmo * std::min(primera.duracion(), segunda.duracion());
+    };
+    if (por_sus_palabras && !timbre::otra_voz(timbre, una, otra) &&
+        a_su_ritmo(tomas.primera, tomas.segunda) &&
+        std::min(timbre::diferencia(timbre, tomas.primera, tomas.segunda),
+                 timbre::diferencia(timbre, una, otra)) < parecido)
+        return true;
+    const auto partidas = toma ? partidas_por_la_pausa(tomas, *toma, libre) : std::nullopt;
+    if (!partidas) return false;
+    const auto& [suya, la_que_queda] = *partidas;
+    if (timbre::otra_voz(timbre, suya, la_que_queda) || !a_su_ritmo(suya, la_que_queda) ||
+        !(timbre::diferencia(timbre, suya, la_que_queda) < parecido))
+        return false;
+    tomas.primera.hasta = std::min(tomas.primera.hasta, suya.hasta);
+    tomas.segunda.desde = std::min(tomas.segunda.desde, la_que_queda.desde);
+    corte.fin_palabras = std::min(corte.fin_palabras, suya.hasta);
+    corte.propuesta.t1 = std::min(corte.propuesta.t1, la_que_queda.desde);
+    corte.hasta_maximo = std::min(corte.hasta_maximo, la_que_queda.desde);
+    if (suya.desde >= corte.desde_minimo)
+        corte.propuesta.t0 = std::min(corte.propuesta.t0, suya.desde);
+    return true;
+}
+
+/// Where the words before the first telling of a repetition end; the take's start where none
+/// lies before it.
+double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& palabras) {
+    double fin = 0;
+    if (!corte.tomas) return fin;
+    for (size_t i = 0; i < palabras.size(); ++i)
+        if (palabras[i].t1 <= corte.tomas->primera.desde) fin = std::max(fin, palabras[i].t1);
+    return fin;
+}
+
+}  // namespace
+
+bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
+                     const Silencios* silencios, const Timbre* timbre,
+                     const OpcionesLimpieza& opciones) {
+    if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0);
+    const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
+                                  partida_de_lo_que_queda(corte, *silencios, opciones.margen);
+    if (!nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) ||
+        !suelta_del_que_repite(corte, *silencios, timbre))
+        return false;
+    if (!timbre) return por_sus_palabras;
+    return suena_como_repeticion(corte, *timbre, silencios, fin_de_lo_anterior(corte, palabras),
+                                 por_sus_palabras);
+}
+
+}  // namespace tovel::voz::limpieza

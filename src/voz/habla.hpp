@@ -89,9 +89,11 @@ std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
 size_t silabas(std::string_view formas);
 /// The longest that the filler of these normalised words is said in: a few syllables, at the pace
 /// of the speaker (seconds a syllable) where it is known, else as a slow speaker says them; or as
-/// long as a speaker holds a hesitation sound such as «eh» or «mm».
+/// long as a speaker holds a hesitation sound such as «eh» or «mm». A voice that holds the filler's
+/// syllables and no other may be that filler drawn out for longer.
 double largo_maximo_de_muletilla(std::string_view formas,
-                                 std::optional<double> por_silaba = std::nullopt);
+                                 std::optional<double> por_silaba = std::nullopt,
+                                 bool solo_sus_silabas = false);
 /// The shortest that the filler of these normalised words is said in where the speaker's pace is
 /// known: a hesitation sound is held, for most of a syllable or longer; a word may be said quickly.
 double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> por_silaba);

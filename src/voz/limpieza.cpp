@@ -298,7 +298,7 @@ std::optional<double> segundos_por_silaba(const limpieza::ContextoPalabras& pala
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
 /// nor, for a hesitation sound, shorter than this speaker holds one, and with no more syllables
-/// than it has, or one more for a sound that wavers.
+/// than it has, or one more for a sound that wavers; longer where it holds just its syllables.
 bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencios& toma,
                           double cierre, std::optional<double> por_silaba) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
@@ -318,9 +318,12 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     std::string formas;
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);
-    if (voz->duracion() > limpieza::largo_maximo_de_muletilla(formas, por_silaba) ||
+    const size_t silabas = limpieza::silabas(formas),
+                 oidas = limpieza::nucleos(toma, voz->desde, voz->hasta);
+    if (voz->duracion() >
+            limpieza::largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
         voz->duracion() < limpieza::largo_minimo_de_muletilla(formas, por_silaba) ||
-        limpieza::nucleos(toma, voz->desde, voz->hasta) > limpieza::silabas(formas) + 1)
+        oidas > silabas + 1)
         return false;
     // A filler is said on its own: its voice is parted from the next, and where it is a filler
     // only when it stands loose, from the one before too, by a quiet longer than the breaks this

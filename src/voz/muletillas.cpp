@@ -97,7 +97,8 @@ size_t silabas(std::string_view formas) {
     return std::max<size_t>(cuantas, 1);
 }
 
-double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> por_silaba) {
+double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> por_silaba,
+                                 bool solo_sus_silabas) {
     constexpr double silaba_lenta = 0.25;
     constexpr double holgura = 0.15;
     constexpr double sonido_sostenido = 1.5;
@@ -107,8 +108,12 @@ double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> 
     constexpr double silaba_rapida = 0.2;
     const auto cuantas = static_cast<double>(silabas(formas));
     // Said on its own, a filler is drawn out by about one more of the speaker's syllables; a
-    // phrase that opens with its sounds goes on for more of them.
-    if (por_silaba) return std::max((cuantas + 1) * *por_silaba, cuantas * silaba_rapida);
+    // phrase that opens with its sounds goes on for more of them. A voice that rises and falls
+    // once for each of the filler's syllables, no more and no fewer, holds no other word's: the
+    // speaker who draws the filler out holds its last sound, «Pues...» with its «s», for as long
+    // as two more syllables.
+    const double alargada = solo_sus_silabas ? 2 : 1;
+    if (por_silaba) return std::max((cuantas + alargada) * *por_silaba, cuantas * silaba_rapida);
     return cuantas * silaba_lenta + holgura;
 }
 

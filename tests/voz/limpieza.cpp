@@ -958,6 +958,9 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     // word, «de» of «borde,». A speaker who hesitates stops for most of a syllable after it: a
     // slow speaker's «Bueno es contar» heard as «Bueno,», over voice of a filler's length, is
     // parted from «contar» only by the closure of its «k», a third of that speaker's syllable.
+    // A voice that holds the filler's syllables and no other is the filler drawn out on its last
+    // sound: a fast speaker's «Pues...» over two and a half syllables; over the same time, voice
+    // of two syllables is «Pues es», heard as «Pues,».
     constexpr double cierre = 0.08, pausa = 0.3;
     const struct {
         const char* nombre;
@@ -965,17 +968,20 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
         double frase;  // the voice of each phrase
         size_t frases;
         double muletilla;  // the voice that the filler is heard over
+        size_t silabas;    // that its level rises and falls for; 1 for a steady one
         double quiet;      // after it
         bool propuesta;
     } casos[] = {
-        {"a fast speaker's «Bueno,»", "Bueno,", 0.65, 6, 0.3, pausa, true},
-        {"a fast speaker's «Bueno es re»", "Bueno,", 0.65, 6, 0.45, cierre, false},
-        {"a slow speaker's «Bueno,» drawn out", "Bueno,", 1.25, 6, 0.7, pausa, true},
-        {"a slow speaker's «Bueno es re»", "Bueno,", 1.25, 6, 1, cierre, false},
-        {"a slow speaker's «Bueno es contar»", "Bueno,", 1.25, 6, 0.5, cierre, false},
-        {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, cierre, true},
-        {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, pausa, true},
-        {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, pausa, false},
+        {"a fast speaker's «Bueno,»", "Bueno,", 0.65, 6, 0.3, 1, pausa, true},
+        {"a fast speaker's «Bueno es re»", "Bueno,", 0.65, 6, 0.45, 1, cierre, false},
+        {"a slow speaker's «Bueno,» drawn out", "Bueno,", 1.25, 6, 0.7, 1, pausa, true},
+        {"a slow speaker's «Bueno es re»", "Bueno,", 1.25, 6, 1, 1, cierre, false},
+        {"a slow speaker's «Bueno es contar»", "Bueno,", 1.25, 6, 0.5, 1, cierre, false},
+        {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, 1, cierre, true},
+        {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, 1, pausa, true},
+        {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, 1, pausa, false},
+        {"a fast speaker's «Pues...» drawn out", "Pues,", 0.65, 6, 0.33, 1, pausa, true},
+        {"a fast speaker's «Pues es» heard as «Pues,»", "Pues,", 0.65, 6, 0.33, 2, pausa, false},
     };
     constexpr std::array<std::pair<const char*, const char*>, 6> dichas = {{{"Cantamos", "todos."},
                                                                             {"Miramos", "juntos."},
@@ -983,7 +989,8 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
                                                                             {"Comemos", "pronto."},
                                                                             {"Bailamos", "mucho."},
                                                                             {"Leemos", "libros."}}};
-    for (const auto& [nombre, escrito, frase, frases, muletilla, quiet, propuesta] : casos) {
+    for (const auto& [nombre, escrito, frase, frases, muletilla, silabas, quiet, propuesta] :
+         casos) {
         std::vector<std::tuple<double, double, double>> piezas;
         Transcripcion transcripcion;
         double t = 0;
@@ -994,11 +1001,14 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
             transcripcion.palabras.push_back({medio, t + 0.5 + frase, dichas.at(i).second});
             t += 0.5 + frase;
         }
-        piezas.insert(piezas.end(), {{0.5, callada, callada},
-                                     {muletilla, 0, 0},
-                                     {quiet, callada, callada},
-                                     {0.4, 0, 0},
-                                     {0.5, callada, callada}});
+        piezas.emplace_back(0.5, callada, callada);
+        if (silabas == 1) piezas.emplace_back(muletilla, 0, 0);
+        // Each syllable rises to its vowel and falls from it, 10 dB.
+        const double media = muletilla / static_cast<double>(2 * silabas);
+        for (size_t i = 0; silabas > 1 && i < silabas; ++i)
+            piezas.insert(piezas.end(), {{media, 10, 0}, {media, 0, 10}});
+        piezas.insert(piezas.end(),
+                      {{quiet, callada, callada}, {0.4, 0, 0}, {0.5, callada, callada}});
         t += 0.5;
         transcripcion.palabras.push_back({t, t + std::min(muletilla, 0.3), escrito});
         transcripcion.palabras.push_back(

@@ -87,14 +87,30 @@ double alineadas(std::span<const Trama> una, std::span<const Trama> otra) {
     return mejor;
 }
 
+/// The level, in dB, that the quietest tenth of the take's frames lie under: its noise, where
+/// it has any.
+float piso_de(const Timbre& timbre) {
+    if (timbre.nivel.empty()) return -std::numeric_limits<float>::infinity();
+    std::vector<float> niveles = timbre.nivel;
+    const auto decimo = niveles.begin() + static_cast<std::ptrdiff_t>(niveles.size() / 10);
+    std::ranges::nth_element(niveles, decimo);
+    return *decimo;
+}
+
 /// The frames of a stretch where its voice is loudest, the vowels, as they are: what the voice
-/// gives every sound it makes is kept.
-std::vector<Trama> sonoras_de(const Timbre& timbre, const proyecto::Tramo& tramo) {
-    constexpr float sonora_db = 15;  // under the loudest of the stretch
-    std::vector<Trama> tramas;
-    for (const size_t i : timbre::fuertes(timbre, tramo, sonora_db))
-        tramas.push_back(timbre.tramas[i]);
-    return tramas;
+/// gives every sound it makes is kept. Over a loud noise, the noise alone may lie as near the
+/// loudest of a stretch as its vowels do, and its outline is not the voice's: only the frames
+/// that stand clear of the take's noise count, where enough of them do.
+std::vector<Trama> sonoras_de(const Timbre& timbre, const proyecto::Tramo& tramo, float piso) {
+    constexpr float sonora_db = 15;          // under the loudest of the stretch
+    constexpr float sobre_el_ruido_db = 10;  // a vowel over the noise, where it is heard at all
+    constexpr size_t pocas = 5;              // frames: less than a vowel
+    std::vector<Trama> todas, claras;
+    for (const size_t i : timbre::fuertes(timbre, tramo, sonora_db)) {
+        todas.push_back(timbre.tramas[i]);
+        if (timbre.nivel[i] >= piso + sobre_el_ruido_db) claras.push_back(timbre.tramas[i]);
+    }
+    return claras.size() < pocas ? todas : claras;
 }
 
 /// The pairs of frames, one of the shorter and one of the start of the longer, that lay them on
@@ -181,7 +197,8 @@ struct Deriva {
 /// what noise and its removal leave in one telling and not in the other changes from sound to
 /// sound: the common part counts, of each band, the least that both halves show in one sense.
 Deriva deriva(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra) {
-    const auto primera = sonoras_de(timbre, una), segunda = sonoras_de(timbre, otra);
+    const float piso = piso_de(timbre);
+    const auto primera = sonoras_de(timbre, una, piso), segunda = sonoras_de(timbre, otra, piso);
     const auto pares = camino(primera, segunda);
     if (pares.empty()) return {};
     const std::span<const std::pair<size_t, size_t>> todos(pares);

@@ -1763,6 +1763,46 @@ TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt
     }
 }
 
+TEST(Timbre, OverALoudNoiseTheThroatIsHeardInTheVoiceNotInTheNoise) {
+    // «Today we, today we» over a low noise, as a room's or the street's, some 13 dB under the
+    // vowels, the first telling's stretch starting on the noise before its voice, as the voice of
+    // a noisy take is found early. The noise lay as near the loudest of that stretch as its
+    // vowels do, and its outline made one speaker's two tellings sound like another throat. Two
+    // throats over the same noise stay two.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double garganta;  // the second telling's resonances, times the first's
+        bool otra;
+    } casos[] = {{"one voice said twice", 1, false}, {"another throat says it again", 1.3, true}};
+    for (const auto& [nombre, garganta, otra] : casos) {
+        std::vector<float> toma;
+        const auto decir = [&](double resonancias) {
+            for (const auto& [f1, f2] : {a, e, o}) {
+                const auto sonido = silaba({f1 * resonancias, f2 * resonancias}, 0.12);
+                toma.insert(toma.end(), sonido.begin(), sonido.end());
+            }
+        };
+        const auto callar = [&](double segundos) {
+            toma.insert(toma.end(), static_cast<size_t>(segundos * 16000), 0.0f);
+        };
+        callar(0.4);
+        decir(1);  // 0.4 to 0.76
+        callar(0.4);
+        decir(garganta);  // 1.16 to 1.52
+        callar(0.4);
+        std::mt19937 azar(7);
+        std::normal_distribution<float> siseo(0, 0.006f);
+        float grave = 0;  // the noise, its highs let through less than its lows
+        for (float& muestra : toma) {
+            grave = 0.9f * grave + siseo(azar);
+            muestra += grave;
+        }
+        const auto timbre = timbre::de(toma, 16000);
+        EXPECT_EQ(timbre::otra_voz(timbre, {0, 0.76}, {1.16, 1.52}), otra) << nombre;
+    }
+}
+
 TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {
     // Syllables at known pitches, each a third of a second, with a hum between.
     const double tonos[] = {85, 120, 180, 260};

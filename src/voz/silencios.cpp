@@ -7,6 +7,15 @@
 #include "base/numeros.hpp"
 
 namespace tovel::voz {
+
+double silencios::percentil(std::vector<double> valores, double p) {
+    const auto lugar = base::saturar<size_t>(std::round((valores.size() - 1) * p / 100));
+    const auto elegido =
+        valores.begin() + static_cast<ptrdiff_t>(std::min(lugar, valores.size() - 1));
+    std::ranges::nth_element(valores, elegido);
+    return *elegido;
+}
+
 namespace {
 
 using proyecto::Tramo;
@@ -55,14 +64,6 @@ size_t ventana_fina(std::span<const float> envolvente, double t) {
     return std::min(ventana, envolvente.size() - 1);
 }
 
-double percentil(std::vector<double> valores, double p) {
-    const auto lugar = base::saturar<size_t>(std::round((valores.size() - 1) * p / 100));
-    const auto elegido =
-        valores.begin() + static_cast<ptrdiff_t>(std::min(lugar, valores.size() - 1));
-    std::ranges::nth_element(valores, elegido);
-    return *elegido;
-}
-
 double umbral_de_voz(double ruido, double voz, const ParametrosSilencios& p) {
     if (voz - ruido >= p.contraste_minimo_db) {
         return std::max(ruido + p.sobre_ruido_db, p.umbral_minimo_db);
@@ -88,8 +89,8 @@ bool suprimida(const std::vector<double>& energia, double voz) {
 /// its highs: on the energies of the highs a threshold well below the loudest voice parts them.
 double umbral_de_agudos(const std::vector<double>& agudos, const ParametrosSilencios& p) {
     constexpr double restos_bajo_la_voz_db = 36;
-    const double voz = percentil(agudos, 99);
-    return std::max(umbral_de_voz(percentil(agudos, p.percentil_ruido), voz, p),
+    const double voz = silencios::percentil(agudos, 99);
+    return std::max(umbral_de_voz(silencios::percentil(agudos, p.percentil_ruido), voz, p),
                     voz - restos_bajo_la_voz_db + p.sobre_ruido_db);
 }
 
@@ -101,14 +102,15 @@ bool ruido_cercano(const std::vector<double>& energia, double voz, double umbral
     constexpr size_t ventanas_por_tramo = 1000;  // ten seconds
     constexpr double percentil_de_la_calma = 1;
     constexpr double sobre_el_umbral_db = 3;
-    if (voz - percentil(energia, 10) < contraste_de_pausas_db) return true;
+    if (voz - silencios::percentil(energia, 10) < contraste_de_pausas_db) return true;
     // A stretch at the end is judged when it holds half as many windows.
     for (size_t desde = 0; desde + ventanas_por_tramo / 2 <= energia.size();
          desde += ventanas_por_tramo) {
         const size_t hasta = std::min(desde + ventanas_por_tramo, energia.size());
         const std::vector<double> tramo(energia.begin() + static_cast<ptrdiff_t>(desde),
                                         energia.begin() + static_cast<ptrdiff_t>(hasta));
-        if (percentil(tramo, percentil_de_la_calma) > umbral + sobre_el_umbral_db) return true;
+        if (silencios::percentil(tramo, percentil_de_la_calma) > umbral + sobre_el_umbral_db)
+            return true;
     }
     return false;
 }
@@ -210,8 +212,8 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     const auto muestra = [&](size_t i) { return muestras[i]; };
     const auto agudo = [&](size_t i) { return i == 0 ? 0.0f : muestras[i] - muestras[i - 1]; };
     auto energia = energia_db(muestras.size(), frecuencia, muestra);
-    toma.ruido_db = percentil(energia, parametros.percentil_ruido);
-    const double voz = percentil(energia, 99);
+    toma.ruido_db = silencios::percentil(energia, parametros.percentil_ruido);
+    const double voz = silencios::percentil(energia, 99);
     toma.de_agudos = suprimida(energia, voz);
     if (toma.de_agudos) {
         energia = energia_db(muestras.size(), frecuencia, agudo);
@@ -223,8 +225,8 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), toma.duracion, parametros);
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
     toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
-    toma.ruido_agudos_db = percentil({toma.envolvente_agudos.begin(), toma.envolvente_agudos.end()},
-                                     parametros.percentil_ruido);
+    toma.ruido_agudos_db = silencios::percentil(
+        {toma.envolvente_agudos.begin(), toma.envolvente_agudos.end()}, parametros.percentil_ruido);
     return toma;
 }
 
@@ -367,8 +369,8 @@ std::vector<Tramo> silencios::voz_sobre_el_ruido(const Silencios& silencios, dou
          i <= ultima; ++i)
         cercanos.push_back(promediado(i));
     const double umbral =
-        std::max(silencios.umbral_db,
-                 percentil(std::move(cercanos), 10) + silencios.umbral_db - silencios.ruido_db);
+        std::max(silencios.umbral_db, silencios::percentil(std::move(cercanos), 10) +
+                                          silencios.umbral_db - silencios.ruido_db);
     auto tramos = tramos_que_suenan(nivel.size(), ventana_fina(nivel, t0), ventana_fina(nivel, t1),
                                     hueco, [&](size_t i) { return promediado(i) > umbral; });
     std::erase_if(tramos, [&](const Tramo& tramo) { return tramo.duracion() < minimo - holgura; });

@@ -65,6 +65,9 @@ std::vector<proyecto::Tramo> entre_pausas(const Silencios& silencios);
 std::optional<proyecto::Tramo> voz_seguida(const Silencios& silencios, double t0, double t1,
                                            double hueco);
 
+/// The value that `p` percent of `valores` lie under, one of them.
+double percentil(std::vector<double> valores, double p);
+
 /// The stretches of voice that lie within `t0` to `t1`, in order, each run on past them to its
 /// ends, parted by quiet of `hueco` seconds or more. Quiet lies under the take's threshold, or
 /// `relieve_db` under the loudest of the voice within the stretch: an echo fills the breaks between

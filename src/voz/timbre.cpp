@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "medios/fft.hpp"
+#include "voz/silencios.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -91,10 +92,7 @@ double alineadas(std::span<const Trama> una, std::span<const Trama> otra) {
 /// it has any.
 float piso_de(const Timbre& timbre) {
     if (timbre.nivel.empty()) return -std::numeric_limits<float>::infinity();
-    std::vector<float> niveles = timbre.nivel;
-    const auto decimo = niveles.begin() + static_cast<std::ptrdiff_t>(niveles.size() / 10);
-    std::ranges::nth_element(niveles, decimo);
-    return *decimo;
+    return static_cast<float>(silencios::percentil({timbre.nivel.begin(), timbre.nivel.end()}, 10));
 }
 
 /// The frames of a stretch where its voice is loudest, the vowels, as they are: what the voice

@@ -5,8 +5,9 @@
 // proposals. The Spanish takes, clean and noisy as recorded, are joined again and again into one
 // take of ten minutes whose noise changes, which goes through `tovel voz procesar` first as a
 // person would; beside it, the same takes one at a time (the noisy ones processed too). For both:
-// the planted cuts found among those that the recogniser's words hold (a filler it never wrote is
-// counted apart), the kept speech that the proposals cut, in all and by the kind of cut, the words
+// the planted cuts found among those that the recogniser's words hold (a filler it never wrote, or
+// wrote where the list takes none, as a question of its own, is counted apart) and those missed,
+// the kept speech that the proposals cut, in all and by the kind of cut, the words
 // outside the phrase they were said in, the cues too short to read, the time against the takes'
 // length and the peak memory.
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "medir.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
+#include "voz/habla.hpp"
 #include "voz/limpieza.hpp"
 #include "voz/subtitulos.hpp"
 
@@ -118,11 +120,17 @@ Limpieza limpiar(const std::string& carpeta, const std::string& audio, const apo
     std::vector<std::string> muletillas;
     for (const auto& muletilla : voz::limpieza::muletillas_por_defecto())
         muletillas.push_back(muletilla.texto);
-    // A filler that the recogniser never wrote cannot be found by the words: it is judged apart.
+    // A filler that the recogniser never wrote cannot be found by the words, nor one that it
+    // wrote where the list does not take it for one: each is judged apart.
     const auto transcripcion =
         apoyo::bien(proyecto::Transcripcion::leer(audio + ".transcripcion.json"));
+    const voz::OpcionesLimpieza opciones;
+    std::vector<apoyo::Tramo> leidas;
+    for (const auto& leida :
+         voz::limpieza::muletillas(voz::limpieza::ContextoPalabras(transcripcion, opciones)))
+        leidas.push_back({leida.propuesta.t0, leida.fin_palabras});
     limpieza.puntos =
-        apoyo::puntuar(toma, cortes, muletillas, apoyo::oidas(transcripcion.palabras));
+        apoyo::puntuar(toma, cortes, muletillas, apoyo::oidas(transcripcion.palabras), leidas);
     juzgar_palabras(limpieza, toma, transcripcion);
     return limpieza;
 }
@@ -134,11 +142,15 @@ void informar(std::string_view cuales, const Limpieza& limpieza, double hallados
                 static_cast<double>(puntos.plantados), "");
     medir::dato(fmt::format("{}: planted list fillers that the recogniser did not write", cuales),
                 static_cast<double>(puntos.sin_escribir), "");
+    medir::dato(fmt::format("{}: the same, written where the list takes no filler", cuales),
+                static_cast<double>(puntos.fuera_de_lugar), "");
     medir::como_poco(fmt::format("{}: of them found", cuales), compartir(limpieza), hallados, "%");
     for (const auto& [tipo, cuenta] : puntos.por_tipo) {
         medir::dato(fmt::format("{}: {}s found", cuales, tipo),
                     static_cast<double>(cuenta.hallados), fmt::format("of {}", cuenta.plantados));
     }
+    for (const std::string& perdido : puntos.perdidos)
+        fmt::print("{}: not found: {}\n", cuales, perdido);
     medir::como_mucho(fmt::format("{}: kept speech that the proposals cut", cuales),
                       puntos.habla_cortada, cortada, "s");
     // What a cut of each kind may take of a phrase is its fade or a syllable: past that is a

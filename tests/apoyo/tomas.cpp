@@ -342,7 +342,8 @@ double bajo_los_cortes(const Pieza& pieza, std::span<const Corte> cortes, std::s
 
 Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
                    std::span<const std::string> muletillas,
-                   std::optional<std::span<const PalabraOida>> escritas) {
+                   std::optional<std::span<const PalabraOida>> escritas,
+                   std::optional<std::span<const Tramo>> leidas) {
     const auto cubierto = [&](double t0, double t1, auto... tipos) {
         double mas = 0;
         for (const Corte& corte : cortes) {
@@ -352,7 +353,10 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
         return mas;
     };
     Puntuacion puntos;
-    const auto contar = [&](const std::string& tipo, bool hallado) {
+    const auto contar = [&](const std::string& tipo, bool hallado, std::string_view texto,
+                            double t0, double t1) {
+        if (!hallado)
+            puntos.perdidos.push_back(fmt::format("{} «{}» {:.2f}–{:.2f} s", tipo, texto, t0, t1));
         auto& cuenta = puntos.por_tipo[tipo];
         ++puntos.plantados;
         ++cuenta.plantados;
@@ -360,19 +364,28 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
         cuenta.hallados += hallado;
     };
     for (const Tramo& pausa : toma.pausas_largas)
-        contar("pause", cubierto(pausa.t0, pausa.t1, "silencio") >= pausa.t1 - pausa.t0 - 0.4);
+        contar("pause", cubierto(pausa.t0, pausa.t1, "silencio") >= pausa.t1 - pausa.t0 - 0.4, "",
+               pausa.t0, pausa.t1);
     for (const Pieza& pieza : toma.piezas) {
         const double largo = pieza.t1 - pieza.t0;
         const bool de_la_lista = pieza.tipo == "filler" &&
                                  std::ranges::find(muletillas, base::unir(normalizar(pieza.texto),
                                                                           " ")) != muletillas.end();
+        // As `oida` looks for it, within a second of where it was said.
+        const auto leida = [&] {
+            return std::ranges::any_of(*leidas, [&](const Tramo& tramo) {
+                return tramo.t1 >= pieza.t0 - 1 && tramo.t0 <= pieza.t1 + 1;
+            });
+        };
         if (de_la_lista && escritas && !oida(pieza, *escritas)) {
             ++puntos.sin_escribir;
+        } else if (de_la_lista && leidas && !leida()) {
+            ++puntos.fuera_de_lugar;
         } else if (de_la_lista || pieza.tipo == "retake" || pieza.tipo == "false-start") {
             const double hecho = de_la_lista
                                      ? cubierto(pieza.t0, pieza.t1, "muletilla", "repeticion")
                                      : cubierto(pieza.t0, pieza.t1, "repeticion");
-            contar(pieza.tipo, hecho >= 0.8 * largo);
+            contar(pieza.tipo, hecho >= 0.8 * largo, pieza.texto, pieza.t0, pieza.t1);
         } else if (pieza.tipo == "keep") {
             puntos.habla_cortada += bajo_los_cortes(pieza, cortes, {});
             for (const auto& [tipo, puede] : lo_que_puede_cortar) {
@@ -389,6 +402,8 @@ Puntuacion& Puntuacion::operator+=(const Puntuacion& otra) {
     hallados += otra.hallados;
     plantados += otra.plantados;
     sin_escribir += otra.sin_escribir;
+    fuera_de_lugar += otra.fuera_de_lugar;
+    perdidos.insert(perdidos.end(), otra.perdidos.begin(), otra.perdidos.end());
     habla_cortada += otra.habla_cortada;
     for (const auto& [tipo, segundos] : otra.cortada_por_tipo) cortada_por_tipo[tipo] += segundos;
     for (const auto& [tipo, segundos] : otra.de_mas_por_tipo) de_mas_por_tipo[tipo] += segundos;

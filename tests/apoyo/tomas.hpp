@@ -117,6 +117,11 @@ struct Puntuacion {
     /// Fillers of the list planted but not written by the recogniser: no rule on words finds them,
     /// so they are counted apart, not among those planted.
     size_t sin_escribir = 0;
+    /// Fillers of the list written where the list does not take them for one, as a «¿No?» that
+    /// opens a question of its own: apart too.
+    size_t fuera_de_lugar = 0;
+    /// Each planted cut not found: its kind, its words and where it was said.
+    std::vector<std::string> perdidos;
     double habla_cortada = 0;  ///< seconds of kept phrases under some cut
     /// The same under the cuts of each kind ("silencio", "muletilla", "repeticion"), and of that
     /// what lies past what a cut of that kind may take of a phrase: 0.1 s for a silence or a
@@ -129,10 +134,12 @@ struct Puntuacion {
     /// Adds up the two.
     Puntuacion& operator+=(const Puntuacion& otra);
 };
-/// With the words the recogniser wrote, a filler is judged only where they hold it.
+/// With the words the recogniser wrote, a filler is judged only where they hold it; with the
+/// stretches of those words that the list reads as fillers, only where it is one of them.
 Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
                    std::span<const std::string> muletillas,
-                   std::optional<std::span<const PalabraOida>> escritas = std::nullopt);
+                   std::optional<std::span<const PalabraOida>> escritas = std::nullopt,
+                   std::optional<std::span<const Tramo>> leidas = std::nullopt);
 
 /// Takes joined one after another, with their phrases and pauses moved along.
 Toma unir_tomas(std::span<const Toma> tomas, std::span<const double> duraciones);

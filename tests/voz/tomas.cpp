@@ -143,6 +143,21 @@ TEST(Tomas, CutsAreScoredByWhatWasPlantedAndTheKeptSpeechUnderThem) {
     EXPECT_EQ(contra_lo_escrito.hallados, 2u);
     EXPECT_EQ(contra_lo_escrito.sin_escribir, 1u);
     EXPECT_FALSE(contra_lo_escrito.por_tipo.contains("filler"));
+    // Written, it is judged only where the list reads a filler in the words: «¿Eh?» opening a
+    // question of its own is apart, and a filler that the list reads and no cut takes is missed.
+    const PalabraOida con_eh[] = {{"hola.", 0, 1}, {"¿Eh?", 1.2, 1.5}};
+    const Tramo leida[] = {{1.2, 1.5}};
+    const Puntuacion en_su_lugar = puntuar(toma, {}, muletillas, con_eh, leida);
+    EXPECT_EQ(en_su_lugar.fuera_de_lugar, 0u);
+    EXPECT_EQ(en_su_lugar.por_tipo.at("filler").plantados, 1u);
+    EXPECT_EQ(en_su_lugar.perdidos,
+              (std::vector<std::string>{"pause «» 4.40–6.00 s", "filler «Eh...» 1.20–1.50 s",
+                                        "retake «Uno dos.» 1.80–2.80 s"}));
+    const Puntuacion como_pregunta =
+        puntuar(toma, cortes, muletillas, con_eh, std::span<const Tramo>());
+    EXPECT_EQ(como_pregunta.fuera_de_lugar, 1u);
+    EXPECT_EQ(como_pregunta.plantados, 2u);
+    EXPECT_TRUE(como_pregunta.perdidos.empty());
     Puntuacion sumados = puntos;
     sumados += puntos;
     EXPECT_EQ(sumados.por_tipo.at("retake").plantados, 2u);

@@ -1,13 +1,16 @@
 #pragma once
 
-// The cues that the captions would make of a transcript, for the benchmarks of speech.
+// The cues that the captions would make of a transcript, and the fillers that the clean-up's list
+// reads in it, for the benchmarks of speech.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "apoyo/tomas.hpp"
 #include "base/texto.hpp"
 #include "proyecto/transcripcion.hpp"
+#include "voz/habla.hpp"
 #include "voz/subtitulos.hpp"
 
 namespace tovel::medir {
@@ -32,6 +35,17 @@ inline Cues contar_cues(const proyecto::Transcripcion& transcripcion) {
         if (cue.hasta - cue.desde < 0.2 - 1e-9) ++cuenta.cortos;
     }
     return cuenta;
+}
+
+/// Where the default list reads a filler in the words, as the clean-up does before it listens: a
+/// filler written elsewhere, as a «¿No?» that opens a question of its own, is no filler to find.
+inline std::vector<apoyo::Tramo> muletillas_escritas(const proyecto::Transcripcion& transcripcion) {
+    const voz::OpcionesLimpieza opciones;
+    std::vector<apoyo::Tramo> leidas;
+    for (const auto& leida :
+         voz::limpieza::muletillas(voz::limpieza::ContextoPalabras(transcripcion, opciones)))
+        leidas.push_back({leida.propuesta.t0, leida.fin_palabras});
+    return leidas;
 }
 
 }  // namespace tovel::medir

@@ -28,7 +28,6 @@
 #include "medir.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
-#include "voz/habla.hpp"
 #include "voz/limpieza.hpp"
 #include "voz/subtitulos.hpp"
 
@@ -124,13 +123,8 @@ Limpieza limpiar(const std::string& carpeta, const std::string& audio, const apo
     // wrote where the list does not take it for one: each is judged apart.
     const auto transcripcion =
         apoyo::bien(proyecto::Transcripcion::leer(audio + ".transcripcion.json"));
-    const voz::OpcionesLimpieza opciones;
-    std::vector<apoyo::Tramo> leidas;
-    for (const auto& leida :
-         voz::limpieza::muletillas(voz::limpieza::ContextoPalabras(transcripcion, opciones)))
-        leidas.push_back({leida.propuesta.t0, leida.fin_palabras});
-    limpieza.puntos =
-        apoyo::puntuar(toma, cortes, muletillas, apoyo::oidas(transcripcion.palabras), leidas);
+    limpieza.puntos = apoyo::puntuar(toma, cortes, muletillas, apoyo::oidas(transcripcion.palabras),
+                                     medir::muletillas_escritas(transcripcion));
     juzgar_palabras(limpieza, toma, transcripcion);
     return limpieza;
 }

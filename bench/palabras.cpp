@@ -201,12 +201,14 @@ Cifras medir_toma(const apoyo::Toma& toma, const proyecto::Transcripcion& cruda,
     std::vector<std::string> muletillas;
     for (const auto& muletilla : voz::limpieza::muletillas_por_defecto())
         muletillas.push_back(muletilla.texto);
+    const auto escritas = medir::muletillas_escritas(transcripcion);
     for (const auto& pieza : toma.piezas) {
         const double largo = pieza.t1 - pieza.t0;
         const bool de_la_lista =
             pieza.tipo == "filler" &&
             base::contiene(muletillas, base::unir(apoyo::normalizar(pieza.texto), " "));
-        if (de_la_lista && apoyo::oida(pieza, apoyo::oidas(transcripcion.palabras))) {
+        if (de_la_lista && apoyo::oida(pieza, apoyo::oidas(transcripcion.palabras)) &&
+            apoyo::leida(pieza, escritas)) {
             ++cifras.rellenos_plantados;
             if (cubierto(pieza, propuestas, {Muletilla}) >= 0.8 * largo ||
                 cubierto(pieza, propuestas, {Repeticion}) >= 0.8 * largo)
@@ -349,7 +351,7 @@ int main(int argc, char** argv) {
                       "");
     medir::como_mucho("cues shown for under 0.2 s", static_cast<double>(todas.cortos), 0, "");
     medir::dato("long pauses found", por_ciento(todas.pausas, todas.pausas_plantadas), "%");
-    medir::dato("planted list fillers that the recogniser wrote, found",
+    medir::dato("planted list fillers that the recogniser wrote where the list takes them, found",
                 por_ciento(todas.rellenos, todas.rellenos_plantados), "%");
     medir::dato("planted retakes and false starts found",
                 por_ciento(todas.repetidas, todas.repetidas_plantadas), "%");

@@ -235,6 +235,12 @@ bool oida(const Pieza& relleno, std::span<const PalabraOida> palabras) {
     return false;
 }
 
+bool leida(const Pieza& relleno, std::span<const Tramo> leidas) {
+    return std::ranges::any_of(leidas, [&](const Tramo& tramo) {
+        return tramo.t1 >= relleno.t0 - 1 && tramo.t0 <= relleno.t1 + 1;
+    });
+}
+
 std::vector<std::optional<size_t>> piezas_de_palabras(std::span<const Pieza> piezas,
                                                       std::span<const PalabraOida> palabras) {
     std::vector<std::string> dichas;
@@ -371,15 +377,9 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
         const bool de_la_lista = pieza.tipo == "filler" &&
                                  std::ranges::find(muletillas, base::unir(normalizar(pieza.texto),
                                                                           " ")) != muletillas.end();
-        // As `oida` looks for it, within a second of where it was said.
-        const auto leida = [&] {
-            return std::ranges::any_of(*leidas, [&](const Tramo& tramo) {
-                return tramo.t1 >= pieza.t0 - 1 && tramo.t0 <= pieza.t1 + 1;
-            });
-        };
         if (de_la_lista && escritas && !oida(pieza, *escritas)) {
             ++puntos.sin_escribir;
-        } else if (de_la_lista && leidas && !leida()) {
+        } else if (de_la_lista && leidas && !leida(pieza, *leidas)) {
             ++puntos.fuera_de_lugar;
         } else if (de_la_lista || pieza.tipo == "retake" || pieza.tipo == "false-start") {
             const double hecho = de_la_lista

@@ -73,6 +73,8 @@ std::vector<PalabraOida> oidas(const Palabras& palabras) {
 
 /// Whether the words heard hold the planted filler, within a second of where it was said.
 bool oida(const Pieza& relleno, std::span<const PalabraOida> palabras);
+/// Whether one of the stretches lies as near: where the list read a filler in the words.
+bool leida(const Pieza& relleno, std::span<const Tramo> leidas);
 
 /// How much of `pieza` the stretches `tramos` (from, to, in seconds) cover, counting what two of
 /// them share once.

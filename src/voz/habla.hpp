@@ -102,9 +102,9 @@ std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 /// each other and from the words kept, nothing unwritten said between them, and both said by one
 /// speaker, as a statement and not a question answered. It may move the cut and the tellings to
 /// where the voice shows them. Without the sound only the voices' likeness counts; with neither,
-/// every one stands.
+/// every one stands. `cierre` is the longest break that this speaker makes within a word.
 bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
                      const Silencios* silencios, const Timbre* timbre,
-                     const OpcionesLimpieza& opciones);
+                     const OpcionesLimpieza& opciones, double cierre);
 
 }  // namespace tovel::voz::limpieza

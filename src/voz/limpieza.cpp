@@ -452,16 +452,16 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
         };
         informar(progreso, 50, todo);
         const ContextoPalabras palabras(*transcripcion, opciones, silencios);
+        // The longest break within a word, of most words that the speaker says: a speaker who
+        // breaks few words makes none of most, however long the break of one word that the
+        // recogniser heard wrongly or placed over a gap. No break is shorter than one heard.
+        constexpr double hueco_minimo = 0.04;
+        const auto huecos = palabras.huecos_en_palabras();
+        const double cierre =
+            huecos.empty() ? 0 : std::max(huecos[huecos.size() / 10], hueco_minimo);
         if (opciones.proponer_muletillas) {
             informar(progreso, 150, todo);
             parte = {250, 350};
-            // The longest break within a word, of most words that the speaker says: a speaker who
-            // breaks few words makes none of most, however long the break of one word that the
-            // recogniser heard wrongly or placed over a gap. No break is shorter than one heard.
-            constexpr double hueco_minimo = 0.04;
-            const auto huecos = palabras.huecos_en_palabras();
-            const double cierre =
-                huecos.empty() ? 0 : std::max(huecos[huecos.size() / 10], hueco_minimo);
             const auto por_silaba =
                 silencios ? segundos_por_silaba(palabras, *silencios) : std::nullopt;
             anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
@@ -473,7 +473,8 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             informar(progreso, 350, todo);
             parte = {650, 980};
             anadir(repeticiones(palabras), [&](limpieza::CorteDePalabras& corte) {
-                return repeticion_oida(corte, palabras, silencios, timbre, opciones);
+                return repeticion_oida(corte, palabras, silencios, timbre, opciones,
+                                       std::max(cierre, hueco_minimo));
             });
         }
     }

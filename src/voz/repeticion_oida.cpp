@@ -22,6 +22,29 @@ bool partida_de_lo_que_queda(const CorteDePalabras& corte, const Silencios& toma
     return voz.size() != 1 || voz.front().desde > fin || voz.front().hasta < queda;
 }
 
+/// A speaker who says words again stops first, if only for a break between words: the voice
+/// shows quiet between the two tellings longer than the closures this speaker makes within a
+/// word. Where it runs on from the first telling into the second with no such quiet, the words
+/// were said once in one run, and the recogniser lost what lay between: a short word that ran
+/// into the last sound of the first, «pieza a pieza» heard as «pieza pieza», parted only by the
+/// closure of the second «p». The quiet is looked for between the middles of the two tellings,
+/// whose ends may lie off the voice. Where the noise lies too near the voice, no break can be
+/// heard to tell.
+bool partidas_por_un_hueco(const CorteDePalabras& corte, const Silencios& toma, double cierre) {
+    constexpr double hueco = 0.01;  // s: shorter than any break counted
+    if (!corte.tomas || corte.tomas->suelta || toma.ruido_cercano) return true;
+    const auto& tomas = *corte.tomas;
+    const auto medio = [](const proyecto::Tramo& tramo) { return (tramo.desde + tramo.hasta) / 2; };
+    const double desde = medio(tomas.primera), hasta = medio(tomas.segunda);
+    if (!(desde < hasta)) return true;
+    const auto voz = silencios::tramos_de_voz(toma, desde, hasta, hueco);
+    if (voz.empty()) return true;
+    double callado = std::max(voz.front().desde - desde, hasta - voz.back().hasta);
+    for (size_t i = 1; i < voz.size(); ++i)
+        callado = std::max(callado, voz[i].desde - voz[i - 1].hasta);
+    return callado > cierre;
+}
+
 /// Words said again that the recogniser packed into less time than they take are put at the start
 /// of the voice that holds them, or they are not where they were said: that voice starts there,
 /// after a pause, or a cut up to them would take the start of the telling kept. Where that voice
@@ -256,10 +279,12 @@ double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& 
 
 bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
                      const Silencios* silencios, const Timbre* timbre,
-                     const OpcionesLimpieza& opciones) {
+                     const OpcionesLimpieza& opciones, double cierre) {
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0);
     const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
                                   partida_de_lo_que_queda(corte, *silencios, opciones.margen);
+    // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with.
+    if (!partidas_por_un_hueco(corte, *silencios, std::min(cierre, opciones.pausa))) return false;
     if (!nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) ||
         !suelta_del_que_repite(corte, *silencios, timbre))
         return false;

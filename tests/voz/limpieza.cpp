@@ -560,6 +560,45 @@ TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceN
     }
 }
 
+TEST(Limpieza, AWordHeardTwiceIsNoRepetitionWhereNoBreakPartsItsTellings) {
+    // «a mano, pieza a pieza.» heard as «a mano, pieza pieza.»: the «a» runs into the last sound
+    // of the first «pieza», and only the closure of the second «p» parts the two, between the
+    // soft end of the «a» and the burst of the «p», each 30 dB under the vowels. A word said
+    // again after a break between words is cut, unless this speaker's closures within words, in
+    // «mano» here, are as long as that break.
+    const struct {
+        const char* nombre;
+        double entre;          // s of quiet between the two tellings
+        double suave;          // s of soft sound on either side of it
+        double en_la_palabra;  // s of closure within «mano»
+        bool propuesta;
+    } casos[] = {
+        {"parted only by a closure", 0.03, 0.015, 0, false},
+        {"parted by a break", 0.06, 0, 0, true},
+        {"parted by no more than a closure of this speaker's", 0.06, 0, 0.08, false},
+    };
+    for (const auto& [nombre, entre, suave, en_la_palabra, propuesta] : casos) {
+        const auto toma = tonos({{0.3, callada, callada},
+                                 {0.25, 0, 0},
+                                 {en_la_palabra, callada, callada},
+                                 {0.25 - en_la_palabra, 0, 0},
+                                 {0.2, callada, callada},
+                                 {0.3, 0, 0},
+                                 {suave, 30, 30},
+                                 {entre, callada, callada},
+                                 {suave, 30, 30},
+                                 {0.3, 0, 0},
+                                 {0.5, callada, callada}});
+        const double otra = 1.3 + entre + 2 * suave;
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.4, "a"},
+                                                       {0.4, 0.8, "mano,"},
+                                                       {1, 1.3, "pieza"},
+                                                       {otra, otra + 0.3, "pieza."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion), propuesta ? 1 : 0)
+            << nombre;
+    }
+}
+
 TEST(Limpieza, AFalseStartIsCutFromWhereItsOwnVoiceStartsOverAHiss) {
     // «Warm. Dig a hole, dig a hole twice.» over a hiss that no pause is told from, so that the
     // quietest moment near the start of «Dig» lies within its voice. That voice starts with the

@@ -314,7 +314,18 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
         if (std::min(tramo.hasta, fin) - std::max(tramo.desde, t0) < hueco) continue;
         voz = voz ? proyecto::Tramo{voz->desde, tramo.hasta} : tramo;
     }
-    if (!voz) return true;
+    // Words put on no voice of their own may lag it: the voice that starts within a syllable
+    // before them and runs into them is theirs, as a cut takes it, and must sound like the filler.
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    if (!voz) {
+        const auto antes = silencios::tramos_de_voz(toma, t0 - silaba, t0, hueco, relieve_db);
+        const auto suya = std::ranges::find_if(antes, [&](const proyecto::Tramo& tramo) {
+            return tramo.hasta > t0 && tramo.desde >= t0 - silaba &&
+                   tramo.desde >= corte.desde_minimo;
+        });
+        if (suya == antes.end()) return true;
+        voz = *suya;
+    }
     std::string formas;
     for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
         formas += limpieza::normalizar(palabra);

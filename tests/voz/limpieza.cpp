@@ -879,6 +879,32 @@ TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
     }
 }
 
+TEST(Limpieza, AFillerPutOnNoVoiceIsJudgedByTheVoiceItLags) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «O sea que», where
+    // only the closure of the «k» parts «que» from «O sea»: the recogniser put «O sea,» late, on
+    // that closure, as where noise hides the «s» of «sea». A cut by its words takes the voice
+    // that they lag, which runs on into «que».
+    const auto toma = tonos({{0.3, callada, callada},
+                             {0.2, 0, 0},
+                             {0.08, callada, callada},
+                             {0.22, 0, 0},
+                             {0.4, callada, callada},
+                             {0.15, 0, 0},
+                             {0.08, callada, callada},
+                             {0.15, 0, 0},
+                             {0.5, callada, callada},
+                             {0.25, 0, 0},
+                             {0.06, callada, callada},
+                             {0.4, 0, 0},
+                             {0.5, callada, callada}});
+    const Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"},
+                                                   {1.2, 1.58, "todos."},
+                                                   {2.3, 2.33, "O"},
+                                                   {2.33, 2.39, "sea,"},
+                                                   {2.39, 2.79, "que"}}};
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), 0);
+}
+
 /// The tones of `piezas`, laid one after another.
 std::vector<float> en_fila(std::span<const std::tuple<double, double, double>> piezas) {
     std::vector<float> toma;

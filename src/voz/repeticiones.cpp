@@ -150,10 +150,14 @@ private:
             // A short sound alone between the two takes of some words, which the recogniser may
             // write as a word («Eh» as «de»), goes with the first. Not one written as a sentence
             // of its own: «¿Perdón?» is the other speaker's, asking for the words again, which
-            // are then said again for them, not taken again.
+            // are then said again for them, not taken again. Nor one that the words before it go on
+            // to as a start that the speaker gives up, «La luz tiene, la luz debe…»: its voice is
+            // the last word of that start, whose pitch falls or rises as the speaker breaks off,
+            // and the start is read as one.
             for (const size_t suelta : {0, 1}) {
-                if (suelta == 1 && (n == 1 || !sigue_de_cerca(c + n) ||
-                                    !suelta_entre_pausas(c + n) || frase_propia(c + n)))
+                if (suelta == 1 &&
+                    (n == 1 || !sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n) ||
+                     frase_propia(c + n) || lee_como_arranque(c, n + 1)))
                     continue;
                 const size_t s = c + n + suelta;
                 if (!sigue_de_cerca(s) || coinciden(c, s, n) < n || responde(c, s, n) ||
@@ -182,6 +186,12 @@ private:
     bool deja(size_t c) const {
         return palabras_.seguida_de_pausa(indices_[c]) || palabras_.cierra_frase(indices_[c]) ||
                (c + 1 < indices_.size() && indices_[c + 1] > indices_[c] + 1);
+    }
+
+    /// Whether the `n` words from `c` on read as a start given up.
+    bool lee_como_arranque(size_t c, size_t n) const {
+        const auto arranque = arranque_fallido(c);
+        return arranque && arranque->palabras == n;
     }
 
     std::optional<Descarte> arranque_fallido(size_t c) const {

@@ -1579,14 +1579,25 @@ TEST(Limpieza, ASoundBetweenTwoTakesGoesWithTheFirstOnlyWhereTheSpeakerOfTheTake
     // «¿Hasta qué hora abre? ¿Perdón? ¿Hasta qué hora abre?», where the recogniser wrote the other
     // speaker's «¿Perdón?» as «Perdón,» within the question asked again, and packed it into
     // 0.19 s: the words alone read as a hesitation between two tellings of one speaker's. Its
-    // voice tells: a word of two syllables, or a sound at another speaker's pitch.
+    // voice tells: a word of two syllables, or a sound at another speaker's pitch. Not so the last
+    // word of a start given up, packed as well, «La luz tiene, la luz debe venir.»: a speaker who
+    // breaks off may let its pitch fall 5 semitones under the start's, and it may hold two
+    // syllables. Read as a sound alone, it was taken for another speaker's word, and two of three
+    // such starts heard on a noisy take stayed.
     using namespace vocales;
     const struct {
+        const char *primera, *suelta, *segunda;
         size_t silabas;
-        double tono;  // Hz; the question is asked at 120
+        double tono;  // Hz; the tellings are said at 120
         bool propuesta;
-    } casos[] = {{1, 120, true}, {2, 120, false}, {1, 190, false}};
-    for (const auto& [silabas, tono, propuesta] : casos) {
+    } casos[] = {
+        {"¿Hasta qué hora abre?", "Perdón,", "¿hasta qué hora abre?", 1, 120, true},
+        {"¿Hasta qué hora abre?", "Perdón,", "¿hasta qué hora abre?", 2, 120, false},
+        {"¿Hasta qué hora abre?", "Perdón,", "¿hasta qué hora abre?", 1, 190, false},
+        {"La luz", "tiene,", "la luz debe venir.", 1, 90, true},
+        {"La luz", "tiene,", "la luz debe venir.", 2, 120, true},
+    };
+    for (const auto& [primera, suelta, segunda, silabas, tono, propuesta] : casos) {
         std::vector<float> toma;
         const auto poner = [&](const std::vector<float>& sonido) {
             toma.insert(toma.end(), sonido.begin(), sonido.end());
@@ -1594,33 +1605,37 @@ TEST(Limpieza, ASoundBetweenTwoTakesGoesWithTheFirstOnlyWhereTheSpeakerOfTheTake
         const auto callar = [&](double segundos) {
             poner(apoyo::seno(200, segundos, 0.001f, 16000, 1));
         };
-        const auto preguntar = [&] {
-            for (const Vocal& vocal : {a, e, o, a}) poner(silaba(vocal, 0.15));
+        // A syllable for each word, the tellings alike.
+        const auto decir = [&](const char* palabras) {
+            constexpr std::array sonidos{a, e, o, a, e, i};
+            for (size_t k = 0; k < base::palabras(palabras).size(); ++k)
+                poner(silaba(sonidos.at(k), 0.15));
         };
         callar(0.3);
-        preguntar();
+        decir(primera);
         callar(0.35);
         for (size_t k = 0; k < silabas; ++k) {
             if (k > 0) callar(0.05);
             poner(silaba(k == 0 ? e : o, 0.4 / static_cast<double>(silabas), tono));
         }
         callar(0.35 - 0.05 * static_cast<double>(silabas - 1));
-        preguntar();
+        decir(segunda);
         callar(0.5);
         Transcripcion transcripcion;
-        const auto decir = [&](double desde, std::initializer_list<const char*> palabras) {
+        const auto poner_palabras = [&](double desde, const char* palabras) {
             double t = desde;
-            for (const char* palabra : palabras) {
-                transcripcion.palabras.push_back({t, t + 0.15, palabra});
+            for (const std::string_view palabra : base::palabras(palabras)) {
+                transcripcion.palabras.push_back({t, t + 0.15, std::string(palabra)});
                 t += 0.15;
             }
+            return t;
         };
-        decir(0.3, {"¿Hasta", "qué", "hora", "abre?"});
-        transcripcion.palabras.push_back({1.35, 1.54, "Perdón,"});
-        decir(2.0, {"¿hasta", "qué", "hora", "abre?"});
+        const double fin = poner_palabras(0.3, primera);
+        transcripcion.palabras.push_back({fin + 0.45, fin + 0.64, suelta});
+        poner_palabras(fin + 1.1, segunda);
         EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
                   propuesta ? 1 : 0)
-            << silabas << " syllables at " << tono << " Hz";
+            << primera << " " << silabas << " syllables at " << tono << " Hz";
     }
 }
 

@@ -134,12 +134,15 @@ private:
     std::optional<Descarte> repetida(size_t c) const {
         // More words than the longest phrase said again are a sentence said again whole, where
         // the speaker left it and the new telling goes on from within its sentence: «We leave it
-        // in the oven overnight. We leave it in the oven overnight to rest.». So many words said
-        // again in their order are said again on purpose.
+        // in the oven overnight. We leave it in the oven overnight to rest.», or ends where the
+        // first did, both whole sentences, as a shorter one said twice does: the recogniser may
+        // hear one word as two, «claro» as «qué hato». So many words said again in their order
+        // are said again on purpose.
         for (size_t n = 2 * largo_max_; n > largo_max_; --n) {
             const size_t s = c + n;
-            if (!sigue_de_cerca(s) || !deja(s - 1) || coinciden(c, s, n) < n || !sigue_otra(s, n) ||
-                responde(c, s, n) || de_dos_frases(c, n))
+            if (!sigue_de_cerca(s) || !deja(s - 1) || coinciden(c, s, n) < n ||
+                !(sigue_otra(s, n) || dos_frases_enteras(c, s, n)) || responde(c, s, n) ||
+                de_dos_frases(c, n))
                 continue;
             return Descarte{n,
                             fmt::format("«{}» dicho dos veces seguidas: se queda la última toma",
@@ -170,6 +173,12 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// Whether the `n` words from `c` on and those from `s` on are each a whole sentence.
+    bool dos_frases_enteras(size_t c, size_t s, size_t n) const {
+        return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c + n - 1]) &&
+               palabras_.abre_frase(indices_[s]) && palabras_.cierra_frase(indices_[s + n - 1]);
     }
 
     /// Whether the words said twice from `c` and from `s` lay on each other as well from the word

@@ -218,8 +218,8 @@ TEST(Limpieza, FillersAndRepetitions) {
          "última toma"},
         // A sentence longer than the longest phrase, said again whole where the speaker left it
         // and gone on from within its sentence, is taken again as well: it was missed, however
-        // clearly both tellings were heard. Said again whole and no more, or as a question, it is
-        // not known to be.
+        // clearly both tellings were heard. A question that the new telling goes on from is not
+        // known to be.
         {"We leave it in the oven over the night. We leave it in the oven over the night to rest.",
          "[We leave it in the oven over the night.] «We leave it in the oven over the night.» "
          "dicho dos veces seguidas: se queda la última toma"},
@@ -230,6 +230,16 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Do you leave it in the oven over the night? Do you leave it in the oven over the "
          "night always?",
          ""},
+        // Said again whole and no more, each telling a whole sentence, it is taken again as a
+        // shorter one is, a question asked again too: the recogniser may hear a word of a
+        // sentence of six as two, «claro» as «qué hato», and the retake was missed.
+        {"Bien. ¿Qué hablan de espacio y qué hato? ¿Qué hablan de espacio y qué hato? Bien.",
+         "[¿Qué hablan de espacio y qué hato?] «¿Qué hablan de espacio y qué hato?» dicho dos "
+         "veces seguidas: se queda la última toma"},
+        {"Bien. Hay que hablar muy despacio y muy claro. Hay que hablar muy despacio y muy "
+         "claro. Bien.",
+         "[Hay que hablar muy despacio y muy claro.] «Hay que hablar muy despacio y muy claro.» "
+         "dicho dos veces seguidas: se queda la última toma"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

@@ -36,6 +36,16 @@ size_t palabras_de(const Muletilla& muletilla, const ContextoPalabras& palabras,
     return lugar_cumple(palabras, muletilla.lugar, desde, hasta - 1) ? hasta - desde : 0;
 }
 
+/// Whether the word after `i` is the same word as it, with the same marks, and follows it with no
+/// pause between.
+bool copia_de(const ContextoPalabras& palabras, size_t i) {
+    const auto escrita = [&](size_t k) {
+        return base::minusculas(base::recortar(palabras[k].texto));
+    };
+    return palabras.forma(i + 1) == palabras.forma(i) && escrita(i + 1) == escrita(i) &&
+           !palabras.seguida_de_pausa(i);
+}
+
 /// A hesitation of vowels, hums and breath, which can be held; a word cannot.
 bool sostenida(std::string_view formas) {
     return formas.find_first_not_of("aeiouhm") == formas.npos;
@@ -137,6 +147,10 @@ std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {
             largo = cuantas;
         }
         if (elegida) {
+            // The recogniser may write the filler's last word twice over its one sound, the copy
+            // with the same marks right after it: «fácil, ¿no? ¿No?», where the copy then seems
+            // to open a question of its own. The filler takes the copy with it.
+            while (i + largo < palabras.size() && copia_de(palabras, i + largo - 1)) ++largo;
             propuestas.push_back(
                 palabras.proponer(i, i + largo, TipoPropuesta::Muletilla, motivo_de(*elegida)));
             propuestas.back().lugar = elegida->lugar;

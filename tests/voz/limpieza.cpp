@@ -120,6 +120,9 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"y O SEA que este _ no",
          "[O SEA] Muletilla «o sea» | [este] «este» suelto, sin nada que señalar"},
         {"es así ¿no? claro", "[¿no?] «¿no?» de relleno al final de la frase"},
+        // A tag written twice over its one sound goes whole; an answer after it stays.
+        {"es fácil, ¿no? ¿No? _ nos vemos", "[¿no? ¿No?] «¿no?» de relleno al final de la frase"},
+        {"es fácil, ¿no? No. _ nos vemos", "[¿no?] «¿no?» de relleno al final de la frase"},
         {"es así, no. Claro", "[no.] «¿no?» de relleno al final de la frase"},
         {"es verdad. ¿No? dime", ""},
         {"la eh la casa", "[la eh] «la» dos veces seguidas: se queda la última"},

@@ -178,15 +178,31 @@ bool preguntada(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
     return fin && fin->sobre_el_medio > cae && fin->subida > sube;
 }
 
+/// Where the voice of a telling starts that runs on from the words before it with no pause: after
+/// the first break between words from where those words end, `libre`, within a syllable of where
+/// its own words were put. A speaker who says again only the last words of a sentence may start
+/// them after a breath shorter than a pause, «Each hive holds a queen. A queen and…», where only
+/// such a break parts them from the sentence. None where no break shows there, or the noise lies
+/// too near the voice to show one.
+std::optional<double> tras_lo_anterior(const Silencios& toma, double libre, double palabras) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.04;   // s: a break, as between words
+    if (toma.ruido_cercano || !(libre < palabras + silaba)) return std::nullopt;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, libre, palabras + silaba, hueco))
+        if (tramo.desde >= libre && tramo.desde <= palabras + silaba) return tramo.desde;
+    return std::nullopt;
+}
+
 /// The two tellings as the audio parts them, where the recogniser's times do not: a speaker who
 /// gives some words up and says them again stops first, and the voice of the first telling ends
 /// in a pause, the longest in it, after which the voice that the second's words start in starts.
 /// The recogniser may run the first telling's last word on over that pause, or put the words of a
 /// noisy take late, so that a stretch laid on the words holds the end of one telling and the start
 /// of the other. The first telling is the voice from where its words start, within a syllable or
-/// after the word before them, up to that pause, and ends no later than a syllable after its
-/// words; the second, as much voice after it as the longer of the two. None where no such voice
-/// shows.
+/// after the word before them, or after a break from that word where it runs on from it, up to
+/// that pause, and ends no later than a syllable after its words; the second, as much voice after
+/// it as the longer of the two. None where no such voice shows.
 std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa(
     const CorteDePalabras::DosTomas& tomas, const Silencios& toma, double libre) {
     constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
@@ -203,15 +219,17 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
                                     [&](const proyecto::Tramo& tramo) { return tramo.hasta > t; });
     };
     const auto primera = con(tomas.primera.desde), segunda = con(tomas.segunda.desde);
-    if (primera == voz.end() || segunda == voz.end() || primera >= segunda ||
-        primera->desde < desde)
-        return std::nullopt;
+    if (primera == voz.end() || segunda == voz.end() || primera >= segunda) return std::nullopt;
+    const auto inicio = primera->desde >= desde
+                            ? std::optional(primera->desde)
+                            : tras_lo_anterior(toma, libre, tomas.primera.desde);
+    if (!inicio || !(*inicio < primera->hasta)) return std::nullopt;
     const auto fin = std::prev(segunda);
     const double pausa = segunda->desde - fin->hasta;
     if (fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;
     for (auto tramo = primera; tramo != fin; ++tramo)
         if (std::next(tramo)->desde - tramo->hasta >= pausa) return std::nullopt;
-    const proyecto::Tramo una{primera->desde, fin->hasta};
+    const proyecto::Tramo una{*inicio, fin->hasta};
     return std::pair{
         una, proyecto::Tramo{segunda->desde,
                              segunda->desde + std::max(tomas.segunda.duracion(), una.duracion())}};

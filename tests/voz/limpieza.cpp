@@ -1727,7 +1727,10 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
     // pause lies within what the words give the first telling, as where the other speaker asked
     // the words back, unwritten («A las siete, antes que nadie. ¿Antes que nadie? Antes que
     // nadie, sí.», heard as three tellings), the audio shows no two tellings, whatever the pitch
-    // says, and nothing is cut.
+    // says, and nothing is cut. A first telling that runs on from the words before it after a
+    // breath shorter than a pause, as who says again the last words of a sentence does, «Each
+    // hive holds a queen. A queen and…», with its first word put on the tail of the word before
+    // it (the «a queen.», «in August.» of unseen takes), starts where that breath ends.
     using namespace vocales;
     const struct {
         const char* nombre;
@@ -1737,15 +1740,20 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
         double paso;    // s that each word of the telling kept is given
         bool encima;    // «we,» put on the start of the telling kept, said without breaks
         bool pregunta;  // the words asked back in the pause, unwritten, at the same pitch
+        bool seguida;   // words said 0.09 s before the first telling, which runs on from them
         bool propuesta;
-    } casos[] = {{"the first telling's last word run on over the pause", 0, 120, 0, 0.17, false,
-                  false, true},
-                 {"the same, by another voice", 0, 190, 0, 0.17, false, false, false},
-                 {"all the words late, over a hiss", 0.3, 120, 0.01f, 0.17, false, false, true},
-                 {"the words kept packed, over a hiss", 0, 120, 0.01f, 0.03, false, false, true},
-                 {"the last word put on the telling kept", 0, 120, 0, 0.09, true, false, true},
-                 {"a longer pause within the first telling", 0, 120, 0, 0.17, false, true, false}};
-    for (const auto& [nombre, tarde, tono, siseo, paso, encima, pregunta, propuesta] : casos) {
+    } casos[] = {
+        {"the first telling's last word run on over the pause", 0, 120, 0, 0.17, false, false,
+         false, true},
+        {"the same, by another voice", 0, 190, 0, 0.17, false, false, false, false},
+        {"all the words late, over a hiss", 0.3, 120, 0.01f, 0.17, false, false, false, true},
+        {"the words kept packed, over a hiss", 0, 120, 0.01f, 0.03, false, false, false, true},
+        {"the last word put on the telling kept", 0, 120, 0, 0.09, true, false, false, true},
+        {"a longer pause within the first telling", 0, 120, 0, 0.17, false, true, false, false},
+        {"the first telling run on from the words before it", 0, 120, 0, 0.17, false, false, true,
+         true}};
+    for (const auto& [nombre, tarde, tono, siseo, paso, encima, pregunta, seguida, propuesta] :
+         casos) {
         std::vector<float> toma;
         const auto poner = [&](const std::vector<float>& sonido) {
             toma.insert(toma.end(), sonido.begin(), sonido.end());
@@ -1757,13 +1765,19 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
             for (const Vocal& vocal : vocales) poner(silaba(vocal, 0.12, a_tono));
         };
         callar(0.3);
+        // «Now then», 0.3 to 0.78, and 0.09 s of breath: the rest comes that much later.
+        const double luego = seguida ? 0.57 : 0;
+        if (seguida) {
+            decir({o, u, e, i}, 120);
+            callar(0.09);
+        }
         decir({a, e, o}, 120);  // «Today we,», 0.3 to 0.66
         callar(0.4);
         if (pregunta) {
             decir({a, e, o}, 120);  // 1.06 to 1.42
             callar(0.3);
         }
-        const double queda = pregunta ? 1.72 : 1.06;
+        const double queda = (pregunta ? 1.72 : 1.06) + luego;
         // «today we plant a garden.», its words parted by short breaks, as speech is.
         for (const Vocal& vocal : {a, e, o, i, u, a, e}) {
             decir({vocal}, tono);
@@ -1771,9 +1785,12 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
         }
         callar(0.5);
         for (size_t k = 0; k < toma.size(); ++k) toma[k] += siseo * (k % 2 == 0 ? 1.0f : -1.0f);
-        const double d = tarde, b = queda + (encima ? 0.39 : tarde > 0 ? tarde : 0.25);
+        const double d = tarde + luego, b = queda + (encima ? 0.39 : tarde > 0 ? tarde : 0.25);
         Transcripcion transcripcion{
             .palabras = {{0.3 + d, 0.48 + d, "Today"}, {0.48 + d, b, "we,"}}};
+        if (seguida)
+            transcripcion.palabras = {
+                {0.3, 0.5, "Now"}, {0.5, 0.76, "then"}, {0.76, 1.05, "today"}, {1.05, b, "we,"}};
         if (encima)
             transcripcion.palabras = {{0.3, 0.66, "Today"}, {queda + 0.04, queda + 0.19, "we,"}};
         double t = b;
@@ -1790,8 +1807,9 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
         if (!propuesta || hechas != 1) continue;
         const auto& corte =
             *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
-        EXPECT_LE(corte.t0, 0.31) << nombre;
-        EXPECT_GE(corte.t1, 0.66) << nombre;
+        EXPECT_LE(corte.t0, 0.31 + luego) << nombre;
+        EXPECT_GE(corte.t0, seguida ? 0.78 : 0) << nombre;
+        EXPECT_GE(corte.t1, 0.66 + luego) << nombre;
         EXPECT_LE(corte.t1, queda) << nombre;
     }
 }

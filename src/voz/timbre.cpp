@@ -240,8 +240,24 @@ bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
     // and starts them again as much as half an octave higher, afresh, where the first trailed
     // off lower as the speaker gave it up.
     constexpr double mas_abajo = 4, mas_arriba = 6;
-    const auto tono = timbre::tono(timbre, una), otro = timbre::tono(timbre, otra);
-    if (tono && otro && (*otro - *tono > mas_arriba || *tono - *otro > mas_abajo)) return true;
+    const auto lejos_en_tono = [&](const proyecto::Tramo& primera, const proyecto::Tramo& segunda) {
+        const auto tono = timbre::tono(timbre, primera), otro = timbre::tono(timbre, segunda);
+        return tono && otro && (*otro - *tono > mas_arriba || *tono - *otro > mas_abajo);
+    };
+    // The first telling trails off lower, and the second goes on from its first words higher, as
+    // a new start is said; but one speaker says the first syllable of both at one pitch, within
+    // what a level voice wavers by, where another voice lies further from it. Where either
+    // syllable has too little pitch to tell, the whole tells alone.
+    constexpr double silaba = 0.25;    // s
+    constexpr double a_un_tono = 1.5;  // semitones
+    const auto al_empezar = [&](const proyecto::Tramo& tramo) {
+        return timbre::tono(timbre, {tramo.desde, std::min(tramo.hasta, tramo.desde + silaba)});
+    };
+    if (lejos_en_tono(una, otra)) {
+        const auto empieza = al_empezar(una), otro_empieza = al_empezar(otra);
+        if (!empieza || !otro_empieza || std::abs(*empieza - *otro_empieza) > a_un_tono)
+            return true;
+    }
     const Deriva lejos = deriva(timbre, una, otra);
     return lejos.toda > otra_garganta || lejos.comun > otra_garganta_en_todo;
 }

@@ -1914,6 +1914,40 @@ TEST(Timbre, OverALoudNoiseTheThroatIsHeardInTheVoiceNotInTheNoise) {
     }
 }
 
+TEST(Timbre, ANewStartIsSaidAtThePitchOfTheStartGivenUpHoweverHigherItGoesOn) {
+    // «We sell, we sell every jar…»: the start given up trails off lower on its last word, and
+    // the new one goes on higher from its first, more than half an octave over the first telling
+    // as a whole, while both say «We» at one pitch. Another voice lies further apart at the
+    // start, even where it starts within a few semitones of the first.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double empieza, sigue;  // Hz of the second telling's two syllables
+        bool otra;
+    } casos[] = {{"one voice, going on higher", 120, 150, false},
+                 {"another voice, higher throughout", 180, 180, true},
+                 {"another voice, starting near the first", 140, 180, true}};
+    for (const auto& [nombre, empieza, sigue, otra] : casos) {
+        std::vector<float> toma;
+        const auto decir = [&](Vocal vocal, double segundos, double tono) {
+            const auto sonido = silaba(vocal, segundos, tono);
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        };
+        const auto callar = [&](double segundos) {
+            toma.insert(toma.end(), static_cast<size_t>(segundos * 16000), 0.0f);
+        };
+        callar(0.3);
+        decir(a, 0.2, 120);  // 0.3 to 0.8
+        decir(e, 0.3, 100);
+        callar(0.4);
+        decir(a, 0.2, empieza);  // 1.2 to 1.7
+        decir(e, 0.3, sigue);
+        callar(0.3);
+        const auto timbre = timbre::de(toma, 16000);
+        EXPECT_EQ(timbre::otra_voz(timbre, {0.3, 0.8}, {1.2, 1.7}), otra) << nombre;
+    }
+}
+
 TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {
     // Syllables at known pitches, each a third of a second, with a hum between.
     const double tonos[] = {85, 120, 180, 260};

@@ -262,17 +262,24 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
                                      ritmo * std::min(primera.duracion(), segunda.duracion());
     };
+    const auto partidas = toma ? partidas_por_la_pausa(tomas, *toma, libre) : std::nullopt;
+    const bool partidas_parecidas =
+        partidas && !timbre::otra_voz(timbre, partidas->first, partidas->second) &&
+        a_su_ritmo(partidas->first, partidas->second) &&
+        timbre::diferencia(timbre, partidas->first, partidas->second) < parecido;
     if (por_sus_palabras && !timbre::otra_voz(timbre, una, otra) &&
         a_su_ritmo(tomas.primera, tomas.segunda) &&
         std::min(timbre::diferencia(timbre, tomas.primera, tomas.segunda),
-                 timbre::diferencia(timbre, una, otra)) < parecido)
+                 timbre::diferencia(timbre, una, otra)) < parecido) {
+        // Over a noise near the voice, the words may be put late, and no pause shows where the
+        // first telling's voice starts but the one that the audio parts the tellings by.
+        if (partidas_parecidas && toma->ruido_cercano &&
+            partidas->first.desde >= std::max(corte.desde_minimo, libre))
+            corte.propuesta.t0 = std::min(corte.propuesta.t0, partidas->first.desde);
         return true;
-    const auto partidas = toma ? partidas_por_la_pausa(tomas, *toma, libre) : std::nullopt;
-    if (!partidas) return false;
+    }
+    if (!partidas_parecidas) return false;
     const auto& [suya, la_que_queda] = *partidas;
-    if (timbre::otra_voz(timbre, suya, la_que_queda) || !a_su_ritmo(suya, la_que_queda) ||
-        !(timbre::diferencia(timbre, suya, la_que_queda) < parecido))
-        return false;
     tomas.primera.hasta = std::min(tomas.primera.hasta, suya.hasta);
     tomas.segunda.desde = std::min(tomas.segunda.desde, la_que_queda.desde);
     corte.fin_palabras = std::min(corte.fin_palabras, suya.hasta);

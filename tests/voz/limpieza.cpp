@@ -1814,6 +1814,71 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
     }
 }
 
+/// A low noise laid over the take, as a room's or the street's: its highs let through less than
+/// its lows.
+void con_ruido_grave(std::vector<float>& toma) {
+    std::mt19937 azar(7);
+    std::normal_distribution<float> siseo(0, 0.006f);
+    float grave = 0;
+    for (float& muestra : toma) {
+        grave = 0.9f * grave + siseo(azar);
+        muestra += grave;
+    }
+}
+
+TEST(Limpieza, OverANoiseNearTheVoiceARetakeIsCutFromWhereTheAudioStartsTheTellingGivenUp) {
+    // «The clock is the enemy. Is the enemy of a careful player.» over a noise as loud as the
+    // hiss of «is»'s «s», each «is» put on that hiss, as the recogniser puts the words of a noisy
+    // take late: the tellings sound alike where their words were put, and the cut started in the
+    // quiet that the hiss seemed, leaving the vowel of the first «is» before the telling kept
+    // («is the enemy,» of an unseen take). The pause that the audio parts the tellings by shows
+    // where the first starts, and the noise, where the words before it end.
+    using namespace vocales;
+    std::vector<float> toma;
+    const auto decir = [&](std::initializer_list<Vocal> dichas, double cada) {
+        for (const Vocal& vocal : dichas) {
+            const auto sonido = silaba(vocal, cada);
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        }
+    };
+    const auto callar = [&](double segundos) {
+        toma.insert(toma.end(), static_cast<size_t>(segundos * 16000), 0.0f);
+    };
+    callar(0.3);
+    decir({a, o, e}, 0.12);  // «The clock», 0.3 to 0.66
+    callar(0.2);
+    decir({i}, 0.08);  // «is», its «s» under the noise: 0.86 to 1.08
+    callar(0.14);
+    decir({a, e, i}, 0.12);  // «the enemy.», to 1.44
+    callar(0.4);
+    decir({i}, 0.08);  // 1.84 to 2.06
+    callar(0.14);
+    decir({a, e, i, o, a, e}, 0.12);  // «the enemy of a careful player.», to 2.78
+    callar(0.5);
+    con_ruido_grave(toma);
+    const Transcripcion transcripcion{.palabras = {{0.3, 0.48, "The"},
+                                                   {0.48, 0.66, "clock"},
+                                                   {1.0, 1.08, "is"},
+                                                   {1.08, 1.2, "the"},
+                                                   {1.2, 1.44, "enemy."},
+                                                   {1.98, 2.06, "Is"},
+                                                   {2.06, 2.18, "the"},
+                                                   {2.18, 2.42, "enemy"},
+                                                   {2.42, 2.54, "of"},
+                                                   {2.54, 2.66, "a"},
+                                                   {2.66, 2.78, "player."}}};
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    ASSERT_TRUE(silencios.ruido_cercano);
+    const auto timbre = timbre::de(toma, 16000);
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const auto& corte = *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    EXPECT_LE(corte.t0, 0.87);
+    EXPECT_GE(corte.t0, 0.66);
+    EXPECT_GE(corte.t1, 1.44);
+    EXPECT_LE(corte.t1, 1.84);
+}
+
 TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {
     // «Se deja, se deja enfriar.», where the recogniser put the kept «se» on the last sound of
     // «deja,» and no pause parts them: cut up to that word, the retake ended within «deja,» and
@@ -1902,13 +1967,7 @@ TEST(Timbre, OverALoudNoiseTheThroatIsHeardInTheVoiceNotInTheNoise) {
         callar(0.4);
         decir(garganta);  // 1.16 to 1.52
         callar(0.4);
-        std::mt19937 azar(7);
-        std::normal_distribution<float> siseo(0, 0.006f);
-        float grave = 0;  // the noise, its highs let through less than its lows
-        for (float& muestra : toma) {
-            grave = 0.9f * grave + siseo(azar);
-            muestra += grave;
-        }
+        con_ruido_grave(toma);
         const auto timbre = timbre::de(toma, 16000);
         EXPECT_EQ(timbre::otra_voz(timbre, {0, 0.76}, {1.16, 1.52}), otra) << nombre;
     }

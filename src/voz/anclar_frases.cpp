@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
 
+#include "voz/habla.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz::en_tramos {
@@ -28,12 +32,70 @@ std::vector<Frase> frases_de(std::span<const proyecto::Palabra> palabras) {
     return frases;
 }
 
+/// The words of a sentence as they are compared, sorted.
+std::vector<std::string> formas_de(std::span<const proyecto::Palabra> palabras,
+                                   const Frase& frase) {
+    std::vector<std::string> formas;
+    for (size_t i = frase.desde; i < frase.hasta; ++i)
+        if (auto forma = limpieza::normalizar(palabras[i].texto); !forma.empty())
+            formas.push_back(std::move(forma));
+    std::ranges::sort(formas);
+    return formas;
+}
+
+/// Only a sentence heard this far from the voice it goes to is moved: nearer, the placement of
+/// each word finds it on its own.
+constexpr double lejos = 1;
+
+/// Whether `otra` says the words of `una` again as the recogniser writes a sentence twice: as many
+/// words, all but one that it may mishear alike, and a few at least. A speaker who says a sentence
+/// again says more or less of it: a retake its last words and more, an answer the question's.
+bool dice_otra_vez(const std::vector<std::string>& una, const std::vector<std::string>& otra) {
+    constexpr size_t comunes_minimas = 3;
+    std::vector<std::string> comunes;
+    std::ranges::set_intersection(una, otra, std::back_inserter(comunes));
+    return una.size() == otra.size() && comunes.size() >= comunes_minimas &&
+           comunes.size() + 1 >= una.size();
+}
+
+/// For each sentence, the one after it that writes it again, where the recogniser wrote what it
+/// heard twice: the first writing heard later than a second into voice that began before it, over
+/// another sentence's voice, rather than where a speaker's turn begins after a pause; the second
+/// heard after it, in the next sentence, or in the one after that when the sentence between is
+/// shorter, a stray of the first writing. The sentences from one up to its copy hold no voice of
+/// their own when they go with the copy onto its voice. `frases.size()` for the others.
+std::vector<size_t> copias_de(std::span<const proyecto::Palabra> palabras,
+                              std::span<const Frase> frases, std::span<const Tramo> tramos) {
+    std::vector<std::vector<std::string>> formas;
+    for (const Frase& frase : frases) formas.push_back(formas_de(palabras, frase));
+    std::vector<size_t> copia(frases.size(), frases.size());
+    const auto sobre_otra = [&](size_t k) {
+        return std::ranges::any_of(tramos, [&](const Tramo& tramo) {
+            return frases[k].oida > tramo.desde + lejos && frases[k].oida < tramo.hasta;
+        });
+    };
+    const auto es_copia = [&](size_t k, size_t otra) {
+        return frases[otra].oida > frases[k].oida && dice_otra_vez(formas[k], formas[otra]);
+    };
+    for (size_t k = 0; k < frases.size(); ++k) {
+        if (!sobre_otra(k)) continue;
+        if (k + 1 < frases.size() && es_copia(k, k + 1)) {
+            copia[k] = k + 1;
+        } else if (k + 2 < frases.size() && formas[k + 1].size() < formas[k].size() &&
+                   es_copia(k, k + 2)) {
+            copia[k] = copia[k + 1] = k + 2;
+        }
+    }
+    return copia;
+}
+
 }  // namespace
 
 void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo> tramos) {
     const auto frases = frases_de(palabras);
     const size_t f = frases.size(), r = tramos.size();
     if (f < 2 || r < 2) return;
+    const auto copia = copias_de(palabras, frases, tramos);
     double voz_total = 0, sonidos_todos = 0;
     for (const Tramo& tramo : tramos) voz_total += tramo.largo();
     for (const Frase& frase : frases) sonidos_todos += frase.sonidos;
@@ -48,9 +110,6 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
     constexpr size_t frases_juntas = 3;
     // No sentence is put further than this from where it was heard.
     constexpr double lejania = 12;
-    // Only a sentence heard this far from the voice it goes to is moved: nearer, the placement
-    // of each word finds it on its own.
-    constexpr double lejos = 1;
     constexpr double infinito = std::numeric_limits<double>::infinity();
 
     // The sentences before k on the stretches before t, kept for the stretches near where the
@@ -66,6 +125,9 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
             return t >= primera && t - primera < celdas.size() ? &celdas[t - primera] : nullptr;
         }
     };
+    // Whether the sentence k1 holds voice of its own in a group that ends before k2: not when it
+    // is written again within it.
+    const auto dicha = [&](size_t k1, size_t k2) { return copia[k1] >= k2; };
     std::vector<Fila> filas(f + 1);
     for (size_t k = 0; k <= f; ++k) {
         size_t desde = 0, hasta = r;
@@ -92,12 +154,21 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
                 if (coste < siguiente->coste) *siguiente = {coste, k, t};
             }
             if (k == f || t == r) continue;
-            const double origen = peso_del_origen * std::abs(frases[k].oida - tramos[t].desde);
-            double sonidos_juntos = 0;
-            for (size_t k2 = k + 1; k2 <= std::min(f, k + frases_juntas); ++k2) {
-                sonidos_juntos += frases[k2 - 1].sonidos;
+            for (size_t k2 = k + 1, dichas = 0; k2 <= f && dichas < frases_juntas; ++k2) {
+                // The sounds of the sentences said; where the first of them was heard.
+                double sonidos_juntos = 0;
+                dichas = 0;
+                size_t primera = k2;
+                for (size_t k1 = k; k1 < k2; ++k1) {
+                    if (!dicha(k1, k2)) continue;
+                    sonidos_juntos += frases[k1].sonidos;
+                    primera = std::min(primera, k1);
+                    ++dichas;
+                }
+                const double origen =
+                    peso_del_origen * std::abs(frases[primera].oida - tramos[t].desde);
                 const double esperado = sonidos_juntos * paso;
-                const double finales = peso_del_final * static_cast<double>(k2 - k - 1);
+                const double finales = peso_del_final * static_cast<double>(dichas - 1);
                 double voz = 0;
                 for (size_t t2 = t + 1; t2 <= r && voz <= 3 * esperado + 1; ++t2) {
                     voz += tramos[t2 - 1].largo();
@@ -145,7 +216,10 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
             // a second after its share begins goes onto it.
             if (!poner(frases[celda.k].desde, frases[k - 1].hasta, t0, t1) && k - celda.k > 1) {
                 double sonidos_juntos = 0, voz_junta = 0;
-                for (size_t k2 = celda.k; k2 < k; ++k2) sonidos_juntos += frases[k2].sonidos;
+                const auto sonidos_de = [&](size_t k2) {
+                    return dicha(k2, k) ? frases[k2].sonidos : 0.0;
+                };
+                for (size_t k2 = celda.k; k2 < k; ++k2) sonidos_juntos += sonidos_de(k2);
                 for (size_t t2 = celda.t; t2 < t; ++t2) voz_junta += tramos[t2].largo();
                 // Where the group's voice has lasted `voz`.
                 const auto en_el_tiempo = [&](double voz) {
@@ -157,7 +231,7 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
                 for (size_t k2 = celda.k; k2 < k; ++k2) {
                     const double desde =
                         k2 == celda.k ? t0 : en_el_tiempo(voz_junta * antes / sonidos_juntos);
-                    antes += frases[k2].sonidos;
+                    antes += sonidos_de(k2);
                     const double hasta =
                         k2 + 1 == k ? t1 : en_el_tiempo(voz_junta * antes / sonidos_juntos);
                     if (hasta > desde && frases[k2].oida > desde)

@@ -114,8 +114,10 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
 /// so, the one that leaves their voice nearest that pace and them nearest where they were heard.
 /// A sentence heard more than a second from the start of the voice it goes to is laid on that
 /// voice, its words as they were heard within it; so is one heard more than a second late within
-/// a run of sentences that go onto the same voice, on its share of that voice by its sounds. The
-/// others keep their times.
+/// a run of sentences that go onto the same voice, on its share of that voice by its sounds. A
+/// sentence that the recogniser wrote twice, heard the first time over the voice of another, goes
+/// with its second writing onto that one's voice, and takes none of its own. The others keep
+/// their times.
 void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo> tramos);
 
 }  // namespace tovel::voz::en_tramos

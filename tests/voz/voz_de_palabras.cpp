@@ -950,6 +950,18 @@ void oida(Transcripcion& transcripcion, std::string_view frase, double t0, doubl
     }
 }
 
+/// Every word from the `desde`th up to the `hasta`th within `margen` of the voice from `t0` to
+/// `t1`.
+void dentro(std::span<const Palabra> palabras, size_t desde, size_t hasta, double t0, double t1,
+            double margen = 0.15) {
+    for (size_t i = desde; i < hasta; ++i) {
+        const Palabra& palabra = palabras[i];
+        SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+        EXPECT_GE(palabra.t0, t0 - margen);
+        EXPECT_LE(palabra.t1, t1 + margen);
+    }
+}
+
 TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirVoice) {
     // Each sentence is said on a stretch of its own, at one pace of 90 ms a sound, 0.7 s apart.
     // The recogniser hears «Doce.» as «Y si no, ¿no?», writes «No sé.» over the next sentence,
@@ -988,12 +1000,7 @@ TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirV
     // The sentences after the squeezed one, each on its own voice.
     for (size_t k = 5; k < dichas.size(); ++k) {
         const size_t hasta = k + 1 < dichas.size() ? desde[k + 1] : oidas;
-        for (size_t i = desde[k]; i < hasta; ++i) {
-            const Palabra& palabra = transcripcion.palabras[i];
-            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
-            EXPECT_GE(palabra.t0, tramos[k].first - 0.15);
-            EXPECT_LE(palabra.t1, tramos[k].second + 0.15);
-        }
+        dentro(transcripcion.palabras, desde[k], hasta, tramos[k].first, tramos[k].second);
     }
 }
 
@@ -1043,12 +1050,8 @@ TEST(VozDePalabras, TheRestOfASentenceRunOnAcrossAPauseGoesBackToTheVoiceLeftBef
         const std::pair<double, double> suyos[] = {{0.3, 1.3}, {0.3, 1.3}, {1.8, 2.9}, {1.8, 2.9},
                                                    {1.8, 2.9}, {3.4, 5.4}, {3.4, 5.4}, {3.4, 5.4},
                                                    {3.4, 5.4}, {3.4, 5.4}, {6.0, 6.8}, {6.0, 6.8}};
-        for (size_t i = 0; i < std::size(suyos); ++i) {
-            const Palabra& palabra = transcripcion.palabras[i];
-            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
-            EXPECT_GE(palabra.t0, suyos[i].first - 0.01);
-            EXPECT_LE(palabra.t1, suyos[i].second + 0.01);
-        }
+        for (size_t i = 0; i < std::size(suyos); ++i)
+            dentro(transcripcion.palabras, i, i + 1, suyos[i].first, suyos[i].second, 0.01);
     }
 }
 
@@ -1072,12 +1075,70 @@ TEST(VozDePalabras, ASentenceHeardLateWithinTheVoiceOfTheOneBeforeGoesOntoItsSha
     oida(transcripcion, dichas[2], tramos[2].first + 0.9, tramos[2].second + 0.6);
     ajustar_a_la_voz(transcripcion, voz_en(tramos, tramos.back().second + 1));
     // The second sentence on the rest of its phrase's voice.
-    for (size_t i = desde; i < hasta; ++i) {
-        const Palabra& palabra = transcripcion.palabras[i];
-        SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
-        EXPECT_GE(palabra.t0, tramos[1].first + 1.2 - 0.15);
-        EXPECT_LE(palabra.t1, tramos[1].second + 0.15);
+    dentro(transcripcion.palabras, desde, hasta, tramos[1].first + 1.2, tramos[1].second);
+}
+
+TEST(VozDePalabras, SentencesHeardEarlyBeforeOneWrittenTwiceWhereItWasSaidOnceKeepToTheirVoice) {
+    // The recogniser hears the third sentence on only the first half of its voice and the next
+    // two seconds early, then writes the last one twice: over the end of the one before it, and
+    // again where it was said.
+    const std::vector<std::string> dichas = {
+        "Buenas tardes a todos.",
+        "Que tiempo hara este fin de semana?",
+        "Frio y viento en las cumbres, y algo de nieve el domingo.",
+        "Mejor quedarse en los senderos bajos.",
+        "Buenas tardes o buenas noches, gracias por venir.",
+        "Gracias a ustedes, y cuidado en la montana.",
+    };
+    const auto tramos = tramos_de(dichas);
+    Transcripcion transcripcion;
+    for (size_t k = 0; k < 2; ++k)
+        oida(transcripcion, dichas[k], tramos[k].first, tramos[k].second);
+    oida(transcripcion, dichas[2], tramos[2].first, (tramos[2].first + tramos[2].second) / 2);
+    // The words of each sentence after the squeezed one, of the last one its second writing.
+    std::vector<std::pair<size_t, size_t>> suyas(dichas.size());
+    for (size_t k = 3; k < dichas.size(); ++k) {
+        if (k + 1 == dichas.size())
+            oida(transcripcion, dichas[k], tramos[k - 1].second - 2.4, tramos[k - 1].second + 0.2);
+        suyas[k].first = transcripcion.palabras.size();
+        const double antes = k + 1 < dichas.size() ? 2.5 : 0;
+        oida(transcripcion, dichas[k], tramos[k].first - antes, tramos[k].second - antes);
+        suyas[k].second = transcripcion.palabras.size();
     }
+    const size_t oidas = transcripcion.palabras.size();
+    ajustar_a_la_voz(transcripcion, voz_en(tramos, tramos.back().second + 1));
+    ASSERT_EQ(transcripcion.palabras.size(), oidas);
+    for (size_t k = 3; k < dichas.size(); ++k)
+        dentro(transcripcion.palabras, suyas[k].first, suyas[k].second, tramos[k].first,
+               tramos[k].second);
+}
+
+TEST(VozDePalabras, AnAnswerThatSaysTheQuestionAgainKeepsToItsOwnVoice) {
+    // The recogniser runs the first sentence on over the question, hears the question where the
+    // answer that says it again begins, and squeezes that into the end of its voice.
+    const std::vector<std::string> dichas = {
+        "Welcome back, my guest keeps goats on a small farm.",
+        "How many goats do you have?",
+        "How many goats do I have?",
+        "About thirty, and two dogs.",
+        "Thank you for coming in.",
+    };
+    const auto tramos = tramos_de(dichas);
+    Transcripcion transcripcion;
+    std::vector<std::pair<size_t, size_t>> suyas(dichas.size());
+    const auto oir = [&](size_t k, double t0, double t1) {
+        suyas[k].first = transcripcion.palabras.size();
+        oida(transcripcion, dichas[k], t0, t1);
+        suyas[k].second = transcripcion.palabras.size();
+    };
+    oir(0, tramos[0].first, tramos[1].second);
+    oir(1, tramos[2].first + 0.15, tramos[2].second - 0.2);
+    oir(2, tramos[2].second - 0.2, tramos[2].second);
+    for (size_t k = 3; k < dichas.size(); ++k) oir(k, tramos[k].first, tramos[k].second);
+    ajustar_a_la_voz(transcripcion, voz_en(tramos, tramos.back().second + 1));
+    for (size_t k = 1; k < dichas.size(); ++k)
+        dentro(transcripcion.palabras, suyas[k].first, suyas[k].second, tramos[k].first,
+               tramos[k].second);
 }
 
 }  // namespace

@@ -230,27 +230,40 @@ bool cabe(double voz, double esperado) {
 }
 
 /// The last word that the alignment gives a stretch, when no mark closes it, may run on across
-/// the pause after it, far longer than its sounds take: the recogniser heard it over the voice of
-/// the words after it, which it then places on the voice after the pause, late. The rest of the
-/// sentence, or of the clause up to a comma, was said in the rest of that word's stretch: in the
-/// voice that the words before it there leave, where its sounds and theirs fit at the speaker's
-/// pace `paso`, or faster, as a false start is said. The stretch after the pause keeps words of its
-/// own; when the rest leaves it none, or no whole clause, the recogniser came later still on the
-/// words said there, and piled the rest of their clause, given no time, where the words of the
-/// next stretch start: those go onto it, where their sounds fit it.
+/// the pause after it, far longer than its sounds take, alone or with the words of its clause
+/// before it: the recogniser heard them over the voice of the words after them, which it then
+/// places on the voice after the pause, late. The rest of the sentence, or of the clause up to a
+/// comma, was said in the rest of that word's stretch: in the voice that the words before it there
+/// leave, the one just before it drawn out no longer than its sounds allow, where its sounds and
+/// theirs fit at the speaker's pace `paso`, or faster, as a false start is said. The stretch after
+/// the pause keeps words of its own; when the rest leaves it none, or no whole clause, the
+/// recogniser came later still on the words said there, and piled the rest of their clause, given
+/// no time, where the words of the next stretch start: those go onto it, where their sounds fit it.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
         const size_t t = suyo[k];
         const auto& palabra = palabras[k];
         if (t + 1 >= tramos.size() || suyo[k + 1] != t + 1 || cerrada(palabra.texto) ||
-            palabra.t1 <= tramos[t + 1].desde ||
-            palabra.t1 - palabra.t0 < alargamiento * sonidos_de(palabra) * paso)
+            palabra.t1 <= tramos[t + 1].desde)
             continue;
-        // The voice that the words before it in the stretch leave.
-        const double libre = std::clamp(k > 0 && suyo[k - 1] == t ? palabras[k - 1].t1 : 0.0,
-                                        tramos[t].desde, tramos[t].hasta);
-        double todos = sonidos_de(palabra);  // its sounds, and those of the rest brought back
+        // The word alone, or with the words of its clause before it in the stretch, run on.
+        size_t primera = k;
+        double todos = sonidos_de(palabra);
+        while (primera > 0 && suyo[primera - 1] == t && !cerrada(palabras[primera - 1].texto))
+            todos += sonidos_de(palabras[--primera]);
+        if (palabra.t1 - palabra.t0 < alargamiento * sonidos_de(palabra) * paso &&
+            palabra.t1 - palabras[primera].t0 < alargamiento * todos * paso)
+            continue;
+        // The voice that the words before it in the stretch leave: the one just before it, run
+        // on too, ends where its sounds allow.
+        const auto antes = [&] {
+            if (k == 0 || suyo[k - 1] != t) return 0.0;
+            const auto& anterior = palabras[k - 1];
+            return std::min(anterior.t1, anterior.t0 + alargamiento * sonidos_de(anterior) * paso);
+        };
+        const double libre = std::clamp(antes(), tramos[t].desde, tramos[t].hasta);
+        todos = sonidos_de(palabra);  // its sounds, and those of the rest brought back
         size_t fin = k + 1;
         while (fin < palabras.size() && suyo[fin] == t + 1) {
             todos += sonidos_de(palabras[fin]);

@@ -14,8 +14,9 @@ namespace tovel::voz {
 /// for a run of sentences after it misheard a stretch, goes onto the stretches whose voice its
 /// sounds take at the speaker's pace, in order; unless the noise lies too near the voice to part
 /// them. Then each word goes to the stretch of voice between pauses that it was said in (the rest
-/// of a sentence that the recogniser placed after a pause, having run the word before it on
-/// across that pause, goes back to the voice that the word leaves before it, where it fits):
+/// of a sentence that the recogniser placed after a pause, having run the word before it, or the
+/// words of its clause, on across that pause, goes back to the voice that they leave before it,
+/// where it fits):
 /// the recogniser may put the last words of a phrase on the voice after the pause, or in the pause
 /// where it ends a word that it lets run on, or the first on a hesitation before it, where they
 /// leave too little time for the words said there or leave voice to no word (a phrase's last word

@@ -1055,6 +1055,39 @@ TEST(VozDePalabras, TheRestOfASentenceRunOnAcrossAPauseGoesBackToTheVoiceLeftBef
     }
 }
 
+TEST(VozDePalabras, TheRestOfAClauseRunOnWithTheWordsBeforeItGoesBackToTheVoiceTheyLeave) {
+    // «Fit the spare» and a retake of what follows, «on the bolts,», are said in one phrase, and
+    // said again as «on the bolts and turn each nut by hand.» after a pause. The recogniser runs
+    // «the» on over the retake and «spare», not drawn out itself, on across the pause; it places
+    // the retake's words on the phrase said again, and piles those said again after them.
+    const auto voz = voz_en({{0.3, 1.0}, {1.83, 3.71}, {4.11, 6.63}, {7.6, 8.2}}, 9);
+    Transcripcion transcripcion{.palabras = {{0.3, 0.6, "Hello"},
+                                             {0.6, 1.0, "there."},
+                                             {2.06, 2.26, "Fit"},
+                                             {2.26, 3.6, "the"},
+                                             {3.6, 4.2, "spare"},
+                                             {4.2, 4.38, "on"},
+                                             {4.38, 4.92, "the"},
+                                             {4.92, 5.12, "bolts,"},
+                                             {5.18, 5.3, "on"},
+                                             {5.3, 5.3, "the"},
+                                             {5.3, 5.3, "bolts"},
+                                             {5.3, 5.36, "and"},
+                                             {5.36, 6.26, "turn"},
+                                             {6.26, 6.26, "each"},
+                                             {6.26, 7.14, "nut"},
+                                             {7.14, 7.14, "by"},
+                                             {7.14, 7.14, "hand."},
+                                             {7.6, 7.9, "Thank"},
+                                             {7.9, 8.2, "you."}}};
+    ajustar_a_la_voz(transcripcion, voz);
+    // The retake in the phrase before the pause, with the words before it.
+    dentro(transcripcion.palabras, 0, 2, 0.3, 1.0, 0.01);
+    dentro(transcripcion.palabras, 2, 8, 1.83, 3.71, 0.01);
+    dentro(transcripcion.palabras, 8, 17, 4.11, 6.63, 0.01);
+    dentro(transcripcion.palabras, 17, 19, 7.6, 8.2, 0.01);
+}
+
 TEST(VozDePalabras, ASentenceHeardLateWithinTheVoiceOfTheOneBeforeGoesOntoItsShareOfIt) {
     // The recogniser writes the second phrase as two sentences, hears the first of them where it
     // was said and the second two seconds late, running on past the phrase's voice into the next

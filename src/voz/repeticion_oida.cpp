@@ -308,14 +308,16 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0);
     const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
                                   partida_de_lo_que_queda(corte, *silencios, opciones.margen);
-    // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with.
-    if (!partidas_por_un_hueco(corte, *silencios, std::min(cierre, opciones.pausa))) return false;
     if (!nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) ||
         !suelta_del_que_repite(corte, *silencios, timbre))
         return false;
-    if (!timbre) return por_sus_palabras;
-    return suena_como_repeticion(corte, *timbre, silencios, fin_de_lo_anterior(corte, palabras),
-                                 por_sus_palabras);
+    if (timbre ? !suena_como_repeticion(corte, *timbre, silencios,
+                                        fin_de_lo_anterior(corte, palabras), por_sus_palabras)
+               : !por_sus_palabras)
+        return false;
+    // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with;
+    // looked for between the tellings as the voice shows them, where it moved them there.
+    return partidas_por_un_hueco(corte, *silencios, std::min(cierre, opciones.pausa));
 }
 
 }  // namespace tovel::voz::limpieza

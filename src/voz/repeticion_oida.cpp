@@ -196,17 +196,19 @@ std::optional<double> tras_lo_anterior(const Silencios& toma, double libre, doub
 
 /// The two tellings as the audio parts them, where the recogniser's times do not: a speaker who
 /// gives some words up and says them again stops first, and the voice of the first telling ends
-/// in a pause, the longest in it, after which the voice that the second's words start in starts.
-/// The recogniser may run the first telling's last word on over that pause, or put the words of a
-/// noisy take late, so that a stretch laid on the words holds the end of one telling and the start
-/// of the other. The first telling is the voice from where its words start, within a syllable or
-/// after the word before them, or after a break from that word where it runs on from it, up to
-/// that pause, and ends no later than a syllable after its words; the second, as much voice after
-/// it as the longer of the two. None where no such voice shows.
+/// in a pause, the longest in it, after which the second starts: where the second's words start,
+/// or just before the voice they start in. The recogniser may run the first telling's last word
+/// on over that pause, or put the words of a noisy take late, so that a stretch laid on the words
+/// holds the end of one telling and the start of the other. The first telling is the voice from
+/// where its words start, within a syllable or after the word before them, or after a break from
+/// that word where it runs on from it, up to that pause, and ends no later than a syllable after
+/// its words; the second, as much voice after it as the longer of the two. None where no such
+/// voice shows.
 std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa(
     const CorteDePalabras::DosTomas& tomas, const Silencios& toma, double libre) {
     constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;     // s: longer than a stop within a word
+    constexpr double pausa = 0.25;     // s: the shortest pause
     constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
     constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
     const double desde = std::max(std::min(tomas.primera.desde - silaba, libre), 0.0);
@@ -224,15 +226,26 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
                             ? std::optional(primera->desde)
                             : tras_lo_anterior(toma, libre, tomas.primera.desde);
     if (!inicio || !(*inicio < primera->hasta)) return std::nullopt;
-    const auto fin = std::prev(segunda);
-    const double pausa = segunda->desde - fin->hasta;
+    // The second telling starts after the longest pause: the one before the voice that its words
+    // start in, or the one before the voice just before it, where the first telling's last word
+    // was run on over that pause and over that voice, and the second's words put on what it goes
+    // on to after a break shorter than a pause, said in one breath with it: «of all. of all, with
+    // a strong thread.» heard with the first «all» put on the second. Where a pause parts that
+    // voice from what comes after it, it is a telling of its own, as a question asked back is.
+    auto despues = segunda;
+    for (auto tramo = std::next(primera); tramo != segunda; ++tramo)
+        if (tramo->desde - std::prev(tramo)->hasta >= despues->desde - std::prev(despues)->hasta)
+            despues = tramo;
+    if (despues != segunda &&
+        (std::next(despues) != segunda || !(segunda->desde - despues->hasta < pausa) ||
+         !(tomas.primera.hasta > despues->desde) || tomas.segunda.desde < despues->hasta))
+        return std::nullopt;
+    const auto fin = std::prev(despues);
     if (fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;
-    for (auto tramo = primera; tramo != fin; ++tramo)
-        if (std::next(tramo)->desde - tramo->hasta >= pausa) return std::nullopt;
     const proyecto::Tramo una{*inicio, fin->hasta};
     return std::pair{
-        una, proyecto::Tramo{segunda->desde,
-                             segunda->desde + std::max(tomas.segunda.duracion(), una.duracion())}};
+        una, proyecto::Tramo{despues->desde,
+                             despues->desde + std::max(tomas.segunda.duracion(), una.duracion())}};
 }
 
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of

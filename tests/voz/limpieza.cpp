@@ -1734,7 +1734,9 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
     // where the first telling's last word was run on far over a telling kept said in one breath,
     // so that the words give the two tellings middles within one run of voice («In a storm, in a
     // storm the whole tower hums.»), the pause between them is looked for where the voice parts
-    // them.
+    // them. So too where it was run on over the whole telling kept, and that telling's words put
+    // on what it goes on to after a break shorter than a pause («of all. of all, with a strong
+    // thread.» of an unseen take, heard with the first «all» over the second).
     using namespace vocales;
     const struct {
         const char* nombre;
@@ -1746,23 +1748,29 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
         bool pregunta;  // the words asked back in the pause, unwritten, at the same pitch
         bool seguida;   // words said 0.09 s before the first telling, which runs on from them
         bool corrida;   // «we,» run on 0.84 s over a longer telling kept, said without breaks
+        bool partida;   // «we,» run on over the telling kept, parted by 0.18 s from what follows
         bool propuesta;
     } casos[] = {
         {"the first telling's last word run on over the pause", 0, 120, 0, 0.17, false, false,
-         false, false, true},
-        {"the same, by another voice", 0, 190, 0, 0.17, false, false, false, false, false},
+         false, false, false, true},
+        {"the same, by another voice", 0, 190, 0, 0.17, false, false, false, false, false, false},
         {"all the words late, over a hiss", 0.3, 120, 0.01f, 0.17, false, false, false, false,
-         true},
-        {"the words kept packed, over a hiss", 0, 120, 0.01f, 0.03, false, false, false, false,
-         true},
-        {"the last word put on the telling kept", 0, 120, 0, 0.09, true, false, false, false, true},
-        {"a longer pause within the first telling", 0, 120, 0, 0.17, false, true, false, false,
-         false},
-        {"the first telling run on from the words before it", 0, 120, 0, 0.17, false, false, true,
          false, true},
+        {"the words kept packed, over a hiss", 0, 120, 0.01f, 0.03, false, false, false, false,
+         false, true},
+        {"the last word put on the telling kept", 0, 120, 0, 0.09, true, false, false, false, false,
+         true},
+        {"a longer pause within the first telling", 0, 120, 0, 0.17, false, true, false, false,
+         false, false},
+        {"the first telling run on from the words before it", 0, 120, 0, 0.17, false, false, true,
+         false, false, true},
         {"the last word run on far over the telling kept", 0, 120, 0, 0.09, false, false, false,
-         true, true}};
-    for (const auto& [nombre, tarde, tono, siseo, paso, encima, pregunta, seguida, corrida,
+         true, false, true},
+        {"the last word run on over the telling kept, its words put after it", 0, 120, 0, 0.17,
+         false, false, false, false, true, true},
+        {"the same, its words put after it, by another voice", 0, 190, 0, 0.17, false, false, false,
+         false, true, false}};
+    for (const auto& [nombre, tarde, tono, siseo, paso, encima, pregunta, seguida, corrida, partida,
                       propuesta] : casos) {
         std::vector<float> toma;
         const auto poner = [&](const std::vector<float>& sonido) {
@@ -1791,13 +1799,14 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
         // «today we plant a garden.», its words parted by short breaks, as speech is.
         for (const Vocal& vocal : {a, e, o, i, u, a, e}) {
             decir({vocal}, tono);
-            if (!encima && !corrida) callar(0.05);
+            if (!encima && !corrida) callar(partida && vocal == o ? 0.18 : 0.05);
         }
         if (corrida) decir({o, i, u, a, e}, tono);  // «the whole tower hums.»
         callar(0.5);
         for (size_t k = 0; k < toma.size(); ++k) toma[k] += siseo * (k % 2 == 0 ? 1.0f : -1.0f);
         const double d = tarde + luego, b = queda + (encima      ? 0.39
                                                      : corrida   ? 0.84
+                                                     : partida   ? 0.64
                                                      : tarde > 0 ? tarde
                                                                  : 0.25);
         Transcripcion transcripcion{

@@ -248,6 +248,15 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
                              despues->desde + std::max(tomas.segunda.duracion(), una.duracion())}};
 }
 
+/// Whether the voice that starts at `t` starts after quiet longer than a stop within a word: the
+/// start of a word, not a break within one that the words before it were packed short of.
+bool tras_un_hueco(const Silencios& toma, double t) {
+    constexpr double hueco = 0.15;   // s: longer than a stop within a word
+    constexpr double margen = 0.01;  // s: finer than the voice's edges are found
+    const auto voz = silencios::tramos_de_voz(toma, t - hueco, t, hueco);
+    return voz.empty() || voz.front().desde >= t - margen;
+}
+
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
 /// a real repetition on other speech. Two tellings of the same words by one voice sound more
 /// alike than it sounds saying other things; and where both are the same whole words, they are
@@ -284,10 +293,11 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         a_su_ritmo(tomas.primera, tomas.segunda) &&
         std::min(timbre::diferencia(timbre, tomas.primera, tomas.segunda),
                  timbre::diferencia(timbre, una, otra)) < parecido) {
-        // Over a noise near the voice, the words may be put late, and no pause shows where the
-        // first telling's voice starts but the one that the audio parts the tellings by.
-        if (partidas_parecidas && toma->ruido_cercano &&
-            partidas->first.desde >= std::max(corte.desde_minimo, libre))
+        // The words may be put late, and no pause shows where the first telling's voice starts
+        // but the one that the audio parts the tellings by: over a noise near the voice, or where
+        // that voice starts after quiet longer than a stop within a word, as a word starts.
+        if (partidas_parecidas && partidas->first.desde >= std::max(corte.desde_minimo, libre) &&
+            (toma->ruido_cercano || tras_un_hueco(*toma, partidas->first.desde)))
             corte.propuesta.t0 = std::min(corte.propuesta.t0, partidas->first.desde);
         return true;
     }

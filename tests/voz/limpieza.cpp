@@ -1736,7 +1736,10 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
     // storm the whole tower hums.»), the pause between them is looked for where the voice parts
     // them. So too where it was run on over the whole telling kept, and that telling's words put
     // on what it goes on to after a break shorter than a pause («of all. of all, with a strong
-    // thread.» of an unseen take, heard with the first «all» over the second).
+    // thread.» of an unseen take, heard with the first «all» over the second). And where the
+    // first telling's words were put further into its voice than a syllable, just after a closure
+    // within it («ninety steps.» of an unseen take), the cut starts where that voice starts after
+    // its pause, not at the closure.
     using namespace vocales;
     const struct {
         const char* nombre;
@@ -1749,29 +1752,32 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
         bool seguida;   // words said 0.09 s before the first telling, which runs on from them
         bool corrida;   // «we,» run on 0.84 s over a longer telling kept, said without breaks
         bool partida;   // «we,» run on over the telling kept, parted by 0.18 s from what follows
+        bool dentro;    // «Today we plant,», its words put 0.5 s into its voice, up to its end
         bool propuesta;
-    } casos[] = {
-        {"the first telling's last word run on over the pause", 0, 120, 0, 0.17, false, false,
-         false, false, false, true},
-        {"the same, by another voice", 0, 190, 0, 0.17, false, false, false, false, false, false},
-        {"all the words late, over a hiss", 0.3, 120, 0.01f, 0.17, false, false, false, false,
-         false, true},
-        {"the words kept packed, over a hiss", 0, 120, 0.01f, 0.03, false, false, false, false,
-         false, true},
-        {"the last word put on the telling kept", 0, 120, 0, 0.09, true, false, false, false, false,
-         true},
-        {"a longer pause within the first telling", 0, 120, 0, 0.17, false, true, false, false,
-         false, false},
-        {"the first telling run on from the words before it", 0, 120, 0, 0.17, false, false, true,
-         false, false, true},
-        {"the last word run on far over the telling kept", 0, 120, 0, 0.09, false, false, false,
-         true, false, true},
-        {"the last word run on over the telling kept, its words put after it", 0, 120, 0, 0.17,
-         false, false, false, false, true, true},
-        {"the same, its words put after it, by another voice", 0, 190, 0, 0.17, false, false, false,
-         false, true, false}};
+    } casos[] = {{"the first telling's last word run on over the pause", 0, 120, 0, 0.17, false,
+                  false, false, false, false, false, true},
+                 {"the same, by another voice", 0, 190, 0, 0.17, false, false, false, false, false,
+                  false, false},
+                 {"all the words late, over a hiss", 0.3, 120, 0.01f, 0.17, false, false, false,
+                  false, false, false, true},
+                 {"the words kept packed, over a hiss", 0, 120, 0.01f, 0.03, false, false, false,
+                  false, false, false, true},
+                 {"the first telling's words put far into its voice, after a closure", 0, 120, 0,
+                  0.14, false, false, false, false, false, true, true},
+                 {"the last word put on the telling kept", 0, 120, 0, 0.09, true, false, false,
+                  false, false, false, true},
+                 {"a longer pause within the first telling", 0, 120, 0, 0.17, false, true, false,
+                  false, false, false, false},
+                 {"the first telling run on from the words before it", 0, 120, 0, 0.17, false,
+                  false, true, false, false, false, true},
+                 {"the last word run on far over the telling kept", 0, 120, 0, 0.09, false, false,
+                  false, true, false, false, true},
+                 {"the last word run on over the telling kept, its words put after it", 0, 120, 0,
+                  0.17, false, false, false, false, true, false, true},
+                 {"the same, its words put after it, by another voice", 0, 190, 0, 0.17, false,
+                  false, false, false, true, false, false}};
     for (const auto& [nombre, tarde, tono, siseo, paso, encima, pregunta, seguida, corrida, partida,
-                      propuesta] : casos) {
+                      dentro, propuesta] : casos) {
         std::vector<float> toma;
         const auto poner = [&](const std::vector<float>& sonido) {
             toma.insert(toma.end(), sonido.begin(), sonido.end());
@@ -1789,15 +1795,25 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
             decir({o, u, e, i}, 120);
             callar(0.09);
         }
-        decir({a, e, o}, 120);  // «Today we,», 0.3 to 0.66
+        // «Today we,», 0.3 to 0.66; or «Today we plant,», to 1.22, one long sound with a closure.
+        const double mas = dentro ? 0.56 : 0;
+        if (dentro) {
+            poner(silaba(a, 0.4, 120));
+            callar(0.06);
+            poner(silaba(a, 0.46, 120));
+        } else {
+            decir({a, e, o}, 120);
+        }
         callar(0.4);
         if (pregunta) {
             decir({a, e, o}, 120);  // 1.06 to 1.42
             callar(0.3);
         }
-        const double queda = (pregunta ? 1.72 : 1.06) + luego;
+        const double queda = (pregunta ? 1.72 : 1.06) + luego + mas;
         // «today we plant a garden.», its words parted by short breaks, as speech is.
+        if (dentro) poner(silaba(a, 0.92, tono));
         for (const Vocal& vocal : {a, e, o, i, u, a, e}) {
+            if (dentro && vocal != e) continue;
             decir({vocal}, tono);
             if (!encima && !corrida) callar(partida && vocal == o ? 0.18 : 0.05);
         }
@@ -1816,6 +1832,9 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
                 {0.3, 0.5, "Now"}, {0.5, 0.76, "then"}, {0.76, 1.05, "today"}, {1.05, b, "we,"}};
         if (encima)
             transcripcion.palabras = {{0.3, 0.66, "Today"}, {queda + 0.04, queda + 0.19, "we,"}};
+        if (dentro)
+            transcripcion.palabras = {
+                {0.8, 0.94, "Today"}, {0.94, 1.08, "we"}, {1.08, 1.22, "plant,"}};
         double t = b;
         for (const char* palabra : {"today", "we", "plant", "a", "garden."}) {
             transcripcion.palabras.push_back({t, t + paso, palabra});
@@ -1832,7 +1851,7 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
             *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
         EXPECT_LE(corte.t0, 0.31 + luego) << nombre;
         EXPECT_GE(corte.t0, seguida ? 0.78 : 0) << nombre;
-        EXPECT_GE(corte.t1, 0.66 + luego) << nombre;
+        EXPECT_GE(corte.t1, 0.66 + luego + mas) << nombre;
         EXPECT_LE(corte.t1, queda) << nombre;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -41,9 +42,9 @@ inline double carga() {
     return getloadavg(&media, 1) == 1 ? media : 0;
 }
 
-/// The processor seconds that a running process has taken so far, on every core.
-inline double procesador_de(uint32_t proceso) {
-    std::ifstream estado(fmt::format("/proc/{}/stat", proceso));
+/// The user and system time that a `stat` file of /proc gives, in seconds.
+inline double procesador_en(const std::string& ruta) {
+    std::ifstream estado(ruta);
     std::string linea;
     std::getline(estado, linea);
     // The name, in parentheses, may hold spaces; user and system time are the 12th and 13th
@@ -55,6 +56,25 @@ inline double procesador_de(uint32_t proceso) {
     double sistema = 0;
     campos >> usuario >> sistema;
     return (usuario + sistema) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The processor seconds that a running process has taken so far, on every core.
+inline double procesador_de(uint32_t proceso) {
+    return procesador_en(fmt::format("/proc/{}/stat", proceso));
+}
+
+/// The same for those of its threads that are so named.
+inline double procesador_de_hilos(uint32_t proceso, std::string_view nombre) {
+    double suma = 0;
+    std::error_code error;
+    for (const auto& hilo :
+         std::filesystem::directory_iterator(fmt::format("/proc/{}/task", proceso), error)) {
+        std::ifstream suyo(hilo.path() / "comm");
+        std::string leido;
+        std::getline(suyo, leido);
+        if (leido == nombre) suma += procesador_en(hilo.path() / "stat");
+    }
+    return suma;
 }
 
 /// A key in the editor's window, as a person would press it.

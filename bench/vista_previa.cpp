@@ -98,7 +98,11 @@ constexpr double medida = 15;
 struct Gasto {
     double propio = 0;
     double servidor = 0;
+    double decodificando = 0;  ///< The editor's video decoders', of its own.
 };
+
+/// The threads that decode the editor's video ahead of the playhead.
+constexpr std::string_view decodificadores = "tovel-precarga";
 
 Gasto mientras_suena(const plataforma::Comando& comando, bool es_el_editor, uint32_t servidor) {
     auto programa = bien(plataforma::Proceso::lanzar(comando));
@@ -107,12 +111,15 @@ Gasto mientras_suena(const plataforma::Comando& comando, bool es_el_editor, uint
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const double antes = medir::procesador_de(programa.id());
     const double antes_servidor = medir::procesador_de(servidor);
+    const double antes_decodificando = medir::procesador_de_hilos(programa.id(), decodificadores);
     std::this_thread::sleep_for(std::chrono::duration<double>(medida));
     const double gastado = medir::procesador_de(programa.id()) - antes;
     const double gastado_servidor = medir::procesador_de(servidor) - antes_servidor;
+    const double decodificando =
+        medir::procesador_de_hilos(programa.id(), decodificadores) - antes_decodificando;
     kill(static_cast<pid_t>(programa.id()), SIGTERM);
     programa.esperar({.plazo = std::chrono::seconds(10)});
-    return {100 * gastado / medida, 100 * gastado_servidor / medida};
+    return {100 * gastado / medida, 100 * gastado_servidor / medida, 100 * decodificando / medida};
 }
 
 /// A player of the system's, else a bare decode-and-show of the same libraries, at that size.
@@ -132,7 +139,7 @@ struct Lado {
     std::string nombre;
     plataforma::Comando comando;
     bool es_el_editor = false;
-    std::vector<double> propio, con_el_servidor;
+    std::vector<double> propio, con_el_servidor, decodificando;
 
     double menor() const { return std::ranges::min(propio); }
     double mediana() const { return mediana_de(propio); }
@@ -168,6 +175,7 @@ void junto_a_un_reproductor(const Ruta& toma, uint32_t servidor,
             const Gasto gasto = mientras_suena(lado.comando, lado.es_el_editor, servidor);
             lado.propio.push_back(gasto.propio);
             lado.con_el_servidor.push_back(gasto.propio + gasto.servidor);
+            lado.decodificando.push_back(gasto.decodificando);
         }
     }
     for (const Lado& lado : lados) {
@@ -175,6 +183,15 @@ void junto_a_un_reproductor(const Ruta& toma, uint32_t servidor,
         medir::dato("  median", lado.mediana(), "%");
         medir::dato("  median, with the X server's share meanwhile",
                     Lado::mediana_de(lado.con_el_servidor), "%");
+        // What decoding takes, which the bare player does too, and what the window takes.
+        if (lado.es_el_editor) {
+            std::vector<double> resto;
+            for (size_t i = 0; i < lado.propio.size(); ++i)
+                resto.push_back(lado.propio[i] - lado.decodificando[i]);
+            medir::dato("  median, of its video decoders", Lado::mediana_de(lado.decodificando),
+                        "%");
+            medir::dato("  median, of the rest", Lado::mediana_de(resto), "%");
+        }
     }
     const Lado& editor = lados[0];
     const Lado& otro = lados[1];

@@ -128,6 +128,15 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
     // Whether the sentence k1 holds voice of its own in a group that ends before k2: not when it
     // is written again within it.
     const auto dicha = [&](size_t k1, size_t k2) { return copia[k1] >= k2; };
+    // Whether the sentence k2 was heard starting on the voice of a stretch, near its start, where
+    // the one before it was heard to end before that voice: the recogniser heard the turn where
+    // the pause tells it, and the stretch begins the sentence k2 rather than ending the one before.
+    const auto empieza_la_siguiente = [&](size_t k2, const Tramo& tramo) {
+        if (k2 == 0 || k2 >= f) return false;
+        const double oida = frases[k2].oida;
+        return palabras[frases[k2 - 1].hasta - 1].t1 <= tramo.desde && oida >= tramo.desde &&
+               oida < std::min(tramo.hasta, tramo.desde + lejos);
+    };
     std::vector<Fila> filas(f + 1);
     for (size_t k = 0; k <= f; ++k) {
         size_t desde = 0, hasta = r;
@@ -171,6 +180,7 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
                 const double finales = peso_del_final * static_cast<double>(dichas - 1);
                 double voz = 0;
                 for (size_t t2 = t + 1; t2 <= r && voz <= 3 * esperado + 1; ++t2) {
+                    if (t2 - 1 > t && empieza_la_siguiente(k2, tramos[t2 - 1])) break;
                     voz += tramos[t2 - 1].largo();
                     Celda* destino = filas[k2].en(t2);
                     if (destino == nullptr) continue;

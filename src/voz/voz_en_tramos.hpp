@@ -112,6 +112,8 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
 /// said on a run of stretches whose voice lasts about as long as its sounds take at the speaker's
 /// own pace in the take, in order, and ends before a pause; of the ways to share the sentences out
 /// so, the one that leaves their voice nearest that pace and them nearest where they were heard.
+/// A sentence heard near the start of a stretch, after the one before it was heard to end in the
+/// pause before that stretch, begins on it: its voice is not the sentence before's.
 /// A sentence heard more than a second from the start of the voice it goes to is laid on that
 /// voice, its words as they were heard within it; so is one heard more than a second late within
 /// a run of sentences that go onto the same voice, on its share of that voice by its sounds. A

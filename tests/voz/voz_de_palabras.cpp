@@ -1174,5 +1174,38 @@ TEST(VozDePalabras, AnAnswerThatSaysTheQuestionAgainKeepsToItsOwnVoice) {
                tramos[k].second);
 }
 
+TEST(VozDePalabras, ASentenceHeardWhereTheVoiceBeginsAfterThePauseThatEndsTheOneBeforeStartsThere) {
+    // A question said fast, and its answer said in two phrases, «How long?» and the rest, before a
+    // false start that the recogniser does not write: it hears the answer from where its voice
+    // begins and runs its last word on over the false start, then comes late on what follows. The
+    // question, slower, would fill its own voice and the answer's first phrase.
+    const auto voz =
+        voz_en({{0.6, 3.2}, {3.8, 5.6}, {6.1, 7.0}, {7.4, 9.3}, {9.9, 10.7}, {11.0, 14.3}}, 15);
+    Transcripcion transcripcion{.palabras = {
+                                    {0.72, 1.08, "Good"},      {1.08, 1.34, "evening"},
+                                    {1.34, 1.78, "from"},      {1.78, 1.92, "the"},
+                                    {1.92, 2.2, "lighthouse"}, {2.2, 2.58, "at"},
+                                    {2.58, 2.58, "the"},       {2.58, 2.7, "end"},
+                                    {2.7, 3.2, "of"},          {3.2, 3.74, "the"},
+                                    {3.74, 3.74, "bay."},      {4.02, 4.32, "How"},
+                                    {4.32, 4.5, "long"},       {4.5, 5.02, "have"},
+                                    {5.02, 5.02, "you"},       {5.02, 5.24, "kept"},
+                                    {5.24, 5.52, "the"},       {5.52, 6.02, "light?"},
+                                    {6.32, 6.9, "I"},          {6.9, 7.9, "longed"},
+                                    {7.9, 8.6, "22"},          {8.6, 8.98, "years"},
+                                    {8.98, 9.26, "in"},        {9.26, 9.32, "this"},
+                                    {9.32, 11.1, "winter."},   {11.18, 11.4, "The"},
+                                    {11.4, 11.82, "lamp,"},    {12.1, 12.1, "the"},
+                                    {12.1, 12.7, "lamp"},      {12.7, 12.78, "turned"},
+                                    {12.78, 12.96, "once"},    {12.96, 13.16, "in"},
+                                    {13.16, 13.56, "a"},       {13.56, 14.72, "ten-second."},
+                                }};
+    ajustar_a_la_voz(transcripcion, voz);
+    // The question on its voice; the answer from the start of its first phrase to its second's end.
+    dentro(transcripcion.palabras, 11, 18, 3.8, 5.6);
+    dentro(transcripcion.palabras, 18, 19, 6.1, 7.0);
+    dentro(transcripcion.palabras, 18, 25, 6.1, 9.3);
+}
+
 }  // namespace
 }  // namespace tovel::voz

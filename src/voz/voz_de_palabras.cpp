@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/texto.hpp"
+#include "voz/habla.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz {
@@ -298,6 +299,39 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
     }
 }
 
+/// A false start that ends on a comma is given up before a pause and said again after it: the
+/// stretch that holds the first words of such a clause, with the rest of it, up to its comma, at
+/// the start of the next stretch, where the clause is said again right after it, holds the whole
+/// of it, where their sounds fit what the words before leave there at the speaker's pace `paso`.
+/// The recogniser heard it late, over the voice of the clause said again.
+void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                               std::span<const en_tramos::Tramo> tramos, double paso) {
+    for (size_t k = 0; k + 1 < palabras.size(); ++k) {
+        const size_t t = suyo[k];
+        if (t >= tramos.size() || suyo[k + 1] != t + 1 || cerrada(palabras[k].texto)) continue;
+        size_t primera = k;  // where the clause begins, on this stretch
+        while (primera > 0 && suyo[primera - 1] == t && !cerrada(palabras[primera - 1].texto))
+            --primera;
+        if (primera > 0 && !cerrada(palabras[primera - 1].texto)) continue;
+        size_t coma = k + 1;
+        while (coma < palabras.size() && suyo[coma] == t + 1 && !cerrada(palabras[coma].texto))
+            ++coma;
+        if (coma + 1 >= palabras.size() || suyo[coma] != t + 1 || suyo[coma + 1] != t + 1 ||
+            termina_frase(palabras[coma].texto) ||
+            limpieza::normalizar(palabras[coma + 1].texto) !=
+                limpieza::normalizar(palabras[primera].texto))
+            continue;
+        double todos = 0;
+        for (size_t m = primera; m <= coma; ++m) todos += sonidos_de(palabras[m]);
+        const double desde =
+            primera > 0 && suyo[primera - 1] == t
+                ? std::clamp(palabras[primera - 1].t1, tramos[t].desde, tramos[t].hasta)
+                : tramos[t].desde;
+        if (!cabe(tramos[t].hasta - desde, todos * paso)) continue;
+        for (size_t m = k + 1; m <= coma; ++m) suyo[m] = t;
+    }
+}
+
 /// However drawn out, a word lasts no longer than twice what its sounds take at the speaker's
 /// pace `paso`, nor than a phrase's last word drawn out at an ordinary pace or a filler held on
 /// its own: the recogniser that runs a word on over the voice of the words that it heard late, or
@@ -555,6 +589,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
     const double paso = paso_del_hablante(palabras, suyo, tramos);
     traer_el_resto_de_la_frase(palabras, suyo, tramos, paso);
+    juntar_el_comienzo_dejado(palabras, suyo, tramos, paso);
     hecha();
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     hecha();

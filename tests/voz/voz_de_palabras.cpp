@@ -1207,5 +1207,55 @@ TEST(VozDePalabras, ASentenceHeardWhereTheVoiceBeginsAfterThePauseThatEndsTheOne
     dentro(transcripcion.palabras, 18, 25, 6.1, 9.3);
 }
 
+TEST(VozDePalabras, AStartGivenUpOnACommaKeepsItsWordsOnItsOwnVoice) {
+    // A clause given up on a comma is said alone between pauses, then said again at the start of
+    // the next phrase. The recogniser hears it late: it runs its first words on over its voice
+    // and the pause, or the sentence before over all of it, and places the rest of the clause on
+    // the voice of the clause said again.
+    struct Caso {
+        Tramos voz;
+        std::vector<Palabra> oidas;
+        size_t desde, hasta;  // the words of the start given up
+    };
+    const Caso casos[] = {
+        {{{0.57, 1.25}, {1.84, 2.64}, {2.99, 5.15}, {5.75, 6.59}},
+         {{1.0, 1.42, "Never."},
+          {1.98, 2.06, "In"},
+          {2.06, 3.66, "a"},
+          {3.66, 4.46, "storm,"},
+          {4.46, 4.46, "In"},
+          {4.46, 5.06, "a"},
+          {5.06, 5.44, "storm,"},
+          {5.86, 6.24, "the"},
+          {6.24, 6.56, "whole"},
+          {6.56, 6.94, "tower."}},
+         1,
+         4},
+        {{{0.4, 2.3}, {2.89, 3.7}, {4.05, 7.27}},
+         {{0.4, 0.9, "Twenty"},
+          {0.9, 1.6, "two"},
+          {1.6, 1.98, "years"},
+          {1.98, 2.26, "this"},
+          {2.26, 4.1, "winter."},
+          {4.18, 4.4, "The"},
+          {4.4, 4.82, "lamp,"},
+          {5.1, 5.1, "the"},
+          {5.1, 5.7, "lamp"},
+          {5.7, 5.78, "turned"},
+          {5.78, 5.96, "once"},
+          {5.96, 6.16, "in"},
+          {6.16, 6.56, "a"},
+          {6.56, 7.72, "ten-second."}},
+         5,
+         7},
+    };
+    for (const Caso& caso : casos) {
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, 8));
+        const auto& suya = *std::next(caso.voz.begin());
+        dentro(transcripcion.palabras, caso.desde, caso.hasta, suya.first, suya.second);
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz

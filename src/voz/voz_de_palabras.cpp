@@ -299,11 +299,12 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
     }
 }
 
-/// A false start that ends on a comma is given up before a pause and said again after it: the
+/// A clause that ends on a comma and is said again right after it was given up before a pause:
+/// a false start, said again from its start, or a sentence whose last words are said again. The
 /// stretch that holds the first words of such a clause, with the rest of it, up to its comma, at
-/// the start of the next stretch, where the clause is said again right after it, holds the whole
-/// of it, where their sounds fit what the words before leave there at the speaker's pace `paso`.
-/// The recogniser heard it late, over the voice of the clause said again.
+/// the start of the next stretch, holds the whole of it, where their sounds fit what the words
+/// before leave there at the speaker's pace `paso`: a false start up to twice as fast, a sentence
+/// at that pace. The recogniser heard it late, over the voice of what is said again.
 void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
@@ -317,17 +318,23 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
         while (coma < palabras.size() && suyo[coma] == t + 1 && !cerrada(palabras[coma].texto))
             ++coma;
         if (coma + 1 >= palabras.size() || suyo[coma] != t + 1 || suyo[coma + 1] != t + 1 ||
-            termina_frase(palabras[coma].texto) ||
-            limpieza::normalizar(palabras[coma + 1].texto) !=
-                limpieza::normalizar(palabras[primera].texto))
+            termina_frase(palabras[coma].texto))
             continue;
+        // Said again from its start, as a false start; or from the words at the start of the next
+        // stretch, as a retake of a sentence's last words, said at the speaker's pace.
+        const auto otra_vez = limpieza::normalizar(palabras[coma + 1].texto);
+        const bool desde_el_comienzo = otra_vez == limpieza::normalizar(palabras[primera].texto);
+        if (!desde_el_comienzo && otra_vez != limpieza::normalizar(palabras[k + 1].texto)) continue;
         double todos = 0;
         for (size_t m = primera; m <= coma; ++m) todos += sonidos_de(palabras[m]);
         const double desde =
             primera > 0 && suyo[primera - 1] == t
                 ? std::clamp(palabras[primera - 1].t1, tramos[t].desde, tramos[t].hasta)
                 : tramos[t].desde;
-        if (!cabe(tramos[t].hasta - desde, todos * paso)) continue;
+        const double voz = tramos[t].hasta - desde;
+        if (desde_el_comienzo ? !cabe(voz, todos * paso)
+                              : std::abs(std::log(voz / (todos * paso))) > holgura_de_ritmo)
+            continue;
         for (size_t m = k + 1; m <= coma; ++m) suyo[m] = t;
     }
 }

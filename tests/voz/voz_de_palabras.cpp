@@ -1207,30 +1207,38 @@ TEST(VozDePalabras, ASentenceHeardWhereTheVoiceBeginsAfterThePauseThatEndsTheOne
     dentro(transcripcion.palabras, 18, 25, 6.1, 9.3);
 }
 
-TEST(VozDePalabras, AStartGivenUpOnACommaKeepsItsWordsOnItsOwnVoice) {
-    // A clause given up on a comma is said alone between pauses, then said again at the start of
-    // the next phrase. The recogniser hears it late: it runs its first words on over its voice
-    // and the pause, or the sentence before over all of it, and places the rest of the clause on
-    // the voice of the clause said again.
+TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice) {
+    // A clause that ends on a comma is given up before a pause and said again after it: a start
+    // said alone between pauses, or a sentence's last word said again after a breath. The
+    // recogniser hears it late: it runs its first words on over its voice and the pause, or the
+    // sentence before over all of it, and places the rest of the clause on the voice of the
+    // clause said again.
     struct Caso {
         Tramos voz;
         std::vector<Palabra> oidas;
-        size_t desde, hasta;  // the words of the start given up
+        size_t desde, hasta;  // the words of the first telling
+        size_t suyo;          // the stretch they were said on
     };
     const Caso casos[] = {
-        {{{0.57, 1.25}, {1.84, 2.64}, {2.99, 5.15}, {5.75, 6.59}},
-         {{1.0, 1.42, "Never."},
-          {1.98, 2.06, "In"},
-          {2.06, 3.66, "a"},
-          {3.66, 4.46, "storm,"},
-          {4.46, 4.46, "In"},
-          {4.46, 5.06, "a"},
-          {5.06, 5.44, "storm,"},
-          {5.86, 6.24, "the"},
-          {6.24, 6.56, "whole"},
-          {6.56, 6.94, "tower."}},
-         1,
-         4},
+        {{{0.2, 2.1}, {2.57, 3.25}, {3.84, 4.64}, {4.99, 7.15}, {7.75, 8.59}},
+         {{0.2, 0.6, "Good"},
+          {0.6, 1.3, "evening"},
+          {1.3, 1.7, "from"},
+          {1.7, 1.85, "the"},
+          {1.85, 2.1, "bay."},
+          {3, 3.42, "Never."},
+          {3.98, 4.06, "In"},
+          {4.06, 5.66, "a"},
+          {5.66, 6.46, "storm,"},
+          {6.46, 6.46, "In"},
+          {6.46, 7.06, "a"},
+          {7.06, 7.44, "storm,"},
+          {7.86, 8.24, "the"},
+          {8.24, 8.56, "whole"},
+          {8.56, 8.94, "tower."}},
+         6,
+         9,
+         2},
         {{{0.4, 2.3}, {2.89, 3.7}, {4.05, 7.27}},
          {{0.4, 0.9, "Twenty"},
           {0.9, 1.6, "two"},
@@ -1247,12 +1255,27 @@ TEST(VozDePalabras, AStartGivenUpOnACommaKeepsItsWordsOnItsOwnVoice) {
           {6.16, 6.56, "a"},
           {6.56, 7.72, "ten-second."}},
          5,
-         7},
+         7,
+         1},
+        // A retake of the last word, said after a breath, then again after a pause with the rest.
+        {{{0.35, 2.05}, {2.4, 3.9}},
+         {{0.48, 0.78, "I"},
+          {0.78, 1.54, "measure"},
+          {1.54, 1.6, "the"},
+          {1.6, 2.7, "shoulders"},
+          {2.7, 3.2, "twice,"},
+          {3.2, 3.2, "twice,"},
+          {3.2, 3.38, "then"},
+          {3.38, 3.82, "the"},
+          {3.82, 4.3, "sleeves."}},
+         0,
+         5,
+         0},
     };
     for (const Caso& caso : casos) {
         Transcripcion transcripcion{.palabras = caso.oidas};
-        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, 8));
-        const auto& suya = *std::next(caso.voz.begin());
+        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, 9));
+        const auto& suya = *std::next(caso.voz.begin(), static_cast<std::ptrdiff_t>(caso.suyo));
         dentro(transcripcion.palabras, caso.desde, caso.hasta, suya.first, suya.second);
     }
 }

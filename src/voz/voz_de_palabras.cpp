@@ -302,9 +302,10 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
 /// A clause that ends on a comma and is said again right after it was given up before a pause:
 /// a false start, said again from its start, or a sentence whose last words are said again. The
 /// stretch that holds the first words of such a clause, with the rest of it, up to its comma, at
-/// the start of the next stretch, holds the whole of it, where their sounds fit what the words
-/// before leave there at the speaker's pace `paso`: a false start up to twice as fast, a sentence
-/// at that pace. The recogniser heard it late, over the voice of what is said again.
+/// the start of the next stretch, holds the whole of it, where what the words before leave there
+/// is long enough for their sounds at the speaker's pace `paso`: a false start said up to twice as
+/// fast, a sentence at that pace. Longer voice may hold a sound that was not written. The
+/// recogniser heard the clause late, over the voice of what is said again.
 void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
@@ -331,10 +332,8 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
             primera > 0 && suyo[primera - 1] == t
                 ? std::clamp(palabras[primera - 1].t1, tramos[t].desde, tramos[t].hasta)
                 : tramos[t].desde;
-        const double voz = tramos[t].hasta - desde;
-        if (desde_el_comienzo ? !cabe(voz, todos * paso)
-                              : std::abs(std::log(voz / (todos * paso))) > holgura_de_ritmo)
-            continue;
+        const double ritmo = std::log((tramos[t].hasta - desde) / (todos * paso));
+        if (ritmo < (desde_el_comienzo ? -std::numbers::ln2 : -holgura_de_ritmo)) continue;
         for (size_t m = k + 1; m <= coma; ++m) suyo[m] = t;
     }
 }

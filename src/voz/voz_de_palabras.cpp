@@ -299,13 +299,14 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
     }
 }
 
-/// A clause that ends on a comma and is said again right after it was given up before a pause:
-/// a false start, said again from its start, or a sentence whose last words are said again. The
-/// stretch that holds the first words of such a clause, with the rest of it, up to its comma, at
+/// A clause that ends on a mark and is said again right after it was given up before a pause: a
+/// false start, said again from its start, or a sentence whose last words are said again. The
+/// stretch that holds the first words of such a clause, with the rest of it, up to its mark, at
 /// the start of the next stretch, holds the whole of it, where what the words before leave there
 /// is long enough for their sounds at the speaker's pace `paso`: a false start said up to twice as
-/// fast, a sentence at that pace. Longer voice may hold a sound that was not written. The
-/// recogniser heard the clause late, over the voice of what is said again.
+/// fast, a sentence at that pace. Longer voice may hold a sound that was not written; the word
+/// before, run on over the clause, leaves what its sounds do not take. The recogniser heard the
+/// clause late, over the voice of what is said again.
 void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
@@ -315,26 +316,30 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
         while (primera > 0 && suyo[primera - 1] == t && !cerrada(palabras[primera - 1].texto))
             --primera;
         if (primera > 0 && !cerrada(palabras[primera - 1].texto)) continue;
-        size_t coma = k + 1;
-        while (coma < palabras.size() && suyo[coma] == t + 1 && !cerrada(palabras[coma].texto))
-            ++coma;
-        if (coma + 1 >= palabras.size() || suyo[coma] != t + 1 || suyo[coma + 1] != t + 1 ||
-            termina_frase(palabras[coma].texto))
+        size_t cierre = k + 1;
+        while (cierre < palabras.size() && suyo[cierre] == t + 1 &&
+               !cerrada(palabras[cierre].texto))
+            ++cierre;
+        if (cierre + 1 >= palabras.size() || suyo[cierre] != t + 1 || suyo[cierre + 1] != t + 1)
             continue;
         // Said again from its start, as a false start; or from the words at the start of the next
         // stretch, as a retake of a sentence's last words, said at the speaker's pace.
-        const auto otra_vez = limpieza::normalizar(palabras[coma + 1].texto);
+        const auto otra_vez = limpieza::normalizar(palabras[cierre + 1].texto);
         const bool desde_el_comienzo = otra_vez == limpieza::normalizar(palabras[primera].texto);
         if (!desde_el_comienzo && otra_vez != limpieza::normalizar(palabras[k + 1].texto)) continue;
         double todos = 0;
-        for (size_t m = primera; m <= coma; ++m) todos += sonidos_de(palabras[m]);
-        const double desde =
-            primera > 0 && suyo[primera - 1] == t
-                ? std::clamp(palabras[primera - 1].t1, tramos[t].desde, tramos[t].hasta)
-                : tramos[t].desde;
+        for (size_t m = primera; m <= cierre; ++m) todos += sonidos_de(palabras[m]);
+        // Where the word before ends, drawn out no longer than its sounds allow.
+        double desde = tramos[t].desde;
+        if (primera > 0 && suyo[primera - 1] == t) {
+            const auto& antes = palabras[primera - 1];
+            desde =
+                std::clamp(std::min(antes.t1, antes.t0 + alargamiento * sonidos_de(antes) * paso),
+                           tramos[t].desde, tramos[t].hasta);
+        }
         const double ritmo = std::log((tramos[t].hasta - desde) / (todos * paso));
         if (ritmo < (desde_el_comienzo ? -std::numbers::ln2 : -holgura_de_ritmo)) continue;
-        for (size_t m = k + 1; m <= coma; ++m) suyo[m] = t;
+        for (size_t m = k + 1; m <= cierre; ++m) suyo[m] = t;
     }
 }
 

@@ -37,7 +37,7 @@ namespace tovel::voz {
 /// times. Within a stretch, the pieces of voice between gaps between words are said at about one
 /// pace: where lateness leaves a piece's start to no word after a word squeezed before it, the
 /// words slid over the gaps go back a piece each, as far as that evens the pace without squeezing
-/// them. A start given up on a comma and said again after a pause, or a sentence's last words
+/// them. A start given up and said again after a pause, or a sentence's last words
 /// said again so, keeps its words on its own voice, though the recogniser heard them over what is
 /// said again. No word lasts longer than
 /// twice what its sounds take at the speaker's pace, nor than a filler held (the voice past that is

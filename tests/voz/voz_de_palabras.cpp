@@ -1208,9 +1208,9 @@ TEST(VozDePalabras, ASentenceHeardWhereTheVoiceBeginsAfterThePauseThatEndsTheOne
 }
 
 TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice) {
-    // A clause that ends on a comma is given up before a pause and said again after it: a start
-    // said alone between pauses, or a sentence's last word said again after a breath. The
-    // recogniser hears it late: it runs its first words on over its voice and the pause, or the
+    // A clause that ends on a comma or a full stop is given up before a pause and said again after
+    // it: a start said alone between pauses, or a sentence's last words said again after a breath.
+    // The recogniser hears it late: it runs its first words on over its voice and the pause, or the
     // sentence before over all of it, and places the rest of the clause on the voice of the
     // clause said again.
     struct Caso {
@@ -1276,6 +1276,29 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
          0,
          2,
          0},
+        // The last words of a sentence said again after a breath, then after a pause with the
+        // rest, the word before them run on over the first telling.
+        {{{0.39, 2.11}, {2.71, 4.59}, {4.98, 7.19}},
+         {{0.56, 0.72, "hay"},
+          {0.72, 1.12, "que"},
+          {1.12, 1.4, "escuchar"},
+          {1.4, 1.62, "a"},
+          {1.62, 1.84, "los"},
+          {1.84, 2.64, "demás."},
+          {2.96, 3.12, "Son"},
+          {3.12, 3.44, "de"},
+          {3.44, 4.86, "todo,"},
+          {5.1, 5.34, "en"},
+          {5.34, 5.86, "los"},
+          {5.86, 6.26, "diales."},
+          {6.26, 6.26, "En"},
+          {6.26, 6.26, "los"},
+          {6.26, 6.26, "diales,"},
+          {6.3, 6.56, "que"},
+          {6.56, 7.46, "sonlarlos."}},
+         9,
+         12,
+         1},
         // A retake of the last word, said after a breath, then again after a pause with the rest.
         {{{0.35, 2.05}, {2.4, 3.9}},
          {{0.48, 0.78, "I"},

@@ -230,6 +230,19 @@ bool cabe(double voz, double esperado) {
     return ritmo <= holgura_de_ritmo && ritmo >= -std::numbers::ln2;
 }
 
+/// Past the words piled with no time where the `desde`th starts, on its stretch, up to the first
+/// that a mark closes; their sounds are added to `total`.
+size_t tras_las_apiladas(std::span<const proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                         size_t desde, double& total) {
+    size_t hasta = desde;
+    while (hasta < palabras.size() && suyo[hasta] == suyo[desde] &&
+           palabras[hasta].t1 <= palabras[hasta].t0 && palabras[hasta].t0 == palabras[desde].t0) {
+        total += sonidos_de(palabras[hasta]);
+        if (cerrada(palabras[hasta++].texto)) break;
+    }
+    return hasta;
+}
+
 /// The last word that the alignment gives a stretch, when no mark closes it, may run on across
 /// the pause after it, far longer than its sounds take, alone or with the words of its clause
 /// before it: the recogniser heard them over the voice of the words after them, which it then
@@ -283,12 +296,7 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
         }
         if (hasta == fin || !cerrada(palabras[hasta - 1].texto)) {
             const size_t apiladas = hasta;
-            while (hasta < palabras.size() && suyo[hasta] == suyo[apiladas] &&
-                   palabras[hasta].t1 <= palabras[hasta].t0 &&
-                   palabras[hasta].t0 == palabras[apiladas].t0) {
-                tardias += sonidos_de(palabras[hasta]);
-                if (cerrada(palabras[hasta++].texto)) break;
-            }
+            hasta = tras_las_apiladas(palabras, suyo, apiladas, tardias);
             if (hasta == apiladas || !cerrada(palabras[hasta - 1].texto) ||
                 hasta == palabras.size() || suyo[hasta] != suyo[apiladas] ||
                 !cabe(tramos[t + 1].largo(), tardias * paso))
@@ -306,7 +314,8 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
 /// is long enough for their sounds at the speaker's pace `paso`: a false start said up to twice as
 /// fast, a sentence at that pace. Longer voice may hold a sound that was not written; the word
 /// before, run on over the clause, leaves what its sounds do not take. The recogniser heard the
-/// clause late, over the voice of what is said again.
+/// clause late, over the voice of what is said again; where that voice says it alone, what says it
+/// again goes back onto that voice.
 void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
@@ -320,10 +329,24 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
         while (cierre < palabras.size() && suyo[cierre] == t + 1 &&
                !cerrada(palabras[cierre].texto))
             ++cierre;
-        if (cierre + 1 >= palabras.size() || suyo[cierre] != t + 1 || suyo[cierre + 1] != t + 1)
-            continue;
-        // Said again from its start, as a false start; or from the words at the start of the next
-        // stretch, as a retake of a sentence's last words, said at the speaker's pace.
+        if (cierre + 1 >= palabras.size() || suyo[cierre] != t + 1) continue;
+        // Past the words that say it again and go onto the next stretch: where the rest took all
+        // of it, as when another voice answers with the words said again alone, the recogniser
+        // came late on those too and piled them, up to their mark, with no time where the stretch
+        // after it starts. They were said on the next one, where that is long enough for their
+        // sounds at the speaker's pace.
+        size_t repetida = cierre + 1;
+        if (suyo[repetida] != t + 1) {
+            if (suyo[repetida] != t + 2 || t + 2 >= tramos.size()) continue;
+            double suyos = 0;
+            repetida = tras_las_apiladas(palabras, suyo, repetida, suyos);
+            if (repetida == cierre + 1 || !cerrada(palabras[repetida - 1].texto) ||
+                repetida == palabras.size() || suyo[repetida] != t + 2 ||
+                std::log(tramos[t + 1].largo() / (suyos * paso)) < -holgura_de_ritmo)
+                continue;
+        }
+        // Said again from its start, as a false start; or from the words after its rest, as a
+        // retake of a sentence's last words, said at the speaker's pace.
         const auto otra_vez = limpieza::normalizar(palabras[cierre + 1].texto);
         const bool desde_el_comienzo = otra_vez == limpieza::normalizar(palabras[primera].texto);
         if (!desde_el_comienzo && otra_vez != limpieza::normalizar(palabras[k + 1].texto)) continue;
@@ -340,6 +363,7 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
         const double ritmo = std::log((tramos[t].hasta - desde) / (todos * paso));
         if (ritmo < (desde_el_comienzo ? -std::numbers::ln2 : -holgura_de_ritmo)) continue;
         for (size_t m = k + 1; m <= cierre; ++m) suyo[m] = t;
+        for (size_t m = cierre + 1; m < repetida; ++m) suyo[m] = t + 1;
     }
 }
 

@@ -1208,16 +1208,18 @@ TEST(VozDePalabras, ASentenceHeardWhereTheVoiceBeginsAfterThePauseThatEndsTheOne
 }
 
 TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice) {
-    // A clause that ends on a comma or a full stop is given up before a pause and said again after
-    // it: a start said alone between pauses, or a sentence's last words said again after a breath.
-    // The recogniser hears it late: it runs its first words on over its voice and the pause, or the
-    // sentence before over all of it, and places the rest of the clause on the voice of the
-    // clause said again.
+    // A clause that ends on a mark is given up before a pause and said again after it: a start
+    // said alone between pauses, or a sentence's last words said again after a breath. The
+    // recogniser hears it late: it runs its first words on over its voice and the pause, or the
+    // sentence before over all of it, and places the rest of the clause on the voice of the clause
+    // said again.
     struct Caso {
         Tramos voz;
         std::vector<Palabra> oidas;
         size_t desde, hasta;  // the words of the first telling
         size_t suyo;          // the stretch they were said on
+        // The words that say it again, where they have a stretch of their own: the next one.
+        size_t otra_desde = 0, otra_hasta = 0;
     };
     const Caso casos[] = {
         {{{0.2, 2.1}, {2.57, 3.25}, {3.84, 4.64}, {4.99, 7.15}, {7.75, 8.59}},
@@ -1299,6 +1301,25 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
          9,
          12,
          1},
+        // A question, and after a pause an answer by another voice that says its last words again
+        // alone, then the rest after another pause: the recogniser runs the question's last words
+        // on over the pause, onto all of the voice that says them again, and piles that telling
+        // where the rest of the answer starts.
+        {{{0.6, 3.11}, {3.71, 5.12}, {5.62, 6.15}, {6.52, 8.07}, {8.67, 10.85}},
+         {{0.84, 1.42, "Today"}, {1.42, 1.74, "Coach"}, {1.74, 2.36, "tells"},
+          {2.36, 2.38, "us"},    {2.38, 3.04, "how"},   {3.04, 3.04, "to"},
+          {3.04, 3.04, "run"},   {3.04, 3.04, "a"},     {3.04, 3.56, "marathon."},
+          {3.88, 4.1, "Where"},  {4.1, 4.44, "do"},     {4.44, 4.86, "people"},
+          {4.86, 6.1, "go"},     {6.1, 6.48, "run?"},   {6.6, 6.6, "Go"},
+          {6.6, 6.6, "run?"},    {6.7, 7.22, "It's"},   {7.22, 7.22, "hard,"},
+          {7.64, 7.64, "hard,"}, {7.64, 8.04, "too"},   {8.04, 8.56, "fast."},
+          {8.8, 9.16, "The"},    {9.16, 9.48, "first"}, {9.48, 9.92, "ten"},
+          {9.92, 10.2, "miles"}, {10.2, 10.5, "feel"},  {10.5, 10.85, "easy."}},
+         9,
+         14,
+         1,
+         14,
+         16},
         // A retake of the last word, said after a breath, then again after a pause with the rest.
         {{{0.35, 2.05}, {2.4, 3.9}},
          {{0.48, 0.78, "I"},
@@ -1316,9 +1337,13 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
     };
     for (const Caso& caso : casos) {
         Transcripcion transcripcion{.palabras = caso.oidas};
-        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, 9));
+        ajustar_a_la_voz(transcripcion,
+                         voz_en(caso.voz, std::max(9.0, std::prev(caso.voz.end())->second + 1)));
         const auto& suya = *std::next(caso.voz.begin(), static_cast<std::ptrdiff_t>(caso.suyo));
         dentro(transcripcion.palabras, caso.desde, caso.hasta, suya.first, suya.second);
+        if (caso.otra_hasta == 0) continue;
+        const auto& otra = *std::next(caso.voz.begin(), static_cast<std::ptrdiff_t>(caso.suyo + 1));
+        dentro(transcripcion.palabras, caso.otra_desde, caso.otra_hasta, otra.first, otra.second);
     }
 }
 

@@ -307,6 +307,32 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
     }
 }
 
+/// The first word of a stretch, closed by a mark, that the recogniser started on the voice before
+/// the pause, after the words of its clause that no mark closes and that are all of that voice,
+/// and ran on over all of the stretch, far longer than its sounds take at the speaker's pace
+/// `paso`, ended that clause before the pause: it goes back onto that voice, where the clause fits
+/// it said up to twice as fast (a misheard word may be written with more sounds than were said),
+/// and the words after it keep the stretch.
+void devolver_el_cierre(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                        std::span<const en_tramos::Tramo> tramos, double paso) {
+    for (size_t k = 1; k + 1 < palabras.size(); ++k) {
+        const size_t t = suyo[k - 1];
+        const auto& palabra = palabras[k];
+        if (t + 1 >= tramos.size() || suyo[k] != t + 1 || suyo[k + 1] != t + 1 ||
+            !cerrada(palabra.texto) || cerrada(palabras[k - 1].texto) ||
+            palabra.t0 > tramos[t].hasta || palabra.t1 < tramos[t + 1].hasta ||
+            palabra.t1 - palabra.t0 < alargamiento * sonidos_de(palabra) * paso)
+            continue;
+        size_t primera = k - 1;
+        double todos = sonidos_de(palabra) + sonidos_de(palabras[primera]);
+        while (primera > 0 && suyo[primera - 1] == t && !cerrada(palabras[primera - 1].texto))
+            todos += sonidos_de(palabras[--primera]);
+        if (primera > 0 && suyo[primera - 1] == t) continue;
+        if (std::log(tramos[t].largo() / (todos * paso)) < -std::numbers::ln2) continue;
+        suyo[k] = t;
+    }
+}
+
 /// A clause that ends on a mark and is said again right after it was given up before a pause: a
 /// false start, said again from its start, or a sentence whose last words are said again. The
 /// stretch that holds the first words of such a clause, with the rest of it, up to its mark, at
@@ -624,6 +650,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
     const double paso = paso_del_hablante(palabras, suyo, tramos);
     traer_el_resto_de_la_frase(palabras, suyo, tramos, paso);
+    devolver_el_cierre(palabras, suyo, tramos, paso);
     juntar_el_comienzo_dejado(palabras, suyo, tramos, paso);
     hecha();
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);

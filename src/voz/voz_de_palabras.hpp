@@ -39,10 +39,11 @@ namespace tovel::voz {
 /// words slid over the gaps go back a piece each, as far as that evens the pace without squeezing
 /// them. A start given up and said again after a pause, or a sentence's last words
 /// said again so, keeps its words on its own voice, though the recogniser heard them over what is
-/// said again, and what says them again keeps its own. No word lasts longer than
-/// twice what its sounds take at the speaker's pace, nor than a filler held (the voice past that is
-/// no word's). The segments are drawn in to their words. `progreso` follows the words through each
-/// pass.
+/// said again, and what says them again keeps its own; so does a clause whose last word the
+/// recogniser started before a pause and ran on over all of the stretch after it. No
+/// word lasts longer than twice what its sounds take at the speaker's pace, nor than a filler held
+/// (the voice past that is no word's). The segments are drawn in to their words. `progreso` follows
+/// the words through each pass.
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz,
                       const Progreso& progreso = {});
 

@@ -1218,8 +1218,9 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
         std::vector<Palabra> oidas;
         size_t desde, hasta;  // the words of the first telling
         size_t suyo;          // the stretch they were said on
-        // The words that say it again, where they have a stretch of their own: the next one.
-        size_t otra_desde = 0, otra_hasta = 0;
+        // Words beside it that the recogniser heard late with it, and the stretch they were said
+        // on: where those are checked.
+        size_t otras_desde = 0, otras_hasta = 0, otro_suyo = 0;
     };
     const Caso casos[] = {
         {{{0.2, 2.1}, {2.57, 3.25}, {3.84, 4.64}, {4.99, 7.15}, {7.75, 8.59}},
@@ -1319,7 +1320,26 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
          14,
          1,
          14,
-         16},
+         16,
+         2},
+        // A sentence misheard with more words than were said, before a pause and a start given up
+        // on a comma, said alone and then again with the rest after another pause: the recogniser
+        // runs the sentence's last word on over all of the start, then the start's first words on
+        // over the pause.
+        {{{0.83, 1.93}, {2.93, 3.47}, {4.07, 4.86}, {5.21, 7.33}, {7.92, 9.19}},
+         {{1, 1.16, "And"},          {1.16, 1.42, "the"},  {1.42, 1.84, "last"},
+          {1.84, 2.74, "mile."},     {3, 3.46, "I'm"},     {3.46, 3.46, "so"},
+          {3.46, 5.06, "thankful,"}, {5.36, 5.62, "but"},  {5.62, 5.94, "the"},
+          {5.94, 6.06, "finish,"},   {6.22, 6.22, "but"},  {6.22, 6.22, "the"},
+          {6.22, 6.22, "finish"},    {6.22, 6.52, "line"}, {6.52, 7.1, "makes"},
+          {7.1, 7.1, "it"},          {7.1, 8.06, "worth"}, {8.06, 8.06, "it."},
+          {8.34, 8.6, "Thank"},      {8.6, 8.94, "you,"},  {8.98, 8.98, "Coach."}},
+         7,
+         10,
+         2,
+         4,
+         7,
+         1},
         // A retake of the last word, said after a breath, then again after a pause with the rest.
         {{{0.35, 2.05}, {2.4, 3.9}},
          {{0.48, 0.78, "I"},
@@ -1341,9 +1361,10 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
                          voz_en(caso.voz, std::max(9.0, std::prev(caso.voz.end())->second + 1)));
         const auto& suya = *std::next(caso.voz.begin(), static_cast<std::ptrdiff_t>(caso.suyo));
         dentro(transcripcion.palabras, caso.desde, caso.hasta, suya.first, suya.second);
-        if (caso.otra_hasta == 0) continue;
-        const auto& otra = *std::next(caso.voz.begin(), static_cast<std::ptrdiff_t>(caso.suyo + 1));
-        dentro(transcripcion.palabras, caso.otra_desde, caso.otra_hasta, otra.first, otra.second);
+        if (caso.otras_hasta == 0) continue;
+        const auto& otra =
+            *std::next(caso.voz.begin(), static_cast<std::ptrdiff_t>(caso.otro_suyo));
+        dentro(transcripcion.palabras, caso.otras_desde, caso.otras_hasta, otra.first, otra.second);
     }
 }
 

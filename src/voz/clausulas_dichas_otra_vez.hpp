@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+
+#include "proyecto/transcripcion.hpp"
+#include "voz/voz_en_tramos.hpp"
+
+// The passes that move a clause's words to the stretch of voice it was said in, where the
+// recogniser ran a word on across a pause, or heard a clause given up or said again late. Each
+// takes the stretch `suyo` of every word, the stretches `tramos`, and the speaker's pace `paso` in
+// seconds a sound.
+namespace tovel::voz::clausulas {
+
+/// How many sounds the word has, as a length.
+inline double sonidos_de(const proyecto::Palabra& palabra) {
+    return static_cast<double>(std::max<size_t>(en_tramos::sonidos(palabra.texto), 1));
+}
+
+/// How much longer than its sounds take at the speaker's pace a word may be drawn out.
+inline constexpr double alargamiento = 2;
+
+/// The rest of a sentence or clause that the recogniser put after a pause goes back to the voice
+/// left in the stretch of the word run on across it.
+void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                                std::span<const en_tramos::Tramo> tramos, double paso);
+/// A clause's last word run on over all of a start given up after the pause goes back onto the
+/// clause's voice.
+void devolver_el_cierre(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                        std::span<const en_tramos::Tramo> tramos, double paso);
+/// A clause given up, or the last words of a sentence, said again after a pause keep their first
+/// telling on the voice before the pause.
+void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                               std::span<const en_tramos::Tramo> tramos, double paso);
+
+}  // namespace tovel::voz::clausulas

@@ -194,6 +194,26 @@ std::optional<double> tras_lo_anterior(const Silencios& toma, double libre, doub
     return std::nullopt;
 }
 
+/// Where the voice of a telling starts whose first sound the word before it was run on over: the
+/// last start of voice within a syllable before its words that follows quiet longer than the
+/// closures this speaker makes within a word, `cierre`, a break between words and not a stop
+/// within the word before. «Wipe each link with a rag. With a rag until it shines.», heard with
+/// «link» over the breath before «with». None where no such break shows there, or the noise lies
+/// too near the voice to show one.
+std::optional<double> tras_lo_corrido(const Silencios& toma, double palabras, double cierre) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.01;   // s: shorter than any break counted
+    if (toma.ruido_cercano) return std::nullopt;
+    const double desde = std::max(palabras - silaba, 0.0);
+    const auto voz = silencios::tramos_de_voz(toma, desde, palabras, hueco);
+    std::optional<double> inicio;
+    for (size_t i = 1; i < voz.size(); ++i)
+        if (voz[i].desde > desde && voz[i].desde <= palabras &&
+            voz[i].desde - voz[i - 1].hasta > cierre)
+            inicio = voz[i].desde;
+    return inicio;
+}
+
 /// The two tellings as the audio parts them, where the recogniser's times do not: a speaker who
 /// gives some words up and says them again stops first, and the voice of the first telling ends
 /// in a pause, the longest in it, after which the second starts: where the second's words start,
@@ -201,11 +221,11 @@ std::optional<double> tras_lo_anterior(const Silencios& toma, double libre, doub
 /// on over that pause, or put the words of a noisy take late, so that a stretch laid on the words
 /// holds the end of one telling and the start of the other. The first telling is the voice from
 /// where its words start, within a syllable or after the word before them, or after a break from
-/// that word where it runs on from it, up to that pause, and ends no later than a syllable after
-/// its words; the second, as much voice after it as the longer of the two. None where no such
-/// voice shows.
+/// that word where it runs on from it, or where that word was run on over the break, up to that
+/// pause, and ends no later than a syllable after its words; the second, as much voice after it as
+/// the longer of the two. None where no such voice shows.
 std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa(
-    const CorteDePalabras::DosTomas& tomas, const Silencios& toma, double libre) {
+    const CorteDePalabras::DosTomas& tomas, const Silencios& toma, double libre, double cierre) {
     constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;     // s: longer than a stop within a word
     constexpr double pausa = 0.25;     // s: the shortest pause
@@ -222,9 +242,9 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     };
     const auto primera = con(tomas.primera.desde), segunda = con(tomas.segunda.desde);
     if (primera == voz.end() || segunda == voz.end() || primera >= segunda) return std::nullopt;
-    const auto inicio = primera->desde >= desde
-                            ? std::optional(primera->desde)
-                            : tras_lo_anterior(toma, libre, tomas.primera.desde);
+    auto inicio = primera->desde >= desde ? std::optional(primera->desde)
+                                          : tras_lo_anterior(toma, libre, tomas.primera.desde);
+    if (!inicio) inicio = tras_lo_corrido(toma, tomas.primera.desde, cierre);
     if (!inicio || !(*inicio < primera->hasta)) return std::nullopt;
     // The second telling starts after the longest pause: the one before the voice that its words
     // start in, or the one before the voice just before it, where the first telling's last word
@@ -270,7 +290,7 @@ bool tras_un_hueco(const Silencios& toma, double t) {
 /// is false and only the audio's parting counts. `libre` is where the words before the first
 /// telling end.
 bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma,
-                           double libre, bool por_sus_palabras = true) {
+                           double libre, double cierre, bool por_sus_palabras = true) {
     constexpr double parecido = 0.85;  // of the difference from other speech
     constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
     if (!corte.tomas) return true;
@@ -284,7 +304,7 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
                                      ritmo * std::min(primera.duracion(), segunda.duracion());
     };
-    const auto partidas = toma ? partidas_por_la_pausa(tomas, *toma, libre) : std::nullopt;
+    const auto partidas = toma ? partidas_por_la_pausa(tomas, *toma, libre, cierre) : std::nullopt;
     const bool partidas_parecidas =
         partidas && !timbre::otra_voz(timbre, partidas->first, partidas->second) &&
         a_su_ritmo(partidas->first, partidas->second) &&
@@ -328,15 +348,16 @@ double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& 
 bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
                      const Silencios* silencios, const Timbre* timbre,
                      const OpcionesLimpieza& opciones, double cierre) {
-    if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0);
+    if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
     const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
                                   partida_de_lo_que_queda(corte, *silencios, opciones.margen);
     if (!nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) ||
         !suelta_del_que_repite(corte, *silencios, timbre))
         return false;
-    if (timbre ? !suena_como_repeticion(corte, *timbre, silencios,
-                                        fin_de_lo_anterior(corte, palabras), por_sus_palabras)
-               : !por_sus_palabras)
+    if (timbre
+            ? !suena_como_repeticion(corte, *timbre, silencios, fin_de_lo_anterior(corte, palabras),
+                                     cierre, por_sus_palabras)
+            : !por_sus_palabras)
         return false;
     // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with;
     // looked for between the tellings as the voice shows them, where it moved them there.

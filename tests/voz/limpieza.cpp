@@ -1730,7 +1730,11 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
     // says, and nothing is cut. A first telling that runs on from the words before it after a
     // breath shorter than a pause, as who says again the last words of a sentence does, «Each
     // hive holds a queen. A queen and…», with its first word put on the tail of the word before
-    // it (the «a queen.», «in August.» of unseen takes), starts where that breath ends. And
+    // it (the «a queen.», «in August.» of unseen takes), starts where that breath ends, though
+    // the word before was run on over it and the first telling's words put after it («Wipe each
+    // link with a rag. With a rag until it shines.» of an unseen take, heard with «link» over the
+    // breath: laid on its words, the first telling lacked its first sound, and sounded like
+    // another throat's). And
     // where the first telling's last word was run on far over a telling kept said in one breath,
     // so that the words give the two tellings middles within one run of voice («In a storm, in a
     // storm the whole tower hums.»), the pause between them is looked for where the voice parts
@@ -1753,31 +1757,34 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
         bool corrida;   // «we,» run on 0.84 s over a longer telling kept, said without breaks
         bool partida;   // «we,» run on over the telling kept, parted by 0.18 s from what follows
         bool dentro;    // «Today we plant,», its words put 0.5 s into its voice, up to its end
+        bool sobre;  // the word before run on over the breath, «today» put 0.09 s into its voice
         bool propuesta;
     } casos[] = {{"the first telling's last word run on over the pause", 0, 120, 0, 0.17, false,
-                  false, false, false, false, false, true},
+                  false, false, false, false, false, false, true},
                  {"the same, by another voice", 0, 190, 0, 0.17, false, false, false, false, false,
-                  false, false},
+                  false, false, false},
                  {"all the words late, over a hiss", 0.3, 120, 0.01f, 0.17, false, false, false,
-                  false, false, false, true},
+                  false, false, false, false, true},
                  {"the words kept packed, over a hiss", 0, 120, 0.01f, 0.03, false, false, false,
-                  false, false, false, true},
+                  false, false, false, false, true},
                  {"the first telling's words put far into its voice, after a closure", 0, 120, 0,
-                  0.14, false, false, false, false, false, true, true},
+                  0.14, false, false, false, false, false, true, false, true},
                  {"the last word put on the telling kept", 0, 120, 0, 0.09, true, false, false,
-                  false, false, false, true},
+                  false, false, false, false, true},
                  {"a longer pause within the first telling", 0, 120, 0, 0.17, false, true, false,
-                  false, false, false, false},
+                  false, false, false, false, false},
                  {"the first telling run on from the words before it", 0, 120, 0, 0.17, false,
-                  false, true, false, false, false, true},
+                  false, true, false, false, false, false, true},
+                 {"the same, the word before run on over the breath", 0, 120, 0, 0.17, false, false,
+                  true, false, false, false, true, true},
                  {"the last word run on far over the telling kept", 0, 120, 0, 0.09, false, false,
-                  false, true, false, false, true},
+                  false, true, false, false, false, true},
                  {"the last word run on over the telling kept, its words put after it", 0, 120, 0,
-                  0.17, false, false, false, false, true, false, true},
+                  0.17, false, false, false, false, true, false, false, true},
                  {"the same, its words put after it, by another voice", 0, 190, 0, 0.17, false,
-                  false, false, false, true, false, false}};
+                  false, false, false, true, false, false, false}};
     for (const auto& [nombre, tarde, tono, siseo, paso, encima, pregunta, seguida, corrida, partida,
-                      dentro, propuesta] : casos) {
+                      dentro, sobre, propuesta] : casos) {
         std::vector<float> toma;
         const auto poner = [&](const std::vector<float>& sonido) {
             toma.insert(toma.end(), sonido.begin(), sonido.end());
@@ -1830,6 +1837,9 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
         if (seguida)
             transcripcion.palabras = {
                 {0.3, 0.5, "Now"}, {0.5, 0.76, "then"}, {0.76, 1.05, "today"}, {1.05, b, "we,"}};
+        if (sobre)
+            transcripcion.palabras = {
+                {0.3, 0.5, "Now"}, {0.5, 0.96, "then"}, {0.96, 1.1, "today"}, {1.1, b, "we,"}};
         if (encima)
             transcripcion.palabras = {{0.3, 0.66, "Today"}, {queda + 0.04, queda + 0.19, "we,"}};
         if (dentro)

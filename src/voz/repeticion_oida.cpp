@@ -195,23 +195,43 @@ std::optional<double> tras_lo_anterior(const Silencios& toma, double libre, doub
 }
 
 /// Where the voice of a telling starts whose first sound the word before it was run on over: the
-/// last start of voice within a syllable before its words that follows quiet longer than the
-/// closures this speaker makes within a word, `cierre`, a break between words and not a stop
-/// within the word before. «Wipe each link with a rag. With a rag until it shines.», heard with
-/// «link» over the breath before «with». None where no such break shows there, or the noise lies
-/// too near the voice to show one.
-std::optional<double> tras_lo_corrido(const Silencios& toma, double palabras, double cierre) {
+/// start of voice nearest to where its words say it starts, within a syllable and before them,
+/// that follows quiet longer than the closures this speaker makes within a word, `cierre`, a
+/// break between words and not a stop within the word before. Words said again whole last about
+/// as long as the telling kept, and where the word before was run on further, that is what tells
+/// where the first telling starts, before its end. «Wipe each link with a rag. With a rag until
+/// it shines.», heard with «link» over the breath before «with»; «The stairs have ninety steps.
+/// Ninety steps and…», heard with «hung» over half of «ninety». None where no such break shows
+/// there, or the noise lies too near the voice to show one.
+std::optional<double> tras_lo_corrido(const Silencios& toma, const CorteDePalabras::DosTomas& tomas,
+                                      double cierre) {
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     constexpr double hueco = 0.01;   // s: shorter than any break counted
     if (toma.ruido_cercano) return std::nullopt;
-    const double desde = std::max(palabras - silaba, 0.0);
+    const double palabras = tomas.primera.desde;
+    const double hacia = tomas.enteras && !tomas.apretada
+                             ? std::min(palabras, tomas.primera.hasta - tomas.segunda.duracion())
+                             : palabras;
+    const double desde = std::max(hacia - silaba, 0.0);
     const auto voz = silencios::tramos_de_voz(toma, desde, palabras, hueco);
     std::optional<double> inicio;
     for (size_t i = 1; i < voz.size(); ++i)
-        if (voz[i].desde > desde && voz[i].desde <= palabras &&
-            voz[i].desde - voz[i - 1].hasta > cierre)
+        if (voz[i].desde > desde && voz[i].desde <= std::min(palabras, hacia + silaba) &&
+            voz[i].desde - voz[i - 1].hasta > cierre &&
+            (!inicio || std::abs(voz[i].desde - hacia) < std::abs(*inicio - hacia)))
             inicio = voz[i].desde;
     return inicio;
+}
+
+/// Whether the voice that the audio parts as the first telling of words said again whole holds
+/// those words alone, though the recogniser put the word before them on its start: it lasts as
+/// long as the telling kept's words, within a syllable, as one speaker says the same words at one
+/// pace. The word before was then said before that voice, and a cut from where it starts takes
+/// no more than a syllable of it.
+bool solo_lo_dicho_otra_vez(const CorteDePalabras::DosTomas& tomas, const proyecto::Tramo& suya) {
+    constexpr double silaba = 0.25;  // s
+    return tomas.enteras && !tomas.apretada &&
+           std::abs(suya.duracion() - tomas.segunda.duracion()) <= silaba;
 }
 
 /// The two tellings as the audio parts them, where the recogniser's times do not: a speaker who
@@ -244,7 +264,7 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     if (primera == voz.end() || segunda == voz.end() || primera >= segunda) return std::nullopt;
     auto inicio = primera->desde >= desde ? std::optional(primera->desde)
                                           : tras_lo_anterior(toma, libre, tomas.primera.desde);
-    if (!inicio) inicio = tras_lo_corrido(toma, tomas.primera.desde, cierre);
+    if (!inicio) inicio = tras_lo_corrido(toma, tomas, cierre);
     if (!inicio || !(*inicio < primera->hasta)) return std::nullopt;
     // The second telling starts after the longest pause: the one before the voice that its words
     // start in, or the one before the voice just before it, where the first telling's last word
@@ -305,6 +325,11 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
                                      ritmo * std::min(primera.duracion(), segunda.duracion());
     };
     const auto partidas = toma ? partidas_por_la_pausa(tomas, *toma, libre, cierre) : std::nullopt;
+    // The cut starts where the first telling's voice does, and takes no more before it.
+    const auto desde_su_voz = [&](double desde) {
+        corte.propuesta.t0 = std::min(corte.propuesta.t0, desde);
+        corte.desde_minimo = std::min(corte.desde_minimo, desde);
+    };
     const bool partidas_parecidas =
         partidas && !timbre::otra_voz(timbre, partidas->first, partidas->second) &&
         a_su_ritmo(partidas->first, partidas->second) &&
@@ -316,9 +341,11 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         // The words may be put late, and no pause shows where the first telling's voice starts
         // but the one that the audio parts the tellings by: over a noise near the voice, or where
         // that voice starts after quiet longer than a stop within a word, as a word starts.
-        if (partidas_parecidas && partidas->first.desde >= std::max(corte.desde_minimo, libre) &&
+        if (partidas_parecidas &&
+            (partidas->first.desde >= std::max(corte.desde_minimo, libre) ||
+             solo_lo_dicho_otra_vez(tomas, partidas->first)) &&
             (toma->ruido_cercano || tras_un_hueco(*toma, partidas->first.desde)))
-            corte.propuesta.t0 = std::min(corte.propuesta.t0, partidas->first.desde);
+            desde_su_voz(partidas->first.desde);
         return true;
     }
     if (!partidas_parecidas) return false;
@@ -328,8 +355,8 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     corte.fin_palabras = std::min(corte.fin_palabras, suya.hasta);
     corte.propuesta.t1 = std::min(corte.propuesta.t1, la_que_queda.desde);
     corte.hasta_maximo = std::min(corte.hasta_maximo, la_que_queda.desde);
-    if (suya.desde >= corte.desde_minimo)
-        corte.propuesta.t0 = std::min(corte.propuesta.t0, suya.desde);
+    if (suya.desde >= corte.desde_minimo || solo_lo_dicho_otra_vez(tomas, suya))
+        desde_su_voz(suya.desde);
     return true;
 }
 

@@ -1866,6 +1866,79 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
     }
 }
 
+TEST(Limpieza, ARetakeWhoseStartTheWordBeforeWasRunOnOverIsCutFromWhereItsVoiceStarts) {
+    // «Ships still wait for the light. For the light before the rocks.», where the recogniser
+    // ran «wait» on over the break before the first telling and over most of it, and put its words
+    // after that: laid on its words, the first telling lacked its start and sounded like another
+    // throat's, or the cut began within it, past the middle of «wait» as put, and left its start
+    // («ninety steps.», «for the light.» of an unseen take). The first telling's voice, from the
+    // break to the pause, lasts as long as the telling kept, and holds those words alone: the cut
+    // starts where it does, after a break of 0.1 s or 0.2 s. Where «wait» was said there too, two
+    // syllables that make that voice longer than the telling kept by more than a syllable, the
+    // word is kept, and so is whatever holds it.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double respiro;     // s of the break before the first telling
+        size_t antes;       // syllables said after the break, before the first telling
+        bool desde_su_voz;  // the cut starts where the first telling's voice does
+    } casos[] = {{"a break of 0.1 s", 0.1, 0, true},
+                 {"a break of 0.2 s", 0.2, 0, true},
+                 {"the word before said after the break", 0.1, 2, false}};
+    for (const auto& [nombre, respiro, antes, desde_su_voz] : casos) {
+        std::vector<float> toma;
+        const auto poner = [&](const std::vector<float>& sonido) {
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        };
+        const auto callar = [&](double segundos) {
+            poner(apoyo::seno(200, segundos, 0.001f, 16000, 1));
+        };
+        const auto decir = [&](std::initializer_list<Vocal> vocales) {
+            for (const Vocal& vocal : vocales) poner(silaba(vocal, 0.15, 120));
+        };
+        callar(0.3);
+        decir({o, i});               // «Ships still», 0.3 to 0.6
+        if (antes == 0) decir({u});  // «wait», to 0.75
+        callar(respiro);
+        const double voz = 0.75 + respiro + 0.15 * static_cast<double>(antes);
+        for (size_t k = 0; k < antes; ++k) decir({u});
+        decir({a, e, i});  // «for the light.»
+        callar(0.4);
+        const double queda = voz + 0.85;
+        decir({a, e, i, o, e, o});  // «for the light before the rocks.»
+        callar(0.5);
+        // «wait» run on over the break and two thirds of the first telling, more than a syllable,
+        // and its own words packed into the rest.
+        const double puesto = voz + 0.3;
+        Transcripcion transcripcion{.palabras = {{0.3, 0.45, "Ships"},
+                                                 {0.45, 0.6, "still"},
+                                                 {0.6, puesto, "wait"},
+                                                 {puesto, voz + 0.35, "for"},
+                                                 {voz + 0.35, voz + 0.4, "the"},
+                                                 {voz + 0.4, voz + 0.45, "light."}}};
+        double t = queda;
+        for (const char* palabra : {"For", "the", "light", "before", "the", "rocks."}) {
+            transcripcion.palabras.push_back({t, t + 0.15, palabra});
+            t += 0.15;
+        }
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto timbre = timbre::de(toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto corte =
+            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        if (desde_su_voz) {
+            EXPECT_NE(corte, propuestas.end()) << nombre;
+            if (corte == propuestas.end()) continue;
+            EXPECT_LE(corte->t0, voz + 0.01) << nombre;
+            EXPECT_GE(corte->t0, 0.75) << nombre;
+            EXPECT_GE(corte->t1, voz + 0.45) << nombre;
+            EXPECT_LE(corte->t1, queda) << nombre;
+        } else if (corte != propuestas.end()) {
+            EXPECT_GE(corte->t0, voz - 0.05) << nombre;
+        }
+    }
+}
+
 /// A low noise laid over the take, as a room's or the street's: its highs let through less than
 /// its lows.
 void con_ruido_grave(std::vector<float>& toma) {

@@ -264,7 +264,13 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     if (primera == voz.end() || segunda == voz.end() || primera >= segunda) return std::nullopt;
     auto inicio = primera->desde >= desde ? std::optional(primera->desde)
                                           : tras_lo_anterior(toma, libre, tomas.primera.desde);
-    if (!inicio) inicio = tras_lo_corrido(toma, tomas, cierre);
+    // A break after the words before that leaves the first telling of words said again whole
+    // shorter than the telling kept by more than a syllable is a closure within it: «en los
+    // finales.», with its «f» put where the words before end.
+    if (!inicio || (tomas.enteras && !tomas.apretada &&
+                    tomas.primera.hasta - *inicio < tomas.segunda.duracion() - silaba)) {
+        if (const auto corrido = tras_lo_corrido(toma, tomas, cierre)) inicio = corrido;
+    }
     if (!inicio || !(*inicio < primera->hasta)) return std::nullopt;
     // The second telling starts after the longest pause: the one before the voice that its words
     // start in, or the one before the voice just before it, where the first telling's last word
@@ -288,10 +294,10 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
                              despues->desde + std::max(tomas.segunda.duracion(), una.duracion())}};
 }
 
-/// Whether the voice that starts at `t` starts after quiet longer than a stop within a word: the
-/// start of a word, not a break within one that the words before it were packed short of.
-bool tras_un_hueco(const Silencios& toma, double t) {
-    constexpr double hueco = 0.15;   // s: longer than a stop within a word
+/// Whether the voice that starts at `t` starts after quiet of `hueco` at least, longer than a stop
+/// within a word: the start of a word, not a break within one that the words before it were
+/// packed short of.
+bool tras_un_hueco(const Silencios& toma, double t, double hueco) {
     constexpr double margen = 0.01;  // s: finer than the voice's edges are found
     const auto voz = silencios::tramos_de_voz(toma, t - hueco, t, hueco);
     return voz.empty() || voz.front().desde >= t - margen;
@@ -341,10 +347,16 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         // The words may be put late, and no pause shows where the first telling's voice starts
         // but the one that the audio parts the tellings by: over a noise near the voice, or where
         // that voice starts after quiet longer than a stop within a word, as a word starts.
-        if (partidas_parecidas &&
-            (partidas->first.desde >= std::max(corte.desde_minimo, libre) ||
-             solo_lo_dicho_otra_vez(tomas, partidas->first)) &&
-            (toma->ruido_cercano || tras_un_hueco(*toma, partidas->first.desde)))
+        // Before where the words before it end, only a voice that holds the words said again
+        // alone is theirs; its start is then a word's after quiet longer than this speaker's
+        // closures within a word.
+        constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+        const bool antes =
+            partidas_parecidas && partidas->first.desde < std::max(corte.desde_minimo, libre);
+        const bool sola = antes && solo_lo_dicho_otra_vez(tomas, partidas->first);
+        if (partidas_parecidas && (!antes || sola) &&
+            (toma->ruido_cercano ||
+             tras_un_hueco(*toma, partidas->first.desde, sola ? cierre : entre_palabras)))
             desde_su_voz(partidas->first.desde);
         return true;
     }

@@ -1867,25 +1867,33 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
 }
 
 TEST(Limpieza, ARetakeWhoseStartTheWordBeforeWasRunOnOverIsCutFromWhereItsVoiceStarts) {
-    // «Ships still wait for the light. For the light before the rocks.», where the recogniser
+    // «Ships still wait under the light. Under the light before the rocks.», where the recogniser
     // ran «wait» on over the break before the first telling and over most of it, and put its words
     // after that: laid on its words, the first telling lacked its start and sounded like another
     // throat's, or the cut began within it, past the middle of «wait» as put, and left its start
     // («ninety steps.», «for the light.» of an unseen take). The first telling's voice, from the
     // break to the pause, lasts as long as the telling kept, and holds those words alone: the cut
-    // starts where it does, after a break of 0.1 s or 0.2 s. Where «wait» was said there too, two
-    // syllables that make that voice longer than the telling kept by more than a syllable, the
-    // word is kept, and so is whatever holds it.
+    // starts where it does, after a break of 0.1 s or 0.2 s. So too where «wait» ends before a
+    // closure within the first telling: the voice after it is shorter than the telling kept by
+    // more than a syllable, and no start of it («en los finales.» of an unseen take, with its «f»
+    // put where the words before end). Where
+    // «wait» was said after the break, two syllables that make that voice longer than the telling
+    // kept by more than a syllable, the word is kept, and so is whatever holds it.
     using namespace vocales;
     const struct {
         const char* nombre;
         double respiro;     // s of the break before the first telling
         size_t antes;       // syllables said after the break, before the first telling
+        double cierre;      // s of a closure after the first syllable of both tellings
+        double espera;      // s where «wait» is put from
+        double adentro;     // s into its voice that the first telling's words are put
         bool desde_su_voz;  // the cut starts where the first telling's voice does
-    } casos[] = {{"a break of 0.1 s", 0.1, 0, true},
-                 {"a break of 0.2 s", 0.2, 0, true},
-                 {"the word before said after the break", 0.1, 2, false}};
-    for (const auto& [nombre, respiro, antes, desde_su_voz] : casos) {
+    } casos[] = {
+        {"a break of 0.1 s", 0.1, 0, 0, 0.6, 0.3, true},
+        {"a break of 0.2 s", 0.2, 0, 0, 0.6, 0.3, true},
+        {"the words before ending at a closure within it", 0.08, 0, 0.05, 0.72, 0.12, true},
+        {"the word before said after the break", 0.1, 2, 0, 0.6, 0.3, false}};
+    for (const auto& [nombre, respiro, antes, cierre, espera, adentro, desde_su_voz] : casos) {
         std::vector<float> toma;
         const auto poner = [&](const std::vector<float>& sonido) {
             toma.insert(toma.end(), sonido.begin(), sonido.end());
@@ -1902,22 +1910,30 @@ TEST(Limpieza, ARetakeWhoseStartTheWordBeforeWasRunOnOverIsCutFromWhereItsVoiceS
         callar(respiro);
         const double voz = 0.75 + respiro + 0.15 * static_cast<double>(antes);
         for (size_t k = 0; k < antes; ++k) decir({u});
-        decir({a, e, i});  // «for the light.»
+        const auto con_cierre = [&](std::initializer_list<Vocal> resto) {
+            decir({a});
+            if (cierre > 0) callar(cierre);
+            decir(resto);
+        };
+        con_cierre({e, i});  // «under the light.»
+        const double fin = voz + 0.45 + cierre;
         callar(0.4);
-        const double queda = voz + 0.85;
-        decir({a, e, i, o, e, o});  // «for the light before the rocks.»
+        const double queda = fin + 0.4;
+        con_cierre({e, i, o, e, o});  // «under the light before the rocks.»
         callar(0.5);
-        // «wait» run on over the break and two thirds of the first telling, more than a syllable,
-        // and its own words packed into the rest.
-        const double puesto = voz + 0.3;
+        // «wait» run on over the break and into the first telling, and its own words packed into
+        // the rest.
+        const double puesto = voz + adentro, paso = (fin - puesto) / 3;
         Transcripcion transcripcion{.palabras = {{0.3, 0.45, "Ships"},
-                                                 {0.45, 0.6, "still"},
-                                                 {0.6, puesto, "wait"},
-                                                 {puesto, voz + 0.35, "for"},
-                                                 {voz + 0.35, voz + 0.4, "the"},
-                                                 {voz + 0.4, voz + 0.45, "light."}}};
-        double t = queda;
-        for (const char* palabra : {"For", "the", "light", "before", "the", "rocks."}) {
+                                                 {0.45, espera, "still"},
+                                                 {espera, puesto, "wait"},
+                                                 {puesto, puesto + paso, "under"},
+                                                 {puesto + paso, puesto + 2 * paso, "the"},
+                                                 {puesto + 2 * paso, fin, "light."}}};
+        // «Under», two syllables, is said over the closure.
+        transcripcion.palabras.push_back({queda, queda + 0.3 + cierre, "Under"});
+        double t = queda + 0.3 + cierre;
+        for (const char* palabra : {"the", "light", "before", "the", "rocks."}) {
             transcripcion.palabras.push_back({t, t + 0.15, palabra});
             t += 0.15;
         }
@@ -1930,8 +1946,8 @@ TEST(Limpieza, ARetakeWhoseStartTheWordBeforeWasRunOnOverIsCutFromWhereItsVoiceS
             EXPECT_NE(corte, propuestas.end()) << nombre;
             if (corte == propuestas.end()) continue;
             EXPECT_LE(corte->t0, voz + 0.01) << nombre;
-            EXPECT_GE(corte->t0, 0.75) << nombre;
-            EXPECT_GE(corte->t1, voz + 0.45) << nombre;
+            EXPECT_GE(corte->t0, voz - respiro) << nombre;
+            EXPECT_GE(corte->t1, fin) << nombre;
             EXPECT_LE(corte->t1, queda) << nombre;
         } else if (corte != propuestas.end()) {
             EXPECT_GE(corte->t0, voz - 0.05) << nombre;

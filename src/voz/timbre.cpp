@@ -194,7 +194,9 @@ struct Deriva {
 /// sound it makes stays. It stays alike in the first half of the words and in the second, where
 /// what noise and its removal leave in one telling and not in the other changes from sound to
 /// sound: the common part counts, of each band, the least that both halves show in one sense.
-Deriva deriva(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra) {
+/// Of the outline's first `coeficientes` cosines only, the broadest first.
+Deriva deriva(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra,
+              size_t coeficientes = Timbre::coeficientes) {
     const float piso = piso_de(timbre);
     const auto primera = sonoras_de(timbre, una, piso), segunda = sonoras_de(timbre, otra, piso);
     const auto pares = camino(primera, segunda);
@@ -204,7 +206,7 @@ Deriva deriva(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::
     const auto antes = diferencias_de(primera, segunda, todos.first(pares.size() / 2));
     const auto despues = diferencias_de(primera, segunda, todos.subspan(pares.size() / 2));
     double suma = 0, comun = 0;
-    for (size_t c = 0; c < Timbre::coeficientes; ++c) {
+    for (size_t c = 0; c < coeficientes; ++c) {
         suma += toda[c] * toda[c];
         if (antes[c] * despues[c] > 0) {
             const double menor = std::min(std::abs(antes[c]), std::abs(despues[c]));
@@ -258,7 +260,16 @@ bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
         if (!empieza || !otro_empieza || std::abs(*empieza - *otro_empieza) > a_un_tono)
             return true;
     }
-    const Deriva lejos = deriva(timbre, una, otra);
+    // The finer half of the outline's cosines follows the harmonics of the voice as much as its
+    // resonances: with bands as narrow as those under 1 kHz, a voice said higher lays its
+    // harmonics on other bands. Where the two tellings lie further apart in pitch than one speaker
+    // says the same words within, «Each hive holds a queen. A queen and…» said again five
+    // semitones higher, only the broad outline, the throat's resonances, tells the throat.
+    constexpr double a_su_tono = 3;  // semitones
+    const auto tono = timbre::tono(timbre, una), otro = timbre::tono(timbre, otra);
+    const bool a_otro_tono = tono && otro && std::abs(*tono - *otro) > a_su_tono;
+    const Deriva lejos =
+        deriva(timbre, una, otra, a_otro_tono ? Timbre::coeficientes / 2 : Timbre::coeficientes);
     return lejos.toda > otra_garganta || lejos.comun > otra_garganta_en_todo;
 }
 

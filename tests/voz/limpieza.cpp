@@ -2148,6 +2148,59 @@ TEST(Timbre, ANewStartIsSaidAtThePitchOfTheStartGivenUpHoweverHigherItGoesOn) {
     }
 }
 
+TEST(Timbre, OneThroatSaysTheSameWordsAgainHigherWithTheSameResonances) {
+    // «Each hive holds a queen. A queen and thousands…», the last words said again five semitones
+    // higher and louder: the voice lays its harmonics on other narrow bands, and the finer half of
+    // the outline moved by 2.2 dB overall, as far as another throat's, while its broad half, where
+    // the resonances lie, moved by 1.1, so the retake was kept. Here the finer half moves by as
+    // much, a ripple over the bands: said higher, that is the harmonics', and only the broad
+    // outline tells the throat, which another throat's resonances move at that pitch as at the
+    // first's; said at one pitch, the ripple tells the throat as it did.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double tono;      // Hz of the second telling; the first is said at 120
+        double garganta;  // the second telling's resonances, times the first's
+        double rizo_db;   // of the ripple over the bands of the second telling
+        bool otra;
+    } casos[] = {{"one throat, five semitones higher", 160, 1, 4, false},
+                 {"another throat, five semitones higher", 160, 1.25, 4, true},
+                 {"the same ripple at one pitch", 120, 1, 4, true}};
+    constexpr double periodo = 400;  // mel: some four bands
+    for (const auto& [nombre, tono, garganta, rizo_db, otra] : casos) {
+        std::vector<float> toma;
+        // The vowels as `silaba` makes them, each harmonic's level rippled over the bands.
+        const auto decir = [&](double a_tono, double resonancias, double rizo) {
+            for (const auto& [f1, f2] : {a, i, e, o}) {
+                std::vector<float> sonido(static_cast<size_t>(0.12 * 16000));
+                for (size_t armonico = 1; armonico * a_tono < 6000; ++armonico) {
+                    const double f = static_cast<double>(armonico) * a_tono;
+                    const double mel = 2595 * std::log10(1 + f / 700);
+                    const double amplitud =
+                        (std::exp(-std::pow((f - f1 * resonancias) / 150, 2)) +
+                         std::exp(-std::pow((f - f2 * resonancias) / 250, 2)) + 0.02) *
+                        std::pow(10, rizo * std::cos(2 * M_PI * mel / periodo) / 20);
+                    for (size_t k = 0; k < sonido.size(); ++k)
+                        sonido[k] += static_cast<float>(
+                            0.03 * amplitud *
+                            std::sin(2 * M_PI * f * static_cast<double>(k) / 16000));
+                }
+                toma.insert(toma.end(), sonido.begin(), sonido.end());
+            }
+        };
+        const auto callar = [&](double segundos) {
+            toma.insert(toma.end(), static_cast<size_t>(segundos * 16000), 0.0f);
+        };
+        callar(0.3);
+        decir(120, 1, 0);  // 0.3 to 0.78
+        callar(0.4);
+        decir(tono, garganta, rizo_db);  // 1.18 to 1.66
+        callar(0.3);
+        const auto timbre = timbre::de(toma, 16000);
+        EXPECT_EQ(timbre::otra_voz(timbre, {0.3, 0.78}, {1.18, 1.66}), otra) << nombre;
+    }
+}
+
 TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {
     // Syllables at known pitches, each a third of a second, with a hum between.
     const double tonos[] = {85, 120, 180, 260};

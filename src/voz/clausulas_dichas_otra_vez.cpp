@@ -1,5 +1,6 @@
 #include "voz/clausulas_dichas_otra_vez.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -188,6 +189,61 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
         if (ritmo < (desde_el_comienzo ? -std::numbers::ln2 : -holgura_de_ritmo)) continue;
         for (size_t m = k + 1; m <= cierre; ++m) suyo[m] = t;
         for (size_t m = cierre + 1; m < repetida; ++m) suyo[m] = t + 1;
+    }
+}
+
+/// A clause that ends on a mark and is said again right after it, from its start, that the
+/// recogniser placed whole on the stretch where it is said again was said on the stretch before
+/// the pause: the recogniser came a stretch late over the pause, and gave that stretch the last
+/// words of the sentence before, which it heard starting before that stretch's voice. The clause
+/// goes onto that stretch, where its sounds fit it as a false start is said, and those words back
+/// onto the stretch before it, where they fit with its words at the speaker's pace `paso`.
+void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                             std::span<const en_tramos::Tramo> tramos, double paso) {
+    constexpr size_t dichas_minimas = 2;  // one word said twice may just be said twice
+    for (size_t k = 1; k < palabras.size(); ++k) {
+        const size_t t = suyo[k - 1];
+        if (t == 0 || t + 1 >= tramos.size() || suyo[k] != t + 1) continue;
+        size_t cierre = k;
+        while (cierre < palabras.size() && suyo[cierre] == t + 1 &&
+               !cerrada(palabras[cierre].texto))
+            ++cierre;
+        const size_t dichas = cierre + 1 - k;
+        if (cierre >= palabras.size() || suyo[cierre] != t + 1 || dichas < dichas_minimas ||
+            cierre + dichas >= palabras.size())
+            continue;
+        const auto dicha = palabras.subspan(k, dichas);
+        const auto otra_vez = palabras.subspan(cierre + 1, dichas);
+        if (std::any_of(suyo.begin() + static_cast<std::ptrdiff_t>(cierre + 1),
+                        suyo.begin() + static_cast<std::ptrdiff_t>(cierre + 1 + dichas),
+                        [&](size_t tramo) { return tramo != t + 1; }) ||
+            !std::equal(dicha.begin(), dicha.end(), otra_vez.begin(),
+                        [](const proyecto::Palabra& una, const proyecto::Palabra& otra) {
+                            return limpieza::normalizar(una.texto) ==
+                                   limpieza::normalizar(otra.texto);
+                        }))
+            continue;
+        // The words of the stretch before: the end of a sentence begun on the stretch before them,
+        // heard starting before their stretch's voice.
+        size_t primera = k - 1;
+        while (primera > 0 && suyo[primera - 1] == t) --primera;
+        if (primera == 0 || suyo[primera - 1] + 1 != t ||
+            termina_frase(palabras[primera - 1].texto) || palabras[primera].t0 >= tramos[t].desde ||
+            std::any_of(
+                palabras.begin() + static_cast<std::ptrdiff_t>(primera),
+                palabras.begin() + static_cast<std::ptrdiff_t>(k - 1),
+                [](const proyecto::Palabra& palabra) { return termina_frase(palabra.texto); }))
+            continue;
+        double clausula = 0, antes = 0;
+        for (size_t m = k; m <= cierre; ++m) clausula += sonidos_de(palabras[m]);
+        size_t desde = primera;
+        while (desde > 0 && suyo[desde - 1] == t - 1) --desde;
+        for (size_t m = desde; m < k; ++m) antes += sonidos_de(palabras[m]);
+        if (!cabe(tramos[t].largo(), clausula * paso) ||
+            std::log(antes * paso / tramos[t - 1].largo()) > holgura_de_ritmo)
+            continue;
+        for (size_t m = primera; m < k; ++m) suyo[m] = t - 1;
+        for (size_t m = k; m <= cierre; ++m) suyo[m] = t;
     }
 }
 

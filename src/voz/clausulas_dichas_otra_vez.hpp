@@ -32,5 +32,9 @@ void devolver_el_cierre(std::span<const proyecto::Palabra> palabras, std::span<s
 /// telling on the voice before the pause.
 void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const en_tramos::Tramo> tramos, double paso);
+/// A clause said again right after it, both tellings placed on the stretch after a pause, keeps
+/// its first telling on the stretch before the pause, and the words placed there go back one.
+void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                             std::span<const en_tramos::Tramo> tramos, double paso);
 
 }  // namespace tovel::voz::clausulas

@@ -472,6 +472,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     clausulas::traer_el_resto_de_la_frase(palabras, suyo, tramos, paso);
     clausulas::devolver_el_cierre(palabras, suyo, tramos, paso);
     clausulas::juntar_el_comienzo_dejado(palabras, suyo, tramos, paso);
+    clausulas::devolver_la_primera_vez(palabras, suyo, tramos, paso);
     hecha();
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     hecha();

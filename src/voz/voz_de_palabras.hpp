@@ -40,7 +40,9 @@ namespace tovel::voz {
 /// them. A start given up and said again after a pause, or a sentence's last words
 /// said again so, keeps its words on its own voice, though the recogniser heard them over what is
 /// said again, and what says them again keeps its own; so does a clause whose last word the
-/// recogniser started before a pause and ran on over all of the stretch after it. No
+/// recogniser started before a pause and ran on over all of the stretch after it, and a start
+/// given up that the recogniser placed whole with what says it again, a stretch late, after the
+/// last words of the sentence before, which go back to that sentence's voice. No
 /// word lasts longer than twice what its sounds take at the speaker's pace, nor than a filler held
 /// (the voice past that is no word's). The segments are drawn in to their words. `progreso` follows
 /// the words through each pass.

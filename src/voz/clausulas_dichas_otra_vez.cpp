@@ -195,7 +195,8 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
 /// A clause that ends on a mark and is said again right after it, from its start, that the
 /// recogniser placed whole on the stretch where it is said again was said on the stretch before
 /// the pause: the recogniser came a stretch late over the pause, and gave that stretch the last
-/// words of the sentence before, which it heard starting before that stretch's voice. The clause
+/// words of the sentence before, which it heard running on across the pause (the first of them
+/// starting before that stretch's voice, or the word before them ending after it). The clause
 /// goes onto that stretch, where its sounds fit it as a false start is said, and those words back
 /// onto the stretch before it, where they fit with its words at the speaker's pace `paso`.
 void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
@@ -224,11 +225,13 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
                         }))
             continue;
         // The words of the stretch before: the end of a sentence begun on the stretch before them,
-        // heard starting before their stretch's voice.
+        // heard running on across the pause.
         size_t primera = k - 1;
         while (primera > 0 && suyo[primera - 1] == t) --primera;
         if (primera == 0 || suyo[primera - 1] + 1 != t ||
-            termina_frase(palabras[primera - 1].texto) || palabras[primera].t0 >= tramos[t].desde ||
+            termina_frase(palabras[primera - 1].texto) ||
+            (palabras[primera].t0 >= tramos[t].desde &&
+             palabras[primera - 1].t1 <= tramos[t].desde) ||
             std::any_of(
                 palabras.begin() + static_cast<std::ptrdiff_t>(primera),
                 palabras.begin() + static_cast<std::ptrdiff_t>(k - 1),

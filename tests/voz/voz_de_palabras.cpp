@@ -1340,28 +1340,8 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
          4,
          7,
          1},
-        // A start given up on a comma, said alone between pauses and then again with the rest:
-        // the recogniser runs the sentence before on over the pause and all of the start, then
-        // places the start whole on the voice where it is said again.
-        {{{0.6, 3.23}, {3.73, 6.39}, {6.79, 7.52}, {8.07, 10.52}},
-         {{0.74, 1.2, "Good"},    {1.2, 1.44, "morning,"}, {1.84, 1.98, "today"},
-          {1.98, 2.34, "we"},     {2.34, 2.4, "make"},     {2.4, 2.7, "a"},
-          {2.7, 2.8, "loaf"},     {2.8, 3.22, "of"},       {3.22, 3.6, "bread."},
-          {3.84, 4.1, "You"},     {4.1, 4.6, "need"},      {4.6, 5.42, "flour,"},
-          {5.7, 5.7, "water,"},   {5.7, 6.1, "salt"},      {6.1, 7.1, "and"},
-          {7.1, 7.9, "yeast,"},   {8.2, 8.6, "mix"},       {8.6, 8.6, "the"},
-          {8.6, 8.6, "flour,"},   {9.2, 9.2, "mix"},       {9.2, 9.2, "the"},
-          {9.2, 9.2, "flour"},    {9.2, 9.3, "with"},      {9.3, 9.6, "the"},
-          {9.6, 9.78, "water"},   {9.78, 9.8, "in"},       {9.8, 10.1, "a"},
-          {10.1, 10.46, "large"}, {10.46, 10.88, "bowl."}},
-         16,
-         19,
-         2,
-         9,
-         16,
-         1},
-        // The same, but for the clause before the pause, heard on its own voice: the words said
-        // again at once after it, with no pause between, keep their voice.
+        // A clause said on its own voice before a pause, then words said again at once, with no
+        // pause between them: those keep their voice.
         {{{3.73, 6.39}, {6.79, 7.52}, {8.07, 10.52}},
          {{3.84, 4.1, "You"},
           {4.1, 4.6, "need"},
@@ -1410,6 +1390,43 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
         const auto& otra =
             *std::next(caso.voz.begin(), static_cast<std::ptrdiff_t>(caso.otro_suyo));
         dentro(transcripcion.palabras, caso.otras_desde, caso.otras_hasta, otra.first, otra.second);
+    }
+}
+
+TEST(VozDePalabras, AStartGivenUpThatTheRecogniserPutWithWhatSaysItAgainGoesBackOntoItsVoice) {
+    // «You need flour, water, salt and yeast.», a start given up on a comma, «Mix the flour,»,
+    // said alone between pauses, and again with the rest. The recogniser comes a stretch late
+    // over the pause: it runs the sentence on over it, gives the start's voice the sentence's last
+    // words, and places the start whole where it is said again, which it gives no time.
+    const auto voz = voz_en({{3.73, 6.39}, {6.79, 7.52}, {8.07, 10.52}}, 11);
+    // «and» heard starting before the start's voice, or the word before it run on across the
+    // pause; and where «mix» starts.
+    struct Oido {
+        double y, fin_y, mezcla;
+    };
+    for (const Oido& oido : {Oido{6.1, 7.1, 8.2}, Oido{6.1, 7.1, 8.4}, Oido{6.0, 6.9, 8.2}}) {
+        const double m = oido.mezcla + 0.4;
+        Transcripcion transcripcion{.palabras = {{3.84, 4.1, "You"},
+                                                 {4.1, 4.6, "need"},
+                                                 {4.6, 5.42, "flour,"},
+                                                 {5.7, 5.7, "water,"},
+                                                 {5.7, oido.y, "salt"},
+                                                 {oido.y, oido.fin_y, "and"},
+                                                 {oido.fin_y, 7.9, "yeast,"},
+                                                 {oido.mezcla, m, "mix"},
+                                                 {m, m, "the"},
+                                                 {m, m, "flour,"},
+                                                 {9.2, 9.2, "mix"},
+                                                 {9.2, 9.2, "the"},
+                                                 {9.2, 9.2, "flour"},
+                                                 {9.2, 9.3, "with"},
+                                                 {9.3, 9.6, "the"},
+                                                 {9.6, 10.1, "water."}}};
+        ajustar_a_la_voz(transcripcion, voz);
+        SCOPED_TRACE(fmt::format("«and» heard {:.2f}–{:.2f} s, «mix» from {:.2f} s", oido.y,
+                                 oido.fin_y, oido.mezcla));
+        dentro(transcripcion.palabras, 0, 7, 3.73, 6.39);
+        dentro(transcripcion.palabras, 7, 10, 6.79, 7.52);
     }
 }
 

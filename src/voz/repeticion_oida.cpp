@@ -387,6 +387,9 @@ double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& 
 bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
                      const Silencios* silencios, const Timbre* timbre,
                      const OpcionesLimpieza& opciones, double cierre) {
+    // Words written as a question and said again are a question answered, unless the voices
+    // show one speaker.
+    if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
     const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
                                   partida_de_lo_que_queda(corte, *silencios, opciones.margen);

@@ -23,6 +23,8 @@ struct Descarte {
     size_t sueltas = 0;  ///< Of the words that go, those alone between the two takes.
     /// Of a take said again with a word changed, how many words the new take says them in.
     size_t en_la_segunda = 0;
+    /// The take that goes was written as a question, and the one that stays was not.
+    bool preguntada = false;
 };
 
 /// Words that only link a phrase to what came before, which a speaker who starts again may leave
@@ -76,6 +78,7 @@ public:
                     const auto& suelta = palabras_[indices_[siguiente - 1]];
                     corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};
                 }
+                corte.tomas->preguntada_en_texto = descarte->preguntada;
                 corte.tomas->como_respuesta = descarte->dichas_otra_vez == descarte->palabras &&
                                               descarte->en_la_segunda == 0 &&
                                               como_respuesta(c, siguiente, descarte->palabras);
@@ -144,10 +147,12 @@ private:
                 !(sigue_otra(s, n) || dos_frases_enteras(c, s, n)) || responde(c, s, n) ||
                 de_dos_frases(c, n))
                 continue;
-            return Descarte{n,
-                            fmt::format("«{}» dicho dos veces seguidas: se queda la última toma",
-                                        texto(c, c + n - 1)),
-                            n};
+            return Descarte{
+                .palabras = n,
+                .motivo = fmt::format("«{}» dicho dos veces seguidas: se queda la última toma",
+                                      texto(c, c + n - 1)),
+                .dichas_otra_vez = n,
+                .preguntada = preguntada(c, s, n)};
         }
         for (size_t n = largo_max_; n >= 1; --n) {
             // A short sound alone between the two takes of some words, which the recogniser may
@@ -168,8 +173,11 @@ private:
                     continue;
                 const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                          : "dicho dos veces seguidas: se queda la última toma";
-                return Descarte{n + suelta, fmt::format("«{}» {}", texto(c, c + n - 1), como), n,
-                                suelta};
+                return Descarte{.palabras = n + suelta,
+                                .motivo = fmt::format("«{}» {}", texto(c, c + n - 1), como),
+                                .dichas_otra_vez = n,
+                                .sueltas = suelta,
+                                .preguntada = preguntada(c, s, n)};
             }
         }
         return std::nullopt;
@@ -427,7 +435,18 @@ private:
         // Words told and then asked back are the other speaker's question on them: «Dos, pero
         // pequeños. ¿Dos, pero pequeños?».
         if (!pregunta(c + n - 1)) return pregunta(s + n - 1);
-        return !palabras_.abre_frase(indices_[c]) || !pregunta(s + n - 1);
+        if (!palabras_.abre_frase(indices_[c])) return true;
+        return !pregunta(s + n - 1) && !como_arranque_preguntado(c, s, n);
+    }
+
+    /// Whether the `n` words from `c` on, a whole sentence written as a question, are a start
+    /// that the new telling from `s` runs on from into what it adds, with no pause nor mark after
+    /// its words: «La red? La red se revisa…», where the speaker broke off on a rising voice.
+    /// Whoever answers a question by saying it again sets its words apart from the answer, «¿Un
+    /// año entero? Un año entero, sí.», and only the voices can tell the rest: the cut stands
+    /// where they show one speaker, who asks nobody.
+    bool como_arranque_preguntado(size_t c, size_t s, size_t n) const {
+        return s == c + n && !deja(s + n - 1) && sigue_de_cerca(s + n);
     }
 
     /// Whether the `n` words from `c` on are a sentence of their own, closed, that those from `s`
@@ -450,6 +469,10 @@ private:
     }
 
     bool pregunta(size_t c) const { return palabras_.acaba_en(indices_[c], {"?"}); }
+    /// Whether the `n` words from `c` on were written as a question and those from `s` on not.
+    bool preguntada(size_t c, size_t s, size_t n) const {
+        return pregunta(c + n - 1) && !pregunta(s + n - 1);
+    }
     /// Whether the word at `c` is a sentence on its own.
     bool frase_propia(size_t c) const {
         return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c]);

@@ -1362,23 +1362,39 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
     // pump.» is taken again («Hay que hablar despacio y claro.», said level and then again before
     // «grabad siempre una prueba», was kept in a long take where the rise was not asked for). A
     // speaker who says a sentence again and runs on from its words into what the new take adds
-    // takes it again, however its voice ends: «Open the valve? Open the valve slowly.».
+    // takes it again, however its voice ends: «Open the valve? Open the valve slowly.». So too
+    // where the recogniser wrote the first as a question: «La red, la red se revisa…», one voice
+    // that broke off on a rising pitch, heard «La red? La red se…», was kept in a clean take and a
+    // noisy one. An answer sets the question's words apart from what it adds, however level the
+    // question was said, or is said by another voice; without the sound, nothing tells.
     using namespace vocales;
     const struct {
         const char* nombre;
-        double final;   // Hz where the first telling's last vowel ends; it starts at 120
-        bool apartada;  // the words said again are set apart from what the second goes on to
-        bool propuesta;
-    } casos[] = {{"asked, then answered", 150, true, false},
-                 {"said, then said again", 95, true, true},
-                 {"said level, then said again", 120, true, true},
-                 {"asked, then said again at one go", 150, false, true}};
-    for (const auto& [nombre, final, apartada, propuesta] : casos) {
+        double final;         // Hz where the first telling's last vowel ends; it starts at 120
+        bool apartada;        // the words said again are set apart from what the second goes on to
+        const char* escrita;  // the first telling's last word, as the recogniser wrote it
+        double tono = 120;    // Hz of the second telling and what it goes on to
+        bool timbres = true;
+        bool propuesta = false;
+    } casos[] = {
+        {"asked, then answered", 150, true, "years."},
+        {"said, then said again", 95, true, "years.", 120, true, true},
+        {"said level, then said again", 120, true, "years.", 120, true, true},
+        {"asked, then said again at one go", 150, false, "years.", 120, true, true},
+        {"written as asked, then said again at one go", 150, false, "years?", 120, true, true},
+        {"written as asked, then answered", 150, true, "years?"},
+        {"written as asked, said level, then answered", 120, true, "years?"},
+        {"written as asked, then answered at one go by another voice", 150, false, "years?", 200},
+        {"written as asked, then said again at one go, without the sound", 150, false, "years?",
+         120, false},
+    };
+    for (const auto& [nombre, final, apartada, escrita, tono, timbres, propuesta] : casos) {
         std::vector<float> toma;
-        const auto decir = [&](std::span<const Vocal> dichas, double tono_final = 120) {
+        const auto decir = [&](std::span<const Vocal> dichas, double a_tono = 120,
+                               double tono_final = 120) {
             for (size_t k = 0; k < dichas.size(); ++k) {
                 const auto sonido =
-                    silaba(dichas[k], 0.15, 120, k + 1 == dichas.size() ? tono_final : 120);
+                    silaba(dichas[k], 0.15, a_tono, k + 1 == dichas.size() ? tono_final : a_tono);
                 toma.insert(toma.end(), sonido.begin(), sonido.end());
             }
         };
@@ -1387,21 +1403,21 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
             toma.insert(toma.end(), hum.begin(), hum.end());
         };
         callar(0.3);
-        decir(std::array{e, i, a}, final);
+        decir(std::array{e, i, a}, 120, final);
         callar(0.5);
-        decir(std::array{e, i, a});
+        decir(std::array{e, i, a}, tono, tono);
         if (apartada) callar(0.2);
-        decir(std::array{a, i, e, o});
+        decir(std::array{a, i, e, o}, tono, tono);
         callar(0.5);
         // What the second telling goes on to starts 0.2 s later where it is set apart.
         const double sigue = apartada ? 1.9 : 1.7;
         const Transcripcion transcripcion{.palabras = {{0.3, 0.45, "Ten"},
-                                                       {0.45, 0.75, "years."},
+                                                       {0.45, 0.75, escrita},
                                                        {1.25, 1.4, "Ten"},
                                                        {1.4, 1.7, apartada ? "years," : "years"},
                                                        {sigue, sigue + 0.3, "at"},
                                                        {sigue + 0.3, sigue + 0.6, "least."}}};
-        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, timbres),
                   propuesta ? 1 : 0)
             << nombre;
     }

@@ -234,6 +234,22 @@ bool solo_lo_dicho_otra_vez(const CorteDePalabras::DosTomas& tomas, const proyec
            std::abs(suya.duracion() - tomas.segunda.duracion()) <= silaba;
 }
 
+/// How one speaker says the same words twice: at about the same pace, one telling no more than
+/// this many times as fast as the other.
+constexpr double ritmo_de_las_tomas = 2.5;
+
+/// How much voice the second of two tellings of the same words holds after the pause that parts
+/// them from the first, whose voice is `una`: as much as the longer of the two, as the recogniser
+/// put the second's words, where it may have packed those of the first. Where it spread the
+/// second's words over more than one speaker says them again in, they lie on what the telling
+/// goes on to as well, «The lamp. The lamp turns…» with «lamp» put on «turns»: the second holds
+/// as much voice as the first.
+double largo_de_la_segunda(const CorteDePalabras::DosTomas& tomas, const proyecto::Tramo& una) {
+    const double puesta = tomas.segunda.duracion();
+    if (tomas.enteras && puesta > ritmo_de_las_tomas * una.duracion()) return una.duracion();
+    return std::max(puesta, una.duracion());
+}
+
 /// The two tellings as the audio parts them, where the recogniser's times do not: a speaker who
 /// gives some words up and says them again stops first, and the voice of the first telling ends
 /// in a pause, the longest in it, after which the second starts: where the second's words start,
@@ -290,8 +306,7 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     if (fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;
     const proyecto::Tramo una{*inicio, fin->hasta};
     return std::pair{
-        una, proyecto::Tramo{despues->desde,
-                             despues->desde + std::max(tomas.segunda.duracion(), una.duracion())}};
+        una, proyecto::Tramo{despues->desde, despues->desde + largo_de_la_segunda(tomas, una)}};
 }
 
 /// Whether the voice that starts at `t` starts after quiet of `hueco` at least, longer than a stop
@@ -318,7 +333,7 @@ bool tras_un_hueco(const Silencios& toma, double t, double hueco) {
 bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma,
                            double libre, double cierre, bool por_sus_palabras = true) {
     constexpr double parecido = 0.85;  // of the difference from other speech
-    constexpr double ritmo = 2.5;      // how much faster one telling may be said than the other
+    constexpr double ritmo = ritmo_de_las_tomas;
     if (!corte.tomas) return true;
     auto& tomas = *corte.tomas;
     const auto en_la_voz = [&](const proyecto::Tramo& tramo) {

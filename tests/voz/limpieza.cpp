@@ -1184,6 +1184,22 @@ namespace vocales {
 constexpr Vocal a{800, 1300}, e{450, 1900}, i{300, 2300}, o{500, 900}, u{320, 750};
 }  // namespace vocales
 
+/// A take said in made-up syllables of `cada` seconds each at the pitch `tono`, with pauses over a
+/// faint hum between them.
+struct Dicha {
+    std::vector<float> toma;
+    void decir(std::span<const Vocal> vocales, double cada, double tono) {
+        for (const Vocal& vocal : vocales) {
+            const auto sonido = silaba(vocal, cada, tono);
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        }
+    }
+    void callar(double segundos) {
+        const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+        toma.insert(toma.end(), hum.begin(), hum.end());
+    }
+};
+
 /// The repetitions proposed in «Hola amigos, la casa, la casa es bonita.», with the timbre and
 /// without it, where `segunda` is said where «la casa» is heard again, at the pitch `tono` and
 /// with resonances `garganta` times those of the first voice, and the words are given
@@ -1441,23 +1457,13 @@ TEST(Limpieza, TwoTellingsAreComparedWhereTheirVoiceStartsAfterAPause) {
                  {0.2, 120, iguales, true},
                  {0.2, 190, varias, false}};
     for (const auto& [tarde, tono, despues, propuesta] : casos) {
-        std::vector<float> toma;
-        const auto decir = [&](const std::vector<Vocal>& dichas, double a_tono) {
-            for (const Vocal& vocal : dichas) {
-                const auto sonido = silaba(vocal, 0.12, a_tono);
-                toma.insert(toma.end(), sonido.begin(), sonido.end());
-            }
-        };
-        const auto callar = [&](double segundos) {
-            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
-            toma.insert(toma.end(), hum.begin(), hum.end());
-        };
-        callar(0.3);
-        decir({a, e, o, u, i}, 120);
-        callar(0.5);
-        decir({a, e, o}, tono);
-        decir(despues, tono);
-        callar(0.5);
+        Dicha dicha;
+        dicha.callar(0.3);
+        dicha.decir(std::array{a, e, o, u, i}, 0.12, 120);
+        dicha.callar(0.5);
+        dicha.decir(std::array{a, e, o}, 0.12, tono);
+        dicha.decir(despues, 0.12, tono);
+        dicha.callar(0.5);
         const double b = 1.4 + tarde;
         const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "Today"},
                                                        {0.54, 0.66, "we"},
@@ -1469,9 +1475,37 @@ TEST(Limpieza, TwoTellingsAreComparedWhereTheirVoiceStartsAfterAPause) {
                                                        {2.12, 2.18, "a"},
                                                        {2.18, 2.24, "flat"},
                                                        {2.24, 2.4, "tyre."}}};
-        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, true),
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, dicha.toma, transcripcion, true),
                   propuesta ? 1 : 0)
             << tarde << " s late, at " << tono << " Hz";
+    }
+}
+
+TEST(Limpieza, ASecondTellingSpreadOverWhatItGoesOnToIsComparedForAsLongAsTheFirst) {
+    // «The lamp. The lamp turns once…», one voice, where the recogniser put the second «lamp» on
+    // «turns» and packed the words after it: laid on all the voice that its words were put on,
+    // the second telling was said three times as slowly as the first and held other sounds, and
+    // the false start was kept. One speaker says the same words again at about the same pace:
+    // the second holds as much voice after the pause as the first. Said by another voice, it
+    // stays kept.
+    using namespace vocales;
+    for (const auto& [tono, propuesta] : {std::pair{120.0, 1}, std::pair{190.0, 0}}) {
+        Dicha dicha;
+        dicha.callar(0.3);
+        dicha.decir(std::array{a, e, o}, 0.12, 120);
+        dicha.callar(0.5);
+        dicha.decir(std::array{a, e, o}, 0.12, tono);
+        dicha.decir(std::array{u, i, u, i, e, o, u}, 0.12, tono);
+        dicha.callar(0.5);
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.42, "The"},
+                                                       {0.42, 0.66, "lamp."},
+                                                       {1.16, 1.28, "The"},
+                                                       {2.0, 2.2, "lamp"},
+                                                       {2.2, 2.28, "turns"},
+                                                       {2.28, 2.36, "once."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, dicha.toma, transcripcion, true),
+                  propuesta)
+            << tono << " Hz";
     }
 }
 

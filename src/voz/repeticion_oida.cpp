@@ -276,7 +276,18 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
         return std::ranges::find_if(voz,
                                     [&](const proyecto::Tramo& tramo) { return tramo.hasta > t; });
     };
-    const auto primera = con(tomas.primera.desde), segunda = con(tomas.segunda.desde);
+    const auto primera = con(tomas.primera.desde);
+    auto segunda = con(tomas.segunda.desde);
+    // The recogniser may pack the first telling's words at the start of its voice and put the
+    // second's first words on the rest of it, «Loosen the, loosen the knot» at a take's start:
+    // where the second's words start in the voice that the first's start in and run on over a
+    // pause into the next, the second starts after that pause, and the first holds all the voice
+    // before it, however far its words were put from its end.
+    const bool sobre_la_primera = segunda == primera && segunda != voz.end() &&
+                                  std::next(segunda) != voz.end() &&
+                                  std::next(segunda)->desde - segunda->hasta >= pausa &&
+                                  std::next(segunda)->desde < tomas.segunda.hasta;
+    if (sobre_la_primera) ++segunda;
     if (primera == voz.end() || segunda == voz.end() || primera >= segunda) return std::nullopt;
     auto inicio = primera->desde >= desde ? std::optional(primera->desde)
                                           : tras_lo_anterior(toma, libre, tomas.primera.desde);
@@ -303,7 +314,7 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
          !(tomas.primera.hasta > despues->desde) || tomas.segunda.desde < despues->hasta))
         return std::nullopt;
     const auto fin = std::prev(despues);
-    if (fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;
+    if (!sobre_la_primera && fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;
     const proyecto::Tramo una{*inicio, fin->hasta};
     return std::pair{
         una, proyecto::Tramo{despues->desde, despues->desde + largo_de_la_segunda(tomas, una)}};
@@ -377,11 +388,19 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     }
     if (!partidas_parecidas) return false;
     const auto& [suya, la_que_queda] = *partidas;
-    tomas.primera.hasta = std::min(tomas.primera.hasta, suya.hasta);
-    tomas.segunda.desde = std::min(tomas.segunda.desde, la_que_queda.desde);
-    corte.fin_palabras = std::min(corte.fin_palabras, suya.hasta);
-    corte.propuesta.t1 = std::min(corte.propuesta.t1, la_que_queda.desde);
-    corte.hasta_maximo = std::min(corte.hasta_maximo, la_que_queda.desde);
+    // Where the first telling's voice holds where the second's words were put, those words lie on
+    // it, and the cut runs up to the pause after it: so far from their words, the tellings are
+    // known only where that voice starts after the words kept before it too.
+    const bool sobre_la_primera = suya.hasta > tomas.segunda.desde;
+    if (sobre_la_primera && suya.desde < corte.desde_minimo) return false;
+    const auto a_lo_oido = [&](double puesto, double oido) {
+        return sobre_la_primera ? oido : std::min(puesto, oido);
+    };
+    tomas.primera.hasta = a_lo_oido(tomas.primera.hasta, suya.hasta);
+    tomas.segunda.desde = a_lo_oido(tomas.segunda.desde, la_que_queda.desde);
+    corte.fin_palabras = a_lo_oido(corte.fin_palabras, suya.hasta);
+    corte.propuesta.t1 = a_lo_oido(corte.propuesta.t1, la_que_queda.desde);
+    corte.hasta_maximo = a_lo_oido(corte.hasta_maximo, la_que_queda.desde);
     if (suya.desde >= corte.desde_minimo || solo_lo_dicho_otra_vez(tomas, suya))
         desde_su_voz(suya.desde);
     return true;

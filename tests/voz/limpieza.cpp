@@ -1509,6 +1509,58 @@ TEST(Limpieza, ASecondTellingSpreadOverWhatItGoesOnToIsComparedForAsLongAsTheFir
     }
 }
 
+TEST(Limpieza, ASecondTellingPutOnTheVoiceOfTheFirstStartsAfterThePauseThatEndsIt) {
+    // «Loosen the, loosen the knot…» at a take's start, one voice, where the recogniser packed the
+    // first telling's words into its first syllable and put the second «loosen» on the rest of
+    // its voice: the two tellings, laid on their words, were compared as one stretch of voice with
+    // the pause after it, and the false start was kept. The pause that ends the voice the first
+    // telling's words start in parts the tellings, and the cut runs up to it. Said by another
+    // voice, it stays kept, and so it does where a word kept before it was put on the start of
+    // that voice: which of it is the first telling's is not known, and a cut from the break
+    // between its words would leave half of them («the line tight.» cut from within «line»).
+    using namespace vocales;
+    const struct {
+        double tono;  // Hz of the second telling; the first is said at 120
+        bool antes;   // a word kept before the first telling is put on the start of its voice
+        bool propuesta;
+    } casos[] = {{120, false, true}, {190, false, false}, {120, true, false}};
+    for (const auto& [tono, antes, propuesta] : casos) {
+        Dicha dicha;
+        dicha.callar(0.3);
+        dicha.decir(std::array{u, e}, 0.12, 120);
+        dicha.callar(0.05);
+        dicha.decir(std::array{a, e}, 0.12, 120);
+        dicha.callar(0.35);
+        dicha.decir(std::array{u, e, a, e}, 0.12, tono);
+        dicha.decir(std::array{o, i, a}, 0.12, tono);
+        dicha.callar(0.5);
+        Transcripcion transcripcion{.palabras = {{0.3, 0.38, "Loosen"},
+                                                 {0.38, 0.44, "the,"},
+                                                 {0.5, 0.83, "loosen"},
+                                                 {1.18, 1.35, "the"},
+                                                 {1.35, 1.66, "knot"},
+                                                 {1.66, 1.85, "slips"},
+                                                 {1.85, 2.02, "out."}}};
+        if (antes) {
+            transcripcion.palabras.insert(transcripcion.palabras.begin(), {0.26, 0.44, "Now"});
+            transcripcion.palabras[1] = {0.44, 0.47, "Loosen"};
+            transcripcion.palabras[2] = {0.47, 0.5, "the,"};
+        }
+        const auto silencios = silencios::detectar(dicha.toma, 16000, {});
+        const auto timbre = timbre::de(dicha.toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto corte =
+            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        EXPECT_EQ(corte != propuestas.end(), propuesta)
+            << tono << " Hz" << (antes ? ", after a word" : "");
+        if (corte != propuestas.end()) {
+            EXPECT_LE(corte->t0, 0.3) << "the first telling's voice is cut whole";
+            EXPECT_GE(corte->t1, 0.83) << "the first telling's voice is cut whole";
+            EXPECT_LE(corte->t1, 1.18) << "the telling kept is not cut";
+        }
+    }
+}
+
 TEST(Limpieza, AShortRetakeIsComparedOnAllTheVoiceItsWordsLieOnBetweenPauses) {
     // «…is enough, or so, or so I think.», one voice: a retake of the last words only, where the
     // recogniser put its words 0.2 s after their voice starts and ended them where it stops.

@@ -294,6 +294,24 @@ std::optional<double> segundos_por_silaba(const limpieza::ContextoPalabras& pala
     return *medio;
 }
 
+/// Whether the voice that a filler was put on is the end of the word before it: it runs on from
+/// the voice that the middle of that word lies in, with no quiet longer than the breaks that this
+/// speaker makes within a word. The recogniser may put a filler early, on the last syllable of
+/// the word before, parted from it only by the closure of a stop: «Siem|pre» with «Bueno,» on
+/// «pre». A filler said on its own is parted from that word by a pause, though its own voice may
+/// break where the noise hides a soft sound, and the first piece is then the filler's.
+bool de_la_palabra_de_antes(const proyecto::Tramo& voz, const Silencios& toma,
+                            double mitad_de_antes, double cierre, double hueco, double relieve_db) {
+    constexpr double borde = 0.005;  // the first window beside the voice
+    const double desde = std::max(voz.desde - cierre, 0.0);
+    return std::ranges::any_of(silencios::tramos_de_voz(toma, desde, voz.hasta, hueco, relieve_db),
+                               [&](const proyecto::Tramo& tramo) {
+                                   return tramo.hasta > desde && tramo.desde < voz.desde - borde &&
+                                          tramo.duracion() >= chasquido &&
+                                          tramo.desde <= mitad_de_antes;
+                               });
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
@@ -355,6 +373,8 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     };
     constexpr double borde = 0.005;  // the first window beside the voice
     if (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde))
+        return false;
+    if (de_la_palabra_de_antes(*voz, toma, corte.desde_minimo, cierre, hueco, relieve_db))
         return false;
     // Nothing follows the filler that a take ends with.
     if (voz->hasta + cierre >= toma.duracion) return true;

@@ -892,32 +892,6 @@ TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
     }
 }
 
-TEST(Limpieza, AFillerPutOnNoVoiceIsJudgedByTheVoiceItLags) {
-    // «Cantamos todos.» said with a closure of 80 ms within each word, then «O sea que», where
-    // only the closure of the «k» parts «que» from «O sea»: the recogniser put «O sea,» late, on
-    // that closure, as where noise hides the «s» of «sea». A cut by its words takes the voice
-    // that they lag, which runs on into «que».
-    const auto toma = tonos({{0.3, callada, callada},
-                             {0.2, 0, 0},
-                             {0.08, callada, callada},
-                             {0.22, 0, 0},
-                             {0.4, callada, callada},
-                             {0.15, 0, 0},
-                             {0.08, callada, callada},
-                             {0.15, 0, 0},
-                             {0.5, callada, callada},
-                             {0.25, 0, 0},
-                             {0.06, callada, callada},
-                             {0.4, 0, 0},
-                             {0.5, callada, callada}});
-    const Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"},
-                                                   {1.2, 1.58, "todos."},
-                                                   {2.3, 2.33, "O"},
-                                                   {2.33, 2.39, "sea,"},
-                                                   {2.39, 2.79, "que"}}};
-    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), 0);
-}
-
 /// The tones of `piezas`, laid one after another.
 std::vector<float> en_fila(std::span<const std::tuple<double, double, double>> piezas) {
     std::vector<float> toma;
@@ -926,6 +900,75 @@ std::vector<float> en_fila(std::span<const std::tuple<double, double, double>> p
         toma.insert(toma.end(), tramo.begin(), tramo.end());
     }
     return toma;
+}
+
+/// «Cantamos todos.», said from 0.3 to 1.58 s with a closure of 80 ms within each word, then,
+/// after a pause of 0.5 s, the tones of `resto`.
+std::vector<float> tras_cantamos_todos(std::vector<std::tuple<double, double, double>> resto) {
+    std::vector<std::tuple<double, double, double>> piezas = {
+        {0.3, callada, callada}, {0.2, 0, 0},  {0.08, callada, callada}, {0.22, 0, 0},
+        {0.4, callada, callada}, {0.15, 0, 0}, {0.08, callada, callada}, {0.15, 0, 0},
+        {0.5, callada, callada}};
+    piezas.insert(piezas.end(), resto.begin(), resto.end());
+    return en_fila(piezas);
+}
+
+TEST(Limpieza, AFillerPutOnNoVoiceIsJudgedByTheVoiceItLags) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «O sea que», where
+    // only the closure of the «k» parts «que» from «O sea»: the recogniser put «O sea,» late, on
+    // that closure, as where noise hides the «s» of «sea». A cut by its words takes the voice
+    // that they lag, which runs on into «que».
+    const auto toma = tras_cantamos_todos(
+        {{0.25, 0, 0}, {0.06, callada, callada}, {0.4, 0, 0}, {0.5, callada, callada}});
+    const Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"},
+                                                   {1.2, 1.58, "todos."},
+                                                   {2.3, 2.33, "O"},
+                                                   {2.33, 2.39, "sea,"},
+                                                   {2.39, 2.79, "que"}}};
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), 0);
+}
+
+TEST(Limpieza, AFillerPutOnTheLastSyllableOfTheWordBeforeIsNoFiller) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «Siempre.», whose
+    // «pre» follows «Siem» after the 50 ms closure of its «p», a pause, «bueno,» whose «no» follows
+    // «bue» after a break as short, a pause and «el miedo.». After noise suppression the recogniser
+    // put «Bueno,» early, on «pre», and «el» on the filler's voice: a cut by those words takes the
+    // end of «Siempre.». Put on the filler's «no», it takes the filler's voice alone.
+    const auto toma = tras_cantamos_todos({{0.3, 0, 0},
+                                           {0.05, callada, callada},
+                                           {0.2, 0, 0},
+                                           {0.6, callada, callada},
+                                           {0.2, 0, 0},
+                                           {0.05, callada, callada},
+                                           {0.15, 0, 0},
+                                           {0.45, callada, callada},
+                                           {0.5, 0, 0},
+                                           {0.5, callada, callada}});
+    const struct {
+        const char* nombre;
+        Transcripcion transcripcion;
+        size_t propuestas;
+    } casos[] = {
+        {"«Bueno,» on the «pre» of «Siempre.»",
+         {.palabras = {{0.3, 0.8, "Cantamos"},
+                       {1.2, 1.58, "todos."},
+                       {2.08, 2.38, "Siempre."},
+                       {2.43, 2.63, "Bueno,"},
+                       {3.23, 3.63, "el"},
+                       {4.08, 4.58, "miedo."}}},
+         0},
+        {"«Bueno,» on its own «no»",
+         {.palabras = {{0.3, 0.8, "Cantamos"},
+                       {1.2, 1.58, "todos."},
+                       {2.08, 2.63, "Siempre."},
+                       {3.48, 3.63, "Bueno,"},
+                       {4.08, 4.28, "el"},
+                       {4.28, 4.58, "miedo."}}},
+         1},
+    };
+    for (const auto& [nombre, transcripcion, propuestas] : casos)
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuestas)
+            << nombre;
 }
 
 TEST(Limpieza, TheBreaksASpeakerMakesWithinWordsAreThoseOfMostWordsNotOfOneLongBreak) {

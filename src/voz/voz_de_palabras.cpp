@@ -441,6 +441,8 @@ void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t
         if (sonido.largo() < hueco_entre_palabras || sonido.largo() > 2 * silaba) continue;
         size_t primera = i;  // the first word slid
         while (primera > 0 && suyo[primera - 1] >= t - 1) --primera;
+        // Words after the end of a sentence start the next one: none was slid from it.
+        if (primera > 0 && termina_frase(palabras[primera - 1].texto)) continue;
         if (primera == 0 || primera == i || i - primera > corridas_maximas ||
             std::none_of(suyo.begin() + static_cast<std::ptrdiff_t>(primera),
                          suyo.begin() + static_cast<std::ptrdiff_t>(i),

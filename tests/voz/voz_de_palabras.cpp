@@ -575,6 +575,26 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {1.43, 1.59},
           {2.27, 3.1},
           {2.27, 3.1}}},
+        // «Siempre.» ends at 0.75 s, «bueno,» lies alone from 1.35 to 1.7 s and «el miedo te hace
+        // prudente.» is said from 2.15 s. The recogniser ran «Siempre.» on over the pause, put
+        // «Bueno,» on the filler and «el» with no length well into the voice after it: the words
+        // on the filler start a sentence, and none was slid from the one before.
+        {"una frase nueva tras un punto, sobre su muletilla",
+         voz_en({{0.2, 0.75}, {1.35, 1.7}, {2.15, 3.65}}, 4),
+         {{0.31, 1.19, "-Siempre."},
+          {1.69, 2.03, "Bueno,"},
+          {2.75, 2.75, "el"},
+          {2.75, 2.77, "miedo"},
+          {2.77, 3.05, "te"},
+          {3.05, 3.65, "hace"},
+          {3.65, 3.65, "prudente."}},
+         {{0.2, 0.75},
+          {1.35, 1.7},
+          {2.15, 3.65},
+          {2.15, 3.65},
+          {2.15, 3.65},
+          {2.15, 3.65},
+          {2.15, 3.65}}},
         // One stretch of voice between pauses, broken by gaps between words: «Cambiad la maceta
         // cada dos años,» up to 2.21 s, «o sea,» from 2.34 to 2.66 s and «cuando las raíces ya no
         // caben.» from 2.83 s. The recogniser comes later and later from «cada» on: «dos» starts

@@ -303,7 +303,9 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     // start in, or the one before the voice just before it, where the first telling's last word
     // was run on over that pause and over that voice, and the second's words put on what it goes
     // on to after a break shorter than a pause, said in one breath with it: «of all. of all, with
-    // a strong thread.» heard with the first «all» put on the second. Where a pause parts that
+    // a strong thread.» heard with the first «all» put on the second. Or no word was put on
+    // that voice at all, the second's words put late on what it goes on to: «at five. at five,
+    // before the van…» heard with the second «at five,» on «before». Where a pause parts that
     // voice from what comes after it, it is a telling of its own, as a question asked back is.
     auto despues = segunda;
     for (auto tramo = std::next(primera); tramo != segunda; ++tramo)
@@ -311,7 +313,7 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
             despues = tramo;
     if (despues != segunda &&
         (std::next(despues) != segunda || !(segunda->desde - despues->hasta < pausa) ||
-         !(tomas.primera.hasta > despues->desde) || tomas.segunda.desde < despues->hasta))
+         tomas.segunda.desde < despues->hasta))
         return std::nullopt;
     const auto fin = std::prev(despues);
     if (!sobre_la_primera && fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;

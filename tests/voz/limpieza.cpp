@@ -2100,6 +2100,61 @@ TEST(Limpieza, ARetakeWhoseStartTheWordBeforeWasRunOnOverIsCutFromWhereItsVoiceS
     }
 }
 
+/// A 16 kHz take of syllables of 0.12 s: each piece's vowels said at its pitch, then a pause of
+/// its seconds, a faint hum.
+std::vector<float> silabas_y_pausas(
+    std::initializer_list<std::tuple<std::vector<Vocal>, double, double>> piezas) {
+    std::vector<float> toma;
+    for (const auto& [dichas, tono, pausa] : piezas) {
+        for (const Vocal& vocal : dichas) {
+            const auto sonido = silaba(vocal, 0.12, tono);
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        }
+        const auto hum = apoyo::seno(200, pausa, 0.001f, 16000, 1);
+        toma.insert(toma.end(), hum.begin(), hum.end());
+    }
+    return toma;
+}
+
+TEST(Limpieza, ATellingKeptWhoseWordsWerePutOnWhatItGoesOnToStartsWhereItsVoiceDoes) {
+    // «…sorting letters at five. At five, before the van arrives.», where the recogniser put the
+    // telling kept's words late, on the voice of «before…» after a break shorter than a pause,
+    // and none on that telling's own voice: compared where their words were put, the tellings
+    // sounded unlike, and the retake was kept («at five.» of an unseen take). The telling kept is
+    // the voice after the pause that parts it from the first, and the cut ends in that pause.
+    // Said by another voice, it stays.
+    using namespace vocales;
+    const std::pair<double, bool> casos[] = {{120, true}, {190, false}};
+    for (const auto& [tono, propuesta] : casos) {
+        const auto toma = silabas_y_pausas({{{}, 0, 0.3},
+                                            {{u, i, e, o}, 120, 0.1},  // «sorting letters»
+                                            {{a, e}, 120, 0.4},        // «at five.», 0.88 to 1.12
+                                            {{a, e}, tono, 0.18},      // «At five,», 1.52 to 1.76
+                                            {{o, i, u, a, o}, tono, 0.5}});  // «before…», from 1.94
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.54, "sorting"},
+                                                       {0.54, 0.78, "letters"},
+                                                       {0.88, 1.0, "at"},
+                                                       {1.0, 1.12, "five."},
+                                                       {1.94, 2.04, "At"},
+                                                       {2.04, 2.14, "five,"},
+                                                       {2.14, 2.3, "before"},
+                                                       {2.3, 2.38, "the"},
+                                                       {2.38, 2.46, "van"},
+                                                       {2.46, 2.54, "arrives."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto timbre = timbre::de(toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), propuesta ? 1 : 0) << tono;
+        if (!propuesta) continue;
+        const auto& corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        EXPECT_GE(corte.t0, 0.78);
+        EXPECT_LE(corte.t0, 0.89);
+        EXPECT_GE(corte.t1, 1.12);
+        EXPECT_LE(corte.t1, 1.52);
+    }
+}
+
 /// A low noise laid over the take, as a room's or the street's: its highs let through less than
 /// its lows.
 void con_ruido_grave(std::vector<float>& toma) {

@@ -512,8 +512,28 @@ private:
     /// How many of the `n` words from `c` on are said again from `s` on.
     size_t coinciden(size_t c, size_t s, size_t n) const {
         size_t i = 0;
-        while (i < n && s + i < indices_.size() && forma(c + i) == forma(s + i)) ++i;
+        while (i < n && s + i < indices_.size() &&
+               (forma(c + i) == forma(s + i) ||
+                (i > 0 && i + 1 == n && deja(c + i) && con_clitico(c + i, s + i))))
+            ++i;
         return i;
+    }
+
+    /// Whether the word at `s` is the one at `c` with an English clitic on it, which the
+    /// recogniser may make of the next word's first sound: «The boom, the boom swings…» heard as
+    /// «The room, the room's wind…». Only as the last word of a take that the speaker left, after
+    /// its first: «that that's» says two words.
+    bool con_clitico(size_t c, size_t s) const {
+        constexpr std::array<std::string_view, 2> apostrofos{"'", "’"};
+        const std::string& dicha = palabras_[indices_[s]].texto;
+        for (const std::string_view apostrofo : apostrofos) {
+            const size_t donde = dicha.rfind(apostrofo);
+            if (donde != std::string::npos && donde > 0 &&
+                normalizar(std::string_view(dicha).substr(donde + apostrofo.size())) == "s" &&
+                normalizar(std::string_view(dicha).substr(0, donde)) == forma(c))
+                return true;
+        }
+        return false;
     }
 
     const std::string& forma(size_t c) const { return palabras_.forma(indices_[c]); }

@@ -188,6 +188,13 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. If you want to. _ If not, stay home.", ""},
         {"Bien. Dame una, dame dos", ""},
         {"Right. So I said we open the, we can go", ""},
+        // The recogniser may make an English clitic of the next word's first sound, on the last
+        // word of a take left and said again («The boom, the boom swings» heard as «The room,
+        // the room's wind», «the string, the string's»); not on two words said once.
+        {"Right. The boom, the boom's wind goes across.",
+         "[The boom,] «The boom,» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. The boom the boom's wind goes across.", ""},
+        {"Right. I know that, that's right.", ""},
         {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
         {"progra programa", "[progra] Palabra cortada: «progra» antes de «programa»"},
         {"pro programa", ""},

@@ -51,5 +51,32 @@ TEST(Envio, AFrameDrawnInPartReachesTheServerAsDrawn) {
     }
 }
 
+// A software renderer shades every vertex that it is handed and sets up every triangle of a draw
+// command, however few of them the scissor keeps. A frame drawn in part hands it only the
+// triangles that reach the parts, though one list holds all that the window shows, and draws the
+// same pixels as a frame drawn whole.
+TEST(Envio, AFrameDrawnInPartHandsTheDriverOnlyTheTrianglesThatReachIt) {
+    Conductor conductor({600, 400}, tema::Base::oscuro);
+    int paso = 0;
+    conductor.mostrar([&] {
+        panel_central([&] {
+            for (int fila = 0; fila < 12; ++fila)
+                etiqueta(fmt::format("fila {} que no cambia", fila));
+            pintar::relleno(Rect::en({40.F + 9.F * static_cast<float>(paso), 320}, {30, 20}),
+                            rgba(230, 40, 20), 6);
+        });
+    });
+    conductor.capturar_entera();
+    conductor.capturar();
+    for (int cuadro = 0; cuadro < 3; ++cuadro) {
+        ++paso;
+        const Pixeles en_partes = conductor.capturar();
+        ASSERT_FALSE(conductor.enviado().empty());
+        EXPECT_LT(conductor.vertices_dados() * 10, conductor.vertices())
+            << conductor.vertices_dados() << " of " << conductor.vertices();
+        EXPECT_TRUE(en_partes.rgba == conductor.capturar_entera().rgba) << "step " << paso;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::ui

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include <backends/imgui_impl_opengl3.h>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
@@ -198,9 +201,76 @@ void contar_vertices(const ImDrawData& datos) {
         estado->sonda->vertices_dados += static_cast<uint64_t>(lista->VtxBuffer.Size);
 }
 
+/// What drawing in parts keeps from frame to frame for its memory: a part's own lists, which only
+/// the renderer reads and so belong to no context, and where a list's vertices went in a part's
+/// list, for the command being copied.
+struct Partes {
+    std::vector<std::unique_ptr<ImDrawList>> listas;
+    std::vector<uint32_t> vuelta, nuevo;
+    uint32_t actual = 0;
+};
+
+Partes& partes_guardadas() {
+    static Partes partes;
+    return partes;
+}
+
+/// Adds to `destino` what `orden`, clipped to `recorte`, draws inside it: a callback as it is, and
+/// of its triangles only those that reach the clip, with the vertices that they use. `piezas` are
+/// the command's triangles, each with the part of the window that it can touch. Tells whether it
+/// added anything that draws.
+bool copiar_dentro(ImDrawList& destino, const ImDrawList& lista, const ImDrawCmd& orden,
+                   const ImVec4& recorte, std::span<const Dibujo::Pieza> piezas,
+                   Partes& guardadas) {
+    ImDrawCmd copia = orden;
+    copia.ClipRect = recorte;
+    const bool vacio = recorte.z <= recorte.x || recorte.w <= recorte.y;
+    if (orden.UserCallback == ImDrawCallback_ResetRenderState) {
+        destino.CmdBuffer.push_back(copia);
+        return false;
+    }
+    if (vacio) return false;
+    if (orden.UserCallback) {
+        destino.CmdBuffer.push_back(copia);
+        return true;
+    }
+    copia.VtxOffset = static_cast<unsigned>(destino.VtxBuffer.Size);
+    copia.IdxOffset = static_cast<unsigned>(destino.IdxBuffer.Size);
+    copia.ElemCount = 0;
+    if (guardadas.vuelta.size() < static_cast<size_t>(lista.VtxBuffer.Size)) {
+        guardadas.vuelta.resize(static_cast<size_t>(lista.VtxBuffer.Size));
+        guardadas.nuevo.resize(static_cast<size_t>(lista.VtxBuffer.Size));
+    }
+    if (++guardadas.actual == 0) {
+        std::ranges::fill(guardadas.vuelta, 0);
+        guardadas.actual = 1;
+    }
+    // A point of margin: a triangle draws only pixels whose centres it covers, inside its box.
+    const ImRect dentro(recorte.x - 1, recorte.y - 1, recorte.z + 1, recorte.w + 1);
+    const ImDrawIdx* indices = lista.IdxBuffer.Data + orden.IdxOffset;
+    for (size_t t = 0; t < piezas.size(); ++t) {
+        if (!piezas[t].caja.Overlaps(dentro)) continue;
+        for (size_t k = 0; k < 3; ++k) {
+            const size_t suyo = orden.VtxOffset + indices[3 * t + k];
+            if (guardadas.vuelta[suyo] != guardadas.actual) {
+                guardadas.vuelta[suyo] = guardadas.actual;
+                guardadas.nuevo[suyo] =
+                    static_cast<uint32_t>(destino.VtxBuffer.Size) - copia.VtxOffset;
+                destino.VtxBuffer.push_back(lista.VtxBuffer[static_cast<int>(suyo)]);
+            }
+            destino.IdxBuffer.push_back(guardadas.nuevo[suyo]);
+        }
+        copia.ElemCount += 3;
+    }
+    if (copia.ElemCount == 0) return false;
+    destino.CmdBuffer.push_back(copia);
+    return true;
+}
+
 /// Draws the frame again inside `partes`, in the window's points, leaving the rest of the window
-/// as it was; the whole window when there are none.
-void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fondo) {
+/// as it was; the whole window when there are none. `dibujo` describes the frame.
+void rasterizar(ImDrawData& datos, const Dibujo& dibujo, const std::vector<ImRect>& partes,
+                ImVec4 fondo) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Each pass clears with the window's background: the backgrounds that a pass clears leave
     // their own colour set.
@@ -216,10 +286,12 @@ void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fon
         return;
     }
     const int alto = static_cast<int>(datos.DisplaySize.y * datos.FramebufferScale.y);
-    std::vector<ImVec4> suyos;
-    for (const ImDrawList* lista : datos.CmdLists) {
-        for (const ImDrawCmd& orden : lista->CmdBuffer) suyos.push_back(orden.ClipRect);
-    }
+    size_t ordenes = 0;
+    for (const ImDrawList* lista : datos.CmdLists)
+        ordenes += static_cast<size_t>(lista->CmdBuffer.Size);
+    if (ordenes != dibujo.ordenes.size())
+        return rasterizar(datos, describir(datos, {}, fondo), partes, fondo);
+    Partes& guardadas = partes_guardadas();
     for (const ImRect& parte : partes) {
         const ImRect pixeles(parte.Min * datos.FramebufferScale,
                              parte.Max * datos.FramebufferScale);
@@ -228,27 +300,36 @@ void rasterizar(ImDrawData& datos, const std::vector<ImRect>& partes, ImVec4 fon
         glScissor(static_cast<int>(pixeles.Min.x), alto - static_cast<int>(pixeles.Max.y),
                   static_cast<int>(pixeles.GetWidth()), static_cast<int>(pixeles.GetHeight()));
         limpiar();
-        // The renderer hands every vertex of a list to the driver, however little of it is drawn:
-        // a part takes only the lists that draw inside it.
+        // A software renderer shades every vertex of the lists that it is handed and sets up every
+        // triangle of the commands, however few pixels of them the scissor keeps: a part takes
+        // only the triangles that reach it.
         ImDrawData parcial = datos;
         parcial.CmdLists.resize(0);
-        size_t i = 0;
+        size_t usadas = 0;
+        size_t cual = 0;
         for (ImDrawList* lista : datos.CmdLists) {
-            bool dentro = false;
-            for (ImDrawCmd& orden : lista->CmdBuffer) {
-                orden.ClipRect = recortar(suyos[i++], pixeles, datos, alto);
-                dentro = dentro || (orden.ClipRect.z > orden.ClipRect.x &&
-                                    orden.ClipRect.w > orden.ClipRect.y);
+            auto& listas = guardadas.listas;
+            if (usadas == listas.size()) listas.push_back(std::make_unique<ImDrawList>(nullptr));
+            ImDrawList& suya = *listas[usadas];
+            suya.CmdBuffer.resize(0);
+            suya.IdxBuffer.resize(0);
+            suya.VtxBuffer.resize(0);
+            bool dibuja = false;
+            for (const ImDrawCmd& orden : lista->CmdBuffer) {
+                const Dibujo::Orden& descrita = dibujo.ordenes[cual++];
+                const auto piezas = std::span(dibujo.piezas)
+                                        .subspan(descrita.desde, descrita.hasta - descrita.desde);
+                dibuja |= copiar_dentro(suya, *lista, orden,
+                                        recortar(orden.ClipRect, pixeles, datos, alto), piezas,
+                                        guardadas);
             }
-            if (dentro) parcial.CmdLists.push_back(lista);
+            if (!dibuja) continue;
+            parcial.CmdLists.push_back(&suya);
+            ++usadas;
         }
         parcial.CmdListsCount = parcial.CmdLists.Size;
         contar_vertices(parcial);
         ImGui_ImplOpenGL3_RenderDrawData(&parcial);
-    }
-    size_t i = 0;
-    for (ImDrawList* lista : datos.CmdLists) {
-        for (ImDrawCmd& orden : lista->CmdBuffer) orden.ClipRect = suyos[i++];
     }
     estado->recorte.reset();
 }
@@ -314,7 +395,7 @@ void presentar(Superficie& ventana) {
             estado->sonda->vertices = static_cast<uint64_t>(datos->TotalVtxCount);
         }
         if (partes.size() == 1 && partes[0].Contains(todo)) partes.clear();
-        rasterizar(*datos, partes, fondo);
+        rasterizar(*datos, ventana.pintado, partes, fondo);
     }
     const ImVec2 pixeles = datos->DisplaySize * datos->FramebufferScale + ImVec2(.5F, .5F);
     if (estado->sonda) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "proyecto/transcripcion.hpp"
+#include "voz/silencios.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 // The passes that move a clause's words to the stretch of voice it was said in, where the
@@ -36,5 +37,13 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
 /// its first telling on the stretch before the pause, and the words placed there go back one.
 void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                              std::span<const en_tramos::Tramo> tramos, double paso);
+
+/// The first telling of words said again after a pause, given up on a mark after a breath that
+/// parts it from the phrase before it, is said on the voice after that breath, and the phrase
+/// before it ends at it. Takes the words' times as placed and `voz`, where the breaths show.
+void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
+                                          std::span<size_t> suyo,
+                                          std::span<const en_tramos::Tramo> tramos,
+                                          const Silencios& voz, double paso);
 
 }  // namespace tovel::voz::clausulas

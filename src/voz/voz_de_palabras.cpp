@@ -565,6 +565,9 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     repartir_seguidas(palabras, suyo, voz);
     hecha();
     igualar_el_ritmo(palabras, suyo, tramos, nivel, crudas);
+    // Where the noise lies near the voice, its breaths do not show.
+    if (!voz.ruido_cercano)
+        clausulas::poner_la_primera_vez_tras_su_respiro(palabras, suyo, tramos, voz, paso);
     acotar_a_sus_sonidos(palabras, suyo, tramos, paso);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||

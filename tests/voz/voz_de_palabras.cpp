@@ -1450,5 +1450,106 @@ TEST(VozDePalabras, AStartGivenUpThatTheRecogniserPutWithWhatSaysItAgainGoesBack
     }
 }
 
+TEST(VozDePalabras, AFirstTellingSaidAfterABreathKeepsToTheVoiceAfterIt) {
+    // A phrase, a breath of less than a tenth of a second, words given up on a mark, a pause, and
+    // those words said again with the rest of the sentence. The recogniser, heard late over the
+    // breath, runs the phrase's last word on over the words given up, and squeezes those before
+    // what says them again, or places both tellings on the voice after the pause.
+    struct Caso {
+        const char* causa;
+        Tramos voz;  // the phrase, the words given up after the breath, the sentence
+        std::vector<Palabra> oidas;
+        size_t desde, hasta;  // the first telling
+    };
+    const Caso casos[] = {
+        {"the phrase's last word run on past the breath",
+         {{0.4, 1.87}, {1.95, 2.83}, {3.23, 4.1}, {4.29, 6.19}},
+         {{0.4, 0.9, "Doblamos"},
+          {0.9, 1.06, "la"},
+          {1.06, 2.04, "mantequilla,"},
+          {2.4, 3.94, "seis"},
+          {3.94, 4.26, "veces,"},
+          {4.42, 4.42, "seis"},
+          {4.42, 4.42, "veces,"},
+          {4.42, 4.64, "y"},
+          {4.64, 5.04, "cada"},
+          {5.04, 5.18, "vez"},
+          {5.18, 5.74, "descansa"},
+          {5.74, 5.9, "una"},
+          {5.9, 6.19, "hora."}},
+         3,
+         5},
+        {"the phrase's last word run on over the first telling, squeezed before the pause",
+         {{0.4, 1.29}, {1.37, 2.42}, {2.82, 5.13}},
+         {{0.4, 0.74, "El"},
+          {0.74, 0.92, "viaje"},
+          {0.92, 1.8, "dura"},
+          {1.8, 2.32, "cuarenta"},
+          {2.32, 2.58, "minutos,"},
+          {2.92, 3.68, "cuarenta"},
+          {3.68, 3.92, "minutos"},
+          {3.92, 4.08, "si"},
+          {4.08, 4.22, "el"},
+          {4.22, 4.4, "mar"},
+          {4.4, 4.62, "está"},
+          {4.62, 5.13, "tranquilo."}},
+         3,
+         5},
+        {"only the last word said again, after a word of its clause",
+         {{0.4, 1.45}, {1.53, 2.35}, {2.75, 4.4}},
+         {{0.4, 1.04, "Llevamos"},
+          {1.04, 1.68, "coches"},
+          {1.68, 2.04, "y"},
+          {2.04, 2.8, "bicicletas,"},
+          {2.9, 3.6, "bicicletas,"},
+          {3.6, 3.7, "y"},
+          {3.7, 3.76, "a"},
+          {3.76, 4.0, "veces"},
+          {4.0, 4.4, "remos."}},
+         2,
+         4},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.causa);
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, std::prev(caso.voz.end())->second + 1));
+        const auto& palabras = transcripcion.palabras;
+        const auto frase = *caso.voz.begin();
+        const auto dejada = *std::next(caso.voz.begin());
+        dentro(palabras, 0, caso.desde, frase.first, frase.second, 0.02);
+        dentro(palabras, caso.desde, caso.hasta, dejada.first, dejada.second, 0.02);
+        dentro(palabras, caso.hasta, palabras.size(), std::next(caso.voz.begin(), 2)->first,
+               std::prev(caso.voz.end())->second, 0.02);
+    }
+    // As heard on a take after noise suppression, with its voice as the fine envelope shows it:
+    // the recogniser places the words given up on the voice after the pause, and squeezes what
+    // says them again after them.
+    Transcripcion oida{
+        .palabras = {
+            {0.72, 1.9, "La"},       {1.9, 2.16, "masa,"},     {2.42, 2.42, "la"},
+            {2.42, 2.5, "masa"},     {2.5, 2.5, "de"},         {2.5, 2.72, "hojal,"},
+            {2.72, 3.26, "me"},      {3.26, 3.68, "necesita"}, {3.68, 3.92, "mucho"},
+            {3.92, 4.54, "frío."},   {4.76, 4.94, "No"},       {4.94, 5.14, "la"},
+            {5.14, 5.3, "hemos"},    {5.3, 5.36, "la"},        {5.36, 6.28, "mantequilla,"},
+            {6.54, 8.18, "seis"},    {8.18, 8.5, "veces,"},    {8.66, 8.66, "seis"},
+            {8.66, 8.66, "veces,"},  {8.66, 8.88, "y"},        {8.88, 9.28, "cada"},
+            {9.28, 9.42, "vez"},     {9.42, 9.8, "me"},        {9.8, 10.44, "scansan"},
+            {10.44, 10.96, "ahora."}}};
+    ajustar_a_la_voz(oida, voz_en(Tramos{{0.61, 1.14},
+                                         {1.5, 2.5},
+                                         {2.57, 4.04},
+                                         {4.64, 5.43},
+                                         {5.48, 6.1},
+                                         {6.2, 7.08},
+                                         {7.47, 8.34},
+                                         {8.53, 8.64},
+                                         {8.69, 8.87},
+                                         {8.92, 10.43}},
+                                  12));
+    dentro(oida.palabras, 10, 15, 4.64, 6.1, 0.02);
+    dentro(oida.palabras, 15, 17, 6.2, 7.08, 0.02);
+    dentro(oida.palabras, 17, 19, 7.47, 8.34, 0.02);
+}
+
 }  // namespace
 }  // namespace tovel::voz

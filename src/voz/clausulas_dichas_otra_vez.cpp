@@ -42,6 +42,27 @@ size_t tras_las_apiladas(std::span<const proyecto::Palabra> palabras, std::span<
     return hasta;
 }
 
+/// Past the words after the `cierre`th that say again, word for word, those from the `desde`th
+/// up to it, a question's last words, where the recogniser wrote them with no mark, run on into
+/// what the answer adds on their stretch; their sounds are added to `total`. Where they do not,
+/// or the clause is not asked, the word after the `cierre`th.
+size_t eco_de_la_pregunta(std::span<const proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                          size_t desde, size_t cierre, double& total) {
+    const size_t eco = cierre + 1;
+    const size_t dichas = cierre + 1 - desde;
+    if (!base::recortar_fin(palabras[cierre].texto).ends_with('?') ||
+        eco + dichas >= palabras.size())
+        return eco;
+    for (size_t m = 0; m < dichas; ++m) {
+        const auto& otra_vez = palabras[eco + m];
+        if (suyo[eco + m] != suyo[eco] ||
+            limpieza::normalizar(otra_vez.texto) != limpieza::normalizar(palabras[desde + m].texto))
+            return eco;
+        total += sonidos_de(otra_vez);
+    }
+    return eco + dichas;
+}
+
 }  // namespace
 
 /// The last word that the alignment gives a stretch, when no mark closes it, may run on across
@@ -142,7 +163,8 @@ void devolver_el_cierre(std::span<const proyecto::Palabra> palabras, std::span<s
 /// fast, a sentence at that pace. Longer voice may hold a sound that was not written; the word
 /// before, run on over the clause, leaves what its sounds do not take. The recogniser heard the
 /// clause late, over the voice of what is said again; where that voice says it alone, what says it
-/// again goes back onto that voice.
+/// again goes back onto that voice. So does another voice that answers a question with its last
+/// words said again, which the recogniser wrote with no mark, run on into the rest of the answer.
 void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
@@ -163,12 +185,17 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
         // after it starts. They were said on the next one, where that is long enough for their
         // sounds at the speaker's pace.
         size_t repetida = cierre + 1;
+        bool respondida = false;  // by another voice, whose pace is not the speaker's
         if (suyo[repetida] != t + 1) {
             if (suyo[repetida] != t + 2 || t + 2 >= tramos.size()) continue;
             double suyos = 0;
             repetida = tras_las_apiladas(palabras, suyo, repetida, suyos);
-            if (repetida == cierre + 1 || !cerrada(palabras[repetida - 1].texto) ||
-                repetida == palabras.size() || suyo[repetida] != t + 2 ||
+            if (repetida == cierre + 1 || !cerrada(palabras[repetida - 1].texto)) {
+                suyos = 0;
+                repetida = eco_de_la_pregunta(palabras, suyo, k + 1, cierre, suyos);
+                respondida = true;
+            }
+            if (repetida == cierre + 1 || repetida == palabras.size() || suyo[repetida] != t + 2 ||
                 std::log(tramos[t + 1].largo() / (suyos * paso)) < -holgura_de_ritmo)
                 continue;
         }
@@ -188,7 +215,8 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
                            tramos[t].desde, tramos[t].hasta);
         }
         const double ritmo = std::log((tramos[t].hasta - desde) / (todos * paso));
-        if (ritmo < (desde_el_comienzo ? -std::numbers::ln2 : -holgura_de_ritmo)) continue;
+        if (ritmo < (desde_el_comienzo || respondida ? -std::numbers::ln2 : -holgura_de_ritmo))
+            continue;
         for (size_t m = k + 1; m <= cierre; ++m) suyo[m] = t;
         for (size_t m = cierre + 1; m < repetida; ++m) suyo[m] = t + 1;
     }

@@ -1385,6 +1385,25 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
          5,
          7,
          1},
+        // A question, and after a pause an answer by another voice that says its last words
+        // again, then the rest after a breath: the recogniser runs the question's last words on
+        // over the pause, onto the voice that says them again, and writes that telling with no
+        // mark, run on into the rest of the answer.
+        {{{0.6, 3.42}, {4.01, 5.29}, {5.79, 6.7}, {7.12, 8.59}},
+         {{0.78, 1.62, "My"},      {1.62, 1.62, "grandmother"}, {1.62, 2.04, "taught"},
+          {2.04, 2.42, "me"},      {2.42, 2.58, "to"},          {2.58, 2.58, "knit"},
+          {2.58, 2.68, "when"},    {2.68, 2.98, "I"},           {2.98, 3.32, "was"},
+          {3.32, 3.96, "six."},    {4.2, 4.34, "What"},         {4.34, 4.48, "are"},
+          {4.48, 5.88, "you"},     {5.88, 6.62, "making"},      {6.62, 7.02, "now?"},
+          {7.22, 7.22, "Making"},  {7.22, 7.22, "now"},         {7.22, 7.66, "a"},
+          {7.66, 7.98, "blanket"}, {7.98, 8.16, "for"},         {8.16, 8.58, "my"},
+          {8.58, 9.14, "niece."}},
+         10,
+         15,
+         1,
+         15,
+         17,
+         2},
         // A retake of the last word, said after a breath, then again after a pause with the rest.
         {{{0.35, 2.05}, {2.4, 3.9}},
          {{0.48, 0.78, "I"},

@@ -121,6 +121,7 @@ Resultado<bool> CadenaDeCuadros::codificar_siguiente(medios::Codificador& codifi
     auto recibida = imagenes_.recibir(parar);
     if (!recibida) return false;
     Imagen imagen = INTENTAR(std::move(*recibida));
+    ++codificados_;
     INTENTAR(std::visit([&](const auto& una) { return codificador.escribir_cuadro(una); }, imagen));
     if (auto* pixeles = std::get_if<Pixeles>(&imagen)) usados_.enviar(std::move(*pixeles));
     return true;
@@ -129,7 +130,7 @@ Resultado<bool> CadenaDeCuadros::codificar_siguiente(medios::Codificador& codifi
 Resultado<> CadenaDeCuadros::decodificar(uint64_t primero, uint64_t fin, std::stop_token parar) {
     for (uint64_t cuadro = primero; cuadro < fin && !parar.stop_requested(); ++cuadro) {
         const double t = static_cast<double>(cuadro) * formato_.fps_den / formato_.fps_num;
-        planes_.enviar(escena::planear(proyecto_, t, cache_), parar);
+        if (planes_.enviar(escena::planear(proyecto_, t, cache_), parar)) ++planeados_;
     }
     return {};
 }

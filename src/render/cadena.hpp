@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -33,6 +34,9 @@ public:
     /// Waits for the next picture and encodes it. False when the wait was stopped.
     Resultado<bool> codificar_siguiente(medios::Codificador& codificador, std::stop_token parar);
 
+    /// The frames planned that the encoder has not yet taken: each holds a decoded picture.
+    size_t por_delante() const { return planeados_ - codificados_; }
+
 private:
     using Pixeles = std::vector<uint8_t>;
     using Imagen = std::variant<medios::Cuadro, Pixeles>;
@@ -49,8 +53,13 @@ private:
     motor::Motor* motor_ = nullptr;
     std::optional<motor::Salida> salida_;
     medios::OpcionesCodificador formato_;
-    base::Canal<escena::Plan> planes_{6};
-    base::Canal<Resultado<Imagen>> imagenes_{3};
+    // Two pictures waiting on each side of the compositor keep the three stages busy: more gain
+    // no speed, and on a machine of two cores each one more was a frame's worth of memory above
+    // what the encoder alone needs.
+    base::Canal<escena::Plan> planes_{2};
+    base::Canal<Resultado<Imagen>> imagenes_{2};
+    std::atomic<size_t> planeados_ = 0;
+    std::atomic<size_t> codificados_ = 0;
     base::Canal<Pixeles> usados_;  // Read-back buffers on their way to being filled again.
     Pixeles encima_;
     Rotulador rotulador_;

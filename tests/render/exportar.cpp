@@ -1,5 +1,7 @@
 #include "render/exportar.hpp"
 
+#include <thread>
+
 #include "montaje.hpp"
 #include "render/cadena.hpp"
 #include "render/escena.hpp"
@@ -225,6 +227,32 @@ TEST_F(Exportar, TextsOverAVideoNeedNoEngine) {
         EXPECT_TRUE(bien(cadena.codificar_siguiente(codificador, parar.get_token())));
     }
     EXPECT_EQ(pedidos, 0);
+}
+
+// Each picture made ahead of the encoder holds a decoded frame: an export that ran far ahead took
+// more memory than a plain transcode on a machine of few cores, and was no quicker for it.
+TEST_F(Exportar, OnlyAFewPicturesAreMadeAheadOfTheEncoder) {
+    proyecto.ajustes = {.ancho = 64, .alto = 48};
+    cortar(medio(crear_video("toma.mp4", {.segundos = 2})), 0, 2);
+    const medios::OpcionesCodificador formato{.ancho = 64, .alto = 48, .con_audio = false};
+    CacheEscena cache(".");
+    CadenaDeCuadros cadena(
+        proyecto, cache, []() -> Resultado<motor::Motor*> { return fallo("sin GPU"); }, formato);
+    bien(cadena.empezar(0, 60));
+    auto codificador = bien(medios::Codificador::abrir("fin.mp4", formato));
+    EXPECT_TRUE(bien(cadena.codificar_siguiente(codificador, parar.get_token())));
+    // The stages fill what lies between them, then wait on the encoder.
+    size_t antes = 0;
+    for (int vez = 0; vez < 200 && (vez < 20 || cadena.por_delante() != antes); ++vez) {
+        antes = cadena.por_delante();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(cadena.por_delante(), 2U);
+    EXPECT_LE(cadena.por_delante(), 5U);
+    for (int cuadro = 1; cuadro < 60; ++cuadro) {
+        EXPECT_TRUE(bien(cadena.codificar_siguiente(codificador, parar.get_token())));
+    }
+    EXPECT_EQ(cadena.por_delante(), 0U);
 }
 
 TEST_F(Exportar, AMovedOrScaledVideoLooksAsThePreviewDrawsIt) {

@@ -121,6 +121,33 @@ TEST(Json, OneTableReadsEveryFormAndWritesOne) {
     EXPECT_EQ(json::a_texto(bien(json::leer<Medida>("[7]"))), R"({"x":7,"y":0.1})");
 }
 
+// A long list is counted before its elements are built, so that none is moved to new room as it
+// grows: the count must pass over what strings and nested values hold.
+TEST(Json, ALongListIsBuiltInRoomOfItsOwnSize) {
+    Dibujo dibujo;
+    for (uint32_t i = 0; i < 1000; ++i) {
+        if (i % 3 == 0) {
+            dibujo.formas.emplace_back(Punto{i, 0.5F, Tono::Oscuro});
+        } else {
+            dibujo.formas.emplace_back(Rotulo{fmt::format("{}, ] }} \"[{{\\", i), {i}});
+        }
+    }
+    for (const auto formato : {json::Formato::Compacto, json::Formato::Legible}) {
+        const auto leido = bien(json::leer<Dibujo>(json::a_texto(dibujo, formato)));
+        EXPECT_EQ(json::a_texto(leido), json::a_texto(dibujo));
+        EXPECT_EQ(leido.formas.capacity(), dibujo.formas.size());
+    }
+
+    // Longer elements first, then shorter ones than the room was made for: all are read.
+    std::string pasos = R"({"pasos": [)";
+    for (int i = 0; i < 200; ++i) pasos += i < 100 ? "1.25, " : "2, ";
+    const auto ajuste = bien(json::leer<Ajuste>(pasos + "3]}"));
+    ASSERT_EQ(ajuste.pasos.size(), 201U);
+    EXPECT_EQ(ajuste.pasos[99], 1.25);
+    EXPECT_EQ(ajuste.pasos[200], 3);
+    EXPECT_FALSE(json::leer<Ajuste>(pasos + "3, [}")) << "a list that does not end fails";
+}
+
 TEST(Json, WhatCannotBeStoredIsRefusedForFilesAndMendedForPrinting) {
     EXPECT_EQ(json::a_texto(Ruta("toma\xFF.wav")), "\"toma\uFFFD.wav\"");
     EXPECT_FALSE(json::a_texto_fiel(Ruta("toma\xFF.wav")));

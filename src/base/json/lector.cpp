@@ -1,6 +1,7 @@
 #include "base/json/lector.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -23,6 +24,17 @@ std::optional<Numero> como_entero(std::string_view escrito) {
     if (const auto natural = base::leer_entero<uint64_t>(escrito)) return *natural;
     if (const auto entero = base::leer_entero<int64_t>(escrito); entero && *entero) return *entero;
     return std::nullopt;
+}
+
+/// Where the string whose characters start at `desde` is closed; the end when it is not.
+size_t fin_de_cadena(std::string_view texto, size_t desde) {
+    for (size_t comilla = desde;; ++comilla) {
+        comilla = texto.find('"', comilla);
+        if (comilla == texto.npos) return texto.size();
+        size_t barras = 0;
+        while (comilla - barras > desde && texto[comilla - barras - 1] == '\\') ++barras;
+        if (barras % 2 == 0) return comilla;
+    }
 }
 
 }  // namespace
@@ -229,6 +241,35 @@ bool Lector::saltar() {
         case Clase::Ninguna: break;
     }
     return fallar_delante(cursor_ == texto_.size() ? falta_valor : "expected value");
+}
+
+// Nothing is checked here: a list that is not well formed fails when it is read, and the bound
+// by `menor` keeps such a list from asking for more room than its text could fill. Most of a
+// file's characters are indentation, names and digits, which a table passes over quickly.
+size_t Lector::elementos_por_leer(size_t menor) const {
+    static constexpr auto marcas = [] {
+        std::array<bool, 256> cuales{};
+        for (const char c : std::string_view("\"[]{},")) {
+            cuales[static_cast<unsigned char>(c)] = true;
+        }
+        return cuales;
+    }();
+    size_t comas = 0;
+    int anidados = 0;
+    for (size_t i = cursor_; i < texto_.size(); ++i) {
+        const char c = texto_[i];
+        if (!marcas[static_cast<unsigned char>(c)]) continue;
+        if (c == '"') {
+            i = fin_de_cadena(texto_, i + 1);
+        } else if (c == ',') {
+            comas += anidados == 0;
+        } else if (c == '[' || c == '{') {
+            ++anidados;
+        } else if (anidados-- == 0) {
+            return std::min(comas + 1, (i - cursor_ + 1) / (menor + 1));
+        }
+    }
+    return 0;
 }
 
 bool Lector::crudo(std::string_view& texto) {

@@ -49,6 +49,14 @@ public:
         return !error_;
     }
 
+    /// A list read into a container grows one element at a time up to this many; after that, the
+    /// elements left are counted once and room is made for all of them.
+    static constexpr size_t lista_larga = 64;
+    /// With the cursor on an element of an open list: how many elements there are from it to the
+    /// list's end, counted without reading them, and at most as many as the text left could hold
+    /// were each as long as `menor` characters. 0 when the list does not end. Moves nothing.
+    size_t elementos_por_leer(size_t menor) const;
+
     /// Calls `miembro(clave)` to read each member's value, in the order written.
     template <class Funcion>
     bool objeto(Funcion&& miembro, std::string_view esperado = "a map") {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <concepts>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -77,10 +79,20 @@ void escribir_lista(Escritor& escritor, const Rango& elementos) {
     });
 }
 
+/// A long list is built where its elements stay, rather than moved to new room at each doubling.
 template <class T>
 bool leer_json(Lector& lector, std::vector<T>& valor) {
     valor.clear();
-    return lector.lista([&] { return leer_json(lector, valor.emplace_back()); });
+    size_t menor = SIZE_MAX;  // The text of the shortest element read so far.
+    return lector.lista([&] {
+        if (valor.size() == Lector::lista_larga) {
+            valor.reserve(valor.size() + lector.elementos_por_leer(menor));
+        }
+        const size_t inicio = lector.marca().cursor;
+        if (!leer_json(lector, valor.emplace_back())) return false;
+        menor = std::min(menor, lector.marca().cursor - inicio);
+        return true;
+    });
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -87,11 +88,31 @@ double Proyecto::duracion() const {
     return fin;
 }
 
+namespace {
+
+/// The number that an id ends in after its prefix, 0 when it ends in none. This runs over every id
+/// of the project for each new one, so the few digits that ids end in are read on the spot, and
+/// only anything else goes through the general reading.
+uint64_t numero_de_id(std::string_view cifras) {
+    const auto en_general = [&] { return base::leer_entero<uint64_t>(cifras).value_or(0); };
+    if (cifras.empty() || cifras.size() > std::numeric_limits<uint64_t>::digits10) {
+        return en_general();
+    }
+    uint64_t numero = 0;
+    for (const char cifra : cifras) {
+        if (cifra < '0' || cifra > '9') return en_general();
+        numero = numero * 10 + static_cast<uint64_t>(cifra - '0');
+    }
+    return numero;
+}
+
+}  // namespace
+
 std::string Proyecto::id_nuevo(std::string_view prefijo) const {
     uint64_t mayor = 0;
     const auto contar = [&](std::string_view id) {
         if (!id.starts_with(prefijo)) return;
-        const uint64_t numero = base::leer_entero<uint64_t>(id.substr(prefijo.size())).value_or(0);
+        const uint64_t numero = numero_de_id(id.substr(prefijo.size()));
         if (numero != UINT64_MAX) mayor = std::max(mayor, numero);
     };
     for (const auto& [id, medio] : medios) contar(id);

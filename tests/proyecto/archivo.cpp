@@ -259,6 +259,12 @@ TEST(Modelo, NewIdsFollowTheLargestNumberAnywhere) {
     p.marcadores.push_back({"mk3"});
     EXPECT_EQ(p.id_nuevo("c"), "c13");
     EXPECT_EQ(p.id_nuevo("m"), "m1");
+    // The most digits that always fit, and more of them that still do.
+    for (const auto& [id, siguiente] : {std::pair("c9999999999999999999", "c10000000000000000000"),
+                                        {"c0018446744073709551614", "c18446744073709551615"}}) {
+        p.pistas[1].clips = {{.id = id}};
+        EXPECT_EQ(p.id_nuevo("c"), siguiente) << id;
+    }
 }
 
 TEST(Modelo, MediaAreSharedByPathAndRecognisedByIdentity) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include <fmt/format.h>
 #include <unicode/bytestream.h>
@@ -20,6 +21,14 @@ UChar32 decodificar(std::string_view& texto) {
     U8_NEXT(texto.data(), leidos, largo, caracter);
     texto.remove_prefix(static_cast<size_t>(leidos));
     return caracter;
+}
+
+/// Whether the text starts with eight bytes of ASCII.
+bool ocho_ascii(std::string_view texto) {
+    uint64_t ocho = 0;
+    if (texto.size() < sizeof ocho) return false;
+    std::memcpy(&ocho, texto.data(), sizeof ocho);
+    return (ocho & 0x8080'8080'8080'8080) == 0;
 }
 
 bool es_ascii(std::string_view texto) {
@@ -86,9 +95,13 @@ std::string_view primeros_caracteres(std::string_view texto, size_t cuantos) {
     return texto.substr(0, texto.size() - resto.size());
 }
 
+// A project file is checked whole before it is read, and nearly all of it is ASCII, which is
+// passed over eight bytes at a time.
 bool es_utf8(std::string_view bytes) {
     while (!bytes.empty()) {
-        if (static_cast<unsigned char>(bytes.front()) < 0x80) {
+        if (ocho_ascii(bytes)) {
+            bytes.remove_prefix(sizeof(uint64_t));
+        } else if (static_cast<unsigned char>(bytes.front()) < 0x80) {
             bytes.remove_prefix(1);
         } else if (decodificar(bytes) < 0) {
             return false;

@@ -106,6 +106,14 @@ TEST(Texto, WorksOnCharactersAndSurvivesInvalidBytes) {
     EXPECT_EQ(recortar(" \x80"), "\x80");
     EXPECT_EQ(minusculas("ÁRBOL") + mayusculas("straße"), "árbolSTRASSE");
     EXPECT_EQ(sanear_utf8("a\xE2\x82z\xFF"), "a\uFFFDz\uFFFD");
+    // ASCII is passed over eight bytes at a time: a fault is found wherever it falls among them.
+    for (size_t antes = 0; antes <= 17; ++antes) {
+        const std::string ascii(antes, 'a');
+        for (const char* falta : {"\xFF", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF"}) {
+            EXPECT_FALSE(es_utf8(ascii + falta + ascii)) << antes << " " << falta;
+        }
+        EXPECT_TRUE(es_utf8(ascii + "ñ🎬" + ascii)) << antes;
+    }
     EXPECT_EQ(sanear_terminal("\x1B]52;c;aGk=\x07\r\x7F\u009B2J\xFF\tfin\n"),
               "␛]52;c;aGk=␇␍␡\uFFFD2J\uFFFD\tfin\n");
     // What turns the writing around, so that "vid\u202Egpj.exe.mp4" would read as a picture.

@@ -159,14 +159,61 @@ void ajustada_a_lo_que_queda(limpieza::CorteDePalabras& corte, double inicio_pal
     }
 }
 
+/// Where the words given up of a repetition start within voice that runs on from the words kept
+/// before them, with no pause to part them: «…look like a little boiling blob, a little boiling
+/// blob.», the first telling said on at once after «like». The telling kept says the same words at
+/// the same speaker's pace, so the one given up lasts about as long, up to where its voice stops:
+/// it starts in the break between two words that lies nearest to where that length puts it, a dip
+/// of the level far under the voice on both sides, within a syllable of where the recogniser put
+/// the words, and no further back than the middle of the word kept before them. None where the
+/// voice shows no such break there, or where the telling kept is not known whole.
+std::optional<double> partida_en_la_voz(const limpieza::CorteDePalabras& corte,
+                                        double inicio_palabras, const Silencios& toma) {
+    constexpr double hueco = 0.04;         // s: a break, as between words
+    constexpr double relieve_db = 25;      // as an echo dies away between words
+    constexpr double silaba = 0.25;        // s: how far the words' times may be from their voice
+    constexpr double quiebro = 0.01;       // s: the shortest break between two words said on
+    constexpr double holgura_largo = 0.2;  // of the telling kept's length: two tellings' pace
+    if (!corte.tomas || !corte.tomas->enteras || toma.ruido_cercano ||
+        corte.propuesta.tipo != TipoPropuesta::Repeticion)
+        return std::nullopt;
+    const auto& tomas = *corte.tomas;
+    const double t1 = corte.propuesta.t1;
+    // The voice of the telling kept, within the words said in it, and where that of the one given
+    // up stops.
+    const auto queda = silencios::tramos_de_voz(toma, std::max(tomas.segunda.desde - silaba, t1),
+                                                tomas.segunda.hasta, hueco, relieve_db);
+    const auto dejada = silencios::tramos_de_voz(toma, inicio_palabras, t1, hueco, relieve_db);
+    if (queda.empty() || dejada.empty()) return std::nullopt;
+    const double largo =
+        std::min(queda.back().hasta, tomas.segunda.hasta) - std::max(queda.front().desde, t1);
+    const double acaba = std::min(dejada.back().hasta, t1);
+    if (!(largo > 0) || acaba <= inicio_palabras) return std::nullopt;
+    const double objetivo = acaba - largo, holgura = holgura_largo * largo;
+    const double desde =
+        std::max({objetivo - holgura, inicio_palabras - silaba, corte.desde_minimo});
+    const double hasta = std::min(objetivo + holgura, inicio_palabras + silaba);
+    if (!(desde < hasta)) return std::nullopt;
+    const auto partes = silencios::tramos_de_voz(toma, desde, hasta, quiebro, relieve_db);
+    std::optional<double> mejor;
+    for (size_t i = 0; i + 1 < partes.size(); ++i) {
+        const double medio = (partes[i].hasta + partes[i + 1].desde) / 2;
+        if (medio < desde || medio > hasta) continue;
+        if (!mejor || std::abs(medio - objetivo) < std::abs(*mejor - objetivo)) mejor = medio;
+    }
+    return mejor;
+}
+
 /// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the
 /// audio shows it: the words' times are rough, and the quietest moment near them may still be
 /// within a word. An edge that lies in voice leaves that voice out of the cut, unless the words cut
 /// start with that voice: it starts before them by less than a syllable, as far as the
 /// recogniser's times may lag the voice, and after the middle of the word before them. The start
 /// then goes back to the quiet before it; a cut that left that voice out would keep its whole
-/// first word. The end of the words cut is not so stretched: the telling kept may follow at once,
-/// unless the voice it lies in stops before the telling kept may start.
+/// first word. A repetition's start in voice run on from the words kept before it goes, where it
+/// can, to the break where the telling kept's length puts it. The end of the words cut is not so
+/// stretched: the telling kept may follow at once, unless the voice it lies in stops before the
+/// telling kept may start.
 /// With the timbre, a repetition's cut starts where the voice of the words given up does, as its
 /// sound and length tell. What is left must still hold most of the voice of the words cut, or
 /// nothing is proposed: a miss is better than a kept word cut.
@@ -192,7 +239,9 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
         const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
                           tramo.desde >= corte.desde_minimo;
         if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0)
-            propuesta.t0 = suya ? tramo.desde : tramo.hasta;
+            propuesta.t0 =
+                suya ? tramo.desde
+                     : partida_en_la_voz(corte, inicio_palabras, toma).value_or(tramo.hasta);
         // A start in a break within the first word of a telling given up, after the voice that
         // the word starts with, goes back to the quiet before that voice as well: the words of a
         // telling are said whole. Not so a filler's, which the recogniser may write over the

@@ -2287,6 +2287,71 @@ TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt
     }
 }
 
+TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPutsIt) {
+    // «Then we look like a little boiling blob, a little boiling blob.», the last words said on
+    // from «like» with only the short break that parts words said at once: the cut, started in the
+    // voice that runs on from the kept words, was moved to where that voice ends, and held too
+    // little of the telling given up to be proposed («a little boiling blob,», «by doing exactly
+    // that,» of unseen takes). The telling given up lasts about as long as the one kept, and starts
+    // in the break that this length puts it nearest. Where no break parts it from the kept words,
+    // or none lies where that length puts it, nothing is proposed: a miss rather than a kept word
+    // cut.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double quiebro;  // s: the break between «like» and the telling given up
+        double cada;     // s: a syllable of the telling given up
+        bool propuesta;
+    } casos[] = {{"a short break before the words given up", 0.015, 0.15, true},
+                 {"no break before the words given up", 0, 0.15, false},
+                 {"the words given up said far faster than the ones kept", 0.015, 0.09, false}};
+    for (const auto& [nombre, quiebro, cada, propuesta] : casos) {
+        Dicha dicha;
+        dicha.callar(0.3);
+        // «Then we look like», its words parted by short breaks too.
+        for (const Vocal& vocal : {e, u, o, i}) {
+            dicha.decir(std::array{vocal}, 0.135, 120);
+            dicha.callar(0.015);
+        }
+        dicha.toma.resize(dicha.toma.size() - static_cast<size_t>(0.015 * 16000));
+        dicha.callar(quiebro);
+        const double dejada = 0.9 + quiebro, queda = dejada + 4 * cada + 0.35;
+        dicha.decir(std::array{a, i, o, a}, cada, 120);
+        dicha.callar(0.35);
+        dicha.decir(std::array{a, i, o, a}, 0.15, 120);
+        dicha.callar(0.5);
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.45, "Then"},
+                                                       {0.45, 0.6, "we"},
+                                                       {0.6, 0.75, "look"},
+                                                       {0.75, 0.9, "like"},
+                                                       {dejada + 0.03, dejada + 0.15, "a"},
+                                                       {dejada + 0.15, dejada + 0.3, "little"},
+                                                       {dejada + 0.3, dejada + 0.45, "boiling"},
+                                                       {dejada + 0.45, queda - 0.35, "blob,"},
+                                                       {queda, queda + 0.15, "a"},
+                                                       {queda + 0.15, queda + 0.3, "little"},
+                                                       {queda + 0.3, queda + 0.45, "boiling"},
+                                                       {queda + 0.45, queda + 0.6, "blob."}}};
+        const auto silencios = silencios::detectar(dicha.toma, 16000, {});
+        const auto timbre = timbre::de(dicha.toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto corte =
+            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        if (!propuesta) {
+            // Nothing kept before the words given up goes.
+            if (corte != propuestas.end()) {
+                EXPECT_GE(corte->t0, 0.88) << nombre;
+            }
+            continue;
+        }
+        ASSERT_NE(corte, propuestas.end()) << nombre;
+        EXPECT_GE(corte->t0, 0.88) << nombre;
+        EXPECT_LE(corte->t0, dejada + 0.02) << nombre;
+        EXPECT_GE(corte->t1, queda - 0.35) << nombre;
+        EXPECT_LE(corte->t1, queda) << nombre;
+    }
+}
+
 TEST(Timbre, OverALoudNoiseTheThroatIsHeardInTheVoiceNotInTheNoise) {
     // «Today we, today we» over a low noise, as a room's or the street's, some 13 dB under the
     // vowels, the first telling's stretch starting on the noise before its voice, as the voice of

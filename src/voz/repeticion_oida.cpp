@@ -97,6 +97,32 @@ bool nada_sin_escribir_entre(const CorteDePalabras& corte, const ContextoPalabra
     return std::ranges::none_of(voz, sin_escribir);
 }
 
+/// Words kept just before a repetition that the recogniser packed into less time than they take
+/// are not where they were said: their voice runs on past them, over where it put the words cut.
+/// «Most of my work now is with small mantel clocks, small mantel clocks.», heard with «work knows
+/// with» put in 0.14 s and the first «small» where «is with» were said: a cut from where the
+/// words cut were put took «with». Where no pause parts the packed words from the words cut,
+/// where the words cut start is not known: nothing is proposed, a miss rather than a kept word
+/// cut. Where the noise lies too near the voice, no pause can be heard to tell.
+bool lo_de_antes_en_su_sitio(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                             const Silencios& toma, double pausa) {
+    constexpr double silaba = 0.08;  // s: the shortest a syllable is said in, a word no shorter
+    constexpr size_t cuantas = 3;    // the words before the cut looked at
+    if (toma.ruido_cercano) return true;
+    const double inicio = corte.propuesta.t0;
+    size_t fin = 0;  // one past the last word before the cut
+    while (fin < palabras.size() && palabras[fin].t0 < inicio) ++fin;
+    if (fin < cuantas) return true;
+    const size_t desde = fin - cuantas;
+    if (palabras[fin - 1].t1 - palabras[desde].t0 >= silaba * static_cast<double>(cuantas))
+        return true;
+    const double antes = std::min(palabras[fin - 1].t1, inicio);
+    const auto voz = silencios::tramos_de_voz(toma, antes - pausa, inicio + pausa, pausa);
+    const auto suya = std::ranges::find_if(
+        voz, [&](const proyecto::Tramo& tramo) { return tramo.hasta >= antes; });
+    return suya == voz.end() || suya->desde > antes || suya->hasta < inicio;
+}
+
 /// A short sound alone between two tellings of some words goes with the first where the speaker
 /// who says them made it, hesitating: a single sound, at the pitch of the words. Where its voice
 /// holds more syllables, or lies at another pitch, it is a word of the other speaker, «Sorry?»,
@@ -430,7 +456,8 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
                                   partida_de_lo_que_queda(corte, *silencios, opciones.margen);
     if (!nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) ||
-        !suelta_del_que_repite(corte, *silencios, timbre))
+        !suelta_del_que_repite(corte, *silencios, timbre) ||
+        !lo_de_antes_en_su_sitio(corte, palabras, *silencios, opciones.pausa))
         return false;
     if (timbre
             ? !suena_como_repeticion(corte, *timbre, silencios, fin_de_lo_anterior(corte, palabras),

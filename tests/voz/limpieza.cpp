@@ -2352,6 +2352,60 @@ TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPu
     }
 }
 
+TEST(Limpieza, ARetakeAfterKeptWordsPutInLessTimeThanTheyTakeIsNotProposedWhereNoPausePartsThem) {
+    // «Most of my work now is with small clocks, small clocks.», where the recogniser put «work now
+    // is with» in 0.16 s and the first «small» where «now is with» were said, after a break
+    // shorter than a pause: the cut from where it put the words cut took those kept words' voice
+    // («with» of an unseen take, «bags that float» of another). Where the words before the cut
+    // were given the time they take, the retake is proposed from where its voice starts.
+    using namespace vocales;
+    for (const bool apretadas : {true, false}) {
+        Dicha dicha;
+        dicha.callar(0.3);
+        dicha.decir(std::array{o, o, a, e}, 0.12, 120);  // 0.3 to 0.78
+        dicha.callar(0.1);
+        dicha.decir(std::array{a, o, a}, 0.12, 120);  // 0.88 to 1.24
+        dicha.callar(0.015);
+        dicha.decir(std::array{a, o}, 0.15, 120);  // 1.255 to 1.555
+        dicha.callar(0.35);
+        dicha.decir(std::array{a, o}, 0.15, 120);  // 1.905 to 2.205
+        dicha.callar(0.5);
+        const double dejada = apretadas ? 1.0 : 1.255;
+        const auto a_su_tiempo = [&](double t0, double t1, double apretada) {
+            return std::pair{apretadas ? apretada : t0, apretadas ? apretada + 0.04 : t1};
+        };
+        const auto [work0, work1] = a_su_tiempo(0.66, 0.78, 0.66);
+        const auto [now0, now1] = a_su_tiempo(0.88, 1.0, 0.7);
+        const auto [is0, is1] = a_su_tiempo(1.0, 1.12, 0.74);
+        const auto [with0, with1] = a_su_tiempo(1.12, 1.24, 0.78);
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.42, "Most"},
+                                                       {0.42, 0.54, "of"},
+                                                       {0.54, 0.66, "my"},
+                                                       {work0, work1, "work"},
+                                                       {now0, now1, "now"},
+                                                       {is0, is1, "is"},
+                                                       {with0, with1, "with"},
+                                                       {dejada, 1.4, "small"},
+                                                       {1.4, 1.555, "clocks,"},
+                                                       {1.905, 2.055, "small"},
+                                                       {2.055, 2.205, "clocks."}}};
+        const auto silencios = silencios::detectar(dicha.toma, 16000, {});
+        const auto timbre = timbre::de(dicha.toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto corte =
+            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        if (apretadas) {
+            EXPECT_EQ(corte, propuestas.end()) << corte->t0 << "–" << corte->t1;
+            continue;
+        }
+        ASSERT_NE(corte, propuestas.end());
+        EXPECT_GE(corte->t0, 1.22);
+        EXPECT_LE(corte->t0, 1.27);
+        EXPECT_GE(corte->t1, 1.555);
+        EXPECT_LE(corte->t1, 1.905);
+    }
+}
+
 TEST(Timbre, OverALoudNoiseTheThroatIsHeardInTheVoiceNotInTheNoise) {
     // «Today we, today we» over a low noise, as a room's or the street's, some 13 dB under the
     // vowels, the first telling's stretch starting on the noise before its voice, as the voice of

@@ -132,7 +132,13 @@ double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> 
     // middle of the paces of their phrases, which spread around it. A shorter vowel is the last
     // syllable of a word, «de» of «borde,» heard as «eh,».
     constexpr double de_una_silaba = 0.75;
-    return por_silaba && sostenida(formas) ? de_una_silaba * *por_silaba : 0;
+    // A hum, said with the lips closed and no vowel, is held longer still, for half as long again
+    // as a syllable: a word that starts with its sound, «Emma» heard as «MM,», is said in about
+    // one.
+    constexpr double de_un_zumbido = 1.5;
+    if (!por_silaba || !sostenida(formas)) return 0;
+    const bool zumbido = formas.find_first_not_of("hm") == formas.npos;
+    return (zumbido ? de_un_zumbido : de_una_silaba) * *por_silaba;
 }
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {

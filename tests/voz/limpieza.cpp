@@ -1083,12 +1083,12 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     // would fit the time a slow speaker takes over a filler; for the slow speaker 0.7 s is «Bueno»
     // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's. A
     // hesitation is held: «eh,» heard over half a syllable of the slow speaker's is the last of a
-    // word, «de» of «borde,». A speaker who hesitates stops for most of a syllable after it: a
-    // slow speaker's «Bueno es contar» heard as «Bueno,», over voice of a filler's length, is
-    // parted from «contar» only by the closure of its «k», a third of that speaker's syllable.
-    // A voice that holds the filler's syllables and no other is the filler drawn out on its last
-    // sound: a fast speaker's «Pues...» over two and a half syllables; over the same time, voice
-    // of two syllables is «Pues es», heard as «Pues,».
+    // word, «de» of «borde,»; a hum longer, «MM,» over a syllable is the start of «Emma». A speaker
+    // who hesitates stops for most of a syllable after it: a slow speaker's «Bueno es contar» heard
+    // as «Bueno,», over voice of a filler's length, is parted from «contar» only by the closure of
+    // its «k», a third of that speaker's syllable. A voice that holds the filler's syllables and no
+    // other is the filler drawn out on its last sound: a fast speaker's «Pues...» over two and a
+    // half syllables; over the same time, voice of two syllables is «Pues es», heard as «Pues,».
     constexpr double cierre = 0.08, pausa = 0.3;
     const struct {
         const char* nombre;
@@ -1108,6 +1108,8 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
         {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, 1, cierre, true},
         {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, 1, pausa, true},
         {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, 1, pausa, false},
+        {"a slow speaker's «Mm,» held", "Mm,", 1.25, 6, 0.45, 1, pausa, true},
+        {"a slow speaker's «Emma» heard as «MM,»", "MM,", 1.25, 6, 0.28, 1, pausa, false},
         {"a fast speaker's «Pues...» drawn out", "Pues,", 0.65, 6, 0.33, 1, pausa, true},
         {"a fast speaker's «Pues es» heard as «Pues,»", "Pues,", 0.65, 6, 0.33, 2, pausa, false},
     };

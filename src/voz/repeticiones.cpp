@@ -185,8 +185,13 @@ private:
 
     /// Whether the `n` words from `c` on and those from `s` on are each a whole sentence.
     bool dos_frases_enteras(size_t c, size_t s, size_t n) const {
+        return frases_enteras(c, n, s, n);
+    }
+
+    /// Whether the `n` words from `c` on and the `m` from `s` on are each a whole sentence.
+    bool frases_enteras(size_t c, size_t n, size_t s, size_t m) const {
         return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c + n - 1]) &&
-               palabras_.abre_frase(indices_[s]) && palabras_.cierra_frase(indices_[s + n - 1]);
+               palabras_.abre_frase(indices_[s]) && palabras_.cierra_frase(indices_[s + m - 1]);
     }
 
     /// Whether the words said twice from `c` and from `s` lay on each other as well from the word
@@ -327,9 +332,12 @@ private:
 
     /// A take said again with one word changed, added or left out, all else the same from its
     /// first word to its last: «for two minutes, for three minutes», «in pencil, in blue
-    /// pencil». The first must have been left: a pause or a comma after it.
+    /// pencil». The first must have been left: a pause or a comma after it. A take longer than the
+    /// longest phrase is one where both are whole sentences, as a longer one said again with no
+    /// change is: the recogniser may hear a word of it otherwise each time, «It sat there» as
+    /// «It's at there» and then «It's set there».
     std::optional<Descarte> cambiada(size_t c) const {
-        for (size_t n = largo_max_; n >= 2; --n) {
+        for (size_t n = 2 * largo_max_; n >= 2; --n) {
             const size_t s = c + n;
             if (!sigue_de_cerca(s) || forma(c) != forma(s) || pregunta_entre(c, s)) continue;
             const bool titubea =
@@ -337,6 +345,7 @@ private:
             if (!titubea) continue;
             for (const size_t m : {n, n + 1, n - 1}) {
                 if (m < 2 || s + m > indices_.size() || forma(s - 1) != forma(s + m - 1) ||
+                    (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m)) ||
                     !un_cambio(c, n, s, m) || pregunta_entre(s, s + m - 1) ||
                     de_una_lista(c, s, s + m))
                     continue;

@@ -237,6 +237,14 @@ TEST(Limpieza, FillersAndRepetitions) {
          "[A wrong number can sink a ship,] «A wrong number can sink a ship,» dicho dos veces "
          "seguidas: se queda la última toma"},
         {"Right. A wrong number can sink a ship a wrong number can sink a ship in fog.", ""},
+        // So is a whole sentence as long said again whole with one word changed, as the recogniser
+        // may hear it otherwise each time («It sat there» as «It's at there», then «It's set
+        // there»); not a long sentence that goes on from within it to say more.
+        {"Right. It's at there for three whole days. _ It's set there for three whole days. Then",
+         "[It's at there for three whole days.] Dicho otra vez con un cambio: «It's at there for "
+         "three whole days.» y luego «It's set there for three whole days.»"},
+        {"Right. It's at there for three whole days, it's set there for three whole days. Then",
+         ""},
         {"Do you leave it in the oven over the night? Do you leave it in the oven over the "
          "night always?",
          ""},

@@ -126,7 +126,10 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
     CorteDePalabras corte{
         {texto_de(desde, hasta), std::move(motivo), inicio, std::max(fin, inicio), tipo},
         fin_palabras};
-    if (desde > 0) corte.desde_minimo = medio(desde - 1);
+    if (desde > 0) {
+        corte.desde_minimo = medio(desde - 1);
+        corte.inicio_de_la_de_antes = palabras_[desde - 1].t0;
+    }
     if (hasta < size()) corte.hasta_maximo = medio(hasta);
     if (voz_) {
         constexpr double hueco = 0.04;      // a break, as between words

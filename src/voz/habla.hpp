@@ -17,6 +17,8 @@ struct CorteDePalabras {
     /// The middles of the words kept on either side: a cut looking for a pause takes no more of
     /// them.
     double desde_minimo = -std::numeric_limits<double>::infinity();
+    /// Where the word kept before the cut was put to start.
+    double inicio_de_la_de_antes = -std::numeric_limits<double>::infinity();
     double hasta_maximo = std::numeric_limits<double>::infinity();
     /// Of a repetition, what is said in the take that goes and again in the one that stays.
     struct DosTomas {

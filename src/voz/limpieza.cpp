@@ -167,8 +167,17 @@ void ajustada_a_lo_que_queda(limpieza::CorteDePalabras& corte, double inicio_pal
 /// of the level far under the voice on both sides, within a syllable of where the recogniser put
 /// the words, and no further back than the middle of the word kept before them. None where the
 /// voice shows no such break there, or where the telling kept is not known whole.
+/// Where the cut instead starts later than that length puts it, by more than two tellings' pace
+/// differ, and `hasta_lo_de_antes` is false, the recogniser put the words given up late, on the
+/// voice after their first sound, and the word kept before them over it: «…meet right in the
+/// middle, right in the middle.» with «meet» put over «ri». The start goes back to the break
+/// that length puts it nearest, before the middle of that word too, but not before where that word
+/// was put to start, nor more than a syllable before the words: a break before it says that the
+/// telling given up was said faster than the one kept, not put late. None where the cut holds as
+/// much as that length already.
 std::optional<double> partida_en_la_voz(const limpieza::CorteDePalabras& corte,
-                                        double inicio_palabras, const Silencios& toma) {
+                                        double inicio_palabras, const Silencios& toma,
+                                        bool hasta_lo_de_antes = true) {
     constexpr double hueco = 0.04;         // s: a break, as between words
     constexpr double relieve_db = 25;      // as an echo dies away between words
     constexpr double silaba = 0.25;        // s: how far the words' times may be from their voice
@@ -190,8 +199,10 @@ std::optional<double> partida_en_la_voz(const limpieza::CorteDePalabras& corte,
     const double acaba = std::min(dejada.back().hasta, t1);
     if (!(largo > 0) || acaba <= inicio_palabras) return std::nullopt;
     const double objetivo = acaba - largo, holgura = holgura_largo * largo;
+    if (!hasta_lo_de_antes && !(corte.propuesta.t0 > objetivo + holgura)) return std::nullopt;
     const double desde =
-        std::max({objetivo - holgura, inicio_palabras - silaba, corte.desde_minimo});
+        std::max({objetivo - holgura, inicio_palabras - silaba,
+                  hasta_lo_de_antes ? corte.desde_minimo : corte.inicio_de_la_de_antes});
     const double hasta = std::min(objetivo + holgura, inicio_palabras + silaba);
     if (!(desde < hasta)) return std::nullopt;
     const auto partes = silencios::tramos_de_voz(toma, desde, hasta, quiebro, relieve_db);
@@ -251,6 +262,9 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
             propuesta.t0 = tramo.desde;
         if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
     }
+    if (const auto antes = partida_en_la_voz(corte, inicio_palabras, toma, false);
+        antes && *antes < propuesta.t0)
+        propuesta.t0 = *antes;
     // The recogniser may end the words given up a syllable or more before their last sound stops,
     // and the end then lies in a break before that sound, too far from the pause after it to be
     // moved there. The telling kept's times may lag its voice by as much: voice that runs on from

@@ -2303,19 +2303,23 @@ TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPu
     // voice that runs on from the kept words, was moved to where that voice ends, and held too
     // little of the telling given up to be proposed («a little boiling blob,», «by doing exactly
     // that,» of unseen takes). The telling given up lasts about as long as the one kept, and starts
-    // in the break that this length puts it nearest. Where no break parts it from the kept words,
-    // or none lies where that length puts it, nothing is proposed: a miss rather than a kept word
-    // cut.
+    // in the break that this length puts it nearest. So it does where the recogniser put its words
+    // late and «like» over their first sound, and the cut started within it («right in the
+    // middle,»). Where no break parts it from the kept words, or none lies where that length puts
+    // it, nothing is proposed: a miss rather than a kept word cut.
     using namespace vocales;
     const struct {
         const char* nombre;
         double quiebro;  // s: the break between «like» and the telling given up
         double cada;     // s: a syllable of the telling given up
+        double tarde;    // s: how late its words were put, «like» run on over their first sound
         bool propuesta;
-    } casos[] = {{"a short break before the words given up", 0.015, 0.15, true},
-                 {"no break before the words given up", 0, 0.15, false},
-                 {"the words given up said far faster than the ones kept", 0.015, 0.09, false}};
-    for (const auto& [nombre, quiebro, cada, propuesta] : casos) {
+    } casos[] = {
+        {"a short break before the words given up", 0.015, 0.15, 0, true},
+        {"no break before the words given up", 0, 0.15, 0, false},
+        {"the words given up said far faster than the ones kept", 0.015, 0.09, 0, false},
+        {"the words given up put late, «like» over their first sound", 0.015, 0.15, 0.15, true}};
+    for (const auto& [nombre, quiebro, cada, tarde, propuesta] : casos) {
         Dicha dicha;
         dicha.callar(0.3);
         // «Then we look like», its words parted by short breaks too.
@@ -2330,18 +2334,19 @@ TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPu
         dicha.callar(0.35);
         dicha.decir(std::array{a, i, o, a}, 0.15, 120);
         dicha.callar(0.5);
-        const Transcripcion transcripcion{.palabras = {{0.3, 0.45, "Then"},
-                                                       {0.45, 0.6, "we"},
-                                                       {0.6, 0.75, "look"},
-                                                       {0.75, 0.9, "like"},
-                                                       {dejada + 0.03, dejada + 0.15, "a"},
-                                                       {dejada + 0.15, dejada + 0.3, "little"},
-                                                       {dejada + 0.3, dejada + 0.45, "boiling"},
-                                                       {dejada + 0.45, queda - 0.35, "blob,"},
-                                                       {queda, queda + 0.15, "a"},
-                                                       {queda + 0.15, queda + 0.3, "little"},
-                                                       {queda + 0.3, queda + 0.45, "boiling"},
-                                                       {queda + 0.45, queda + 0.6, "blob."}}};
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, 0.45, "Then"},
+                         {0.45, 0.6, "we"},
+                         {0.6, 0.75, "look"},
+                         {0.75, tarde > 0 ? dejada + tarde : 0.9, "like"},
+                         {dejada + std::max(tarde, 0.03), dejada + 0.15, "a"},
+                         {dejada + 0.15, dejada + 0.3, "little"},
+                         {dejada + 0.3, dejada + 0.45, "boiling"},
+                         {dejada + 0.45, queda - 0.35, "blob,"},
+                         {queda, queda + 0.15, "a"},
+                         {queda + 0.15, queda + 0.3, "little"},
+                         {queda + 0.3, queda + 0.45, "boiling"},
+                         {queda + 0.45, queda + 0.6, "blob."}}};
         const auto silencios = silencios::detectar(dicha.toma, 16000, {});
         const auto timbre = timbre::de(dicha.toma, 16000);
         const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);

@@ -347,7 +347,7 @@ private:
                 if (m < 2 || s + m > indices_.size() || forma(s - 1) != forma(s + m - 1) ||
                     (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m)) ||
                     !un_cambio(c, n, s, m) || pregunta_entre(s, s + m - 1) ||
-                    de_una_lista(c, s, s + m))
+                    de_una_lista(c, s, s + m) || retomada(c, s, m))
                     continue;
                 return Descarte{n,
                                 fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
@@ -356,6 +356,16 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// Whether the take from `s`, `m` words, is a new sentence that picks up the last words of the
+    /// one before, from `c`, with a word of them left out, to go on from them: «…a flat stone and
+    /// the straight stick. The stick has to point…». A speaker who takes words again says the
+    /// first telling from where it starts, or ends the second where the first ended.
+    bool retomada(size_t c, size_t s, size_t m) const {
+        return m < s - c && !palabras_.abre_frase(indices_[c]) &&
+               palabras_.cierra_frase(indices_[s - 1]) && palabras_.abre_frase(indices_[s]) &&
+               !palabras_.cierra_frase(indices_[s + m - 1]);
     }
 
     /// Whether the take from `c` to `s` and the one from `s` to `fin` are items of a list, which

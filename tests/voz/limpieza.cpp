@@ -535,6 +535,12 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         {"read the first part, the second part, and stop there for today", ""},
         {"read the first part, the second part, the third part", ""},
         {"two by two, four by four", ""},
+        // A new sentence that picks up the last words of the one before, leaving a word of them
+        // out, goes on from them; one that says them again and ends there takes them again.
+        {"a flat stone and the straight stick. _ The stick has to point north.", ""},
+        {"a flat stone and the straight stick. _ The stick.",
+         "[the straight stick.] Dicho otra vez con un cambio: «the straight stick.» y luego «The "
+         "stick.»"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

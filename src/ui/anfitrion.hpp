@@ -48,6 +48,8 @@ struct Sonda {
         bool directa = false;
     };
     std::vector<Copia> copias;
+    /// The pixels that the last rasterised frame cleared, backgrounds included.
+    uint64_t pixeles_limpiados = 0;
     /// What the last rasterised frame put on the screen: the whole window, or only the parts that
     /// it drew again, in the window's points.
     std::vector<Rect> enviado;

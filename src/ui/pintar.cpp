@@ -46,21 +46,12 @@ void limpiar_fondo(const ImDrawList*, const ImDrawCmd* orden) {
     const auto [rect, color] = *static_cast<const Fondo*>(orden->UserCallbackData);
     const ImDrawData& datos = *ImGui::GetDrawData();
     const auto pixel = [&](float puntos) {
-        return static_cast<GLint>(std::lround(puntos * datos.FramebufferScale.x));
+        return static_cast<float>(std::lround(puntos * datos.FramebufferScale.x));
     };
-    GLint x0 = pixel(rect.min.x), y0 = pixel(rect.min.y);
-    GLint x1 = pixel(rect.max.x), y1 = pixel(rect.max.y);
+    ImRect pixeles(pixel(rect.min.x), pixel(rect.min.y), pixel(rect.max.x), pixel(rect.max.y));
     // Drawn again only in part, the window keeps its pixels elsewhere.
-    if (const auto& parte = interno::estado->recorte) {
-        x0 = std::max(x0, static_cast<GLint>(parte->Min.x));
-        y0 = std::max(y0, static_cast<GLint>(parte->Min.y));
-        x1 = std::min(x1, static_cast<GLint>(parte->Max.x));
-        y1 = std::min(y1, static_cast<GLint>(parte->Max.y));
-        if (x1 <= x0 || y1 <= y0) return;
-    }
-    glScissor(x0, pixel(datos.DisplaySize.y) - y1, x1 - x0, y1 - y0);
-    glClearColor(color.x, color.y, color.z, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (const auto& parte = interno::estado->recorte) pixeles.ClipWithFull(*parte);
+    interno::limpiar_pixeles(pixeles, color, datos);
 }
 
 /// The calls of OpenGL 3 that copying a picture takes, from the window's own context: nothing else
@@ -98,18 +89,45 @@ struct Copia {
 static_assert(sizeof(Copia) ==
               2 * sizeof(uint32_t) + sizeof(uint64_t) + sizeof(Rect) + sizeof(Punto));
 
+/// Where an opaque picture goes in the window, in pixels with rows from the bottom, as OpenGL
+/// takes them: its corners, and its clip as glScissor takes it.
+struct Lugar {
+    GLint x0, x1, y0, y1;  ///< `y0` is the picture's top row, `y1` the row below its bottom.
+    GLint cx, cy, cw, ch;
+    GLint alto;  ///< Of the window.
+};
+
+std::optional<Lugar> lugar_de(const ImDrawCmd& orden, const ImDrawData& datos) {
+    const Copia& copia = *static_cast<const Copia*>(orden.UserCallbackData);
+    const ImVec2 escala = datos.FramebufferScale;
+    const auto alto = static_cast<GLint>(datos.DisplaySize.y * escala.y);
+    // The clip as the toolkit's renderer rounds it; drawn again in part, it is narrowed to the
+    // part.
+    const ImVec2 desde = (ImVec2(orden.ClipRect.x, orden.ClipRect.y) - datos.DisplayPos) * escala;
+    const ImVec2 hasta = (ImVec2(orden.ClipRect.z, orden.ClipRect.w) - datos.DisplayPos) * escala;
+    if (hasta.x <= desde.x || hasta.y <= desde.y) return std::nullopt;
+    const auto pixel = [&](float puntos, float origen, float por) {
+        return static_cast<GLint>(std::lround((puntos - origen) * por));
+    };
+    return Lugar{.x0 = pixel(copia.rect.min.x, datos.DisplayPos.x, escala.x),
+                 .x1 = pixel(copia.rect.max.x, datos.DisplayPos.x, escala.x),
+                 .y0 = pixel(copia.rect.min.y, datos.DisplayPos.y, escala.y),
+                 .y1 = pixel(copia.rect.max.y, datos.DisplayPos.y, escala.y),
+                 .cx = static_cast<GLint>(desde.x),
+                 .cy = static_cast<GLint>(static_cast<float>(alto) - hasta.y),
+                 .cw = static_cast<GLint>(hasta.x - desde.x),
+                 .ch = static_cast<GLint>(hasta.y - desde.y),
+                 .alto = alto};
+}
+
 /// Copies the picture bound for reading, at its own size, to the window with its bottom left at
-/// `x`, `y`, inside the clip from `desde` to `hasta` (in pixels from the top left). A software
-/// renderer copies rows of memory only where nothing clips the copy, so the clip is applied here.
-void copiar_sin_recorte(GLint x, GLint y, GLint ancho, GLint alto_imagen, ImVec2 desde,
-                        ImVec2 hasta, GLint alto) {
-    // The clip as glScissor would take it, rows from the bottom.
-    const auto cx = static_cast<GLint>(desde.x);
-    const auto cy = static_cast<GLint>(static_cast<float>(alto) - hasta.y);
-    const GLint x0 = std::max(x, cx);
-    const GLint x1 = std::min(x + ancho, cx + static_cast<GLint>(hasta.x - desde.x));
-    const GLint y0 = std::max(y, cy);
-    const GLint y1 = std::min(y + alto_imagen, cy + static_cast<GLint>(hasta.y - desde.y));
+/// `x`, `y`, inside the clip of `lugar`. A software renderer copies rows of memory only where
+/// nothing clips the copy, so the clip is applied here.
+void copiar_sin_recorte(GLint x, GLint y, GLint ancho, GLint alto_imagen, const Lugar& lugar) {
+    const GLint x0 = std::max(x, lugar.cx);
+    const GLint x1 = std::min(x + ancho, lugar.cx + lugar.cw);
+    const GLint y0 = std::max(y, lugar.cy);
+    const GLint y1 = std::min(y + alto_imagen, lugar.cy + lugar.ch);
     if (x1 <= x0 || y1 <= y0) return;
     // The picture's row 0 is its top, at the window's row `y + alto_imagen`.
     const GLint arriba = y + alto_imagen;
@@ -122,23 +140,12 @@ void copiar_sin_recorte(GLint x, GLint y, GLint ancho, GLint alto_imagen, ImVec2
 /// A software renderer copies a picture far faster than it shades and blends one, and the picture
 /// that plays is most of what a frame draws.
 void copiar_imagen(const ImDrawList*, const ImDrawCmd* orden) {
+    // What is cleared after it is drawn over it.
+    estado->tapado.reset();
     const Copia& copia = *static_cast<const Copia*>(orden->UserCallbackData);
-    const ImDrawData& datos = *ImGui::GetDrawData();
-    const ImVec2 escala = datos.FramebufferScale;
-    const auto alto = static_cast<GLint>(datos.DisplaySize.y * escala.y);
-    // The clip as the toolkit's renderer rounds it; drawn again in part, it is narrowed to the
-    // part.
-    const ImVec2 desde = (ImVec2(orden->ClipRect.x, orden->ClipRect.y) - datos.DisplayPos) * escala;
-    const ImVec2 hasta = (ImVec2(orden->ClipRect.z, orden->ClipRect.w) - datos.DisplayPos) * escala;
-    if (hasta.x <= desde.x || hasta.y <= desde.y) return;
-
-    const auto pixel = [&](float puntos, float origen, float por) {
-        return static_cast<GLint>(std::lround((puntos - origen) * por));
-    };
-    const GLint x0 = pixel(copia.rect.min.x, datos.DisplayPos.x, escala.x);
-    const GLint x1 = pixel(copia.rect.max.x, datos.DisplayPos.x, escala.x);
-    const GLint y0 = pixel(copia.rect.min.y, datos.DisplayPos.y, escala.y);
-    const GLint y1 = pixel(copia.rect.max.y, datos.DisplayPos.y, escala.y);
+    const auto lugar = lugar_de(*orden, *ImGui::GetDrawData());
+    if (!lugar) return;
+    const auto [x0, x1, y0, y1, cx, cy, cw, ch, alto] = *lugar;
     const auto ancho = static_cast<GLint>(copia.tamano.x);
     const auto alto_imagen = static_cast<GLint>(copia.tamano.y);
     const Llamadas& gl = llamadas();
@@ -149,11 +156,9 @@ void copiar_imagen(const ImDrawList*, const ImDrawCmd* orden) {
     // The picture's top row comes first, and the window counts its rows from the bottom.
     const bool tal_cual = x1 - x0 == ancho && y1 - y0 == alto_imagen;
     if (tal_cual) {
-        copiar_sin_recorte(x0, alto - y1, ancho, alto_imagen, desde, hasta, alto);
+        copiar_sin_recorte(x0, alto - y1, ancho, alto_imagen, *lugar);
     } else {
-        glScissor(static_cast<GLint>(desde.x),
-                  static_cast<GLint>(static_cast<float>(alto) - hasta.y),
-                  static_cast<GLint>(hasta.x - desde.x), static_cast<GLint>(hasta.y - desde.y));
+        glScissor(cx, cy, cw, ch);
         gl.copiar(0, 0, ancho, alto_imagen, x0, alto - y0, x1, alto - y1, GL_COLOR_BUFFER_BIT,
                   GL_LINEAR);
     }
@@ -163,6 +168,50 @@ void copiar_imagen(const ImDrawList*, const ImDrawCmd* orden) {
 }
 
 }  // namespace
+
+namespace interno {
+
+std::optional<ImRect> tapa_de(const ImDrawCmd& orden, const ImDrawData& datos) {
+    if (orden.UserCallback != copiar_imagen) return std::nullopt;
+    const auto lugar = lugar_de(orden, datos);
+    if (!lugar) return ImRect();
+    const auto [x0, x1, y0, y1, cx, cy, cw, ch, alto] = *lugar;
+    // Rows from the bottom, as it copies them.
+    const GLint abajo = std::max(alto - y1, cy);
+    const GLint arriba = std::min(alto - y0, cy + ch);
+    const ImRect tapa(static_cast<float>(std::max(x0, cx)), static_cast<float>(alto - arriba),
+                      static_cast<float>(std::min(x1, cx + cw)), static_cast<float>(alto - abajo));
+    if (tapa.GetWidth() <= 0 || tapa.GetHeight() <= 0) return ImRect();
+    return tapa;
+}
+
+void limpiar_pixeles(const ImRect& pixeles, ImVec4 color, const ImDrawData& datos) {
+    const auto alto =
+        static_cast<GLint>(std::lround(datos.DisplaySize.y * datos.FramebufferScale.y));
+    const auto limpiar = [&](const ImRect& zona) {
+        const auto x0 = static_cast<GLint>(zona.Min.x), x1 = static_cast<GLint>(zona.Max.x);
+        const auto y0 = static_cast<GLint>(zona.Min.y), y1 = static_cast<GLint>(zona.Max.y);
+        if (x1 <= x0 || y1 <= y0) return;
+        glScissor(x0, alto - y1, x1 - x0, y1 - y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (Sonda* sonda = estado->sonda)
+            sonda->pixeles_limpiados += static_cast<uint64_t>(x1 - x0) * (y1 - y0);
+    };
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(color.x, color.y, color.z, 1);
+    const auto& tapado = estado->tapado;
+    if (!tapado || !tapado->Overlaps(pixeles)) return limpiar(pixeles);
+    // The bands above and below what the picture covers, and the sides between them.
+    const ImRect& tapa = *tapado;
+    limpiar({pixeles.Min, {pixeles.Max.x, std::min(tapa.Min.y, pixeles.Max.y)}});
+    limpiar({{pixeles.Min.x, std::max(tapa.Max.y, pixeles.Min.y)}, pixeles.Max});
+    const float arriba = std::max(tapa.Min.y, pixeles.Min.y);
+    const float abajo = std::min(tapa.Max.y, pixeles.Max.y);
+    limpiar({{pixeles.Min.x, arriba}, {std::min(tapa.Min.x, pixeles.Max.x), abajo}});
+    limpiar({{std::max(tapa.Max.x, pixeles.Min.x), arriba}, {pixeles.Max.x, abajo}});
+}
+
+}  // namespace interno
 
 std::shared_ptr<Textura> Textura::de_rgba(uint32_t ancho, uint32_t alto,
                                           std::span<const uint8_t> pixeles) {

@@ -90,6 +90,8 @@ public:
     const std::vector<ui::Rect>& dibujado() const { return sonda_.dibujado; }
     /// The pictures that the last rasterised frame copied to the window.
     const std::vector<ui::Sonda::Copia>& copias() const { return sonda_.copias; }
+    /// The pixels that it cleared, backgrounds included.
+    uint64_t pixeles_limpiados() const { return sonda_.pixeles_limpiados; }
     /// What the last rasterised frame put on the screen.
     const std::vector<ui::Rect>& enviado() const { return sonda_.enviado; }
     /// Whether that went through memory shared with the X server.

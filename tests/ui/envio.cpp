@@ -78,5 +78,46 @@ TEST(Envio, AFrameDrawnInPartHandsTheDriverOnlyTheTrianglesThatReachIt) {
     }
 }
 
+// A software renderer clears a part of the window by shading every pixel of it. A frame that shows
+// the next picture of a video clears only the few pixels around it that it draws again, never
+// those that the picture covers, neither as the part's nor as the panel's background beneath it,
+// and puts the same pixels on the screen as a frame drawn whole.
+TEST(Envio, AFrameThatShowsTheNextPictureClearsNothingThatThePictureCovers) {
+    Conductor conductor({600, 400}, tema::Base::oscuro);
+    constexpr uint32_t ancho = 240, alto = 136;
+    std::vector<std::shared_ptr<Textura>> cuadros;
+    for (const uint8_t tono : {40, 200}) {
+        std::vector<uint8_t> pixeles;
+        for (uint32_t y = 0; y < alto; ++y) {
+            for (uint32_t x = 0; x < ancho; ++x) {
+                const std::array<uint8_t, 4> pixel{tono, static_cast<uint8_t>(x),
+                                                   static_cast<uint8_t>(y), 255};
+                pixeles.insert(pixeles.end(), pixel.begin(), pixel.end());
+            }
+        }
+        cuadros.push_back(Textura::de_rgba(ancho, alto, pixeles));
+    }
+    const Rect sitio = Rect::en({120, 90}, {ancho, alto});
+    int paso = 0;
+    conductor.mostrar([&] {
+        panel_central({.relleno = rgba(30, 60, 90)}, [&] {
+            etiqueta(fmt::format("cuadro {}", paso));
+            pintar::imagen_opaca(*cuadros[static_cast<size_t>(paso % 2)], sitio);
+            pintar::borde(sitio, rgba(200, 200, 200));
+        });
+    });
+    conductor.capturar_entera();
+    conductor.capturar();
+    for (int cuadro = 0; cuadro < 3; ++cuadro) {
+        ++paso;
+        const Pixeles en_partes = conductor.capturar();
+        ASSERT_EQ(conductor.copias().size(), 1);
+        EXPECT_LT(conductor.pixeles_limpiados() * 10, uint64_t{ancho} * alto)
+            << conductor.pixeles_limpiados() << " pixels cleared";
+        EXPECT_TRUE(conductor.en_el_servidor().rgba == en_partes.rgba) << "step " << paso;
+        EXPECT_TRUE(en_partes.rgba == conductor.capturar_entera().rgba) << "step " << paso;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::ui

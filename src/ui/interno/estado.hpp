@@ -167,6 +167,9 @@ struct Estado {
     Superficie* actual = nullptr;
     /// While a frame is drawn again in part: that part, in framebuffer pixels from the top left.
     std::optional<ImRect> recorte;
+    /// Meanwhile, until it is copied: what the first opaque picture copied there covers, in the
+    /// same pixels, which clearing first would only fill for the picture to replace.
+    std::optional<ImRect> tapado;
 };
 
 extern std::optional<Estado> estado;
@@ -217,6 +220,13 @@ Respuesta interactuar(ImGuiID id, const Rect& rect, bool debajo_de_otros = false
 /// Tells the test probe about a control.
 void anunciar(const Rotulo& rotulo, const Respuesta& respuesta, bool elegido = false);
 void globo(Cuerpo contenido);
+
+// pintar.cpp
+/// The framebuffer pixels, from the top left, that this command replaces whatever lies beneath:
+/// those of an opaque picture, inside its clip, which may be none. Nothing for any other command.
+std::optional<ImRect> tapa_de(const ImDrawCmd& orden, const ImDrawData& datos);
+/// Clears these framebuffer pixels, from the top left, but those that `Estado::tapado` keeps.
+void limpiar_pixeles(const ImRect& pixeles, ImVec4 color, const ImDrawData& datos);
 
 // controles.cpp, campos.cpp, menus.cpp
 void pintar_marco(const Respuesta& respuesta, const OpcionesDeBoton& opciones);

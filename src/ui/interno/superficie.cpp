@@ -267,6 +267,16 @@ bool copiar_dentro(ImDrawList& destino, const ImDrawList& lista, const ImDrawCmd
     return true;
 }
 
+/// What the first opaque picture that these lists copy covers.
+std::optional<ImRect> primera_tapa(const ImDrawData& datos) {
+    for (const ImDrawList* lista : datos.CmdLists) {
+        for (const ImDrawCmd& orden : lista->CmdBuffer) {
+            if (auto tapa = tapa_de(orden, datos)) return tapa;
+        }
+    }
+    return std::nullopt;
+}
+
 /// Draws the frame again inside `partes`, in the window's points, leaving the rest of the window
 /// as it was; the whole window when there are none. `dibujo` describes the frame.
 void rasterizar(ImDrawData& datos, const Dibujo& dibujo, const std::vector<ImRect>& partes,
@@ -274,13 +284,14 @@ void rasterizar(ImDrawData& datos, const Dibujo& dibujo, const std::vector<ImRec
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Each pass clears with the window's background: the backgrounds that a pass clears leave
     // their own colour set.
-    const auto limpiar = [&] {
-        glClearColor(fondo.x, fondo.y, fondo.z, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    };
     if (partes.empty()) {
         glDisable(GL_SCISSOR_TEST);
-        limpiar();
+        glClearColor(fondo.x, fondo.y, fondo.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (Sonda* sonda = estado->sonda) {
+            const ImVec2 pixeles = datos.DisplaySize * datos.FramebufferScale;
+            sonda->pixeles_limpiados += static_cast<uint64_t>(pixeles.x * pixeles.y);
+        }
         contar_vertices(datos);
         ImGui_ImplOpenGL3_RenderDrawData(&datos);
         return;
@@ -296,10 +307,6 @@ void rasterizar(ImDrawData& datos, const Dibujo& dibujo, const std::vector<ImRec
         const ImRect pixeles(parte.Min * datos.FramebufferScale,
                              parte.Max * datos.FramebufferScale);
         estado->recorte = pixeles;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<int>(pixeles.Min.x), alto - static_cast<int>(pixeles.Max.y),
-                  static_cast<int>(pixeles.GetWidth()), static_cast<int>(pixeles.GetHeight()));
-        limpiar();
         // A software renderer shades every vertex of the lists that it is handed and sets up every
         // triangle of the commands, however few pixels of them the scissor keeps: a part takes
         // only the triangles that reach it.
@@ -328,8 +335,14 @@ void rasterizar(ImDrawData& datos, const Dibujo& dibujo, const std::vector<ImRec
             ++usadas;
         }
         parcial.CmdListsCount = parcial.CmdLists.Size;
+        // A software renderer clears a part of the window by shading it: what a picture will
+        // cover, whatever lies beneath, is left to the picture.
+        estado->tapado = primera_tapa(parcial);
+        if (estado->tapado) estado->tapado->ClipWithFull(pixeles);
+        limpiar_pixeles(pixeles, fondo, parcial);
         contar_vertices(parcial);
         ImGui_ImplOpenGL3_RenderDrawData(&parcial);
+        estado->tapado.reset();
     }
     estado->recorte.reset();
 }
@@ -391,6 +404,7 @@ void presentar(Superficie& ventana) {
     if (!partes.empty()) {
         if (estado->sonda) {
             estado->sonda->copias.clear();
+            estado->sonda->pixeles_limpiados = 0;
             estado->sonda->vertices_dados = 0;
             estado->sonda->vertices = static_cast<uint64_t>(datos->TotalVtxCount);
         }

@@ -31,9 +31,39 @@ std::string numero(double valor, int decimales) {
                             "−");
 }
 
-std::vector<Propuesta> sugerencias(const Silencios& silencios) {
-    std::vector<Propuesta> propuestas;
+/// Where the noise lies too near the voice for its pauses to be told from speech by their level,
+/// the silence detection may find a pause where a soft word was said: over a noise as loud as
+/// its quieter syllables, «¿Qué es el viento de poniente?» falls under the take's threshold
+/// whole. The recogniser heard those words, and a word heard whole within a silence was said
+/// there: the silence parts around it, leaving it the margin kept before a word that follows a
+/// cut on either side, and what is left of the silence stays where it is a pause still. Where
+/// the level tells pauses apart, a word put wholly in one is put wrongly, and parts nothing. A
+/// miss is better than a cut word: a word put in a pause from the voice beside it leaves less
+/// of that pause proposed, but no voice cut.
+std::vector<proyecto::Tramo> sin_palabras_oidas(const Silencios& silencios,
+                                                const proyecto::Transcripcion* transcripcion,
+                                                const OpcionesLimpieza& opciones) {
+    if (!transcripcion || !silencios.ruido_cercano) return silencios.tramos;
+    std::vector<proyecto::Tramo> quedan;
     for (const proyecto::Tramo& tramo : silencios.tramos) {
+        double desde = tramo.desde;
+        for (const proyecto::Palabra& palabra : transcripcion->palabras) {
+            if (palabra.t0 < tramo.desde || palabra.t1 > tramo.hasta || !(palabra.t1 > palabra.t0))
+                continue;
+            if (palabra.t0 - opciones.margen - desde >= opciones.pausa)
+                quedan.push_back({desde, palabra.t0 - opciones.margen});
+            desde = std::max(desde, palabra.t1 + opciones.margen);
+        }
+        if (desde == tramo.desde || tramo.hasta - desde >= opciones.pausa)
+            quedan.push_back({desde, tramo.hasta});
+    }
+    return quedan;
+}
+
+std::vector<Propuesta> sugerencias(const Silencios& silencios,
+                                   std::span<const proyecto::Tramo> tramos) {
+    std::vector<Propuesta> propuestas;
+    for (const proyecto::Tramo& tramo : tramos) {
         propuestas.push_back(
             {.motivo = fmt::format("Silencio de {} s (el ruido de fondo está en {} dB)",
                                    numero(tramo.duracion(), 1), numero(silencios.ruido_db, 0)),
@@ -526,7 +556,9 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
     std::pair<uint64_t, uint64_t> parte{0, 0};
     informar(progreso, 0, todo);
     std::vector<Propuesta> propuestas;
-    if (silencios && opciones.proponer_silencios) propuestas = sugerencias(*silencios);
+    if (silencios && opciones.proponer_silencios)
+        propuestas =
+            sugerencias(*silencios, sin_palabras_oidas(*silencios, transcripcion, opciones));
     if (transcripcion) {
         // Those that the sound there does not bear out go.
         const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos, const auto& suena) {

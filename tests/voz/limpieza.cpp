@@ -288,6 +288,36 @@ TEST(Limpieza, CutsMoveIntoPausesAndNoneLiesInsideAnother) {
     EXPECT_EQ(propuestas[1].motivo, "Silencio de 1,8 s (el ruido de fondo está en −63 dB)");
 }
 
+TEST(Limpieza, ASilenceOverNoiseNearTheVoicePartsAroundAWordHeardInIt) {
+    // «Hola. Ya. Adiós.», a second of voice, a pause of 1.6 s with «Ya» said softly in its middle,
+    // then voice again: over a hiss as loud as «Ya», the pause holds the word, which the take's
+    // threshold does not hear; over a faint hiss, a «Ya» put where the pause is quiet was put there
+    // wrongly.
+    const struct {
+        float siseo, ya;
+        bool parte;
+    } casos[] = {{0.02f, 0.012f, true}, {0.0002f, 0, false}};
+    for (const auto& [siseo, ya, parte] : casos) {
+        std::vector<float> toma;
+        for (const auto& [segundos, nivel] :
+             {std::pair{1.0, 0.3f}, {0.6, 0.0f}, {0.4, ya}, {0.6, 0.0f}, {1.0, 0.3f}}) {
+            const auto tramo = apoyo::seno(200, segundos, nivel, 16000, 1);
+            toma.insert(toma.end(), tramo.begin(), tramo.end());
+        }
+        for (size_t k = 0; k < toma.size(); ++k) toma[k] += siseo * (k % 2 == 0 ? 1.0f : -1.0f);
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        ASSERT_EQ(silencios.ruido_cercano, parte) << siseo;
+        ASSERT_EQ(silencios.tramos.size(), 1) << siseo;
+        const Transcripcion transcripcion{
+            .palabras = {{0.2, 0.9, "Hola."}, {1.65, 1.95, "Ya."}, {2.65, 3.4, "Adiós."}}};
+        std::vector<std::pair<double, double>> sobre_ya;
+        for (const Propuesta& una : limpieza::analizar(&silencios, &transcripcion, {}))
+            if (una.tipo == TipoPropuesta::Silencio && una.t1 > 1.65 && una.t0 < 1.95)
+                sobre_ya.emplace_back(una.t0, una.t1);
+        EXPECT_EQ(sobre_ya.empty(), parte) << siseo;
+    }
+}
+
 TEST(Limpieza, TheCutOfAShortWordBeforeALongPauseTakesTheWord) {
     // "fácil," 0.1 s before a tag "¿no?", and 0.8 s after it the next phrase.
     const Transcripcion transcripcion{

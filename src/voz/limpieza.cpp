@@ -245,6 +245,37 @@ std::optional<double> partida_en_la_voz(const limpieza::CorteDePalabras& corte,
     return mejor;
 }
 
+/// The stretches of voice from `t0` to `t1` where the noise lies near the voice and is louder in
+/// some stretches than in others: where it is louder than the take's floor, its bursts chain into
+/// the voice beside them by the take's threshold, so that the noise before the first word of a
+/// take ran on into «Hoy» of «Hoy visitamos,». The voice is told there by the level averaged over
+/// a break, against the noise near it; that level rises as much as half a break before the voice
+/// does, where the voice starts.
+std::vector<proyecto::Tramo> voz_tras_el_ruido(const Silencios& toma, double t0, double t1,
+                                               double hueco) {
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    auto voz = silencios::voz_sobre_el_ruido(toma, t0, t1, hueco, promedio, sonido);
+    for (proyecto::Tramo& tramo : voz)
+        tramo.desde = std::min(tramo.desde + promedio / 2, tramo.hasta);
+    return voz;
+}
+
+/// Where a cut starts within voice that starts too long before its words to be theirs: at its end,
+/// or, where the noise lies near the voice and that voice ran on from the noise, where the words'
+/// own voice starts, as the level over the noise near it tells.
+double inicio_tras_el_ruido(const limpieza::CorteDePalabras& corte, double desde,
+                            const Silencios& toma, const proyecto::Tramo& voz) {
+    constexpr double hueco = 0.04;   // a break, as between words
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    if (!toma.ruido_cercano) return voz.hasta;
+    for (const proyecto::Tramo& propia : voz_tras_el_ruido(toma, voz.desde, voz.hasta, hueco))
+        if (propia.hasta > desde && propia.desde >= desde - silaba &&
+            propia.desde >= corte.desde_minimo)
+            return std::min(propia.desde, corte.propuesta.t0);
+    return voz.hasta;
+}
+
 /// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the
 /// audio shows it: the words' times are rough, and the quietest moment near them may still be
 /// within a word. An edge that lies in voice leaves that voice out of the cut, unless the words cut
@@ -280,9 +311,9 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
         const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
                           tramo.desde >= corte.desde_minimo;
         if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0)
-            propuesta.t0 =
-                suya ? tramo.desde
-                     : partida_en_la_voz(corte, inicio_palabras, toma).value_or(tramo.hasta);
+            propuesta.t0 = suya ? tramo.desde
+                                : partida_en_la_voz(corte, inicio_palabras, toma)
+                                      .value_or(inicio_tras_el_ruido(corte, desde, toma, tramo));
         // A start in a break within the first word of a telling given up, after the voice that
         // the word starts with, goes back to the quiet before that voice as well: the words of a
         // telling are said whole. Not so a filler's, which the recogniser may write over the

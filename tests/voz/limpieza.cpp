@@ -2273,6 +2273,43 @@ TEST(Limpieza, OverANoiseNearTheVoiceARetakeIsCutFromWhereTheAudioStartsTheTelli
     EXPECT_LE(corte.t1, 1.84);
 }
 
+TEST(Limpieza, OverANoiseLouderInSomeStretchesAStartGivenUpIsCutFromWhereItsVoiceStarts) {
+    // «Hoy visitamos, hoy visitamos un taller.» from 0.6 s, and more, over a noise near the voice
+    // that is louder before the first word, at the start of the take: its bursts ran on into
+    // «Hoy», so that a cut from where they seemed to leave off kept the word, and the start given
+    // up was not proposed.
+    using namespace vocales;
+    Dicha dicha;
+    dicha.callar(0.6);
+    dicha.decir(std::array{o, i, i, a, o}, 0.12, 120);  // «Hoy visitamos,», 0.6 to 1.2
+    dicha.callar(0.3);
+    dicha.decir(std::array{o, i, i, a, o, u, a, e}, 0.12, 120);  // to 2.46
+    dicha.callar(0.6);
+    dicha.decir(std::array{e, a, o, i, u, a}, 0.12, 120);
+    dicha.callar(0.8);
+    dicha.decir(std::array{a, o, e, i}, 0.12, 120);
+    dicha.callar(0.8);
+    con_ruido_grave(dicha.toma);
+    std::mt19937 azar(3);
+    std::normal_distribution<float> rafagas(0, 0.02f);
+    for (size_t k = 0; k < 9600; ++k) dicha.toma[k] += rafagas(azar);
+    const Transcripcion transcripcion{.palabras = {{0.6, 0.72, "Hoy"},
+                                                   {0.72, 1.2, "visitamos,"},
+                                                   {1.5, 1.62, "hoy"},
+                                                   {1.62, 1.98, "visitamos"},
+                                                   {1.98, 2.1, "un"},
+                                                   {2.1, 2.46, "taller."}}};
+    const auto silencios = silencios::detectar(dicha.toma, 16000, {});
+    ASSERT_TRUE(silencios.ruido_cercano);
+    const auto timbre = timbre::de(dicha.toma, 16000);
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const auto& corte = *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    EXPECT_LE(corte.t0, 0.62);
+    EXPECT_GE(corte.t1, 1.2);
+    EXPECT_LE(corte.t1, 1.5);
+}
+
 TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {
     // «Se deja, se deja enfriar.», where the recogniser put the kept «se» on the last sound of
     // «deja,» and no pause parts them: cut up to that word, the retake ended within «deja,» and

@@ -248,9 +248,10 @@ std::optional<double> partida_en_la_voz(const limpieza::CorteDePalabras& corte,
 /// The stretches of voice from `t0` to `t1` where the noise lies near the voice and is louder in
 /// some stretches than in others: where it is louder than the take's floor, its bursts chain into
 /// the voice beside them by the take's threshold, so that the noise before the first word of a
-/// take ran on into «Hoy» of «Hoy visitamos,». The voice is told there by the level averaged over
-/// a break, against the noise near it; that level rises as much as half a break before the voice
-/// does, where the voice starts.
+/// take ran on into «Hoy» of «Hoy visitamos,», and bursts in a pause joined the phrases around it
+/// and made the speaker seem slower. The voice is told there by the level averaged over a break,
+/// against the noise near it; that level rises as much as half a break before the voice does,
+/// where the voice starts.
 std::vector<proyecto::Tramo> voz_tras_el_ruido(const Silencios& toma, double t0, double t1,
                                                double hueco) {
     constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
@@ -401,7 +402,10 @@ std::optional<double> segundos_por_silaba(const limpieza::ContextoPalabras& pala
     constexpr double mas_rapido = 0.08, mas_lento = 0.4;
     std::vector<double> ritmos;
     size_t i = 0;
-    for (const proyecto::Tramo& tramo : silencios::tramos_de_voz(toma, 0, toma.duracion, pausa)) {
+    const auto tramos = toma.ruido_cercano
+                            ? voz_tras_el_ruido(toma, 0, toma.duracion, pausa)
+                            : silencios::tramos_de_voz(toma, 0, toma.duracion, pausa);
+    for (const proyecto::Tramo& tramo : tramos) {
         size_t silabas = 0;
         for (; i < palabras.size(); ++i) {
             const double medio = (palabras[i].t0 + palabras[i].t1) / 2;

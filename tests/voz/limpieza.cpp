@@ -1193,6 +1193,48 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     }
 }
 
+/// Adds `frases` phrases of five syllables, each said in `largo` seconds after half a second of
+/// pause and heard as «Cantamos todos.», from `t` on, and moves `t` to where the last one ends.
+void cantar(int frases, double largo, std::vector<std::tuple<double, double, double>>& piezas,
+            Transcripcion& transcripcion, double& t) {
+    for (int i = 0; i < frases; ++i) {
+        piezas.insert(piezas.end(), {{0.5, callada, callada}, {largo, 0, 0}});
+        transcripcion.palabras.push_back({t + 0.5, t + 0.5 + 0.6 * largo, "Cantamos"});
+        transcripcion.palabras.push_back({t + 0.5 + 0.6 * largo, t + 0.5 + largo, "todos."});
+        t += 0.5 + largo;
+    }
+}
+
+TEST(Limpieza, OverNoiseNearTheVoiceTheSpeakersPaceIsThatOfTheirVoiceNotOfTheNoisesBursts) {
+    // Ten phrases of five syllables, each said in a second, parted by pauses of half a second
+    // over a steady hiss near the voice, then «eh,» held for 0.17 s, most of one of this
+    // speaker's syllables, and a pause. Bursts of the noise in every other pause chain the two
+    // phrases around it into one stretch of voice by the take's threshold, whose pace is a
+    // quarter slower than the speaker's: by it, the hesitation was too short to be one.
+    std::vector<std::tuple<double, double, double>> piezas;
+    Transcripcion transcripcion;
+    double t = 0;
+    cantar(10, 1, piezas, transcripcion, t);
+    piezas.insert(piezas.end(), {{0.5, callada, callada},
+                                 {0.17, 0, 0},
+                                 {0.5, callada, callada},
+                                 {0.4, 0, 0},
+                                 {0.5, callada, callada}});
+    transcripcion.palabras.push_back({t + 0.5, t + 0.67, "eh,"});
+    transcripcion.palabras.push_back({t + 1.17, t + 1.57, "cordar."});
+    auto toma = en_fila(piezas);
+    std::mt19937 azar(5);
+    std::normal_distribution<float> siseo(0, 0.008f);
+    for (float& muestra : toma) muestra += siseo(azar);
+    for (int pausa = 1; pausa < 10; pausa += 2) {
+        const auto desde = static_cast<size_t>((1.5 * pausa + 0.05) * 16000);
+        for (size_t rafaga = desde; rafaga < desde + 6400; rafaga += 2400)
+            for (size_t k = rafaga; k < rafaga + 80; ++k) toma[k] += k % 2 == 0 ? 0.025f : -0.025f;
+    }
+    ASSERT_TRUE(silencios::detectar(toma, 16000, {}).ruido_cercano);
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), 1);
+}
+
 TEST(Limpieza, OverNoiseNearTheVoiceAFillerIsPartedFromTheNextWordByASyllableOfPause) {
     // Phrases of five syllables said in 1.25 s over a hiss that lies near the voice, then «O sea,»
     // and, after quiet, «que la casa.», where the quiet is the closure of «que»'s «k», which the
@@ -1217,12 +1259,7 @@ TEST(Limpieza, OverNoiseNearTheVoiceAFillerIsPartedFromTheNextWordByASyllableOfP
         std::vector<std::tuple<double, double, double>> piezas;
         Transcripcion transcripcion;
         double t = 0;
-        for (int i = 0; i < 6; ++i) {
-            piezas.insert(piezas.end(), {{0.5, callada, callada}, {1.25, 0, 0}});
-            transcripcion.palabras.push_back({t + 0.5, t + 1.25, "Cantamos"});
-            transcripcion.palabras.push_back({t + 1.25, t + 1.75, "todos."});
-            t += 1.75;
-        }
+        cantar(6, 1.25, piezas, transcripcion, t);
         piezas.insert(piezas.end(), {{0.5, callada, callada},
                                      {0.45, 0, 0},
                                      {quiet, callada, callada},

@@ -64,10 +64,11 @@ size_t mismas_palabras(std::span<const Palabra> antes, std::span<const Palabra> 
 
 /// Puts the segments of `oida`, heard again over `tramo` from `desde` on, among those of
 /// `transcripcion`, in order: a segment heard first from the stretch's end on goes after them, as
-/// the voice does. Where the alignment put the first words of that segment at one instant, their
-/// voice lies in the stretch, and hearing it again says them again; so with the last words of the
-/// segment before it. The words said at both edges are kept once, each where it was heard: those
-/// of the first hearing at one instant give way to the stretch's, the rest stay as they were.
+/// the voice does, and those of `transcripcion` keep the order they have. Where the alignment put
+/// the first words of that segment at one instant, their voice lies in the stretch, and hearing it
+/// again says them again; so with the last words of the segment before it. The words said at both
+/// edges are kept once, each where it was heard: those of the first hearing at one instant give way
+/// to the stretch's, the rest stay as they were.
 void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, const Tramo& tramo,
                 double desde) {
     struct Trozo {
@@ -89,10 +90,27 @@ void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, const T
         }
     };
     anadir(transcripcion, 0, false);
+    const size_t puestos = trozos.size();
     anadir(oida, desde, true);
-    std::ranges::stable_sort(trozos, {}, [](const Trozo& trozo) {
-        return std::pair(trozo.despues, trozo.segmento.t0 + trozo.corrimiento);
-    });
+    // The segments already there keep their order, which the stretches heard before this one
+    // gave them: the decoder's times for a segment may start seconds before its words, and
+    // sorting by them would take a stretch heard before back behind the segment it was put
+    // before. Each segment heard again goes before the first of them that the decoder started
+    // later, or that was heard from the stretch's end on.
+    const auto va_antes = [](const Trozo& otra_vez, const Trozo& puesto) {
+        return puesto.despues || otra_vez.segmento.t0 + otra_vez.corrimiento <
+                                     puesto.segmento.t0 + puesto.corrimiento;
+    };
+    std::vector<Trozo> en_orden;
+    size_t siguiente = puestos;
+    for (size_t i = 0; i < puestos; ++i) {
+        while (siguiente < trozos.size() && va_antes(trozos[siguiente], trozos[i]))
+            en_orden.push_back(trozos[siguiente++]);
+        en_orden.push_back(trozos[i]);
+    }
+    en_orden.insert(en_orden.end(), trozos.begin() + static_cast<std::ptrdiff_t>(siguiente),
+                    trozos.end());
+    trozos = std::move(en_orden);
 
     // The words said at the edges of what was heard again, once.
     const auto primero = std::ranges::find_if(trozos, &Trozo::otra_vez);

@@ -497,64 +497,71 @@ auto en(std::string texto, double t0, double t1) {
 
 /// Two stretches left unheard, heard again in one run with a known quiet between them, and each
 /// put back where it lies in the take, as if heard alone: no word runs past its stretch's end.
+/// So it is when the decoder started the segment after the first stretch where that stretch's
+/// voice begins, seconds before its word: what the first stretch put before that segment stays
+/// before it when the second stretch is put back.
 TEST(Transcribir, StretchesLeftUnheardAreHeardInOneRunAndPutBackWhereTheyLie) {
-    // Each sample tells where it lies, so that what is heard shows where it came from.
-    std::vector<float> muestras(60 * frecuencia_de_analisis);
-    for (size_t i = 0; i < muestras.size(); ++i) muestras[i] = static_cast<float>(i);
-    const Silencios voz{.tramos = {{10, 14}, {20, 30}, {40, 44}, {50, 60}}, .duracion = 60};
-    // Each segment holds one word, heard over the times given.
-    const auto de = [](std::vector<std::tuple<double, double, std::string>> palabras) {
-        Transcripcion oida{.idioma = "es"};
-        for (const auto& [t0, t1, texto] : palabras) {
-            oida.segmentos.push_back({t0, t1, texto, oida.palabras.size(), 1});
-            oida.palabras.push_back({t0, t1, texto});
-        }
-        return oida;
-    };
-    const Transcripcion primera = de({{0.5, 10, "uno"}, {30, 40, "dos"}});
-    const auto sin_oir = voz_sin_oir(primera, voz, voz_que_se_oye);
-    ASSERT_EQ(sin_oir, (std::vector<proyecto::Tramo>{{14, 20}, {44, 50}}));
-    const double largo = 6;
-
-    // What hearing them again gives: a word in the first; one whose end runs past it; and a
-    // segment that runs from the first into the second, whose last word is the second's.
-    Transcripcion otra_vez = de({{1, 5.4, "tres"}, {5.5, 6.3, "cuatro"}});
-    otra_vez.segmentos.push_back({5.8, 13, "cinco seis", otra_vez.palabras.size(), 2});
-    otra_vez.palabras.push_back({5.8, 5.95, "cinco"});
-    otra_vez.palabras.push_back({largo + 1.5, largo + 6.8, "seis"});
-
-    std::vector<size_t> largos;
-    bool juntas_bien = true;
-    const Oir oir = [&](std::span<const float> tramo, const std::string&,
-                        const ProgresoEtapa&) -> Resultado<Transcripcion> {
-        largos.push_back(tramo.size());
-        if (largos.size() == 1) return primera;
-        if (largos.size() > 2) return Transcripcion{};
-        // The first stretch, a second of quiet, the second stretch.
-        const size_t n = static_cast<size_t>(largo * frecuencia_de_analisis);
-        const auto empieza = [](double t) {
-            return static_cast<float>(t * frecuencia_de_analisis);
+    for (const double dos_desde : {30.0, 14.0}) {
+        SCOPED_TRACE(dos_desde);
+        // Each sample tells where it lies, so that what is heard shows where it came from.
+        std::vector<float> muestras(60 * frecuencia_de_analisis);
+        for (size_t i = 0; i < muestras.size(); ++i) muestras[i] = static_cast<float>(i);
+        const Silencios voz{.tramos = {{10, 14}, {20, 30}, {40, 44}, {50, 60}}, .duracion = 60};
+        // Each segment holds one word, heard over the times given.
+        const auto de = [](std::vector<std::tuple<double, double, std::string>> palabras) {
+            Transcripcion oida{.idioma = "es"};
+            for (const auto& [t0, t1, texto] : palabras) {
+                oida.segmentos.push_back({t0, t1, texto, oida.palabras.size(), 1});
+                oida.palabras.push_back({t0, t1, texto});
+            }
+            return oida;
         };
-        juntas_bien = tramo.size() == 2 * n + frecuencia_de_analisis &&
-                      tramo[0] == empieza(sin_oir[0].desde) && tramo[n] == 0 &&
-                      tramo[n + frecuencia_de_analisis - 1] == 0 &&
-                      tramo[n + frecuencia_de_analisis] == empieza(sin_oir[1].desde);
-        return otra_vez;
-    };
-    Informes informes;
-    const auto oida = bien(oir_toda(muestras, voz, "es", oir, informes.progreso()));
-    EXPECT_EQ(largos.size(), 2u) << testing::PrintToString(largos);
-    EXPECT_TRUE(juntas_bien);
-    const auto palabras = textos_y_tiempos(oida);
-    EXPECT_THAT(palabras,
-                ElementsAre(en("uno", 0.5, 10), en("tres", 15, 19.4), en("cuatro", 19.5, 20),
-                            en("cinco", 19.8, 19.95), en("dos", 30, 40), en("seis", 44.5, 49.8)));
-    std::vector<std::string> textos;
-    for (const auto& segmento : oida.segmentos) textos.push_back(segmento.texto);
-    EXPECT_THAT(textos, ElementsAre("uno", "tres", "cuatro", "cinco", "dos", "seis"));
-    EXPECT_THAT(informes.etapas(), ElementsAre(Etapa::Carga, Etapa::Repaso));
-    EXPECT_TRUE(std::ranges::is_sorted(informes.dichos));
-    EXPECT_EQ(informes.dichos.back(), std::pair(Etapa::Repaso, 1.0f));
+        Transcripcion primera = de({{0.5, 10, "uno"}, {30, 40, "dos"}});
+        primera.segmentos[1].t0 = dos_desde;
+        const auto sin_oir = voz_sin_oir(primera, voz, voz_que_se_oye);
+        ASSERT_EQ(sin_oir, (std::vector<proyecto::Tramo>{{14, 20}, {44, 50}}));
+        const double largo = 6;
+
+        // What hearing them again gives: a word in the first; one whose end runs past it; and a
+        // segment that runs from the first into the second, whose last word is the second's.
+        Transcripcion otra_vez = de({{1, 5.4, "tres"}, {5.5, 6.3, "cuatro"}});
+        otra_vez.segmentos.push_back({5.8, 13, "cinco seis", otra_vez.palabras.size(), 2});
+        otra_vez.palabras.push_back({5.8, 5.95, "cinco"});
+        otra_vez.palabras.push_back({largo + 1.5, largo + 6.8, "seis"});
+
+        std::vector<size_t> largos;
+        bool juntas_bien = true;
+        const Oir oir = [&](std::span<const float> tramo, const std::string&,
+                            const ProgresoEtapa&) -> Resultado<Transcripcion> {
+            largos.push_back(tramo.size());
+            if (largos.size() == 1) return primera;
+            if (largos.size() > 2) return Transcripcion{};
+            // The first stretch, a second of quiet, the second stretch.
+            const size_t n = static_cast<size_t>(largo * frecuencia_de_analisis);
+            const auto empieza = [](double t) {
+                return static_cast<float>(t * frecuencia_de_analisis);
+            };
+            juntas_bien = tramo.size() == 2 * n + frecuencia_de_analisis &&
+                          tramo[0] == empieza(sin_oir[0].desde) && tramo[n] == 0 &&
+                          tramo[n + frecuencia_de_analisis - 1] == 0 &&
+                          tramo[n + frecuencia_de_analisis] == empieza(sin_oir[1].desde);
+            return otra_vez;
+        };
+        Informes informes;
+        const auto oida = bien(oir_toda(muestras, voz, "es", oir, informes.progreso()));
+        EXPECT_EQ(largos.size(), 2u) << testing::PrintToString(largos);
+        EXPECT_TRUE(juntas_bien);
+        const auto palabras = textos_y_tiempos(oida);
+        EXPECT_THAT(palabras, ElementsAre(en("uno", 0.5, 10), en("tres", 15, 19.4),
+                                          en("cuatro", 19.5, 20), en("cinco", 19.8, 19.95),
+                                          en("dos", 30, 40), en("seis", 44.5, 49.8)));
+        std::vector<std::string> textos;
+        for (const auto& segmento : oida.segmentos) textos.push_back(segmento.texto);
+        EXPECT_THAT(textos, ElementsAre("uno", "tres", "cuatro", "cinco", "dos", "seis"));
+        EXPECT_THAT(informes.etapas(), ElementsAre(Etapa::Carga, Etapa::Repaso));
+        EXPECT_TRUE(std::ranges::is_sorted(informes.dichos));
+        EXPECT_EQ(informes.dichos.back(), std::pair(Etapa::Repaso, 1.0f));
+    }
 }
 
 /// A stand-in recogniser that answers its runs over `muestras` with `respuestas` in turn, and with

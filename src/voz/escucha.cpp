@@ -68,7 +68,8 @@ size_t mismas_palabras(std::span<const Palabra> antes, std::span<const Palabra> 
 /// the first words of that segment at one instant, their voice lies in the stretch, and hearing it
 /// again says them again; so with the last words of the segment before it. The words said at both
 /// edges are kept once, each where it was heard: those of the first hearing at one instant give way
-/// to the stretch's, the rest stay as they were.
+/// to the stretch's, as do those of the segment before that start where the stretch's words do or
+/// after, and the rest stay as they were.
 void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, const Tramo& tramo,
                 double desde) {
     struct Trozo {
@@ -129,6 +130,16 @@ void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, const T
         if (primero != trozos.begin() && !std::prev(primero)->otra_vez) {
             auto& suyas = std::prev(primero)->palabras;
             auto& oidas = primero->palabras;
+            // Two hearings do not say their words over one voice: what the alignment put of the
+            // segment before on the voice where the stretch heard again says its own words, as
+            // it spreads a segment that the decoder wrote again over the voice after it, gives
+            // way to what was heard again there.
+            if (!oidas.empty()) {
+                const double dice_desde = oidas.front().t0 + primero->corrimiento;
+                size_t quedan = suyas.size();
+                while (quedan > 0 && suyas[quedan - 1].t0 >= dice_desde) --quedan;
+                suyas = suyas.first(quedan);
+            }
             const size_t n = mismas_palabras(suyas, oidas, true);
             size_t dan_paso = 0;
             while (dan_paso < n && en_un_instante(suyas[suyas.size() - 1 - dan_paso])) ++dan_paso;

@@ -106,7 +106,9 @@ std::string voz_para_el_trabajador(const Silencios& silencios);
 /// round that fit one pass of the recogniser together are heard in one run, laid one after another
 /// with a known quiet between, and parted again; the runs of a round go on at once as `repaso`
 /// allows. What a stretch heard again says at its edges that the segment beside it holds already,
-/// put at one instant, is written once, and each segment keeps the order of the voice it heard.
+/// put at one instant, is written once, and each segment keeps the order of the voice it heard;
+/// the words of the segment before it that the alignment spread onto the voice where the stretch
+/// says its own give way to those.
 /// The first hearing goes through `primera` where given, which tells what it has heard as it goes,
 /// and otherwise through `oir`.
 ///

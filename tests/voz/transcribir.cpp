@@ -401,7 +401,9 @@ TEST(Transcribir, WordsPiledAtOneInstantAreHeardAgainWithTheSegmentAfterThem) {
 
 /// The whole hearing, with a recogniser that piles the words of a phrase said again at one instant
 /// on its first hearing: the stretch is heard again on its own, and its words give way to what that
-/// hearing places, unless it piles them too.
+/// hearing places, unless it piles them too. So do the words of the segment before that the
+/// alignment spread over the voice where the stretch heard again says its own, as it spreads a
+/// segment that the decoder wrote again: no voice holds the words of two hearings.
 TEST(Transcribir, WordsPlacedNowhereGiveWayToWhatTheStretchHeardAgainPlaces) {
     const auto segmento_de = [](double t0, double t1, std::vector<proyecto::Tramo> palabras) {
         Transcripcion oida{.idioma = "es"};
@@ -413,25 +415,39 @@ TEST(Transcribir, WordsPlacedNowhereGiveWayToWhatTheStretchHeardAgainPlaces) {
     // Voice only where the words are: none left unheard.
     const Silencios voz{.tramos = {{0, 1}, {2, 8.5}, {9.5, 12.5}, {13, 15}}, .duracion = 15};
     const proyecto::Tramo en_8_9{8.9, 8.9};
-    Transcripcion primera = segmento_de(0, 5, {{1, 2}});
-    for (const auto& [t0, t1, palabras] :
-         {std::tuple{5.0, 9.0, std::vector{en_8_9, en_8_9, en_8_9, en_8_9, en_8_9}},
-          std::tuple{9.0, 12.0, std::vector<proyecto::Tramo>{{9.2, 9.5}}},
-          std::tuple{12.0, 15.0, std::vector<proyecto::Tramo>{{12.5, 13}}}}) {
-        primera.segmentos.push_back({t0, t1, "", primera.palabras.size(), palabras.size()});
-        for (const auto& [desde, hasta] : palabras) primera.palabras.push_back({desde, hasta, "y"});
-    }
+    // The first hearing, with the words given of its first segment.
+    const auto primera_con = [&](std::vector<proyecto::Tramo> primeras) {
+        Transcripcion primera = segmento_de(0, 5, std::move(primeras));
+        for (const auto& [t0, t1, palabras] :
+             {std::tuple{5.0, 9.0, std::vector{en_8_9, en_8_9, en_8_9, en_8_9, en_8_9}},
+              std::tuple{9.0, 12.0, std::vector<proyecto::Tramo>{{9.2, 9.5}}},
+              std::tuple{12.0, 15.0, std::vector<proyecto::Tramo>{{12.5, 13}}}}) {
+            primera.segmentos.push_back({t0, t1, "", primera.palabras.size(), palabras.size()});
+            for (const auto& [desde, hasta] : palabras)
+                primera.palabras.push_back({desde, hasta, "y"});
+        }
+        return primera;
+    };
+    const auto colocadas =
+        segmento_de(0, 7, {{3.5, 3.7}, {3.7, 3.8}, {3.8, 3.9}, {3.9, 4}, {4, 4.1}});
 
     struct Caso {
         const char* que;
+        Transcripcion primera;
         Transcripcion otra_vez;  ///< what hearing 5 to 12 s again gives, from its start
         std::vector<std::pair<double, double>> esperadas;
     };
     const Caso casos[] = {
         {"placed the second time",
-         segmento_de(0, 7, {{3.5, 3.7}, {3.7, 3.8}, {3.8, 3.9}, {3.9, 4}, {4, 4.1}}),
+         primera_con({{1, 2}}),
+         colocadas,
+         {{1, 2}, {8.5, 8.7}, {8.7, 8.8}, {8.8, 8.9}, {8.9, 9}, {9, 9.1}, {12.5, 13}}},
+        {"placed the second time where the segment before was spread",
+         primera_con({{1, 2}, {8.5, 8.8}, {8.8, 9.2}}),
+         colocadas,
          {{1, 2}, {8.5, 8.7}, {8.7, 8.8}, {8.8, 8.9}, {8.9, 9}, {9, 9.1}, {12.5, 13}}},
         {"piled again",
+         primera_con({{1, 2}}),
          segmento_de(0, 7, {{3.9, 3.9}, {3.9, 3.9}, {3.9, 3.9}, {3.9, 3.9}, {3.9, 3.9}}),
          {{1, 2},
           {8.9, 8.9},
@@ -442,7 +458,7 @@ TEST(Transcribir, WordsPlacedNowhereGiveWayToWhatTheStretchHeardAgainPlaces) {
           {9.2, 9.5},
           {12.5, 13}}},
     };
-    for (const auto& [que, otra_vez, esperadas] : casos) {
+    for (const auto& [que, primera, otra_vez, esperadas] : casos) {
         SCOPED_TRACE(que);
         std::vector<std::tuple<double, double, std::string>> oidos;
         const Oir oir = [&](std::span<const float> tramo, const std::string& idioma,

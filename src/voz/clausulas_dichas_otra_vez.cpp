@@ -22,11 +22,16 @@ bool cerrada(std::string_view texto) {
     return termina_frase(texto) || base::recortar_fin(texto).ends_with(',');
 }
 
+/// Whether sounds that take `esperado` at the speaker's pace are said in `voz` no more than
+/// twice as fast, as a false start is said.
+bool no_apretada(double voz, double esperado) {
+    return std::log(voz / esperado) >= -std::numbers::ln2;
+}
+
 /// Whether sounds that take `esperado` at the speaker's pace fit `voz`: at about that pace, or
-/// up to twice as fast, as a false start is said.
+/// up to twice as fast.
 bool cabe(double voz, double esperado) {
-    const double ritmo = std::log(voz / esperado);
-    return ritmo <= holgura_de_ritmo && ritmo >= -std::numbers::ln2;
+    return std::log(voz / esperado) <= holgura_de_ritmo && no_apretada(voz, esperado);
 }
 
 /// Past the words piled with no time where the `desde`th starts, on its stretch, up to the first
@@ -282,13 +287,14 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
 
 /// Words said again right after a pause, their first telling closed by a mark: the voice of the
 /// stretch before the pause, after its last breath, held the first telling, when the stretch holds
-/// a phrase before that breath. The recogniser, heard late over the breath, runs the phrase's last
-/// word on over the first telling and places that one later, squeezed before what says it again
-/// or on its voice after the pause. The first telling starts back where the words said twice
-/// begin, or with the words of their clause before them, at the split that leaves both sides of
-/// the breath nearest the speaker's pace `paso`; its sounds fit the voice after the breath, as a
-/// sentence's last words are said or up to twice as fast. The phrase before ends at the breath.
-/// Where the first telling was placed after the pause, what says it again takes its voice there.
+/// a phrase before that breath, said in its voice no more than twice as fast. The recogniser, heard
+/// late over the breath, runs the phrase's last word on over the first telling and places that one
+/// later, squeezed before what says it again or on its voice after the pause. The first telling
+/// starts back where the words said twice begin, or with the words of their clause before them, at
+/// the split that leaves both sides of the breath nearest the speaker's pace `paso`; its sounds fit
+/// the voice after the breath, as a sentence's last words are said or up to twice as fast. The
+/// phrase before ends at the breath. Where the first telling was placed after the pause, what says
+/// it again takes its voice there.
 void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
                                           std::span<size_t> suyo,
                                           std::span<const en_tramos::Tramo> tramos,
@@ -353,7 +359,9 @@ void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
                 const double lejos =
                     std::abs(std::log((hasta - tramos[t].desde) / (antes * paso))) +
                     std::abs(std::log(voz_tras / (despues * paso)));
-                if (cabe(voz_tras, despues * paso) && lejos < mas_cerca) {
+                // The phrase keeps the voice before the breath that its own words take.
+                if (cabe(voz_tras, despues * paso) &&
+                    no_apretada(hasta - tramos[t].desde, antes * paso) && lejos < mas_cerca) {
                     mejor = s;
                     mas_cerca = lejos;
                     tras = piezas[b].desde;

@@ -1404,6 +1404,25 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
          15,
          17,
          2},
+        // A phrase parted by a breath, a pause, a sentence given up on a comma and said again at
+        // once on one stretch, then once more, misheard, after another pause. The phrase's own
+        // words take all of its voice after the breath: that voice holds no first telling,
+        // though words after the pause say the sentence again.
+        {{{0.4, 1.3}, {1.38, 3.0}, {3.4, 6.2}, {6.6, 8.2}},
+         {{0.45, 0.6, "en"},       {0.6, 0.95, "verdad"},   {0.95, 1.1, "son"},
+          {1.1, 1.32, "copias,"},  {1.4, 1.55, "el"},       {1.55, 2.0, "original"},
+          {2.0, 2.25, "está"},     {2.25, 2.35, "en"},      {2.35, 2.45, "el"},
+          {2.45, 3.0, "almacén."}, {3.55, 3.7, "Se"},       {3.7, 4.1, "encontró"},
+          {4.1, 4.2, "en"},        {4.2, 4.35, "una"},      {4.35, 4.7, "cantera,"},
+          {4.8, 4.95, "se"},       {4.95, 5.4, "encontró"}, {5.4, 5.5, "en"},
+          {5.5, 5.7, "una"},       {5.7, 6.3, "cantera,"},  {6.7, 6.9, "se"},
+          {6.9, 7.3, "sentía"},    {7.3, 7.4, "en"},        {7.4, 8.1, "cantera."}},
+         10,
+         15,
+         2,
+         4,
+         10,
+         1},
         // A retake of the last word, said after a breath, then again after a pause with the rest.
         {{{0.35, 2.05}, {2.4, 3.9}},
          {{0.48, 0.78, "I"},

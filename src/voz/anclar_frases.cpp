@@ -17,15 +17,27 @@ struct Frase {
     double oida;
 };
 
+/// The first of the words from `desde` to `hasta` that the recogniser heard in their order. It
+/// may give the first words no time, heard after the words that follow them: those were said
+/// where the words after them start.
+size_t primera_en_orden(std::span<const proyecto::Palabra> palabras, size_t desde, size_t hasta) {
+    size_t primera = desde;
+    while (primera + 1 < hasta && palabras[primera].t1 <= palabras[primera].t0 &&
+           palabras[primera + 1].t0 < palabras[primera].t0)
+        ++primera;
+    return primera;
+}
+
 std::vector<Frase> frases_de(std::span<const proyecto::Palabra> palabras) {
     std::vector<Frase> frases;
     for (size_t i = 0; i < palabras.size();) {
-        Frase frase{.desde = i, .hasta = i, .sonidos = 0, .oida = palabras[i].t0};
+        Frase frase{.desde = i, .hasta = i, .sonidos = 0, .oida = 0};
         while (frase.hasta < palabras.size()) {
             const auto& palabra = palabras[frase.hasta++];
             frase.sonidos += static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1));
             if (termina_frase(palabra.texto)) break;
         }
+        frase.oida = palabras[primera_en_orden(palabras, frase.desde, frase.hasta)].t0;
         frases.push_back(frase);
         i = frase.hasta;
     }
@@ -201,12 +213,14 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
     // take it, at the speaker's pace, if that is sooner.
     const auto poner = [&](size_t i0, size_t i1, double t0, double t1) {
         const auto& ultima = palabras[i1 - 1];
-        const double h0 = palabras[i0].t0;
+        const size_t primera = primera_en_orden(palabras, i0, i1);
+        const double h0 = palabras[primera].t0;
         const double h1 = std::max(
             std::min(
                 ultima.t1,
                 ultima.t0 + static_cast<double>(std::max<size_t>(sonidos(ultima.texto), 1)) * paso),
             h0 + 1e-3);
+        for (size_t i = i0; i < primera; ++i) palabras[i].t0 = palabras[i].t1 = h0;
         if (std::abs(h0 - t0) <= lejos) return false;
         const double escala = (t1 - t0) / (h1 - h0);
         for (size_t i = i0; i < i1; ++i) {

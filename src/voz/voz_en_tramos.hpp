@@ -119,7 +119,8 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
 /// a run of sentences that go onto the same voice, on its share of that voice by its sounds. A
 /// sentence that the recogniser wrote twice, heard the first time over the voice of another, goes
 /// with its second writing onto that one's voice, and takes none of its own. The others keep
-/// their times.
+/// their times. A sentence's first words that the recogniser gives no time, heard after the words
+/// that follow them, were said where those start.
 void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo> tramos);
 
 }  // namespace tovel::voz::en_tramos

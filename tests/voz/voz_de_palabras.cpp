@@ -1131,6 +1131,29 @@ TEST(VozDePalabras, ASentenceHeardLateWithinTheVoiceOfTheOneBeforeGoesOntoItsSha
     dentro(transcripcion.palabras, desde, hasta, tramos[1].first + 1.2, tramos[1].second);
 }
 
+TEST(VozDePalabras, ASentenceHeardSecondsLateWithItsFirstWordHeardLastGoesOntoItsVoice) {
+    // The recogniser comes two seconds late on the sentences after the first and gives the first
+    // word of the second no time, where that sentence ends: after the words that follow it.
+    const std::vector<std::string> dichas = {
+        "Buenas tardes a todos.",
+        "Seis de guardia y seis descansando cada semana.",
+        "Gracias por venir.",
+    };
+    const auto tramos = tramos_de(dichas);
+    Transcripcion transcripcion;
+    oida(transcripcion, dichas[0], tramos[0].first, tramos[0].second);
+    const size_t desde = transcripcion.palabras.size();
+    oida(transcripcion, dichas[1], tramos[1].first + 2, tramos[1].second + 2);
+    const size_t hasta = transcripcion.palabras.size();
+    transcripcion.palabras[desde].t0 = transcripcion.palabras[desde].t1 =
+        transcripcion.palabras[hasta - 1].t1;
+    oida(transcripcion, dichas[2], tramos[2].first + 2, tramos[2].second + 2);
+    ajustar_a_la_voz(transcripcion, voz_en(tramos, tramos.back().second + 3));
+    dentro(transcripcion.palabras, desde, hasta, tramos[1].first, tramos[1].second);
+    dentro(transcripcion.palabras, hasta, transcripcion.palabras.size(), tramos[2].first,
+           tramos[2].second);
+}
+
 TEST(VozDePalabras, SentencesHeardEarlyBeforeOneWrittenTwiceWhereItWasSaidOnceKeepToTheirVoice) {
     // The recogniser hears the third sentence on only the first half of its voice and the next
     // two seconds early, then writes the last one twice: over the end of the one before it, and

@@ -34,6 +34,9 @@ struct CorteDePalabras {
         /// before it goes on, as an answer that says the question again does: only the voice of
         /// the first tells whether it was asked, however the recogniser closed it.
         bool como_respuesta = false;
+        /// The first is a sentence of its own, which the second says again whole at the start
+        /// of a longer one, set apart before it goes on or not.
+        bool frase_dicha_otra_vez = false;
         /// The first was written as a question, which the second says again and runs on from:
         /// a start given up on a rising voice, or a question answered, as only the voices tell.
         bool preguntada_en_texto = false;

@@ -178,20 +178,16 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
     return puesto;
 }
 
-/// Whether the first of two tellings, a sentence that the second says again at the start of what
-/// it goes on to, was asked: its voice rises over its last syllable, up to the pause after it,
-/// and ends no lower than a tone under the pitch it is mostly said at, however the recogniser
-/// closed it. A statement's voice falls at its end, or stays level where the speaker says little
-/// with the pitch. The second is then the answer of whoever was asked, who says the question
-/// again, and no retake of it: a speaker who takes a sentence again said it first as a statement,
-/// or broke it off.
-bool preguntada(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
-                const Silencios* toma) {
+/// Whether the first of two tellings of some words ends as asked: its voice rises over its last
+/// syllable, up to the pause after it, and ends no lower than a tone under the pitch it is mostly
+/// said at, however the recogniser closed it. A statement's voice falls at its end, or stays level
+/// where the speaker says little with the pitch.
+bool sube_al_final(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
+                   const Silencios* toma) {
     constexpr double cae = -2;       // semitones: a statement ends a tone or more under its pitch
     constexpr double sube = 1.5;     // semitones: more than a level voice wavers by
     constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
     constexpr double hueco = 0.1;    // s: longer than a stop within a word
-    if (!tomas.como_respuesta) return false;
     proyecto::Tramo voz = tomas.primera;
     if (toma) {
         for (const proyecto::Tramo& tramo :
@@ -202,6 +198,15 @@ bool preguntada(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
     }
     const auto fin = timbre::fin_del_tono(timbre, voz);
     return fin && fin->sobre_el_medio > cae && fin->subida > sube;
+}
+
+/// Whether the first of two tellings, a sentence that the second says again at the start of what
+/// it goes on to and sets apart from it, was asked. The second is then the answer of whoever was
+/// asked, who says the question again, and no retake of it: a speaker who takes a sentence again
+/// said it first as a statement, or broke it off.
+bool preguntada(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
+                const Silencios* toma) {
+    return tomas.como_respuesta && sube_al_final(tomas, timbre, toma);
 }
 
 /// Where the voice of a telling starts that runs on from the words before it with no pause: after
@@ -415,6 +420,13 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         return true;
     }
     if (!partidas_parecidas) return false;
+    // Tellings that sound alike only where the audio parts them by the pause between them, and
+    // not where their words were put, are known as one speaker's by that pause alone; but a turn's
+    // pause parts a question from the answer that says it again as well, and over a noise near the
+    // voice, two voices of one pitch range sound as one. A sentence asked and said again whole at
+    // the start of a longer one is then taken as answered, however the answer runs on from it: a
+    // retake missed rather than a question cut.
+    if (tomas.frase_dicha_otra_vez && sube_al_final(tomas, timbre, toma)) return false;
     const auto& [suya, la_que_queda] = *partidas;
     // Where the first telling's voice holds where the second's words were put, those words lie on
     // it, and the cut runs up to the pause after it: so far from their words, the tellings are

@@ -79,9 +79,12 @@ public:
                     corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};
                 }
                 corte.tomas->preguntada_en_texto = descarte->preguntada;
-                corte.tomas->como_respuesta = descarte->dichas_otra_vez == descarte->palabras &&
-                                              descarte->en_la_segunda == 0 &&
-                                              como_respuesta(c, siguiente, descarte->palabras);
+                const bool entera =
+                    descarte->dichas_otra_vez == descarte->palabras && descarte->en_la_segunda == 0;
+                corte.tomas->frase_dicha_otra_vez =
+                    entera && frase_dicha_otra_vez(c, siguiente, descarte->palabras);
+                corte.tomas->como_respuesta =
+                    corte.tomas->frase_dicha_otra_vez && apartada(siguiente, descarte->palabras);
                 propuestas.push_back(std::move(corte));
                 queda_desde = siguiente;
                 queda_hasta =
@@ -469,15 +472,19 @@ private:
     }
 
     /// Whether the `n` words from `c` on are a sentence of their own, closed, that those from `s`
-    /// on say again at the start of a longer one and set apart from what it goes on to with a
-    /// comma or a pause: «Ten years. Ten years, at least.», as an answer says again the question
-    /// it answers. A speaker who takes a sentence again runs on from its words into what the new
-    /// take adds: «Wait two minutes. Wait two minutes before you pump it.».
-    bool como_respuesta(size_t c, size_t s, size_t n) const {
+    /// on say again at the start of a longer one.
+    bool frase_dicha_otra_vez(size_t c, size_t s, size_t n) const {
         if (s != c + n || s + n >= indices_.size()) return false;
-        const size_t ultima = indices_[s + n - 1];
         return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c + n - 1]) &&
-               palabras_.seguida_de_pausa(ultima) && !palabras_.cierra_frase(ultima);
+               !palabras_.cierra_frase(indices_[s + n - 1]);
+    }
+
+    /// Whether the `n` words from `s` on, a sentence said again, are set apart from what it goes
+    /// on to with a comma or a pause: «Ten years. Ten years, at least.», as an answer says again
+    /// the question it answers. A speaker who takes a sentence again runs on from its words into
+    /// what the new take adds: «Wait two minutes. Wait two minutes before you pump it.».
+    bool apartada(size_t s, size_t n) const {
+        return palabras_.seguida_de_pausa(indices_[s + n - 1]);
     }
 
     /// Whether the `n` words from `c` on run from within a sentence on into the next: who says

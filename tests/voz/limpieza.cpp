@@ -1502,6 +1502,18 @@ TEST(Limpieza, WordsSaidAgainByAnotherVoiceAreNoRetake) {
     EXPECT_EQ(repeticiones_en_la_casa(vacilantes, 0.33).first, 1);
 }
 
+/// A low noise laid over the take, as a room's or the street's: its highs let through less than
+/// its lows.
+void con_ruido_grave(std::vector<float>& toma) {
+    std::mt19937 azar(7);
+    std::normal_distribution<float> siseo(0, 0.006f);
+    float grave = 0;
+    for (float& muestra : toma) {
+        grave = 0.9f * grave + siseo(azar);
+        muestra += grave;
+    }
+}
+
 TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
     // «Ten years? Ten years, at least.», asked and answered by two voices of one pitch range that
     // the noise of the take left sounding as one throat, and heard «Ten years. Ten years, at
@@ -1515,7 +1527,13 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
     // where the recogniser wrote the first as a question: «La red, la red se revisa…», one voice
     // that broke off on a rising pitch, heard «La red? La red se…», was kept in a clean take and a
     // noisy one. An answer sets the question's words apart from what it adds, however level the
-    // question was said, or is said by another voice; without the sound, nothing tells.
+    // question was said, or is said by another voice; without the sound, nothing tells. Over a
+    // noise near the voice, «¿Se puede regalar? Se puede regalar envuelto en papel…», two voices
+    // of one pitch range, heard «Se puede galar. Se puede galar en vuelto…» with the question's
+    // words put late over the pause, sounded alike only where the audio parted the tellings by
+    // the turn's pause, and the question was cut, 0.55 s of kept speech: there a sentence asked is
+    // taken as answered, however the answer runs on; one said falling is still taken again, and
+    // so is one asked whose tellings sound alike where their words were put.
     using namespace vocales;
     const struct {
         const char* nombre;
@@ -1525,6 +1543,8 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         double tono = 120;    // Hz of the second telling and what it goes on to
         bool timbres = true;
         bool propuesta = false;
+        bool ruido = false;  // over a noise near the voice
+        double tarde = 0;    // s after its voice that the first telling's words were put
     } casos[] = {
         {"asked, then answered", 150, true, "years."},
         {"said, then said again", 95, true, "years.", 120, true, true},
@@ -1536,8 +1556,15 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         {"written as asked, then answered at one go by another voice", 150, false, "years?", 200},
         {"written as asked, then said again at one go, without the sound", 150, false, "years?",
          120, false},
+        {"asked, then answered at one go over a noise, put late", 150, false, "years.", 120, true,
+         false, true, 0.2},
+        {"said, then said again at one go over a noise, put late", 95, false, "years.", 120, true,
+         true, true, 0.2},
+        {"asked, then said again at one go over a noise", 150, false, "years.", 120, true, true,
+         true},
     };
-    for (const auto& [nombre, final, apartada, escrita, tono, timbres, propuesta] : casos) {
+    for (const auto& [nombre, final, apartada, escrita, tono, timbres, propuesta, ruido, tarde] :
+         casos) {
         std::vector<float> toma;
         const auto decir = [&](std::span<const Vocal> dichas, double a_tono = 120,
                                double tono_final = 120) {
@@ -1558,10 +1585,11 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         if (apartada) callar(0.2);
         decir(std::array{a, i, e, o}, tono, tono);
         callar(0.5);
+        if (ruido) con_ruido_grave(toma);
         // What the second telling goes on to starts 0.2 s later where it is set apart.
         const double sigue = apartada ? 1.9 : 1.7;
-        const Transcripcion transcripcion{.palabras = {{0.3, 0.45, "Ten"},
-                                                       {0.45, 0.75, escrita},
+        const Transcripcion transcripcion{.palabras = {{0.3 + tarde, 0.45 + tarde, "Ten"},
+                                                       {0.45 + tarde, 0.75 + tarde, escrita},
                                                        {1.25, 1.4, "Ten"},
                                                        {1.4, 1.7, apartada ? "years," : "years"},
                                                        {sigue, sigue + 0.3, "at"},
@@ -2242,18 +2270,6 @@ TEST(Limpieza, ATellingKeptWhoseWordsWerePutOnWhatItGoesOnToStartsWhereItsVoiceD
         EXPECT_LE(corte.t0, 0.89);
         EXPECT_GE(corte.t1, 1.12);
         EXPECT_LE(corte.t1, 1.52);
-    }
-}
-
-/// A low noise laid over the take, as a room's or the street's: its highs let through less than
-/// its lows.
-void con_ruido_grave(std::vector<float>& toma) {
-    std::mt19937 azar(7);
-    std::normal_distribution<float> siseo(0, 0.006f);
-    float grave = 0;
-    for (float& muestra : toma) {
-        grave = 0.9f * grave + siseo(azar);
-        muestra += grave;
     }
 }
 

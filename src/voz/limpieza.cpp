@@ -196,7 +196,11 @@ void ajustada_a_lo_que_queda(limpieza::CorteDePalabras& corte, double inicio_pal
 /// it starts in the break between two words that lies nearest to where that length puts it, a dip
 /// of the level far under the voice on both sides, within a syllable of where the recogniser put
 /// the words, and no further back than the middle of the word kept before them. None where the
-/// voice shows no such break there, or where the telling kept is not known whole.
+/// voice shows no such break there, or where the telling kept is not known whole, except for the
+/// last words of a phrase left open and said again to end it, which may run on from the word
+/// before with no break at all, as a Spanish word that starts with the vowel the one before ends
+/// with does («…poca nieve en la sierra, en la sierra.»): they start where that length puts them
+/// where the recogniser put them there too, within two tellings' pace.
 /// Where the cut instead starts later than that length puts it, by more than two tellings' pace
 /// differ, and `hasta_lo_de_antes` is false, the recogniser put the words given up late, on the
 /// voice after their first sound, and the word kept before them over it: «…meet right in the
@@ -242,6 +246,9 @@ std::optional<double> partida_en_la_voz(const limpieza::CorteDePalabras& corte,
         if (medio < desde || medio > hasta) continue;
         if (!mejor || std::abs(medio - objetivo) < std::abs(*mejor - objetivo)) mejor = medio;
     }
+    if (!mejor && hasta_lo_de_antes && tomas.ultimas_palabras &&
+        std::abs(inicio_palabras - objetivo) <= holgura)
+        mejor = objetivo;
     return mejor;
 }
 

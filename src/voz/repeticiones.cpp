@@ -81,6 +81,8 @@ public:
                 corte.tomas->preguntada_en_texto = descarte->preguntada;
                 const bool entera =
                     descarte->dichas_otra_vez == descarte->palabras && descarte->en_la_segunda == 0;
+                corte.tomas->ultimas_palabras =
+                    entera && ultimas_palabras(c, siguiente, descarte->palabras);
                 corte.tomas->frase_dicha_otra_vez =
                     entera && frase_dicha_otra_vez(c, siguiente, descarte->palabras);
                 corte.tomas->como_respuesta =
@@ -485,6 +487,15 @@ private:
     /// what the new take adds: «Wait two minutes. Wait two minutes before you pump it.».
     bool apartada(size_t s, size_t n) const {
         return palabras_.seguida_de_pausa(indices_[s + n - 1]);
+    }
+
+    /// Whether the `n` words from `c` on are the last of a phrase, left open, that those from `s`
+    /// on say again and end it with: «…poca nieve en la sierra, en la sierra.». Not the words that
+    /// end one sentence and open the next, «…entre el Sol y la Luna. La Luna no desaparece…».
+    bool ultimas_palabras(size_t c, size_t s, size_t n) const {
+        return s == c + n && s + n <= indices_.size() && !palabras_.abre_frase(indices_[c]) &&
+               !palabras_.cierra_frase(indices_[c + n - 1]) &&
+               palabras_.cierra_frase(indices_[s + n - 1]);
     }
 
     /// Whether the `n` words from `c` on run from within a sentence on into the next: who says

@@ -2431,21 +2431,30 @@ TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPu
     // that,» of unseen takes). The telling given up lasts about as long as the one kept, and starts
     // in the break that this length puts it nearest. So it does where the recogniser put its words
     // late and «like» over their first sound, and the cut started within it («right in the
-    // middle,»). Where no break parts it from the kept words, or none lies where that length puts
-    // it, nothing is proposed: a miss rather than a kept word cut.
+    // middle,»). Where none lies where that length puts it, nothing is proposed: a miss rather than
+    // a kept word cut. Where no break at all parts the words given up from the kept words, as a
+    // Spanish word that starts with the vowel the one before ends with runs on from it («…poca
+    // nieve en la sierra, en la sierra.»), the last words of a phrase left open and said again to
+    // end it start where that length and the recogniser both put them, when they agree: the
+    // audio shows them nowhere else. Not words that end a sentence and that the next one opens
+    // with, «…entre el Sol y la Luna. La Luna no desaparece…», which a speaker says on purpose.
     using namespace vocales;
     const struct {
         const char* nombre;
         double quiebro;  // s: the break between «like» and the telling given up
         double cada;     // s: a syllable of the telling given up
         double tarde;    // s: how late its words were put, «like» run on over their first sound
+        bool cerrada;    // the telling given up ends its sentence, which the kept one opens again
         bool propuesta;
     } casos[] = {
-        {"a short break before the words given up", 0.015, 0.15, 0, true},
-        {"no break before the words given up", 0, 0.15, 0, false},
-        {"the words given up said far faster than the ones kept", 0.015, 0.09, 0, false},
-        {"the words given up put late, «like» over their first sound", 0.015, 0.15, 0.15, true}};
-    for (const auto& [nombre, quiebro, cada, tarde, propuesta] : casos) {
+        {"a short break before the words given up", 0.015, 0.15, 0, false, true},
+        {"no break before the words given up", 0, 0.15, 0, false, true},
+        {"no break, the words given up ending a sentence that the kept ones open", 0, 0.15, 0, true,
+         false},
+        {"the words given up said far faster than the ones kept", 0.015, 0.09, 0, false, false},
+        {"the words given up put late, «like» over their first sound", 0.015, 0.15, 0.15, false,
+         true}};
+    for (const auto& [nombre, quiebro, cada, tarde, cerrada, propuesta] : casos) {
         Dicha dicha;
         dicha.callar(0.3);
         // «Then we look like», its words parted by short breaks too.
@@ -2468,8 +2477,8 @@ TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPu
                          {dejada + std::max(tarde, 0.03), dejada + 0.15, "a"},
                          {dejada + 0.15, dejada + 0.3, "little"},
                          {dejada + 0.3, dejada + 0.45, "boiling"},
-                         {dejada + 0.45, queda - 0.35, "blob,"},
-                         {queda, queda + 0.15, "a"},
+                         {dejada + 0.45, queda - 0.35, cerrada ? "blob." : "blob,"},
+                         {queda, queda + 0.15, cerrada ? "A" : "a"},
                          {queda + 0.15, queda + 0.3, "little"},
                          {queda + 0.3, queda + 0.45, "boiling"},
                          {queda + 0.45, queda + 0.6, "blob."}}};
@@ -2479,8 +2488,9 @@ TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPu
         const auto corte =
             std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
         if (!propuesta) {
-            // Nothing kept before the words given up goes.
+            // Nothing kept before the words given up goes, nor do words said again on purpose.
             if (corte != propuestas.end()) {
+                EXPECT_FALSE(cerrada) << nombre;
                 EXPECT_GE(corte->t0, 0.88) << nombre;
             }
             continue;

@@ -1022,6 +1022,27 @@ TEST(Limpieza, AFillerPutOnTheLastSyllableOfTheWordBeforeIsNoFiller) {
             << nombre;
 }
 
+/// A word or filler said for `largo`.
+struct DichaDurante {
+    const char* texto;
+    double largo;
+};
+
+/// After the pieces that end at `t`: `muletilla` after a pause of `antes`, then `palabra` after one
+/// of `entre`, then half a second of quiet.
+void muletilla_y_palabra(std::vector<std::tuple<double, double, double>>& piezas,
+                         Transcripcion& transcripcion, double t, double antes,
+                         DichaDurante muletilla, double entre, DichaDurante palabra) {
+    piezas.insert(piezas.end(), {{antes, callada, callada},
+                                 {muletilla.largo, 0, 0},
+                                 {entre, callada, callada},
+                                 {palabra.largo, 0, 0},
+                                 {0.5, callada, callada}});
+    const double desde = t + antes, otra = desde + muletilla.largo + entre;
+    transcripcion.palabras.push_back({desde, desde + muletilla.largo, muletilla.texto});
+    transcripcion.palabras.push_back({otra, otra + palabra.largo, palabra.texto});
+}
+
 TEST(Limpieza, TheBreaksASpeakerMakesWithinWordsAreThoseOfMostWordsNotOfOneLongBreak) {
     // Ten words of two syllables or more, only the first of them broken, for 0.2 s, by a stop
     // held long or a word placed over a gap; then «Bueno,» before a quiet of 0.15 s. This speaker
@@ -1036,13 +1057,7 @@ TEST(Limpieza, TheBreaksASpeakerMakesWithinWordsAreThoseOfMostWordsNotOfOneLongB
         transcripcion.palabras.push_back({t + 0.15, t + 0.45, palabra});
         t += 0.45;
     }
-    piezas.insert(piezas.end(), {{0.7, callada, callada},
-                                 {0.25, 0, 0},
-                                 {0.15, callada, callada},
-                                 {0.3, 0, 0},
-                                 {0.5, callada, callada}});
-    transcripcion.palabras.push_back({t + 0.7, t + 0.95, "Bueno,"});
-    transcripcion.palabras.push_back({t + 1.1, t + 1.4, "vale."});
+    muletilla_y_palabra(piezas, transcripcion, t, 0.7, {"Bueno,", 0.25}, 0.15, {"vale.", 0.3});
     EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u);
 }
 
@@ -1215,13 +1230,7 @@ TEST(Limpieza, OverNoiseNearTheVoiceTheSpeakersPaceIsThatOfTheirVoiceNotOfTheNoi
     Transcripcion transcripcion;
     double t = 0;
     cantar(10, 1, piezas, transcripcion, t);
-    piezas.insert(piezas.end(), {{0.5, callada, callada},
-                                 {0.17, 0, 0},
-                                 {0.5, callada, callada},
-                                 {0.4, 0, 0},
-                                 {0.5, callada, callada}});
-    transcripcion.palabras.push_back({t + 0.5, t + 0.67, "eh,"});
-    transcripcion.palabras.push_back({t + 1.17, t + 1.57, "cordar."});
+    muletilla_y_palabra(piezas, transcripcion, t, 0.5, {"eh,", 0.17}, 0.5, {"cordar.", 0.4});
     auto toma = en_fila(piezas);
     std::mt19937 azar(5);
     std::normal_distribution<float> siseo(0, 0.008f);

@@ -10,11 +10,30 @@
 // the kept speech that the proposals cut, in all and by the kind of cut, the words
 // outside the phrase they were said in, the cues too short to read, the time against the takes'
 // length and the peak memory.
+//
+// Other takes laid out as those are (NAME.json beside NAME.wav and NAME.noisy.wav) are judged in
+// their place when TOVEL_TOMAS names their folders, split by ':'; each folder is a set, named by
+// its last part. TOVEL_TOMAS_NOMBRES, a regular expression, keeps the takes whose SET/NAME it
+// matches somewhere. Each take is judged three ways: clean, noisy as recorded and noisy after
+// `tovel voz procesar`. For each set and each way, the figures above; for each file, one line:
+// the planted cuts found, those missed, each proposal over a kept phrase that the cuts of its kind
+// take more of than they may (its kind, times, the kept speech it cuts and the kept words heard
+// under it) and the share of words outside their phrase. Since each transcription spends most of
+// its time waiting on its worker, TOVEL_TOMAS_A_LA_VEZ files are cleaned up at once, by default as
+// many as the processors this program may run on, and its times over the takes' length are those
+// of files that shared the processors. Without TOVEL_TOMAS, only the takes above are judged.
+//     TOVEL_TOMAS=../sets/A:../sets/B TOVEL_TOMAS_NOMBRES='^A/en-' build/mediciones/medir_limpiar
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,9 +42,11 @@
 #include "apoyo/medios.hpp"
 #include "apoyo/tomas.hpp"
 #include "base/json/json.hpp"
+#include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "cues.hpp"
 #include "medir.hpp"
+#include "plataforma/hilos.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
 #include "voz/limpieza.hpp"
@@ -83,8 +104,15 @@ double compartir(const Limpieza& limpieza) {
            static_cast<double>(std::max<size_t>(limpieza.puntos.plantados, 1));
 }
 
+/// A clean-up scored, with what it was scored on.
+struct Limpiada {
+    Limpieza limpieza;
+    std::vector<apoyo::Corte> cortes;
+    std::vector<apoyo::PalabraOida> oidas;
+};
+
 /// Cleans up `audio` in a project of its own in `carpeta`, and scores its proposals.
-Limpieza limpiar(const std::string& carpeta, const std::string& audio, const apoyo::Toma& toma) {
+Limpiada limpiar(const std::string& carpeta, const std::string& audio, const apoyo::Toma& toma) {
     std::filesystem::create_directories(carpeta);
     const std::string proyecto = carpeta + "/p.tovel";
     orden({"nuevo", proyecto, "--solo-audio"});
@@ -123,10 +151,24 @@ Limpieza limpiar(const std::string& carpeta, const std::string& audio, const apo
     // wrote where the list does not take it for one: each is judged apart.
     const auto transcripcion =
         apoyo::bien(proyecto::Transcripcion::leer(audio + ".transcripcion.json"));
-    limpieza.puntos = apoyo::puntuar(toma, cortes, muletillas, apoyo::oidas(transcripcion.palabras),
-                                     medir::muletillas_escritas(transcripcion));
+    auto oidas = apoyo::oidas(transcripcion.palabras);
+    limpieza.puntos =
+        apoyo::puntuar(toma, cortes, muletillas, oidas, medir::muletillas_escritas(transcripcion));
     juzgar_palabras(limpieza, toma, transcripcion);
-    return limpieza;
+    return {limpieza, std::move(cortes), std::move(oidas)};
+}
+
+/// Copies the take's recording into `carpeta`, or processes it there as a person would, so that
+/// the transcript goes beside the copy and not into the set; gives the copy.
+std::string preparar(const std::string& carpeta, const Ruta& grabada, bool procesar) {
+    const std::string audio = carpeta + "/toma.wav";
+    std::filesystem::create_directories(carpeta);
+    if (procesar) {
+        orden({"voz", "procesar", grabada.string(), "--salida", audio});
+    } else {
+        std::filesystem::copy_file(grabada, audio);
+    }
+    return audio;
 }
 
 /// `meta` is the share of planted cuts to find, and the kept speech to cut at most per minute.
@@ -171,15 +213,157 @@ void informar(std::string_view cuales, const Limpieza& limpieza, double hallados
     medir::dato(fmt::format("{}: peak memory of the command", cuales), limpieza.megas, "MB");
 }
 
+/// What TOVEL_TOMAS and the two beside it ask, read before the environment is cleared.
+struct Pedido {
+    std::vector<Ruta> carpetas;
+    std::string nombres;
+    unsigned a_la_vez = 1;
+};
+
+Pedido leer_pedido() {
+    Pedido pedido;
+    const auto variable = [](const char* nombre) {
+        const char* valor = std::getenv(nombre);
+        return std::string(valor ? valor : "");
+    };
+    const std::string carpetas = variable("TOVEL_TOMAS");
+    for (const auto carpeta : base::partir(carpetas, ':'))
+        if (!carpeta.empty()) pedido.carpetas.push_back(std::filesystem::absolute(carpeta));
+    pedido.nombres = variable("TOVEL_TOMAS_NOMBRES");
+    pedido.a_la_vez = base::leer_entero<unsigned>(variable("TOVEL_TOMAS_A_LA_VEZ"))
+                          .value_or(plataforma::procesadores_disponibles());
+    pedido.a_la_vez = std::max(pedido.a_la_vez, 1u);
+    return pedido;
+}
+
+/// The three ways a take is judged: its recording to clean up, and whether it is processed first.
+struct Manera {
+    std::string_view nombre;
+    bool ruidosa = false;
+    bool procesada = false;
+};
+constexpr Manera maneras[] = {
+    {"clean"}, {"noisy as recorded", true}, {"noisy processed", true, true}};
+
+/// One file to judge: a take of a set, one way.
+struct Archivo {
+    std::string conjunto;
+    std::string nombre;
+    const apoyo::Toma* toma = nullptr;
+    const Manera* manera = nullptr;
+    Limpiada limpiada;
+    std::string error;
+};
+
+/// The file's line: found of planted, those missed, the proposals that cut a kept phrase past what
+/// their kind may, and the words outside their phrase.
+std::string linea_de(const Archivo& archivo) {
+    std::string linea =
+        fmt::format("{}/{}, {}: ", archivo.conjunto, archivo.nombre, archivo.manera->nombre);
+    if (!archivo.error.empty()) return linea + "failed: " + archivo.error;
+    const Limpieza& limpieza = archivo.limpiada.limpieza;
+    linea += fmt::format("{} of {} found", limpieza.puntos.hallados, limpieza.puntos.plantados);
+    for (const std::string& perdido : limpieza.puntos.perdidos)
+        linea += fmt::format("; not found: {}", perdido);
+    for (const auto& de_mas :
+         apoyo::cortes_de_mas(*archivo.toma, archivo.limpiada.cortes, archivo.limpiada.oidas)) {
+        linea += fmt::format("; {} {:.2f}–{:.2f} s cuts {:.2f} s of kept speech, «{}»",
+                             de_mas.corte.tipo, de_mas.corte.t0, de_mas.corte.t1, de_mas.cortada,
+                             base::unir(de_mas.palabras, " "));
+    }
+    return linea + fmt::format("; {:.1f} % of words outside their phrase",
+                               100.0 * static_cast<double>(limpieza.fuera) /
+                                   static_cast<double>(std::max<size_t>(limpieza.palabras, 1)));
+}
+
+/// Judges every take of the sets asked, each of three ways, several files at once.
+void juzgar_conjuntos(const Pedido& pedido) {
+    const std::regex filtro(pedido.nombres);
+    std::map<std::string, std::vector<apoyo::Toma>> conjuntos;
+    std::vector<Archivo> archivos;
+    for (const Ruta& carpeta : pedido.carpetas) {
+        const std::string conjunto = carpeta.filename().empty()
+                                         ? carpeta.parent_path().filename().string()
+                                         : carpeta.filename().string();
+        std::vector<Ruta> descripciones;
+        for (const auto& entrada : std::filesystem::directory_iterator(carpeta)) {
+            const Ruta& ruta = entrada.path();
+            if (ruta.extension() == ".json" &&
+                std::filesystem::exists(Ruta(ruta).replace_extension(".wav")) &&
+                std::regex_search(conjunto + "/" + ruta.stem().string(), filtro))
+                descripciones.push_back(ruta);
+        }
+        std::ranges::sort(descripciones);
+        auto& tomas = conjuntos[conjunto];
+        tomas.reserve(descripciones.size());
+        for (const Ruta& descripcion : descripciones)
+            tomas.push_back(apoyo::bien(apoyo::leer_toma_de(descripcion)));
+        for (size_t i = 0; i < tomas.size(); ++i) {
+            for (const Manera& manera : maneras)
+                archivos.push_back({conjunto, descripciones[i].stem(), &tomas[i], &manera});
+        }
+    }
+
+    std::atomic<size_t> siguiente = 0;
+    {
+        std::vector<std::jthread> hilos;
+        for (unsigned i = 0; i < std::min<size_t>(pedido.a_la_vez, archivos.size()); ++i) {
+            hilos.emplace_back([&] {
+                for (size_t j; (j = siguiente++) < archivos.size();) {
+                    Archivo& archivo = archivos[j];
+                    try {
+                        const std::string carpeta =
+                            fmt::format("p/{}/{}/{}", archivo.conjunto, archivo.nombre,
+                                        archivo.manera - maneras);
+                        const auto audio = preparar(
+                            carpeta,
+                            archivo.manera->ruidosa ? archivo.toma->ruidosa : archivo.toma->limpia,
+                            archivo.manera->procesada);
+                        archivo.limpiada = limpiar(carpeta, audio, *archivo.toma);
+                    } catch (const std::exception& error) {
+                        archivo.error = error.what();
+                    }
+                }
+            });
+        }
+    }
+
+    for (const auto& [conjunto, tomas] : conjuntos) {
+        Limpieza todo;
+        for (const Manera& manera : maneras) {
+            Limpieza suya;
+            for (const Archivo& archivo : archivos) {
+                if (archivo.conjunto != conjunto || archivo.manera != &manera) continue;
+                fmt::print("{}\n", linea_de(archivo));
+                suya += archivo.limpiada.limpieza;
+            }
+            // Of kept speech, no more than the fade at a cut's edge a minute.
+            informar(fmt::format("{}, {}", conjunto, manera.nombre), suya, 100,
+                     0.1 * suya.duracion / 60);
+            todo += suya;
+        }
+        informar(conjunto, todo, 100, 0.1 * todo.duracion / 60);
+    }
+}
+
 }  // namespace
 
 int main() {
+    const Pedido pedido = leer_pedido();
     const apoyo::Entorno entorno;
     const auto sin = [](const auto& error) {
         fmt::print("the clean-up of a {:g}-minute take: {}\n", minutos,
                    apoyo::texto_de_error(error));
         return 0;
     };
+    if (!pedido.carpetas.empty()) {
+        if (const auto modelo = apoyo::usar_modelo_entrenado(); !modelo) return sin(modelo.error());
+        const double carga = medir::carga();
+        juzgar_conjuntos(pedido);
+        medir::dato("the machine's load over the last minute, at the start", carga, "tasks");
+        medir::dato("the same, at the end", medir::carga(), "tasks");
+        return 0;
+    }
     std::vector<apoyo::Toma> tomas;
     for (const char* nombre : {"es-consejos", "es-plantas"}) {
         auto toma = apoyo::leer_toma(nombre);
@@ -195,15 +379,8 @@ int main() {
     for (const apoyo::Toma& toma : tomas) {
         for (const bool ruidosa : {false, true}) {
             const std::string carpeta = fmt::format("p/suelta{}", n++);
-            // A copy of its own, so that the transcript goes beside it and not into the set.
-            const std::string audio = carpeta + "/toma.wav";
-            std::filesystem::create_directories(carpeta);
-            if (ruidosa) {
-                orden({"voz", "procesar", toma.ruidosa.string(), "--salida", audio});
-            } else {
-                std::filesystem::copy_file(toma.limpia, audio);
-            }
-            sueltas += limpiar(carpeta, audio, toma);
+            const auto audio = preparar(carpeta, ruidosa ? toma.ruidosa : toma.limpia, ruidosa);
+            sueltas += limpiar(carpeta, audio, toma).limpieza;
         }
     }
 
@@ -222,7 +399,7 @@ int main() {
     apoyo::crear_audio("p/larga.wav", muestras, 48000, 1);
     orden({"voz", "procesar", "p/larga.wav", "--salida", "p/larga.voz.wav"});
     const Limpieza larga =
-        limpiar("p/larga", "p/larga.voz.wav", apoyo::unir_tomas(unidas, duraciones));
+        limpiar("p/larga", "p/larga.voz.wav", apoyo::unir_tomas(unidas, duraciones)).limpieza;
 
     // The transcription runs in a worker of its own; the largest of the two is what a machine
     // must hold.

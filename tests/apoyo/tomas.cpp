@@ -398,6 +398,37 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
     return puntos;
 }
 
+std::vector<CorteDeMas> cortes_de_mas(const Toma& toma, std::span<const Corte> cortes,
+                                      std::span<const PalabraOida> palabras) {
+    std::vector<bool> de_mas(cortes.size());
+    for (const Pieza& pieza : toma.piezas) {
+        if (pieza.tipo != "keep") continue;
+        for (const auto& [tipo, puede] : lo_que_puede_cortar) {
+            if (bajo_los_cortes(pieza, cortes, tipo) <= puede) continue;
+            for (size_t i = 0; i < cortes.size(); ++i) {
+                de_mas[i] = de_mas[i] || (cortes[i].tipo == tipo && cortes[i].t1 > pieza.t0 &&
+                                          cortes[i].t0 < pieza.t1);
+            }
+        }
+    }
+    const auto suyas = piezas_de_palabras(toma.piezas, palabras);
+    std::vector<CorteDeMas> lista;
+    for (size_t i = 0; i < cortes.size(); ++i) {
+        if (!de_mas[i]) continue;
+        CorteDeMas uno{.corte = cortes[i]};
+        for (const Pieza& pieza : toma.piezas)
+            if (pieza.tipo == "keep")
+                uno.cortada += cubierto(pieza, {{uno.corte.t0, uno.corte.t1}});
+        for (size_t j = 0; j < palabras.size(); ++j) {
+            if (suyas[j] && toma.piezas[*suyas[j]].tipo == "keep" &&
+                palabras[j].t1 > uno.corte.t0 && palabras[j].t0 < uno.corte.t1)
+                uno.palabras.push_back(palabras[j].texto);
+        }
+        lista.push_back(std::move(uno));
+    }
+    return lista;
+}
+
 Puntuacion& Puntuacion::operator+=(const Puntuacion& otra) {
     hallados += otra.hallados;
     plantados += otra.plantados;

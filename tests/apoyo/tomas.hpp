@@ -143,6 +143,16 @@ Puntuacion puntuar(const Toma& toma, std::span<const Corte> cortes,
                    std::optional<std::span<const PalabraOida>> escritas = std::nullopt,
                    std::optional<std::span<const Tramo>> leidas = std::nullopt);
 
+/// A proposal of some kind that lies over a kept phrase which the cuts of that kind take more of
+/// than such a cut may, with the kept speech it cuts and the kept words heard under it.
+struct CorteDeMas {
+    Corte corte;
+    double cortada = 0;                 ///< seconds of kept phrases under it
+    std::vector<std::string> palabras;  ///< the words heard under it that belong to a kept phrase
+};
+std::vector<CorteDeMas> cortes_de_mas(const Toma& toma, std::span<const Corte> cortes,
+                                      std::span<const PalabraOida> palabras);
+
 /// Takes joined one after another, with their phrases and pauses moved along.
 Toma unir_tomas(std::span<const Toma> tomas, std::span<const double> duraciones);
 

@@ -1,11 +1,13 @@
 #include "voz/habla.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
+#include "base/utiles.hpp"
 
 namespace tovel::voz::limpieza {
 
@@ -19,6 +21,13 @@ std::string normalizar(std::string_view palabra) {
         base::anadir_caracter(forma, lugar == acentuadas.npos ? caracter : vocales[lugar / 4]);
     }
     return forma;
+}
+
+bool espera_un_nombre(std::string_view forma) {
+    static constexpr std::array<std::string_view, 22> esperan{
+        "a",  "an", "the", "my", "your", "our", "their", "el",   "la", "los", "las",
+        "un", "al", "del", "de", "en",   "con", "por",   "para", "su", "sus", "mis"};
+    return base::contiene(esperan, forma);
 }
 
 /// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak

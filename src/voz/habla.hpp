@@ -10,6 +10,10 @@ namespace tovel::voz::limpieza {
 /// A word as it is compared: lower case, no accents on vowels, letters and digits only.
 std::string normalizar(std::string_view palabra);
 
+/// Whether a phrase cannot end on this normalised word, since it waits for the name of a thing
+/// after it: an article, a possessive, a preposition, «the», «my».
+bool espera_un_nombre(std::string_view forma);
+
 /// A cut of whole words, which takes most of a short gap after them too.
 struct CorteDePalabras {
     Propuesta propuesta;

@@ -18,7 +18,12 @@ bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera,
         case Lugar::Inicio:
             return palabras.abre_frase(primera) &&
                    (palabras.seguida_de_pausa(ultima) || palabras.cierra_frase(ultima));
-        case Lugar::Suelta: return palabras.seguida_de_pausa(ultima);
+        // Right after an article or a preposition, with no pause between, it is the thing they
+        // wait for: «la ladera del este, junto a la ermita».
+        case Lugar::Suelta:
+            return palabras.seguida_de_pausa(ultima) &&
+                   (primera == 0 || palabras.seguida_de_pausa(primera - 1) ||
+                    !espera_un_nombre(palabras.forma(primera - 1)));
         case Lugar::Coletilla: break;
     }
     // "es así, ¿no?" is a tag; a "¿No?" that opens its phrase is a real question.

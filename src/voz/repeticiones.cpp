@@ -292,10 +292,7 @@ private:
     /// start with a full stop as well, where the speaker paused before starting again: the words
     /// tell that it was left open, not how long the pause was.
     bool dejada_abierta(size_t c, size_t s) const {
-        static constexpr std::array<std::string_view, 27> abren{
-            "a",    "an",  "the", "my",   "your", "our", "their", "and", "or",
-            "than", "el",  "la",  "los",  "las",  "un",  "al",    "del", "de",
-            "en",   "con", "por", "para", "su",   "sus", "mis",   "y",   "o"};
+        static constexpr std::array<std::string_view, 5> unen{"and", "or", "than", "y", "o"};
         // «To» and an English preposition that waits for what it leads to end a phrase only where
         // that was said before it, and the phrase after them then echoes theirs, as short or
         // shorter and broken off in turn: «If you want to, if not, stay home», «what it is made
@@ -315,7 +312,7 @@ private:
         if (!palabras_.abre_frase(indices_[c]) ||
             !palabras_.acaba_en(indices_[s - 1], {",", "."}) || palabras_.cierra_frase(indices_[s]))
             return false;
-        if (base::contiene(abren, forma(s - 1))) return true;
+        if (espera_un_nombre(forma(s - 1)) || base::contiene(unen, forma(s - 1))) return true;
         if (!base::contiene(esperan, forma(s - 1))) return false;
         for (size_t k = c; k + 1 < s; ++k)
             if (base::contiene(dejan_atras, forma(k))) return false;

@@ -119,6 +119,10 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"vamos bueno a ver este libro", ""},
         {"y O SEA que este _ no",
          "[O SEA] Muletilla «o sea» | [este] «este» suelto, sin nada que señalar"},
+        // «este» meaning "east" waits after an article or a preposition said on to it; a filler
+        // said after the pause that follows one stays a filler.
+        {"Hay vistas en la ladera del este, junto a la ermita.", ""},
+        {"Fuimos al, este, mercado", "[este,] «este» suelto, sin nada que señalar"},
         {"es así ¿no? claro", "[¿no?] «¿no?» de relleno al final de la frase"},
         // A tag written twice over its one sound goes whole; an answer after it stays.
         {"es fácil, ¿no? ¿No? _ nos vemos", "[¿no? ¿No?] «¿no?» de relleno al final de la frase"},

@@ -49,6 +49,8 @@ struct Pase {
     double tardios = 0;   ///< Per cent: the window was drawn in time, but the picture had not come.
     double dibujos_por_segundo = 0;
     double cpu_por_dibujo = 0;  ///< Milliseconds, of all threads.
+    /// The pictures shown, and those decoded only to decode others from, over those shown.
+    double decodificados_por_visto = 0;
 };
 
 Pase reproducir(const Ruta& proyecto) {
@@ -68,6 +70,7 @@ Pase reproducir(const Ruta& proyecto) {
     std::set<int> dibujados{0};
     std::set<int> vistos{0};
     int dibujos = 0;
+    const size_t decodificados = visor.decodificados();
     const std::clock_t inicio = std::clock();
     transporte.reproducir();
     for (cuadro(); transporte.reproduciendo(); cuadro()) {
@@ -77,10 +80,12 @@ Pase reproducir(const Ruta& proyecto) {
         ++dibujos;
     }
     const double cpu = 1000. * static_cast<double>(std::clock() - inicio) / CLOCKS_PER_SEC;
+    const double por_visto = static_cast<double>(visor.decodificados() - decodificados) /
+                             static_cast<double>(vistos.size());
     app.al_salir();
     const auto por_ciento = [](size_t cuadros) { return 100. * cuadros / (segundos * fps); };
     return {100 - por_ciento(vistos.size()), por_ciento(dibujados.size() - vistos.size()),
-            static_cast<double>(dibujos) / segundos, cpu / dibujos};
+            static_cast<double>(dibujos) / segundos, cpu / dibujos, por_visto};
 }
 
 Ruta crear_proyecto(const Ruta& toma, int trozos) {
@@ -230,5 +235,9 @@ int main() {
                 "%");
     medir::dato("preview with a cut every 2 s: window redraws", cortada.dibujos_por_segundo, "/s");
     medir::dato("preview with a cut every 2 s: CPU for each redraw", cortada.cpu_por_dibujo, "ms");
+    medir::dato("preview of a whole 1080p30 take: pictures decoded for each shown",
+                entera.decodificados_por_visto, "");
+    medir::dato("preview with a cut every 2 s: pictures decoded for each shown",
+                cortada.decodificados_por_visto, "");
     junto_a_un_reproductor(toma, pantalla.id(), otro_editor);
 }

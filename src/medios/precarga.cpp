@@ -86,8 +86,9 @@ struct Ajustes {
     std::mutex cerrojo;
     std::optional<Tamano> maximo;
     uint64_t version_del_maximo = 0;
-    std::deque<Salto> saltos;   ///< In the order that playback reaches them.
-    std::atomic<bool> un_hilo;  ///< Whether the worker's reader decodes on one thread.
+    std::deque<Salto> saltos;           ///< In the order that playback reaches them.
+    std::atomic<bool> un_hilo;          ///< Whether the worker's reader decodes on one thread.
+    std::atomic<size_t> decodificados;  ///< As the worker's reader counts them.
 };
 
 /// The worker's side of the jumps: hands the lector the next one still ahead, one at a time.
@@ -156,6 +157,7 @@ void trabajar(LectorVideo& lector, base::Canal<Peticion>& peticiones,
             ajustes.un_hilo = lector.un_hilo();
         }
         saltos.despues(lector, contenido);
+        ajustes.decodificados = lector.decodificados();
         adelantando = contenido && *contenido;
         mensajes.enviar({std::move(contenido), generacion}, parar);
     }
@@ -239,6 +241,7 @@ Precarga::~Precarga() = default;
 ResultadoMedios<Precarga> Precarga::iniciar(LectorVideo lector, size_t capacidad, Reloj reloj) {
     auto estado = std::make_unique<Estado>(lector, capacidad);
     estado->ajustes.un_hilo = lector.un_hilo();
+    estado->ajustes.decodificados = lector.decodificados();
     Ritmo ritmo(lector.resumen(), std::move(reloj));
     auto hilo = plataforma::lanzar_hilo(
         "tovel-precarga", [lector = std::move(lector), &canales = *estado,
@@ -306,6 +309,10 @@ bool Precarga::al_dia() const {
 
 bool Precarga::un_hilo() const {
     return estado_->ajustes.un_hilo;
+}
+
+size_t Precarga::decodificados() const {
+    return estado_->ajustes.decodificados;
 }
 
 const std::optional<ErrorMedios>& Precarga::error() const {

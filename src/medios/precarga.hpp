@@ -45,6 +45,8 @@ public:
     bool al_dia() const;
     /// Whether the reader decodes on one thread, as of the last picture that it decoded on.
     bool un_hilo() const;
+    /// How many pictures the worker's reader has decoded so far, which is what playing costs.
+    size_t decodificados() const;
     /// Why decoding stopped since the last restart.
     const std::optional<ErrorMedios>& error() const;
     const InfoVideo& resumen() const;

@@ -59,6 +59,8 @@ public:
         std::span<const PedidoDeCuadro> pedidos);
     Resultado<Fotograma> imagen(const Ruta& ruta);
     size_t videos_abiertos() const { return videos_.abiertos(); }
+    /// How many video pictures have been decoded for its scenes.
+    size_t videos_decodificados() const { return videos_.decodificados(); }
 
 private:
     template <class T>

@@ -54,6 +54,11 @@ public:
 
     bool al_dia() const { return !precarga_ || precarga_->al_dia() || precarga_->error(); }
 
+    size_t decodificados() const {
+        if (lector_) return lector_->decodificados();
+        return precarga_ ? precarga_->decodificados() : 0;
+    }
+
     const ArchivoVisto archivo;
     std::string clave;
     std::string sigue;  ///< The clip that this decoder goes on to after a cut, if any.
@@ -120,6 +125,12 @@ Videos::~Videos() = default;
 
 size_t Videos::abiertos() const {
     return fuentes_.size();
+}
+
+size_t Videos::decodificados() const {
+    size_t total = de_los_cerrados_;
+    for (const FuenteVideo& fuente : fuentes_) total += fuente.decodificados();
+    return total;
 }
 
 void Videos::limitar(std::optional<medios::Tamano> maximo) {
@@ -189,7 +200,10 @@ void Videos::cerrar_ociosas() {
     size_t ociosas = 0;
     fuentes_.remove_if([&](const FuenteVideo& fuente) {
         const uint64_t sin_uso = contador_ - fuente.ultimo_uso;
-        return sin_uso > 0 && (++ociosas > ociosas_maximas || sin_uso >= escenas_sin_uso);
+        const bool cerrar =
+            sin_uso > 0 && (++ociosas > ociosas_maximas || sin_uso >= escenas_sin_uso);
+        if (cerrar) de_los_cerrados_ += fuente.decodificados();
+        return cerrar;
     });
 }
 

@@ -69,6 +69,8 @@ public:
     /// Whether every picture of the last scene was the one asked for.
     bool al_dia() const { return al_dia_; }
     size_t abiertos() const;
+    /// How many pictures all its decoders have decoded, those since closed included.
+    size_t decodificados() const;
 
 private:
     class FuenteVideo;
@@ -83,6 +85,7 @@ private:
     std::list<FuenteVideo> fuentes_;
     uint64_t contador_ = 0;
     bool al_dia_ = true;
+    size_t de_los_cerrados_ = 0;  // Pictures decoded by decoders since closed.
 };
 
 namespace escena {

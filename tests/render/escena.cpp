@@ -130,6 +130,35 @@ TEST_F(Escena, PlaybackGoesOnThroughShortCutsWithOneDecoder) {
     }
 }
 
+// Playing through short cuts decodes the pictures shown and, of those passed over in the gaps,
+// only the ones that later pictures are decoded from: a reference picture every four here, with
+// no key picture after the first. A decoder that sought at each cut, or one more that made the
+// next clip's opening ready, would decode again from the start of the file.
+TEST_F(Escena, PlaybackThroughShortCutsDecodesOnlyWhatItShowsAndWhatThatNeeds) {
+    const std::string toma = medio(crear_video(
+        "toma.mp4", {.segundos = 8,
+                     .opciones = "-c:v libx264 -bf 3 -b_strategy 0 -x264-params b-pyramid=none "
+                                 "-g 240 -sc_threshold 0"}));
+    constexpr int clips = 13, mostrados = 12, omitidos = 6;
+    for (int i = 0; i < clips; ++i) cortar(toma, i * 0.6, 0.4);
+    cache = CacheEscena(apoyo::carpeta(), {.decodificacion = Decodificacion::precarga});
+    size_t necesarios = 0;
+    for (int n = 0; n < clips * mostrados; ++n) {
+        const int cuadro = n / mostrados * (mostrados + omitidos) + n % mostrados;
+        ASSERT_TRUE(apoyo::esperar([&] { return ver(n / 30.0).numero() == cuadro; })) << n;
+        ++necesarios;
+        if (n % mostrados == mostrados - 1 && n + 1 < clips * mostrados) {
+            for (int omitido = cuadro + 1; omitido <= cuadro + omitidos; ++omitido)
+                necesarios += omitido % 4 == 0;
+        }
+    }
+    // Besides, at most the picture before each clip's first, decoded before the decoder knows
+    // that the first follows it, and those that the worker decodes ahead of the last one shown.
+    const size_t decodificados = cache.videos_decodificados();
+    EXPECT_GE(decodificados, necesarios);
+    EXPECT_LE(decodificados, necesarios + (clips - 1) + 12);
+}
+
 TEST_F(Escena, AStingerCoversTheCutAndIsHeardOverIt) {
     apoyo::escribir("transiciones/barrida/transicion.json",
                     R"({"nombre": "Barrida", "video": "v.mp4", "corte": 0.4, "duracion": 1.2})");

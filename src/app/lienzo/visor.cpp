@@ -189,6 +189,10 @@ std::vector<Visor::Capa> Visor::capas() const {
     return capas;
 }
 
+size_t Visor::decodificados() const {
+    return cache_ ? cache_->videos_decodificados() : 0;
+}
+
 bool Visor::al_dia() const {
     return cache_ && cache_->al_dia();
 }

@@ -54,6 +54,8 @@ public:
     /// Whether the picture is final, with no video frame still on its way.
     bool al_dia() const;
     uint64_t composiciones() const { return composiciones_; }
+    /// How many video pictures its decoders have decoded since the project's folder was opened.
+    size_t decodificados() const;
 
 private:
     void atender_zoom();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 #include <limits>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -90,8 +91,8 @@ double Proyecto::duracion() const {
 
 namespace {
 
-/// The number that an id ends in after its prefix, 0 when it ends in none. This runs over every id
-/// of the project for each new one, so the few digits that ids end in are read on the spot, and
+/// The number that an id ends in after its prefix, 0 when it ends in none. This may run over every
+/// id of the project for each new one, so the few digits that ids end in are read on the spot, and
 /// only anything else goes through the general reading.
 uint64_t numero_de_id(std::string_view cifras) {
     const auto en_general = [&] { return base::leer_entero<uint64_t>(cifras).value_or(0); };
@@ -110,15 +111,22 @@ uint64_t numero_de_id(std::string_view cifras) {
 
 std::string Proyecto::id_nuevo(std::string_view prefijo) const {
     uint64_t mayor = 0;
+    // Any k characters read as a number below 10^k, so an id with fewer after its prefix than the
+    // largest number has digits cannot be larger, and is passed over unread.
+    size_t cifras_del_mayor = 0;
     const auto contar = [&](std::string_view id) {
-        if (!id.starts_with(prefijo)) return;
+        if (id.size() < prefijo.size() + cifras_del_mayor || !id.starts_with(prefijo)) return;
         const uint64_t numero = numero_de_id(id.substr(prefijo.size()));
-        if (numero != UINT64_MAX) mayor = std::max(mayor, numero);
+        if (numero == UINT64_MAX || numero <= mayor) return;
+        mayor = numero;
+        cifras_del_mayor = fmt::formatted_size("{}", mayor);
     };
     for (const auto& [id, medio] : medios) contar(id);
     for (const Pista& pista : pistas) {
         contar(pista.id);
-        for (const Clip& clip : pista.clips) {
+        // Clips are numbered as they are made, and the last ones of a track tend to be the latest:
+        // read from the end, the largest number comes early and most ids go unread.
+        for (const Clip& clip : pista.clips | std::views::reverse) {
             contar(clip.id);
             if (clip.grupo) contar(*clip.grupo);
         }

@@ -21,29 +21,61 @@ Proyecto con_clips(size_t cuantos) {
 }
 
 constexpr std::array operaciones{"load", "split", "validate", "save"};
+constexpr std::array tamanos{size_t{1000}, size_t{10'000}};
 
-/// The seconds that each of `operaciones` takes.
-std::array<double, 4> medir_con(size_t clips) {
-    constexpr int veces = 15;
-    Proyecto p = con_clips(clips);
-    bien(p.guardar("p.tovel"));
-    size_t cortado = clips / 2;
-    const auto dividir = [&] {
-        ++cortado;
-        bien(proyecto::edicion::dividir_clip(p, fmt::format("c{}", cortado), 2.0 * cortado - 1));
-    };
-    return {medir::segundos(veces, [] { bien(Proyecto::cargar("p.tovel")); }),
-            medir::segundos(veces, dividir),
-            medir::segundos(veces, [&] { bien(p.exigir_valido()); }),
-            medir::segundos(veces, [&] { bien(p.guardar("p.tovel")); })};
+/// A project of one size, saved, and the clip that its next split cuts.
+struct Caso {
+    explicit Caso(size_t clips)
+        : p(con_clips(clips)), archivo(fmt::format("p{}.tovel", clips)), cortado(clips / 2) {
+        bien(p.guardar(archivo));
+    }
+
+    void hacer(size_t operacion) {
+        switch (operacion) {
+            case 0: bien(Proyecto::cargar(archivo)); break;
+            case 1:
+                ++cortado;
+                bien(proyecto::edicion::dividir_clip(p, fmt::format("c{}", cortado),
+                                                     2.0 * cortado - 1));
+                break;
+            case 2: bien(p.exigir_valido()); break;
+            default: bien(p.guardar(archivo));
+        }
+    }
+
+    Proyecto p;
+    std::string archivo;
+    size_t cortado;
+};
+
+/// The seconds that each of `operaciones` takes, for each of `tamanos`.
+using Segundos = std::array<std::array<double, operaciones.size()>, tamanos.size()>;
+
+/// The quickest of 30 runs of each. The sizes take turns, a few runs of an operation at a time, so
+/// that a stretch of other work on the machine slows both alike rather than only the one measured
+/// while it lasts.
+Segundos medir_por_turnos() {
+    constexpr int vueltas = 10;
+    constexpr int seguidas = 3;  // The first of them finds the cache full of the other size.
+    std::vector<Caso> casos(tamanos.begin(), tamanos.end());
+    Segundos mejores;
+    for (auto& suyos : mejores) suyos.fill(std::numeric_limits<double>::infinity());
+    for (int vuelta = 0; vuelta < vueltas; ++vuelta) {
+        for (size_t i = 0; i < casos.size(); ++i) {
+            for (size_t j = 0; j < operaciones.size(); ++j) {
+                const double segundos = medir::segundos(seguidas, [&] { casos[i].hacer(j); });
+                mejores[i][j] = std::min(mejores[i][j], segundos);
+            }
+        }
+    }
+    return mejores;
 }
 
 }  // namespace
 
 int main() {
     const apoyo::Entorno entorno;
-    const auto pocos = medir_con(1000);
-    const auto muchos = medir_con(10'000);
+    const auto [pocos, muchos] = medir_por_turnos();
     for (size_t i = 0; i < operaciones.size(); ++i) {
         const std::string que = fmt::format("project {}, ", operaciones[i]);
         medir::dato(que + "1,000 clips", pocos[i] * 1000, "ms");

@@ -131,13 +131,69 @@ std::vector<Tramo> tramos_con_voz(const std::vector<double>& energia, const Sile
     return tramos;
 }
 
-std::vector<Tramo> huecos(const std::vector<Tramo>& voz, double duracion,
-                          const ParametrosSilencios& p) {
+/// The level at window `i`, in dB, of the power evened out over `medio` windows on either side.
+template <class Real>
+double nivel_promediado(std::span<const Real> nivel, size_t i, size_t medio) {
+    const size_t desde = base::restar(i, medio), hasta = std::min(i + medio, nivel.size() - 1);
+    double potencia = 0;
+    for (size_t k = desde; k <= hasta; ++k) potencia += std::pow(10.0, nivel[k] / 10);
+    return 10 * std::log10(potencia / static_cast<double>(hasta - desde + 1));
+}
+
+/// Over a noise near the voice, the soft edges of a word (a falling last syllable, a consonant
+/// with no voice) lie under the threshold though over the noise, and a pause that starts at the
+/// threshold takes them. The quiet of a pause is its own noise: it starts where the level, evened
+/// out over a few windows, first stays down at the level that the pause mostly has, for longer
+/// than a stop within a word, and ends where it last does. None where the pause never stays down
+/// so long. An end of the take has no word beside it to move from.
+std::optional<Tramo> a_la_calma(std::span<const double> energia, Tramo hueco, bool tras_voz,
+                                bool ante_voz) {
+    constexpr size_t medio = 2;                // windows on either side evened out: 60 ms in all
+    constexpr double sobre_la_calma_db = 2.5;  // how far the noise's own level flickers over
+    constexpr size_t seguidas = 8;             // windows: 0.08 s
+    // The windows that lie wholly within the pause.
+    const auto primera = base::saturar<size_t>(std::ceil(hueco.desde / gruesas.salto - holgura));
+    const auto tras_la_ultima =
+        std::min(base::saturar<size_t>((hueco.hasta - gruesas.largo) / gruesas.salto + holgura) + 1,
+                 energia.size());
+    if (tras_la_ultima < primera + seguidas) return std::nullopt;
+    std::vector<double> nivel;
+    for (size_t i = primera; i < tras_la_ultima; ++i)
+        nivel.push_back(nivel_promediado(energia, i, medio));
+    const double limite = silencios::percentil(nivel, 50) + sobre_la_calma_db;
+    // How many windows from `desde` lie before the first that starts a quiet long enough.
+    const auto hasta_la_calma = [&](auto desde, auto hasta) {
+        size_t calladas = 0;
+        for (auto i = desde; i != hasta; ++i) {
+            calladas = *i <= limite ? calladas + 1 : 0;
+            if (calladas == seguidas)
+                return static_cast<size_t>(std::distance(desde, i)) + 1 - seguidas;
+        }
+        return nivel.size();
+    };
+    const size_t antes = hasta_la_calma(nivel.begin(), nivel.end());
+    if (antes == nivel.size()) return std::nullopt;
+    const size_t despues = hasta_la_calma(nivel.rbegin(), nivel.rend());
+    const auto centro = [&](size_t i) {
+        return static_cast<double>(primera + i) * gruesas.salto + gruesas.largo / 2;
+    };
+    return Tramo{
+        tras_voz ? std::max(centro(antes), hueco.desde) : hueco.desde,
+        ante_voz ? std::min(centro(nivel.size() - 1 - despues), hueco.hasta) : hueco.hasta};
+}
+
+std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<double>& energia,
+                          const Silencios& toma, const ParametrosSilencios& p) {
     std::vector<Tramo> tramos;
     for (size_t i = 0; i <= voz.size(); ++i) {
         const bool tras_voz = i > 0;
         const bool ante_voz = i < voz.size();
-        Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : duracion};
+        Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : toma.duracion};
+        if (toma.ruido_cercano && hueco.hasta - hueco.desde >= p.minimo - holgura) {
+            const auto calma = a_la_calma(energia, hueco, tras_voz, ante_voz);
+            if (!calma) continue;
+            hueco = *calma;
+        }
         if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
         if (tras_voz) hueco.desde += p.margen_despues;
         if (ante_voz) hueco.hasta -= p.margen_antes;
@@ -222,7 +278,7 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
         toma.umbral_db = umbral_de_voz(toma.ruido_db, voz, parametros);
         toma.ruido_cercano = ruido_cercano(energia, voz, toma.umbral_db);
     }
-    toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), toma.duracion, parametros);
+    toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), energia, toma, parametros);
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
     toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
     toma.ruido_agudos_db = silencios::percentil(
@@ -357,10 +413,7 @@ std::vector<Tramo> silencios::voz_sobre_el_ruido(const Silencios& silencios, dou
     if (nivel.empty() || t1 < t0) return {};
     const auto medio = base::saturar<size_t>(std::lround(promedio / finas.salto / 2));
     const auto promediado = [&](size_t i) {
-        const size_t desde = base::restar(i, medio), hasta = std::min(i + medio, nivel.size() - 1);
-        double potencia = 0;
-        for (size_t k = desde; k <= hasta; ++k) potencia += std::pow(10.0, nivel[k] / 10);
-        return 10 * std::log10(potencia / static_cast<double>(hasta - desde + 1));
+        return nivel_promediado(std::span<const float>(nivel), i, medio);
     };
     // The noise near the stretch may be louder than the take's floor: the threshold lies as far
     // over the floor of the level there as the take's lies over the take's.

@@ -112,6 +112,28 @@ TEST(Silencios, NoiseNearTheVoiceInAllOrAStretchOfTheTakeIsToldApart) {
         EXPECT_EQ(toma(siseo, al_final).ruido_cercano, cercano) << siseo << " " << al_final;
 }
 
+TEST(Silencios, OverNoiseNearTheVoiceAPauseLeavesTheSoftEndsOfTheWordsBesideIt) {
+    // A word that dies away in a soft last syllable, 1.2 s of pause, and a word that starts on a
+    // soft consonant, over a noise as loud as those soft sounds but for 3 dB: they lie under the
+    // take's threshold, and a pause found by it alone takes a tenth of a second or more of each.
+    constexpr double suave = 0.3;
+    std::vector<float> toma;
+    for (const auto& [segundos, nivel] :
+         {std::pair{1.0, 0.3f}, {suave, 0.03f}, {1.2, 0.0f}, {suave, 0.03f}, {1.0, 0.3f}}) {
+        const auto tramo = apoyo::seno(200, segundos, nivel, 16000, 1);
+        toma.insert(toma.end(), tramo.begin(), tramo.end());
+    }
+    std::mt19937 azar(7);
+    std::normal_distribution<float> ruido(0, 0.02f);
+    for (float& muestra : toma) muestra += ruido(azar);
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    ASSERT_TRUE(silencios.ruido_cercano);
+    ASSERT_EQ(silencios.tramos.size(), 1);
+    EXPECT_GE(silencios.tramos[0].desde, 1 + suave);
+    EXPECT_LE(silencios.tramos[0].hasta, 1 + suave + 1.2);
+    EXPECT_GE(silencios.tramos[0].duracion(), 0.6);
+}
+
 TEST(Limpieza, FillersAndRepetitions) {
     const std::pair<const char*, const char*> casos[] = {
         {"Eh. Bueno, vamos",

@@ -140,61 +140,75 @@ double nivel_promediado(std::span<const Real> nivel, size_t i, size_t medio) {
     return 10 * std::log10(potencia / static_cast<double>(hasta - desde + 1));
 }
 
-/// Over a noise near the voice, the soft edges of a word (a falling last syllable, a consonant
-/// with no voice) lie under the threshold though over the noise, and a pause that starts at the
-/// threshold takes them. The quiet of a pause is its own noise: it starts where the level, evened
-/// out over a few windows, first stays down at the level that the pause mostly has, for longer
-/// than a stop within a word, and ends where it last does. None where the pause never stays down
-/// so long. An end of the take has no word beside it to move from.
-std::optional<Tramo> a_la_calma(std::span<const double> energia, Tramo hueco, bool tras_voz,
-                                bool ante_voz) {
-    constexpr size_t medio = 2;                // windows on either side evened out: 60 ms in all
-    constexpr double sobre_la_calma_db = 2.5;  // how far the noise's own level flickers over
-    constexpr size_t seguidas = 8;             // windows: 0.08 s
+/// Over a noise near the voice, the soft edges of a word lie under the threshold though over the
+/// noise, and a pause that starts at the threshold takes them: a falling last syllable shows in
+/// the level, a consonant with no voice («planks», «minutes») only in the highs, where a room's
+/// noise is far steadier than its rumble. The quiet of a pause is its own noise: it starts where
+/// both, each evened out over a few windows, first stay down at the levels that the pause mostly
+/// has, for longer than the fade of a vowel and the closure of a stop before a consonant within a
+/// word, and ends where they last do. None where the pause never stays down so long. An end of
+/// the take has no word beside it to move from.
+std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const double> agudos,
+                                Tramo hueco, bool tras_voz, bool ante_voz) {
+    constexpr size_t medio = 2;  // windows on either side evened out: 60 ms in all
+    // How far the noise's own level flickers over the level it mostly has, in all and in the highs.
+    constexpr double sobre_la_calma_db = 2.5;
+    constexpr double sobre_la_calma_de_agudos_db = 1.5;
+    constexpr size_t seguidas = 12;  // windows: 0.12 s
     // The windows that lie wholly within the pause.
     const auto primera = base::saturar<size_t>(std::ceil(hueco.desde / gruesas.salto - holgura));
     const auto tras_la_ultima =
         std::min(base::saturar<size_t>((hueco.hasta - gruesas.largo) / gruesas.salto + holgura) + 1,
                  energia.size());
     if (tras_la_ultima < primera + seguidas) return std::nullopt;
-    std::vector<double> nivel;
-    for (size_t i = primera; i < tras_la_ultima; ++i)
-        nivel.push_back(nivel_promediado(energia, i, medio));
-    const double limite = silencios::percentil(nivel, 50) + sobre_la_calma_db;
-    // How many windows from `desde` lie before the first that starts a quiet long enough.
-    const auto hasta_la_calma = [&](auto desde, auto hasta) {
-        size_t calladas = 0;
-        for (auto i = desde; i != hasta; ++i) {
-            calladas = *i <= limite ? calladas + 1 : 0;
-            if (calladas == seguidas)
-                return static_cast<size_t>(std::distance(desde, i)) + 1 - seguidas;
-        }
-        return nivel.size();
+    const auto en_calma = [&](std::span<const double> niveles, double sobre_db) {
+        std::vector<double> promediados;
+        for (size_t i = primera; i < tras_la_ultima; ++i)
+            promediados.push_back(nivel_promediado(niveles, i, medio));
+        const double limite = silencios::percentil(promediados, 50) + sobre_db;
+        std::vector<bool> calma;
+        for (const double nivel : promediados) calma.push_back(nivel <= limite);
+        return calma;
     };
-    const size_t antes = hasta_la_calma(nivel.begin(), nivel.end());
-    if (antes == nivel.size()) return std::nullopt;
-    const size_t despues = hasta_la_calma(nivel.rbegin(), nivel.rend());
+    const auto por_nivel = en_calma(energia, sobre_la_calma_db);
+    const auto por_agudos = en_calma(agudos, sobre_la_calma_de_agudos_db);
+    // How many windows lie before the first that starts a quiet long enough, from the pause's
+    // start, or from its end `al_reves`.
+    const size_t total = por_nivel.size();
+    const auto hasta_la_calma = [&](bool al_reves) {
+        for (size_t i = 0, calladas = 0; i < total; ++i) {
+            const size_t ventana = al_reves ? total - 1 - i : i;
+            calladas = por_nivel[ventana] && por_agudos[ventana] ? calladas + 1 : 0;
+            if (calladas == seguidas) return i + 1 - seguidas;
+        }
+        return total;
+    };
+    const size_t antes = hasta_la_calma(false);
+    if (antes == total) return std::nullopt;
+    const size_t despues = hasta_la_calma(true);
     const auto centro = [&](size_t i) {
         return static_cast<double>(primera + i) * gruesas.salto + gruesas.largo / 2;
     };
-    return Tramo{
-        tras_voz ? std::max(centro(antes), hueco.desde) : hueco.desde,
-        ante_voz ? std::min(centro(nivel.size() - 1 - despues), hueco.hasta) : hueco.hasta};
+    return Tramo{tras_voz ? std::max(centro(antes), hueco.desde) : hueco.desde,
+                 ante_voz ? std::min(centro(total - 1 - despues), hueco.hasta) : hueco.hasta};
 }
 
+/// The pauses between stretches of voice, `energia` and `agudos` the level of the take in all and
+/// in its highs, by the coarse windows: the highs are needed only where the noise lies near.
 std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<double>& energia,
-                          const Silencios& toma, const ParametrosSilencios& p) {
+                          const std::vector<double>& agudos, const Silencios& toma,
+                          const ParametrosSilencios& p) {
     std::vector<Tramo> tramos;
     for (size_t i = 0; i <= voz.size(); ++i) {
         const bool tras_voz = i > 0;
         const bool ante_voz = i < voz.size();
         Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : toma.duracion};
-        if (toma.ruido_cercano && hueco.hasta - hueco.desde >= p.minimo - holgura) {
-            const auto calma = a_la_calma(energia, hueco, tras_voz, ante_voz);
+        if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
+        if (toma.ruido_cercano) {
+            const auto calma = a_la_calma(energia, agudos, hueco, tras_voz, ante_voz);
             if (!calma) continue;
             hueco = *calma;
         }
-        if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
         if (tras_voz) hueco.desde += p.margen_despues;
         if (ante_voz) hueco.hasta -= p.margen_antes;
         if (hueco.hasta - hueco.desde > 0.001) tramos.push_back(hueco);
@@ -278,7 +292,10 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
         toma.umbral_db = umbral_de_voz(toma.ruido_db, voz, parametros);
         toma.ruido_cercano = ruido_cercano(energia, voz, toma.umbral_db);
     }
-    toma.tramos = huecos(tramos_con_voz(energia, toma, parametros), energia, toma, parametros);
+    const auto agudos =
+        toma.ruido_cercano ? energia_db(muestras.size(), frecuencia, agudo) : std::vector<double>{};
+    toma.tramos =
+        huecos(tramos_con_voz(energia, toma, parametros), energia, agudos, toma, parametros);
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
     toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
     toma.ruido_agudos_db = silencios::percentil(

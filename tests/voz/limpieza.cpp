@@ -113,25 +113,57 @@ TEST(Silencios, NoiseNearTheVoiceInAllOrAStretchOfTheTakeIsToldApart) {
 }
 
 TEST(Silencios, OverNoiseNearTheVoiceAPauseLeavesTheSoftEndsOfTheWordsBesideIt) {
-    // A word that dies away in a soft last syllable, 1.2 s of pause, and a word that starts on a
-    // soft consonant, over a noise as loud as those soft sounds but for 3 dB: they lie under the
-    // take's threshold, and a pause found by it alone takes a tenth of a second or more of each.
-    constexpr double suave = 0.3;
-    std::vector<float> toma;
-    for (const auto& [segundos, nivel] :
-         {std::pair{1.0, 0.3f}, {suave, 0.03f}, {1.2, 0.0f}, {suave, 0.03f}, {1.0, 0.3f}}) {
-        const auto tramo = apoyo::seno(200, segundos, nivel, 16000, 1);
-        toma.insert(toma.end(), tramo.begin(), tramo.end());
-    }
+    // A word, a soft end of 0.3 s, 1.2 s of pause, a soft start of 0.3 s and a word, over a noise
+    // the soft sounds lie near: under the take's threshold, so that a pause found by it alone takes
+    // a tenth of a second or more of each. A falling syllable lies 3 dB over a hiss; a consonant
+    // with no voice lies 2 dB over a rumble in the level, and over it only in the highs, and may
+    // follow the word after a vowel's fade and the closure of a stop («planks»), as quiet as the
+    // pause for a while.
+    constexpr double suave = 0.3, pausa = 1.2;
+    constexpr unsigned frecuencia = 16000;
     std::mt19937 azar(7);
-    std::normal_distribution<float> ruido(0, 0.02f);
-    for (float& muestra : toma) muestra += ruido(azar);
-    const auto silencios = silencios::detectar(toma, 16000, {});
-    ASSERT_TRUE(silencios.ruido_cercano);
-    ASSERT_EQ(silencios.tramos.size(), 1);
-    EXPECT_GE(silencios.tramos[0].desde, 1 + suave);
-    EXPECT_LE(silencios.tramos[0].hasta, 1 + suave + 1.2);
-    EXPECT_GE(silencios.tramos[0].duracion(), 0.6);
+    std::normal_distribution<float> normal(0, 1);
+    const auto ruido = [&](size_t n, float retumbo, float escala, bool agudo) {
+        std::vector<float> muestras(n);
+        for (float anterior = 0, lento = 0; float& muestra : muestras) {
+            const float blanco = normal(azar);
+            lento = retumbo * lento + blanco;
+            muestra = escala * (agudo ? blanco - std::exchange(anterior, blanco) : lento);
+        }
+        return muestras;
+    };
+    const struct {
+        const char* nombre;
+        float retumbo, escala;
+        bool siseo;
+        double cierre;  // s of quiet between the word and its soft sound
+    } casos[] = {{"a falling syllable over a hiss", 0, 0.02f, false, 0},
+                 {"a consonant with no voice over a rumble", 0.95f, 0.00624f, true, 0},
+                 {"the same after the closure of a stop", 0.95f, 0.00624f, true, 0.13}};
+    for (const auto& [nombre, retumbo, escala, siseo, cierre] : casos) {
+        std::vector<float> toma;
+        for (const auto& [segundos, nivel] : {std::pair{1.0, 0.3f},
+                                              {cierre, 0.0f},
+                                              {suave - cierre, -1.0f},
+                                              {pausa, 0.0f},
+                                              {suave - cierre, -1.0f},
+                                              {cierre, 0.0f},
+                                              {1.0, 0.3f}}) {
+            const size_t n = apoyo::seno(200, segundos, 0, frecuencia, 1).size();
+            const auto tramo = nivel >= 0 ? apoyo::seno(200, segundos, nivel, frecuencia, 1)
+                               : siseo    ? ruido(n, 0, 0.01f, true)
+                                          : apoyo::seno(200, segundos, 0.03f, frecuencia, 1);
+            toma.insert(toma.end(), tramo.begin(), tramo.end());
+        }
+        const auto fondo = ruido(toma.size(), retumbo, escala, false);
+        for (size_t i = 0; i < toma.size(); ++i) toma[i] += fondo[i];
+        const auto silencios = silencios::detectar(toma, frecuencia, {});
+        ASSERT_TRUE(silencios.ruido_cercano) << nombre;
+        ASSERT_EQ(silencios.tramos.size(), 1) << nombre;
+        EXPECT_GE(silencios.tramos[0].desde, 1 + suave) << nombre;
+        EXPECT_LE(silencios.tramos[0].hasta, 1 + suave + pausa) << nombre;
+        EXPECT_GE(silencios.tramos[0].duracion(), 0.6) << nombre;
+    }
 }
 
 TEST(Limpieza, FillersAndRepetitions) {

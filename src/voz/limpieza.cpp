@@ -43,9 +43,9 @@ std::string numero(double valor, int decimales) {
 std::vector<proyecto::Tramo> sin_palabras_oidas(const Silencios& silencios,
                                                 const proyecto::Transcripcion* transcripcion,
                                                 const OpcionesLimpieza& opciones) {
-    if (!transcripcion || !silencios.ruido_cercano) return silencios.tramos;
+    if (!transcripcion || !silencios.ruido_cercano) return silencios.en_calma;
     std::vector<proyecto::Tramo> quedan;
-    for (const proyecto::Tramo& tramo : silencios.tramos) {
+    for (const proyecto::Tramo& tramo : silencios.en_calma) {
         double desde = tramo.desde;
         for (const proyecto::Palabra& palabra : transcripcion->palabras) {
             if (palabra.t0 < tramo.desde || palabra.t1 > tramo.hasta || !(palabra.t1 > palabra.t0))

@@ -193,10 +193,10 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
                  ante_voz ? std::min(centro(total - 1 - despues), hueco.hasta) : hueco.hasta};
 }
 
-/// The pauses between stretches of voice, `energia` and `agudos` the level of the take in all and
-/// in its highs, by the coarse windows: the highs are needed only where the noise lies near.
+/// The pauses between stretches of voice; with `agudos`, the level of the highs by the coarse
+/// windows as `energia` is the level in all, each pulled in to its quiet.
 std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<double>& energia,
-                          const std::vector<double>& agudos, const Silencios& toma,
+                          const std::vector<double>* agudos, const Silencios& toma,
                           const ParametrosSilencios& p) {
     std::vector<Tramo> tramos;
     for (size_t i = 0; i <= voz.size(); ++i) {
@@ -204,8 +204,8 @@ std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<doubl
         const bool ante_voz = i < voz.size();
         Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : toma.duracion};
         if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
-        if (toma.ruido_cercano) {
-            const auto calma = a_la_calma(energia, agudos, hueco, tras_voz, ante_voz);
+        if (agudos) {
+            const auto calma = a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz);
             if (!calma) continue;
             hueco = *calma;
         }
@@ -292,10 +292,14 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
         toma.umbral_db = umbral_de_voz(toma.ruido_db, voz, parametros);
         toma.ruido_cercano = ruido_cercano(energia, voz, toma.umbral_db);
     }
-    const auto agudos =
-        toma.ruido_cercano ? energia_db(muestras.size(), frecuencia, agudo) : std::vector<double>{};
-    toma.tramos =
-        huecos(tramos_con_voz(energia, toma, parametros), energia, agudos, toma, parametros);
+    const auto con_voz = tramos_con_voz(energia, toma, parametros);
+    toma.tramos = huecos(con_voz, energia, nullptr, toma, parametros);
+    if (toma.ruido_cercano) {
+        const auto agudos = energia_db(muestras.size(), frecuencia, agudo);
+        toma.en_calma = huecos(con_voz, energia, &agudos, toma, parametros);
+    } else {
+        toma.en_calma = toma.tramos;
+    }
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
     toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
     toma.ruido_agudos_db = silencios::percentil(

@@ -31,7 +31,11 @@ struct ParametrosSilencios {
 JSON_DECLARAR(ParametrosSilencios);
 
 struct Silencios {
-    std::vector<proyecto::Tramo> tramos;   ///< In order, margins already taken off.
+    std::vector<proyecto::Tramo> tramos;  ///< In order, margins already taken off.
+    /// The same as they may be cut: where the noise lies near the voice, each pulled in to the
+    /// quiet that the audio shows at its ends, past the soft edges of the words beside it, and
+    /// none where it shows no such quiet. The voice the recogniser is given lies between `tramos`.
+    std::vector<proyecto::Tramo> en_calma;
     std::vector<float> envolvente;         ///< The level in dB, every 2 ms.
     std::vector<float> envolvente_agudos;  ///< The same of the highs, where breath and hiss show.
     double ruido_db = -120;

@@ -112,7 +112,7 @@ TEST(Silencios, NoiseNearTheVoiceInAllOrAStretchOfTheTakeIsToldApart) {
         EXPECT_EQ(toma(siseo, al_final).ruido_cercano, cercano) << siseo << " " << al_final;
 }
 
-TEST(Silencios, OverNoiseNearTheVoiceAPauseLeavesTheSoftEndsOfTheWordsBesideIt) {
+TEST(Silencios, OverNoiseNearTheVoiceASilenceLeavesTheSoftEndsOfTheWordsBesideIt) {
     // A word, a soft end of 0.3 s, 1.2 s of pause, a soft start of 0.3 s and a word, over a noise
     // the soft sounds lie near: under the take's threshold, so that a pause found by it alone takes
     // a tenth of a second or more of each. A falling syllable lies 3 dB over a hiss; a consonant
@@ -159,10 +159,11 @@ TEST(Silencios, OverNoiseNearTheVoiceAPauseLeavesTheSoftEndsOfTheWordsBesideIt) 
         for (size_t i = 0; i < toma.size(); ++i) toma[i] += fondo[i];
         const auto silencios = silencios::detectar(toma, frecuencia, {});
         ASSERT_TRUE(silencios.ruido_cercano) << nombre;
-        ASSERT_EQ(silencios.tramos.size(), 1) << nombre;
-        EXPECT_GE(silencios.tramos[0].desde, 1 + suave) << nombre;
-        EXPECT_LE(silencios.tramos[0].hasta, 1 + suave + pausa) << nombre;
-        EXPECT_GE(silencios.tramos[0].duracion(), 0.6) << nombre;
+        const auto propuestas = limpieza::analizar(&silencios, nullptr, {});
+        ASSERT_EQ(propuestas.size(), 1) << nombre;
+        EXPECT_GE(propuestas[0].t0, 1 + suave) << nombre;
+        EXPECT_LE(propuestas[0].t1, 1 + suave + pausa) << nombre;
+        EXPECT_GE(propuestas[0].t1 - propuestas[0].t0, 0.6) << nombre;
     }
 }
 

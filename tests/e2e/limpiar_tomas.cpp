@@ -276,10 +276,19 @@ TEST(LimpiarTomasRuidosas, ATakeAsRecordedWhoseNoiseHidesItsPausesSaysToProcessI
         const std::string proyecto = ruidosa ? "p/ruidosa.tovel" : "p/limpia.tovel";
         texto({"nuevo", proyecto, "--solo-audio"});
         texto({"clip", proyecto, toma.string(), "--pista", "a1", "--en", "0"});
-        const auto avisos =
-            en_json({"voz", "limpiar", "--proyecto", proyecto, "--sin-transcribir"})["avisos"];
+        const auto limpieza =
+            en_json({"voz", "limpiar", "--proyecto", proyecto, "--sin-transcribir"});
+        const auto& avisos = limpieza["avisos"];
         const auto silencios = en_json({"voz", "silencios", toma.string()});
         EXPECT_EQ(silencios["silencios"]["ruido_cercano"].booleano(), ruidosa);
+        // The silences listed are those that the clean-up proposes to cut: over a noise near the
+        // voice, clear of the soft ends of the words beside them.
+        std::vector<std::pair<double, double>> listados, propuestos;
+        for (const auto& tramo : silencios["silencios"]["tramos"].elementos())
+            listados.emplace_back(tramo["t0"].real().value(), tramo["t1"].real().value());
+        for (const auto& propuesta : limpieza["propuestas"].elementos())
+            propuestos.emplace_back(propuesta["t0"].real().value(), propuesta["t1"].real().value());
+        EXPECT_EQ(listados, propuestos);
         if (!ruidosa) {
             EXPECT_EQ(avisos.elementos().size(), 1u);  // only silences were looked for
             continue;

@@ -18,8 +18,8 @@ std::string texto_nivel(double db) {
 
 std::string listar(const voz::Silencios& silencios, const std::vector<TramoEnLinea>& en_linea) {
     std::string texto;
-    for (size_t i = 0; i < silencios.tramos.size(); ++i) {
-        const proyecto::Tramo& tramo = silencios.tramos[i];
+    for (size_t i = 0; i < silencios.en_calma.size(); ++i) {
+        const proyecto::Tramo& tramo = silencios.en_calma[i];
         texto += fmt::format("\n  {}–{}  {}", texto_tiempo(tramo.desde), texto_tiempo(tramo.hasta),
                              numero_con_menos(tramo.duracion()));
         for (const TramoEnLinea& trozo : en_linea) {
@@ -34,7 +34,7 @@ std::string listar(const voz::Silencios& silencios, const std::vector<TramoEnLin
 
 json::Valor a_json(const voz::Silencios& silencios) {
     json::Lista tramos;
-    for (const proyecto::Tramo& tramo : silencios.tramos) {
+    for (const proyecto::Tramo& tramo : silencios.en_calma) {
         tramos.push_back(json::Objeto{{"t0", tramo.desde}, {"t1", tramo.hasta}});
     }
     return json::Objeto{{"duracion", silencios.duracion},
@@ -67,15 +67,16 @@ Respuesta manejar(const accion_voz::Silencios& accion) {
 
     std::vector<TramoEnLinea> en_linea;
     if (entrada.proyecto)
-        en_linea = entrada.proyecto->tramos_en_linea(entrada.medio, silencios.tramos, *accion.clip);
+        en_linea =
+            entrada.proyecto->tramos_en_linea(entrada.medio, silencios.en_calma, *accion.clip);
     double total = 0;
-    for (const proyecto::Tramo& tramo : silencios.tramos) total += tramo.duracion();
+    for (const proyecto::Tramo& tramo : silencios.en_calma) total += tramo.duracion();
 
     const std::string resumen =
         t("cli-voz-silencios", {{"audio", entrada.archivo},
                                 {"ruido", texto_nivel(silencios.ruido_db)},
                                 {"umbral", texto_nivel(silencios.umbral_db)},
-                                {"n", silencios.tramos.size()},
+                                {"n", silencios.en_calma.size()},
                                 {"total", numero_con_menos(total)}});
     std::string texto = resumen + listar(silencios, en_linea);
     if (silencios.ruido_cercano) {

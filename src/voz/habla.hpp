@@ -34,10 +34,11 @@ struct CorteDePalabras {
         bool apretada = false;
         /// Where the recogniser put a short sound alone between the two, cut with the first.
         std::optional<proyecto::Tramo> suelta;
-        /// The first is a sentence of its own, which the second says again whole and sets apart
-        /// before it goes on, as an answer that says the question again does: only the voice of
-        /// the first tells whether it was asked, however the recogniser closed it.
-        bool como_respuesta = false;
+        /// Where the second sets the words it says again apart before it goes on, by the end of
+        /// the last of them, as an answer that says the question again, or some of its words,
+        /// does: only the voice of the first tells whether it was asked, however the recogniser
+        /// closed it.
+        std::optional<double> aparte;
         /// The first is a sentence of its own, which the second says again whole at the start
         /// of a longer one, set apart before it goes on or not.
         bool frase_dicha_otra_vez = false;

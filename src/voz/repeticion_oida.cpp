@@ -200,13 +200,41 @@ bool sube_al_final(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
     return fin && fin->sobre_el_medio > cae && fin->subida > sube;
 }
 
-/// Whether the first of two tellings, a sentence that the second says again at the start of what
-/// it goes on to and sets apart from it, was asked. The second is then the answer of whoever was
-/// asked, who says the question again, and no retake of it: a speaker who takes a sentence again
-/// said it first as a statement, or broke it off.
-bool preguntada(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
-                const Silencios* toma) {
-    return tomas.como_respuesta && sube_al_final(tomas, timbre, toma);
+/// Whether the voice breaks off where the recogniser ended a word, `fin`: within a syllable of
+/// there, voice ends or starts by quiet longer than a stop within a word. The recogniser may set
+/// words apart by a pause that the voice does not hold, «Can anyone buy it? Can anyone buy it
+/// here?» said at one go and heard with a pause before «here». Where the noise lies too near the
+/// voice, by its level over the noise.
+bool parte_la_voz(const Silencios& toma, double fin) {
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.15;     // s: longer than a stop within a word
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    const double desde = std::max(fin - silaba, 0.0), hasta = fin + silaba;
+    const auto voz = toma.ruido_cercano ? silencios::voz_sobre_el_ruido(toma, desde, hasta, hueco,
+                                                                        promedio, sonido)
+                                        : silencios::tramos_de_voz(toma, desde, hasta, hueco);
+    return voz.empty() || std::ranges::any_of(voz, [&](const proyecto::Tramo& tramo) {
+               return (tramo.hasta > desde && tramo.hasta < hasta) ||
+                      (tramo.desde > desde && tramo.desde < hasta);
+           });
+}
+
+/// Whether the first of two tellings, some words that the second says again and sets apart from
+/// what it goes on to, was asked. The second is then the answer of whoever was asked, who says the
+/// question again, or some of its words, and no retake of it: a speaker who takes some words again
+/// said them first as a statement, or broke off, and where that voice rose as it broke off, runs
+/// on from them into what the new take adds.
+bool preguntada(const CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma) {
+    if (!corte.tomas || !corte.tomas->aparte ||
+        (toma && !parte_la_voz(*toma, *corte.tomas->aparte)))
+        return false;
+    // The whole first telling, up to its last word: it may say more than the second says again.
+    CorteDePalabras::DosTomas tomas = *corte.tomas;
+    if (!tomas.suelta)
+        tomas.primera.hasta =
+            std::min(std::max(tomas.primera.hasta, corte.fin_palabras), tomas.segunda.desde);
+    return sube_al_final(tomas, timbre, toma);
 }
 
 /// Where the voice of a telling starts that runs on from the words before it with no pause: after
@@ -384,7 +412,7 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         return toma ? en_su_voz(tramo, *toma) : tramo;
     };
     const proyecto::Tramo una = en_la_voz(tomas.primera), otra = en_la_voz(tomas.segunda);
-    if (preguntada(tomas, timbre, toma)) return false;
+    if (preguntada(corte, timbre, toma)) return false;
     const auto a_su_ritmo = [&](const proyecto::Tramo& primera, const proyecto::Tramo& segunda) {
         return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
                                      ritmo * std::min(primera.duracion(), segunda.duracion());

@@ -85,8 +85,10 @@ public:
                     entera && ultimas_palabras(c, siguiente, descarte->palabras);
                 corte.tomas->frase_dicha_otra_vez =
                     entera && frase_dicha_otra_vez(c, siguiente, descarte->palabras);
-                corte.tomas->como_respuesta =
-                    corte.tomas->frase_dicha_otra_vez && apartada(siguiente, descarte->palabras);
+                if (descarte->en_la_segunda == 0)
+                    corte.tomas->aparte =
+                        dichas_aparte(c, siguiente, descarte->palabras - descarte->sueltas,
+                                      descarte->dichas_otra_vez);
                 propuestas.push_back(std::move(corte));
                 queda_desde = siguiente;
                 queda_hasta =
@@ -478,12 +480,36 @@ private:
                !palabras_.cierra_frase(indices_[s + n - 1]);
     }
 
-    /// Whether the `n` words from `s` on, a sentence said again, are set apart from what it goes
-    /// on to with a comma or a pause: «Ten years. Ten years, at least.», as an answer says again
-    /// the question it answers. A speaker who takes a sentence again runs on from its words into
-    /// what the new take adds: «Wait two minutes. Wait two minutes before you pump it.».
-    bool apartada(size_t s, size_t n) const {
-        return palabras_.seguida_de_pausa(indices_[s + n - 1]);
+    /// Whether the second telling, from `s` on, sets apart with a comma or a pause, before it goes
+    /// on, the `iguales` words it says again of the `n` from `c` on: a whole sentence, «Ten years.
+    /// Ten years, at least.», its last words, «¿Hay que darle la vuelta? Darle la vuelta, sí…», or
+    /// its start, «¿Cuántas colmenas tiene? ¿Cuántas colmenas? Unas sesenta…», as whoever answers
+    /// a question by saying it again sets what it says apart from the answer, however the
+    /// recogniser wrote either. A speaker who takes some words again runs on from them into what
+    /// the new take adds, «Wait two minutes. Wait two minutes before you pump it.», «La luz tiene,
+    /// la luz… debe venir de delante», ends with them a phrase that the first left open, «…en la
+    /// sierra, en la sierra.», or asks a whole question again whole, «How long does it take? How
+    /// long does it take?», and is answered. Where it does, the end of the last word that it sets
+    /// apart.
+    std::optional<double> dichas_aparte(size_t c, size_t s, size_t n, size_t iguales) const {
+        const size_t k = s + iguales - 1;
+        if (iguales == 0 || k + 1 >= indices_.size() || !palabras_.seguida_de_pausa(indices_[k]))
+            return std::nullopt;
+        const bool acaba = palabras_.cierra_frase(indices_[k]);
+        // Some of the first's words said again start a new take, however the speaker broke after
+        // them, unless a sentence of their own ends there, as a question asked back.
+        if (iguales < n && !acaba) return std::nullopt;
+        // Ended there, a whole sentence said again whole is a question asked again, whom the other
+        // speaker answers after a turn's pause, longer than the one that parted the two tellings:
+        // the answer that says it again went on after it sooner than it started.
+        const auto hueco_tras = [&](size_t i) {
+            return palabras_[indices_[i] + 1].t0 - palabras_[indices_[i]].t1;
+        };
+        const bool entera = iguales == n && palabras_.abre_frase(indices_[c]);
+        if (acaba && (!palabras_.cierra_frase(indices_[c + n - 1]) ||
+                      (entera && !(hueco_tras(k) < hueco_tras(c + n - 1)))))
+            return std::nullopt;
+        return palabras_[indices_[k]].t1;
     }
 
     /// Whether the `n` words from `c` on are the last of a phrase, left open, that those from `s`

@@ -1386,12 +1386,14 @@ constexpr Vocal a{800, 1300}, e{450, 1900}, i{300, 2300}, o{500, 900}, u{320, 75
 }  // namespace vocales
 
 /// A take said in made-up syllables of `cada` seconds each at the pitch `tono`, with pauses over a
-/// faint hum between them.
+/// faint hum between them. Where `tono_final` is given, the last syllable glides there.
 struct Dicha {
     std::vector<float> toma;
-    void decir(std::span<const Vocal> vocales, double cada, double tono) {
-        for (const Vocal& vocal : vocales) {
-            const auto sonido = silaba(vocal, cada, tono);
+    void decir(std::span<const Vocal> vocales, double cada, double tono,
+               std::optional<double> tono_final = std::nullopt) {
+        for (size_t k = 0; k < vocales.size(); ++k) {
+            const auto sonido =
+                silaba(vocales[k], cada, tono, k + 1 == vocales.size() ? tono_final : std::nullopt);
             toma.insert(toma.end(), sonido.begin(), sonido.end());
         }
     }
@@ -1663,6 +1665,93 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
                                                        {sigue, sigue + 0.3, "at"},
                                                        {sigue + 0.3, sigue + 0.6, "least."}}};
         EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion, timbres),
+                  propuesta ? 1 : 0)
+            << nombre;
+    }
+}
+
+TEST(Limpieza, SomeWordsOfAQuestionSaidAgainApartInTheAnswerAreNoRetake) {
+    // Over a noise, or said by one voice, the recogniser wrote questions without their mark, and
+    // answers that say some of their words again were read as retakes of them: «¿Y los colores?
+    // ¿De dónde salen? De dónde salen, de la corteza…», heard «…de donde salen. De donde salen,
+    // de la corteza», lost 1.12 s of the question; «¿Cuántas colmenas tiene? ¿Cuántas colmenas?
+    // Unas sesenta…», heard as a start given up, 1.34 s; «When do you start? When do I start? At
+    // four…», heard with the question twice, 1.04 s. Only a whole sentence said again whole was
+    // looked at as answered. The answer sets the words it says again apart from what it adds, and
+    // the question's voice rises at its end. A statement said again apart is taken again, so is
+    // a start broken off on a rising voice and started again after a break, «La luz tiene, la
+    // luz… debe venir», or run on to a sentence's end, «The pawns are the, the pawns come first.»,
+    // and so is a question said again at one go, as one speaker takes it again,
+    // however the recogniser parted the words: «Can anyone buy it? Can anyone buy it here?», heard
+    // with a pause before «here» that the voice does not hold, is still cut. A whole question asked
+    // again whole is answered after the pause that ends it, longer than the one before it: «How
+    // long does a bowl take? How long does a big bowl take?», heard twice alike, is still cut; an
+    // answer that says it again goes on sooner.
+    using namespace vocales;
+    // The first telling is said in three syllables from 0.3 s to 0.75 s, the second in those
+    // of `segunda` from 1.25 s, and what it goes on to for 0.6 s after a pause of `apartada`.
+    // The recogniser spread the words of each evenly over them, and those of what it goes on to
+    // over 0.55 s from `sigue`.
+    struct Dichas {
+        std::vector<const char*> primera, segunda;
+        std::vector<Vocal> vocales;
+        std::vector<const char*> despues;
+        double sigue = 1.9;
+    };
+    const auto oidas = [](const Dichas& dichas) {
+        Transcripcion transcripcion;
+        const auto poner = [&](const std::vector<const char*>& palabras, double desde,
+                               double hasta) {
+            const double cada = (hasta - desde) / static_cast<double>(palabras.size());
+            for (size_t k = 0; k < palabras.size(); ++k)
+                transcripcion.palabras.push_back({desde + cada * static_cast<double>(k),
+                                                  desde + cada * static_cast<double>(k + 1),
+                                                  palabras[k]});
+        };
+        poner(dichas.primera, 0.3, 0.75);
+        poner(dichas.segunda, 1.25, 1.25 + 0.15 * static_cast<double>(dichas.vocales.size()));
+        poner(dichas.despues, dichas.sigue, dichas.sigue + 0.55);
+        return transcripcion;
+    };
+    const Dichas ultimas{{"Y", "dónde", "salen."}, {"Dónde", "salen,"}, {i, a}, {"de", "corteza."}},
+        empezada{{"The", "pawns", "are", "the,"},
+                 {"the", "pawns", "come", "first."},
+                 {e, i, a},
+                 {"Because", "they."},
+                 2.05},
+        de_nuevo{{"La", "luz", "tiene,"}, {"la", "luz"}, {e, i}, {"debe", "venir."}, 1.85},
+        entera{{"Can", "buy."}, {"Can", "buy"}, {e, a}, {"here."}},
+        respondida{{"How", "long?"}, {"How", "long?"}, {e, a}, {"About", "a week."}},
+        preguntada_otra_vez{{"How", "long?"}, {"How", "long?"}, {e, a}, {"About", "a week."}, 2.35};
+    const struct {
+        const char* nombre;
+        const Dichas& dichas;
+        double final;     // Hz where the first telling's last vowel ends; it starts at 120
+        double apartada;  // s of quiet between the second telling and what it goes on to
+        bool propuesta;
+        bool ruido = false;  // over a noise near the voice
+    } casos[] = {
+        {"last words asked, then answered", ultimas, 150, 0.3, false},
+        {"last words asked, then answered over a noise", ultimas, 150, 0.3, false, true},
+        {"last words said, then said again apart", ultimas, 95, 0.3, true},
+        {"broken off rising, then started again to a sentence's end", empezada, 150, 0.3, true},
+        {"said, then started again to a sentence's end", empezada, 95, 0.3, true},
+        {"broken off rising, then started again after a break", de_nuevo, 150, 0.3, true},
+        {"asked, then said again at one go, heard parted", entera, 150, 0, true},
+        {"asked, then said again whole and answered", respondida, 150, 0.3, false},
+        {"asked, then asked again whole and answered", preguntada_otra_vez, 150, 0.8, true},
+    };
+    for (const auto& [nombre, dichas, final, apartada, propuesta, ruido] : casos) {
+        Dicha dicha;
+        dicha.callar(0.3);
+        dicha.decir(std::array{e, i, a}, 0.15, 120, final);
+        dicha.callar(0.5);
+        dicha.decir(dichas.vocales, 0.15, 120);
+        if (apartada > 0) dicha.callar(apartada);
+        dicha.decir(std::array{a, i, e, o}, 0.15, 120);
+        dicha.callar(0.5);
+        if (ruido) con_ruido_grave(dicha.toma);
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, dicha.toma, oidas(dichas), true),
                   propuesta ? 1 : 0)
             << nombre;
     }

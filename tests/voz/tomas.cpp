@@ -169,5 +169,36 @@ TEST(Tomas, CutsAreScoredByWhatWasPlantedAndTheKeptSpeechUnderThem) {
     EXPECT_DOUBLE_EQ(dos_veces.pausas_largas[1].t1, 13.5);
 }
 
+TEST(Tomas, EachProposalOverAPhraseCutPastItsKindsAllowanceIsToldWithTheKeptWordsItReaches) {
+    const Toma toma{.piezas = {{"keep", "Hola a todos.", 0, 1},
+                               {"filler", "Eh,", 1.2, 1.5},
+                               {"keep", "Adiós amigos.", 2, 3}}};
+    const PalabraOida oidas[] = {{"Hola", 0, 0.3},  {"a", 0.35, 0.45}, {"todos.", 0.5, 0.95},
+                                 {"Eh,", 1.2, 1.5}, {"Adiós", 2, 2.5}, {"amigos.", 2.55, 3}};
+    // A filler cut in the quiet and a repetition within its syllable are not told; two silences
+    // that take 0.18 s of one phrase between them are, each with what it cuts.
+    const Corte cortes[] = {{"muletilla", 1.1, 1.6},
+                            {"muletilla", 0.85, 1.3},
+                            {"repeticion", 1.8, 2.2},
+                            {"silencio", 1.95, 2.08},
+                            {"silencio", 2.9, 3.05}};
+    const auto de_mas = cortes_de_mas(toma, cortes, oidas);
+    ASSERT_EQ(de_mas.size(), 3u);
+    const struct {
+        std::string tipo;
+        double t0;
+        double cortada;
+        std::vector<std::string> palabras;
+    } esperados[] = {{"muletilla", 0.85, 0.15, {"todos."}},
+                     {"silencio", 1.95, 0.08, {"Adiós"}},
+                     {"silencio", 2.9, 0.1, {"amigos."}}};
+    for (size_t i = 0; i < de_mas.size(); ++i) {
+        EXPECT_EQ(de_mas[i].corte.tipo, esperados[i].tipo) << i;
+        EXPECT_DOUBLE_EQ(de_mas[i].corte.t0, esperados[i].t0) << i;
+        EXPECT_NEAR(de_mas[i].cortada, esperados[i].cortada, 1e-9) << i;
+        EXPECT_EQ(de_mas[i].palabras, esperados[i].palabras) << i;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::apoyo

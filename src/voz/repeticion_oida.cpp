@@ -309,6 +309,26 @@ double largo_de_la_segunda(const CorteDePalabras::DosTomas& tomas, const proyect
     return std::max(puesta, una.duracion());
 }
 
+/// Of the stretches of voice `voz`, the one that the first telling of some words starts in, from
+/// `primera`, the one that its words start in. Over a noise near the voice, a soft sound of its
+/// first word sinks under the noise and parts the voice before it from the rest, «First you sand,»
+/// heard as «Fi» and «t you sand», and the recogniser may put the words late, on the rest: voice
+/// after `desde`, where the words before end, parted from the next by less than a pause and after
+/// a pause itself, is the telling's start.
+std::vector<proyecto::Tramo>::const_iterator desde_su_comienzo(
+    const std::vector<proyecto::Tramo>& voz, std::vector<proyecto::Tramo>::const_iterator primera,
+    double desde, const Silencios& toma) {
+    constexpr double pausa = 0.25;  // s: the shortest pause
+    if (!toma.ruido_cercano || primera == voz.end()) return primera;
+    auto comienzo = primera;
+    while (comienzo != voz.begin() && std::prev(comienzo)->desde >= desde &&
+           comienzo->desde - std::prev(comienzo)->hasta < pausa)
+        --comienzo;
+    const bool tras_una_pausa =
+        comienzo == voz.begin() || comienzo->desde - std::prev(comienzo)->hasta >= pausa;
+    return tras_una_pausa ? comienzo : primera;
+}
+
 /// The two tellings as the audio parts them, where the recogniser's times do not: a speaker who
 /// gives some words up and says them again stops first, and the voice of the first telling ends
 /// in a pause, the longest in it, after which the second starts: where the second's words start,
@@ -317,10 +337,12 @@ double largo_de_la_segunda(const CorteDePalabras::DosTomas& tomas, const proyect
 /// holds the end of one telling and the start of the other. The first telling is the voice from
 /// where its words start, within a syllable or after the word before them, or after a break from
 /// that word where it runs on from it, or where that word was run on over the break, up to that
-/// pause, and ends no later than a syllable after its words; the second, as much voice after it as
-/// the longer of the two. None where no such voice shows.
+/// pause, and ends no later than a syllable after the words given up, `dejadas`, which a start
+/// given up runs on past the words said again: «La leche viene, la leche llega…»; the second, as
+/// much voice after it as the longer of the two. None where no such voice shows.
 std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa(
-    const CorteDePalabras::DosTomas& tomas, const Silencios& toma, double libre, double cierre) {
+    const CorteDePalabras::DosTomas& tomas, const Silencios& toma, double libre, double dejadas,
+    double cierre) {
     constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;     // s: longer than a stop within a word
     constexpr double pausa = 0.25;     // s: the shortest pause
@@ -335,7 +357,7 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
         return std::ranges::find_if(voz,
                                     [&](const proyecto::Tramo& tramo) { return tramo.hasta > t; });
     };
-    const auto primera = con(tomas.primera.desde);
+    const auto primera = desde_su_comienzo(voz, con(tomas.primera.desde), desde, toma);
     auto segunda = con(tomas.segunda.desde);
     // The recogniser may pack the first telling's words at the start of its voice and put the
     // second's first words on the rest of it, «Loosen the, loosen the knot» at a take's start:
@@ -375,7 +397,8 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
          tomas.segunda.desde < despues->hasta))
         return std::nullopt;
     const auto fin = std::prev(despues);
-    if (!sobre_la_primera && fin->hasta > tomas.primera.hasta + silaba) return std::nullopt;
+    if (!sobre_la_primera && fin->hasta > std::max(tomas.primera.hasta, dejadas) + silaba)
+        return std::nullopt;
     const proyecto::Tramo una{*inicio, fin->hasta};
     return std::pair{
         una, proyecto::Tramo{despues->desde, despues->desde + largo_de_la_segunda(tomas, una)}};
@@ -417,7 +440,9 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
                                      ritmo * std::min(primera.duracion(), segunda.duracion());
     };
-    const auto partidas = toma ? partidas_por_la_pausa(tomas, *toma, libre, cierre) : std::nullopt;
+    const auto partidas =
+        toma ? partidas_por_la_pausa(tomas, *toma, libre, corte.fin_palabras, cierre)
+             : std::nullopt;
     // The cut starts where the first telling's voice does, and takes no more before it.
     const auto desde_su_voz = [&](double desde) {
         corte.propuesta.t0 = std::min(corte.propuesta.t0, desde);

@@ -2520,6 +2520,81 @@ TEST(Limpieza, OverANoiseLouderInSomeStretchesAStartGivenUpIsCutFromWhereItsVoic
     EXPECT_LE(corte.t1, 1.5);
 }
 
+TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutFromWhereTheAudioShowsItsVoiceStart) {
+    // Four seconds of two synthetic takes 10 and 14 dB over a pink noise, with the words the
+    // recogniser heard in them. «…queso de oveja. La leche viene, la leche llega cada mañana…»,
+    // heard as «voy a dejar la leche bien, la leche llega…» with the first «la» put on the pause
+    // before: laid on the words, the first telling held that pause and sounded unlike the second,
+    // and the voice that the audio parts it by ran on past the words said again, through
+    // «viene,», which a start given up goes on to: it was taken for more than the telling.
+    // «…a small boat. First you sand, first you sand the whole hull…», heard as «First choose
+    // and,» with «First» put 0.33 s late: the «rs» of «First» sank under the noise and parted its
+    // vowel from the rest, and the telling was taken to start after it, so that the cut kept its
+    // first word.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        double antes;  // s: where the words kept before it end
+        proyecto::Tramo dejada;
+        double queda;  // s: where the telling kept starts
+    } casos[] = {{"la-leche-viene.wav",
+                  {{0.11, 0.21, "voy"},
+                   {0.32, 0.35, "a"},
+                   {0.46, 0.52, "dejar"},
+                   {0.67, 0.73, "la"},
+                   {1.05, 1.42, "leche"},
+                   {1.42, 1.85, "bien,"},
+                   {2.26, 2.54, "la"},
+                   {2.54, 2.68, "leche"},
+                   {2.68, 2.82, "llega"},
+                   {3.18, 3.44, "a"},
+                   {3.44, 3.51, "la"},
+                   {3.51, 3.62, "mañana"},
+                   {3.62, 3.84, "de"},
+                   {3.84, 3.88, "la"},
+                   {3.88, 4.12, "estáblo,"}},
+                  0.54,
+                  {1.04, 1.85},
+                  2.15},
+                 {"first-you-sand.wav",
+                  {{0.04, 0.38, "smud"},
+                   {0.72, 0.78, "vote."},
+                   {1.32, 1.56, "First"},
+                   {1.56, 2.04, "choose"},
+                   {2.10, 2.17, "and,"},
+                   {2.53, 2.83, "first"},
+                   {2.83, 3.21, "choose"},
+                   {3.24, 3.42, "and"},
+                   {3.42, 3.53, "the"},
+                   {3.53, 3.63, "whole"},
+                   {3.63, 3.79, "hell"},
+                   {3.79, 4.15, "by"},
+                   {4.15, 4.27, "hand."}},
+                  0.5,
+                  {0.99, 1.92},
+                  2.22}};
+    for (const auto& [archivo, palabras, antes, dejada, queda] : casos) {
+        const auto toma = apoyo::muestras_de(
+            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
+        const Transcripcion transcripcion{.palabras = palabras};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        ASSERT_TRUE(silencios.ruido_cercano) << archivo;
+        const auto timbre = timbre::de(toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << archivo;
+        const auto& corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        // As the clean-up is judged: a start given up is cut where 80 % of it is.
+        EXPECT_GE(std::min(corte.t1, dejada.hasta) - std::max(corte.t0, dejada.desde),
+                  0.8 * dejada.duracion())
+            << archivo;
+        // The telling kept's first consonant, «F», lies under the noise: the cut may take it.
+        constexpr double consonante = 0.1;  // s
+        EXPECT_GE(corte.t0, antes) << archivo;
+        EXPECT_LE(corte.t1, queda + consonante) << archivo;
+    }
+}
+
 TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {
     // «Se deja, se deja enfriar.», where the recogniser put the kept «se» on the last sound of
     // «deja,» and no pause parts them: cut up to that word, the retake ended within «deja,» and

@@ -492,8 +492,13 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     tomas.primera.hasta = a_lo_oido(tomas.primera.hasta, suya.hasta);
     tomas.segunda.desde = a_lo_oido(tomas.segunda.desde, la_que_queda.desde);
     corte.fin_palabras = a_lo_oido(corte.fin_palabras, suya.hasta);
-    corte.propuesta.t1 = a_lo_oido(corte.propuesta.t1, la_que_queda.desde);
-    corte.hasta_maximo = a_lo_oido(corte.hasta_maximo, la_que_queda.desde);
+    // Over a noise near the voice, the soft first sound of the telling kept lies under the noise,
+    // and its voice seems to start after it, «D» of «Después la, después la miel…»: the cut ends
+    // in the middle of the pause, in the quiet before that sound.
+    const double queda =
+        toma->ruido_cercano ? (suya.hasta + la_que_queda.desde) / 2 : la_que_queda.desde;
+    corte.propuesta.t1 = a_lo_oido(corte.propuesta.t1, queda);
+    corte.hasta_maximo = a_lo_oido(corte.hasta_maximo, queda);
     if (suya.desde >= corte.desde_minimo || solo_lo_dicho_otra_vez(tomas, suya))
         desde_su_voz(suya.desde);
     return true;

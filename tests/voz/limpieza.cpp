@@ -2520,8 +2520,8 @@ TEST(Limpieza, OverANoiseLouderInSomeStretchesAStartGivenUpIsCutFromWhereItsVoic
     EXPECT_LE(corte.t1, 1.5);
 }
 
-TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutFromWhereTheAudioShowsItsVoiceStart) {
-    // Four seconds of two synthetic takes 10 and 14 dB over a pink noise, with the words the
+TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutWithinTheQuietAroundItsVoice) {
+    // Four seconds of three synthetic takes 8 to 14 dB over a pink noise, with the words the
     // recogniser heard in them. «…queso de oveja. La leche viene, la leche llega cada mañana…»,
     // heard as «voy a dejar la leche bien, la leche llega…» with the first «la» put on the pause
     // before: laid on the words, the first telling held that pause and sounded unlike the second,
@@ -2530,13 +2530,17 @@ TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutFromWhereTheAudioShowsIts
     // «…a small boat. First you sand, first you sand the whole hull…», heard as «First choose
     // and,» with «First» put 0.33 s late: the «rs» of «First» sank under the noise and parted its
     // vowel from the rest, and the telling was taken to start after it, so that the cut kept its
-    // first word.
+    // first word; the cut's end, put by the words, takes the soft «F» of the telling kept, which
+    // lies under the noise. «…a las abejas. Después la, después la miel se filtra…», 8 dB over the
+    // noise, the telling kept's «D» under it: the cut ended where the voice over the noise seemed
+    // to start, after that sound.
     const struct {
         const char* archivo;
         std::vector<proyecto::Palabra> palabras;
         double antes;  // s: where the words kept before it end
         proyecto::Tramo dejada;
-        double queda;  // s: where the telling kept starts
+        double queda;   // s: where the telling kept starts
+        double tomado;  // s of it under the noise that a cut ended by the words may take
     } casos[] = {{"la-leche-viene.wav",
                   {{0.11, 0.21, "voy"},
                    {0.32, 0.35, "a"},
@@ -2555,7 +2559,8 @@ TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutFromWhereTheAudioShowsIts
                    {3.88, 4.12, "estáblo,"}},
                   0.54,
                   {1.04, 1.85},
-                  2.15},
+                  2.15,
+                  0},
                  {"first-you-sand.wav",
                   {{0.04, 0.38, "smud"},
                    {0.72, 0.78, "vote."},
@@ -2572,8 +2577,23 @@ TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutFromWhereTheAudioShowsIts
                    {4.15, 4.27, "hand."}},
                   0.5,
                   {0.99, 1.92},
-                  2.22}};
-    for (const auto& [archivo, palabras, antes, dejada, queda] : casos) {
+                  2.22,
+                  0.1},
+                 {"despues-la.wav",
+                  {{0.14, 0.26, "a"},
+                   {0.38, 0.54, "las"},
+                   {0.54, 0.93, "abejas."},
+                   {1.61, 1.76, "Después"},
+                   {2.07, 2.14, "la,"},
+                   {2.86, 3.16, "después"},
+                   {3.16, 3.34, "la"},
+                   {3.34, 3.46, "miel"},
+                   {3.63, 3.70, "se"}},
+                  0.91,
+                  {1.31, 2.16},
+                  2.46,
+                  0}};
+    for (const auto& [archivo, palabras, antes, dejada, queda, tomado] : casos) {
         const auto toma = apoyo::muestras_de(
             apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
         const Transcripcion transcripcion{.palabras = palabras};
@@ -2588,10 +2608,8 @@ TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutFromWhereTheAudioShowsIts
         EXPECT_GE(std::min(corte.t1, dejada.hasta) - std::max(corte.t0, dejada.desde),
                   0.8 * dejada.duracion())
             << archivo;
-        // The telling kept's first consonant, «F», lies under the noise: the cut may take it.
-        constexpr double consonante = 0.1;  // s
         EXPECT_GE(corte.t0, antes) << archivo;
-        EXPECT_LE(corte.t1, queda + consonante) << archivo;
+        EXPECT_LE(corte.t1, queda + tomado) << archivo;
     }
 }
 

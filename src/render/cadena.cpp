@@ -6,7 +6,6 @@
 #include "plataforma/hilos.hpp"
 #include "render/escena.hpp"
 #include "render/remuestrear.hpp"
-#include "render/superponer.hpp"
 
 namespace tovel::render {
 namespace {
@@ -122,9 +121,21 @@ Resultado<bool> CadenaDeCuadros::codificar_siguiente(medios::Codificador& codifi
     if (!recibida) return false;
     Imagen imagen = INTENTAR(std::move(*recibida));
     ++codificados_;
-    INTENTAR(std::visit([&](const auto& una) { return codificador.escribir_cuadro(una); }, imagen));
-    if (auto* pixeles = std::get_if<Pixeles>(&imagen)) usados_.enviar(std::move(*pixeles));
+    INTENTAR(escribir(codificador, imagen));
     return true;
+}
+
+medios::ResultadoMedios<> CadenaDeCuadros::escribir(medios::Codificador& codificador,
+                                                    Imagen& imagen) {
+    if (auto* parcheado = std::get_if<Parcheado>(&imagen)) {
+        return codificador.escribir_cuadro(lienzo_.pegar(parcheado->fondo, parcheado->parche));
+    }
+    if (auto* pixeles = std::get_if<Pixeles>(&imagen)) {
+        INTENTAR(codificador.escribir_cuadro(*pixeles));
+        usados_.enviar(std::move(*pixeles));
+        return {};
+    }
+    return codificador.escribir_cuadro(std::get<medios::Cuadro>(imagen));
 }
 
 Resultado<> CadenaDeCuadros::decodificar(uint64_t primero, uint64_t fin, std::stop_token parar) {
@@ -148,7 +159,10 @@ Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan
     if (plan.fallo) return fallo(*plan.fallo);
     if (fondo && plan.entradas.empty()) return *fondo;
     if (fondo) {
-        if (auto rotulado = rotulador_.rotular(*fondo, plan)) return std::move(*rotulado);
+        if (auto parche = rotulador_.rotular(*fondo, plan)) {
+            if (parche->vacio()) return *fondo;
+            return Parcheado{*fondo, std::move(*parche)};
+        }
     }
     if (!motor_) {
         motor_ = INTENTAR(dar_motor_());
@@ -166,7 +180,7 @@ Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan
     escena.fondo = motor::transparente;
     const motor::Zona zona = motor_->componer(escena, *salida_);
     INTENTAR(motor_->leer_zona(*salida_, zona, encima_));
-    return superponer(*fondo, encima_, zona);
+    return Parcheado{*fondo, mezclar(*fondo, encima_, zona)};
 }
 
 // However a stage fails, the encoder hears of it in place of a picture.

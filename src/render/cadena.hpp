@@ -11,6 +11,7 @@
 #include "motor/motor.hpp"
 #include "render/plan.hpp"
 #include "render/rotulos.hpp"
+#include "render/superponer.hpp"
 
 namespace tovel::render {
 
@@ -39,11 +40,19 @@ public:
 
 private:
     using Pixeles = std::vector<uint8_t>;
-    using Imagen = std::variant<medios::Cuadro, Pixeles>;
+    /// A picture with something laid over one zone of it, put together only as the encoder takes
+    /// it: a whole copy for each picture waiting cost more memory than the decoded frames it let
+    /// go back to the decoder.
+    struct Parcheado {
+        medios::Cuadro fondo;
+        Parche parche;
+    };
+    using Imagen = std::variant<medios::Cuadro, Pixeles, Parcheado>;
 
     Resultado<> decodificar(uint64_t primero, uint64_t fin, std::stop_token parar);
     Resultado<> componer(std::stop_token parar);
     Resultado<Imagen> imagen_de(escena::Plan& plan);
+    medios::ResultadoMedios<> escribir(medios::Codificador& codificador, Imagen& imagen);
     Resultado<std::jthread> lanzar(std::string nombre,
                                    std::function<Resultado<>(std::stop_token)> etapa);
 
@@ -63,6 +72,7 @@ private:
     base::Canal<Pixeles> usados_;  // Read-back buffers on their way to being filled again.
     Pixeles encima_;
     Rotulador rotulador_;
+    Lienzo lienzo_;  // The encoder's.
     std::jthread decodificador_;
     std::jthread compositor_;
 };

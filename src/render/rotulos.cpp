@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "render/escena.hpp"
-#include "render/superponer.hpp"
 
 namespace tovel::render {
 namespace {
@@ -66,8 +65,7 @@ std::array<float, 4> muestra(const motor::TextoRaster& raster, double u, double 
 
 }  // namespace
 
-std::optional<medios::Cuadro> Rotulador::rotular(const medios::Cuadro& fondo,
-                                                 const escena::Plan& plan) {
+std::optional<Parche> Rotulador::rotular(const medios::Cuadro& fondo, const escena::Plan& plan) {
     if (fondo.ancho != plan.ajustes.ancho || fondo.alto != plan.ajustes.alto) return std::nullopt;
     std::vector<motor::CapaEscena> capas;
     for (const escena::Plan::Entrada& entrada : plan.entradas) {
@@ -96,7 +94,7 @@ std::optional<medios::Cuadro> Rotulador::rotular(const medios::Cuadro& fondo,
     }
     std::swap(anteriores_, usados_);
     usados_.clear();
-    if (rotulos.empty()) return fondo;
+    if (rotulos.empty()) return Parche{};
 
     // Four pixels share a chroma sample, so the zone starts and ends at even pixels.
     const motor::Zona zona{x.desde / 2 * 2, y.desde / 2 * 2,
@@ -104,7 +102,7 @@ std::optional<medios::Cuadro> Rotulador::rotular(const medios::Cuadro& fondo,
                            std::min((y.hasta + 1) / 2 * 2, fondo.alto) - y.desde / 2 * 2};
     encima_.assign(size_t{zona.ancho} * zona.alto * 4, 0);
     for (const Rotulo& rotulo : rotulos) pintar(rotulo, zona);
-    return superponer(fondo, encima_, zona);
+    return mezclar(fondo, encima_, zona);
 }
 
 std::optional<Rotulador::Rotulo> Rotulador::colocar(const motor::CapaEscena& capa,

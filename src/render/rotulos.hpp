@@ -6,6 +6,7 @@
 #include "motor/cuadro.hpp"
 #include "motor/texto/raster.hpp"
 #include "render/plan.hpp"
+#include "render/superponer.hpp"
 
 namespace tovel::render {
 
@@ -14,10 +15,11 @@ namespace tovel::render {
 /// engine: its software renderer alone holds tens of megabytes. One thread uses it at a time.
 class Rotulador {
 public:
-    /// The texts of `plan` over `fondo`, a YUV picture of the project's size (BT.709, limited
-    /// range, even size), when every entry of the plan is a text that is upright, unmirrored,
-    /// uncropped and in no transition. None otherwise, and then nothing was drawn.
-    std::optional<medios::Cuadro> rotular(const medios::Cuadro& fondo, const escena::Plan& plan);
+    /// The zone of `fondo`, a YUV picture of the project's size (BT.709, limited range, even
+    /// size), that the texts of `plan` cover, with them laid over it, when every entry of the plan
+    /// is a text that is upright, unmirrored, uncropped and in no transition: empty when none of
+    /// them shows. None otherwise, and then nothing was drawn.
+    std::optional<Parche> rotular(const medios::Cuadro& fondo, const escena::Plan& plan);
 
 private:
     /// A text image and the rectangle of the frame that it is stretched over.

@@ -1,5 +1,6 @@
 #include "plataforma/memoria.hpp"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include "plataforma/linux/posix.hpp"
@@ -13,6 +14,12 @@ ResultadoArchivo<Ruta> archivo_en_memoria(std::string_view datos) {
     INTENTAR(INTENTAR(Archivo::abrir(ruta, Archivo::Modo::Editar)).escribir(datos));
     descriptor.soltar();
     return ruta;
+}
+
+void devolver_bloques_grandes() {
+    // Setting the bound, even to its default, is what keeps it from moving.
+    constexpr int bloque_grande = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, bloque_grande);
 }
 
 }  // namespace tovel::plataforma

@@ -23,13 +23,13 @@ struct Fondo {
         return llega(encaje.x_visible, tamano.ancho) && llega(encaje.y_visible, tamano.alto);
     }
 
-    medios::Cuadro en(const medios::OpcionesCodificador& formato) const {
+    medios::Cuadro en(const medios::OpcionesCodificador& formato, ReservaDePixeles& reserva) const {
         const medios::Tamano tamano{formato.ancho, formato.alto};
         const bool intacto = encaje.x == Extension{0, 1.0 * tamano.ancho} &&
                              encaje.y == Extension{0, 1.0 * tamano.alto} && cubre(tamano) &&
                              giro == 0 && medios::Codificador::admite(formato, fotograma->cuadro);
         if (intacto) return fotograma->cuadro;
-        return remuestrear(fotograma->cuadro, giro, encaje, tamano);
+        return remuestrear(fotograma->cuadro, giro, encaje, tamano, reserva);
     }
 };
 
@@ -86,7 +86,8 @@ std::optional<Fondo> como_fondo(const escena::Plan& plan, const escena::Plan::En
 // Takes out of the plan the topmost such video through which nothing shows, with all that it hides.
 // A transition in it or above it may need its pixels on the GPU, so then nothing is taken.
 std::optional<medios::Cuadro> separar_fondo(escena::Plan& plan,
-                                            const medios::OpcionesCodificador& formato) {
+                                            const medios::OpcionesCodificador& formato,
+                                            ReservaDePixeles& reserva) {
     const motor::Tamano lienzo = motor::lienzo_de(formato.ancho, formato.alto);
     auto& entradas = plan.entradas;
     for (auto una = entradas.rbegin(); una != entradas.rend() && !una->capa.transicion; ++una) {
@@ -94,7 +95,7 @@ std::optional<medios::Cuadro> separar_fondo(escena::Plan& plan,
         if (fondo &&
             (fondo->cubre({formato.ancho, formato.alto}) || std::next(una) == entradas.rend())) {
             entradas.erase(entradas.begin(), una.base());
-            return fondo->en(formato);
+            return fondo->en(formato, reserva);
         }
     }
     return std::nullopt;
@@ -155,7 +156,7 @@ Resultado<> CadenaDeCuadros::componer(std::stop_token parar) {
 }
 
 Resultado<CadenaDeCuadros::Imagen> CadenaDeCuadros::imagen_de(escena::Plan& plan) {
-    const auto fondo = separar_fondo(plan, formato_);
+    const auto fondo = separar_fondo(plan, formato_, reserva_);
     if (plan.fallo) return fallo(*plan.fallo);
     if (fondo && plan.entradas.empty()) return *fondo;
     if (fondo) {

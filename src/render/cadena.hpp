@@ -10,6 +10,7 @@
 #include "medios/codificar.hpp"
 #include "motor/motor.hpp"
 #include "render/plan.hpp"
+#include "render/remuestrear.hpp"
 #include "render/rotulos.hpp"
 #include "render/superponer.hpp"
 
@@ -72,7 +73,8 @@ private:
     base::Canal<Pixeles> usados_;  // Read-back buffers on their way to being filled again.
     Pixeles encima_;
     Rotulador rotulador_;
-    Lienzo lienzo_;  // The encoder's.
+    ReservaDePixeles reserva_;  // For the videos that are moved, scaled or turned.
+    Lienzo lienzo_;             // The encoder's.
     std::jthread decodificador_;
     std::jthread compositor_;
 };

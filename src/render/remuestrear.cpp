@@ -144,25 +144,64 @@ private:
     std::array<float, 3> por_v_;
 };
 
-medios::Plano plano_liso(size_t ancho, size_t alto, uint8_t valor) {
+/// Planes of `lados` (width, height and the value that fills it), in one block of the reserve.
+std::vector<medios::Plano> planos_lisos(std::span<const std::array<size_t, 3>> lados,
+                                        ReservaDePixeles& reserva) {
     constexpr size_t alineacion = 64;  // Encoders read rows in whole vectors.
-    const size_t paso = (ancho + alineacion - 1) / alineacion * alineacion;
-    const auto bytes = std::make_shared_for_overwrite<uint8_t[]>(paso * alto + alineacion);
-    std::memset(bytes.get(), valor, paso * alto + alineacion);
-    return {{bytes, bytes.get()}, paso};
+    const auto paso = [](size_t ancho) {
+        return (ancho + alineacion - 1) / alineacion * alineacion;
+    };
+    size_t bytes = 0;
+    for (const auto& [ancho, alto, valor] : lados) bytes += paso(ancho) * alto + alineacion;
+    const auto bloque = reserva.tomar(bytes);
+    std::vector<medios::Plano> planos;
+    uint8_t* libre = bloque.get();
+    for (const auto& [ancho, alto, valor] : lados) {
+        std::memset(libre, static_cast<int>(valor), paso(ancho) * alto + alineacion);
+        planos.push_back({{bloque, libre}, paso(ancho)});
+        libre += paso(ancho) * alto + alineacion;
+    }
+    return planos;
 }
+
+// At most this many blocks wait to be taken again: more than the pictures waiting between stages.
+constexpr size_t bloques_guardados = 8;
 
 }  // namespace
 
+std::shared_ptr<uint8_t[]> ReservaDePixeles::tomar(size_t bytes) {
+    std::unique_ptr<uint8_t[]> bloque;
+    {
+        const std::scoped_lock cerrojo(libres_->cerrojo);
+        auto& bloques = libres_->bloques;
+        const auto mismo =
+            std::ranges::find_if(bloques, [&](const auto& libre) { return libre.first == bytes; });
+        if (mismo != bloques.end()) {
+            bloque = std::move(mismo->second);
+            bloques.erase(mismo);
+        }
+    }
+    if (!bloque) bloque = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+    return {bloque.release(), [libres = libres_, bytes](uint8_t* suelto) {
+                std::unique_ptr<uint8_t[]> dueno(suelto);
+                const std::scoped_lock cerrojo(libres->cerrojo);
+                if (libres->bloques.size() < bloques_guardados) {
+                    libres->bloques.emplace_back(bytes, std::move(dueno));
+                }
+            }};
+}
+
 medios::Cuadro remuestrear(const medios::Cuadro& cuadro, uint32_t rotacion, const Encaje& encaje,
-                           medios::Tamano tamano) {
+                           medios::Tamano tamano, ReservaDePixeles& reserva) {
     const auto [ancho, alto] = tamano;
-    medios::Cuadro salida{
-        .planos = {plano_liso(ancho, alto, cuadro.rango_completo ? 0 : negro),
-                   plano_liso(ancho / 2, alto / 2, gris), plano_liso(ancho / 2, alto / 2, gris)},
-        .ancho = ancho,
-        .alto = alto,
-        .formato = medios::FormatoCuadro::Yuv420p};
+    const std::array<std::array<size_t, 3>, 3> lados{
+        {{ancho, alto, cuadro.rango_completo ? uint8_t{0} : negro},
+         {ancho / 2, alto / 2, gris},
+         {ancho / 2, alto / 2, gris}}};
+    medios::Cuadro salida{.planos = planos_lisos(lados, reserva),
+                          .ancho = ancho,
+                          .alto = alto,
+                          .formato = medios::FormatoCuadro::Yuv420p};
     const auto destinos = muestras_de<uint8_t>(salida);
     for (size_t i = 0; auto origen : muestras_de<const uint8_t>(cuadro)) {
         for (uint32_t grados = 0; grados < rotacion; grados += 90) origen = origen.giradas();

@@ -7,7 +7,6 @@
 #include "base/texto.hpp"
 #include "base/tiempo.hpp"
 #include "i18n/i18n.hpp"
-#include "plataforma/memoria.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/limites.hpp"
 #include "proyecto/salida.hpp"
@@ -185,9 +184,6 @@ Resultado<std::vector<std::string>> registrar_transiciones(
 
 Desenlace escribir_video(const Proyecto& proyecto, const OpcionesExportar& opciones,
                          const AlAvanzar& al_avanzar, std::stop_token parar) {
-    // The decoder, the encoder and the text system free large blocks early on, and what the
-    // allocator then kept was a few megabytes of the export's peak.
-    plataforma::devolver_bloques_grandes();
     const Tramo tramo = INTENTAR(tramo_a_exportar(proyecto, opciones));
     medios::OpcionesCodificador formato = formato_de(proyecto.ajustes, opciones);
     const auto cuadros =

@@ -8,6 +8,7 @@
 #include "i18n/i18n.hpp"
 #include "plataforma/archivos.hpp"
 #include "plataforma/interrupcion.hpp"
+#include "plataforma/memoria.hpp"
 #include "plataforma/rutas.hpp"
 #include "proyecto/archivo.hpp"
 #include "proyecto/salida.hpp"
@@ -103,6 +104,11 @@ render::ResultadoExport exportar(const Proyecto& proyecto, const Encargo& encarg
             i18n::t("cli-render-progreso", {{"pct", texto_porcentaje(progreso.fraccion())},
                                             {"velocidad", i18n::decimal(progreso.velocidad, 1)}}));
     };
+    // The decoder, the encoder and the text system free large blocks early on, and what the
+    // allocator then kept was a few megabytes of the export's peak. The setting holds for the
+    // whole process, which here ends with the export; the editor, which goes on to play, keeps
+    // the allocator's own.
+    plataforma::devolver_bloques_grandes();
     auto resultado =
         encargo.audio ? render::exportar_audio(proyecto, opciones, *encargo.audio, al_avanzar,
                                                parar.get_token())

@@ -48,6 +48,8 @@ struct CorteDePalabras {
         /// The first is the last words of a phrase left open, which the second says again and
         /// ends the phrase with: «…poca nieve en la sierra, en la sierra.».
         bool ultimas_palabras = false;
+        /// How many words of the first the second says again.
+        size_t dichas_otra_vez = 0;
     };
     std::optional<DosTomas> tomas;
     /// Of a filler, where it counts as one.

@@ -27,9 +27,13 @@ bool partida_de_lo_que_queda(const CorteDePalabras& corte, const Silencios& toma
 /// word. Where it runs on from the first telling into the second with no such quiet, the words
 /// were said once in one run, and the recogniser lost what lay between: a short word that ran
 /// into the last sound of the first, «pieza a pieza» heard as «pieza pieza», parted only by the
-/// closure of the second «p». The quiet is looked for between the middles of the two tellings,
-/// whose ends may lie off the voice. Where the noise lies too near the voice, no break can be
-/// heard to tell.
+/// closure of the second «p». Only a word said twice is so heard: two words or more said again
+/// whole were taken again, and a speaker who ends a phrase left open by saying its last words again
+/// may run on into them at once, «…un marrón suave y muy bonito, y muy bonito.», parted from them
+/// by a break no longer than a closure within a word. Any break parts those, but not voice that
+/// runs on unbroken, where the audio does not show where the telling kept starts. The quiet is
+/// looked for between the middles of the two tellings, whose ends may lie off the voice. Where the
+/// noise lies too near the voice, no break can be heard to tell.
 bool partidas_por_un_hueco(const CorteDePalabras& corte, const Silencios& toma, double cierre) {
     constexpr double hueco = 0.01;  // s: shorter than any break counted
     if (!corte.tomas || corte.tomas->suelta || toma.ruido_cercano) return true;
@@ -42,7 +46,8 @@ bool partidas_por_un_hueco(const CorteDePalabras& corte, const Silencios& toma, 
     double callado = std::max(voz.front().desde - desde, hasta - voz.back().hasta);
     for (size_t i = 1; i < voz.size(); ++i)
         callado = std::max(callado, voz[i].desde - voz[i - 1].hasta);
-    return callado > cierre;
+    const bool tomadas_otra_vez = tomas.enteras && tomas.dichas_otra_vez >= 2;
+    return callado > (tomadas_otra_vez ? 0 : cierre);
 }
 
 /// Words said again that the recogniser packed into less time than they take are put at the start

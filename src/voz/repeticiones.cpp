@@ -79,6 +79,7 @@ public:
                     corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};
                 }
                 corte.tomas->preguntada_en_texto = descarte->preguntada;
+                corte.tomas->dichas_otra_vez = descarte->dichas_otra_vez;
                 const bool entera =
                     descarte->dichas_otra_vez == descarte->palabras && descarte->en_la_segunda == 0;
                 corte.tomas->ultimas_palabras =

@@ -688,19 +688,26 @@ TEST(Limpieza, AWordHeardTwiceIsNoRepetitionWhereNoBreakPartsItsTellings) {
     // of the first «pieza», and only the closure of the second «p» parts the two, between the
     // soft end of the «a» and the burst of the «p», each 30 dB under the vowels. A word said
     // again after a break between words is cut, unless this speaker's closures within words, in
-    // «mano» here, are as long as that break.
+    // «mano» here, are as long as that break. Words said again, two or more, were taken again:
+    // «a mano, en la mesa en la mesa.», the last words said again at once to end the phrase,
+    // parted from the first telling by any break, but not by none.
+    const std::vector<const char*> pieza{"pieza"}, en_la_mesa{"en", "la", "mesa"};
     const struct {
         const char* nombre;
-        double entre;          // s of quiet between the two tellings
-        double suave;          // s of soft sound on either side of it
-        double en_la_palabra;  // s of closure within «mano»
+        const std::vector<const char*>& dichas;  // the words of each telling
+        double entre;                            // s of quiet between the two tellings
+        double suave;                            // s of soft sound on either side of it
+        double en_la_palabra;                    // s of closure within «mano»
         bool propuesta;
     } casos[] = {
-        {"parted only by a closure", 0.03, 0.015, 0, false},
-        {"parted by a break", 0.06, 0, 0, true},
-        {"parted by no more than a closure of this speaker's", 0.06, 0, 0.08, false},
+        {"parted only by a closure", pieza, 0.03, 0.015, 0, false},
+        {"parted by a break", pieza, 0.06, 0, 0, true},
+        {"parted by no more than a closure of this speaker's", pieza, 0.06, 0, 0.08, false},
+        {"words parted by no more than a closure of this speaker's", en_la_mesa, 0.06, 0, 0.08,
+         true},
+        {"words run on with no break", en_la_mesa, 0, 0, 0.08, false},
     };
-    for (const auto& [nombre, entre, suave, en_la_palabra, propuesta] : casos) {
+    for (const auto& [nombre, dichas, entre, suave, en_la_palabra, propuesta] : casos) {
         const auto toma = tonos({{0.3, callada, callada},
                                  {0.25, 0, 0},
                                  {en_la_palabra, callada, callada},
@@ -712,11 +719,15 @@ TEST(Limpieza, AWordHeardTwiceIsNoRepetitionWhereNoBreakPartsItsTellings) {
                                  {suave, 30, 30},
                                  {0.3, 0, 0},
                                  {0.5, callada, callada}});
-        const double otra = 1.3 + entre + 2 * suave;
-        const Transcripcion transcripcion{.palabras = {{0.3, 0.4, "a"},
-                                                       {0.4, 0.8, "mano,"},
-                                                       {1, 1.3, "pieza"},
-                                                       {otra, otra + 0.3, "pieza."}}};
+        Transcripcion transcripcion{.palabras = {{0.3, 0.4, "a"}, {0.4, 0.8, "mano,"}}};
+        const double largo = 0.3 / static_cast<double>(dichas.size());
+        for (const double desde : {1.0, 1.3 + entre + 2 * suave}) {
+            for (size_t k = 0; k < dichas.size(); ++k) {
+                const double t = desde + largo * static_cast<double>(k);
+                transcripcion.palabras.push_back({t, t + largo, dichas[k]});
+            }
+        }
+        transcripcion.palabras.back().texto += ".";
         EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion), propuesta ? 1 : 0)
             << nombre;
     }

@@ -262,6 +262,31 @@ private:
         return false;
     }
 
+    /// Whether the take from `c` to `s`, whole where it ends, and the one from `s` on, which says
+    /// again only its first `iguales` words and each of them one that waits for what the take
+    /// names or leads on to it, are two items of a list: «por la mañana, por la tarde no», «then
+    /// with a brush, then with the cloth again», each naming a thing of its own. A start given up
+    /// says again words of its own, «El camino tiene, el camino llega…», or breaks off on such a
+    /// word, «Now we open the, now…».
+    bool otro_elemento(size_t c, size_t s, size_t iguales) const {
+        static constexpr std::array<std::string_view, 17> llevan{
+            "and", "or", "then", "y",  "o",  "luego", "also", "with", "of",
+            "for", "in", "on",   "at", "by", "from",  "to",   "into"};
+        const auto marco = [&](size_t k) {
+            return espera_un_nombre(forma(k)) || base::contiene(llevan, forma(k));
+        };
+        if (iguales < 2 || marco(s - 1)) return false;
+        for (size_t k = c; k < c + iguales; ++k)
+            if (!marco(k)) return false;
+        // What the new one names is another thing: a start given up and said again in other
+        // order names the same, «En la nueva casa, en la casa nueva, montad…».
+        const size_t n = s - c, hasta = std::min(s + n + 1, indices_.size());
+        for (size_t k = c + iguales; k < s; ++k)
+            for (size_t j = s + iguales; j < hasta; ++j)
+                if (forma(j) == forma(k)) return false;
+        return true;
+    }
+
     /// The start of `n` words from `c`, given up for a new one that says some of them again.
     std::optional<Descarte> arranque_de(size_t c, size_t n) const {
         const size_t s = c + n;
@@ -274,7 +299,7 @@ private:
         // A question asked whole was not given up, nor is a start that runs on past one or past
         // a sentence's end.
         if (!titubea || iguales == 0 || iguales == n || pregunta_entre(c, s) || frase_entre(c, s) ||
-            en_serie(c, s))
+            en_serie(c, s) || otro_elemento(c, s, iguales))
             return std::nullopt;
         // Fewer of its words said again show a start given up where it breaks off on a comma
         // before the words that it was to go on to: «Now we open the, now you can…».

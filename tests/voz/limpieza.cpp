@@ -211,6 +211,15 @@ TEST(Limpieza, FillersAndRepetitions) {
         // Items of a list that start alike give nothing up.
         {"Right. Of the tube, of the tire, of the valve is different", ""},
         {"Bien. Con la sal, con la pimienta, con el limón", ""},
+        // Two of them, which say again only the words that lead to what each names.
+        {"Bien. Por la mañana, por la tarde no.", ""},
+        {"Right. Then with a brush, then with the cloth again.", ""},
+        {"Bien. En la nueva casa, en la casa nueva, montad la cama",
+         "[En la nueva casa,] Arranque fallido: «En la nueva casa,» y vuelve a empezar con «en la "
+         "casa»"},
+        {"Bien. El camino tiene, el camino llega hasta el refugio",
+         "[El camino tiene,] Arranque fallido: «El camino tiene,» y vuelve a empezar con «el "
+         "camino llega»"},
         // Words that may end a phrase said again in the next: the next echoes it, as short or
         // shorter, or breaks off in turn; a whole sentence said at one go after them starts
         // again.

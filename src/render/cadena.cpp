@@ -142,7 +142,11 @@ medios::ResultadoMedios<> CadenaDeCuadros::escribir(medios::Codificador& codific
 Resultado<> CadenaDeCuadros::decodificar(uint64_t primero, uint64_t fin, std::stop_token parar) {
     for (uint64_t cuadro = primero; cuadro < fin && !parar.stop_requested(); ++cuadro) {
         const double t = static_cast<double>(cuadro) * formato_.fps_den / formato_.fps_num;
-        if (planes_.enviar(escena::planear(proyecto_, t, cache_), parar)) ++planeados_;
+        auto plan = escena::planear(proyecto_, t, cache_);
+        // Counted before it is sent, since the encoder may take it before this thread goes on:
+        // what is ahead of the encoder is never fewer than none.
+        ++planeados_;
+        if (!planes_.enviar(std::move(plan), parar)) --planeados_;
     }
     return {};
 }

@@ -247,8 +247,10 @@ TEST_F(Exportar, OnlyAFewPicturesAreMadeAheadOfTheEncoder) {
         antes = cadena.por_delante();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    // Two planned and two composed wait between the stages, one is in the compositor's hand and
+    // one in the decoder's, waiting for room.
     EXPECT_GE(cadena.por_delante(), 2U);
-    EXPECT_LE(cadena.por_delante(), 5U);
+    EXPECT_LE(cadena.por_delante(), 6U);
     for (int cuadro = 1; cuadro < 60; ++cuadro) {
         EXPECT_TRUE(bien(cadena.codificar_siguiente(codificador, parar.get_token())));
     }

@@ -14,6 +14,13 @@
 namespace tovel::voz::limpieza {
 namespace {
 
+/// Words that join what comes before them to what follows.
+constexpr std::array<std::string_view, 5> unen{"and", "or", "than", "y", "o"};
+/// English prepositions that wait for what they lead to, but end a phrase where that was said
+/// before them: «what it is made of».
+constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",
+                                                  "from", "into", "about"};
+
 /// An abandoned take: how many words it has, why it goes, and how many of its first words are
 /// said again (of a cut word, none: it is the start of the next).
 struct Descarte {
@@ -269,11 +276,13 @@ private:
     /// says again words of its own, «El camino tiene, el camino llega…», or breaks off on such a
     /// word, «Now we open the, now…».
     bool otro_elemento(size_t c, size_t s, size_t iguales) const {
-        static constexpr std::array<std::string_view, 17> llevan{
-            "and", "or", "then", "y",  "o",  "luego", "also", "with", "of",
-            "for", "in", "on",   "at", "by", "from",  "to",   "into"};
+        // Besides those, the words that lead on from one step to the next, and the English
+        // prepositions that a phrase may end on.
+        static constexpr std::array<std::string_view, 7> llevan{"then", "luego", "also", "in",
+                                                                "on",   "at",    "by"};
         const auto marco = [&](size_t k) {
-            return espera_un_nombre(forma(k)) || base::contiene(llevan, forma(k));
+            return espera_un_nombre(forma(k)) || base::contiene(unen, forma(k)) ||
+                   base::contiene(esperan, forma(k)) || base::contiene(llevan, forma(k));
         };
         if (iguales < 2 || marco(s - 1)) return false;
         for (size_t k = c; k < c + iguales; ++k)
@@ -320,7 +329,6 @@ private:
     /// start with a full stop as well, where the speaker paused before starting again: the words
     /// tell that it was left open, not how long the pause was.
     bool dejada_abierta(size_t c, size_t s) const {
-        static constexpr std::array<std::string_view, 5> unen{"and", "or", "than", "y", "o"};
         // «To» and an English preposition that waits for what it leads to end a phrase only where
         // that was said before it, and the phrase after them then echoes theirs, as short or
         // shorter and broken off in turn: «If you want to, if not, stay home», «what it is made
@@ -330,8 +338,6 @@ private:
         // do.». A word that finishes its verb ends a whole phrase, «Come in, come and look», «Turn
         // it on.», and so does one that a word asking or pointing back left behind, «That is what
         // it is made of.», whatever the recogniser writes after them.
-        static constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",
-                                                                 "from", "into", "about"};
         static constexpr std::array<std::string_view, 9> dejan_atras{
             "what", "which", "who", "whom", "whose", "where", "that", "whatever", "whoever"};
         static constexpr std::array<std::string_view, 20> en_su_lugar{

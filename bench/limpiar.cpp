@@ -35,6 +35,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <sys/resource.h>
@@ -216,20 +217,29 @@ void informar(std::string_view cuales, const Limpieza& limpieza, double hallados
 /// What TOVEL_TOMAS and the two beside it ask, read before the environment is cleared.
 struct Pedido {
     std::vector<Ruta> carpetas;
-    std::string nombres;
+    std::regex nombres;
     unsigned a_la_vez = 1;
 };
 
-Pedido leer_pedido() {
+/// What was asked, or why it cannot be done: a folder that is none, a pattern that does not read.
+std::variant<Pedido, std::string> leer_pedido() {
     Pedido pedido;
     const auto variable = [](const char* nombre) {
         const char* valor = std::getenv(nombre);
         return std::string(valor ? valor : "");
     };
     const std::string carpetas = variable("TOVEL_TOMAS");
-    for (const auto carpeta : base::partir(carpetas, ':'))
-        if (!carpeta.empty()) pedido.carpetas.push_back(std::filesystem::absolute(carpeta));
-    pedido.nombres = variable("TOVEL_TOMAS_NOMBRES");
+    for (const auto carpeta : base::partir(carpetas, ':')) {
+        if (carpeta.empty()) continue;
+        if (std::error_code error; !std::filesystem::is_directory(carpeta, error))
+            return fmt::format("TOVEL_TOMAS: {} is no folder", carpeta);
+        pedido.carpetas.push_back(std::filesystem::absolute(carpeta));
+    }
+    try {
+        pedido.nombres = std::regex(variable("TOVEL_TOMAS_NOMBRES"));
+    } catch (const std::regex_error& error) {
+        return fmt::format("TOVEL_TOMAS_NOMBRES: {}", error.what());
+    }
     pedido.a_la_vez = base::leer_entero<unsigned>(variable("TOVEL_TOMAS_A_LA_VEZ"))
                           .value_or(plataforma::procesadores_disponibles());
     pedido.a_la_vez = std::max(pedido.a_la_vez, 1u);
@@ -278,7 +288,7 @@ std::string linea_de(const Archivo& archivo) {
 
 /// Judges every take of the sets asked, each of three ways, several files at once.
 void juzgar_conjuntos(const Pedido& pedido) {
-    const std::regex filtro(pedido.nombres);
+    const std::regex& filtro = pedido.nombres;
     std::map<std::string, std::vector<apoyo::Toma>> conjuntos;
     std::vector<Archivo> archivos;
     for (const Ruta& carpeta : pedido.carpetas) {
@@ -294,13 +304,23 @@ void juzgar_conjuntos(const Pedido& pedido) {
                 descripciones.push_back(ruta);
         }
         std::ranges::sort(descripciones);
+        // A take whose description does not read is told, and the others judged.
+        std::vector<std::string> nombres;
         auto& tomas = conjuntos[conjunto];
         tomas.reserve(descripciones.size());
-        for (const Ruta& descripcion : descripciones)
-            tomas.push_back(apoyo::bien(apoyo::leer_toma_de(descripcion)));
+        for (const Ruta& descripcion : descripciones) {
+            auto toma = apoyo::leer_toma_de(descripcion);
+            if (!toma) {
+                fmt::print("{}/{}: failed: {}\n", conjunto, descripcion.stem().string(),
+                           apoyo::texto_de_error(toma.error()));
+                continue;
+            }
+            tomas.push_back(std::move(*toma));
+            nombres.push_back(descripcion.stem());
+        }
         for (size_t i = 0; i < tomas.size(); ++i) {
             for (const Manera& manera : maneras)
-                archivos.push_back({conjunto, descripciones[i].stem(), &tomas[i], &manera});
+                archivos.push_back({conjunto, nombres[i], &tomas[i], &manera});
         }
     }
 
@@ -349,7 +369,12 @@ void juzgar_conjuntos(const Pedido& pedido) {
 }  // namespace
 
 int main() {
-    const Pedido pedido = leer_pedido();
+    const auto leido = leer_pedido();
+    if (const auto* error = std::get_if<std::string>(&leido)) {
+        fmt::print(stderr, "{}\n", *error);
+        return 2;
+    }
+    const Pedido& pedido = std::get<Pedido>(leido);
     const apoyo::Entorno entorno;
     const auto sin = [](const auto& error) {
         fmt::print("the clean-up of a {:g}-minute take: {}\n", minutos,

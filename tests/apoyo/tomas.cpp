@@ -1,6 +1,7 @@
 #include "apoyo/tomas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "apoyo/apoyo.hpp"
+#include "apoyo/medios.hpp"
 #include "apoyo/procesadores.hpp"
 #include "base/json/json.hpp"
 #include "base/texto.hpp"
@@ -34,6 +36,32 @@ Resultado<Ruta> compartida(std::string_view dentro) {
                      ruta.lexically_normal().string());
     return ruta.lexically_normal();
 #endif
+}
+
+/// Marks in each phrase the stretches of at least 0.15 s, longer than a stop's closure, where the
+/// clean recording stays 45 dB under its speech in every 10 ms.
+void poner_calladas(std::vector<Pieza>& piezas, std::span<const float> muestras, int frecuencia) {
+    const auto paso = static_cast<size_t>(frecuencia / 100);
+    std::vector<double> niveles;
+    for (size_t i = 0; i + paso <= muestras.size(); i += paso)
+        niveles.push_back(rms(muestras.subspan(i, paso)));
+    std::vector<double> con_voz;
+    for (const double nivel : niveles)
+        if (nivel > 1e-3) con_voz.push_back(nivel);
+    if (con_voz.empty()) return;
+    const auto decimo = con_voz.begin() + static_cast<std::ptrdiff_t>(con_voz.size() * 9 / 10);
+    std::ranges::nth_element(con_voz, decimo);
+    const double callado = *decimo * std::pow(10.0, -45.0 / 20);
+    for (Pieza& pieza : piezas) {
+        const auto desde = static_cast<size_t>(std::max(pieza.t0, 0.0) * 100);
+        const auto hasta = std::min(static_cast<size_t>(pieza.t1 * 100), niveles.size());
+        for (size_t i = desde; i < hasta;) {
+            size_t j = i;
+            while (j < hasta && niveles[j] < callado) ++j;
+            if (j - i >= 15) pieza.calladas.push_back({i / 100.0, j / 100.0});
+            i = std::max(j, i + 1);
+        }
+    }
 }
 
 double numero(const json::Valor& valor) {
@@ -185,6 +213,7 @@ Resultado<Toma> leer_toma_de(const Ruta& descripcion) {
         toma.piezas.push_back({pieza["tipo"].texto_o(), pieza["texto"].texto_o(),
                                numero(pieza["t0"]), numero(pieza["t1"])});
     }
+    poner_calladas(toma.piezas, muestras_de(toma.limpia, 48000, 1), 48000);
     return toma;
 }
 
@@ -336,12 +365,20 @@ namespace {
 constexpr std::pair<std::string_view, double> lo_que_puede_cortar[] = {
     {"silencio", 0.1}, {"muletilla", 0.1}, {"repeticion", 0.25}};
 
-/// How much of the phrase lies under the cuts of that kind, or of any with none.
+/// How much of what the phrase says lies under the stretches: its pauses are not counted.
+double voz_cubierta(const Pieza& pieza, const std::vector<std::pair<double, double>>& tramos) {
+    double total = cubierto(pieza, tramos);
+    for (const Tramo& callada : pieza.calladas)
+        total -= cubierto({.t0 = callada.t0, .t1 = callada.t1}, tramos);
+    return std::max(total, 0.0);
+}
+
+/// How much of what the phrase says lies under the cuts of that kind, or of any with none.
 double bajo_los_cortes(const Pieza& pieza, std::span<const Corte> cortes, std::string_view tipo) {
     std::vector<std::pair<double, double>> tramos;
     for (const Corte& corte : cortes)
         if (tipo.empty() || corte.tipo == tipo) tramos.emplace_back(corte.t0, corte.t1);
-    return cubierto(pieza, std::move(tramos));
+    return voz_cubierta(pieza, tramos);
 }
 
 }  // namespace
@@ -418,7 +455,7 @@ std::vector<CorteDeMas> cortes_de_mas(const Toma& toma, std::span<const Corte> c
         CorteDeMas uno{.corte = cortes[i]};
         for (const Pieza& pieza : toma.piezas)
             if (pieza.tipo == "keep")
-                uno.cortada += cubierto(pieza, {{uno.corte.t0, uno.corte.t1}});
+                uno.cortada += voz_cubierta(pieza, {{uno.corte.t0, uno.corte.t1}});
         for (size_t j = 0; j < palabras.size(); ++j) {
             if (suyas[j] && toma.piezas[*suyas[j]].tipo == "keep" &&
                 palabras[j].t1 > uno.corte.t0 && palabras[j].t0 < uno.corte.t1)
@@ -453,6 +490,10 @@ Toma unir_tomas(std::span<const Toma> tomas, std::span<const double> duraciones)
         for (Pieza pieza : tomas[i].piezas) {
             pieza.t0 += desde;
             pieza.t1 += desde;
+            for (Tramo& callada : pieza.calladas) {
+                callada.t0 += desde;
+                callada.t1 += desde;
+            }
             unida.piezas.push_back(std::move(pieza));
         }
         for (Tramo pausa : tomas[i].pausas_largas)

@@ -19,16 +19,19 @@ namespace tovel::apoyo {
 
 /// One phrase of a take. `tipo` is "keep", or what the clean-up should cut: "filler", "retake"
 /// (the earlier of two tellings) or "false-start".
+struct Tramo {
+    double t0 = 0;
+    double t1 = 0;
+};
+
 struct Pieza {
     std::string tipo;
     std::string texto;
     double t0 = 0;
     double t1 = 0;
-};
-
-struct Tramo {
-    double t0 = 0;
-    double t1 = 0;
+    /// The pauses within it, between its sentences or at a comma, where the clean take holds no
+    /// voice: a cut there takes nothing of what was said.
+    std::vector<Tramo> calladas;
 };
 
 struct Toma {

@@ -1,7 +1,11 @@
 #include "apoyo/tomas.hpp"
 
+#include <array>
+#include <cmath>
 #include <iterator>
 #include <vector>
+
+#include "apoyo/medios.hpp"
 
 namespace tovel::apoyo {
 namespace {
@@ -198,6 +202,39 @@ TEST(Tomas, EachProposalOverAPhraseCutPastItsKindsAllowanceIsToldWithTheKeptWord
         EXPECT_NEAR(de_mas[i].cortada, esperados[i].cortada, 1e-9) << i;
         EXPECT_EQ(de_mas[i].palabras, esperados[i].palabras) << i;
     }
+}
+
+TEST(Tomas, APauseBetweenTheSentencesOfAKeptPhraseIsNoSpeechCut) {
+    // «Buenos días. Hoy hablamos.»: voice, a pause of 0.3 s, voice with a stop's closure of
+    // 0.08 s in it.
+    std::vector<float> muestras(48000);
+    for (size_t i = 0; i < muestras.size(); ++i) {
+        const double t = static_cast<double>(i) / 48000;
+        const bool voz = t < 0.4 || (t >= 0.7 && (t < 0.8 || t >= 0.88));
+        muestras[i] = voz ? static_cast<float>(0.3 * std::sin(2 * M_PI * 220 * t)) : 0.F;
+    }
+    crear_audio(carpeta() / "frase.wav", muestras, 48000, 1);
+    escribir(carpeta() / "frase.json",
+             R"({"idioma": "es", "duracion": 1, "texto": "Buenos días. Hoy hablamos.",
+                 "piezas": [{"tipo": "keep", "texto": "Buenos días. Hoy hablamos.",
+                             "t0": 0, "t1": 1}]})");
+    const Toma toma = bien(leer_toma_de(carpeta() / "frase.json"));
+    ASSERT_EQ(toma.piezas[0].calladas.size(), 1u);
+    EXPECT_NEAR(toma.piezas[0].calladas[0].t0, 0.4, 0.011);
+    EXPECT_NEAR(toma.piezas[0].calladas[0].t1, 0.7, 0.011);
+    // A silence over the pause takes only the voice it reaches beyond it; one over the closure
+    // takes all it spans, as a stop is a sound of the word.
+    const struct {
+        double t0, t1, cortada;
+    } casos[] = {{0.41, 0.69, 0}, {0.36, 0.73, 0.07}, {0.79, 0.89, 0.1}};
+    for (const auto& caso : casos) {
+        const Corte cortes[] = {{"silencio", caso.t0, caso.t1}};
+        const Puntuacion puntos = puntuar(toma, cortes, {});
+        EXPECT_NEAR(puntos.habla_cortada, caso.cortada, 0.021) << caso.t0;
+        EXPECT_EQ(cortes_de_mas(toma, cortes, {}).empty(), caso.cortada <= 0.1) << caso.t0;
+    }
+    const Toma dos_veces = unir_tomas(std::array{toma, toma}, std::array{1.0, 1.0});
+    EXPECT_NEAR(dos_veces.piezas[1].calladas[0].t0, 1.4, 0.011);
 }
 
 }  // namespace

@@ -368,11 +368,17 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     // second's first words on the rest of it, «Loosen the, loosen the knot» at a take's start:
     // where the second's words start in the voice that the first's start in and run on over a
     // pause into the next, the second starts after that pause, and the first holds all the voice
-    // before it, however far its words were put from its end.
+    // before it, however far its words were put from its end. Only where that voice starts after
+    // quiet, as at a take's start: where it runs on from the words before, where in it the first
+    // telling starts is not known, and the second's words put on its end may be the telling kept
+    // itself, said on at once after the first, «…llegar hasta las raíces hasta las raíces. Las
+    // malas hierbas…» heard with «llegar» over the first telling and the second's last words over
+    // the next sentence: the tellings are not known.
     const bool sobre_la_primera = segunda == primera && segunda != voz.end() &&
                                   std::next(segunda) != voz.end() &&
                                   std::next(segunda)->desde - segunda->hasta >= pausa &&
                                   std::next(segunda)->desde < tomas.segunda.hasta;
+    if (sobre_la_primera && primera->desde < desde) return std::nullopt;
     if (sobre_la_primera) ++segunda;
     if (primera == voz.end() || segunda == voz.end() || primera >= segunda) return std::nullopt;
     auto inicio = primera->desde >= desde ? std::optional(primera->desde)

@@ -1899,6 +1899,48 @@ TEST(Limpieza, ASecondTellingPutOnTheVoiceOfTheFirstStartsAfterThePauseThatEndsI
     }
 }
 
+TEST(Limpieza, NoSecondTellingIsPutAfterThePauseWhereTheFirstRunsOnFromTheWordsBefore) {
+    // «…tiene que llegar hasta las raíces hasta las raíces. Las malas hierbas…», the retake said
+    // on at once after the words before it and the telling kept at once after it, heard with
+    // «llegar» over the first telling, the first telling's words on the telling kept and the
+    // kept words after the pause over the next sentence: read as a second telling put on the
+    // voice of the first, the telling kept was cut whole (0.72 s).
+    using namespace vocales;
+    Dicha dicha;
+    dicha.callar(0.3);
+    dicha.decir(std::array{e, a, u, a, i, e}, 0.12, 120);
+    dicha.callar(0.05);
+    dicha.decir(std::array{a, a, a, a, i, e}, 0.12, 120);
+    dicha.callar(0.05);
+    dicha.decir(std::array{a, a, a, a, i, e}, 0.12, 120);  // the telling kept, 1.84–2.56 s
+    dicha.callar(0.5);
+    dicha.decir(std::array{a, a, a, a, i, e, a, o}, 0.12, 120);
+    dicha.callar(0.5);
+    const Transcripcion transcripcion{.palabras = {{0.3, 0.5, "El"},
+                                                   {0.5, 0.7, "agua"},
+                                                   {0.7, 0.85, "tiene"},
+                                                   {0.85, 0.95, "que"},
+                                                   {0.95, 1.8, "llegar"},
+                                                   {1.84, 2.1, "hasta"},
+                                                   {2.1, 2.2, "las"},
+                                                   {2.2, 2.4, "raíces,"},
+                                                   {2.4, 2.56, "hasta"},
+                                                   {3.06, 3.2, "las"},
+                                                   {3.2, 3.4, "raíces."},
+                                                   {3.4, 3.55, "Las"},
+                                                   {3.55, 3.75, "malas"},
+                                                   {3.75, 4.02, "hierbas."}}};
+    const auto silencios = silencios::detectar(dicha.toma, 16000, {});
+    const auto timbre = timbre::de(dicha.toma, 16000);
+    for (const Propuesta& propuesta : limpieza::analizar(&silencios, &transcripcion, {}, &timbre)) {
+        if (propuesta.tipo != TipoPropuesta::Repeticion) continue;
+        const double de_lo_que_queda =
+            std::max(0.0, std::min(propuesta.t1, 2.56) - std::max(propuesta.t0, 1.84));
+        EXPECT_LE(de_lo_que_queda, 0.25)
+            << propuesta.texto << " " << propuesta.t0 << "–" << propuesta.t1;
+    }
+}
+
 TEST(Limpieza, AShortRetakeIsComparedOnAllTheVoiceItsWordsLieOnBetweenPauses) {
     // «…is enough, or so, or so I think.», one voice: a retake of the last words only, where the
     // recogniser put its words 0.2 s after their voice starts and ended them where it stops.

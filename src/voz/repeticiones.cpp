@@ -307,8 +307,9 @@ private:
         const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
         // A question asked whole was not given up, nor is a start that runs on past one or past
         // a sentence's end.
-        if (!titubea || iguales == 0 || iguales == n || pregunta_entre(c, s) || frase_entre(c, s) ||
-            en_serie(c, s) || otro_elemento(c, s, iguales))
+        if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(c) ||
+            pregunta_entre(c, s) || frase_entre(c, s) || en_serie(c, s) ||
+            otro_elemento(c, s, iguales))
             return std::nullopt;
         // Fewer of its words said again show a start given up where it breaks off on a comma
         // before the words that it was to go on to: «Now we open the, now you can…».
@@ -319,6 +320,16 @@ private:
             fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", texto(c, s - 1),
                         texto(s, std::min(s + iguales, indices_.size() - 1))),
             iguales};
+    }
+
+    /// Whether the word at `c` ends on a comma a part of a phrase that the words before it, said on
+    /// into it, started, as the last word of an item of a list does before the next item: a start
+    /// is made after such a word, not on it. «…with the left hand, with the right hand, with both»
+    /// gives nothing up from «hand,». A word that a pause or a mark sets apart from those before
+    /// it may start one, «Bien, entonces, lo que, entonces lo que hacemos…».
+    bool acaba_una_parte(size_t c) const {
+        return c > 0 && !palabras_.abre_frase(indices_[c]) &&
+               palabras_.acaba_en(indices_[c], {","}) && !deja(c - 1);
     }
 
     /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a

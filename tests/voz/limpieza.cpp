@@ -211,6 +211,14 @@ TEST(Limpieza, FillersAndRepetitions) {
         // Items of a list that start alike give nothing up.
         {"Right. Of the tube, of the tire, of the valve is different", ""},
         {"Bien. Con la sal, con la pimienta, con el limón", ""},
+        // Nor does a start given up start on the last word of an item, before the next («hand,
+        // with the right» cut 0.71 s of «with the left hand, with the right hand, with both»).
+        {"Right. Fold it with wet hands, with the left hand, with the right _ hand, with the "
+         "dough.",
+         ""},
+        {"Bien, entonces, lo que vemos, entonces lo que hacemos es esto",
+         "[entonces, lo que vemos,] Arranque fallido: «entonces, lo que vemos,» y vuelve a "
+         "empezar con «entonces lo que hacemos»"},
         // Two of them, which say again only the words that lead to what each names.
         {"Bien. Por la mañana, por la tarde no.", ""},
         {"Right. Then with a brush, then with the cloth again.", ""},

@@ -284,6 +284,32 @@ double inicio_tras_el_ruido(const limpieza::CorteDePalabras& corte, double desde
     return voz.hasta;
 }
 
+/// The end of a repetition's cut may be brought to the quietest moment near the words' end, a
+/// closure within the last word given up that is quieter than the break after that word: «…a full
+/// day before I start, before I start.», its end on the «t» of the first «start». Where the voice
+/// it lies in runs on, within a syllable of where the words given up end, up to a break after
+/// which the telling kept's first word was put where its voice starts, that voice is the words
+/// given up, the telling kept starts after the break, and the cut ends in it. Where the noise lies
+/// too near the voice, no break can be heard to tell.
+void hasta_la_voz_de_lo_que_queda(limpieza::CorteDePalabras& corte, const Silencios& toma,
+                                  std::span<const proyecto::Tramo> voz) {
+    constexpr double silaba = 0.25;    // s
+    constexpr double a_la_par = 0.04;  // s: a word put where its voice starts
+    if (!corte.tomas || toma.ruido_cercano || corte.propuesta.tipo != TipoPropuesta::Repeticion)
+        return;
+    Propuesta& propuesta = corte.propuesta;
+    const double queda = corte.tomas->segunda.desde;
+    for (size_t i = 0; i + 1 < voz.size(); ++i) {
+        const proyecto::Tramo &tramo = voz[i], &siguiente = voz[i + 1];
+        if (!(tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1)) continue;
+        const double fin = (tramo.hasta + siguiente.desde) / 2;
+        if (std::abs(siguiente.desde - queda) <= a_la_par &&
+            tramo.hasta <= corte.fin_palabras + silaba && fin <= corte.hasta_maximo)
+            propuesta.t1 = fin;
+        return;
+    }
+}
+
 /// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the
 /// audio shows it: the words' times are rough, and the quietest moment near them may still be
 /// within a word. An edge that lies in voice leaves that voice out of the cut, unless the words cut
@@ -315,6 +341,7 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
         return total;
     };
     const double de_las_palabras = voz_entre(desde, hasta);
+    hasta_la_voz_de_lo_que_queda(corte, toma, voz);
     for (const proyecto::Tramo& tramo : voz) {
         const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
                           tramo.desde >= corte.desde_minimo;

@@ -2823,6 +2823,61 @@ TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPu
     }
 }
 
+TEST(Limpieza, ARetakeCutEndingOnAClosureOfItsLastWordEndsInTheBreakBeforeTheTellingKept) {
+    // «…so I wait a full day before I start, before I start.», said on from «day», the tellings
+    // parted by a break that a soft sound fills, the first «start» with a closure quieter than
+    // that break: the cut's end was brought to the closure, left there within the voice of the
+    // words given up, and the retake was not proposed. The telling kept's first word was put where
+    // its voice starts after the break: the voice before it is the words given up, and the cut ends
+    // in that break. So it does where no closure parts the last word.
+    using namespace vocales;
+    for (const double cierre : {0.03, 0.0}) {
+        Dicha dicha;
+        dicha.callar(0.3);
+        for (const Vocal& vocal : {o, a, e, a, u, e}) {
+            dicha.decir(std::array{vocal}, 0.12, 120);
+            dicha.callar(0.015);
+        }
+        dicha.decir(std::array{e, o, a, i}, 0.12, 120);  // 1.11–1.59 s
+        dicha.callar(cierre);
+        dicha.decir(std::array{a}, 0.1, 120);
+        const double fin = 1.69 + cierre;
+        // The break, filled by a soft hiss: under the voice's threshold, but no quiet.
+        const auto roce = apoyo::seno(7000, 0.06, 0.0016f, 16000, 1);
+        dicha.toma.insert(dicha.toma.end(), roce.begin(), roce.end());
+        const double queda = fin + 0.06;
+        dicha.decir(std::array{e, o, a, i, a}, 0.12, 120);
+        dicha.callar(0.6);
+        dicha.decir(std::array{e, a, i, o, e, a}, 0.12, 120);
+        dicha.callar(0.5);
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.43, "so"},
+                                                       {0.43, 0.57, "I"},
+                                                       {0.57, 0.7, "wait"},
+                                                       {0.7, 0.84, "a"},
+                                                       {0.84, 0.97, "full"},
+                                                       {0.97, 1.12, "day"},
+                                                       {1.12, 1.35, "before"},
+                                                       {1.35, 1.47, "I"},
+                                                       {1.47, 1.6, "start,"},
+                                                       {queda, queda + 0.24, "before"},
+                                                       {queda + 0.24, queda + 0.36, "I"},
+                                                       {queda + 0.36, queda + 0.6, "start."},
+                                                       {queda + 1.2, queda + 1.5, "Emmett,"},
+                                                       {queda + 1.5, queda + 1.62, "my"},
+                                                       {queda + 1.62, queda + 1.92, "neighbour."}}};
+        const auto silencios = silencios::detectar(dicha.toma, 16000, {});
+        const auto timbre = timbre::de(dicha.toma, 16000);
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto corte =
+            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        ASSERT_NE(corte, propuestas.end()) << cierre;
+        EXPECT_GE(corte->t0, 1.0) << cierre;
+        EXPECT_LE(corte->t0, 1.2) << cierre;
+        EXPECT_GE(corte->t1, fin) << "the words given up are cut whole " << cierre;
+        EXPECT_LE(corte->t1, queda) << "the telling kept is not cut " << cierre;
+    }
+}
+
 TEST(Limpieza, ARetakeAfterKeptWordsPutInLessTimeThanTheyTakeIsNotProposedWhereNoPausePartsThem) {
     // «Most of my work now is with small clocks, small clocks.», where the recogniser put «work now
     // is with» in 0.16 s and the first «small» where «now is with» were said, after a break

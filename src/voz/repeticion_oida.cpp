@@ -368,17 +368,18 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     // second's first words on the rest of it, «Loosen the, loosen the knot» at a take's start:
     // where the second's words start in the voice that the first's start in and run on over a
     // pause into the next, the second starts after that pause, and the first holds all the voice
-    // before it, however far its words were put from its end. Only where that voice starts after
-    // quiet, as at a take's start: where it runs on from the words before, where in it the first
-    // telling starts is not known, and the second's words put on its end may be the telling kept
-    // itself, said on at once after the first, «…llegar hasta las raíces hasta las raíces. Las
-    // malas hierbas…» heard with «llegar» over the first telling and the second's last words over
-    // the next sentence: the tellings are not known.
+    // before it, however far its words were put from its end. Where that voice runs on from the
+    // words before, the second's words put on its end may be the telling kept itself, said on at
+    // once after the first, «…llegar hasta las raíces hasta las raíces. Las malas hierbas…» heard
+    // with «llegar» over the first telling and the second's last words over the next sentence: the
+    // voice after the pause is then no telling of its own, but runs on into what follows. There
+    // the tellings are known only where that voice stops as soon as a telling of the words said
+    // again would, as one speaker says them at one pace: «Las piezas se pintan a mano, a mano.».
     const bool sobre_la_primera = segunda == primera && segunda != voz.end() &&
                                   std::next(segunda) != voz.end() &&
                                   std::next(segunda)->desde - segunda->hasta >= pausa &&
                                   std::next(segunda)->desde < tomas.segunda.hasta;
-    if (sobre_la_primera && primera->desde < desde) return std::nullopt;
+    const bool tras_lo_de_antes = sobre_la_primera && primera->desde < desde;
     if (sobre_la_primera) ++segunda;
     if (primera == voz.end() || segunda == voz.end() || primera >= segunda) return std::nullopt;
     auto inicio = primera->desde >= desde ? std::optional(primera->desde)
@@ -411,6 +412,7 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     if (!sobre_la_primera && fin->hasta > std::max(tomas.primera.hasta, dejadas) + silaba)
         return std::nullopt;
     const proyecto::Tramo una{*inicio, fin->hasta};
+    if (tras_lo_de_antes && despues->duracion() > una.duracion() + silaba) return std::nullopt;
     return std::pair{
         una, proyecto::Tramo{despues->desde, despues->desde + largo_de_la_segunda(tomas, una)}};
 }

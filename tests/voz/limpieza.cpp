@@ -1907,46 +1907,89 @@ TEST(Limpieza, ASecondTellingPutOnTheVoiceOfTheFirstStartsAfterThePauseThatEndsI
     }
 }
 
-TEST(Limpieza, NoSecondTellingIsPutAfterThePauseWhereTheFirstRunsOnFromTheWordsBefore) {
-    // «…tiene que llegar hasta las raíces hasta las raíces. Las malas hierbas…», the retake said
-    // on at once after the words before it and the telling kept at once after it, heard with
-    // «llegar» over the first telling, the first telling's words on the telling kept and the
-    // kept words after the pause over the next sentence: read as a second telling put on the
-    // voice of the first, the telling kept was cut whole (0.72 s).
+TEST(Limpieza,
+     ASecondTellingPutOnTheVoiceOfAFirstRunOnFromTheWordsBeforeIsOneOfItsOwnAfterThePause) {
+    // «…tiene que llegar hasta las raíces hasta las raíces. Las malas hierbas se quitan a
+    // mano.», the retake said on at once after the words before it and the telling kept at once
+    // after it, heard with «llegar» over the first telling, the first telling's words on the
+    // telling kept and the kept words after the pause over the next sentence: read as a second
+    // telling put on the voice of the first, the telling kept was cut whole (0.72 s). The voice
+    // after the pause runs on far longer than a telling of the words: it is no telling of its own.
+    // «Las piezas se pintan a mano, a mano.», heard with the second «a» on the end of the first
+    // telling, is cut still: what follows the pause stops as soon as a telling would.
     using namespace vocales;
+    {
+        Dicha dicha;
+        dicha.callar(0.3);
+        dicha.decir(std::array{e, a, u, a, i, e}, 0.12, 120);
+        dicha.callar(0.05);
+        dicha.decir(std::array{a, a, a, a, i, e}, 0.12, 120);
+        dicha.callar(0.05);
+        dicha.decir(std::array{a, a, a, a, i, e}, 0.12, 120);  // the telling kept, 1.84–2.56 s
+        dicha.callar(0.5);
+        dicha.decir(std::array{a, a, a, a, i, e, a, o, e, i, a, o}, 0.12, 120);
+        dicha.callar(0.5);
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.5, "El"},
+                                                       {0.5, 0.7, "agua"},
+                                                       {0.7, 0.85, "tiene"},
+                                                       {0.85, 0.95, "que"},
+                                                       {0.95, 1.8, "llegar"},
+                                                       {1.84, 2.1, "hasta"},
+                                                       {2.1, 2.2, "las"},
+                                                       {2.2, 2.4, "raíces,"},
+                                                       {2.4, 2.56, "hasta"},
+                                                       {3.06, 3.2, "las"},
+                                                       {3.2, 3.4, "raíces."},
+                                                       {3.4, 3.55, "Las"},
+                                                       {3.55, 3.75, "malas"},
+                                                       {3.75, 4.02, "hierbas"},
+                                                       {4.02, 4.2, "se"},
+                                                       {4.2, 4.35, "quitan"},
+                                                       {4.35, 4.4, "a"},
+                                                       {4.4, 4.5, "mano."}}};
+        const auto silencios = silencios::detectar(dicha.toma, 16000, {});
+        const auto timbre = timbre::de(dicha.toma, 16000);
+        for (const Propuesta& propuesta :
+             limpieza::analizar(&silencios, &transcripcion, {}, &timbre)) {
+            if (propuesta.tipo != TipoPropuesta::Repeticion) continue;
+            const double de_lo_que_queda =
+                std::max(0.0, std::min(propuesta.t1, 2.56) - std::max(propuesta.t0, 1.84));
+            EXPECT_LE(de_lo_que_queda, 0.25)
+                << propuesta.texto << " " << propuesta.t0 << "–" << propuesta.t1;
+        }
+    }
     Dicha dicha;
     dicha.callar(0.3);
-    dicha.decir(std::array{e, a, u, a, i, e}, 0.12, 120);
+    dicha.decir(std::array{a, e, a, e, i, a}, 0.12, 120);
     dicha.callar(0.05);
-    dicha.decir(std::array{a, a, a, a, i, e}, 0.12, 120);
-    dicha.callar(0.05);
-    dicha.decir(std::array{a, a, a, a, i, e}, 0.12, 120);  // the telling kept, 1.84–2.56 s
+    dicha.decir(std::array{a, a, o}, 0.12, 120);  // the telling given up, 1.07–1.43 s
+    dicha.callar(0.3);
+    dicha.decir(std::array{a, a, o}, 0.12, 120);  // the telling kept, 1.73–2.09 s
+    dicha.callar(0.8);
+    dicha.decir(std::array{i, e, e, e, o, i, i, o}, 0.12, 120);
     dicha.callar(0.5);
-    dicha.decir(std::array{a, a, a, a, i, e, a, o}, 0.12, 120);
-    dicha.callar(0.5);
-    const Transcripcion transcripcion{.palabras = {{0.3, 0.5, "El"},
-                                                   {0.5, 0.7, "agua"},
-                                                   {0.7, 0.85, "tiene"},
-                                                   {0.85, 0.95, "que"},
-                                                   {0.95, 1.8, "llegar"},
-                                                   {1.84, 2.1, "hasta"},
-                                                   {2.1, 2.2, "las"},
-                                                   {2.2, 2.4, "raíces,"},
-                                                   {2.4, 2.56, "hasta"},
-                                                   {3.06, 3.2, "las"},
-                                                   {3.2, 3.4, "raíces."},
-                                                   {3.4, 3.55, "Las"},
-                                                   {3.55, 3.75, "malas"},
-                                                   {3.75, 4.02, "hierbas."}}};
+    const Transcripcion transcripcion{.palabras = {{0.3, 0.45, "Las"},
+                                                   {0.45, 0.7, "piezas"},
+                                                   {0.7, 0.8, "se"},
+                                                   {0.8, 1.05, "pintan"},
+                                                   {1.1, 1.2, "a"},
+                                                   {1.2, 1.3, "mano,"},
+                                                   {1.3, 1.43, "a"},
+                                                   {1.73, 2.09, "mano."},
+                                                   {2.89, 3.1, "¿Quién"},
+                                                   {3.1, 3.2, "le"},
+                                                   {3.2, 3.5, "enseñó"},
+                                                   {3.5, 3.6, "el"},
+                                                   {3.6, 3.85, "oficio?"}}};
     const auto silencios = silencios::detectar(dicha.toma, 16000, {});
     const auto timbre = timbre::de(dicha.toma, 16000);
-    for (const Propuesta& propuesta : limpieza::analizar(&silencios, &transcripcion, {}, &timbre)) {
-        if (propuesta.tipo != TipoPropuesta::Repeticion) continue;
-        const double de_lo_que_queda =
-            std::max(0.0, std::min(propuesta.t1, 2.56) - std::max(propuesta.t0, 1.84));
-        EXPECT_LE(de_lo_que_queda, 0.25)
-            << propuesta.texto << " " << propuesta.t0 << "–" << propuesta.t1;
-    }
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    const auto corte = std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    ASSERT_NE(corte, propuestas.end());
+    EXPECT_GE(corte->t0, 1.0);
+    EXPECT_LE(corte->t0, 1.1) << "the telling given up is cut whole";
+    EXPECT_GE(corte->t1, 1.43) << "the telling given up is cut whole";
+    EXPECT_LE(corte->t1, 1.73) << "the telling kept is not cut";
 }
 
 TEST(Limpieza, AShortRetakeIsComparedOnAllTheVoiceItsWordsLieOnBetweenPauses) {

@@ -322,14 +322,17 @@ private:
             iguales};
     }
 
-    /// Whether the word at `c` ends on a comma a part of a phrase that the words before it, said on
-    /// into it, started, as the last word of an item of a list does before the next item: a start
-    /// is made after such a word, not on it. «…with the left hand, with the right hand, with both»
-    /// gives nothing up from «hand,». A word that a pause or a mark sets apart from those before
-    /// it may start one, «Bien, entonces, lo que, entonces lo que hacemos…».
+    /// Whether the word at `c` ends on a comma a part of a phrase that the words before it, written
+    /// on into it, started, as the last word of an item of a list does before the next item: a
+    /// start is made after such a word, not on it. «…with the left hand, with the right hand, with
+    /// both» gives nothing up from «hand,», however long the recogniser put the break before it. A
+    /// word that a mark or a sound that says nothing sets apart from those before it may start
+    /// one, «Bien, entonces, lo que vemos, entonces lo que hacemos…».
     bool acaba_una_parte(size_t c) const {
         return c > 0 && !palabras_.abre_frase(indices_[c]) &&
-               palabras_.acaba_en(indices_[c], {","}) && !deja(c - 1);
+               palabras_.acaba_en(indices_[c], {","}) &&
+               !palabras_.acaba_en(indices_[c - 1], {",", ";", ":", "…", "-"}) &&
+               indices_[c] == indices_[c - 1] + 1;
     }
 
     /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a

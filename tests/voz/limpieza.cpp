@@ -338,6 +338,22 @@ TEST(Limpieza, FillersAndRepetitions) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {
+    // «Dig with the flat side, with the sharp side, with the tip.», heard with «tip» as «tube» and
+    // each «side,» put 0.4 s after the word before it: read as a start «side, with the sharp»
+    // given up, 0.68 s of kept speech was cut. The break the recogniser put there sets no word
+    // apart that the words before it run on into.
+    Transcripcion transcripcion;
+    double t = 0;
+    for (const std::string_view palabra :
+         base::palabras("Dig with the flat side, with the sharp side, with the tube.")) {
+        if (palabra == "side,") t += 0.4;
+        transcripcion.palabras.push_back({t, t + 0.2, std::string(palabra)});
+        t += 0.2;
+    }
+    EXPECT_THAT(limpieza::analizar(nullptr, &transcripcion, {}), IsEmpty());
+}
+
 TEST(Limpieza, OwnFillersAreComparedLikeTheTranscriptsWords) {
     const OpcionesLimpieza opciones{
         .muletillas = {bien(limpieza::leer_muletilla("  Digámos   ASÍ @inicio")),

@@ -1447,6 +1447,15 @@ struct Dicha {
     }
 };
 
+/// The cuts proposed in the take `dicha`, heard as `transcripcion`, with its silences and its
+/// timbre.
+std::vector<Propuesta> propuestas_con_timbre(const Dicha& dicha,
+                                             const Transcripcion& transcripcion) {
+    const auto silencios = silencios::detectar(dicha.toma, 16000, {});
+    const auto timbre = timbre::de(dicha.toma, 16000);
+    return limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+}
+
 /// The repetitions proposed in «Hola amigos, la casa, la casa es bonita.», with the timbre and
 /// without it, where `segunda` is said where «la casa» is heard again, at the pitch `tono` and
 /// with resonances `garganta` times those of the first voice, and the words are given
@@ -1963,10 +1972,7 @@ TEST(Limpieza,
                                                        {4.2, 4.35, "quitan"},
                                                        {4.35, 4.4, "a"},
                                                        {4.4, 4.5, "mano."}}};
-        const auto silencios = silencios::detectar(dicha.toma, 16000, {});
-        const auto timbre = timbre::de(dicha.toma, 16000);
-        for (const Propuesta& propuesta :
-             limpieza::analizar(&silencios, &transcripcion, {}, &timbre)) {
+        for (const Propuesta& propuesta : propuestas_con_timbre(dicha, transcripcion)) {
             if (propuesta.tipo != TipoPropuesta::Repeticion) continue;
             const double de_lo_que_queda =
                 std::max(0.0, std::min(propuesta.t1, 2.56) - std::max(propuesta.t0, 1.84));
@@ -1997,9 +2003,7 @@ TEST(Limpieza,
                                                    {3.2, 3.5, "enseñó"},
                                                    {3.5, 3.6, "el"},
                                                    {3.6, 3.85, "oficio?"}}};
-    const auto silencios = silencios::detectar(dicha.toma, 16000, {});
-    const auto timbre = timbre::de(dicha.toma, 16000);
-    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    const auto propuestas = propuestas_con_timbre(dicha, transcripcion);
     const auto corte = std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
     ASSERT_NE(corte, propuestas.end());
     EXPECT_GE(corte->t0, 1.0);
@@ -2924,9 +2928,7 @@ TEST(Limpieza, ARetakeCutEndingOnAClosureOfItsLastWordEndsInTheBreakBeforeTheTel
                                                        {queda + 1.2, queda + 1.5, "Emmett,"},
                                                        {queda + 1.5, queda + 1.62, "my"},
                                                        {queda + 1.62, queda + 1.92, "neighbour."}}};
-        const auto silencios = silencios::detectar(dicha.toma, 16000, {});
-        const auto timbre = timbre::de(dicha.toma, 16000);
-        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto propuestas = propuestas_con_timbre(dicha, transcripcion);
         const auto corte =
             std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
         ASSERT_NE(corte, propuestas.end()) << cierre;

@@ -19,7 +19,7 @@ namespace {
 
 /// Whether the recogniser closed the word with a mark: a full stop, or a comma.
 bool cerrada(std::string_view texto) {
-    return termina_frase(texto) || base::recortar_fin(texto).ends_with(',');
+    return termina_frase(texto) || en_tramos::sin_lo_que_cierra(texto).ends_with(',');
 }
 
 /// Whether sounds that take `esperado` at the speaker's pace are said in `voz` no more than
@@ -55,7 +55,7 @@ size_t eco_de_la_pregunta(std::span<const proyecto::Palabra> palabras, std::span
                           size_t desde, size_t cierre, double& total) {
     const size_t eco = cierre + 1;
     const size_t dichas = cierre + 1 - desde;
-    if (!base::recortar_fin(palabras[cierre].texto).ends_with('?') ||
+    if (!en_tramos::sin_lo_que_cierra(palabras[cierre].texto).ends_with('?') ||
         eco + dichas >= palabras.size())
         return eco;
     for (size_t m = 0; m < dichas; ++m) {

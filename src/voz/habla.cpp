@@ -8,6 +8,7 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz::limpieza {
 
@@ -77,7 +78,7 @@ ContextoPalabras::ContextoPalabras(const proyecto::Transcripcion& transcripcion,
 }
 
 bool ContextoPalabras::acaba_en(size_t i, std::initializer_list<std::string_view> finales) const {
-    const std::string_view texto = base::recortar_fin(palabras_[i].texto);
+    const std::string_view texto = en_tramos::sin_lo_que_cierra(palabras_[i].texto);
     return std::ranges::any_of(finales, [&](std::string_view fin) { return texto.ends_with(fin); });
 }
 

@@ -1,23 +1,18 @@
 #include "voz/subtitulos.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "proyecto/consultas.hpp"
+#include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz {
 
 using proyecto::Transcripcion;
 
 namespace {
-
-bool acaba_frase(std::string_view texto) {
-    return std::ranges::any_of(std::array{".", "?", "!", "…"},
-                               [&](const char* signo) { return texto.ends_with(signo); });
-}
 
 /// A line shown for less than this cannot be read. A word may be said that fast: its line is held
 /// on into the quiet after it, or else before it, as far as the lines beside it leave room; where
@@ -67,7 +62,7 @@ std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palab
     const PalabraEnLinea* anterior = nullptr;
     size_t en_la_linea = 0;
     for (const PalabraEnLinea& palabra : palabras) {
-        if (!anterior || acaba_frase(anterior->texto) || en_la_linea >= max_palabras ||
+        if (!anterior || en_tramos::termina_frase(anterior->texto) || en_la_linea >= max_palabras ||
             palabra.hasta - lineas.back().desde > max_segundos ||
             palabra.desde - lineas.back().hasta > max_hueco || palabra.clip != anterior->clip) {
             lineas.push_back({palabra.texto, palabra.desde, palabra.hasta});

@@ -1,8 +1,12 @@
 #include "voz/voz_en_tramos.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <string_view>
+
+#include "base/texto.hpp"
 
 namespace tovel::voz::en_tramos {
 
@@ -47,8 +51,24 @@ std::vector<Tramo> tramos_de_voz(const Nivel& nivel, double separacion) {
     return tramos;
 }
 
+std::string_view sin_lo_que_cierra(std::string_view texto) {
+    static constexpr std::array<std::string_view, 8> cierran{"\"", "'", "”", "’",
+                                                             "»",  ")", "]", "}"};
+    for (bool quitado = true; quitado;) {
+        texto = base::recortar_fin(texto);
+        quitado = false;
+        for (const std::string_view cierre : cierran) {
+            if (texto.ends_with(cierre)) {
+                texto.remove_suffix(cierre.size());
+                quitado = true;
+            }
+        }
+    }
+    return texto;
+}
+
 bool termina_frase(std::string_view texto) {
-    texto = texto.substr(0, texto.find_last_not_of(" \"»)") + 1);
+    texto = sin_lo_que_cierra(texto);
     return texto.ends_with('.') || texto.ends_with('?') || texto.ends_with('!') ||
            texto.ends_with("…");
 }

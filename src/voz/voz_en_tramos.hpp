@@ -65,6 +65,10 @@ void repartir(std::span<proyecto::Palabra> palabras);
 /// Voice between quiets of `separacion` or longer.
 std::vector<Tramo> tramos_de_voz(const Nivel& nivel, double separacion = pausa_entre_frases);
 
+/// The word without the spaces, quote marks and brackets that the recogniser may write after its
+/// last mark: «from?"» ends a question, «said,”» on a comma.
+std::string_view sin_lo_que_cierra(std::string_view texto);
+
 /// Whether the word ends a sentence, with the marks that may close it.
 bool termina_frase(std::string_view texto);
 

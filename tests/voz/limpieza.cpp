@@ -1656,7 +1656,9 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
     // words put late over the pause, sounded alike only where the audio parted the tellings by
     // the turn's pause, and the question was cut, 0.55 s of kept speech: there a sentence asked is
     // taken as answered, however the answer runs on; one said falling is still taken again, and
-    // so is one asked whose tellings sound alike where their words were put.
+    // so is one asked whose tellings sound alike where their words were put. The question's mark
+    // is read through the quote marks that the recogniser may close a sentence with: «come
+    // from?"» was read as no question, and «Where does the clay come from?» was cut, 0.63 s.
     using namespace vocales;
     const struct {
         const char* nombre;
@@ -1679,6 +1681,9 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         {"written as asked, then answered at one go by another voice", 150, false, "years?", 200},
         {"written as asked, then said again at one go, without the sound", 150, false, "years?",
          120, false},
+        // The recogniser may write each sentence within quote marks, after its last mark.
+        {"written as asked within quotes, then answered, without the sound", 150, true,
+         "years?\"", 120, false},
         {"asked, then answered at one go over a noise, put late", 150, false, "years.", 120, true,
          false, true, 0.2},
         {"said, then said again at one go over a noise, put late", 95, false, "years.", 120, true,

@@ -150,6 +150,15 @@ TEST(Subtitulos, EachLimitStartsACaptionLine) {
                                     "otro 4"));
 }
 
+TEST(Subtitulos, ASentenceClosedWithinQuoteMarksEndsItsLine) {
+    // The recogniser may write a sentence within quote marks, after its last mark.
+    const PalabraEnLinea palabras[] = {
+        {"\"¿Sí?\"", "c1", 0, 0.3}, {"«Claro.»", "c1", 0.3, 0.6}, {"Luego", "c1", 0.6, 0.9}};
+    Ids textos;
+    for (const auto& linea : agrupar_tramos(palabras, 5, 5, 0.6)) textos.push_back(linea.texto);
+    EXPECT_THAT(textos, ElementsAre("\"¿Sí?\"", "«Claro.»", "Luego"));
+}
+
 TEST(Subtitulos, ALineSaidFasterThanItCanBeReadIsHeldWhereTheLinesBesideItLeaveRoom) {
     const struct {
         const char* nombre;

@@ -40,8 +40,9 @@ struct CorteDePalabras {
         /// closed it.
         std::optional<double> aparte;
         /// The first is a sentence of its own, which the second says again whole at the start
-        /// of a longer one, set apart before it goes on or not.
-        bool frase_dicha_otra_vez = false;
+        /// of a longer one, set apart before it goes on or not: where the words of that longer
+        /// one lie.
+        std::optional<proyecto::Tramo> frase_dicha_otra_vez;
         /// The first was written as a question, which the second says again and runs on from:
         /// a start given up on a rising voice, or a question answered, as only the voices tell.
         bool preguntada_en_texto = false;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -183,25 +184,25 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
     return puesto;
 }
 
-/// Whether the first of two tellings of some words ends as asked: its voice rises over its last
-/// syllable, up to the pause after it, and ends no lower than a tone under the pitch it is mostly
-/// said at, however the recogniser closed it. A statement's voice falls at its end, or stays level
-/// where the speaker says little with the pitch.
-bool sube_al_final(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
-                   const Silencios* toma) {
+/// Whether the words said over `dichas` end as asked: their voice rises over its last syllable,
+/// up to the pause after it and before `hasta`, and ends no lower than a tone under the pitch it is
+/// mostly said at, however the recogniser closed them. A statement's voice falls at its end, or
+/// stays level where the speaker says little with the pitch. Of words said to their end,
+/// `acabadas`, a last vowel too short to tell by itself is told with the syllable before it.
+bool sube_al_final(const proyecto::Tramo& dichas, double hasta, const Timbre& timbre,
+                   const Silencios* toma, bool acabadas = false) {
     constexpr double cae = -2;       // semitones: a statement ends a tone or more under its pitch
     constexpr double sube = 1.5;     // semitones: more than a level voice wavers by
     constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
     constexpr double hueco = 0.1;    // s: longer than a stop within a word
-    proyecto::Tramo voz = tomas.primera;
+    proyecto::Tramo voz = dichas;
     if (toma) {
         for (const proyecto::Tramo& tramo :
-             silencios::tramos_de_voz(*toma, voz.desde, tomas.primera.hasta + alcance, hueco))
-            if (tramo.desde < tomas.primera.hasta)
-                voz.hasta =
-                    std::min(std::max(tramo.hasta, tomas.primera.hasta), tomas.segunda.desde);
+             silencios::tramos_de_voz(*toma, voz.desde, dichas.hasta + alcance, hueco))
+            if (tramo.desde < dichas.hasta)
+                voz.hasta = std::min(std::max(tramo.hasta, dichas.hasta), hasta);
     }
-    const auto fin = timbre::fin_del_tono(timbre, voz);
+    const auto fin = timbre::fin_del_tono(timbre, voz, acabadas);
     return fin && fin->sobre_el_medio > cae && fin->subida > sube;
 }
 
@@ -209,15 +210,18 @@ bool sube_al_final(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
 /// there, voice ends or starts by quiet longer than a stop within a word. The recogniser may set
 /// words apart by a pause that the voice does not hold, «Can anyone buy it? Can anyone buy it
 /// here?» said at one go and heard with a pause before «here». Where the noise lies too near the
-/// voice, by its level over the noise.
+/// voice, by its level over the noise, or by how far it falls under the voice beside it: the
+/// noise's bursts may rise over its floor all through a pause, where the voice falls towards that
+/// noise, further than its sounds within a word fall.
 bool parte_la_voz(const Silencios& toma, double fin) {
     constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;     // s: longer than a stop within a word
     constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
     constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    constexpr double relieve = 12;     // dB under the loudest voice there: down towards the noise
     const double desde = std::max(fin - silaba, 0.0), hasta = fin + silaba;
     const auto voz = toma.ruido_cercano ? silencios::voz_sobre_el_ruido(toma, desde, hasta, hueco,
-                                                                        promedio, sonido)
+                                                                        promedio, sonido, relieve)
                                         : silencios::tramos_de_voz(toma, desde, hasta, hueco);
     return voz.empty() || std::ranges::any_of(voz, [&](const proyecto::Tramo& tramo) {
                return (tramo.hasta > desde && tramo.hasta < hasta) ||
@@ -235,11 +239,12 @@ bool preguntada(const CorteDePalabras& corte, const Timbre& timbre, const Silenc
         (toma && !parte_la_voz(*toma, *corte.tomas->aparte)))
         return false;
     // The whole first telling, up to its last word: it may say more than the second says again.
+    // Set apart by a break in the voice, it was said to its end.
     CorteDePalabras::DosTomas tomas = *corte.tomas;
     if (!tomas.suelta)
         tomas.primera.hasta =
             std::min(std::max(tomas.primera.hasta, corte.fin_palabras), tomas.segunda.desde);
-    return sube_al_final(tomas, timbre, toma);
+    return sube_al_final(tomas.primera, tomas.segunda.desde, timbre, toma, true);
 }
 
 /// Where the voice of a telling starts that runs on from the words before it with no pause: after
@@ -491,8 +496,13 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     // pause parts a question from the answer that says it again as well, and over a noise near the
     // voice, two voices of one pitch range sound as one. A sentence asked and said again whole at
     // the start of a longer one is then taken as answered, however the answer runs on from it: a
-    // retake missed rather than a question cut.
-    if (tomas.frase_dicha_otra_vez && sube_al_final(tomas, timbre, toma)) return false;
+    // retake missed rather than a question cut. Unless that longer one is asked as well: the
+    // speaker asked again, with more, «¿Usa clavos? ¿Usa clavos o cola?».
+    if (tomas.frase_dicha_otra_vez &&
+        sube_al_final(tomas.primera, tomas.segunda.desde, timbre, toma) &&
+        !sube_al_final(*tomas.frase_dicha_otra_vez, std::numeric_limits<double>::infinity(), timbre,
+                       toma))
+        return false;
     const auto& [suya, la_que_queda] = *partidas;
     // Where the first telling's voice holds where the second's words were put, those words lie on
     // it, and the cut runs up to the pause after it: so far from their words, the tellings are

@@ -91,8 +91,8 @@ public:
                     descarte->dichas_otra_vez == descarte->palabras && descarte->en_la_segunda == 0;
                 corte.tomas->ultimas_palabras =
                     entera && ultimas_palabras(c, siguiente, descarte->palabras);
-                corte.tomas->frase_dicha_otra_vez =
-                    entera && frase_dicha_otra_vez(c, siguiente, descarte->palabras);
+                if (entera && frase_dicha_otra_vez(c, siguiente, descarte->palabras))
+                    corte.tomas->frase_dicha_otra_vez = frase_desde(siguiente);
                 if (descarte->en_la_segunda == 0)
                     corte.tomas->aparte =
                         dichas_aparte(c, siguiente, descarte->palabras - descarte->sueltas,
@@ -524,6 +524,13 @@ private:
         if (s != c + n || s + n >= indices_.size()) return false;
         return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c + n - 1]) &&
                !palabras_.cierra_frase(indices_[s + n - 1]);
+    }
+
+    /// Where the words of the sentence that goes on from the word at `s` lie, up to its end.
+    proyecto::Tramo frase_desde(size_t s) const {
+        size_t fin = s;
+        while (fin + 1 < indices_.size() && !palabras_.cierra_frase(indices_[fin])) ++fin;
+        return {palabras_[indices_[s]].t0, palabras_[indices_[fin]].t1};
     }
 
     /// Whether the second telling, from `s` on, sets apart with a comma or a pause, before it goes

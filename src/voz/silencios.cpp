@@ -428,7 +428,8 @@ std::vector<Tramo> silencios::tramos_de_voz(const Silencios& silencios, double t
 }
 
 std::vector<Tramo> silencios::voz_sobre_el_ruido(const Silencios& silencios, double t0, double t1,
-                                                 double hueco, double promedio, double minimo) {
+                                                 double hueco, double promedio, double minimo,
+                                                 double relieve_db) {
     constexpr double cerca = 2;  // s: of the noise near the stretch, on either side
     const auto& nivel = silencios.envolvente;
     if (nivel.empty() || t1 < t0) return {};
@@ -442,9 +443,13 @@ std::vector<Tramo> silencios::voz_sobre_el_ruido(const Silencios& silencios, dou
     for (size_t i = ventana_fina(nivel, t0 - cerca), ultima = ventana_fina(nivel, t1 + cerca);
          i <= ultima; ++i)
         cercanos.push_back(promediado(i));
-    const double umbral =
-        std::max(silencios.umbral_db, silencios::percentil(std::move(cercanos), 10) +
-                                          silencios.umbral_db - silencios.ruido_db);
+    double mas_fuerte = -std::numeric_limits<double>::infinity();
+    for (size_t i = ventana_fina(nivel, t0), ultima = ventana_fina(nivel, t1); i <= ultima; ++i)
+        mas_fuerte = std::max(mas_fuerte, promediado(i));
+    const double umbral = std::max(
+        {silencios.umbral_db,
+         silencios::percentil(std::move(cercanos), 10) + silencios.umbral_db - silencios.ruido_db,
+         mas_fuerte - relieve_db});
     auto tramos = tramos_que_suenan(nivel.size(), ventana_fina(nivel, t0), ventana_fina(nivel, t1),
                                     hueco, [&](size_t i) { return promediado(i) > umbral; });
     std::erase_if(tramos, [&](const Tramo& tramo) { return tramo.duracion() < minimo - holgura; });

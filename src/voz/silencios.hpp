@@ -83,9 +83,11 @@ std::vector<proyecto::Tramo> tramos_de_voz(
 /// The same where the noise lies near the voice: by the level averaged over `promedio` seconds
 /// around each moment, in which the bursts of the noise even out while the voice stays loud, and
 /// against a threshold over the noise near the stretch, which may be louder than the take's
-/// floor. A sound shorter than `minimo` is the noise's.
-std::vector<proyecto::Tramo> voz_sobre_el_ruido(const Silencios& silencios, double t0, double t1,
-                                                double hueco, double promedio, double minimo);
+/// floor, or `relieve_db` under the loudest of that level within the stretch. A sound shorter than
+/// `minimo` is the noise's.
+std::vector<proyecto::Tramo> voz_sobre_el_ruido(
+    const Silencios& silencios, double t0, double t1, double hueco, double promedio, double minimo,
+    double relieve_db = std::numeric_limits<double>::infinity());
 
 /// Whether the highs, where breath and hiss show, lie under `bajo_db` for `largo` seconds on end
 /// somewhere from `t0` to `t1`, or down to the take's floor, where it has none to hear.

@@ -40,8 +40,11 @@ struct FinDelTono {
     double subida;          ///< Above the lowest of that sound's last syllable.
 };
 /// A statement's voice falls at its end, or stays level; a question's rises. None where the last
-/// voiced sound holds too little pitch to tell, less than a vowel's.
-std::optional<FinDelTono> fin_del_tono(const Timbre& timbre, const proyecto::Tramo& tramo);
+/// voiced sound holds too little pitch to tell, less than a vowel's. Of words said to their end,
+/// `acabadas`, a last vowel too short to tell by itself is told with the syllable before it; a
+/// start given up may break off within its last syllable.
+std::optional<FinDelTono> fin_del_tono(const Timbre& timbre, const proyecto::Tramo& tramo,
+                                       bool acabadas = false);
 
 /// Whether the voices of the two stretches lie further apart in pitch than one speaker's do,
 /// whatever each says; false where either has too little voice with a pitch to tell.

@@ -98,12 +98,14 @@ std::optional<double> timbre::tono(const Timbre& timbre, const proyecto::Tramo& 
 }
 
 std::optional<timbre::FinDelTono> timbre::fin_del_tono(const Timbre& timbre,
-                                                       const proyecto::Tramo& tramo) {
-    constexpr size_t pocas = 10;    // frames with a pitch: a syllable's vowel
-    constexpr size_t al_final = 5;  // frames: the end of that vowel
-    constexpr size_t hueco = 5;     // frames without a pitch within a vowel's stretch
-    constexpr size_t ultimas = 30;  // frames: a syllable, over which the voice rises or falls
-    constexpr double desafina = 6;  // semitones: a frame this far off is a wrong period
+                                                       const proyecto::Tramo& tramo,
+                                                       bool acabadas) {
+    constexpr size_t pocas = 10;       // frames with a pitch: a syllable's vowel
+    constexpr size_t al_final = 5;     // frames: the end of that vowel
+    constexpr size_t hueco = 5;        // frames without a pitch within a vowel's stretch
+    constexpr size_t consonante = 15;  // frames: the longest consonant said without voice
+    constexpr size_t ultimas = 30;     // frames: a syllable, over which the voice rises or falls
+    constexpr double desafina = 6;     // semitones: a frame this far off is a wrong period
     const auto en = [&](double t) {
         return static_cast<size_t>(std::clamp(std::round(t / Timbre::salto), 0.0,
                                               static_cast<double>(timbre.tono.size())));
@@ -116,11 +118,27 @@ std::optional<timbre::FinDelTono> timbre::fin_del_tono(const Timbre& timbre,
     for (const auto& [i, tono] : tonos) todos.push_back(tono);
     const double medio = mediana(std::move(todos));
     std::erase_if(tonos, [&](const auto& uno) { return std::abs(uno.second - medio) > desafina; });
-    // The last stretch of frames with a pitch, none of its gaps longer than a consonant's.
-    size_t desde = tonos.size();
-    while (desde > 0 &&
-           (desde == tonos.size() || tonos[desde].first - tonos[desde - 1].first <= hueco))
-        --desde;
+    // The last stretch of frames with a pitch, none of its gaps longer than a stop's.
+    const auto inicio_del_tramo = [&](size_t hasta) {
+        size_t desde = hasta;
+        while (desde > 0 &&
+               (desde == hasta || tonos[desde].first - tonos[desde - 1].first <= hueco))
+            --desde;
+        return desde;
+    };
+    size_t desde = inicio_del_tramo(tonos.size());
+    // Fewer frames than the end of a vowel, alone after the voice, are the noise's.
+    while (desde > 0 && tonos.size() - desde < al_final) {
+        tonos.resize(desde);
+        desde = inicio_del_tramo(desde);
+    }
+    // Of words said to their end, a last vowel too short to tell by itself, after a consonant said
+    // without voice, «granja», that ends no lower than it starts, is told with the syllable before
+    // it: the voice rose from there into it. One that falls fell.
+    if (acabadas && tonos.size() - desde < pocas && tonos.size() - desde >= al_final && desde > 0 &&
+        tonos[desde].first - tonos[desde - 1].first <= consonante &&
+        tonos.back().second >= tonos[desde].second)
+        desde = inicio_del_tramo(desde);
     if (tonos.size() - desde < pocas) return std::nullopt;
     std::vector<double> final;
     for (size_t k = tonos.size() - al_final; k < tonos.size(); ++k)

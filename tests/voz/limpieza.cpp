@@ -1656,9 +1656,12 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
     // words put late over the pause, sounded alike only where the audio parted the tellings by
     // the turn's pause, and the question was cut, 0.55 s of kept speech: there a sentence asked is
     // taken as answered, however the answer runs on; one said falling is still taken again, and
-    // so is one asked whose tellings sound alike where their words were put. The question's mark
-    // is read through the quote marks that the recogniser may close a sentence with: «come
-    // from?"» was read as no question, and «Where does the clay come from?» was cut, 0.63 s.
+    // so is one asked whose tellings sound alike where their words were put, and one asked again
+    // with more, whose longer telling ends rising too: «¿Usa clavos? ¿Usa clavos o cola?», one
+    // voice over a noise, was taken as answered, its retake missed, once the rise of «clavos» was
+    // heard. The question's mark is read through the quote marks that the recogniser may close a
+    // sentence with: «come from?"» was read as no question, and «Where does the clay come from?»
+    // was cut, 0.63 s.
     using namespace vocales;
     const struct {
         const char* nombre;
@@ -1670,6 +1673,7 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         bool propuesta = false;
         bool ruido = false;  // over a noise near the voice
         double tarde = 0;    // s after its voice that the first telling's words were put
+        double sube = 0;     // Hz where what the second goes on to ends, rising; level where 0
     } casos[] = {
         {"asked, then answered", 150, true, "years."},
         {"said, then said again", 95, true, "years.", 120, true, true},
@@ -1682,17 +1686,19 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         {"written as asked, then said again at one go, without the sound", 150, false, "years?",
          120, false},
         // The recogniser may write each sentence within quote marks, after its last mark.
-        {"written as asked within quotes, then answered, without the sound", 150, true,
-         "years?\"", 120, false},
+        {"written as asked within quotes, then answered, without the sound", 150, true, "years?\"",
+         120, false},
         {"asked, then answered at one go over a noise, put late", 150, false, "years.", 120, true,
          false, true, 0.2},
+        {"asked, then asked again with more at one go over a noise, put late", 150, false, "years.",
+         120, true, true, true, 0.2, 150},
         {"said, then said again at one go over a noise, put late", 95, false, "years.", 120, true,
          true, true, 0.2},
         {"asked, then said again at one go over a noise", 150, false, "years.", 120, true, true,
          true},
     };
-    for (const auto& [nombre, final, apartada, escrita, tono, timbres, propuesta, ruido, tarde] :
-         casos) {
+    for (const auto& [nombre, final, apartada, escrita, tono, timbres, propuesta, ruido, tarde,
+                      sube] : casos) {
         std::vector<float> toma;
         const auto decir = [&](std::span<const Vocal> dichas, double a_tono = 120,
                                double tono_final = 120) {
@@ -1711,7 +1717,7 @@ TEST(Limpieza, ASentenceAskedAndSaidAgainInTheAnswerIsNoRetake) {
         callar(0.5);
         decir(std::array{e, i, a}, tono, tono);
         if (apartada) callar(0.2);
-        decir(std::array{a, i, e, o}, tono, tono);
+        decir(std::array{a, i, e, o}, tono, sube > 0 ? sube : tono);
         callar(0.5);
         if (ruido) con_ruido_grave(toma);
         // What the second telling goes on to starts 0.2 s later where it is set apart.
@@ -1744,7 +1750,10 @@ TEST(Limpieza, SomeWordsOfAQuestionSaidAgainApartInTheAnswerAreNoRetake) {
     // with a pause before «here» that the voice does not hold, is still cut. A whole question asked
     // again whole is answered after the pause that ends it, longer than the one before it: «How
     // long does a bowl take? How long does a big bowl take?», heard twice alike, is still cut; an
-    // answer that says it again goes on sooner.
+    // answer that says it again goes on sooner. A last vowel too short to show its pitch alone,
+    // after a consonant said without voice, «¿Usa abono de la granja? De la granja, sí…», showed
+    // no rise, and the question's last words were cut, 0.71 s: its voice is told with the
+    // syllable before.
     using namespace vocales;
     // The first telling is said in three syllables from 0.3 s to 0.75 s, the second in those
     // of `segunda` from 1.25 s, and what it goes on to for 0.6 s after a pause of `apartada`.
@@ -1788,8 +1797,13 @@ TEST(Limpieza, SomeWordsOfAQuestionSaidAgainApartInTheAnswerAreNoRetake) {
         double apartada;  // s of quiet between the second telling and what it goes on to
         bool propuesta;
         bool ruido = false;  // over a noise near the voice
+        bool corta = false;  // its last vowel short, after a consonant said without voice
     } casos[] = {
         {"last words asked, then answered", ultimas, 150, 0.3, false},
+        {"last words asked on a short last vowel, then answered", ultimas, 150, 0.3, false, false,
+         true},
+        {"last words said on a short last vowel, then said again apart", ultimas, 80, 0.3, true,
+         false, true},
         {"last words asked, then answered over a noise", ultimas, 150, 0.3, false, true},
         {"last words said, then said again apart", ultimas, 95, 0.3, true},
         {"broken off rising, then started again to a sentence's end", empezada, 150, 0.3, true},
@@ -1799,10 +1813,20 @@ TEST(Limpieza, SomeWordsOfAQuestionSaidAgainApartInTheAnswerAreNoRetake) {
         {"asked, then said again whole and answered", respondida, 150, 0.3, false},
         {"asked, then asked again whole and answered", preguntada_otra_vez, 150, 0.8, true},
     };
-    for (const auto& [nombre, dichas, final, apartada, propuesta, ruido] : casos) {
+    for (const auto& [nombre, dichas, final, apartada, propuesta, ruido, corta] : casos) {
         Dicha dicha;
         dicha.callar(0.3);
-        dicha.decir(std::array{e, i, a}, 0.15, 120, final);
+        if (corta) {
+            // Its second syllable falls into the consonant; the last vowel glides from a little
+            // over there.
+            dicha.decir(std::array{e, i}, 0.15, 120, 100);
+            std::mt19937 azar(3);
+            std::normal_distribution<float> siseo(0, 0.004f);
+            for (size_t k = 0; k < 1120; ++k) dicha.toma.push_back(siseo(azar));
+            dicha.decir(std::array{a}, 0.08, 105, final);
+        } else {
+            dicha.decir(std::array{e, i, a}, 0.15, 120, final);
+        }
         dicha.callar(0.5);
         dicha.decir(dichas.vocales, 0.15, 120);
         if (apartada > 0) dicha.callar(apartada);
@@ -2751,6 +2775,34 @@ TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutWithinTheQuietAroundItsVo
     }
 }
 
+TEST(Limpieza, AnAnswerSetApartOverANoiseIsToldByWhereItsVoiceFallsTowardsTheNoise) {
+    // «¿Qué planta en invierno? Qué planto en invierno, pues habas y ajos.», two turns of one voice
+    // over a noise near it, heard without the question's mark. The answer's comma is a pause of a
+    // quarter of a second, but the noise's bursts over it lie over the take's threshold, no break
+    // showed where the words said again end, and the question was cut as a retake of them, 1.17 s
+    // of kept speech. There the voice falls towards the noise, further under the words beside it
+    // than its sounds within a word do.
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/que-planto.wav"), 16000, 1);
+    const Transcripcion transcripcion{.palabras = {{0.26, 0.50, "que"},
+                                                   {0.50, 0.84, "plantan"},
+                                                   {0.84, 1.04, "en"},
+                                                   {1.04, 1.58, "invierno,"},
+                                                   {2.30, 2.58, "que"},
+                                                   {2.58, 2.88, "plantan"},
+                                                   {2.88, 3.04, "en"},
+                                                   {3.04, 3.59, "invierno,"},
+                                                   {3.72, 3.94, "vués"},
+                                                   {3.94, 4.16, "a"},
+                                                   {4.16, 5.16, "baseajos."}}};
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    ASSERT_TRUE(silencios.ruido_cercano);
+    const auto timbre = timbre::de(toma, 16000);
+    EXPECT_EQ(cuantas(limpieza::analizar(&silencios, &transcripcion, {}, &timbre),
+                      TipoPropuesta::Repeticion),
+              0);
+}
+
 TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {
     // «Se deja, se deja enfriar.», where the recogniser put the kept «se» on the last sound of
     // «deja,» and no pause parts them: cut up to that word, the retake ended within «deja,» and
@@ -3138,6 +3190,46 @@ TEST(Timbre, APitchIsTheVoicesPeriodNotAMultipleOfIt) {
     }
     // A stretch without voice has no pitch.
     EXPECT_FALSE(timbre::tono(timbre, {0.31, 0.49}));
+}
+
+TEST(Timbre, HowAVoiceEndsIsToldOverItsLastVowel) {
+    // A syllable, then what ends the words: a short vowel after a consonant said without voice, as
+    // in «granja», or a sound too short for a vowel after a break, a click or the noise's.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double desde, hasta;                      // Hz over which the syllable's pitch glides
+        double corta_desde = 0, corta_hasta = 0;  // Hz of the short vowel; none where 0
+        bool suelta = false;                      // a sound too short for a vowel after it all
+        bool sube = false;
+    } casos[] = {
+        {"rising", 110, 140, 0, 0, false, true},
+        {"rising, then a short sound", 110, 140, 0, 0, true, true},
+        {"falling into a short vowel that rises", 120, 100, 105, 135, false, true},
+        {"falling low into a short vowel that falls", 120, 80, 105, 95},
+    };
+    for (const auto& [nombre, desde, hasta, corta_desde, corta_hasta, suelta, sube] : casos) {
+        std::vector<float> toma(4800, 0.0f);
+        const auto anadir = [&](const std::vector<float>& sonido) {
+            toma.insert(toma.end(), sonido.begin(), sonido.end());
+        };
+        anadir(silaba(e, 0.2, desde, hasta));
+        if (corta_desde > 0) {
+            std::mt19937 azar(3);
+            std::normal_distribution<float> siseo(0, 0.004f);
+            for (size_t k = 0; k < 1440; ++k) toma.push_back(siseo(azar));
+            anadir(silaba(a, 0.08, corta_desde, corta_hasta));
+        }
+        if (suelta) {
+            toma.insert(toma.end(), 3200, 0.0f);
+            anadir(silaba(o, 0.04, 100));
+        }
+        toma.insert(toma.end(), 4800, 0.0f);
+        const auto timbre = timbre::de(toma, 16000);
+        const auto fin =
+            timbre::fin_del_tono(timbre, {0, static_cast<double>(toma.size()) / 16000}, true);
+        EXPECT_EQ(fin && fin->subida > 1.5, sube) << nombre;
+    }
 }
 
 }  // namespace

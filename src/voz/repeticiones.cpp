@@ -97,6 +97,11 @@ public:
                     corte.tomas->aparte =
                         dichas_aparte(c, siguiente, descarte->palabras - descarte->sueltas,
                                       descarte->dichas_otra_vez);
+                // An answer says the question again in its own person, «¿Qué pesca en invierno?
+                // Qué pesco en invierno, pues…»: a word changed, as many words.
+                else if (descarte->en_la_segunda == descarte->palabras)
+                    corte.tomas->aparte =
+                        dichas_aparte(c, siguiente, descarte->palabras, descarte->en_la_segunda);
                 propuestas.push_back(std::move(corte));
                 queda_desde = siguiente;
                 queda_hasta =

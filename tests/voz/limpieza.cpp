@@ -1753,7 +1753,9 @@ TEST(Limpieza, SomeWordsOfAQuestionSaidAgainApartInTheAnswerAreNoRetake) {
     // answer that says it again goes on sooner. A last vowel too short to show its pitch alone,
     // after a consonant said without voice, «¿Usa abono de la granja? De la granja, sí…», showed
     // no rise, and the question's last words were cut, 0.71 s: its voice is told with the
-    // syllable before.
+    // syllable before. An answer may say the question again in its own person, «¿Qué pesca en
+    // invierno? Qué pesco en invierno, pues sardinas.», heard over a noise as a retake with a word
+    // changed, whose words set apart were not looked at: the question was cut, 1.12 s.
     using namespace vocales;
     // The first telling is said in three syllables from 0.3 s to 0.75 s, the second in those
     // of `segunda` from 1.25 s, and what it goes on to for 0.6 s after a pause of `apartada`.
@@ -1789,7 +1791,12 @@ TEST(Limpieza, SomeWordsOfAQuestionSaidAgainApartInTheAnswerAreNoRetake) {
         de_nuevo{{"La", "luz", "tiene,"}, {"la", "luz"}, {e, i}, {"debe", "venir."}, 1.85},
         entera{{"Can", "buy."}, {"Can", "buy"}, {e, a}, {"here."}},
         respondida{{"How", "long?"}, {"How", "long?"}, {e, a}, {"About", "a week."}},
-        preguntada_otra_vez{{"How", "long?"}, {"How", "long?"}, {e, a}, {"About", "a week."}, 2.35};
+        preguntada_otra_vez{{"How", "long?"}, {"How", "long?"}, {e, a}, {"About", "a week."}, 2.35},
+        en_su_persona{{"Qué", "pesca", "fuera,"},
+                      {"Qué", "pesco", "fuera,"},
+                      {e, i, a},
+                      {"pues", "sardinas."},
+                      2.0};
     const struct {
         const char* nombre;
         const Dichas& dichas;
@@ -1812,6 +1819,8 @@ TEST(Limpieza, SomeWordsOfAQuestionSaidAgainApartInTheAnswerAreNoRetake) {
         {"asked, then said again at one go, heard parted", entera, 150, 0, true},
         {"asked, then said again whole and answered", respondida, 150, 0.3, false},
         {"asked, then asked again whole and answered", preguntada_otra_vez, 150, 0.8, true},
+        {"asked, then said again apart in the answer's person", en_su_persona, 150, 0.3, false},
+        {"said, then said again apart with a word changed", en_su_persona, 95, 0.3, true},
     };
     for (const auto& [nombre, dichas, final, apartada, propuesta, ruido, corta] : casos) {
         Dicha dicha;

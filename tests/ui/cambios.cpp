@@ -1,6 +1,7 @@
 #include "ui/interno/cambios.hpp"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -12,31 +13,45 @@ namespace {
 struct Cuadrado {
     ImVec2 desde, hasta;
     ImU32 color = IM_COL32_WHITE;
+    bool otra_diagonal = false;  ///< Its triangles part along the other diagonal.
 };
 
-/// A frame of a 1500 by 900 window that draws each square as two triangles of one colour.
+using Ordenes = std::vector<std::vector<Cuadrado>>;
+
+/// A frame of a 1500 by 900 window that draws each square as two triangles of one colour, in one
+/// draw command for each group.
 class Marco {
 public:
-    explicit Marco(std::initializer_list<Cuadrado> cuadrados) : lista_(nullptr) {
-        for (const Cuadrado& c : cuadrados) {
-            const auto n = static_cast<ImDrawIdx>(lista_.VtxBuffer.Size);
-            for (const ImVec2 p :
-                 {c.desde, ImVec2(c.hasta.x, c.desde.y), c.hasta, ImVec2(c.desde.x, c.hasta.y)})
-                lista_.VtxBuffer.push_back({p, {}, c.color});
-            for (const int i : {0, 1, 2, 0, 2, 3})
-                lista_.IdxBuffer.push_back(static_cast<ImDrawIdx>(n + i));
+    explicit Marco(std::initializer_list<Cuadrado> cuadrados)
+        : Marco(Ordenes{std::vector<Cuadrado>(cuadrados)}) {}
+    explicit Marco(const Ordenes& ordenes) : lista_(nullptr) {
+        for (const std::vector<Cuadrado>& cuadrados : ordenes) {
+            ImDrawCmd orden;
+            orden.ClipRect = {0, 0, 1500, 900};
+            orden.IdxOffset = static_cast<unsigned>(lista_.IdxBuffer.Size);
+            for (const Cuadrado& c : cuadrados) {
+                const auto n = static_cast<ImDrawIdx>(lista_.VtxBuffer.Size);
+                for (const ImVec2 p :
+                     {c.desde, ImVec2(c.hasta.x, c.desde.y), c.hasta, ImVec2(c.desde.x, c.hasta.y)})
+                    lista_.VtxBuffer.push_back({p, {}, c.color});
+                for (const int i :
+                     c.otra_diagonal ? std::array{0, 1, 3, 1, 2, 3} : std::array{0, 1, 2, 0, 2, 3})
+                    lista_.IdxBuffer.push_back(static_cast<ImDrawIdx>(n + i));
+            }
+            orden.ElemCount = static_cast<unsigned>(lista_.IdxBuffer.Size) - orden.IdxOffset;
+            lista_.CmdBuffer.push_back(orden);
         }
-        ImDrawCmd orden;
-        orden.ClipRect = {0, 0, 1500, 900};
-        orden.ElemCount = static_cast<unsigned>(lista_.IdxBuffer.Size);
-        lista_.CmdBuffer.push_back(orden);
         datos_.DisplaySize = {1500, 900};
         datos_.FramebufferScale = {1, 1};
         datos_.CmdLists.push_back(&lista_);
     }
     Marco(const Marco&) = delete;
 
-    Dibujo dibujo() const { return describir(datos_, {}, {0, 0, 0, 1}); }
+    /// With the picture of texture 0 at `version`.
+    Dibujo dibujo(const Dibujo* previo = nullptr, uint64_t version = 0) const {
+        const std::pair<unsigned, uint64_t> imagen{0, version};
+        return describir(datos_, {&imagen, 1}, {0, 0, 0, 1}, previo);
+    }
 
 private:
     ImDrawList lista_;
@@ -105,6 +120,56 @@ TEST(Cambios, OnlyPiecesThatAllButTouchAreDrawnAsOne) {
     for (const Cuadrado& c : {imagen, hora, rincon, cabezal})
         cambiado += (c.hasta.x - c.desde.x + 4) * (c.hasta.y - c.desde.y + 3);
     EXPECT_LE(area(partes), cambiado);
+}
+
+void esperar_igual(const Dibujo& dado, const Dibujo& esperado) {
+    ASSERT_EQ(dado.piezas.size(), esperado.piezas.size());
+    for (size_t i = 0; i < dado.piezas.size(); ++i) {
+        EXPECT_EQ(dado.piezas[i].clave, esperado.piezas[i].clave) << i;
+        EXPECT_EQ(dado.piezas[i].caja.ToVec4(), esperado.piezas[i].caja.ToVec4()) << i;
+    }
+    ASSERT_EQ(dado.ordenes.size(), esperado.ordenes.size());
+    for (size_t i = 0; i < dado.ordenes.size(); ++i) {
+        EXPECT_EQ(dado.ordenes[i].clave, esperado.ordenes[i].clave) << i;
+        EXPECT_EQ(dado.ordenes[i].desde, esperado.ordenes[i].desde) << i;
+        EXPECT_EQ(dado.ordenes[i].hasta, esperado.ordenes[i].hasta) << i;
+    }
+}
+
+// A frame described after another takes the pieces of the commands made of the same data, and
+// works out those of the rest: it is described as it would be alone, whatever came before.
+TEST(Cambios, AFrameIsDescribedTheSameWhateverFrameCameBefore) {
+    const Cuadrado imagen{{343, 114}, {1157, 573}};
+    const Cuadrado hora{{520, 580}, {610, 603}};
+    const Cuadrado cabezal{{608, 600}, {612, 890}};
+    const Cuadrado movido{cabezal.desde + ImVec2(1, 0), cabezal.hasta + ImVec2(1, 0)};
+    const Cuadrado otro_color{hora.desde, hora.hasta, IM_COL32(1, 1, 1, 255)};
+    const Marco frame(Ordenes{{imagen}, {hora}, {cabezal}});
+    const Dibujo solo = frame.dibujo();
+    struct Caso {
+        const char* que;
+        Ordenes antes;
+        uint64_t version_antes = 0;
+    };
+    const std::vector<Caso> casos{
+        {"the same frame", {{imagen}, {hora}, {cabezal}}},
+        {"the playhead a pixel away", {{imagen}, {hora}, {movido}}},
+        {"the time in another colour", {{imagen}, {otro_color}, {cabezal}}},
+        {"another picture in the same texture", {{imagen}, {hora}, {cabezal}}, 1},
+        {"the commands in another order", {{cabezal}, {imagen}, {hora}}},
+        {"a command more before them", {{hora}, {imagen}, {hora}, {cabezal}}},
+        {"the same vertices, other triangles",
+         {{imagen}, {hora}, {{cabezal.desde, cabezal.hasta, cabezal.color, true}}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const Marco antes(caso.antes);
+        const Dibujo previo = antes.dibujo(nullptr, caso.version_antes);
+        esperar_igual(frame.dibujo(&previo), solo);
+        // And a frame that draws the same as the one before it changes nothing.
+        const Dibujo otra_vez = frame.dibujo(&previo);
+        EXPECT_TRUE(cambios(otra_vez, frame.dibujo(&otra_vez)).empty());
+    }
 }
 
 }  // namespace

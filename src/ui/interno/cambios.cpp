@@ -1,9 +1,11 @@
 #include "ui/interno/cambios.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace tovel::ui::interno {
 namespace {
@@ -119,6 +121,66 @@ std::vector<ImRect> juntar(std::vector<ImRect> sueltos) {
     return juntos;
 }
 
+/// The version of the picture that a command draws, or 0.
+uint64_t version_de(const ImDrawCmd& orden,
+                    std::span<const std::pair<unsigned, uint64_t>> imagenes) {
+    if (orden.UserCallback) return 0;
+    uint64_t version = 0;
+    for (const auto& [cual, suya] : imagenes) {
+        if (cual == orden.GetTexID()) version = suya;
+    }
+    return version;
+}
+
+/// A key of many bytes, in four strands that do not wait on one another.
+uint64_t de_muchos_bytes(uint64_t h, const void* datos, size_t cuantos) {
+    const auto* bytes = static_cast<const unsigned char*>(datos);
+    std::array<uint64_t, 4> hebras{h, ~h, h + cuantos, h ^ 0x5851F42D4C957F2DULL};
+    size_t i = 0;
+    for (; i + 32 <= cuantos; i += 32) {
+        for (size_t k = 0; k < 4; ++k) {
+            uint64_t palabra = 0;
+            std::memcpy(&palabra, bytes + i + 8 * k, 8);
+            hebras[k] = mezclar(hebras[k], palabra);
+        }
+    }
+    for (; i < cuantos; i += 8) {
+        uint64_t palabra = 0;
+        std::memcpy(&palabra, bytes + i, std::min<size_t>(8, cuantos - i));
+        hebras[0] = mezclar(hebras[0], palabra);
+    }
+    return mezclar(mezclar(mezclar(hebras[0], hebras[1]), hebras[2]), hebras[3]);
+}
+
+/// A key of all that a command's pieces are made of but the pictures' versions: its clip, its
+/// texture, and its triangles, with indices counted from the lowest that it uses, so that vertices
+/// added before it leave the key as it was. `relativos` is room for those indices.
+uint64_t datos_de_orden(const ImDrawList& lista, const ImDrawCmd& orden,
+                        std::vector<uint32_t>& relativos) {
+    uint64_t h = mezclar(mezclar(reinterpret_cast<uintptr_t>(orden.UserCallback), orden.GetTexID()),
+                         de_rect(orden.ClipRect));
+    if (orden.UserCallback) {
+        return mezclar(h, orden.UserCallbackDataSize > 0
+                              ? de_bytes(orden.UserCallbackData,
+                                         static_cast<size_t>(orden.UserCallbackDataSize))
+                              : reinterpret_cast<uintptr_t>(orden.UserCallbackData));
+    }
+    const ImDrawIdx* indices = lista.IdxBuffer.Data + orden.IdxOffset;
+    if (orden.ElemCount == 0) return h;
+    uint32_t menor = indices[0], mayor = indices[0];
+    for (size_t i = 0; i < orden.ElemCount; ++i) {
+        menor = std::min<uint32_t>(menor, indices[i]);
+        mayor = std::max<uint32_t>(mayor, indices[i]);
+    }
+    relativos.resize(orden.ElemCount);
+    uint32_t* relativo = relativos.data();
+    for (size_t i = 0; i < orden.ElemCount; ++i) relativo[i] = indices[i] - menor;
+    h = de_muchos_bytes(h, relativo, relativos.size() * sizeof(uint32_t));
+    const ImDrawVert* vertices = lista.VtxBuffer.Data + orden.VtxOffset + menor;
+    static_assert(sizeof(ImDrawVert) == sizeof(ImVec2) * 2 + sizeof(ImU32), "no padding");
+    return de_muchos_bytes(h, vertices, sizeof(ImDrawVert) * (size_t{mayor} - menor + 1));
+}
+
 /// The pieces of one draw command, added to `dibujo`.
 void describir_orden(Dibujo& dibujo, const ImDrawList& lista, const ImDrawCmd& orden,
                      std::span<const std::pair<unsigned, uint64_t>> imagenes) {
@@ -136,11 +198,8 @@ void describir_orden(Dibujo& dibujo, const ImDrawList& lista, const ImDrawCmd& o
         return;
     }
     const ImTextureID textura = orden.GetTexID();
-    uint64_t version = 0;
-    for (const auto& [cual, suya] : imagenes) {
-        if (cual == textura) version = suya;
-    }
-    const uint64_t base = mezclar(mezclar(textura, version), de_rect(orden.ClipRect));
+    const uint64_t base =
+        mezclar(mezclar(textura, version_de(orden, imagenes)), de_rect(orden.ClipRect));
     const ImDrawVert* vertices = lista.VtxBuffer.Data + orden.VtxOffset;
     const ImDrawIdx* indice = lista.IdxBuffer.Data + orden.IdxOffset;
     for (unsigned i = 0; i + 2 < orden.ElemCount; i += 3) {
@@ -172,7 +231,7 @@ std::vector<const Dibujo::Pieza*> sin_pareja(const Dibujo& dibujo, const Dibujo&
 }  // namespace
 
 Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, uint64_t>> imagenes,
-                 ImVec4 fondo) {
+                 ImVec4 fondo, const Dibujo* previo) {
     Dibujo dibujo{.tamano = datos.DisplaySize,
                   .escala = datos.FramebufferScale,
                   .fondo = fondo,
@@ -185,16 +244,34 @@ Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, ui
     }
     dibujo.piezas.reserve(piezas + ordenes);
     dibujo.ordenes.reserve(ordenes);
+    // Playing, most commands are made of what they were made of a frame before: their pieces are
+    // copied, where working them out again took most of the time of telling what changed.
+    std::unordered_map<uint64_t, const Dibujo::Orden*> hechas;
+    if (previo) {
+        hechas.reserve(previo->ordenes.size());
+        for (const Dibujo::Orden& orden : previo->ordenes) hechas.emplace(orden.datos, &orden);
+    }
+    std::vector<uint32_t> relativos;
     for (const ImDrawList* lista : datos.CmdLists) {
         dibujo.ventanas.push_back(
             lista->_OwnerName ? de_bytes(lista->_OwnerName, std::strlen(lista->_OwnerName)) : 0);
         for (const ImDrawCmd& orden : lista->CmdBuffer) {
+            const uint64_t de_que =
+                mezclar(datos_de_orden(*lista, orden, relativos), version_de(orden, imagenes));
             const auto desde = static_cast<uint32_t>(dibujo.piezas.size());
+            if (const auto hecha = hechas.find(de_que); hecha != hechas.end()) {
+                const Dibujo::Orden& suya = *hecha->second;
+                dibujo.piezas.insert(dibujo.piezas.end(), previo->piezas.begin() + suya.desde,
+                                     previo->piezas.begin() + suya.hasta);
+                dibujo.ordenes.push_back(
+                    {suya.clave, desde, static_cast<uint32_t>(dibujo.piezas.size()), de_que});
+                continue;
+            }
             describir_orden(dibujo, *lista, orden, imagenes);
             const auto hasta = static_cast<uint32_t>(dibujo.piezas.size());
             uint64_t clave = hasta - desde;
             for (uint32_t i = desde; i < hasta; ++i) clave = mezclar(clave, dibujo.piezas[i].clave);
-            dibujo.ordenes.push_back({clave, desde, hasta});
+            dibujo.ordenes.push_back({clave, desde, hasta, de_que});
         }
     }
     return dibujo;

@@ -21,9 +21,11 @@ struct Dibujo {
     };
 
     /// A draw command's pieces, `piezas[desde, hasta)`, and a key of them all in their order.
+    /// `datos` is a key of what the pieces were made from.
     struct Orden {
         uint64_t clave = 0;
         uint32_t desde = 0, hasta = 0;
+        uint64_t datos = 0;
     };
 
     ImVec2 tamano, escala;
@@ -35,9 +37,10 @@ struct Dibujo {
 };
 
 /// `imagenes` gives each picture's version, which changes when its texture is drawn into again. A
-/// callback's data counts by its bytes, so it must have no padding.
+/// callback's data counts by its bytes, so it must have no padding. A command made of the same
+/// data as one of `previo` takes that one's pieces, which gives the same frame.
 Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, uint64_t>> imagenes,
-                 ImVec4 fondo);
+                 ImVec4 fondo, const Dibujo* previo = nullptr);
 
 /// Where `nuevo` may differ from `viejo`, in the window's points, as a few rectangles on whole
 /// pixels: none when both are the same, the whole window when the size, the scale, the background

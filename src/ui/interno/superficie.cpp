@@ -374,7 +374,7 @@ void presentar(Superficie& ventana) {
     // the picture and what follows the playhead change: a software renderer spends far less on
     // telling what changed than on drawing the whole window again.
     const ImVec4 fondo = a_vector(paleta().panel);
-    Dibujo nuevo = describir(*datos, ventana.imagenes, fondo);
+    Dibujo nuevo = describir(*datos, ventana.imagenes, fondo, &ventana.pintado);
     // A driver takes the window's new size only as it swaps: sent in part, a frame drawn after a
     // change of size would be drawn in pixels of the size before. So after a window event the
     // frame that swaps is followed by another drawn whole at the size that swap took.

@@ -40,18 +40,27 @@ struct Fondo {
 // held.
 static_assert(sizeof(Fondo) == sizeof(Rect) + sizeof(ImVec4));
 
-/// A software renderer clears a rectangle far faster than it shades and blends one, and
-/// backgrounds are most of the window's pixels.
-void limpiar_fondo(const ImDrawList*, const ImDrawCmd* orden) {
-    const auto [rect, color] = *static_cast<const Fondo*>(orden->UserCallbackData);
-    const ImDrawData& datos = *ImGui::GetDrawData();
+/// The framebuffer pixels of a background, from the top left; drawn again only in part, those of
+/// the part, since the window keeps its pixels elsewhere.
+ImRect pixeles_de_fondo(const Fondo& fondo, const ImDrawData& datos,
+                        const std::optional<ImRect>& parte) {
     const auto pixel = [&](float puntos) {
         return static_cast<float>(std::lround(puntos * datos.FramebufferScale.x));
     };
+    const Rect& rect = fondo.rect;
     ImRect pixeles(pixel(rect.min.x), pixel(rect.min.y), pixel(rect.max.x), pixel(rect.max.y));
-    // Drawn again only in part, the window keeps its pixels elsewhere.
-    if (const auto& parte = interno::estado->recorte) pixeles.ClipWithFull(*parte);
-    interno::limpiar_pixeles(pixeles, color, datos);
+    if (parte) pixeles.ClipWithFull(*parte);
+    return pixeles;
+}
+
+/// A software renderer clears a rectangle far faster than it shades and blends one, and
+/// backgrounds are most of the window's pixels.
+void limpiar_fondo(const ImDrawList*, const ImDrawCmd* orden) {
+    const auto& estado = interno::estado;
+    if (std::ranges::find(estado->sin_limpiar, orden) != estado->sin_limpiar.end()) return;
+    const auto& fondo = *static_cast<const Fondo*>(orden->UserCallbackData);
+    const ImDrawData& datos = *ImGui::GetDrawData();
+    interno::limpiar_pixeles(pixeles_de_fondo(fondo, datos, estado->recorte), fondo.color, datos);
 }
 
 /// The calls of OpenGL 3 that copying a picture takes, from the window's own context: nothing else
@@ -183,6 +192,12 @@ std::optional<ImRect> tapa_de(const ImDrawCmd& orden, const ImDrawData& datos) {
                       static_cast<float>(std::min(x1, cx + cw)), static_cast<float>(alto - abajo));
     if (tapa.GetWidth() <= 0 || tapa.GetHeight() <= 0) return ImRect();
     return tapa;
+}
+
+std::optional<ImRect> fondo_de(const ImDrawCmd& orden, const ImDrawData& datos,
+                               const ImRect& parte) {
+    if (orden.UserCallback != limpiar_fondo) return std::nullopt;
+    return pixeles_de_fondo(*static_cast<const Fondo*>(orden.UserCallbackData), datos, parte);
 }
 
 void limpiar_pixeles(const ImRect& pixeles, ImVec4 color, const ImDrawData& datos) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "conductor/conductor.hpp"
 #include "ui/pintar.hpp"
 #include "ui/ui.hpp"
@@ -11,6 +13,22 @@ float area(const std::vector<Rect>& partes) {
     float suma = 0;
     for (const Rect& parte : partes) suma += parte.ancho() * parte.alto();
     return suma;
+}
+
+/// Three frames drawn in part after one drawn whole, each `paso` one more: each is judged by
+/// `comprobar`, and must reach the server as drawn and draw what a frame drawn whole does.
+void en_partes_tras_entero(Conductor& conductor, int& paso,
+                           const std::function<void()>& comprobar) {
+    conductor.capturar_entera();
+    conductor.capturar();
+    for (int cuadro = 0; cuadro < 3; ++cuadro) {
+        ++paso;
+        const Pixeles en_partes = conductor.capturar();
+        ASSERT_FALSE(conductor.enviado().empty());
+        comprobar();
+        EXPECT_TRUE(conductor.en_el_servidor().rgba == en_partes.rgba) << "step " << paso;
+        EXPECT_TRUE(en_partes.rgba == conductor.capturar_entera().rgba) << "step " << paso;
+    }
 }
 
 // A frame drawn in part reaches the X server as it was drawn, rows in their order: through memory
@@ -66,16 +84,10 @@ TEST(Envio, AFrameDrawnInPartHandsTheDriverOnlyTheTrianglesThatReachIt) {
                             rgba(230, 40, 20), 6);
         });
     });
-    conductor.capturar_entera();
-    conductor.capturar();
-    for (int cuadro = 0; cuadro < 3; ++cuadro) {
-        ++paso;
-        const Pixeles en_partes = conductor.capturar();
-        ASSERT_FALSE(conductor.enviado().empty());
+    en_partes_tras_entero(conductor, paso, [&] {
         EXPECT_LT(conductor.vertices_dados() * 10, conductor.vertices())
             << conductor.vertices_dados() << " of " << conductor.vertices();
-        EXPECT_TRUE(en_partes.rgba == conductor.capturar_entera().rgba) << "step " << paso;
-    }
+    });
 }
 
 // A software renderer clears a part of the window by shading every pixel of it. A frame that shows
@@ -117,6 +129,24 @@ TEST(Envio, AFrameThatShowsTheNextPictureClearsNothingThatThePictureCovers) {
         EXPECT_TRUE(conductor.en_el_servidor().rgba == en_partes.rgba) << "step " << paso;
         EXPECT_TRUE(en_partes.rgba == conductor.capturar_entera().rgba) << "step " << paso;
     }
+}
+
+// A background cleared within another, as a panel's within the window's, clears over what the
+// other cleared. A frame drawn in part clears each pixel of a part once, with the colour of the
+// background in front, and puts the same pixels on the screen as a frame drawn whole.
+TEST(Envio, AFrameDrawnInPartClearsEachPixelOnce) {
+    Conductor conductor({600, 400}, tema::Base::oscuro);
+    int paso = 0;
+    conductor.mostrar([&] {
+        panel_central({.relleno = rgba(30, 60, 90)}, [&] {
+            pintar::relleno(Rect::en({60, 100}, {400, 200}), rgba(90, 30, 60));
+            pintar::relleno(Rect::en({120.F + 9.F * static_cast<float>(paso), 180}, {30, 20}),
+                            rgba(230, 40, 20), 6);
+        });
+    });
+    en_partes_tras_entero(conductor, paso, [&] {
+        EXPECT_LE(static_cast<float>(conductor.pixeles_limpiados()), area(conductor.enviado()));
+    });
 }
 
 }  // namespace

@@ -170,6 +170,9 @@ struct Estado {
     /// Meanwhile, until it is copied: what the first opaque picture copied there covers, in the
     /// same pixels, which clearing first would only fill for the picture to replace.
     std::optional<ImRect> tapado;
+    /// Meanwhile, the backgrounds that the next thing drawn clears over, which so need no
+    /// clearing of their own.
+    std::vector<const ImDrawCmd*> sin_limpiar;
 };
 
 extern std::optional<Estado> estado;
@@ -225,6 +228,10 @@ void globo(Cuerpo contenido);
 /// The framebuffer pixels, from the top left, that this command replaces whatever lies beneath:
 /// those of an opaque picture, inside its clip, which may be none. Nothing for any other command.
 std::optional<ImRect> tapa_de(const ImDrawCmd& orden, const ImDrawData& datos);
+/// The framebuffer pixels, from the top left, that this command clears inside `parte`, when it
+/// is a background. Nothing for any other command.
+std::optional<ImRect> fondo_de(const ImDrawCmd& orden, const ImDrawData& datos,
+                               const ImRect& parte);
 /// Clears these framebuffer pixels, from the top left, but those that `Estado::tapado` keeps.
 void limpiar_pixeles(const ImRect& pixeles, ImVec4 color, const ImDrawData& datos);
 

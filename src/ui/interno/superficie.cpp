@@ -277,6 +277,36 @@ std::optional<ImRect> primera_tapa(const ImDrawData& datos) {
     return std::nullopt;
 }
 
+/// The backgrounds of a part that the next thing drawn there clears over, whatever lies beneath,
+/// and whether the part's own clearing is one of them: clearing those only to clear them again
+/// made a frame that plays clear most of its pixels two or three times.
+bool tapados_por_otro_fondo(const ImDrawData& parcial, const ImRect& parte,
+                            std::vector<const ImDrawCmd*>& sin_limpiar) {
+    sin_limpiar.clear();
+    bool limpiar_la_parte = true;
+    // The last clearing with nothing drawn since, none standing for the part's own.
+    std::optional<std::pair<ImRect, const ImDrawCmd*>> ultimo{{parte, nullptr}};
+    for (const ImDrawList* lista : parcial.CmdLists) {
+        for (const ImDrawCmd& orden : lista->CmdBuffer) {
+            if (orden.UserCallback == ImDrawCallback_ResetRenderState) continue;
+            const auto fondo = fondo_de(orden, parcial, parte);
+            if (!fondo) {
+                ultimo.reset();
+                continue;
+            }
+            if (ultimo && fondo->Contains(ultimo->first)) {
+                if (ultimo->second) {
+                    sin_limpiar.push_back(ultimo->second);
+                } else {
+                    limpiar_la_parte = false;
+                }
+            }
+            ultimo = {*fondo, &orden};
+        }
+    }
+    return limpiar_la_parte;
+}
+
 /// Draws the frame again inside `partes`, in the window's points, leaving the rest of the window
 /// as it was; the whole window when there are none. `dibujo` describes the frame.
 void rasterizar(ImDrawData& datos, const Dibujo& dibujo, const std::vector<ImRect>& partes,
@@ -339,10 +369,12 @@ void rasterizar(ImDrawData& datos, const Dibujo& dibujo, const std::vector<ImRec
         // cover, whatever lies beneath, is left to the picture.
         estado->tapado = primera_tapa(parcial);
         if (estado->tapado) estado->tapado->ClipWithFull(pixeles);
-        limpiar_pixeles(pixeles, fondo, parcial);
+        if (tapados_por_otro_fondo(parcial, pixeles, estado->sin_limpiar))
+            limpiar_pixeles(pixeles, fondo, parcial);
         contar_vertices(parcial);
         ImGui_ImplOpenGL3_RenderDrawData(&parcial);
         estado->tapado.reset();
+        estado->sin_limpiar.clear();
     }
     estado->recorte.reset();
 }

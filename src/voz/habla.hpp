@@ -104,6 +104,9 @@ private:
 };
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
+/// Whether the normalised words are a hesitation of vowels, hums and breath, which can be held; a
+/// word cannot.
+bool sostenida(std::string_view formas);
 /// The syllables of normalised Spanish words, by their vowels; at least one.
 size_t silabas(std::string_view formas);
 /// The longest that the filler of these normalised words is said in: a few syllables, at the pace

@@ -474,6 +474,14 @@ bool de_la_palabra_de_antes(const proyecto::Tramo& voz, const Silencios& toma,
                                });
 }
 
+/// The normalised words of a cut's text, run together.
+std::string formas_de(std::string_view texto) {
+    std::string formas;
+    for (const std::string_view palabra : base::palabras(texto))
+        formas += limpieza::normalizar(palabra);
+    return formas;
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
@@ -506,9 +514,7 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
         if (suya == antes.end()) return true;
         voz = *suya;
     }
-    std::string formas;
-    for (const std::string_view palabra : base::palabras(corte.propuesta.texto))
-        formas += limpieza::normalizar(palabra);
+    const std::string formas = formas_de(corte.propuesta.texto);
     const size_t silabas = limpieza::silabas(formas),
                  oidas = limpieza::nucleos(toma, voz->desde, voz->hasta);
     if (voz->duracion() >
@@ -556,6 +562,32 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
                              : cierre;
     return callado(voz->hasta + borde, voz->hasta + pausa) &&
            calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
+}
+
+/// The recogniser may write a hum or a held vowel as two words, the first a short word of its own
+/// over the start of the same sound: «…muchas veces, en mm, el primer pan…» with «en» on the
+/// start of the «Mm». Where the voice that the filler starts in holds the word before it whole,
+/// starts less than a syllable before that word and holds no more syllables than the filler, that
+/// word is the filler's own sound, and the cut may start where that voice does: it keeps no
+/// other word.
+void con_su_sonido_oido_antes(limpieza::CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    const double antes = corte.inicio_de_la_de_antes;
+    if (!std::isfinite(antes)) return;
+    const std::string formas = formas_de(corte.propuesta.texto);
+    if (!limpieza::sostenida(formas)) return;
+    const double fin_de_antes = 2 * corte.desde_minimo - antes, t0 = corte.propuesta.t0;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, antes - silaba, t0, hueco, relieve_db)) {
+        if (!(tramo.desde <= antes && tramo.desde >= antes - silaba && tramo.hasta >= t0 &&
+              tramo.hasta >= fin_de_antes))
+            continue;
+        if (limpieza::nucleos(toma, tramo.desde, tramo.hasta) <= limpieza::silabas(formas))
+            corte.desde_minimo = tramo.desde;
+        return;
+    }
 }
 
 /// Whether a tag ends a question put to the other speaker, who answers it: «…el más visitado,
@@ -659,9 +691,13 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             parte = {250, 350};
             const auto por_silaba =
                 silencios ? segundos_por_silaba(palabras, *silencios) : std::nullopt;
-            anadir(muletillas(palabras), [&](const limpieza::CorteDePalabras& corte) {
-                return !silencios || (suena_como_muletilla(corte, *silencios, cierre, por_silaba) &&
-                                      !(timbre && respondida(corte, *silencios, *timbre)));
+            anadir(muletillas(palabras), [&](limpieza::CorteDePalabras& corte) {
+                if (!silencios) return true;
+                if (!suena_como_muletilla(corte, *silencios, cierre, por_silaba) ||
+                    (timbre && respondida(corte, *silencios, *timbre)))
+                    return false;
+                con_su_sonido_oido_antes(corte, *silencios);
+                return true;
             });
         }
         if (opciones.proponer_repeticiones) {

@@ -51,11 +51,6 @@ bool copia_de(const ContextoPalabras& palabras, size_t i) {
            !palabras.seguida_de_pausa(i);
 }
 
-/// A hesitation of vowels, hums and breath, which can be held; a word cannot.
-bool sostenida(std::string_view formas) {
-    return formas.find_first_not_of("aeiouhm") == formas.npos;
-}
-
 std::string motivo_de(const Muletilla& muletilla) {
     static constexpr std::array<std::string_view, 4> motivos{
         "Muletilla «{}»", "«{}» de relleno al principio de la frase",
@@ -93,6 +88,10 @@ Resultado<Muletilla> leer_muletilla(std::string_view texto) {
     }
     if (formas.empty()) return fallo("muletilla «{}» vacía", texto);
     return Muletilla{base::unir(formas, " "), *lugar};
+}
+
+bool sostenida(std::string_view formas) {
+    return formas.find_first_not_of("aeiouhm") == formas.npos;
 }
 
 size_t silabas(std::string_view formas) {

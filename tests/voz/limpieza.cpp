@@ -1323,6 +1323,42 @@ void cantar(int frases, double largo, std::vector<std::tuple<double, double, dou
     }
 }
 
+TEST(Limpieza, AHumWrittenAsAWordAndTheHumIsCutWhole) {
+    // «…cantamos todos. Mm, cordar.» with the hum, held for 0.33 s, written as «en mm,»: «en» over
+    // its first half, which leaves no pause to start a cut in before «mm,». Where the hum's voice
+    // rises and falls twice, «en» was said before it and is kept, with the filler, which starts
+    // where that word ends.
+    for (const size_t silabas : {1, 2}) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 1, piezas, transcripcion, t);
+        piezas.emplace_back(0.5, callada, callada);
+        const double hum = 0.33, media = hum / static_cast<double>(2 * silabas);
+        if (silabas == 1) piezas.emplace_back(hum, 0, 0);
+        for (size_t i = 0; silabas > 1 && i < silabas; ++i)
+            piezas.insert(piezas.end(), {{media, 10, 0}, {media, 0, 10}});
+        piezas.insert(piezas.end(),
+                      {{0.3, callada, callada}, {0.4, 0, 0}, {0.5, callada, callada}});
+        t += 0.5;
+        transcripcion.palabras.push_back({t + 0.05, t + 0.13, "en"});
+        transcripcion.palabras.push_back({t + 0.18, t + hum, "mm,"});
+        transcripcion.palabras.push_back({t + hum + 0.3, t + hum + 0.7, "cordar."});
+        const auto toma = en_fila(piezas);
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        std::vector<Propuesta> muletillas;
+        for (const Propuesta& una : limpieza::analizar(&silencios, &transcripcion, {}))
+            if (una.tipo == TipoPropuesta::Muletilla) muletillas.push_back(una);
+        if (silabas == 1) {
+            ASSERT_EQ(muletillas.size(), 1u);
+            EXPECT_LE(muletillas[0].t0, t + 0.01);
+            EXPECT_GE(muletillas[0].t1, t + hum);
+        } else {
+            for (const Propuesta& una : muletillas) EXPECT_GE(una.t0, t + 0.09);
+        }
+    }
+}
+
 TEST(Limpieza, OverNoiseNearTheVoiceTheSpeakersPaceIsThatOfTheirVoiceNotOfTheNoisesBursts) {
     // Ten phrases of five syllables, each said in a second, parted by pauses of half a second
     // over a steady hiss near the voice, then «eh,» held for 0.17 s, most of one of this

@@ -555,8 +555,9 @@ bool suena_como_muletilla(const limpieza::CorteDePalabras& corte, const Silencio
     // phrase takes at their pace: «Bueno es contar» heard as «Bueno,» is parted from «contar»
     // only by the closure of its «k», and so is «O sea que» heard as «O sea» where noise
     // suppression has made that closure silent, each for less than half of the speaker's
-    // syllable, where the pause after a filler lasts most of one or more.
-    constexpr double pausa_de_quien_duda = 0.6;  // of one of this speaker's syllables
+    // syllable, and «Pues claro» heard as «Pues,», where the «s» runs on into that closure, for
+    // under two thirds of one; the pause after a filler lasts most of one or more.
+    constexpr double pausa_de_quien_duda = 0.75;  // of one of this speaker's syllables
     const double pausa = !toma.ruido_cercano && por_silaba
                              ? std::max(cierre, pausa_de_quien_duda * *por_silaba)
                              : cierre;

@@ -1248,7 +1248,8 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     // word, «de» of «borde,»; a hum longer, «MM,» over a syllable is the start of «Emma». A speaker
     // who hesitates stops for most of a syllable after it: a slow speaker's «Bueno es contar» heard
     // as «Bueno,», over voice of a filler's length, is parted from «contar» only by the closure of
-    // its «k», a third of that speaker's syllable. A voice that holds the filler's syllables and no
+    // its «k», a third of that speaker's syllable; a fast speaker's «Pues claro», by a closure of
+    // two thirds of a syllable after the «s». A voice that holds the filler's syllables and no
     // other is the filler drawn out on its last sound: a fast speaker's «Pues...» over two and a
     // half syllables; over the same time, voice of two syllables is «Pues es», heard as «Pues,».
     constexpr double cierre = 0.08, pausa = 0.3;
@@ -1272,6 +1273,7 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
         {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, 1, pausa, false},
         {"a slow speaker's «Mm,» held", "Mm,", 1.25, 6, 0.45, 1, pausa, true},
         {"a slow speaker's «Emma» heard as «MM,»", "MM,", 1.25, 6, 0.28, 1, pausa, false},
+        {"a fast speaker's «Pues claro»", "Pues,", 0.65, 6, 0.27, 1, 0.087, false},
         {"a fast speaker's «Pues...» drawn out", "Pues,", 0.65, 6, 0.33, 1, pausa, true},
         {"a fast speaker's «Pues es» heard as «Pues,»", "Pues,", 0.65, 6, 0.33, 2, pausa, false},
     };

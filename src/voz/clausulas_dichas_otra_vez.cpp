@@ -11,16 +11,12 @@
 
 namespace tovel::voz::clausulas {
 
+using en_tramos::cerrada;
 using en_tramos::holgura_de_ritmo;
 using en_tramos::repartir_entre;
 using en_tramos::termina_frase;
 
 namespace {
-
-/// Whether the recogniser closed the word with a mark: a full stop, or a comma.
-bool cerrada(std::string_view texto) {
-    return termina_frase(texto) || en_tramos::sin_lo_que_cierra(texto).ends_with(',');
-}
 
 /// Whether sounds that take `esperado` at the speaker's pace are said in `voz` no more than
 /// twice as fast, as a false start is said.

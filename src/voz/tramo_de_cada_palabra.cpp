@@ -38,9 +38,7 @@ std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
     for (size_t k = 0; k < palabras.size(); ++k) {
         const auto& palabra = palabras[k];
         // A word that the recogniser closes with a mark was heard before a pause, run on into it.
-        if (palabra.t1 <= palabra.t0 || termina_frase(palabra.texto) ||
-            base::recortar_fin(palabra.texto).ends_with(','))
-            continue;
+        if (palabra.t1 <= palabra.t0 || en_tramos::cerrada(palabra.texto)) continue;
         const auto despues = std::ranges::find_if(
             tramos, [&](const Tramo& tramo) { return tramo.desde > palabra.t0; });
         if (despues == tramos.end() || despues->desde >= palabra.t1) continue;

@@ -163,7 +163,7 @@ void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<co
         // A phrase written to end with the last word of a stretch ends with its voice, which a
         // long sound may break up a little before in the highs.
         if ((k + 1 == palabras.size() || suyo[k + 1] != suyo[k]) &&
-            (termina_frase(palabra.texto) || base::recortar_fin(palabra.texto).ends_with(','))) {
+            en_tramos::cerrada(palabra.texto)) {
             const double largo_maximo =
                 alargamiento_maximo *
                 static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *

@@ -73,6 +73,10 @@ bool termina_frase(std::string_view texto) {
            texto.ends_with("…");
 }
 
+bool cerrada(std::string_view texto) {
+    return termina_frase(texto) || sin_lo_que_cierra(texto).ends_with(',');
+}
+
 void repartir_entre(std::span<proyecto::Palabra> palabras, double t0, double t1) {
     palabras.front().t0 = t0;
     palabras.front().t1 = t1;

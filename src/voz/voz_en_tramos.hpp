@@ -72,6 +72,9 @@ std::string_view sin_lo_que_cierra(std::string_view texto);
 /// Whether the word ends a sentence, with the marks that may close it.
 bool termina_frase(std::string_view texto);
 
+/// Whether the recogniser closed the word with a mark: one that ends a sentence, or a comma.
+bool cerrada(std::string_view texto);
+
 /// The words share the stretch from `t0` to `t1` in proportion to their sounds.
 void repartir_entre(std::span<proyecto::Palabra> palabras, double t0, double t1);
 

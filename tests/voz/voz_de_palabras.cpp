@@ -785,6 +785,14 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
     for (const auto& [nombre, voz, palabras, suyos] : casos) {
         Transcripcion transcripcion{.palabras = palabras};
         ajustar_a_la_voz(transcripcion, voz);
+        // The recogniser may close its words' marks within quote marks: the words go where they
+        // go without them.
+        Transcripcion entre_comillas{.palabras = palabras};
+        for (Palabra& palabra : entre_comillas.palabras) {
+            if (palabra.texto.find_last_of(",.?!") + 1 == palabra.texto.size())
+                palabra.texto += '"';
+        }
+        ajustar_a_la_voz(entre_comillas, voz);
         for (size_t i = 0; i < palabras.size(); ++i) {
             const Palabra& palabra = transcripcion.palabras[i];
             SCOPED_TRACE(
@@ -792,6 +800,8 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
             EXPECT_GE(palabra.t0, suyos[i].first - 0.006);
             EXPECT_LE(palabra.t1, suyos[i].second + 0.006);
             EXPECT_GE(palabra.t1 - palabra.t0, 0.02);
+            EXPECT_DOUBLE_EQ(entre_comillas.palabras[i].t0, palabra.t0);
+            EXPECT_DOUBLE_EQ(entre_comillas.palabras[i].t1, palabra.t1);
         }
     }
 }

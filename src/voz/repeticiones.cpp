@@ -34,6 +34,10 @@ struct Descarte {
     bool preguntada = false;
 };
 
+/// Words that join the last item of a list to those before it.
+constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
+                                                  "o",   "u",  "ni",  "&", "plus"};
+
 /// Words that only link a phrase to what came before, which a speaker who starts again may leave
 /// out of the new start: «So what you want to do, what you want is…». Not those that say how it
 /// bears on it, as «but» or «then» do: they were meant for the new start too.
@@ -314,7 +318,7 @@ private:
         // a sentence's end.
         if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(c) ||
             pregunta_entre(c, s) || frase_entre(c, s) || en_serie(c, s) ||
-            otro_elemento(c, s, iguales))
+            otro_elemento(c, s, iguales) || entre_elementos(c, s))
             return std::nullopt;
         // Fewer of its words said again show a start given up where it breaks off on a comma
         // before the words that it was to go on to: «Now we open the, now you can…».
@@ -423,13 +427,22 @@ private:
                !palabras_.cierra_frase(indices_[s + m - 1]);
     }
 
+    /// Whether the take from `c` to `s` and as many words from `s` on, which start with the same
+    /// words and change the next, are items of a list: an item before them ends as the first
+    /// does, «on the first one, on the second one, on the last one», or a word that joins brings
+    /// a last one that starts as they do, «entre los pinos, entre los robles y entre el musgo».
+    bool entre_elementos(size_t c, size_t s) const {
+        const size_t fin = s + (s - c);
+        if (c > 0 && forma(c - 1) == forma(s - 1)) return true;
+        return fin + 1 < indices_.size() && !palabras_.cierra_frase(indices_[fin - 1]) &&
+               base::contiene(juntan, forma(fin)) && forma(fin + 1) == forma(c);
+    }
+
     /// Whether the take from `c` to `s` and the one from `s` to `fin` are items of a list, which
     /// changes a word of the same frame from one to the next: «the first part, the second part
     /// and the third». One comes before them, or after them another, or a word that joins them to
     /// a last one.
     bool de_una_lista(size_t c, size_t s, size_t fin) const {
-        static constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
-                                                                 "o",   "u",  "ni",  "&", "plus"};
         if (c > 0 && forma(c - 1) == forma(s - 1)) return true;
         // Within the phrase: «for three minutes. And then» ends the list there.
         if (fin >= indices_.size() || palabras_.cierra_frase(indices_[fin - 1])) return false;

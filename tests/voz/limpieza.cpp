@@ -211,6 +211,12 @@ TEST(Limpieza, FillersAndRepetitions) {
         // Items of a list that start alike give nothing up.
         {"Right. Of the tube, of the tire, of the valve is different", ""},
         {"Bien. Con la sal, con la pimienta, con el limón", ""},
+        // Nor do those of the same length that a third item joins, or that an item before them
+        // ends as they do: the next changes a word of the frame, and gives nothing up.
+        {"Las buscamos entre los pinos, entre los obles y entre el musgo.", ""},
+        {"Members bring their finds on the first one, they found the second one, they found the "
+         "last one of the month.",
+         ""},
         // Nor does a start given up start on the last word of an item, before the next («hand,
         // with the right» cut 0.71 s of «with the left hand, with the right hand, with both»).
         {"Right. Fold it with wet hands, with the left hand, with the right _ hand, with the "

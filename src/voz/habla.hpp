@@ -120,6 +120,13 @@ double largo_maximo_de_muletilla(std::string_view formas,
 /// known: a hesitation sound is held, for most of a syllable or longer, a hum for longer still; a
 /// word may be said quickly.
 double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> por_silaba);
+/// Whether the take's sound bears a filler out: its voice could be that filler, said on its own,
+/// at this speaker's pace (`por_silaba`, seconds a syllable, where it is known), and, with the
+/// voices, no tag of a question that the other speaker answers. It may start the cut earlier,
+/// where the recogniser wrote the filler's own sound as a word. `cierre` is the longest break
+/// that this speaker makes within a word.
+bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
+                    double cierre, std::optional<double> por_silaba);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 /// Whether the take's sound bears a repetition of these words out: its two tellings parted from
 /// each other and from the words kept, nothing unwritten said between them, and both said by one

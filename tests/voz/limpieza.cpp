@@ -1491,13 +1491,23 @@ struct Dicha {
     }
 };
 
-/// The cuts proposed in the take `dicha`, heard as `transcripcion`, with its silences and its
-/// timbre.
+/// The cuts proposed in the take `toma`, heard as `transcripcion`, with its silences and its
+/// timbre. Where `ruido_cercano` is given, the silences must find the noise near the voice or not,
+/// as the take was made to show.
+std::vector<Propuesta> propuestas_con_timbre(std::span<const float> toma,
+                                             const Transcripcion& transcripcion,
+                                             std::optional<bool> ruido_cercano = std::nullopt) {
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    if (ruido_cercano) {
+        EXPECT_EQ(silencios.ruido_cercano, *ruido_cercano);
+    }
+    const auto timbre = timbre::de(toma, 16000);
+    return limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+}
+
 std::vector<Propuesta> propuestas_con_timbre(const Dicha& dicha,
                                              const Transcripcion& transcripcion) {
-    const auto silencios = silencios::detectar(dicha.toma, 16000, {});
-    const auto timbre = timbre::de(dicha.toma, 16000);
-    return limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    return propuestas_con_timbre(dicha.toma, transcripcion);
 }
 
 /// The repetitions proposed in «Hola amigos, la casa, la casa es bonita.», with the timbre and
@@ -2210,9 +2220,7 @@ TEST(Limpieza, ARetakePutOnTheVoiceOfTheWordsKeptBeforeItIsCutFromWhereItsOwnVoi
                                                        {2.85, 2.97, "cut"},
                                                        {2.97, 3.03, "the"},
                                                        {3.03, 3.09, "end."}}};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        const auto timbre = timbre::de(toma, 16000);
-        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto propuestas = propuestas_con_timbre(toma, transcripcion);
         ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << nombre;
         const auto& corte =
             *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
@@ -2485,10 +2493,7 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
             transcripcion.palabras.push_back({t, t + paso, palabra});
             t += paso;
         }
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        ASSERT_EQ(silencios.ruido_cercano, siseo > 0) << nombre;
-        const auto timbre = timbre::de(toma, 16000);
-        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto propuestas = propuestas_con_timbre(toma, transcripcion, siseo > 0);
         const size_t hechas = cuantas(propuestas, TipoPropuesta::Repeticion);
         EXPECT_EQ(hechas, propuesta ? 1 : 0) << nombre;
         if (!propuesta || hechas != 1) continue;
@@ -2572,9 +2577,7 @@ TEST(Limpieza, ARetakeWhoseStartTheWordBeforeWasRunOnOverIsCutFromWhereItsVoiceS
             transcripcion.palabras.push_back({t, t + 0.15, palabra});
             t += 0.15;
         }
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        const auto timbre = timbre::de(toma, 16000);
-        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto propuestas = propuestas_con_timbre(toma, transcripcion);
         const auto corte =
             std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
         if (desde_su_voz) {
@@ -2631,9 +2634,7 @@ TEST(Limpieza, ATellingKeptWhoseWordsWerePutOnWhatItGoesOnToStartsWhereItsVoiceD
                                                        {2.3, 2.38, "the"},
                                                        {2.38, 2.46, "van"},
                                                        {2.46, 2.54, "arrives."}}};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        const auto timbre = timbre::de(toma, 16000);
-        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto propuestas = propuestas_con_timbre(toma, transcripcion);
         ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), propuesta ? 1 : 0) << tono;
         if (!propuesta) continue;
         const auto& corte =
@@ -2686,10 +2687,7 @@ TEST(Limpieza, OverANoiseNearTheVoiceARetakeIsCutFromWhereTheAudioStartsTheTelli
                                                    {2.42, 2.54, "of"},
                                                    {2.54, 2.66, "a"},
                                                    {2.66, 2.78, "player."}}};
-    const auto silencios = silencios::detectar(toma, 16000, {});
-    ASSERT_TRUE(silencios.ruido_cercano);
-    const auto timbre = timbre::de(toma, 16000);
-    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+    const auto propuestas = propuestas_con_timbre(toma, transcripcion, true);
     ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
     const auto& corte = *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
     EXPECT_LE(corte.t0, 0.87);
@@ -2812,10 +2810,7 @@ TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutWithinTheQuietAroundItsVo
         const auto toma = apoyo::muestras_de(
             apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
         const Transcripcion transcripcion{.palabras = palabras};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        ASSERT_TRUE(silencios.ruido_cercano) << archivo;
-        const auto timbre = timbre::de(toma, 16000);
-        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto propuestas = propuestas_con_timbre(toma, transcripcion, true);
         ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << archivo;
         const auto& corte =
             *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
@@ -2848,11 +2843,7 @@ TEST(Limpieza, AnAnswerSetApartOverANoiseIsToldByWhereItsVoiceFallsTowardsTheNoi
                                                    {3.72, 3.94, "vués"},
                                                    {3.94, 4.16, "a"},
                                                    {4.16, 5.16, "baseajos."}}};
-    const auto silencios = silencios::detectar(toma, 16000, {});
-    ASSERT_TRUE(silencios.ruido_cercano);
-    const auto timbre = timbre::de(toma, 16000);
-    EXPECT_EQ(cuantas(limpieza::analizar(&silencios, &transcripcion, {}, &timbre),
-                      TipoPropuesta::Repeticion),
+    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, transcripcion, true), TipoPropuesta::Repeticion),
               0);
 }
 
@@ -2897,9 +2888,7 @@ TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt
                          {se, en_lo_dejado ? se + 0.08 : queda + 0.2, "se"},
                          {queda + 0.25, queda + 0.7, "deja"},
                          {queda + 0.75, queda + 1.45, "enfriar."}}};
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        const auto timbre = timbre::de(toma, 16000);
-        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {}, &timbre);
+        const auto propuestas = propuestas_con_timbre(toma, transcripcion);
         const auto corte =
             std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
         if (entre == 0) {

@@ -1,0 +1,225 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/texto.hpp"
+#include "voz/habla.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+constexpr double chasquido = 0.03;  // s: a shorter sound is no word's, as noise leaves in a pause
+
+/// Whether the highs fall quiet for `cierre` after the filler's voice, from `desde` on, before
+/// the next voice long enough to be a word's, not a click that noise leaves in the pause: a hiss
+/// is no quiet, however far under the filler's vowels it lies. «Bueno es
+/// saber» heard as «Bueno,» is parted from «saber» only by the «s» of «es»; the soft last sound
+/// of the filler's own may come first, and an echo that dies away dies in the highs as well.
+/// The next voice is told by the level of the filler's voice as well as that after it: by the
+/// level after it alone, the soft last sound of a filler said louder than the next word would be
+/// that word's start, and no filler before a softer word would ever be quiet after.
+bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double desde, double cierre,
+                     double hueco, double relieve_db) {
+    const auto agudos = silencios::agudos_de(toma, voz.desde, voz.hasta);
+    if (!agudos) return true;
+    double siguiente = voz.hasta + 1;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, voz.desde, voz.hasta + 1, hueco, relieve_db))
+        if (tramo.hasta > desde && tramo.duracion() >= chasquido) {
+            siguiente = std::max(tramo.desde, desde);
+            break;
+        }
+    return silencios::calma_en_agudos(toma, desde, siguiente, cierre, *agudos - relieve_db);
+}
+
+/// Whether the voice of a filler is parted from the next by a pause of `largo` at least, where the
+/// noise lies near the voice: its bursts fill the pause after a filler, and chain into voice over
+/// the breaks between them, while it drowns the soft sounds that bridge the closure of a stop, so
+/// that a closure is as long as a break within a word and a pause looks shorter. The level
+/// averaged over a break evens the bursts out; what still sounds, as long as a word's sound, is
+/// voice.
+bool pausa_sobre_el_ruido(const proyecto::Tramo& voz, const Silencios& toma, double largo) {
+    constexpr double hueco = 0.04;     // a break, as between words
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    const auto tramos = silencios::voz_sobre_el_ruido(toma, voz.desde, voz.hasta + largo + 1, hueco,
+                                                      promedio, sonido);
+    const auto siguiente = std::ranges::find_if(
+        tramos, [&](const proyecto::Tramo& tramo) { return tramo.desde >= voz.hasta; });
+    // The filler's own voice ends where it stops sounding over the noise, not in its bursts.
+    const double fin = siguiente == tramos.begin() ? voz.hasta : std::prev(siguiente)->hasta;
+    return fin + largo >= toma.duracion || siguiente == tramos.end() ||
+           siguiente->desde >= fin + largo;
+}
+
+/// Whether the voice that a filler was put on is the end of the word before it: it runs on from
+/// the voice that the middle of that word lies in, with no quiet longer than the breaks that this
+/// speaker makes within a word. The recogniser may put a filler early, on the last syllable of
+/// the word before, parted from it only by the closure of a stop: «Siem|pre» with «Bueno,» on
+/// «pre». A filler said on its own is parted from that word by a pause, though its own voice may
+/// break where the noise hides a soft sound, and the first piece is then the filler's.
+bool de_la_palabra_de_antes(const proyecto::Tramo& voz, const Silencios& toma,
+                            double mitad_de_antes, double cierre, double hueco, double relieve_db) {
+    constexpr double borde = 0.005;  // the first window beside the voice
+    const double desde = std::max(voz.desde - cierre, 0.0);
+    return std::ranges::any_of(silencios::tramos_de_voz(toma, desde, voz.hasta, hueco, relieve_db),
+                               [&](const proyecto::Tramo& tramo) {
+                                   return tramo.hasta > desde && tramo.desde < voz.desde - borde &&
+                                          tramo.duracion() >= chasquido &&
+                                          tramo.desde <= mitad_de_antes;
+                               });
+}
+
+/// The normalised words of a cut's text, run together.
+std::string formas_de(std::string_view texto) {
+    std::string formas;
+    for (const std::string_view palabra : base::palabras(texto)) formas += normalizar(palabra);
+    return formas;
+}
+
+/// The recogniser, given fillers to keep writing fillers, may write one over the start of other
+/// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
+/// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
+/// nor, for a hesitation sound, shorter than this speaker holds one, and with no more syllables
+/// than it has, or one more for a sound that wavers; longer where it holds just its syllables.
+bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, double cierre,
+                          std::optional<double> por_silaba) {
+    constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
+    // In a room that echoes, the sound of a word dies away into the next: a break is also where
+    // the level lies this far under the filler's voice. The sound between the syllables of a word
+    // stays within some 18 dB of them.
+    constexpr double relieve_db = 25;
+    const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
+    std::optional<proyecto::Tramo> voz;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, t0, fin, hueco, relieve_db)) {
+        // The rough end of a word may reach a little into the voice beside it.
+        if (std::min(tramo.hasta, fin) - std::max(tramo.desde, t0) < hueco) continue;
+        voz = voz ? proyecto::Tramo{voz->desde, tramo.hasta} : tramo;
+    }
+    // Words put on no voice of their own may lag it: the voice that starts within a syllable
+    // before them and runs into them is theirs, as a cut takes it, and must sound like the filler.
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    if (!voz) {
+        const auto antes = silencios::tramos_de_voz(toma, t0 - silaba, t0, hueco, relieve_db);
+        const auto suya = std::ranges::find_if(antes, [&](const proyecto::Tramo& tramo) {
+            return tramo.hasta > t0 && tramo.desde >= t0 - silaba &&
+                   tramo.desde >= corte.desde_minimo;
+        });
+        if (suya == antes.end()) return true;
+        voz = *suya;
+    }
+    const std::string formas = formas_de(corte.propuesta.texto);
+    const size_t silabas = limpieza::silabas(formas), oidas = nucleos(toma, voz->desde, voz->hasta);
+    if (voz->duracion() > largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
+        voz->duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > silabas + 1)
+        return false;
+    // A filler is said on its own: its voice is parted from the next, and where it is a filler
+    // only when it stands loose, from the one before too, by a quiet longer than the breaks this
+    // speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on after the closure of
+    // its «ch»; «este» meaning "this" runs on from the word before it; «O sea que» heard as
+    // «O sea,» runs on into «que», and «Este» heard as «Eh, te» into the hiss of its «s».
+    // Quiet as the filler's own voice is told from it: the soft tail of its last sound, an «s»
+    // far under its vowel, is no voice of the next word, nor is a click that noise leaves there.
+    const auto callado = [&](double desde, double hasta) {
+        desde = std::max(desde, 0.0);
+        if (!(desde < hasta)) return true;
+        return std::ranges::none_of(
+            silencios::tramos_de_voz(toma, std::min(desde, voz->desde), std::max(hasta, voz->hasta),
+                                     hueco, relieve_db),
+            [&](const proyecto::Tramo& tramo) {
+                return tramo.hasta > desde && tramo.desde < hasta && tramo.duracion() >= chasquido;
+            });
+    };
+    constexpr double borde = 0.005;  // the first window beside the voice
+    if (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde))
+        return false;
+    if (de_la_palabra_de_antes(*voz, toma, corte.desde_minimo, cierre, hueco, relieve_db))
+        return false;
+    // Nothing follows the filler that a take ends with.
+    if (voz->hasta + cierre >= toma.duracion) return true;
+    // Where the noise lies near the voice, «O sea que» heard as «O sea,» is parted from «que»
+    // only by the closure of its «k», which the noise makes as long as a break within a word:
+    // the pause after a filler then lasts one of this speaker's syllables at least.
+    if (toma.ruido_cercano && por_silaba && !pausa_sobre_el_ruido(*voz, toma, *por_silaba))
+        return false;
+    // Elsewhere too a speaker who hesitates stops for longer than a stop's closure within a
+    // phrase takes at their pace: «Bueno es contar» heard as «Bueno,» is parted from «contar»
+    // only by the closure of its «k», and so is «O sea que» heard as «O sea» where noise
+    // suppression has made that closure silent, each for less than half of the speaker's
+    // syllable, and «Pues claro» heard as «Pues,», where the «s» runs on into that closure, for
+    // under two thirds of one; the pause after a filler lasts most of one or more.
+    constexpr double pausa_de_quien_duda = 0.75;  // of one of this speaker's syllables
+    const double pausa = !toma.ruido_cercano && por_silaba
+                             ? std::max(cierre, pausa_de_quien_duda * *por_silaba)
+                             : cierre;
+    return callado(voz->hasta + borde, voz->hasta + pausa) &&
+           calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
+}
+
+/// The recogniser may write a hum or a held vowel as two words, the first a short word of its own
+/// over the start of the same sound: «…muchas veces, en mm, el primer pan…» with «en» on the
+/// start of the «Mm». Where the voice that the filler starts in holds the word before it whole,
+/// starts less than a syllable before that word and holds no more syllables than the filler, that
+/// word is the filler's own sound, and the cut may start where that voice does: it keeps no
+/// other word.
+void con_su_sonido_oido_antes(CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    const double antes = corte.inicio_de_la_de_antes;
+    if (!std::isfinite(antes)) return;
+    const std::string formas = formas_de(corte.propuesta.texto);
+    if (!sostenida(formas)) return;
+    const double fin_de_antes = 2 * corte.desde_minimo - antes, t0 = corte.propuesta.t0;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, antes - silaba, t0, hueco, relieve_db)) {
+        if (!(tramo.desde <= antes && tramo.desde >= antes - silaba && tramo.hasta >= t0 &&
+              tramo.hasta >= fin_de_antes))
+            continue;
+        if (nucleos(toma, tramo.desde, tramo.hasta) <= silabas(formas))
+            corte.desde_minimo = tramo.desde;
+        return;
+    }
+}
+
+/// Whether a tag ends a question put to the other speaker, who answers it: «…el más visitado,
+/// ¿no?» «Sí, es el más fácil…». The voice after the pause that follows the tag lies at another
+/// pitch than the phrase that it ends. A speaker who says the tag out of habit goes on.
+bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbre& timbre) {
+    constexpr double pausa = 0.25;     // s: parts one stretch of voice from the next
+    constexpr double alcance = 3;      // s: where the phrase and the answer are looked for
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    if (corte.lugar != Lugar::Coletilla) return false;
+    const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
+    const double desde = std::max(t0 - alcance, 0.0),
+                 hasta = std::min(fin + alcance, toma.duracion);
+    // Noise near the voice fills the pause before the answer.
+    const auto tramos = toma.ruido_cercano ? silencios::voz_sobre_el_ruido(toma, desde, hasta,
+                                                                           pausa, promedio, sonido)
+                                           : silencios::tramos_de_voz(toma, desde, hasta, pausa);
+    // The voice that the tag ends, then the next with a pitch: a sound with none, a breath or a
+    // burst of the noise, is no answer.
+    const auto despues = std::ranges::find_if(
+        tramos, [&](const proyecto::Tramo& tramo) { return tramo.desde >= fin; });
+    if (despues == tramos.begin()) return false;
+    const auto respuesta = std::find_if(despues, tramos.end(), [&](const proyecto::Tramo& tramo) {
+        return timbre::tono(timbre, tramo).has_value();
+    });
+    return respuesta != tramos.end() && timbre::otro_tono(timbre, *std::prev(despues), *respuesta);
+}
+}  // namespace
+
+bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
+                    double cierre, std::optional<double> por_silaba) {
+    if (!suena_como_muletilla(corte, silencios, cierre, por_silaba) ||
+        (timbre && respondida(corte, silencios, *timbre)))
+        return false;
+    con_su_sonido_oido_antes(corte, silencios);
+    return true;
+}
+
+}  // namespace tovel::voz::limpieza

@@ -51,6 +51,9 @@ struct CorteDePalabras {
         bool ultimas_palabras = false;
         /// How many words of the first the second says again.
         size_t dichas_otra_vez = 0;
+        /// Both were found by their sound, where the recogniser's times put neither: the break
+        /// between them is where the sound parts them, however softly.
+        bool por_su_sonido = false;
     };
     std::optional<DosTomas> tomas;
     /// Of a filler, where it counts as one.

@@ -79,6 +79,8 @@ std::vector<Propuesta> sugerencias(const Silencios& silencios,
 /// a cut reach past the middle of a word it keeps.
 void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     constexpr double alcance = 0.45;
+    // Tellings found by their sound were parted where it parts them.
+    if (corte.tomas && corte.tomas->por_su_sonido) return;
     Propuesta& propuesta = corte.propuesta;
     const double t0 = propuesta.t0, t1 = propuesta.t1;
     const double centro = (t0 + std::min(t1, corte.fin_palabras)) / 2;
@@ -342,7 +344,10 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
     };
     const double de_las_palabras = voz_entre(desde, hasta);
     hasta_la_voz_de_lo_que_queda(corte, toma, voz);
-    for (const proyecto::Tramo& tramo : voz) {
+    // Tellings found by their sound were parted where it parts them.
+    const bool por_su_sonido = corte.tomas && corte.tomas->por_su_sonido;
+    for (const proyecto::Tramo& tramo :
+         por_su_sonido ? std::span<const proyecto::Tramo>{} : std::span(voz)) {
         const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
                           tramo.desde >= corte.desde_minimo;
         if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0)
@@ -359,7 +364,7 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
         if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
     }
     if (const auto antes = partida_en_la_voz(corte, inicio_palabras, toma, false);
-        antes && *antes < propuesta.t0)
+        antes && *antes < propuesta.t0 && !por_su_sonido)
         propuesta.t0 = *antes;
     // The recogniser may end the words given up a syllable or more before their last sound stops,
     // and the end then lies in a break before that sound, too far from the pause after it to be

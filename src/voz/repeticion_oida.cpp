@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "voz/habla.hpp"
@@ -37,7 +38,8 @@ bool partida_de_lo_que_queda(const CorteDePalabras& corte, const Silencios& toma
 /// noise lies too near the voice, no break can be heard to tell.
 bool partidas_por_un_hueco(const CorteDePalabras& corte, const Silencios& toma, double cierre) {
     constexpr double hueco = 0.01;  // s: shorter than any break counted
-    if (!corte.tomas || corte.tomas->suelta || toma.ruido_cercano) return true;
+    if (!corte.tomas || corte.tomas->suelta || corte.tomas->por_su_sonido || toma.ruido_cercano)
+        return true;
     const auto& tomas = *corte.tomas;
     const auto medio = [](const proyecto::Tramo& tramo) { return (tramo.desde + tramo.hasta) / 2; };
     const double desde = medio(tomas.primera), hasta = medio(tomas.segunda);
@@ -431,6 +433,74 @@ bool tras_un_hueco(const Silencios& toma, double t, double hueco) {
     return voz.empty() || voz.front().desde >= t - margen;
 }
 
+/// The last words of a phrase left open, said again at once to end it, «…cool the metal in the
+/// water, in the water.», may be put by the recogniser a word or more late and packed into the
+/// second telling's voice, so that neither telling lies where its words were put and their sound
+/// is compared on other stretches. The two tellings are then found by their sound alone: one
+/// speaker's same words, one after the other, up to where the voice stops at the phrase's end.
+/// That voice is parted at the break between words where the second telling, from there to that
+/// end, and as long a stretch before it sound most alike; they must sound as alike as one
+/// speaker's tellings do, and the first starts no further back than the middle of the word kept
+/// before it, at the quietest moment near where that length puts it. Two words or more only: a
+/// word said twice sounds as alike taken again as said twice on purpose, «suave, suave.». Where
+/// the noise lies too near the voice, no break can be heard to tell.
+std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
+    const CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
+    constexpr double parecido = 0.85;  // of the difference from other speech
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double pausa = 0.25;     // s: where the phrase ends
+    constexpr double quiebro = 0.01;   // s: the shortest break between two words said on
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    constexpr double hueco = 0.05;     // s: a break between words
+    if (!corte.tomas || toma.ruido_cercano) return std::nullopt;
+    const auto& tomas = *corte.tomas;
+    if (!tomas.enteras || !tomas.ultimas_palabras || tomas.suelta || tomas.dichas_otra_vez < 2)
+        return std::nullopt;
+    const double desde = std::max(corte.desde_minimo, tomas.primera.desde - 2 * silaba);
+    std::optional<double> fin;
+    for (const proyecto::Tramo& tramo : silencios::tramos_de_voz(
+             toma, tomas.segunda.hasta - silaba, tomas.segunda.hasta + silaba, pausa))
+        if (tramo.desde < tomas.segunda.hasta && tramo.hasta >= tomas.segunda.hasta - silaba)
+            fin = tramo.hasta;
+    if (!fin || std::abs(*fin - tomas.segunda.hasta) > silaba) return std::nullopt;
+    const auto partes = silencios::tramos_de_voz(toma, desde, *fin, quiebro, relieve_db);
+    std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> mejor;
+    double menor = parecido;
+    for (size_t i = 0; i + 1 < partes.size(); ++i) {
+        const double medio = (partes[i].hasta + partes[i + 1].desde) / 2;
+        const double inicio = 2 * medio - *fin;
+        if (inicio < desde) continue;
+        const proyecto::Tramo una{inicio, medio}, otra{medio, *fin};
+        const double diferencia = timbre::diferencia(timbre, una, otra);
+        if (diferencia < menor && !timbre::otra_voz(timbre, una, otra)) {
+            menor = diferencia;
+            mejor = std::pair{una, otra};
+        }
+    }
+    // The start, put by the length, goes to the quietest moment within a break's width of it.
+    if (mejor)
+        mejor->first.desde =
+            silencios::pausa_cercana(toma, mejor->first.desde, mejor->first.desde - hueco,
+                                     mejor->first.desde + hueco)
+                .value_or(mejor->first.desde);
+    return mejor;
+}
+
+/// Whether the tellings of the last words said again at once are found by their sound; the cut
+/// then takes the first.
+bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
+    const auto halladas = tomas_por_su_sonido(corte, timbre, toma);
+    if (!halladas) return false;
+    auto& tomas = *corte.tomas;
+    std::tie(tomas.primera, tomas.segunda) = *halladas;
+    tomas.por_su_sonido = true;
+    corte.propuesta.t0 = tomas.primera.desde;
+    corte.propuesta.t1 = tomas.primera.hasta;
+    corte.fin_palabras = tomas.primera.hasta;
+    corte.hasta_maximo = tomas.primera.hasta;
+    return true;
+}
+
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
 /// a real repetition on other speech. Two tellings of the same words by one voice sound more
 /// alike than it sounds saying other things; and where both are the same whole words, they are
@@ -490,7 +560,7 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
             desde_su_voz(partidas->first.desde);
         return true;
     }
-    if (!partidas_parecidas) return false;
+    if (!partidas_parecidas) return toma && partidas_por_su_sonido(corte, timbre, *toma);
     // Tellings that sound alike only where the audio parts them by the pause between them, and
     // not where their words were put, are known as one speaker's by that pause alone; but a turn's
     // pause parts a question from the answer that says it again as well, and over a noise near the
@@ -559,7 +629,11 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
         return false;
     // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with;
     // looked for between the tellings as the voice shows them, where it moved them there.
-    return partidas_por_un_hueco(corte, *silencios, std::min(cierre, opciones.pausa));
+    if (partidas_por_un_hueco(corte, *silencios, std::min(cierre, opciones.pausa))) return true;
+    // Last words said again at once may run on from the first telling with no quiet at all: where
+    // their sound parts them, they were taken again.
+    return timbre && !corte.tomas->por_su_sonido &&
+           partidas_por_su_sonido(corte, *timbre, *silencios);
 }
 
 }  // namespace tovel::voz::limpieza

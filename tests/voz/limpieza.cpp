@@ -2847,6 +2847,79 @@ TEST(Limpieza, AnAnswerSetApartOverANoiseIsToldByWhereItsVoiceFallsTowardsTheNoi
               0);
 }
 
+TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSound) {
+    // The last words of a phrase said again at once to end it, which the recogniser put a word
+    // late and packed into the voice of the telling kept: «…cool the metal in the water, in the
+    // water.» with the first «in» put 0.33 s late, on «water», and «…un círculo que se deja sin
+    // pintar, sin pintar.» with the second telling spread over its pause. Laid on their words,
+    // the two tellings compared other stretches and sounded like two speakers, or unlike each
+    // other, and neither retake was proposed. «…alguno se rompe al enfriar por la noche, por la
+    // noche.», put near where it was said, ran on from one telling into the other with no quiet at
+    // all, and was taken for words said once in one run. The voice up to the phrase's end, parted
+    // at a break into two halves of one length, sounds alike only where the tellings part.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        double antes;  // s: where the words kept before it end
+        proyecto::Tramo dejada;
+    } casos[] = {{"in-the-water.wav",
+                  {{0.29, 0.49, "cool"},
+                   {0.49, 0.73, "the"},
+                   {0.73, 1.45, "metal"},
+                   {1.45, 1.57, "in"},
+                   {1.57, 1.73, "the"},
+                   {1.73, 1.83, "water"},
+                   {1.83, 1.87, "in"},
+                   {1.87, 1.91, "the"},
+                   {1.91, 2.24, "water."}},
+                  1.09,
+                  {1.12, 1.68}},
+                 {"sin-pintar.wav",
+                  {{0.24, 0.44, "un"},
+                   {0.44, 0.99, "círculo"},
+                   {0.99, 1.10, "que"},
+                   {1.16, 1.52, "se"},
+                   {1.52, 1.84, "deja"},
+                   {1.84, 2.18, "sin"},
+                   {2.18, 2.39, "pintar,"},
+                   {2.48, 2.86, "sin"},
+                   {2.86, 3.24, "pintar."}},
+                  1.70,
+                  {1.73, 2.48}},
+                 {"por-la-noche.wav",
+                  {{0.28, 0.78, "Ninguno."},
+                   {1.18, 1.38, "Bueno,"},
+                   {1.75, 1.99, "alguno"},
+                   {1.99, 2.11, "se"},
+                   {2.11, 2.35, "onpea"},
+                   {2.35, 2.49, "la"},
+                   {2.49, 2.89, "infriar"},
+                   {2.89, 3.07, "por"},
+                   {3.07, 3.33, "la"},
+                   {3.33, 3.47, "noche,"},
+                   {3.48, 3.59, "por"},
+                   {3.62, 3.94, "la"},
+                   {3.94, 4.25, "noche."}},
+                  2.98,
+                  {3.01, 3.63}}};
+    for (const auto& [archivo, palabras, antes, dejada] : casos) {
+        const auto toma = apoyo::muestras_de(
+            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
+        const Transcripcion transcripcion{.palabras = palabras};
+        const auto propuestas = propuestas_con_timbre(toma, transcripcion, false);
+        EXPECT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << archivo;
+        const auto corte =
+            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        if (corte == propuestas.end()) continue;
+        // As the clean-up is judged: a retake is cut where 80 % of it is.
+        EXPECT_GE(std::min(corte->t1, dejada.hasta) - std::max(corte->t0, dejada.desde),
+                  0.8 * dejada.duracion())
+            << archivo;
+        EXPECT_GE(corte->t0, antes) << archivo;
+        EXPECT_LE(corte->t1, dejada.hasta + 0.03) << archivo;
+    }
+}
+
 TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {
     // «Se deja, se deja enfriar.», where the recogniser put the kept «se» on the last sound of
     // «deja,» and no pause parts them: cut up to that word, the retake ended within «deja,» and

@@ -585,11 +585,14 @@ private:
 
     /// Whether the `n` words from `c` on are the last of a phrase, left open, that those from `s`
     /// on say again and end it with: «…poca nieve en la sierra, en la sierra.». Not the words that
-    /// end one sentence and open the next, «…entre el Sol y la Luna. La Luna no desaparece…».
+    /// end one sentence and open the next, «…entre el Sol y la Luna. La Luna no desaparece…». Nor
+    /// words said a third time after the second, «…más que el calendario, que el calendario, que
+    /// el calendario, y tenía razón.»: the phrase goes on from the last telling.
     bool ultimas_palabras(size_t c, size_t s, size_t n) const {
         return s == c + n && s + n <= indices_.size() && !palabras_.abre_frase(indices_[c]) &&
                !palabras_.cierra_frase(indices_[c + n - 1]) &&
-               palabras_.cierra_frase(indices_[s + n - 1]);
+               palabras_.cierra_frase(indices_[s + n - 1]) &&
+               !(s + n < indices_.size() && forma(s + n) == forma(c));
     }
 
     /// Whether the `n` words from `c` on run from within a sentence on into the next: who says

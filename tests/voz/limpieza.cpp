@@ -2920,6 +2920,39 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSo
     }
 }
 
+TEST(Limpieza, LastWordsSaidAThirdTimeEndNoPhraseWithTheSecond) {
+    // «…cool the metal in the water, in the water, in the water.», the telling kept said a
+    // third time after a pause: the first two, parted by their sound, were taken for the last
+    // words of a phrase said again to end it, and the first was cut, where the phrase goes on from
+    // the last telling («…más que el calendario, que el calendario, que el calendario, y tenía
+    // razón.», 1.03 s of the phrase kept).
+    const auto dicha =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/in-the-water.wav"), 16000, 1);
+    constexpr double segunda = 1.67, fin = 2.245, pausa = 0.6;  // s
+    const auto en = [](double t) { return static_cast<std::ptrdiff_t>(t * 16000); };
+    std::vector<float> toma(dicha.begin(), dicha.begin() + en(fin));
+    toma.resize(toma.size() + static_cast<size_t>(en(pausa)), 0.0f);
+    toma.insert(toma.end(), dicha.begin() + en(segunda), dicha.begin() + en(fin));
+    toma.resize(toma.size() + static_cast<size_t>(en(0.3)), 0.0f);
+    constexpr double tercera = fin + pausa - segunda;  // s from the second telling to the third
+    const Transcripcion transcripcion{.palabras = {{0.29, 0.49, "cool"},
+                                                   {0.49, 0.73, "the"},
+                                                   {0.73, 1.45, "metal"},
+                                                   {1.45, 1.57, "in"},
+                                                   {1.57, 1.73, "the"},
+                                                   {1.73, 1.83, "water"},
+                                                   {1.83, 1.87, "in"},
+                                                   {1.87, 1.91, "the"},
+                                                   {1.91, 2.24, "water,"},
+                                                   {1.70 + tercera, 1.82 + tercera, "in"},
+                                                   {1.82 + tercera, 1.95 + tercera, "the"},
+                                                   {1.95 + tercera, 2.24 + tercera, "water."}}};
+    for (const Propuesta& propuesta : propuestas_con_timbre(toma, transcripcion, false))
+        if (propuesta.tipo == TipoPropuesta::Repeticion) {
+            EXPECT_GE(propuesta.t0, segunda - 0.05) << propuesta.texto;
+        }
+}
+
 TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {
     // «Se deja, se deja enfriar.», where the recogniser put the kept «se» on the last sound of
     // «deja,» and no pause parts them: cut up to that word, the retake ended within «deja,» and

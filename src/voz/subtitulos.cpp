@@ -19,17 +19,21 @@ namespace {
 /// they leave too little, it takes the time it lacks from the end of the line before it and then
 /// from the start of the line after it, as far as each stays long enough to be read itself.
 constexpr double lectura_minima = 0.2;
+// So that rounding does not take from a line that lasts exactly the minimum.
+constexpr double holgura_lectura = 1e-9;
+
+bool se_lee(const LineaSubtitulo& linea) {
+    return linea.hasta - linea.desde >= lectura_minima - holgura_lectura;
+}
 
 void sostener(std::span<LineaSubtitulo> lineas) {
-    // So that rounding does not take from a line that lasts exactly the minimum.
-    constexpr double holgura = 1e-9;
     const auto sobra = [](const LineaSubtitulo& linea) {
         const double de_mas = linea.hasta - linea.desde - lectura_minima;
-        return de_mas > holgura ? de_mas : 0.0;
+        return de_mas > holgura_lectura ? de_mas : 0.0;
     };
     for (size_t i = 0; i < lineas.size(); ++i) {
         LineaSubtitulo& linea = lineas[i];
-        if (linea.hasta - linea.desde >= lectura_minima - holgura) continue;
+        if (se_lee(linea)) continue;
         if (i + 1 < lineas.size()) {
             linea.hasta =
                 std::max(linea.hasta, std::min(linea.desde + lectura_minima, lineas[i + 1].desde));
@@ -50,6 +54,33 @@ void sostener(std::span<LineaSubtitulo> lineas) {
             siguiente.desde += std::clamp(falta, 0.0, sobra(siguiente));
             linea.hasta = std::max(linea.hasta, siguiente.desde);
         }
+    }
+}
+
+/// Holds each line long enough to be read. Where the lines beside one said too fast leave it too
+/// little time, even after giving what they can spare, it is shown as one line with the one said
+/// nearer it, as a flash of text could not be read.
+void hacer_legibles(std::vector<LineaSubtitulo>& lineas) {
+    struct Dicha {
+        double desde, hasta;
+    };
+    std::vector<Dicha> dichas;
+    for (const auto& linea : lineas) dichas.push_back({linea.desde, linea.hasta});
+    sostener(lineas);
+    for (;;) {
+        const auto corta = std::ranges::find_if_not(lineas, se_lee);
+        if (corta == lineas.end() || lineas.size() < 2) return;
+        const size_t i = static_cast<size_t>(corta - lineas.begin());
+        const bool con_la_anterior =
+            i + 1 == lineas.size() || (i > 0 && dichas[i].desde - dichas[i - 1].hasta <
+                                                    dichas[i + 1].desde - dichas[i].hasta);
+        const size_t primera = con_la_anterior ? i - 1 : i;
+        lineas[primera].texto += ' ' + lineas[primera + 1].texto;
+        lineas[primera].hasta = std::fmax(lineas[primera].hasta, lineas[primera + 1].hasta);
+        dichas[primera].hasta = std::fmax(dichas[primera].hasta, dichas[primera + 1].hasta);
+        lineas.erase(lineas.begin() + static_cast<std::ptrdiff_t>(primera + 1));
+        dichas.erase(dichas.begin() + static_cast<std::ptrdiff_t>(primera + 1));
+        sostener(lineas);
     }
 }
 
@@ -74,7 +105,7 @@ std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palab
         ++en_la_linea;
         anterior = &palabra;
     }
-    sostener(lineas);
+    hacer_legibles(lineas);
     return lineas;
 }
 

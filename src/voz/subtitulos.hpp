@@ -35,8 +35,9 @@ struct LineaSubtitulo {
     bool operator==(const LineaSubtitulo&) const = default;
 };
 
-/// Words as caption lines; a sentence's end or another clip also starts a line. A line is shown
-/// for long enough to be read where the lines beside it leave room.
+/// Words as caption lines; a sentence's end or another clip also starts a line. Each line is shown
+/// for long enough to be read: held where the lines beside it leave room, or else shown with one of
+/// them.
 std::vector<LineaSubtitulo> agrupar_tramos(std::span<const PalabraEnLinea> palabras,
                                            size_t max_palabras, double max_segundos,
                                            double max_hueco);

@@ -137,15 +137,15 @@ TEST(AplicarVoz, AClipThatWentOrPlaysAnotherFileIsLeftAsItIs) {
 }
 
 TEST(Subtitulos, EachLimitStartsACaptionLine) {
-    const PalabraEnLinea palabras[] = {{"Fin…", "c1", 0, 0.1},  {"a", "c1", 0.1, 0.2},
-                                       {"b", "c1", 0.2, 0.3},   {"tres", "c1", 0.3, 1},
+    const PalabraEnLinea palabras[] = {{"Fin…", "c1", 0, 0.2},  {"a", "c1", 0.2, 0.3},
+                                       {"b", "c1", 0.3, 0.4},   {"tres", "c1", 0.4, 1},
                                        {"larga", "c1", 1, 3},   {"pausa", "c1", 3.7, 3.8},
                                        {"otro", "c2", 3.8, 3.9}};
     Ids textos;
-    for (const auto& linea : agrupar_tramos(palabras, 2, 2.65, 0.6)) {
+    for (const auto& linea : agrupar_tramos(palabras, 2, 2.55, 0.6)) {
         textos.push_back(fmt::format("{} {}", linea.texto, linea.hasta));
     }
-    EXPECT_THAT(textos, ElementsAre("Fin… 0.1", "a b 0.3", "tres 1", "larga 3", "pausa 3.8",
+    EXPECT_THAT(textos, ElementsAre("Fin… 0.2", "a b 0.4", "tres 1", "larga 3", "pausa 3.8",
                                     // held long enough to be read
                                     "otro 4"));
 }
@@ -181,10 +181,6 @@ TEST(Subtitulos, ALineSaidFasterThanItCanBeReadIsHeldWhereTheLinesBesideItLeaveR
          {{"casa.", "c1", 0.95, 1.15}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.32, 2.4}},
          1.15,
          1.35},
-        {"as far as the lines beside it stay long enough to be read",
-         {{"casa.", "c1", 0.94, 1.15}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.32, 1.53}},
-         1.14,
-         1.33},
         {"the last line", {{"casa.", "c1", 0.5, 1}, {"¿eh?", "c1", 1.2, 1.25}}, 1.2, 1.4},
     };
     for (const auto& [nombre, palabras, desde, hasta] : casos) {
@@ -197,10 +193,47 @@ TEST(Subtitulos, ALineSaidFasterThanItCanBeReadIsHeldWhereTheLinesBesideItLeaveR
             if (i + 1 < lineas.size()) {
                 EXPECT_LE(lineas[i].hasta, lineas[i + 1].desde) << nombre;
             }
-            if (i != 1) {
-                EXPECT_GE(lineas[i].hasta - lineas[i].desde, 0.2 - 1e-9) << nombre;
+            EXPECT_GE(lineas[i].hasta - lineas[i].desde, 0.2 - 1e-9) << nombre;
+        }
+    }
+}
+
+TEST(Subtitulos, ALineTheLinesBesideItLeaveTooLittleTimeIsShownWithTheNearerOfThem) {
+    const struct {
+        const char* nombre;
+        std::vector<PalabraEnLinea> palabras;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"the line after it, where each beside it has only a little to spare",
+         {{"casa.", "c1", 0.94, 1.15}, {"¿eh?", "c1", 1.2, 1.3}, {"Luego", "c1", 1.32, 1.53}},
+         {"casa.", "¿eh? Luego"}},
+        {"the line before it, where that one is nearer",
+         {{"casa.", "c1", 0.94, 1.15},
+          {"¿eh?", "c1", 1.15, 1.25},
+          {"Luego.", "c1", 1.31, 1.52},
+          {"Vino", "c1", 1.52, 1.9}},
+         {"casa. ¿eh?", "Luego.", "Vino"}},
+        {"a run of short sentences, as many times as it takes",
+         {{"Sí.", "c1", 0, 0.1},
+          {"No.", "c1", 0.1, 0.2},
+          {"Sí.", "c1", 0.2, 0.3},
+          {"No.", "c1", 0.3, 0.4},
+          {"Bien.", "c1", 0.4, 0.5},
+          {"Luego", "c1", 0.5, 0.9}},
+         {"Sí. No.", "Sí. No.", "Bien.", "Luego"}},
+    };
+    for (const auto& [nombre, palabras, esperadas] : casos) {
+        const auto lineas = agrupar_tramos(palabras, 6, 2.5, 0.6);
+        Ids textos;
+        for (const auto& linea : lineas) textos.push_back(linea.texto);
+        EXPECT_EQ(textos, esperadas) << nombre;
+        for (size_t i = 0; i < lineas.size(); ++i) {
+            EXPECT_GE(lineas[i].hasta - lineas[i].desde, 0.2 - 1e-9) << nombre << " " << i;
+            if (i + 1 < lineas.size()) {
+                EXPECT_LE(lineas[i].hasta, lineas[i + 1].desde) << nombre;
             }
         }
+        EXPECT_DOUBLE_EQ(lineas.front().desde, palabras.front().desde) << nombre;
     }
 }
 

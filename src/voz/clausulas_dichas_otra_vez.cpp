@@ -64,6 +64,21 @@ size_t eco_de_la_pregunta(std::span<const proyecto::Palabra> palabras, std::span
     return eco + dichas;
 }
 
+/// Whether the `n` words before the `s`th are said again, word for word, from it, as a speaker
+/// says a clause's last words again: not after the end of a sentence, as an answer says the
+/// question's again.
+bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size_t n) {
+    if (termina_frase(palabras[s - 1].texto)) return false;
+    for (size_t m = 0; m < n; ++m)
+        if (limpieza::normalizar(palabras[s - n + m].texto) !=
+            limpieza::normalizar(palabras[s + m].texto))
+            return false;
+    return true;
+}
+
+/// One word said twice may just be said twice.
+constexpr size_t dichas_minimas = 2;
+
 }  // namespace
 
 /// The last word that the alignment gives a stretch, when no mark closes it, may run on across
@@ -232,7 +247,6 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
 /// onto the stretch before it, where they fit with its words at the speaker's pace `paso`.
 void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                              std::span<const en_tramos::Tramo> tramos, double paso) {
-    constexpr size_t dichas_minimas = 2;  // one word said twice may just be said twice
     for (size_t k = 1; k < palabras.size(); ++k) {
         const size_t t = suyo[k - 1];
         if (t == 0 || t + 1 >= tramos.size() || suyo[k] != t + 1) continue;
@@ -278,6 +292,64 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
             continue;
         for (size_t m = primera; m < k; ++m) suyo[m] = t - 1;
         for (size_t m = k; m <= cierre; ++m) suyo[m] = t;
+    }
+}
+
+/// Words said again straight on, a sentence's last words said twice with no pause between: the
+/// recogniser runs their first telling on over the voice of both, and piles the second where the
+/// voice after the pause starts, in far less time than its sounds take at the speaker's pace
+/// `paso`, before the words said there. Where the voice from where the first telling starts to the
+/// end of its stretch has room for both, said no faster than about that pace, the second goes back
+/// onto that stretch, and the next keeps the words after it. A retake said after a pause leaves
+/// that voice to its first telling alone: half as long.
+void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                                std::span<const en_tramos::Tramo> tramos, double paso) {
+    for (size_t s = dichas_minimas; s < palabras.size(); ++s) {
+        const size_t t = suyo[s - 1];
+        if (t + 1 >= tramos.size() || suyo[s] != t + 1) continue;
+        // The most words said twice: the first telling ends the stretch, the second starts the
+        // next one and leaves it words of its own.
+        size_t dichas = 0;
+        for (size_t n = dichas_minimas; n <= s && s + n < palabras.size(); ++n) {
+            if (suyo[s - n] != t || suyo[s + n - 1] != t + 1) break;
+            if (suyo[s + n] == t + 1 && dichas_otra_vez(palabras, s, n)) dichas = n;
+        }
+        if (dichas == 0) continue;
+        double sonidos = 0;
+        for (size_t m = s; m < s + dichas; ++m) sonidos += sonidos_de(palabras[m]);
+        const double apilada = palabras[s + dichas - 1].t1 - palabras[s].t0;
+        const double desde = std::clamp(palabras[s - dichas].t0, tramos[t].desde, tramos[t].hasta);
+        if (apilada >= sonidos * paso / 2 ||
+            std::log((tramos[t].hasta - desde) / (2 * sonidos * paso)) < -holgura_de_ritmo)
+            continue;
+        for (size_t m = s; m < s + dichas; ++m) suyo[m] = t;
+    }
+}
+
+/// Words said again straight on, both tellings on one stretch: the recogniser, as it does when the
+/// second lies after a pause, runs the first telling on over the voice of both and squeezes the
+/// second at its end, in less than half the time its sounds take at the speaker's pace `paso`.
+/// Where the first telling lasts longer than its sounds take at about that pace, and the voice
+/// from where it starts to where the second ends has room for both, said no faster than that,
+/// they share it by their sounds.
+void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                                double paso) {
+    for (size_t s = dichas_minimas; s < palabras.size(); ++s) {
+        size_t dichas = 0;
+        for (size_t n = dichas_minimas; n <= s && s + n <= palabras.size(); ++n) {
+            if (suyo[s - n] != suyo[s] || suyo[s + n - 1] != suyo[s]) break;
+            if (dichas_otra_vez(palabras, s, n)) dichas = n;
+        }
+        if (dichas == 0) continue;
+        double sonidos = 0;
+        for (size_t m = s; m < s + dichas; ++m) sonidos += sonidos_de(palabras[m]);
+        const double desde = palabras[s - dichas].t0;
+        const double hasta = palabras[s + dichas - 1].t1;
+        if (hasta - palabras[s].t0 >= sonidos * paso / 2 ||
+            std::log((palabras[s - 1].t1 - desde) / (sonidos * paso)) <= holgura_de_ritmo ||
+            std::log((hasta - desde) / (2 * sonidos * paso)) < -holgura_de_ritmo)
+            continue;
+        repartir_entre(palabras.subspan(s - dichas, 2 * dichas), desde, hasta);
     }
 }
 

@@ -475,6 +475,8 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     clausulas::devolver_el_cierre(palabras, suyo, tramos, paso);
     clausulas::juntar_el_comienzo_dejado(palabras, suyo, tramos, paso);
     clausulas::devolver_la_primera_vez(palabras, suyo, tramos, paso);
+    // Where the noise lies near the voice, the pause after words said twice does not show.
+    if (!voz.ruido_cercano) clausulas::devolver_lo_dicho_otra_vez(palabras, suyo, tramos, paso);
     hecha();
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     hecha();
@@ -565,9 +567,12 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     repartir_seguidas(palabras, suyo, voz);
     hecha();
     igualar_el_ritmo(palabras, suyo, tramos, nivel, crudas);
-    // Where the noise lies near the voice, its breaths do not show.
-    if (!voz.ruido_cercano)
+    // Where the noise lies near the voice, its breaths do not show, nor the pause between two
+    // tellings.
+    if (!voz.ruido_cercano) {
         clausulas::poner_la_primera_vez_tras_su_respiro(palabras, suyo, tramos, voz, paso);
+        clausulas::repartir_lo_dicho_otra_vez(palabras, suyo, paso);
+    }
     acotar_a_sus_sonidos(palabras, suyo, tramos, paso);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||

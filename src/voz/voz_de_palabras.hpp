@@ -42,7 +42,10 @@ namespace tovel::voz {
 /// said again, and what says them again keeps its own; so does a clause whose last word the
 /// recogniser started before a pause and ran on over all of the stretch after it, and a start
 /// given up that the recogniser placed whole with what says it again, a stretch late, after the
-/// last words of the sentence before, which go back to that sentence's voice. No
+/// last words of the sentence before, which go back to that sentence's voice. Words said again
+/// straight on, whose first telling the recogniser ran on over the voice of both, squeezing the
+/// second at the end of that voice or piling it after the pause, share that voice by their sounds,
+/// unless the noise lies too near the voice to show the pauses. No
 /// word lasts longer than twice what its sounds take at the speaker's pace, nor than a filler held
 /// (the voice past that is no word's). The segments are drawn in to their words. `progreso` follows
 /// the words through each pass.

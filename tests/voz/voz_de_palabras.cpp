@@ -1622,5 +1622,102 @@ TEST(VozDePalabras, AFirstTellingSaidAfterABreathKeepsToTheVoiceAfterIt) {
     dentro(oida.palabras, 17, 19, 7.47, 8.34, 0.02);
 }
 
+TEST(VozDePalabras, WordsSaidAgainStraightOnKeepToTheVoiceBeforeThePause) {
+    // A sentence's last words said twice with no pause between, then a pause and the next
+    // sentence. The recogniser runs the first telling on over the voice of both and piles the
+    // second, in almost no time, where the next sentence starts after the pause.
+    struct Caso {
+        const char* dicho;
+        Tramos voz;
+        std::vector<Palabra> oidas;
+        size_t otra_vez;  // the first word of the second telling, which ends the second stretch
+    };
+    const Caso casos[] = {
+        {"«very quickly, very quickly.»",
+         {{0.6, 3.01}, {3.61, 6.08}, {6.58, 10.17}},
+         {{0.66, 0.9, "Hi,"},       {0.9, 1.2, "today"},   {1.2, 1.34, "we"},
+          {1.34, 1.56, "look"},     {1.56, 1.66, "at"},    {1.66, 1.84, "how"},
+          {1.84, 1.92, "to"},       {1.92, 2.1, "keep"},   {2.1, 2.16, "a"},
+          {2.16, 2.62, "bike"},     {2.62, 3.32, "chain"}, {3.32, 3.48, "clean."},
+          {3.66, 3.8, "A"},         {3.8, 4.04, "dirty"},  {4.04, 4.24, "chain"},
+          {4.24, 4.4, "wears"},     {4.4, 4.5, "up"},      {4.5, 4.54, "to"},
+          {4.54, 4.72, "the"},      {4.72, 4.96, "gears"}, {4.96, 5.98, "very"},
+          {5.98, 6.46, "quickly,"}, {6.66, 6.66, "very"},  {6.66, 6.66, "quickly."},
+          {6.82, 6.98, "First,"},   {7.18, 7.36, "wipe"},  {7.36, 7.48, "it"},
+          {7.48, 7.6, "with"},      {7.6, 7.72, "an"},     {7.72, 8.06, "old"},
+          {8.06, 8.5, "cloth,"},    {8.6, 9.0, "then"},    {9.0, 9.9, "again."}},
+         22},
+        {"«según dicen, según dicen.»",
+         {{1.07, 3.09}, {3.58, 5.64}, {6.24, 11.0}, {11.5, 15.34}},
+         {{0.76, 1.42, "El"},       {1.42, 1.92, "cráter"},    {1.92, 2.08, "se"},
+          {2.08, 2.44, "ve"},       {2.44, 2.62, "desde"},     {2.62, 3.4, "lejos."},
+          {3.66, 3.94, "O"},        {3.94, 4.2, "sea,"},       {4.3, 4.46, "no"},
+          {4.46, 4.8, "hay"},       {4.8, 5.56, "perdida"},    {5.56, 6.16, "posible."},
+          {6.5, 6.76, "Este"},      {6.76, 7.2, "volcán"},     {7.2, 7.44, "no"},
+          {7.44, 8.08, "echalava"}, {8.08, 8.4, "desde"},      {8.4, 8.76, "hace"},
+          {8.76, 9.12, "siglos,"},  {9.52, 10.8, "según"},     {10.8, 11.36, "dicen,"},
+          {11.38, 11.38, "según"},  {11.38, 11.48, "dicen."},  {11.88, 12.14, "Bueno,"},
+          {12.28, 12.44, "la"},     {12.44, 12.96, "tía"},     {12.96, 13.36, "todavía"},
+          {13.36, 13.66, "sale"},   {13.66, 14.1, "caliente"}, {14.1, 14.52, "en"},
+          {14.52, 14.8, "algunos"}, {14.8, 15.94, "sincones."}},
+         21},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dicho);
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        const auto& tramos = caso.voz;
+        const auto voz = voz_en(tramos, std::prev(tramos.end())->second + 1);
+        ajustar_a_la_voz(transcripcion, voz);
+        const auto& segunda = *std::prev(tramos.end(), 2);
+        const auto& tercera = *std::prev(tramos.end());
+        const size_t fin = caso.otra_vez + 2;
+        dentro(transcripcion.palabras, caso.otra_vez, fin, segunda.first, segunda.second);
+        dentro(transcripcion.palabras, fin, caso.oidas.size(), tercera.first, tercera.second);
+    }
+}
+
+TEST(VozDePalabras, WordsSaidAgainStraightOnWithinAStretchShareItsVoice) {
+    // «Lo primero es mirar las ruedas con mucha calma, con mucha calma.», the last words said
+    // twice with no pause between, and the next sentence after a pause. The recogniser runs the
+    // first telling on over the voice of both and squeezes the second at the stretch's end.
+    Transcripcion transcripcion{
+        .palabras = {{0.74, 0.96, "Hola,"},     {1.02, 1.26, "poros"},     {1.26, 1.68, "cuento"},
+                     {1.68, 1.88, "como"},      {1.88, 2.18, "predeparo"}, {2.18, 2.36, "la"},
+                     {2.36, 2.86, "bicicleta"}, {2.86, 3, "para"},         {3, 3.22, "un"},
+                     {3.22, 3.64, "viaje"},     {3.64, 4.02, "largo."},    {4.34, 4.66, "Lo"},
+                     {4.66, 4.82, "primero"},   {4.82, 4.98, "es"},        {4.98, 5.28, "mirar"},
+                     {5.28, 5.42, "las"},       {5.42, 5.74, "verdas"},    {5.74, 6.72, "con"},
+                     {6.72, 7, "mucha"},        {7, 7.64, "palma,"},       {7.98, 7.98, "con"},
+                     {7.98, 7.98, "mucha"},     {7.98, 7.98, "palma."},    {7.98, 8.24, "Después"},
+                     {8.24, 8.42, "en"},        {8.42, 8.6, "graso"},      {8.6, 8.72, "la"},
+                     {8.72, 8.96, "padema"},    {8.96, 9.12, "y"},         {9.12, 9.36, "los"},
+                     {9.36, 10.08, "frenos."}}};
+    ajustar_a_la_voz(transcripcion, voz_en({{0.6, 3.64}, {4.24, 7.14}, {7.74, 9.57}}, 10.5));
+    dentro(transcripcion.palabras, 11, 20, 4.24, 6.37);
+    dentro(transcripcion.palabras, 20, 23, 6.37, 7.14);
+    dentro(transcripcion.palabras, 23, 30, 7.74, 9.57);
+}
+
+TEST(VozDePalabras, AnAnswerThatSaysTheQuestionsLastWordsAgainKeepsToItsOwnVoice) {
+    // «Do you milk by hand?» and, after a pause, another voice: «By hand, no, we use a
+    // machine.». The recogniser piles the answer's first words where its voice starts, as it
+    // does the second telling of words said twice; but a question's words said again answer it.
+    Transcripcion transcripcion{.palabras = {{0.6, 0.7, "Do"},
+                                             {0.7, 0.8, "you"},
+                                             {0.8, 1.0, "milk"},
+                                             {1.0, 1.2, "by"},
+                                             {1.2, 2.2, "hand?"},
+                                             {2.52, 2.52, "By"},
+                                             {2.52, 2.55, "hand,"},
+                                             {2.6, 2.85, "no,"},
+                                             {2.85, 3.0, "we"},
+                                             {3.0, 3.25, "use"},
+                                             {3.25, 3.3, "a"},
+                                             {3.3, 4.2, "machine."}}};
+    ajustar_a_la_voz(transcripcion, voz_en({{0.6, 1.9}, {2.5, 4.0}}, 5));
+    dentro(transcripcion.palabras, 0, 5, 0.6, 1.9);
+    dentro(transcripcion.palabras, 5, 12, 2.5, 4.0);
+}
+
 }  // namespace
 }  // namespace tovel::voz

@@ -597,6 +597,32 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     return true;
 }
 
+/// Words said again take as many syllables as they did the first time. Where the recogniser wrote
+/// a second telling over voice set apart by quiet longer than a stop, that holds fewer than half
+/// the syllables of the first telling's voice, it heard other speech as those words: «¿Qué
+/// nombres? Humberto y Bruma. Em, Humberto es…», heard «…un verto y baruma, un verto es…», the
+/// second «un verto» over the hum alone. A closure between words parts no voice of its own: «Leave
+/// the dough alone…», heard with «Knead the dough» over «Leave the» alone, is the telling. Where
+/// that voice runs on past a syllable around the words, or the noise lies too near the voice for
+/// its breaks to show, nothing tells.
+bool dicha_con_sus_silabas(const CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double silaba = 0.25;          // s: how far the words' times may be from their voice
+    constexpr double entre_palabras = 0.15;  // s: longer than a stop
+    if (!corte.tomas || corte.tomas->apretada || toma.ruido_cercano) return true;
+    const auto& tomas = *corte.tomas;
+    const double desde = tomas.segunda.desde - silaba, hasta = tomas.segunda.hasta + silaba;
+    std::optional<proyecto::Tramo> suya;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, desde, hasta, entre_palabras)) {
+        if (tramo.hasta <= tomas.segunda.desde || tramo.desde >= tomas.segunda.hasta) continue;
+        if (suya) return true;
+        suya = tramo;
+    }
+    if (!suya || suya->desde <= desde || suya->hasta >= hasta) return true;
+    return 2 * nucleos(toma, suya->desde, suya->hasta) >=
+           nucleos(toma, tomas.primera.desde, tomas.primera.hasta);
+}
+
 /// Where the words before the first telling of a repetition end; the take's start where none
 /// lies before it.
 double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& palabras) {
@@ -616,6 +642,7 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     // show one speaker.
     if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
+    if (!dicha_con_sus_silabas(corte, *silencios)) return false;
     const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&
                                   partida_de_lo_que_queda(corte, *silencios, opciones.margen);
     if (!nada_sin_escribir_entre(corte, palabras, *silencios, opciones.pausa) ||

@@ -484,6 +484,17 @@ TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasRoomForNoMore) {
     EXPECT_EQ(propuestas[1].texto, "eh...");
 }
 
+/// Adds to the take `largo` seconds of voice whose level rises and falls once a syllable without
+/// a break.
+void con_silabas(std::vector<float>& toma, int silabas, double largo) {
+    const auto voz = apoyo::seno(200, largo, 1, 16000, 1);
+    for (size_t i = 0; i < voz.size(); ++i) {
+        const double fase =
+            2 * M_PI * silabas * static_cast<double>(i) / static_cast<double>(voz.size());
+        toma.push_back(voz[i] * static_cast<float>(0.3 * (0.55 - 0.45 * std::cos(fase))));
+    }
+}
+
 TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasNoMoreSyllablesThanItHas) {
     // The filler's voice, whose level rises and falls once a syllable without a break, then a
     // pause, a phrase and a pause.
@@ -502,12 +513,7 @@ TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasNoMoreSyllablesThanItHas) {
     };
     for (const auto& [escrito, silabas, largo, propuesta] : casos) {
         std::vector<float> toma = apoyo::seno(200, 0.3, 0.001f, 16000, 1);
-        const auto voz = apoyo::seno(200, largo, 1, 16000, 1);
-        for (size_t i = 0; i < voz.size(); ++i) {
-            const double fase =
-                2 * M_PI * silabas * static_cast<double>(i) / static_cast<double>(voz.size());
-            toma.push_back(voz[i] * static_cast<float>(0.3 * (0.55 - 0.45 * std::cos(fase))));
-        }
+        con_silabas(toma, silabas, largo);
         for (const auto& [hercios, segundos, amplitud] :
              {std::tuple(200.0, 0.5, 0.001f), {200, 1, 0.3f}, {200, 0.3, 0.001f}}) {
             const auto tramo = apoyo::seno(hercios, segundos, amplitud, 16000, 1);
@@ -2951,6 +2957,79 @@ TEST(Limpieza, LastWordsSaidAThirdTimeEndNoPhraseWithTheSecond) {
         if (propuesta.tipo == TipoPropuesta::Repeticion) {
             EXPECT_GE(propuesta.t0, segunda - 0.05) << propuesta.texto;
         }
+}
+
+TEST(Limpieza, ATellingSaidAgainTakesAsManySyllablesAsTheFirst) {
+    // «Humberto y Bruma, Humberto es el mayor», the name said again set apart by pauses, over a
+    // voice whose level rises and falls once a syllable: a start given up where that voice holds
+    // the name's syllables, but not where it holds fewer than half of the first telling's, as a
+    // hum does. A stop's closure within the name is no pause: the name heard over its first
+    // syllable alone is still said again.
+    const struct {
+        int silabas;     // of the voice the second «Humberto» was heard over
+        double cerrada;  // s of quiet after that voice's first syllable, heard alone as the name
+        bool propuesta;
+    } casos[] = {{3, 0, true}, {2, 0, true}, {1, 0, false}, {3, 0.08, true}};
+    for (const auto& [silabas, cerrada, propuesta] : casos) {
+        std::vector<float> toma;
+        const auto callar = [&](double segundos) {
+            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+            toma.insert(toma.end(), hum.begin(), hum.end());
+        };
+        callar(0.3);
+        con_silabas(toma, 3, 0.6);  // 0.3 to 0.9
+        con_silabas(toma, 3, 0.6);  // 0.9 to 1.5
+        callar(0.4);
+        // From 1.9
+        if (cerrada > 0) {
+            con_silabas(toma, 1, 0.2);
+            callar(cerrada);
+            con_silabas(toma, silabas - 1, 0.2 * (silabas - 1));
+        } else {
+            con_silabas(toma, silabas, 0.2 * silabas);
+        }
+        callar(0.3);
+        con_silabas(toma, 5, 1);
+        callar(0.3);
+        const double segunda = 1.9, sigue = 1.9 + 0.2 * silabas + cerrada + 0.3;
+        const double dicha = cerrada > 0 ? 0.2 : 0.2 * silabas, mitad = segunda + dicha / 2;
+        // As the recogniser heard them: «un verto y baruma, un verto es el mayor.».
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.5, "un"},
+                                                       {0.5, 0.9, "verto"},
+                                                       {0.9, 1.0, "y"},
+                                                       {1.0, 1.5, "baruma,"},
+                                                       {segunda, mitad, "un"},
+                                                       {mitad, segunda + dicha, "verto"},
+                                                       {sigue, sigue + 0.3, "es"},
+                                                       {sigue + 0.3, sigue + 0.5, "el"},
+                                                       {sigue + 0.5, sigue + 1, "mayor."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion), propuesta ? 1 : 0)
+            << silabas << " syllables, closed for " << cerrada << " s";
+    }
+}
+
+TEST(Limpieza, WordsHeardAgainOverAVoiceOfFewerSyllablesAreNoRetake) {
+    // «¿Qué nombres? Humberto y Bruma. Em, Humberto es el mayor…», heard «…un verto y baruma, un
+    // verto es el mayor»: the recogniser wrote the hum as the name said again and left the name
+    // out after it, and «un verto y baruma,» was cut as a start given up, 0.72 s of kept speech.
+    // The second «un verto» lies on the hum alone, set apart by breaks, one syllable where the
+    // first telling's voice holds three. Said again, the name takes as many.
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/un-verto.wav"), 16000, 1);
+    const Transcripcion transcripcion{.palabras = {{0.20, 0.50, "¿qué"},
+                                                   {0.50, 0.66, "nombre"},
+                                                   {0.66, 0.78, "es?"},
+                                                   {1.09, 1.29, "un"},
+                                                   {1.29, 1.43, "verto"},
+                                                   {1.43, 1.53, "y"},
+                                                   {1.53, 1.80, "baruma,"},
+                                                   {2.11, 2.25, "un"},
+                                                   {2.25, 2.33, "verto"},
+                                                   {2.53, 2.63, "es"},
+                                                   {2.63, 2.79, "el"},
+                                                   {2.79, 2.95, "mayor"}}};
+    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, transcripcion, false), TipoPropuesta::Repeticion),
+              0);
 }
 
 TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {

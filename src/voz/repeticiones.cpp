@@ -260,22 +260,40 @@ private:
         return s + iguales < indices_.size() && !palabras_.cierra_frase(indices_[s + iguales - 1]);
     }
 
-    /// Whether the take from `c` to `s` and the one from `s` on, which start with the same words,
-    /// are items of a list: another item before them or after them, parted by a comma, starts
-    /// with the same word. «Of the tube, of the tyre, of the valve…» gives nothing up.
-    bool en_serie(size_t c, size_t s) const {
+    /// Whether the take from `c` to `s` and the one from `s` on, which start with the same
+    /// `iguales` words, are items of a list: another item before them or after them, parted by a
+    /// comma, starts with the same word. «Of the tube, of the tyre, of the valve…» gives nothing
+    /// up. So does the first item of a list, which the words that lead to it run on into, where it
+    /// is as long as the take, give or take a word, and starts with the same two words: «Sand it
+    /// along the grain, along the edges, along the panels». The same two words after them may be
+    /// a phrase going on, «El camino tiene, el camino llega hasta el camino viejo», and tell no
+    /// list.
+    bool en_serie(size_t c, size_t s, size_t iguales) const {
         const size_t largo = s - c;
         const auto tras_coma = [&](size_t k) {
             return k > 0 && palabras_.acaba_en(indices_[k - 1], {","}) && forma(k) == forma(c);
         };
+        // The first item, from `k`: no comma before it, nor a mark within it.
+        const auto primero = [&](size_t k) {
+            return c - k + 1 >= largo && iguales >= 2 && coinciden(c, k, 2) == 2 &&
+                   sin_marcas(k, c - 1);
+        };
         if (tras_coma(c)) {
             for (size_t k = c > largo + 1 ? c - largo - 1 : 0; k + 1 < c; ++k)
-                if (forma(k) == forma(c) && (tras_coma(k) || palabras_.abre_frase(indices_[k])))
+                if (forma(k) == forma(c) &&
+                    (tras_coma(k) || palabras_.abre_frase(indices_[k]) || primero(k)))
                     return true;
         }
         for (size_t k = s + 2; k <= s + largo + 1 && k < indices_.size(); ++k)
             if (tras_coma(k)) return true;
         return false;
+    }
+
+    /// Whether no word from `desde` up to `hasta`, not counting that one, ends on a mark.
+    bool sin_marcas(size_t desde, size_t hasta) const {
+        for (size_t k = desde; k < hasta; ++k)
+            if (palabras_.acaba_en(indices_[k], {",", ".", "?", "!", ";", ":", "…"})) return false;
+        return true;
     }
 
     /// Whether the take from `c` to `s`, whole where it ends, and the one from `s` on, which says
@@ -317,7 +335,7 @@ private:
         // A question asked whole was not given up, nor is a start that runs on past one or past
         // a sentence's end.
         if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(c) ||
-            pregunta_entre(c, s) || frase_entre(c, s) || en_serie(c, s) ||
+            pregunta_entre(c, s) || frase_entre(c, s) || en_serie(c, s, iguales) ||
             otro_elemento(c, s, iguales) || entre_elementos(c, s))
             return std::nullopt;
         // Fewer of its words said again show a start given up where it breaks off on a comma

@@ -217,6 +217,14 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Members bring their finds on the first one, they found the second one, they found the "
          "last one of the month.",
          ""},
+        // Nor do two items that a first one starting with the same two words comes before, run
+        // on from the words that lead to it («along the edges,» lost 0.72 s).
+        {"Sand it along the grain, along the edges, along the panels.", ""},
+        {"Bien. Pinta la puerta roja, la puerta verde, la puerta azul.", ""},
+        // A start given up stays one where its first words come back farther on.
+        {"Bien. El camino tiene, el camino llega hasta el camino viejo.",
+         "[El camino tiene,] Arranque fallido: «El camino tiene,» y vuelve a empezar con «el "
+         "camino llega»"},
         // Nor does a start given up start on the last word of an item, before the next («hand,
         // with the right» cut 0.71 s of «with the left hand, with the right hand, with both»).
         {"Right. Fold it with wet hands, with the left hand, with the right _ hand, with the "

@@ -265,9 +265,10 @@ private:
     /// comma, starts with the same word. «Of the tube, of the tyre, of the valve…» gives nothing
     /// up. So does the first item of a list, which the words that lead to it run on into, where it
     /// is as long as the take, give or take a word, and starts with the same two words: «Sand it
-    /// along the grain, along the edges, along the panels». The same two words after them may be
-    /// a phrase going on, «El camino tiene, el camino llega hasta el camino viejo», and tell no
-    /// list.
+    /// along the grain, along the edges, along the panels». After them, a last item starts where
+    /// the new take would end as long as the first, or after a word that joins it, and says all the
+    /// words the two share; the same words farther on may be the phrase going on, «El camino
+    /// tiene, el camino llega hasta el camino viejo», and tell no list.
     bool en_serie(size_t c, size_t s, size_t iguales) const {
         const size_t largo = s - c;
         const auto tras_coma = [&](size_t k) {
@@ -286,7 +287,11 @@ private:
         }
         for (size_t k = s + 2; k <= s + largo + 1 && k < indices_.size(); ++k)
             if (tras_coma(k)) return true;
-        return false;
+        // «en la caja roja, en la caja verde en la caja azul», the «y» not heard.
+        const size_t fin = s + largo;
+        if (iguales < 2 || fin >= indices_.size() || frase_entre(s, fin + 1)) return false;
+        const size_t ultimo = base::contiene(juntan, forma(fin)) ? fin + 1 : fin;
+        return coinciden(s, ultimo, iguales) == iguales;
     }
 
     /// Whether no word from `desde` up to `hasta`, not counting that one, ends on a mark.

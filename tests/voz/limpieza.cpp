@@ -221,6 +221,10 @@ TEST(Limpieza, FillersAndRepetitions) {
         // on from the words that lead to it («along the edges,» lost 0.72 s).
         {"Sand it along the grain, along the edges, along the panels.", ""},
         {"Bien. Pinta la puerta roja, la puerta verde, la puerta azul.", ""},
+        // Nor do two that a last item starting with the same words follows, where the word that
+        // joins it was not heard («en la caja hoja,» lost 0.59 s).
+        {"Guardamos semillas en la caja hoja, en la caja verde en la caja azul.", ""},
+        {"Keep them in the red box, in the green box in the blue box.", ""},
         // A start given up stays one where its first words come back farther on.
         {"Bien. El camino tiene, el camino llega hasta el camino viejo.",
          "[El camino tiene,] Arranque fallido: «El camino tiene,» y vuelve a empezar con «el "

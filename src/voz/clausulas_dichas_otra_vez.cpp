@@ -79,20 +79,49 @@ bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size
 /// One word said twice may just be said twice.
 constexpr size_t dichas_minimas = 2;
 
+/// Past the words from the `apiladas`th, at the start of the stretch after the `desde`th's, up to
+/// the first that a mark closes, where those from the `desde`th on say again, word for word, the
+/// words just before it; their sounds are added to `total`. Where they do not, the `apiladas`th.
+size_t tras_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras,
+                              std::span<const size_t> suyo, size_t desde, size_t apiladas,
+                              double& total) {
+    if (desde >= apiladas || apiladas == palabras.size() || suyo[apiladas] != suyo[desde] + 1)
+        return apiladas;
+    size_t hasta = apiladas;
+    double suyas = 0;
+    while (hasta < palabras.size() && suyo[hasta] == suyo[apiladas]) {
+        suyas += sonidos_de(palabras[hasta]);
+        if (cerrada(palabras[hasta++].texto)) break;
+    }
+    const size_t dichas = hasta - desde;
+    if (hasta == apiladas || !cerrada(palabras[hasta - 1].texto) || dichas < dichas_minimas ||
+        dichas > desde || !dichas_otra_vez(palabras, desde, dichas))
+        return apiladas;
+    total += suyas;
+    return hasta;
+}
+
 }  // namespace
 
 /// The last word that the alignment gives a stretch, when no mark closes it, may run on across
 /// the pause after it, far longer than its sounds take, alone or with the words of its clause
-/// before it: the recogniser heard them over the voice of the words after them, which it then
-/// places on the voice after the pause, late. The rest of the sentence, or of the clause up to a
-/// comma, was said in the rest of that word's stretch: in the voice that the words before it there
-/// leave, the one just before it drawn out no longer than its sounds allow, where its sounds and
-/// theirs fit at the speaker's pace `paso`, or faster, as a false start is said. The stretch after
-/// the pause keeps words of its own; when the rest leaves it none, or no whole clause, the
-/// recogniser came later still on the words said there, and piled the rest of their clause, given
-/// no time, where the words of the next stretch start: those go onto it, where their sounds fit it.
+/// before it, or a word of its clause before it may, with the words after it heard at its end on
+/// the voice after the pause: the recogniser heard them over the voice of the words after them,
+/// which it then places on the voice after the pause, late. The rest of the sentence, or of the
+/// clause up to a comma, was said in the rest of that word's stretch: in the voice that the words
+/// before it there leave, the one just before it drawn out no longer than its sounds allow, where
+/// its sounds and theirs fit at the speaker's pace `paso`, or faster, as a false start is said. The
+/// stretch after the pause keeps words of its own; when the rest leaves it none, or no whole
+/// clause, the recogniser came later still on the words said there, and piled the rest of their
+/// clause, given no time, where the words of the next stretch start: those go onto it, where their
+/// sounds fit it. So do the last words of a clause there that says again, word for word, the words
+/// brought back, which the recogniser placed, with a length of their own, at the start of the next
+/// stretch, where that one keeps words of its own. Where the noise lies too near the voice to show
+/// its pauses (not `pausas_claras`), only the last word's own run on tells, and only piled words go
+/// on with it.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
-                                std::span<const en_tramos::Tramo> tramos, double paso) {
+                                std::span<const en_tramos::Tramo> tramos, double paso,
+                                bool pausas_claras) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
         const size_t t = suyo[k];
         const auto& palabra = palabras[k];
@@ -104,18 +133,28 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
         double todos = sonidos_de(palabra);
         while (primera > 0 && suyo[primera - 1] == t && !cerrada(palabras[primera - 1].texto))
             todos += sonidos_de(palabras[--primera]);
-        if (palabra.t1 - palabra.t0 < alargamiento * sonidos_de(palabra) * paso &&
-            palabra.t1 - palabras[primera].t0 < alargamiento * todos * paso)
-            continue;
+        const auto larga = [&](size_t m) {
+            return palabras[m].t1 - palabras[m].t0 >= alargamiento * sonidos_de(palabras[m]) * paso;
+        };
+        // Or a word of its clause before it, run on into the voice after the pause, where the
+        // recogniser heard the words after it, up to this one, at its end.
+        size_t corrida = k;
+        if (!larga(k) && palabra.t1 - palabras[primera].t0 < alargamiento * todos * paso) {
+            if (!pausas_claras) continue;
+            while (corrida > primera && palabras[corrida].t0 >= tramos[t + 1].desde) --corrida;
+            if (corrida == k || !larga(corrida) || palabras[corrida].t1 <= tramos[t + 1].desde)
+                continue;
+        }
         // The voice that the words before it in the stretch leave: the one just before it, run
         // on too, ends where its sounds allow.
         const auto antes = [&] {
-            if (k == 0 || suyo[k - 1] != t) return 0.0;
-            const auto& anterior = palabras[k - 1];
+            if (corrida == 0 || suyo[corrida - 1] != t) return 0.0;
+            const auto& anterior = palabras[corrida - 1];
             return std::min(anterior.t1, anterior.t0 + alargamiento * sonidos_de(anterior) * paso);
         };
         const double libre = std::clamp(antes(), tramos[t].desde, tramos[t].hasta);
-        todos = sonidos_de(palabra);  // its sounds, and those of the rest brought back
+        todos = 0;  // its sounds, the words' heard at its end, and those of the rest brought back
+        for (size_t m = corrida; m <= k; ++m) todos += sonidos_de(palabras[m]);
         size_t fin = k + 1;
         while (fin < palabras.size() && suyo[fin] == t + 1) {
             todos += sonidos_de(palabras[fin]);
@@ -134,11 +173,23 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
         }
         if (hasta == fin || !cerrada(palabras[hasta - 1].texto)) {
             const size_t apiladas = hasta;
+            const double suyas = tardias;
             hasta = tras_las_apiladas(palabras, suyo, apiladas, tardias);
             if (hasta == apiladas || !cerrada(palabras[hasta - 1].texto) ||
                 hasta == palabras.size() || suyo[hasta] != suyo[apiladas] ||
-                !cabe(tramos[t + 1].largo(), tardias * paso))
-                continue;
+                !cabe(tramos[t + 1].largo(), tardias * paso)) {
+                // Or the words there say again the clause brought back, and the recogniser came
+                // later still on their last ones, which it placed with a length of their own at
+                // the start of the next stretch, which keeps some: all of them were said after
+                // the pause.
+                tardias = suyas;
+                hasta = pausas_claras
+                            ? tras_lo_dicho_otra_vez(palabras, suyo, fin, apiladas, tardias)
+                            : apiladas;
+                if (hasta == apiladas || hasta == palabras.size() ||
+                    suyo[hasta] != suyo[apiladas] || !cabe(tramos[t + 1].largo(), tardias * paso))
+                    continue;
+            }
         }
         for (size_t m = k + 1; m < fin; ++m) suyo[m] = t;
         for (size_t m = fin; m < hasta; ++m) suyo[m] = t + 1;

@@ -24,7 +24,8 @@ inline constexpr double alargamiento = 2;
 /// The rest of a sentence or clause that the recogniser put after a pause goes back to the voice
 /// left in the stretch of the word run on across it.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
-                                std::span<const en_tramos::Tramo> tramos, double paso);
+                                std::span<const en_tramos::Tramo> tramos, double paso,
+                                bool pausas_claras);
 /// A clause's last word run on over all of a start given up after the pause goes back onto the
 /// clause's voice.
 void devolver_el_cierre(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,

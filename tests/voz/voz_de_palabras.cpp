@@ -1719,5 +1719,65 @@ TEST(VozDePalabras, AnAnswerThatSaysTheQuestionsLastWordsAgainKeepsToItsOwnVoice
     dentro(transcripcion.palabras, 5, 12, 2.5, 4.0);
 }
 
+TEST(VozDePalabras, BothTellingsCarriedAStretchLateGoBackToTheirOwnVoice) {
+    // A sentence's last words said again after a short pause, and after a longer one a start
+    // given up or the next sentence. The recogniser runs a word of the first telling on over the
+    // voice of the second and hears the words after it at its end, or piles the second telling
+    // where the voice after the next pause starts; and it carries the second telling over that
+    // pause, where its last words have a length of their own, or are piled with no time.
+    struct Caso {
+        const char* dicho;
+        std::vector<std::pair<double, double>> voz;
+        std::vector<Palabra> oidas;
+        size_t en_la_segunda;  // the first word said on the second stretch
+        size_t en_la_tercera;  // the first word said on the third stretch
+        size_t despues;        // past its words that lie on that stretch's voice
+    };
+    const Caso casos[] = {
+        {"«before the sun came up, before the sun came up.»",
+         {{0.6, 2.38}, {2.89, 4.7}, {5.06, 5.93}, {6.56, 7.08}, {7.39, 9.1}},
+         {{0.7, 0.94, "We"},      {0.94, 1.24, "spent"},  {1.24, 1.42, "the"},
+          {1.42, 1.7, "summer"},  {1.7, 2.0, "walking"},  {2.0, 2.14, "along"},
+          {2.14, 2.38, "the"},    {2.38, 2.74, "river."}, {3.08, 3.24, "Each"},
+          {3.24, 3.36, "day"},    {3.36, 3.66, "we"},     {3.66, 4.04, "started"},
+          {4.04, 5.38, "before"}, {5.38, 5.58, "the"},    {5.58, 5.58, "sun"},
+          {5.58, 5.58, "came"},   {5.58, 5.58, "up,"},    {5.58, 5.58, "before"},
+          {5.8, 5.8, "the"},      {5.86, 5.99, "sun"},    {6.03, 6.24, "came"},
+          {6.24, 6.33, "up."},    {6.62, 6.9, "The"},     {6.9, 7.84, "water"},
+          {7.84, 8.1, "was"},     {8.1, 8.4, "cold"},     {8.4, 8.68, "and"},
+          {8.68, 9.08, "very"},   {9.08, 9.6, "clear."}},
+         // «up.» the recogniser put in the pause, further from the second telling's voice
+         // than a pause between phrases: a word that no voice reaches keeps its times.
+         12,
+         17,
+         21},
+        // The second telling piled where the start given up is said, which the recogniser
+        // placed with what says it again: that start keeps its voice.
+        {"«para todo el valle, para todo el valle. Ahora solo,»",
+         {{0.6, 2.87}, {3.17, 4.09}, {4.61, 5.2}, {5.5, 7.37}, {7.99, 9.57}},
+         {{0.72, 0.84, "Y"},      {0.84, 1.28, "a"},           {1.28, 1.28, "un"},
+          {1.28, 1.28, "huelo"},  {1.28, 1.94, "mognatrigo,"}, {2.16, 2.28, "para"},
+          {2.28, 3.78, "todo"},   {3.78, 3.92, "el"},          {3.92, 4.46, "baile,"},
+          {4.82, 4.86, "para"},   {4.86, 4.86, "todo"},        {4.86, 4.86, "el"},
+          {4.86, 4.86, "baile,"}, {4.86, 5.9, "ahora"},        {5.9, 5.9, "solo,"},
+          {6.2, 6.2, "ahora"},    {6.2, 6.2, "solo"},          {6.2, 6.34, "sin"},
+          {6.34, 6.56, "huelo"},  {6.56, 6.72, "y"},           {6.72, 6.9, "para"},
+          {6.9, 7.06, "la"},      {7.06, 7.86, "fiesta."},     {8.32, 8.8, "Muchas"},
+          {8.8, 9.16, "gracias"}, {9.16, 9.46, "por"},         {9.46, 9.62, "venir."}},
+         9,
+         13,
+         15},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dicho);
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, caso.voz.back().second + 1));
+        const auto& palabras = transcripcion.palabras;
+        dentro(palabras, caso.en_la_segunda, caso.en_la_tercera, caso.voz[1].first,
+               caso.voz[1].second);
+        dentro(palabras, caso.en_la_tercera, caso.despues, caso.voz[2].first, caso.voz[2].second);
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz

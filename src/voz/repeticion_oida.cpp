@@ -441,9 +441,12 @@ bool tras_un_hueco(const Silencios& toma, double t, double hueco) {
 /// That voice is parted at the break between words where the second telling, from there to that
 /// end, and as long a stretch before it sound most alike; they must sound as alike as one
 /// speaker's tellings do, and the first starts no further back than the middle of the word kept
-/// before it, at the quietest moment near where that length puts it. Two words or more only: a
-/// word said twice sounds as alike taken again as said twice on purpose, «suave, suave.». Where
-/// the noise lies too near the voice, no break can be heard to tell.
+/// before it, at the quietest moment near where that length puts it. Words put late put the word
+/// before them late as well, «…una vez por semana, si el mar deja, si el mar deja.» with «semana»
+/// put over «si»: the first may start up to where that word was put to start, where the voice
+/// starts there after a break between words, as a telling does. Two words or more only: a word
+/// said twice sounds as alike taken again as said twice on purpose, «suave, suave.». Where the
+/// noise lies too near the voice, no break can be heard to tell.
 std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
     const CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
     constexpr double parecido = 0.85;  // of the difference from other speech
@@ -456,20 +459,27 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
     const auto& tomas = *corte.tomas;
     if (!tomas.enteras || !tomas.ultimas_palabras || tomas.suelta || tomas.dichas_otra_vez < 2)
         return std::nullopt;
-    const double desde = std::max(corte.desde_minimo, tomas.primera.desde - 2 * silaba);
+    const double lejos = tomas.primera.desde - 2 * silaba;
+    const double desde = std::max(corte.desde_minimo, lejos);
+    const double tras_un_quiebro = std::max(std::min(desde, corte.inicio_de_la_de_antes), lejos);
     std::optional<double> fin;
     for (const proyecto::Tramo& tramo : silencios::tramos_de_voz(
              toma, tomas.segunda.hasta - silaba, tomas.segunda.hasta + silaba, pausa))
         if (tramo.desde < tomas.segunda.hasta && tramo.hasta >= tomas.segunda.hasta - silaba)
             fin = tramo.hasta;
     if (!fin || std::abs(*fin - tomas.segunda.hasta) > silaba) return std::nullopt;
-    const auto partes = silencios::tramos_de_voz(toma, desde, *fin, quiebro, relieve_db);
+    const auto partes = silencios::tramos_de_voz(toma, tras_un_quiebro, *fin, quiebro, relieve_db);
+    const auto empieza_una_palabra = [&](double t) {
+        return std::ranges::any_of(partes, [&](const proyecto::Tramo& parte) {
+            return parte.desde > tras_un_quiebro && std::abs(parte.desde - t) <= hueco;
+        });
+    };
     std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> mejor;
     double menor = parecido;
     for (size_t i = 0; i + 1 < partes.size(); ++i) {
         const double medio = (partes[i].hasta + partes[i + 1].desde) / 2;
         const double inicio = 2 * medio - *fin;
-        if (inicio < desde) continue;
+        if (inicio < tras_un_quiebro || (inicio < desde && !empieza_una_palabra(inicio))) continue;
         const proyecto::Tramo una{inicio, medio}, otra{medio, *fin};
         const double diferencia = timbre::diferencia(timbre, una, otra);
         if (diferencia < menor && !timbre::otra_voz(timbre, una, otra)) {

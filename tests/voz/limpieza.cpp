@@ -2874,7 +2874,9 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSo
     // other, and neither retake was proposed. «…alguno se rompe al enfriar por la noche, por la
     // noche.», put near where it was said, ran on from one telling into the other with no quiet at
     // all, and was taken for words said once in one run. The voice up to the phrase's end, parted
-    // at a break into two halves of one length, sounds alike only where the tellings part.
+    // at a break into two halves of one length, sounds alike only where the tellings part. «…una
+    // vez por semana, si el mar deja, si el mar deja.», heard with «semana» put over the first
+    // «si», starts before the middle of the word kept before as it was put: it was missed.
     const struct {
         const char* archivo;
         std::vector<proyecto::Palabra> palabras;
@@ -2919,7 +2921,27 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSo
                    {3.62, 3.94, "la"},
                    {3.94, 4.25, "noche."}},
                   2.98,
-                  {3.01, 3.63}}};
+                  {3.01, 3.63}},
+                 {"si-el-mar-deja.wav",
+                  {{0.07, 0.38, "La"},
+                   {0.38, 0.72, "comida"},
+                   {0.72, 0.86, "llega"},
+                   {0.86, 1.04, "en"},
+                   {1.04, 1.34, "barca"},
+                   {1.34, 1.48, "una"},
+                   {1.48, 1.70, "vez"},
+                   {1.70, 2.06, "per"},
+                   {2.06, 2.22, "semana,"},
+                   {2.26, 2.36, "si"},
+                   {2.36, 2.50, "el"},
+                   {2.50, 2.70, "mar"},
+                   {2.70, 2.96, "deja,"},
+                   {3.00, 3.10, "si"},
+                   {3.10, 3.24, "el"},
+                   {3.24, 3.44, "mar"},
+                   {3.44, 3.62, "deja."}},
+                  2.13,
+                  {2.13, 2.88}}};
     for (const auto& [archivo, palabras, antes, dejada] : casos) {
         const auto toma = apoyo::muestras_de(
             apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);

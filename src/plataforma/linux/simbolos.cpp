@@ -149,7 +149,12 @@ std::vector<Funcion> funciones_de(const Mapeado& elf, uint32_t tipo, Plazo& plaz
         }
         const auto nombre =
             elf.texto(nombres->sh_offset + simbolo->st_name, nombres->sh_offset + nombres->sh_size);
-        if (nombre.empty()) continue;
+        // A name with a line's end or another control in it would put lines of its own into the
+        // report: no program is linked with one.
+        if (nombre.empty() ||
+            std::ranges::any_of(nombre, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+            continue;
+        }
         if (funciones.size() == funciones_maximas) break;
         funciones.push_back({simbolo->st_value, simbolo->st_size, j, nombre});
     }

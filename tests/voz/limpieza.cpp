@@ -1528,6 +1528,27 @@ std::vector<Propuesta> propuestas_con_timbre(const Dicha& dicha,
     return propuestas_con_timbre(dicha.toma, transcripcion);
 }
 
+/// The one repetition proposed in the fixture `archivo`, heard as `palabras`, none where another
+/// number of them is; it must take what the clean-up is judged by, 80 % of `dejada`, and start
+/// after `antes`, where the words kept before it end.
+std::optional<Propuesta> repeticion_en(const std::string& archivo,
+                                       const std::vector<proyecto::Palabra>& palabras,
+                                       bool ruido_cercano, double antes,
+                                       const proyecto::Tramo& dejada) {
+    const auto toma = apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/" + archivo), 16000, 1);
+    const auto propuestas =
+        propuestas_con_timbre(toma, Transcripcion{.palabras = palabras}, ruido_cercano);
+    EXPECT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << archivo;
+    if (cuantas(propuestas, TipoPropuesta::Repeticion) != 1) return std::nullopt;
+    const Propuesta corte =
+        *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    EXPECT_GE(std::min(corte.t1, dejada.hasta) - std::max(corte.t0, dejada.desde),
+              0.8 * dejada.duracion())
+        << archivo;
+    EXPECT_GE(corte.t0, antes) << archivo;
+    return corte;
+}
+
 /// The repetitions proposed in «Hola amigos, la casa, la casa es bonita.», with the timbre and
 /// without it, where `segunda` is said where «la casa» is heard again, at the pitch `tono` and
 /// with resonances `garganta` times those of the first voice, and the words are given
@@ -2825,19 +2846,9 @@ TEST(Limpieza, OverANoiseNearTheVoiceAStartGivenUpIsCutWithinTheQuietAroundItsVo
                   2.46,
                   0}};
     for (const auto& [archivo, palabras, antes, dejada, queda, tomado] : casos) {
-        const auto toma = apoyo::muestras_de(
-            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
-        const Transcripcion transcripcion{.palabras = palabras};
-        const auto propuestas = propuestas_con_timbre(toma, transcripcion, true);
-        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << archivo;
-        const auto& corte =
-            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
-        // As the clean-up is judged: a start given up is cut where 80 % of it is.
-        EXPECT_GE(std::min(corte.t1, dejada.hasta) - std::max(corte.t0, dejada.desde),
-                  0.8 * dejada.duracion())
-            << archivo;
-        EXPECT_GE(corte.t0, antes) << archivo;
-        EXPECT_LE(corte.t1, queda + tomado) << archivo;
+        if (const auto corte = repeticion_en(archivo, palabras, true, antes, dejada)) {
+            EXPECT_LE(corte->t1, queda + tomado) << archivo;
+        }
     }
 }
 
@@ -2943,20 +2954,9 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSo
                   2.13,
                   {2.13, 2.88}}};
     for (const auto& [archivo, palabras, antes, dejada] : casos) {
-        const auto toma = apoyo::muestras_de(
-            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
-        const Transcripcion transcripcion{.palabras = palabras};
-        const auto propuestas = propuestas_con_timbre(toma, transcripcion, false);
-        EXPECT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << archivo;
-        const auto corte =
-            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
-        if (corte == propuestas.end()) continue;
-        // As the clean-up is judged: a retake is cut where 80 % of it is.
-        EXPECT_GE(std::min(corte->t1, dejada.hasta) - std::max(corte->t0, dejada.desde),
-                  0.8 * dejada.duracion())
-            << archivo;
-        EXPECT_GE(corte->t0, antes) << archivo;
-        EXPECT_LE(corte->t1, dejada.hasta + 0.03) << archivo;
+        if (const auto corte = repeticion_en(archivo, palabras, false, antes, dejada)) {
+            EXPECT_LE(corte->t1, dejada.hasta + 0.03) << archivo;
+        }
     }
 }
 

@@ -9,17 +9,12 @@
 
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
+#include "voz/palabras_sin_muletillas.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
-
-/// Words that join what comes before them to what follows.
-constexpr std::array<std::string_view, 5> unen{"and", "or", "than", "y", "o"};
-/// English prepositions that wait for what they lead to, but end a phrase where that was said
-/// before them: «what it is made of».
-constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",
-                                                  "from", "into", "about"};
 
 /// An abandoned take: how many words it has, why it goes, and how many of its first words are
 /// said again (of a cut word, none: it is the start of the next).
@@ -33,10 +28,6 @@ struct Descarte {
     /// The take that goes was written as a question, and the one that stays was not.
     bool preguntada = false;
 };
-
-/// Words that join the last item of a list to those before it.
-constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
-                                                  "o",   "u",  "ni",  "&", "plus"};
 
 /// Words that only link a phrase to what came before, which a speaker who starts again may leave
 /// out of the new start: «So what you want to do, what you want is…». Not those that say how it
@@ -52,21 +43,14 @@ bool es_enlace(std::string_view forma) {
 class Buscador {
 public:
     explicit Buscador(const ContextoPalabras& palabras)
-        : palabras_(palabras), largo_max_(std::max<size_t>(palabras.opciones().largo_max, 1)) {
-        for (size_t i = 0; i < palabras.size(); ++i) {
-            const Muletilla como_muletilla{palabras.forma(i), Lugar::Siempre};
-            if (como_muletilla.texto.empty()) continue;
-            if (!base::contiene(palabras.opciones().muletillas, como_muletilla))
-                indices_.push_back(i);
-        }
-    }
+        : palabras_(palabras), largo_max_(std::max<size_t>(palabras.opciones().largo_max, 1)) {}
 
     std::vector<CorteDePalabras> buscar() const {
         std::vector<CorteDePalabras> propuestas;
         // The words said again in the take that stays are kept: only the first of them may start
         // another repetition, which would otherwise cut the rest of what stays.
         size_t queda_desde = 0, queda_hasta = 0;
-        for (size_t c = 0; c < indices_.size();) {
+        for (size_t c = 0; c < palabras_.size();) {
             std::optional<Descarte> descarte;
             if (c <= queda_desde || c >= queda_hasta) {
                 descarte = repetida(c);
@@ -79,14 +63,15 @@ public:
                 const size_t desde = descarte->dichas_otra_vez >= 2
                                          ? c - enlaces_antes(c, siguiente, queda_hasta)
                                          : c;
-                auto corte = palabras_.proponer(indices_[desde], indices_[siguiente],
-                                                TipoPropuesta::Repeticion, descarte->motivo);
+                auto corte =
+                    palabras_.todas().proponer(palabras_.indice(desde), palabras_.indice(siguiente),
+                                               TipoPropuesta::Repeticion, descarte->motivo);
                 corte.tomas =
                     tomas(c, siguiente, descarte->dichas_otra_vez,
                           descarte->dichas_otra_vez + descarte->sueltas == descarte->palabras,
                           descarte->en_la_segunda);
                 if (descarte->sueltas > 0) {
-                    const auto& suelta = palabras_[indices_[siguiente - 1]];
+                    const auto& suelta = palabras_[siguiente - 1];
                     corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};
                 }
                 corte.tomas->preguntada_en_texto = descarte->preguntada;
@@ -123,8 +108,7 @@ private:
     CorteDePalabras::DosTomas tomas(size_t c, size_t s, size_t iguales, bool enteras,
                                     size_t en_la_segunda) const {
         const auto de = [&](size_t desde, size_t cuantas) {
-            return proyecto::Tramo{palabras_[indices_[desde]].t0,
-                                   palabras_[indices_[desde + cuantas - 1]].t1};
+            return proyecto::Tramo{palabras_[desde].t0, palabras_[desde + cuantas - 1].t1};
         };
         if (en_la_segunda > 0) return {de(c, iguales), de(s, en_la_segunda), false};
         if (iguales > 0) {
@@ -152,10 +136,10 @@ private:
 
     /// Where the words said on from the one at `c`, with no pause among them, end.
     double fin_de_lo_dicho_con(size_t c) const {
-        while (c + 1 < indices_.size() && !palabras_.seguida_de_pausa(indices_[c]) &&
-               !palabras_.cierra_frase(indices_[c]) && sigue_de_cerca(c + 1))
+        while (c + 1 < palabras_.size() && !palabras_.seguida_de_pausa(c) &&
+               !palabras_.cierra_frase(c) && palabras_.sigue_de_cerca(c + 1))
             ++c;
-        return palabras_[indices_[c]].t1;
+        return palabras_[c].t1;
     }
 
     std::optional<Descarte> repetida(size_t c) const {
@@ -167,14 +151,15 @@ private:
         // are said again on purpose.
         for (size_t n = 2 * largo_max_; n > largo_max_; --n) {
             const size_t s = c + n;
-            if (!sigue_de_cerca(s) || !deja(s - 1) || coinciden(c, s, n) < n ||
+            if (!palabras_.sigue_de_cerca(s) || !palabras_.deja(s - 1) ||
+                palabras_.coinciden(c, s, n) < n ||
                 !(sigue_otra(s, n) || dos_frases_enteras(c, s, n)) || responde(c, s, n) ||
                 de_dos_frases(c, n))
                 continue;
             return Descarte{
                 .palabras = n,
                 .motivo = fmt::format("«{}» dicho dos veces seguidas: se queda la última toma",
-                                      texto(c, c + n - 1)),
+                                      palabras_.texto(c, c + n - 1)),
                 .dichas_otra_vez = n,
                 .preguntada = preguntada(c, s, n)};
         }
@@ -188,20 +173,21 @@ private:
             // and the start is read as one.
             for (const size_t suelta : {0, 1}) {
                 if (suelta == 1 &&
-                    (n == 1 || !sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n) ||
+                    (n == 1 || !palabras_.sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n) ||
                      frase_propia(c + n) || lee_como_arranque(c, n + 1)))
                     continue;
                 const size_t s = c + n + suelta;
-                if (!sigue_de_cerca(s) || coinciden(c, s, n) < n || responde(c, s, n) ||
-                    de_dos_frases(c, n) || parten_despues(c, s, n))
+                if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
+                    responde(c, s, n) || de_dos_frases(c, n) || parten_despues(c, s, n))
                     continue;
                 const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                          : "dicho dos veces seguidas: se queda la última toma";
-                return Descarte{.palabras = n + suelta,
-                                .motivo = fmt::format("«{}» {}", texto(c, c + n - 1), como),
-                                .dichas_otra_vez = n,
-                                .sueltas = suelta,
-                                .preguntada = preguntada(c, s, n)};
+                return Descarte{
+                    .palabras = n + suelta,
+                    .motivo = fmt::format("«{}» {}", palabras_.texto(c, c + n - 1), como),
+                    .dichas_otra_vez = n,
+                    .sueltas = suelta,
+                    .preguntada = preguntada(c, s, n)};
             }
         }
         return std::nullopt;
@@ -214,8 +200,8 @@ private:
 
     /// Whether the `n` words from `c` on and the `m` from `s` on are each a whole sentence.
     bool frases_enteras(size_t c, size_t n, size_t s, size_t m) const {
-        return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c + n - 1]) &&
-               palabras_.abre_frase(indices_[s]) && palabras_.cierra_frase(indices_[s + m - 1]);
+        return palabras_.abre_frase(c) && palabras_.cierra_frase(c + n - 1) &&
+               palabras_.abre_frase(s) && palabras_.cierra_frase(s + m - 1);
     }
 
     /// Whether the words said twice from `c` and from `s` lay on each other as well from the word
@@ -224,14 +210,8 @@ private:
     /// the fourth fret, at the fourth fret instead» gives up «at the fourth fret,», not the
     /// «fret» of the phrase before it.
     bool parten_despues(size_t c, size_t s, size_t n) const {
-        return s == c + n && !deja(s - 1) && coinciden(c + 1, s + 1, n) == n && deja(s);
-    }
-
-    /// Whether the speaker left off after the word at `c`: a mark or a pause after it, or a sound
-    /// that says nothing.
-    bool deja(size_t c) const {
-        return palabras_.seguida_de_pausa(indices_[c]) || palabras_.cierra_frase(indices_[c]) ||
-               (c + 1 < indices_.size() && indices_[c + 1] > indices_[c] + 1);
+        return s == c + n && !palabras_.deja(s - 1) && palabras_.coinciden(c + 1, s + 1, n) == n &&
+               palabras_.deja(s);
     }
 
     /// Whether the `n` words from `c` on read as a start given up.
@@ -257,91 +237,23 @@ private:
     /// Whether the new take from `s` goes on within its phrase past the `iguales` words that it
     /// says again, as a start given up is followed by one that goes on otherwise.
     bool sigue_otra(size_t s, size_t iguales) const {
-        return s + iguales < indices_.size() && !palabras_.cierra_frase(indices_[s + iguales - 1]);
-    }
-
-    /// Whether the take from `c` to `s` and the one from `s` on, which start with the same
-    /// `iguales` words, are items of a list: another item before them or after them, parted by a
-    /// comma, starts with the same word. «Of the tube, of the tyre, of the valve…» gives nothing
-    /// up. So does the first item of a list, which the words that lead to it run on into, where it
-    /// is as long as the take, give or take a word, and starts with the same two words: «Sand it
-    /// along the grain, along the edges, along the panels». After them, a last item starts where
-    /// the new take would end as long as the first, or after a word that joins it, and says all the
-    /// words the two share; the same words farther on may be the phrase going on, «El camino
-    /// tiene, el camino llega hasta el camino viejo», and tell no list.
-    bool en_serie(size_t c, size_t s, size_t iguales) const {
-        const size_t largo = s - c;
-        const auto tras_coma = [&](size_t k) {
-            return k > 0 && palabras_.acaba_en(indices_[k - 1], {","}) && forma(k) == forma(c);
-        };
-        // The first item, from `k`: no comma before it, nor a mark within it.
-        const auto primero = [&](size_t k) {
-            return c - k + 1 >= largo && iguales >= 2 && coinciden(c, k, 2) == 2 &&
-                   sin_marcas(k, c - 1);
-        };
-        if (tras_coma(c)) {
-            for (size_t k = c > largo + 1 ? c - largo - 1 : 0; k + 1 < c; ++k)
-                if (forma(k) == forma(c) &&
-                    (tras_coma(k) || palabras_.abre_frase(indices_[k]) || primero(k)))
-                    return true;
-        }
-        for (size_t k = s + 2; k <= s + largo + 1 && k < indices_.size(); ++k)
-            if (tras_coma(k)) return true;
-        // «en la caja roja, en la caja verde en la caja azul», the «y» not heard.
-        const size_t fin = s + largo;
-        if (iguales < 2 || fin >= indices_.size() || frase_entre(s, fin + 1)) return false;
-        const size_t ultimo = base::contiene(juntan, forma(fin)) ? fin + 1 : fin;
-        return coinciden(s, ultimo, iguales) == iguales;
-    }
-
-    /// Whether no word from `desde` up to `hasta`, not counting that one, ends on a mark.
-    bool sin_marcas(size_t desde, size_t hasta) const {
-        for (size_t k = desde; k < hasta; ++k)
-            if (palabras_.acaba_en(indices_[k], {",", ".", "?", "!", ";", ":", "…"})) return false;
-        return true;
-    }
-
-    /// Whether the take from `c` to `s`, whole where it ends, and the one from `s` on, which says
-    /// again only its first `iguales` words and each of them one that waits for what the take
-    /// names or leads on to it, are two items of a list: «por la mañana, por la tarde no», «then
-    /// with a brush, then with the cloth again», each naming a thing of its own. A start given up
-    /// says again words of its own, «El camino tiene, el camino llega…», or breaks off on such a
-    /// word, «Now we open the, now…».
-    bool otro_elemento(size_t c, size_t s, size_t iguales) const {
-        // Besides those, the words that lead on from one step to the next, and the English
-        // prepositions that a phrase may end on.
-        static constexpr std::array<std::string_view, 7> llevan{"then", "luego", "also", "in",
-                                                                "on",   "at",    "by"};
-        const auto marco = [&](size_t k) {
-            return espera_un_nombre(forma(k)) || base::contiene(unen, forma(k)) ||
-                   base::contiene(esperan, forma(k)) || base::contiene(llevan, forma(k));
-        };
-        if (iguales < 2 || marco(s - 1)) return false;
-        for (size_t k = c; k < c + iguales; ++k)
-            if (!marco(k)) return false;
-        // What the new one names is another thing: a start given up and said again in other
-        // order names the same, «En la nueva casa, en la casa nueva, montad…».
-        const size_t n = s - c, hasta = std::min(s + n + 1, indices_.size());
-        for (size_t k = c + iguales; k < s; ++k)
-            for (size_t j = s + iguales; j < hasta; ++j)
-                if (forma(j) == forma(k)) return false;
-        return true;
+        return s + iguales < palabras_.size() && !palabras_.cierra_frase(s + iguales - 1);
     }
 
     /// The start of `n` words from `c`, given up for a new one that says some of them again.
     std::optional<Descarte> arranque_de(size_t c, size_t n) const {
         const size_t s = c + n;
-        if (!sigue_de_cerca(s)) return std::nullopt;
-        const bool titubea =
-            palabras_.seguida_de_pausa(indices_[s - 1]) || indices_[s] > indices_[s - 1] + 1;
-        const size_t iguales = coinciden(c, s, n);
+        if (!palabras_.sigue_de_cerca(s)) return std::nullopt;
+        const bool titubea = palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
+        const size_t iguales = palabras_.coinciden(c, s, n);
         // A last word that the voice does not bear out was not said, nor given up.
-        const size_t dichas = palabras_.sin_voz_propia(indices_[s - 1]) ? n - 1 : n;
+        const size_t dichas = palabras_.sin_voz_propia(s - 1) ? n - 1 : n;
         // A question asked whole was not given up, nor is a start that runs on past one or past
         // a sentence's end.
-        if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(c) ||
-            pregunta_entre(c, s) || frase_entre(c, s) || en_serie(c, s, iguales) ||
-            otro_elemento(c, s, iguales) || entre_elementos(c, s))
+        if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(palabras_, c) ||
+            pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
+            en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
+            entre_elementos(palabras_, c, s))
             return std::nullopt;
         // Fewer of its words said again show a start given up where it breaks off on a comma
         // before the words that it was to go on to: «Now we open the, now you can…».
@@ -349,22 +261,10 @@ private:
             return std::nullopt;
         return Descarte{
             n,
-            fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", texto(c, s - 1),
-                        texto(s, std::min(s + iguales, indices_.size() - 1))),
+            fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»",
+                        palabras_.texto(c, s - 1),
+                        palabras_.texto(s, std::min(s + iguales, palabras_.size() - 1))),
             iguales};
-    }
-
-    /// Whether the word at `c` ends on a comma a part of a phrase that the words before it, written
-    /// on into it, started, as the last word of an item of a list does before the next item: a
-    /// start is made after such a word, not on it. «…with the left hand, with the right hand, with
-    /// both» gives nothing up from «hand,», however long the recogniser put the break before it. A
-    /// word that a mark or a sound that says nothing sets apart from those before it may start
-    /// one, «Bien, entonces, lo que vemos, entonces lo que hacemos…».
-    bool acaba_una_parte(size_t c) const {
-        return c > 0 && !palabras_.abre_frase(indices_[c]) &&
-               palabras_.acaba_en(indices_[c], {","}) &&
-               !palabras_.acaba_en(indices_[c - 1], {",", ";", ":", "…", "-"}) &&
-               indices_[c] == indices_[c - 1] + 1;
     }
 
     /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a
@@ -389,27 +289,27 @@ private:
         static constexpr std::array<std::string_view, 20> en_su_lugar{
             "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
             "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
-        if (!palabras_.abre_frase(indices_[c]) ||
-            !palabras_.acaba_en(indices_[s - 1], {",", "."}) || palabras_.cierra_frase(indices_[s]))
+        if (!palabras_.abre_frase(c) || !palabras_.acaba_en(s - 1, {",", "."}) ||
+            palabras_.cierra_frase(s))
             return false;
-        if (espera_un_nombre(forma(s - 1)) || base::contiene(unen, forma(s - 1))) return true;
-        if (!base::contiene(esperan, forma(s - 1))) return false;
+        if (espera_un_nombre(palabras_.forma(s - 1)) ||
+            base::contiene(unen, palabras_.forma(s - 1)))
+            return true;
+        if (!base::contiene(esperan, palabras_.forma(s - 1))) return false;
         for (size_t k = c; k + 1 < s; ++k)
-            if (base::contiene(dejan_atras, forma(k))) return false;
+            if (base::contiene(dejan_atras, palabras_.forma(k))) return false;
         const size_t dicha = frase_de_un_tiron(s);
-        return dicha >= s - c && !base::contiene(en_su_lugar, forma(s + dicha - 1));
+        return dicha >= s - c && !base::contiene(en_su_lugar, palabras_.forma(s + dicha - 1));
     }
 
     /// How many words the sentence from `c` on says at one go, up to its end, with no pause nor
     /// comma among them; none where it breaks off before its end or asks a question.
     size_t frase_de_un_tiron(size_t c) const {
         size_t k = c;
-        while (k + 1 < indices_.size() && !palabras_.seguida_de_pausa(indices_[k]) &&
-               !palabras_.cierra_frase(indices_[k]) && sigue_de_cerca(k + 1))
+        while (k + 1 < palabras_.size() && !palabras_.seguida_de_pausa(k) &&
+               !palabras_.cierra_frase(k) && palabras_.sigue_de_cerca(k + 1))
             ++k;
-        return palabras_.cierra_frase(indices_[k]) && palabras_.acaba_en(indices_[k], {".", "!"})
-                   ? k - c + 1
-                   : 0;
+        return palabras_.cierra_frase(k) && palabras_.acaba_en(k, {".", "!"}) ? k - c + 1 : 0;
     }
 
     /// A take said again with one word changed, added or left out, all else the same from its
@@ -421,20 +321,24 @@ private:
     std::optional<Descarte> cambiada(size_t c) const {
         for (size_t n = 2 * largo_max_; n >= 2; --n) {
             const size_t s = c + n;
-            if (!sigue_de_cerca(s) || forma(c) != forma(s) || pregunta_entre(c, s)) continue;
+            if (!palabras_.sigue_de_cerca(s) || palabras_.forma(c) != palabras_.forma(s) ||
+                pregunta_entre(c, s))
+                continue;
             const bool titubea =
-                palabras_.seguida_de_pausa(indices_[s - 1]) || indices_[s] > indices_[s - 1] + 1;
+                palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
             if (!titubea) continue;
             for (const size_t m : {n, n + 1, n - 1}) {
-                if (m < 2 || s + m > indices_.size() || forma(s - 1) != forma(s + m - 1) ||
+                if (m < 2 || s + m > palabras_.size() ||
+                    palabras_.forma(s - 1) != palabras_.forma(s + m - 1) ||
                     (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m)) ||
                     !un_cambio(c, n, s, m) || pregunta_entre(s, s + m - 1) ||
-                    de_una_lista(c, s, s + m) || retomada(c, s, m))
+                    de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                     continue;
-                return Descarte{n,
-                                fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
-                                            texto(c, s - 1), texto(s, s + m - 1)),
-                                n, 0, m};
+                return Descarte{
+                    n,
+                    fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
+                                palabras_.texto(c, s - 1), palabras_.texto(s, s + m - 1)),
+                    n, 0, m};
             }
         }
         return std::nullopt;
@@ -445,45 +349,8 @@ private:
     /// the straight stick. The stick has to point…». A speaker who takes words again says the
     /// first telling from where it starts, or ends the second where the first ended.
     bool retomada(size_t c, size_t s, size_t m) const {
-        return m < s - c && !palabras_.abre_frase(indices_[c]) &&
-               palabras_.cierra_frase(indices_[s - 1]) && palabras_.abre_frase(indices_[s]) &&
-               !palabras_.cierra_frase(indices_[s + m - 1]);
-    }
-
-    /// Whether the take from `c` to `s` and as many words from `s` on, which start with the same
-    /// words and change the next, are items of a list: an item before them ends as the first
-    /// does, «on the first one, on the second one, on the last one», or a word that joins brings
-    /// a last one that starts as they do, «entre los pinos, entre los robles y entre el musgo».
-    bool entre_elementos(size_t c, size_t s) const {
-        const size_t fin = s + (s - c);
-        if (c > 0 && forma(c - 1) == forma(s - 1)) return true;
-        return fin + 1 < indices_.size() && !palabras_.cierra_frase(indices_[fin - 1]) &&
-               base::contiene(juntan, forma(fin)) && forma(fin + 1) == forma(c);
-    }
-
-    /// Whether the take from `c` to `s` and the one from `s` to `fin` are items of a list, which
-    /// changes a word of the same frame from one to the next: «the first part, the second part
-    /// and the third». One comes before them, or after them another, or a word that joins them to
-    /// a last one.
-    bool de_una_lista(size_t c, size_t s, size_t fin) const {
-        if (c > 0 && forma(c - 1) == forma(s - 1)) return true;
-        // Within the phrase: «for three minutes. And then» ends the list there.
-        if (fin >= indices_.size() || palabras_.cierra_frase(indices_[fin - 1])) return false;
-        if (forma(fin) == forma(c)) return true;
-        // Where a word that joins comes next, a take that changes a word of the other is an item
-        // still, «the first part, the second part, and…»; one that only adds a word to it or
-        // leaves one out says it better, and is a retake unless what the word that joins brings
-        // is a last item: it starts as they do, or says no more words than they do before the
-        // speaker leaves off, «and the third». Not a phrase of its own: «near a window, near a
-        // bright window, and check it every day».
-        if (!base::contiene(juntan, forma(fin))) return false;
-        if (fin - s == s - c) return true;
-        const size_t largo = std::max(s - c, fin - s);
-        size_t dichas = 0;
-        for (size_t k = fin + 1; k < indices_.size(); ++k) {
-            if (++dichas > largo || deja(k)) break;
-        }
-        return fin + 1 >= indices_.size() || forma(fin + 1) == forma(c) || dichas <= largo;
+        return m < s - c && !palabras_.abre_frase(c) && palabras_.cierra_frase(s - 1) &&
+               palabras_.abre_frase(s) && !palabras_.cierra_frase(s + m - 1);
     }
 
     /// Whether the `n` words from `c` on become the `m` from `s` on by changing, adding or
@@ -493,8 +360,9 @@ private:
         // change «an» for «a», «at an angle, at a steep angle», and it is the same word still.
         static constexpr std::array<std::string_view, 2> articulo{"a", "an"};
         const auto misma = [&](size_t una, size_t otra) {
-            return forma(una) == forma(otra) ||
-                   (base::contiene(articulo, forma(una)) && base::contiene(articulo, forma(otra)));
+            return palabras_.forma(una) == palabras_.forma(otra) ||
+                   (base::contiene(articulo, palabras_.forma(una)) &&
+                    base::contiene(articulo, palabras_.forma(otra)));
         };
         size_t delante = 0;
         while (delante < std::min(n, m) && misma(c + delante, s + delante)) ++delante;
@@ -513,27 +381,27 @@ private:
     /// take starts without them. None before `libre`, which another cut takes or keeps.
     size_t enlaces_antes(size_t c, size_t s, size_t libre) const {
         constexpr size_t mas = 2;
-        if (s >= indices_.size() || palabras_.abre_frase(indices_[c])) return 0;
+        if (s >= palabras_.size() || palabras_.abre_frase(c)) return 0;
         for (size_t k = 1; k <= mas && k <= c && c - k >= libre; ++k) {
             const size_t p = c - k;
-            if (!es_enlace(forma(p)) || palabras_.seguida_de_pausa(indices_[p]) ||
-                indices_[p + 1] != indices_[p] + 1)
+            if (!es_enlace(palabras_.forma(p)) || palabras_.seguida_de_pausa(p) ||
+                palabras_.muletilla_tras(p))
                 return 0;
-            if (palabras_.abre_frase(indices_[p])) return forma(s) == forma(p) ? 0 : k;
+            if (palabras_.abre_frase(p)) return palabras_.forma(s) == palabras_.forma(p) ? 0 : k;
         }
         return 0;
     }
 
     std::optional<Descarte> cortada(size_t c) const {
-        if (!sigue_de_cerca(c + 1)) return std::nullopt;
-        const bool es_prefijo =
-            forma(c + 1).size() > forma(c).size() && forma(c + 1).starts_with(forma(c));
+        if (!palabras_.sigue_de_cerca(c + 1)) return std::nullopt;
+        const bool es_prefijo = palabras_.forma(c + 1).size() > palabras_.forma(c).size() &&
+                                palabras_.forma(c + 1).starts_with(palabras_.forma(c));
         // A short word is often the start of the next by chance: "de derecho".
         const bool se_nota =
-            palabras_.interrumpida(indices_[c]) || base::contar_caracteres(forma(c)) >= 5;
+            palabras_.interrumpida(c) || base::contar_caracteres(palabras_.forma(c)) >= 5;
         if (!es_prefijo || !se_nota) return std::nullopt;
-        return Descarte{1, fmt::format("Palabra cortada: «{}» antes de «{}»", texto(c, c),
-                                       texto(c + 1, c + 1))};
+        return Descarte{1, fmt::format("Palabra cortada: «{}» antes de «{}»", palabras_.texto(c, c),
+                                       palabras_.texto(c + 1, c + 1))};
     }
 
     /// Whether the words from `s` on answer a question that ends with the `n` words from `c` on,
@@ -545,7 +413,7 @@ private:
         // Words told and then asked back are the other speaker's question on them: «Dos, pero
         // pequeños. ¿Dos, pero pequeños?».
         if (!pregunta(c + n - 1)) return pregunta(s + n - 1);
-        if (!palabras_.abre_frase(indices_[c])) return true;
+        if (!palabras_.abre_frase(c)) return true;
         return !pregunta(s + n - 1) && !como_arranque_preguntado(c, s, n);
     }
 
@@ -556,22 +424,22 @@ private:
     /// año entero? Un año entero, sí.», and only the voices can tell the rest: the cut stands
     /// where they show one speaker, who asks nobody.
     bool como_arranque_preguntado(size_t c, size_t s, size_t n) const {
-        return s == c + n && !deja(s + n - 1) && sigue_de_cerca(s + n);
+        return s == c + n && !palabras_.deja(s + n - 1) && palabras_.sigue_de_cerca(s + n);
     }
 
     /// Whether the `n` words from `c` on are a sentence of their own, closed, that those from `s`
     /// on say again at the start of a longer one.
     bool frase_dicha_otra_vez(size_t c, size_t s, size_t n) const {
-        if (s != c + n || s + n >= indices_.size()) return false;
-        return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c + n - 1]) &&
-               !palabras_.cierra_frase(indices_[s + n - 1]);
+        if (s != c + n || s + n >= palabras_.size()) return false;
+        return palabras_.abre_frase(c) && palabras_.cierra_frase(c + n - 1) &&
+               !palabras_.cierra_frase(s + n - 1);
     }
 
     /// Where the words of the sentence that goes on from the word at `s` lie, up to its end.
     proyecto::Tramo frase_desde(size_t s) const {
         size_t fin = s;
-        while (fin + 1 < indices_.size() && !palabras_.cierra_frase(indices_[fin])) ++fin;
-        return {palabras_[indices_[s]].t0, palabras_[indices_[fin]].t1};
+        while (fin + 1 < palabras_.size() && !palabras_.cierra_frase(fin)) ++fin;
+        return {palabras_[s].t0, palabras_[fin].t1};
     }
 
     /// Whether the second telling, from `s` on, sets apart with a comma or a pause, before it goes
@@ -587,9 +455,9 @@ private:
     /// apart.
     std::optional<double> dichas_aparte(size_t c, size_t s, size_t n, size_t iguales) const {
         const size_t k = s + iguales - 1;
-        if (iguales == 0 || k + 1 >= indices_.size() || !palabras_.seguida_de_pausa(indices_[k]))
+        if (iguales == 0 || k + 1 >= palabras_.size() || !palabras_.seguida_de_pausa(k))
             return std::nullopt;
-        const bool acaba = palabras_.cierra_frase(indices_[k]);
+        const bool acaba = palabras_.cierra_frase(k);
         // Some of the first's words said again start a new take, however the speaker broke after
         // them, unless a sentence of their own ends there, as a question asked back.
         if (iguales < n && !acaba) return std::nullopt;
@@ -597,13 +465,13 @@ private:
         // speaker answers after a turn's pause, longer than the one that parted the two tellings:
         // the answer that says it again went on after it sooner than it started.
         const auto hueco_tras = [&](size_t i) {
-            return palabras_[indices_[i] + 1].t0 - palabras_[indices_[i]].t1;
+            return palabras_.todas()[palabras_.indice(i) + 1].t0 - palabras_[i].t1;
         };
-        const bool entera = iguales == n && palabras_.abre_frase(indices_[c]);
-        if (acaba && (!palabras_.cierra_frase(indices_[c + n - 1]) ||
+        const bool entera = iguales == n && palabras_.abre_frase(c);
+        if (acaba && (!palabras_.cierra_frase(c + n - 1) ||
                       (entera && !(hueco_tras(k) < hueco_tras(c + n - 1)))))
             return std::nullopt;
-        return palabras_[indices_[k]].t1;
+        return palabras_[k].t1;
     }
 
     /// Whether the `n` words from `c` on are the last of a phrase, left open, that those from `s`
@@ -612,34 +480,26 @@ private:
     /// words said a third time after the second, «…más que el calendario, que el calendario, que
     /// el calendario, y tenía razón.»: the phrase goes on from the last telling.
     bool ultimas_palabras(size_t c, size_t s, size_t n) const {
-        return s == c + n && s + n <= indices_.size() && !palabras_.abre_frase(indices_[c]) &&
-               !palabras_.cierra_frase(indices_[c + n - 1]) &&
-               palabras_.cierra_frase(indices_[s + n - 1]) &&
-               !(s + n < indices_.size() && forma(s + n) == forma(c));
+        return s == c + n && s + n <= palabras_.size() && !palabras_.abre_frase(c) &&
+               !palabras_.cierra_frase(c + n - 1) && palabras_.cierra_frase(s + n - 1) &&
+               !(s + n < palabras_.size() && palabras_.forma(s + n) == palabras_.forma(c));
     }
 
     /// Whether the `n` words from `c` on run from within a sentence on into the next: who says
     /// again words that run past a sentence's end starts again where a sentence starts, so these
     /// are two sayings that meet, «…from the coast. From the coast?», and no retake.
     bool de_dos_frases(size_t c, size_t n) const {
-        return !palabras_.abre_frase(indices_[c]) && frase_entre(c, c + n);
+        return !palabras_.abre_frase(c) && palabras_.frase_entre(c, c + n);
     }
 
-    bool pregunta(size_t c) const { return palabras_.acaba_en(indices_[c], {"?"}); }
+    bool pregunta(size_t c) const { return palabras_.acaba_en(c, {"?"}); }
     /// Whether the `n` words from `c` on were written as a question and those from `s` on not.
     bool preguntada(size_t c, size_t s, size_t n) const {
         return pregunta(c + n - 1) && !pregunta(s + n - 1);
     }
     /// Whether the word at `c` is a sentence on its own.
     bool frase_propia(size_t c) const {
-        return palabras_.abre_frase(indices_[c]) && palabras_.cierra_frase(indices_[c]);
-    }
-    /// Whether a sentence ends among the words from `c` up to, but not including, the last before
-    /// `hasta`: a take that ran on past its sentence's end was said whole, not given up.
-    bool frase_entre(size_t c, size_t hasta) const {
-        for (size_t k = c; k + 1 < hasta; ++k)
-            if (palabras_.acaba_en(indices_[k], {".", "!", "?"})) return true;
-        return false;
+        return palabras_.abre_frase(c) && palabras_.cierra_frase(c);
     }
     /// Whether a question ends among the words from `c` up to, but not including, `hasta`.
     bool pregunta_entre(size_t c, size_t hasta) const {
@@ -648,59 +508,20 @@ private:
         return false;
     }
 
-    /// Whether there is a word at `c`, and soon after the one before it.
-    bool sigue_de_cerca(size_t c) const {
-        return c < indices_.size() && palabras_[indices_[c]].t0 - palabras_[indices_[c - 1]].t1 <=
-                                          palabras_.opciones().hueco_max;
-    }
-
     /// Whether the word at `c` is short and stands alone between two pauses.
     bool suelta_entre_pausas(size_t c) const {
         constexpr double corta = 0.25;  // s: a syllable
         constexpr double pausa = 0.3;   // s: a pause on either side
-        if (c == 0 || c + 1 >= indices_.size()) return false;
-        const auto& antes = palabras_[indices_[c - 1]];
-        const auto& palabra = palabras_[indices_[c]];
-        const auto& despues = palabras_[indices_[c + 1]];
+        if (c == 0 || c + 1 >= palabras_.size()) return false;
+        const auto& antes = palabras_[c - 1];
+        const auto& palabra = palabras_[c];
+        const auto& despues = palabras_[c + 1];
         return palabra.t1 - palabra.t0 <= corta && palabra.t0 - antes.t1 >= pausa &&
                despues.t0 - palabra.t1 >= pausa;
     }
 
-    /// How many of the `n` words from `c` on are said again from `s` on.
-    size_t coinciden(size_t c, size_t s, size_t n) const {
-        size_t i = 0;
-        while (i < n && s + i < indices_.size() &&
-               (forma(c + i) == forma(s + i) ||
-                (i > 0 && i + 1 == n && deja(c + i) && con_clitico(c + i, s + i))))
-            ++i;
-        return i;
-    }
-
-    /// Whether the word at `s` is the one at `c` with an English clitic on it, which the
-    /// recogniser may make of the next word's first sound: «The boom, the boom swings…» heard as
-    /// «The room, the room's wind…». Only as the last word of a take that the speaker left, after
-    /// its first: «that that's» says two words.
-    bool con_clitico(size_t c, size_t s) const {
-        constexpr std::array<std::string_view, 2> apostrofos{"'", "’"};
-        const std::string& dicha = palabras_[indices_[s]].texto;
-        for (const std::string_view apostrofo : apostrofos) {
-            const size_t donde = dicha.rfind(apostrofo);
-            if (donde != std::string::npos && donde > 0 &&
-                normalizar(std::string_view(dicha).substr(donde + apostrofo.size())) == "s" &&
-                normalizar(std::string_view(dicha).substr(0, donde)) == forma(c))
-                return true;
-        }
-        return false;
-    }
-
-    const std::string& forma(size_t c) const { return palabras_.forma(indices_[c]); }
-    std::string texto(size_t primera, size_t ultima) const {
-        return palabras_.texto_de(indices_[primera], indices_[ultima] + 1);
-    }
-
-    const ContextoPalabras& palabras_;
+    PalabrasSinMuletillas palabras_;
     size_t largo_max_;
-    std::vector<size_t> indices_;
 };
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "voz/elementos_de_lista.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "base/utiles.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// Words that join the last item of a list to those before it.
+constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
+                                                  "o",   "u",  "ni",  "&", "plus"};
+
+/// Whether no word from `desde` up to `hasta`, not counting that one, ends on a mark.
+bool sin_marcas(const PalabrasSinMuletillas& palabras, size_t desde, size_t hasta) {
+    for (size_t k = desde; k < hasta; ++k)
+        if (palabras.acaba_en(k, {",", ".", "?", "!", ";", ":", "…"})) return false;
+    return true;
+}
+
+}  // namespace
+
+bool en_serie(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
+    const size_t largo = s - c;
+    const auto tras_coma = [&](size_t k) {
+        return k > 0 && palabras.acaba_en(k - 1, {","}) && palabras.forma(k) == palabras.forma(c);
+    };
+    // The first item, from `k`: no comma before it, nor a mark within it.
+    const auto primero = [&](size_t k) {
+        return c - k + 1 >= largo && iguales >= 2 && palabras.coinciden(c, k, 2) == 2 &&
+               sin_marcas(palabras, k, c - 1);
+    };
+    if (tras_coma(c)) {
+        for (size_t k = c > largo + 1 ? c - largo - 1 : 0; k + 1 < c; ++k)
+            if (palabras.forma(k) == palabras.forma(c) &&
+                (tras_coma(k) || palabras.abre_frase(k) || primero(k)))
+                return true;
+    }
+    for (size_t k = s + 2; k <= s + largo + 1 && k < palabras.size(); ++k)
+        if (tras_coma(k)) return true;
+    // «en la caja roja, en la caja verde en la caja azul», the «y» not heard.
+    const size_t fin = s + largo;
+    if (iguales < 2 || fin >= palabras.size() || palabras.frase_entre(s, fin + 1)) return false;
+    const size_t ultimo = base::contiene(juntan, palabras.forma(fin)) ? fin + 1 : fin;
+    return palabras.coinciden(s, ultimo, iguales) == iguales;
+}
+
+bool otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
+    // Besides those, the words that lead on from one step to the next, and the English
+    // prepositions that a phrase may end on.
+    static constexpr std::array<std::string_view, 7> llevan{"then", "luego", "also", "in",
+                                                            "on",   "at",    "by"};
+    const auto marco = [&](size_t k) {
+        const std::string& forma = palabras.forma(k);
+        return espera_un_nombre(forma) || base::contiene(unen, forma) ||
+               base::contiene(esperan, forma) || base::contiene(llevan, forma);
+    };
+    if (iguales < 2 || marco(s - 1)) return false;
+    for (size_t k = c; k < c + iguales; ++k)
+        if (!marco(k)) return false;
+    // What the new one names is another thing: a start given up and said again in other order
+    // names the same, «En la nueva casa, en la casa nueva, montad…».
+    const size_t n = s - c, hasta = std::min(s + n + 1, palabras.size());
+    for (size_t k = c + iguales; k < s; ++k)
+        for (size_t j = s + iguales; j < hasta; ++j)
+            if (palabras.forma(j) == palabras.forma(k)) return false;
+    return true;
+}
+
+bool entre_elementos(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
+    const size_t fin = s + (s - c);
+    if (c > 0 && palabras.forma(c - 1) == palabras.forma(s - 1)) return true;
+    return fin + 1 < palabras.size() && !palabras.cierra_frase(fin - 1) &&
+           base::contiene(juntan, palabras.forma(fin)) &&
+           palabras.forma(fin + 1) == palabras.forma(c);
+}
+
+bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
+    if (c > 0 && palabras.forma(c - 1) == palabras.forma(s - 1)) return true;
+    // Within the phrase: «for three minutes. And then» ends the list there.
+    if (fin >= palabras.size() || palabras.cierra_frase(fin - 1)) return false;
+    if (palabras.forma(fin) == palabras.forma(c)) return true;
+    // Where a word that joins comes next, a take that changes a word of the other is an item
+    // still, «the first part, the second part, and…»; one that only adds a word to it or leaves
+    // one out says it better, and is a retake unless what the word that joins brings is a last
+    // item: it starts as they do, or says no more words than they do before the speaker leaves
+    // off, «and the third». Not a phrase of its own: «near a window, near a bright window, and
+    // check it every day».
+    if (!base::contiene(juntan, palabras.forma(fin))) return false;
+    if (fin - s == s - c) return true;
+    const size_t largo = std::max(s - c, fin - s);
+    size_t dichas = 0;
+    for (size_t k = fin + 1; k < palabras.size(); ++k) {
+        if (++dichas > largo || palabras.deja(k)) break;
+    }
+    return fin + 1 >= palabras.size() || palabras.forma(fin + 1) == palabras.forma(c) ||
+           dichas <= largo;
+}
+
+bool acaba_una_parte(const PalabrasSinMuletillas& palabras, size_t c) {
+    return c > 0 && !palabras.abre_frase(c) && palabras.acaba_en(c, {","}) &&
+           !palabras.acaba_en(c - 1, {",", ";", ":", "…", "-"}) && !palabras.muletilla_tras(c - 1);
+}
+
+}  // namespace tovel::voz::limpieza

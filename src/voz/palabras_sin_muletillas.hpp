@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "voz/habla.hpp"
+
+// The words of a transcript as the search for repetitions and its rules about lists read them.
+namespace tovel::voz::limpieza {
+
+/// Words that join what comes before them to what follows.
+inline constexpr std::array<std::string_view, 5> unen{"and", "or", "than", "y", "o"};
+/// English prepositions that wait for what they lead to, but end a phrase where that was said
+/// before them: «what it is made of».
+inline constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",
+                                                         "from", "into", "about"};
+
+/// The words that say something: a transcript's less those that the options take for a filler
+/// wherever it comes and those with neither a letter nor a digit, so that an "eh" between two
+/// takes hides no repetition. Positions count those words only. It refers to the words it is made
+/// from, which must outlive it.
+class PalabrasSinMuletillas {
+public:
+    explicit PalabrasSinMuletillas(const ContextoPalabras& palabras);
+
+    size_t size() const { return indices_.size(); }
+    const proyecto::Palabra& operator[](size_t c) const { return palabras_[indices_[c]]; }
+    const std::string& forma(size_t c) const { return palabras_.forma(indices_[c]); }
+    /// All the words, fillers too, and where among them the word at `c` is.
+    const ContextoPalabras& todas() const { return palabras_; }
+    size_t indice(size_t c) const { return indices_[c]; }
+
+    bool acaba_en(size_t c, std::initializer_list<std::string_view> finales) const {
+        return palabras_.acaba_en(indices_[c], finales);
+    }
+    bool interrumpida(size_t c) const { return palabras_.interrumpida(indices_[c]); }
+    bool abre_frase(size_t c) const { return palabras_.abre_frase(indices_[c]); }
+    bool cierra_frase(size_t c) const { return palabras_.cierra_frase(indices_[c]); }
+    bool seguida_de_pausa(size_t c) const { return palabras_.seguida_de_pausa(indices_[c]); }
+    bool sin_voz_propia(size_t c) const { return palabras_.sin_voz_propia(indices_[c]); }
+    /// Whether a word left out comes between the word at `c` and the next.
+    bool muletilla_tras(size_t c) const { return indices_[c + 1] > indices_[c] + 1; }
+
+    /// Of the words from `primera` up to `ultima`, with those left out among them.
+    std::string texto(size_t primera, size_t ultima) const;
+    /// Whether there is a word at `c`, and soon after the one before it.
+    bool sigue_de_cerca(size_t c) const;
+    /// Whether the speaker left off after the word at `c`: a mark or a pause after it, or a sound
+    /// that says nothing.
+    bool deja(size_t c) const;
+    /// Whether a sentence ends among the words from `c` up to, but not including, the last before
+    /// `hasta`: a take that ran on past its sentence's end was said whole, not given up.
+    bool frase_entre(size_t c, size_t hasta) const;
+    /// How many of the `n` words from `c` on are said again from `s` on.
+    size_t coinciden(size_t c, size_t s, size_t n) const;
+
+private:
+    bool con_clitico(size_t c, size_t s) const;
+
+    const ContextoPalabras& palabras_;
+    std::vector<size_t> indices_;
+};
+
+}  // namespace tovel::voz::limpieza

@@ -497,11 +497,24 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
 }
 
 /// Whether the tellings of the last words said again at once are found by their sound; the cut
-/// then takes the first.
-bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
+/// then takes the first. Where the words' times already part two tellings that sound alike,
+/// `sobre_sus_palabras`, the sound moves the cut only to two that lie within a syllable of where
+/// those words were put and sound more alike than the tellings laid on them: a break that parts
+/// the voice into halves less alike than the words do is another than the one between the
+/// tellings. «…thin sticks of bamboo tied with string, tied with string.», with no break in the
+/// voice that the search could part at where the first telling ends, was parted within it, and
+/// the cut took the start of the telling kept and left the start of the first.
+bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma,
+                            bool sobre_sus_palabras = false) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     const auto halladas = tomas_por_su_sonido(corte, timbre, toma);
     if (!halladas) return false;
     auto& tomas = *corte.tomas;
+    if (sobre_sus_palabras && (std::abs(halladas->first.desde - tomas.primera.desde) > silaba ||
+                               std::abs(halladas->second.desde - tomas.segunda.desde) > silaba ||
+                               timbre::diferencia(timbre, halladas->first, halladas->second) >=
+                                   timbre::diferencia(timbre, tomas.primera, tomas.segunda)))
+        return false;
     std::tie(tomas.primera, tomas.segunda) = *halladas;
     tomas.por_su_sonido = true;
     corte.propuesta.t0 = tomas.primera.desde;
@@ -633,6 +646,24 @@ bool dicha_con_sus_silabas(const CorteDePalabras& corte, const Silencios& toma) 
            nucleos(toma, tomas.primera.desde, tomas.primera.hasta);
 }
 
+/// Whether the voice runs on from the first telling of last words said again at once into the
+/// second with no break as long as one between words, where the words' times part them: the
+/// edges of a cut can then be found only where their sound parts them, «…se tiñe en una olla
+/// grande, en una olla grande.», whose cut by its words, brought to the quiet, was left with no
+/// voice of its own. Where the noise lies too near the voice, no break can be heard to tell.
+bool sin_hueco_entre_palabras(const CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double hueco = 0.04;     // s: a break, as between words
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    if (!corte.tomas || !corte.tomas->ultimas_palabras || corte.tomas->por_su_sonido ||
+        toma.ruido_cercano)
+        return false;
+    const double parte = corte.tomas->segunda.desde;
+    const auto voz =
+        silencios::tramos_de_voz(toma, parte - hueco, parte + hueco, hueco, relieve_db);
+    return voz.size() == 1 && voz.front().desde < parte - hueco &&
+           voz.front().hasta > parte + hueco;
+}
+
 /// Where the words before the first telling of a repetition end; the take's start where none
 /// lies before it.
 double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& palabras) {
@@ -666,7 +697,13 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
         return false;
     // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with;
     // looked for between the tellings as the voice shows them, where it moved them there.
-    if (partidas_por_un_hueco(corte, *silencios, std::min(cierre, opciones.pausa))) return true;
+    if (partidas_por_un_hueco(corte, *silencios, std::min(cierre, opciones.pausa))) {
+        // Last words said again at once parted by a break shorter than one between words: where
+        // their sound parts them near where their words do, the cut goes where it does.
+        if (timbre && sin_hueco_entre_palabras(corte, *silencios))
+            partidas_por_su_sonido(corte, *timbre, *silencios, true);
+        return true;
+    }
     // Last words said again at once may run on from the first telling with no quiet at all: where
     // their sound parts them, they were taken again.
     return timbre && !corte.tomas->por_su_sonido &&

@@ -2876,6 +2876,25 @@ TEST(Limpieza, AnAnswerSetApartOverANoiseIsToldByWhereItsVoiceFallsTowardsTheNoi
               0);
 }
 
+/// A retake in a fixture of a take without a noise near the voice: the take, the words heard in
+/// it, where the words kept before it end and the stretch given up.
+struct RepeticionEnUnaToma {
+    const char* archivo;
+    std::vector<proyecto::Palabra> palabras;
+    double antes;  // s: where the words kept before it end
+    proyecto::Tramo dejada;
+};
+
+/// Each retake of `casos` is proposed as `repeticion_en` asks, and its cut ends where the telling
+/// kept starts, within a break's width.
+void cortadas_sin_lo_que_queda(std::span<const RepeticionEnUnaToma> casos) {
+    for (const auto& [archivo, palabras, antes, dejada] : casos) {
+        if (const auto corte = repeticion_en(archivo, palabras, false, antes, dejada)) {
+            EXPECT_LE(corte->t1, dejada.hasta + 0.03) << archivo;
+        }
+    }
+}
+
 TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSound) {
     // The last words of a phrase said again at once to end it, which the recogniser put a word
     // late and packed into the voice of the telling kept: «…cool the metal in the water, in the
@@ -2888,76 +2907,111 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSo
     // at a break into two halves of one length, sounds alike only where the tellings part. «…una
     // vez por semana, si el mar deja, si el mar deja.», heard with «semana» put over the first
     // «si», starts before the middle of the word kept before as it was put: it was missed.
-    const struct {
-        const char* archivo;
-        std::vector<proyecto::Palabra> palabras;
-        double antes;  // s: where the words kept before it end
-        proyecto::Tramo dejada;
-    } casos[] = {{"in-the-water.wav",
-                  {{0.29, 0.49, "cool"},
-                   {0.49, 0.73, "the"},
-                   {0.73, 1.45, "metal"},
-                   {1.45, 1.57, "in"},
-                   {1.57, 1.73, "the"},
-                   {1.73, 1.83, "water"},
-                   {1.83, 1.87, "in"},
-                   {1.87, 1.91, "the"},
-                   {1.91, 2.24, "water."}},
-                  1.09,
-                  {1.12, 1.68}},
-                 {"sin-pintar.wav",
-                  {{0.24, 0.44, "un"},
-                   {0.44, 0.99, "círculo"},
-                   {0.99, 1.10, "que"},
-                   {1.16, 1.52, "se"},
-                   {1.52, 1.84, "deja"},
-                   {1.84, 2.18, "sin"},
-                   {2.18, 2.39, "pintar,"},
-                   {2.48, 2.86, "sin"},
-                   {2.86, 3.24, "pintar."}},
-                  1.70,
-                  {1.73, 2.48}},
-                 {"por-la-noche.wav",
-                  {{0.28, 0.78, "Ninguno."},
-                   {1.18, 1.38, "Bueno,"},
-                   {1.75, 1.99, "alguno"},
-                   {1.99, 2.11, "se"},
-                   {2.11, 2.35, "onpea"},
-                   {2.35, 2.49, "la"},
-                   {2.49, 2.89, "infriar"},
-                   {2.89, 3.07, "por"},
-                   {3.07, 3.33, "la"},
-                   {3.33, 3.47, "noche,"},
-                   {3.48, 3.59, "por"},
-                   {3.62, 3.94, "la"},
-                   {3.94, 4.25, "noche."}},
-                  2.98,
-                  {3.01, 3.63}},
-                 {"si-el-mar-deja.wav",
-                  {{0.07, 0.38, "La"},
-                   {0.38, 0.72, "comida"},
-                   {0.72, 0.86, "llega"},
-                   {0.86, 1.04, "en"},
-                   {1.04, 1.34, "barca"},
-                   {1.34, 1.48, "una"},
-                   {1.48, 1.70, "vez"},
-                   {1.70, 2.06, "per"},
-                   {2.06, 2.22, "semana,"},
-                   {2.26, 2.36, "si"},
-                   {2.36, 2.50, "el"},
-                   {2.50, 2.70, "mar"},
-                   {2.70, 2.96, "deja,"},
-                   {3.00, 3.10, "si"},
-                   {3.10, 3.24, "el"},
-                   {3.24, 3.44, "mar"},
-                   {3.44, 3.62, "deja."}},
-                  2.13,
-                  {2.13, 2.88}}};
-    for (const auto& [archivo, palabras, antes, dejada] : casos) {
-        if (const auto corte = repeticion_en(archivo, palabras, false, antes, dejada)) {
-            EXPECT_LE(corte->t1, dejada.hasta + 0.03) << archivo;
-        }
-    }
+    const RepeticionEnUnaToma casos[] = {{"in-the-water.wav",
+                                          {{0.29, 0.49, "cool"},
+                                           {0.49, 0.73, "the"},
+                                           {0.73, 1.45, "metal"},
+                                           {1.45, 1.57, "in"},
+                                           {1.57, 1.73, "the"},
+                                           {1.73, 1.83, "water"},
+                                           {1.83, 1.87, "in"},
+                                           {1.87, 1.91, "the"},
+                                           {1.91, 2.24, "water."}},
+                                          1.09,
+                                          {1.12, 1.68}},
+                                         {"sin-pintar.wav",
+                                          {{0.24, 0.44, "un"},
+                                           {0.44, 0.99, "círculo"},
+                                           {0.99, 1.10, "que"},
+                                           {1.16, 1.52, "se"},
+                                           {1.52, 1.84, "deja"},
+                                           {1.84, 2.18, "sin"},
+                                           {2.18, 2.39, "pintar,"},
+                                           {2.48, 2.86, "sin"},
+                                           {2.86, 3.24, "pintar."}},
+                                          1.70,
+                                          {1.73, 2.48}},
+                                         {"por-la-noche.wav",
+                                          {{0.28, 0.78, "Ninguno."},
+                                           {1.18, 1.38, "Bueno,"},
+                                           {1.75, 1.99, "alguno"},
+                                           {1.99, 2.11, "se"},
+                                           {2.11, 2.35, "onpea"},
+                                           {2.35, 2.49, "la"},
+                                           {2.49, 2.89, "infriar"},
+                                           {2.89, 3.07, "por"},
+                                           {3.07, 3.33, "la"},
+                                           {3.33, 3.47, "noche,"},
+                                           {3.48, 3.59, "por"},
+                                           {3.62, 3.94, "la"},
+                                           {3.94, 4.25, "noche."}},
+                                          2.98,
+                                          {3.01, 3.63}},
+                                         {"si-el-mar-deja.wav",
+                                          {{0.07, 0.38, "La"},
+                                           {0.38, 0.72, "comida"},
+                                           {0.72, 0.86, "llega"},
+                                           {0.86, 1.04, "en"},
+                                           {1.04, 1.34, "barca"},
+                                           {1.34, 1.48, "una"},
+                                           {1.48, 1.70, "vez"},
+                                           {1.70, 2.06, "per"},
+                                           {2.06, 2.22, "semana,"},
+                                           {2.26, 2.36, "si"},
+                                           {2.36, 2.50, "el"},
+                                           {2.50, 2.70, "mar"},
+                                           {2.70, 2.96, "deja,"},
+                                           {3.00, 3.10, "si"},
+                                           {3.10, 3.24, "el"},
+                                           {3.24, 3.44, "mar"},
+                                           {3.44, 3.62, "deja."}},
+                                          2.13,
+                                          {2.13, 2.88}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
+TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhereTheirSoundDoes) {
+    // Last words said again at once, where the voice runs on over where the recogniser parted the
+    // tellings with no break as long as one between words. «…se tiñe con cáscaras de nuez en una
+    // olla grande, en una olla grande.»: the cut by the words, brought to the quiet around them,
+    // was left with no voice of its own and was not proposed; the voice's sound parts the two
+    // tellings. «…thin sticks of bamboo tied with string, tied with string.», whose words part
+    // the tellings as they were said: the search by sound found no break where the first ends,
+    // parted the voice within it into halves less alike than the words' tellings, and the cut
+    // left the first telling's start and took that of the telling kept.
+    const RepeticionEnUnaToma casos[] = {{"en-una-olla.wav",
+                                          {{0.54, 0.80, "Se"},
+                                           {0.80, 0.99, "tiene"},
+                                           {1.14, 1.23, "concascaras"},
+                                           {1.96, 2.14, "de"},
+                                           {2.14, 2.48, "nueve"},
+                                           {2.48, 2.66, "en"},
+                                           {2.66, 2.84, "una"},
+                                           {2.84, 3.41, "olla"},
+                                           {3.42, 3.50, "grande,"},
+                                           {3.50, 3.68, "en"},
+                                           {3.68, 3.88, "una"},
+                                           {3.88, 4.46, "olla"},
+                                           {4.46, 4.63, "grande."}},
+                                          2.45,
+                                          {2.48, 3.56}},
+                                         {"tied-with-string.wav",
+                                          {{0.64, 1.28, "From"},
+                                           {1.28, 1.31, "paper"},
+                                           {1.71, 2.10, "and"},
+                                           {2.14, 2.53, "things"},
+                                           {2.53, 2.87, "ticks"},
+                                           {2.87, 2.96, "a"},
+                                           {2.96, 3.36, "bamboo"},
+                                           {3.36, 3.63, "tide"},
+                                           {3.63, 3.91, "with"},
+                                           {3.91, 4.30, "string"},
+                                           {4.30, 4.58, "tide"},
+                                           {4.58, 4.85, "with"},
+                                           {4.85, 5.25, "string."}},
+                                          3.10,
+                                          {3.14, 4.20}}};
+    cortadas_sin_lo_que_queda(casos);
 }
 
 TEST(Limpieza, LastWordsSaidAThirdTimeEndNoPhraseWithTheSecond) {

@@ -38,6 +38,13 @@ bool es_enlace(std::string_view forma) {
     return base::contiene(enlaces, forma);
 }
 
+/// Words that grade the word after them, which a speaker may say twice to weigh it the more.
+bool gradua(std::string_view forma) {
+    static constexpr std::array<std::string_view, 10> gradan{
+        "muy", "mucho", "mucha", "muchos", "muchas", "tan", "tanto", "very", "really", "much"};
+    return base::contiene(gradan, forma);
+}
+
 /// Looks for repetitions among the words that say something, so that an "eh" hides none.
 /// Positions count those words only.
 class Buscador {
@@ -178,7 +185,8 @@ private:
                     continue;
                 const size_t s = c + n + suelta;
                 if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
-                    responde(c, s, n) || de_dos_frases(c, n) || parten_despues(c, s, n))
+                    responde(c, s, n) || de_dos_frases(c, n) || parten_despues(c, s, n) ||
+                    (n == 1 && suelta == 0 && por_enfasis(c)))
                     continue;
                 const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                          : "dicho dos veces seguidas: se queda la última toma";
@@ -191,6 +199,24 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// Whether the word at `c` and the same word after it, the first set apart by a comma, are one
+    /// word said twice to weigh it: one that grades the word that the second runs on to, «muy,
+    /// muy despacio», «very, very well», or one that stands alone both times, set apart by marks
+    /// on either side, «plays it, slowly, slowly, but…», «poco a poco, suave, suave.». A speaker
+    /// who stumbles on a word says it again as the start of what goes on, «And then, then you add
+    /// salt», and one who says again the last word of a phrase left open ends the phrase with it,
+    /// «…de la sierra, sierra.».
+    bool por_enfasis(size_t c) const {
+        if (c + 1 >= palabras_.size() || palabras_.muletilla_tras(c) ||
+            palabras_.forma(c + 1) != palabras_.forma(c) || !palabras_.acaba_en(c, {","}))
+            return false;
+        if (gradua(palabras_.forma(c))) return c + 2 < palabras_.size() && !palabras_.deja(c + 1);
+        const ContextoPalabras& todas = palabras_.todas();
+        const size_t i = palabras_.indice(c);
+        return (todas.abre_frase(i) || (i > 0 && todas.acaba_en(i - 1, {",", ";", ":"}))) &&
+               palabras_.acaba_en(c + 1, {",", ".", "!", "?", ";", ":", "…"});
     }
 
     /// Whether the `n` words from `c` on and those from `s` on are each a whole sentence.

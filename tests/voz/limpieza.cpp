@@ -356,6 +356,23 @@ TEST(Limpieza, FillersAndRepetitions) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
+    // A word that grades the next, or one set apart by marks on either side both times, said
+    // again after a comma weighs what is said; a word said again as the start of what goes on was
+    // stumbled on, and one said again to end the phrase it was left in was taken again.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Se buscan despacio, muy, muy despacio, y con calma.", ""},
+        {"Do you remember? I do, very, very well.", ""},
+        {"Emerson plays it, slowly, slowly, but never wrong.", ""},
+        {"Pintad poco a poco, suave, suave. Luego", ""},
+        {"Right. The, the house is here.", "[The,] «The,» dos veces seguidas: se queda la última"},
+        {"Es muy, muy. Nada más", "[muy,] «muy,» dos veces seguidas: se queda la última"},
+        {"Hay poca nieve en la sierra, sierra. Nada más",
+         "[sierra,] «sierra,» dos veces seguidas: se queda la última"},
+    };
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {
     // «Dig with the flat side, with the sharp side, with the tip.», heard with «tip» as «tube» and
     // each «side,» put 0.4 s after the word before it: read as a start «side, with the sharp»

@@ -201,16 +201,17 @@ private:
         return std::nullopt;
     }
 
-    /// Whether the word at `c` and the same word after it, the first set apart by a comma, are one
+    /// Whether the word at `c` and the same word after it, the first set apart by a mark, are one
     /// word said twice to weigh it: one that grades the word that the second runs on to, «muy,
     /// muy despacio», «very, very well», or one that stands alone both times, set apart by marks
-    /// on either side, «plays it, slowly, slowly, but…», «poco a poco, suave, suave.». A speaker
+    /// on either side, «plays it, slowly, slowly, but…», «a mano, despacio. Despacio.». A speaker
     /// who stumbles on a word says it again as the start of what goes on, «And then, then you add
     /// salt», and one who says again the last word of a phrase left open ends the phrase with it,
     /// «…de la sierra, sierra.».
     bool por_enfasis(size_t c) const {
         if (c + 1 >= palabras_.size() || palabras_.muletilla_tras(c) ||
-            palabras_.forma(c + 1) != palabras_.forma(c) || !palabras_.acaba_en(c, {","}))
+            palabras_.forma(c + 1) != palabras_.forma(c) ||
+            !palabras_.acaba_en(c, {",", ".", "!", ";"}))
             return false;
         if (gradua(palabras_.forma(c))) return c + 2 < palabras_.size() && !palabras_.deja(c + 1);
         const ContextoPalabras& todas = palabras_.todas();

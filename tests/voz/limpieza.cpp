@@ -358,13 +358,14 @@ TEST(Limpieza, FillersAndRepetitions) {
 
 TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
     // A word that grades the next, or one set apart by marks on either side both times, said
-    // again after a comma weighs what is said; a word said again as the start of what goes on was
+    // again after a mark weighs what is said; a word said again as the start of what goes on was
     // stumbled on, and one said again to end the phrase it was left in was taken again.
     const std::pair<const char*, const char*> casos[] = {
         {"Se buscan despacio, muy, muy despacio, y con calma.", ""},
         {"Do you remember? I do, very, very well.", ""},
         {"Emerson plays it, slowly, slowly, but never wrong.", ""},
         {"Pintad poco a poco, suave, suave. Luego", ""},
+        {"Se pone a mano, despacio. Despacio. Luego", ""},
         {"Right. The, the house is here.", "[The,] «The,» dos veces seguidas: se queda la última"},
         {"Es muy, muy. Nada más", "[muy,] «muy,» dos veces seguidas: se queda la última"},
         {"Hay poca nieve en la sierra, sierra. Nada más",

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "ui/interno/estado.hpp"
+
 namespace tovel::ui::interno {
 namespace {
 
@@ -181,8 +183,9 @@ uint64_t datos_de_orden(const ImDrawList& lista, const ImDrawCmd& orden,
     return de_muchos_bytes(h, vertices, sizeof(ImDrawVert) * (size_t{mayor} - menor + 1));
 }
 
-/// The pieces of one draw command, added to `dibujo`.
-void describir_orden(Dibujo& dibujo, const ImDrawList& lista, const ImDrawCmd& orden,
+/// The pieces of one draw command, added to `dibujo`. Tells whether the command is exact.
+bool describir_orden(Dibujo& dibujo, const ImDrawData& datos, const ImDrawList& lista,
+                     const ImDrawCmd& orden,
                      std::span<const std::pair<unsigned, uint64_t>> imagenes) {
     const ImRect recorte(orden.ClipRect);
     if (orden.UserCallback) {
@@ -191,11 +194,20 @@ void describir_orden(Dibujo& dibujo, const ImDrawList& lista, const ImDrawCmd& o
                 ? de_bytes(orden.UserCallbackData, static_cast<size_t>(orden.UserCallbackDataSize))
                 : reinterpret_cast<uintptr_t>(orden.UserCallbackData);
         const bool pinta = orden.UserCallback != ImDrawCallback_ResetRenderState;
+        // A picture's copy writes just the pixels that it covers, with no softened edge around
+        // them: a frame that shows another picture then draws nothing else again, and clears
+        // nothing.
+        const auto tapa = tapa_de(orden, datos);
+        ImRect caja = pinta ? recorte : ImRect();
+        if (tapa) {
+            caja = ImRect(tapa->Min / datos.FramebufferScale + datos.DisplayPos,
+                          tapa->Max / datos.FramebufferScale + datos.DisplayPos);
+        }
         dibujo.piezas.push_back(
             {mezclar(mezclar(reinterpret_cast<uintptr_t>(orden.UserCallback), datos_de_llamada),
                      de_rect(orden.ClipRect)),
-             pinta ? recorte : ImRect()});
-        return;
+             caja});
+        return tapa.has_value();
     }
     const ImTextureID textura = orden.GetTexID();
     const uint64_t base =
@@ -213,17 +225,22 @@ void describir_orden(Dibujo& dibujo, const ImDrawList& lista, const ImDrawCmd& o
         caja.ClipWithFull(recorte);
         dibujo.piezas.push_back({clave, caja});
     }
+    return false;
 }
+
+/// A piece, and whether its command is exact.
+using Suelta = std::pair<const Dibujo::Pieza*, bool>;
 
 /// The pieces of the commands that the other frame has no command the same as, each command
 /// counted as often as it is there.
-std::vector<const Dibujo::Pieza*> sin_pareja(const Dibujo& dibujo, const Dibujo& otro) {
+std::vector<Suelta> sin_pareja(const Dibujo& dibujo, const Dibujo& otro) {
     Recuento suyas(otro.ordenes.size());
     for (const Dibujo::Orden& orden : otro.ordenes) suyas.anadir(orden.clave);
-    std::vector<const Dibujo::Pieza*> piezas;
+    std::vector<Suelta> piezas;
     for (const Dibujo::Orden& orden : dibujo.ordenes) {
         if (suyas.quitar(orden.clave)) continue;
-        for (uint32_t i = orden.desde; i < orden.hasta; ++i) piezas.push_back(&dibujo.piezas[i]);
+        for (uint32_t i = orden.desde; i < orden.hasta; ++i)
+            piezas.emplace_back(&dibujo.piezas[i], orden.exacta);
     }
     return piezas;
 }
@@ -263,15 +280,16 @@ Dibujo describir(const ImDrawData& datos, std::span<const std::pair<unsigned, ui
                 const Dibujo::Orden& suya = *hecha->second;
                 dibujo.piezas.insert(dibujo.piezas.end(), previo->piezas.begin() + suya.desde,
                                      previo->piezas.begin() + suya.hasta);
-                dibujo.ordenes.push_back(
-                    {suya.clave, desde, static_cast<uint32_t>(dibujo.piezas.size()), de_que});
+                dibujo.ordenes.push_back({suya.clave, desde,
+                                          static_cast<uint32_t>(dibujo.piezas.size()), de_que,
+                                          suya.exacta});
                 continue;
             }
-            describir_orden(dibujo, *lista, orden, imagenes);
+            const bool exacta = describir_orden(dibujo, datos, *lista, orden, imagenes);
             const auto hasta = static_cast<uint32_t>(dibujo.piezas.size());
             uint64_t clave = hasta - desde;
             for (uint32_t i = desde; i < hasta; ++i) clave = mezclar(clave, dibujo.piezas[i].clave);
-            dibujo.ordenes.push_back({clave, desde, hasta, de_que});
+            dibujo.ordenes.push_back({clave, desde, hasta, de_que, exacta});
         }
     }
     return dibujo;
@@ -287,26 +305,31 @@ std::vector<ImRect> cambios(const Dibujo& viejo, const Dibujo& nuevo) {
 
     // Playing, most commands draw just what they drew before: only the pieces of the others are
     // weighed one by one, which leaves the same difference between the two.
-    const std::vector<const Dibujo::Pieza*> viejas = sin_pareja(viejo, nuevo);
-    const std::vector<const Dibujo::Pieza*> nuevas = sin_pareja(nuevo, viejo);
+    const std::vector<Suelta> viejas = sin_pareja(viejo, nuevo);
+    const std::vector<Suelta> nuevas = sin_pareja(nuevo, viejo);
     Recuento recuento(viejas.size());
-    for (const Dibujo::Pieza* pieza : viejas) recuento.anadir(pieza->clave);
+    for (const Suelta& suelta : viejas) recuento.anadir(suelta.first->clave);
     std::vector<ImRect> sueltos;
-    const auto anotar = [&](ImRect caja) {
+    const auto anotar = [&](const Suelta& suelta) {
+        ImRect caja = suelta.first->caja;
         caja.ClipWithFull(todo);
         if (area(caja) <= 0) return;
-        // Whole pixels, and one more on each side for the edges that antialiasing softens.
-        caja.Min = ImMax(ImFloor(caja.Min) - ImVec2(1, 1), todo.Min);
-        caja.Max = ImMin(ImFloor(caja.Max) + ImVec2(2, 2), todo.Max);
+        // Whole pixels, and but for an exact command one more on each side, for the edges that
+        // antialiasing softens.
+        const ImVec2 antes = suelta.second ? ImVec2() : ImVec2(1, 1);
+        const ImVec2 hasta = suelta.second ? ImVec2(std::ceil(caja.Max.x), std::ceil(caja.Max.y))
+                                           : ImFloor(caja.Max) + ImVec2(2, 2);
+        caja.Min = ImMax(ImFloor(caja.Min) - antes, todo.Min);
+        caja.Max = ImMin(hasta, todo.Max);
         sueltos.push_back(caja);
     };
-    for (const Dibujo::Pieza* pieza : nuevas) {
-        if (!recuento.quitar(pieza->clave)) anotar(pieza->caja);
+    for (const Suelta& suelta : nuevas) {
+        if (!recuento.quitar(suelta.first->clave)) anotar(suelta);
     }
     Recuento sobrantes(nuevas.size());
-    for (const Dibujo::Pieza* pieza : nuevas) sobrantes.anadir(pieza->clave);
-    for (const Dibujo::Pieza* pieza : viejas) {
-        if (!sobrantes.quitar(pieza->clave)) anotar(pieza->caja);
+    for (const Suelta& suelta : nuevas) sobrantes.anadir(suelta.first->clave);
+    for (const Suelta& suelta : viejas) {
+        if (!sobrantes.quitar(suelta.first->clave)) anotar(suelta);
     }
     return juntar(std::move(sueltos));
 }

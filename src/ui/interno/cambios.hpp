@@ -21,11 +21,13 @@ struct Dibujo {
     };
 
     /// A draw command's pieces, `piezas[desde, hasta)`, and a key of them all in their order.
-    /// `datos` is a key of what the pieces were made from.
+    /// `datos` is a key of what the pieces were made from. An exact command touches no pixel
+    /// outside its pieces' boxes, which are on whole pixels: an opaque picture's copy.
     struct Orden {
         uint64_t clave = 0;
         uint32_t desde = 0, hasta = 0;
         uint64_t datos = 0;
+        bool exacta = false;
     };
 
     ImVec2 tamano, escala;

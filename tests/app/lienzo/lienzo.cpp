@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "muestra.hpp"
 #include "render/exportar.hpp"
 
@@ -67,15 +69,18 @@ TEST_F(LienzoTest, TheWindowShowsTheFrameThatIsExported) {
 /// Whether a part that a playing frame drew again is one that it must draw: inside the picture, a
 /// strip down the timeline where the playhead was or is, a line of text that changed, or inside the
 /// clip's row, where the thumbnails that a busy machine makes meanwhile arrive. A part may reach a
-/// pixel or two past what changed, for the edges that antialiasing softens.
+/// pixel or two past what changed, for the edges that antialiasing softens; a picture has none, and
+/// the part that shows the next one stays on the picture's own pixels.
 bool debido(const ui::Rect& parte, const ui::Rect& imagen, float linea, const ui::Rect& fila) {
-    const auto dentro = [&](const ui::Rect& de) {
-        return parte.min.x >= de.min.x - 2 && parte.min.y >= de.min.y - 2 &&
-               parte.max.x <= de.max.x + 2 && parte.max.y <= de.max.y + 2;
+    const auto dentro = [&](const ui::Rect& de, float margen) {
+        return parte.min.x >= de.min.x - margen && parte.min.y >= de.min.y - margen &&
+               parte.max.x <= de.max.x + margen && parte.max.y <= de.max.y + margen;
     };
+    const ui::Rect pixeles{{std::floor(imagen.min.x), std::floor(imagen.min.y)},
+                           {std::ceil(imagen.max.x), std::ceil(imagen.max.y)}};
     const bool tira = parte.ancho() <= 32 && parte.min.y >= linea - 2;
     const bool texto = parte.alto() <= 24;
-    return dentro(imagen) || tira || texto || dentro(fila);
+    return dentro(pixeles, 0) || tira || texto || dentro(fila, 2);
 }
 
 // Playing, a frame draws again only the picture and what moves with the playhead, where a

@@ -30,6 +30,12 @@ bool cabe(double voz, double esperado) {
     return std::log(voz / esperado) <= holgura_de_ritmo && no_apretada(voz, esperado);
 }
 
+/// Whether sounds that take `esperado` at the speaker's pace are said in `voz` at about that
+/// pace, neither slower nor faster.
+bool al_paso(double voz, double esperado) {
+    return std::abs(std::log(voz / esperado)) <= holgura_de_ritmo;
+}
+
 /// Past the words piled with no time where the `desde`th starts, on its stretch, up to the first
 /// that a mark closes; their sounds are added to `total`.
 size_t tras_las_apiladas(std::span<const proyecto::Palabra> palabras, std::span<const size_t> suyo,
@@ -64,18 +70,6 @@ size_t eco_de_la_pregunta(std::span<const proyecto::Palabra> palabras, std::span
     return eco + dichas;
 }
 
-/// Whether the `n` words before the `s`th are said again, word for word, from it, as a speaker
-/// says a clause's last words again: not after the end of a sentence, as an answer says the
-/// question's again.
-bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size_t n) {
-    if (termina_frase(palabras[s - 1].texto)) return false;
-    for (size_t m = 0; m < n; ++m)
-        if (limpieza::normalizar(palabras[s - n + m].texto) !=
-            limpieza::normalizar(palabras[s + m].texto))
-            return false;
-    return true;
-}
-
 /// One word said twice may just be said twice.
 constexpr size_t dichas_minimas = 2;
 
@@ -103,6 +97,15 @@ size_t tras_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras,
 
 }  // namespace
 
+bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size_t n) {
+    if (termina_frase(palabras[s - 1].texto)) return false;
+    for (size_t m = 0; m < n; ++m)
+        if (limpieza::normalizar(palabras[s - n + m].texto) !=
+            limpieza::normalizar(palabras[s + m].texto))
+            return false;
+    return true;
+}
+
 /// The last word that the alignment gives a stretch, when no mark closes it, may run on across
 /// the pause after it, far longer than its sounds take, alone or with the words of its clause
 /// before it, or a word of its clause before it may, with the words after it heard at its end on
@@ -110,15 +113,17 @@ size_t tras_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras,
 /// which it then places on the voice after the pause, late. The rest of the sentence, or of the
 /// clause up to a comma, was said in the rest of that word's stretch: in the voice that the words
 /// before it there leave, the one just before it drawn out no longer than its sounds allow, where
-/// its sounds and theirs fit at the speaker's pace `paso`, or faster, as a false start is said. The
-/// stretch after the pause keeps words of its own; when the rest leaves it none, or no whole
-/// clause, the recogniser came later still on the words said there, and piled the rest of their
-/// clause, given no time, where the words of the next stretch start: those go onto it, where their
-/// sounds fit it. So do the last words of a clause there that says again, word for word, the words
-/// brought back, which the recogniser placed, with a length of their own, at the start of the next
-/// stretch, where that one keeps words of its own. Where the noise lies too near the voice to show
-/// its pauses (not `pausas_claras`), only the last word's own run on tells, and only piled words go
-/// on with it.
+/// its sounds and theirs fit at the speaker's pace `paso`, or faster, as a false start is said; or,
+/// where the clause starts the stretch and the pauses around it show, in all of its voice, where
+/// the whole clause, brought back, takes it at about that pace: the recogniser came late on all of
+/// it, and drew its words out. The stretch after the pause keeps words of its own; when the rest
+/// leaves it none, or no whole clause, the recogniser came later still on the words said there,
+/// and piled the rest of their clause, given no time, where the words of the next stretch start:
+/// those go onto it, where their sounds fit it. So do the last words of a clause there that says
+/// again, word for word, the words brought back, which the recogniser placed, with a length of
+/// their own, at the start of the next stretch, where that one keeps words of its own. Where the
+/// noise lies too near the voice to show its pauses (not `pausas_claras`), only the last word's own
+/// run on tells, and only piled words go on with it.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso,
                                 bool pausas_claras) {
@@ -160,8 +165,13 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
             todos += sonidos_de(palabras[fin]);
             if (cerrada(palabras[fin++].texto)) break;
         }
+        // The whole clause, where it starts the stretch: its words before those run on too.
+        double clausula = todos;
+        for (size_t m = primera; m < corrida; ++m) clausula += sonidos_de(palabras[m]);
+        const bool toda_en_el_tramo = (primera == 0 || suyo[primera - 1] != t) && pausas_claras &&
+                                      al_paso(tramos[t].largo(), clausula * paso);
         if (!cerrada(palabras[fin - 1].texto) || fin == palabras.size() ||
-            !cabe(tramos[t].hasta - libre, todos * paso))
+            !(cabe(tramos[t].hasta - libre, todos * paso) || toda_en_el_tramo))
             continue;
         // What the stretch after the pause keeps: its words up to a mark and, when those close no
         // clause, the rest of it piled where the next stretch's words start, which keeps some.

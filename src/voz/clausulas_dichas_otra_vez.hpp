@@ -21,6 +21,11 @@ inline double sonidos_de(const proyecto::Palabra& palabra) {
 /// How much longer than its sounds take at the speaker's pace a word may be drawn out.
 inline constexpr double alargamiento = 2;
 
+/// Whether the `n` words before the `s`th are said again, word for word, from it, as a speaker
+/// says a clause's last words again: not after the end of a sentence, as an answer says the
+/// question's again.
+bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size_t n);
+
 /// The rest of a sentence or clause that the recogniser put after a pause goes back to the voice
 /// left in the stretch of the word run on across it.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,

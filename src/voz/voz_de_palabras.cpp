@@ -425,7 +425,8 @@ void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const s
 /// brought from the end of the phrase before: the recogniser wrote the hesitation where the voice
 /// after it begins, and slid the last words of that phrase one stretch late, onto the sound and
 /// the start of the voice after it. Those words end the phrase before, sharing its end with the
-/// word before them, and the hesitation takes the sound.
+/// word before them, and the hesitation takes the sound. Words on the sound that say again, word
+/// for word, the ones just before them are a retake of those, said on it, and stay.
 void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
                          std::span<const en_tramos::Tramo> tramos) {
     constexpr size_t corridas_maximas = 2;  // what such a sound and the start after it hold
@@ -446,7 +447,8 @@ void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t
         if (primera == 0 || primera == i || i - primera > corridas_maximas ||
             std::none_of(suyo.begin() + static_cast<std::ptrdiff_t>(primera),
                          suyo.begin() + static_cast<std::ptrdiff_t>(i),
-                         [&](size_t tramo) { return tramo == t - 1; }))
+                         [&](size_t tramo) { return tramo == t - 1; }) ||
+            (primera >= i - primera && clausulas::dichas_otra_vez(palabras, primera, i - primera)))
             continue;
         dar_su_sonido(palabras, suyo, tramos, primera, i, sonido.hasta);
     }

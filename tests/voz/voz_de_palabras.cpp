@@ -1767,6 +1767,46 @@ TEST(VozDePalabras, BothTellingsCarriedAStretchLateGoBackToTheirOwnVoice) {
          9,
          13,
          15},
+        // The last words said again straight on, within the clause's voice, and again after a
+        // short pause. The recogniser runs «flour» on across the pause, hears the first telling
+        // on the second's voice and piles the second on the start given up after it. The clause,
+        // its first telling brought back, takes the whole of its stretch at about the speaker's
+        // pace, though not the voice left after «flour» as heard.
+        {"«Mix the flour with warm water, with warm water. Each time you,»",
+         {{0.67, 2.37}, {2.93, 4.7}, {4.98, 5.8}, {6.33, 7.15}, {7.46, 8.56}, {8.94, 9.61}},
+         {{0.78, 1.12, "This"},   {1.12, 1.12, "morning"}, {1.12, 1.12, "we"},
+          {1.12, 1.24, "are"},    {1.24, 1.71, "baking"},  {1.71, 1.78, "a"},
+          {1.78, 2.25, "simple"}, {2.78, 2.78, "loaf."},   {3.26, 3.52, "Mix"},
+          {3.52, 3.76, "the"},    {3.76, 5.02, "flour"},   {5.02, 5.42, "with"},
+          {5.42, 5.82, "warm"},   {5.82, 6.16, "water,"},  {6.56, 6.56, "with"},
+          {6.56, 6.56, "warm"},   {6.56, 6.56, "water."},  {6.56, 7.68, "Each"},
+          {7.68, 7.68, "time"},   {7.68, 7.68, "you,"},    {7.68, 7.98, "each"},
+          {7.98, 8.16, "time"},   {8.16, 8.44, "you"},     {8.44, 8.8, "knead"},
+          {8.8, 8.8, "it,"},      {9.16, 9.3, "fold"},     {9.3, 9.62, "it"},
+          {9.62, 9.94, "over."}},
+         8,
+         14,
+         17},
+        // So with the second telling a short sound alone between pauses, piled with the next
+        // sentence, given no time, where that one's voice starts: «Gracias.» is no hesitation
+        // written after the sound, nor «al aire.» words slid onto it from the phrase before.
+        {"«La madera se seca al aire, al aire. Gracias.»",
+         {{0.6, 1.5}, {2.1, 3.47}, {3.72, 4.09}, {4.88, 5.5}},
+         {{0.7, 1.0, "Hola"},
+          {1.0, 1.1, "a"},
+          {1.1, 1.5, "todos."},
+          {2.22, 2.42, "La"},
+          {2.42, 2.74, "madera"},
+          {2.74, 3.04, "se"},
+          {3.04, 3.78, "seca"},
+          {3.78, 4.08, "al"},
+          {4.08, 4.62, "aire,"},
+          {5.06, 5.06, "al"},
+          {5.06, 5.48, "aire."},
+          {5.48, 5.48, "Gracias."}},
+         3,
+         9,
+         11},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);

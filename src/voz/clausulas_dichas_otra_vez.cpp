@@ -73,6 +73,30 @@ size_t eco_de_la_pregunta(std::span<const proyecto::Palabra> palabras, std::span
 /// One word said twice may just be said twice.
 constexpr size_t dichas_minimas = 2;
 
+/// Past a start given up from the `desde`th word, up to the first that a mark closes, that is said
+/// again, word for word, right after it, both on one stretch; its sounds are added to `total`.
+/// Where it is not, the `desde`th.
+size_t tras_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras,
+                               std::span<const size_t> suyo, size_t desde, double& total) {
+    size_t cierre = desde;
+    while (cierre < palabras.size() && suyo[cierre] == suyo[desde] &&
+           !cerrada(palabras[cierre].texto))
+        ++cierre;
+    const size_t dichas = cierre + 1 - desde;
+    if (cierre >= palabras.size() || suyo[cierre] != suyo[desde] || dichas < dichas_minimas ||
+        cierre + dichas >= palabras.size() || suyo[cierre + dichas] != suyo[desde])
+        return desde;
+    double sonidos = 0;
+    for (size_t m = 0; m < dichas; ++m) {
+        if (limpieza::normalizar(palabras[desde + m].texto) !=
+            limpieza::normalizar(palabras[cierre + 1 + m].texto))
+            return desde;
+        sonidos += sonidos_de(palabras[desde + m]);
+    }
+    total += sonidos;
+    return cierre + 1;
+}
+
 /// Past the words from the `apiladas`th, at the start of the stretch after the `desde`th's, up to
 /// the first that a mark closes, where those from the `desde`th on say again, word for word, the
 /// words just before it; their sounds are added to `total`. Where they do not, the `apiladas`th.
@@ -121,9 +145,11 @@ bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size
 /// and piled the rest of their clause, given no time, where the words of the next stretch start:
 /// those go onto it, where their sounds fit it. So do the last words of a clause there that says
 /// again, word for word, the words brought back, which the recogniser placed, with a length of
-/// their own, at the start of the next stretch, where that one keeps words of its own. Where the
-/// noise lies too near the voice to show its pauses (not `pausas_claras`), only the last word's own
-/// run on tells, and only piled words go on with it.
+/// their own, at the start of the next stretch, where that one keeps words of its own, or would
+/// but for a start given up after them, closed by a mark, that the recogniser carried onto the
+/// stretch after it with what says it again: that start goes back onto it, where its sounds fit it.
+/// Where the noise lies too near the voice to show its pauses (not `pausas_claras`), only the last
+/// word's own run on tells, and only piled words go on with it.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso,
                                 bool pausas_claras) {
@@ -176,6 +202,7 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
         // What the stretch after the pause keeps: its words up to a mark and, when those close no
         // clause, the rest of it piled where the next stretch's words start, which keeps some.
         size_t hasta = fin;
+        size_t dejado = fin;  // past a start given up after them, carried on with its retelling
         double tardias = 0;
         while (hasta < palabras.size() && suyo[hasta] == t + 1) {
             tardias += sonidos_de(palabras[hasta]);
@@ -197,12 +224,23 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
                             ? tras_lo_dicho_otra_vez(palabras, suyo, fin, apiladas, tardias)
                             : apiladas;
                 if (hasta == apiladas || hasta == palabras.size() ||
-                    suyo[hasta] != suyo[apiladas] || !cabe(tramos[t + 1].largo(), tardias * paso))
+                    !cabe(tramos[t + 1].largo(), tardias * paso))
                     continue;
+                // Where that stretch keeps none, the recogniser carried the start given up there
+                // onto the stretch after it, with what says it again: it goes back.
+                dejado = hasta;
+                if (suyo[hasta] != suyo[apiladas]) {
+                    double sonidos = 0;
+                    dejado = tras_el_comienzo_dejado(palabras, suyo, hasta, sonidos);
+                    if (dejado == hasta || suyo[hasta] != suyo[apiladas] + 1 ||
+                        !cabe(tramos[suyo[apiladas]].largo(), sonidos * paso))
+                        continue;
+                }
             }
         }
         for (size_t m = k + 1; m < fin; ++m) suyo[m] = t;
         for (size_t m = fin; m < hasta; ++m) suyo[m] = t + 1;
+        for (size_t m = hasta; m < dejado; ++m) suyo[m] = t + 2;
     }
 }
 

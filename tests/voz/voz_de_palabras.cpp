@@ -1807,6 +1807,26 @@ TEST(VozDePalabras, BothTellingsCarriedAStretchLateGoBackToTheirOwnVoice) {
          3,
          9,
          11},
+        // So with a start given up after the second telling, which the recogniser carried onto
+        // the stretch after its own with what says it again, leaving its stretch only the second
+        // telling's last words.
+        {"«about a foot deep, about a foot deep. Put some,»",
+         {{0.6, 2.21}, {2.76, 4.09}, {4.35, 5.21}, {5.71, 6.19}, {6.49, 8.43}, {8.93, 10.23}},
+         {{0.68, 0.82, "That"},     {0.82, 0.92, "they"},     {0.92, 1.4, "were"},
+          {1.4, 1.76, "planting"},  {1.76, 1.94, "tomatoes"}, {1.94, 2.3, "in"},
+          {2.3, 2.3, "the"},        {2.3, 2.58, "yard."},     {2.84, 3.0, "They"},
+          {3.0, 3.5, "go"},         {3.5, 3.6, "about"},      {3.6, 4.82, "a"},
+          {4.82, 5.14, "foot"},     {5.14, 5.56, "deep,"},    {5.88, 5.88, "about"},
+          {5.88, 5.88, "a"},        {5.88, 6.3, "foot"},      {6.3, 6.3, "deep."},
+          {6.3, 6.82, "Put"},       {6.82, 6.82, "some,"},    {7.24, 7.42, "put"},
+          {7.42, 7.42, "some"},     {7.42, 7.58, "compost"},  {7.58, 7.68, "at"},
+          {7.68, 7.94, "the"},      {7.94, 8.06, "bottom"},   {8.06, 8.18, "of"},
+          {8.18, 8.38, "the"},      {8.38, 8.94, "hole."},    {9.12, 9.3, "Set"},
+          {9.3, 9.52, "the"},       {9.52, 9.8, "plant"},     {9.8, 10.16, "in"},
+          {10.16, 10.66, "gently."}},
+         8,
+         14,
+         18},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);

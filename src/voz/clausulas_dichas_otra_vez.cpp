@@ -97,13 +97,15 @@ size_t tras_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras,
     return cierre + 1;
 }
 
-/// Past the words from the `apiladas`th, at the start of the stretch after the `desde`th's, up to
-/// the first that a mark closes, where those from the `desde`th on say again, word for word, the
-/// words just before it; their sounds are added to `total`. Where they do not, the `apiladas`th.
+/// Past the words from the `apiladas`th, at the start of the stretch after the `desde`th's, or at
+/// the `desde`th itself, up to the first that a mark closes, where those from the `desde`th on say
+/// again, word for word, the words just before it; their sounds are added to `total`. Where they do
+/// not, the `apiladas`th.
 size_t tras_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras,
                               std::span<const size_t> suyo, size_t desde, size_t apiladas,
                               double& total) {
-    if (desde >= apiladas || apiladas == palabras.size() || suyo[apiladas] != suyo[desde] + 1)
+    if (desde > apiladas || apiladas == palabras.size() ||
+        (desde < apiladas && suyo[apiladas] != suyo[desde] + 1))
         return apiladas;
     size_t hasta = apiladas;
     double suyas = 0;
@@ -145,7 +147,8 @@ bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size
 /// and piled the rest of their clause, given no time, where the words of the next stretch start:
 /// those go onto it, where their sounds fit it. So do the last words of a clause there that says
 /// again, word for word, the words brought back, which the recogniser placed, with a length of
-/// their own, at the start of the next stretch, where that one keeps words of its own, or would
+/// their own, at the start of the next stretch (or the whole clause, where the stretch after the
+/// pause keeps no word of it), where that one keeps words of its own, or would
 /// but for a start given up after them, closed by a mark, that the recogniser carried onto the
 /// stretch after it with what says it again: that start goes back onto it, where its sounds fit it.
 /// Where the noise lies too near the voice to show its pauses (not `pausas_claras`), only the last
@@ -220,7 +223,7 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
                 // the start of the next stretch, which keeps some: all of them were said after
                 // the pause.
                 tardias = suyas;
-                hasta = pausas_claras
+                hasta = pausas_claras && (fin < apiladas || suyo[fin] == t + 2)
                             ? tras_lo_dicho_otra_vez(palabras, suyo, fin, apiladas, tardias)
                             : apiladas;
                 if (hasta == apiladas || hasta == palabras.size() ||

@@ -1827,6 +1827,31 @@ TEST(VozDePalabras, BothTellingsCarriedAStretchLateGoBackToTheirOwnVoice) {
          8,
          14,
          18},
+        // And so with all of the second telling carried onto the start given up, its own stretch
+        // left none of the words brought back.
+        {"«de pino del monte, de pino del monte. Para doblarlas,»",
+         {{0.6, 2.89},
+          {3.39, 5.45},
+          {5.7, 6.73},
+          {7.23, 8.2},
+          {8.49, 10.8},
+          {11.3, 12.81},
+          {13.11, 15.08}},
+         {{0.8, 1.2, "La"},           {1.2, 1.2, "mujer"},     {1.2, 1.6, "no"},
+          {1.6, 2.04, "construyaba"}, {2.04, 2.46, "arcos"},   {2.46, 2.52, "de"},
+          {2.52, 3.2, "madera."},     {3.56, 4.08, "Usaba"},   {4.08, 4.54, "tablas"},
+          {4.54, 4.68, "de"},         {4.68, 6.3, "pino"},     {6.3, 6.7, "del"},
+          {6.7, 7.02, "monte,"},      {7.46, 7.84, "de"},      {7.84, 7.84, "pino"},
+          {7.84, 7.84, "del"},        {7.84, 8.32, "monte."},  {8.56, 8.84, "Para"},
+          {8.84, 9.8, "doblarlas,"},  {9.8, 9.8, "para"},      {9.8, 9.8, "doblarlas"},
+          {9.8, 10.36, "mojaba"},     {10.36, 10.76, "con"},   {10.76, 11.16, "vapor."},
+          {11.46, 11.68, "Cada"},     {11.68, 12.2, "barco"},  {12.2, 12.56, "tardaba"},
+          {12.56, 12.76, "un"},       {12.76, 13.1, "año,"},   {13.26, 13.54, "cada"},
+          {13.54, 14.14, "barco"},    {14.14, 14.5, "grande"}, {14.5, 14.82, "tardaba"},
+          {14.82, 15.06, "un"},       {15.06, 15.66, "año."}},
+         7,
+         13,
+         17},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);

@@ -320,13 +320,37 @@ private:
             palabras_.cierra_frase(s))
             return false;
         if (espera_un_nombre(palabras_.forma(s - 1)) ||
-            base::contiene(unen, palabras_.forma(s - 1)))
+            base::contiene(unen, palabras_.forma(s - 1)) || condicion_sin_atributo(c, s))
             return true;
         if (!base::contiene(esperan, palabras_.forma(s - 1))) return false;
         for (size_t k = c; k + 1 < s; ++k)
             if (base::contiene(dejan_atras, palabras_.forma(k))) return false;
         const size_t dicha = frase_de_un_tiron(s);
         return dicha >= s - c && !base::contiene(en_su_lugar, palabras_.forma(s + dicha - 1));
+    }
+
+    /// Whether the words from `c` up to `s` open a clause of condition or of time on a thing they
+    /// name, and break off on the verb that was to say how that thing is: «If the oven is, if you
+    /// have a stone…», «Si la masa está, si se pega…». Not a clause whose first word says where
+    /// or how, «where the oven is», nor one that a word of it points back from, «if the one that
+    /// is», nor one whose verb has said it already, «si la buena es esta»: those end whole.
+    bool condicion_sin_atributo(size_t c, size_t s) const {
+        static constexpr std::array<std::string_view, 4> condiciones{"if", "when", "si", "cuando"};
+        static constexpr std::array<std::string_view, 10> copulas{
+            "is", "are", "was", "were", "es", "son", "era", "esta", "estan", "estaba"};
+        static constexpr std::array<std::string_view, 8> en_su_lugar{
+            "that", "which", "who", "what", "que", "quien", "cual", "como"};
+        if (s - c < 4 || s - c > 5 || !base::contiene(condiciones, palabras_.forma(c)) ||
+            !espera_un_nombre(palabras_.forma(c + 1)) ||
+            !base::contiene(copulas, palabras_.forma(s - 1)))
+            return false;
+        for (size_t k = c + 2; k + 1 < s; ++k) {
+            const auto& forma = palabras_.forma(k);
+            if (base::contiene(copulas, forma) || espera_un_nombre(forma) ||
+                base::contiene(en_su_lugar, forma))
+                return false;
+        }
+        return true;
     }
 
     /// How many words the sentence from `c` on says at one go, up to its end, with no pause nor

@@ -203,6 +203,17 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. Now we open it, now you can cut it", ""},
         {"Right. Now we open the now you can cut it", ""},
         {"Right. Now we open the, now.", ""},
+        // So was a clause of condition or time that broke off on the verb that was to say how the
+        // thing it names is; not one that says where, nor one whose verb said it already.
+        {"Right. If the oven is, if you have a stone, heat it.",
+         "[If the oven is,] Arranque fallido: «If the oven is,» y vuelve a empezar con «if you»"},
+        {"Bien. Si la masa está, si se pega mucho, echamos harina.",
+         "[Si la masa está,] Arranque fallido: «Si la masa está,» y vuelve a empezar con «si "
+         "se»"},
+        {"Right. Where the oven is, where you like, we wait.", ""},
+        {"Right. If the one that is, if not, stay home.", ""},
+        {"Bien. Si la buena es esta, si no, la otra.", ""},
+        {"Right. If it is, if not, stay home.", ""},
         // A start longer than the longest repetition is given up where half of it comes back.
         {"Right. Never more than a half a turn, never more than a quarter turn",
          "[Never more than a half a turn,] Arranque fallido: «Never more than a half a turn,» y "

@@ -95,8 +95,11 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, d
     std::optional<proyecto::Tramo> voz;
     for (const proyecto::Tramo& tramo :
          silencios::tramos_de_voz(toma, t0, fin, hueco, relieve_db)) {
-        // The rough end of a word may reach a little into the voice beside it.
-        if (std::min(tramo.hasta, fin) - std::max(tramo.desde, t0) < hueco) continue;
+        // The rough end of a word may reach a little into the voice beside it. Words given less
+        // time than a break lie on the voice that holds most of that time: «Bueno es tener» heard
+        // as «Bueno,» put on the first 40 ms of its voice.
+        const double dentro = std::min(tramo.hasta, fin) - std::max(tramo.desde, t0);
+        if (dentro < std::min(hueco, (fin - t0) / 2)) continue;
         voz = voz ? proyecto::Tramo{voz->desde, tramo.hasta} : tramo;
     }
     // Words put on no voice of their own may lag it: the voice that starts within a syllable

@@ -1378,6 +1378,26 @@ void cantar(int frases, double largo, std::vector<std::tuple<double, double, dou
     }
 }
 
+TEST(Limpieza, AFillerGivenLessTimeThanABreakIsWeighedByTheVoiceItLiesOn) {
+    // A fast speaker's «Bueno es tener un abuelo así.» heard as «Bueno, tener…», «Bueno,» given
+    // 40 ms from just before a voice of 0.3 s, the time of a break: that voice is parted from
+    // «tener» only by the closure of its «t», and is no filler; after a pause it is one.
+    for (const auto& [despues, propuesta] : {std::pair{0.05, false}, std::pair{0.3, true}}) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 0.65, piezas, transcripcion, t);
+        muletilla_y_palabra(piezas, transcripcion, t, 0.5, {"Bueno,", 0.3}, despues,
+                            {"tener.", 0.8});
+        proyecto::Palabra& bueno = transcripcion.palabras.end()[-2];
+        bueno.t1 = bueno.t0 + 0.025;
+        bueno.t0 -= 0.015;
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
+                  propuesta ? 1u : 0u)
+            << despues;
+    }
+}
+
 TEST(Limpieza, AHumWrittenAsAWordAndTheHumIsCutWhole) {
     // «…cantamos todos. Mm, cordar.» with the hum, held for 0.33 s, written as «en mm,»: «en» over
     // its first half, which leaves no pause to start a cut in before «mm,». Where the hum's voice

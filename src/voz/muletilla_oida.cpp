@@ -93,6 +93,7 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, d
     constexpr double relieve_db = 25;
     const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
     std::optional<proyecto::Tramo> voz;
+    size_t partes = 0;
     for (const proyecto::Tramo& tramo :
          silencios::tramos_de_voz(toma, t0, fin, hueco, relieve_db)) {
         // The rough end of a word may reach a little into the voice beside it. Words given less
@@ -101,7 +102,12 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, d
         const double dentro = std::min(tramo.hasta, fin) - std::max(tramo.desde, t0);
         if (dentro < std::min(hueco, (fin - t0) / 2)) continue;
         voz = voz ? proyecto::Tramo{voz->desde, tramo.hasta} : tramo;
+        ++partes;
     }
+    // A hesitation sound is held: a voice that breaks under its words, at the closure of the «d»
+    // in «¿verdad?» heard as «Eh,», is a word's. Only noise near the voice breaks a held sound.
+    if (partes > 1 && !toma.ruido_cercano && sostenida(formas_de(corte.propuesta.texto)))
+        return false;
     // Words put on no voice of their own may lag it: the voice that starts within a syllable
     // before them and runs into them is theirs, as a cut takes it, and must sound like the filler.
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice

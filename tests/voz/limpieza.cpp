@@ -1398,6 +1398,30 @@ TEST(Limpieza, AFillerGivenLessTimeThanABreakIsWeighedByTheVoiceItLiesOn) {
     }
 }
 
+TEST(Limpieza, AHesitationSoundIsHeldNotBrokenAsAWordIsAtAClosure) {
+    // «…tres meses, ¿verdad?» heard as «…tres meses, Eh,»: the voice under «Eh,» breaks for
+    // 60 ms at the closure of the «d», and is no hesitation; held through, it is one.
+    for (const auto& [cierre, propuesta] : {std::pair{0.06, false}, std::pair{0.0, true}}) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 1, piezas, transcripcion, t);
+        piezas.insert(piezas.end(), {{0.5, callada, callada},
+                                     {0.12, 0, 0},
+                                     {cierre, callada, callada},
+                                     {0.12, 0, 0},
+                                     {0.4, callada, callada},
+                                     {0.4, 0, 0},
+                                     {0.5, callada, callada}});
+        const double eh = t + 0.5, despues = eh + 0.24 + cierre + 0.4;
+        transcripcion.palabras.push_back({eh, eh + 0.24 + cierre, "Eh,"});
+        transcripcion.palabras.push_back({despues, despues + 0.4, "veces."});
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
+                  propuesta ? 1u : 0u)
+            << cierre;
+    }
+}
+
 TEST(Limpieza, AHumWrittenAsAWordAndTheHumIsCutWhole) {
     // «…cantamos todos. Mm, cordar.» with the hum, held for 0.33 s, written as «en mm,»: «en» over
     // its first half, which leaves no pause to start a cut in before «mm,». Where the hum's voice

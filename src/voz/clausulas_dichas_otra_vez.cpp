@@ -433,7 +433,11 @@ void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std
 /// second at its end, in less than half the time its sounds take at the speaker's pace `paso`.
 /// Where the first telling lasts longer than its sounds take at about that pace, and the voice
 /// from where it starts to where the second ends has room for both, said no faster than that,
-/// they share it by their sounds.
+/// they share it by their sounds. The recogniser may come late sooner, drawing out words of the
+/// clause before the first telling over that telling's voice and hearing the first telling, at
+/// about the pace, on the second's: where the second then ends the stretch, and the words of the
+/// clause from one of them up to the first telling take longer than their sounds at about that
+/// pace, those words, from the first such, share the voice with both.
 void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                                 double paso) {
     for (size_t s = dichas_minimas; s < palabras.size(); ++s) {
@@ -445,13 +449,41 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
         if (dichas == 0) continue;
         double sonidos = 0;
         for (size_t m = s; m < s + dichas; ++m) sonidos += sonidos_de(palabras[m]);
-        const double desde = palabras[s - dichas].t0;
         const double hasta = palabras[s + dichas - 1].t1;
-        if (hasta - palabras[s].t0 >= sonidos * paso / 2 ||
-            std::log((palabras[s - 1].t1 - desde) / (sonidos * paso)) <= holgura_de_ritmo ||
-            std::log((hasta - desde) / (2 * sonidos * paso)) < -holgura_de_ritmo)
-            continue;
-        repartir_entre(palabras.subspan(s - dichas, 2 * dichas), desde, hasta);
+        if (hasta - palabras[s].t0 >= sonidos * paso / 2) continue;
+        // The first telling drawn out or, where it is said at about the pace, words of its clause
+        // before it: the recogniser came late sooner, drawing those out over the voice after
+        // them, and heard the first telling on the voice of the second. Then the words from those
+        // on share the voice.
+        size_t primera = s - dichas;
+        double todos = 2 * sonidos;
+        if (std::log((palabras[s - 1].t1 - palabras[primera].t0) / (sonidos * paso)) <=
+            holgura_de_ritmo) {
+            // Only where the second telling ends the stretch: squeezed before more words of it,
+            // it was heard early, not late.
+            const size_t tras = s + dichas;
+            if (tras < palabras.size() && suyo[tras] == suyo[s]) continue;
+            // From the first word of the clause from which on the words before the first telling
+            // take longer than their sounds at about the pace: the words before that one keep
+            // their times.
+            size_t inicio = primera;
+            while (inicio > 0 && suyo[inicio - 1] == suyo[s] &&
+                   !cerrada(palabras[inicio - 1].texto))
+                --inicio;
+            double antes = 0;
+            for (size_t k = inicio; k < primera; ++k) antes += sonidos_de(palabras[k]);
+            size_t tardia = inicio;
+            for (; tardia < primera; antes -= sonidos_de(palabras[tardia++]))
+                if (std::log((palabras[primera].t0 - palabras[tardia].t0) / (antes * paso)) >
+                    holgura_de_ritmo)
+                    break;
+            if (tardia == primera) continue;
+            todos += antes;
+            primera = tardia;
+        }
+        const double desde = palabras[primera].t0;
+        if (std::log((hasta - desde) / (todos * paso)) < -holgura_de_ritmo) continue;
+        repartir_entre(palabras.subspan(primera, s + dichas - primera), desde, hasta);
     }
 }
 

@@ -1698,6 +1698,72 @@ TEST(VozDePalabras, WordsSaidAgainStraightOnWithinAStretchShareItsVoice) {
     dentro(transcripcion.palabras, 23, 30, 7.74, 9.57);
 }
 
+TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnSharesItsVoice) {
+    // A clause whose last words are said twice with no pause between, and the next sentence
+    // after a pause. The recogniser comes late sooner: it draws out a word of the clause before
+    // the first telling, hears that telling, at about the pace, on the voice of the second, and
+    // squeezes the second at the stretch's end.
+    struct Caso {
+        const char* dicho;
+        std::vector<std::pair<double, double>> voz;
+        std::vector<Palabra> oidas;
+        size_t primera_vez;           // the first word of the first telling
+        double hasta_la_primera_vez;  // where its voice starts
+        double hasta_la_segunda;      // where the second telling's voice starts
+        size_t siguiente;             // the first word of the next sentence
+    };
+    const Caso casos[] = {
+        {"«Primero quitamos la rueda de la bicicleta, de la bicicleta.»",
+         {{0.6, 3.0}, {3.6, 6.88}, {7.48, 9.22}},
+         {{0.6, 1.08, "Hola"},      {1.08, 1.2, "a"},          {1.2, 1.24, "todos,"},
+          {1.48, 1.68, "hoy"},      {1.68, 2.04, "hayclamos"}, {2.04, 2.12, "una"},
+          {2.12, 2.45, "huela"},    {2.52, 3.0, "pinchada."},  {3.6, 3.98, "Primero"},
+          {4.17, 4.45, "quitamos"}, {4.62, 5.28, "la"},        {5.28, 5.45, "huela"},
+          {5.81, 6.12, "de"},       {6.12, 6.36, "la"},        {6.36, 6.42, "bicicleta,"},
+          {6.57, 6.62, "de"},       {6.62, 6.66, "la"},        {6.66, 6.88, "bicicleta."},
+          {7.48, 8.18, "Buscamos"}, {8.18, 8.34, "el"},        {8.34, 8.86, "agujero"},
+          {8.86, 9.16, "con"},      {9.16, 9.22, "agua."}},
+         12,
+         4.92,
+         5.9,
+         18},
+        {"«a bucket of compost and some seeds, and some seeds.»",
+         {{0.6, 3.83}, {4.43, 8.22}, {8.82, 12.02}},
+         {{0.61, 1, "Hello,"},     {1.37, 1.51, "today"},  {1.51, 1.74, "we"},
+          {1.74, 1.91, "plant"},   {1.91, 1.95, "a"},      {2.35, 2.81, "smaller"},
+          {2.81, 2.91, "garden"},  {2.91, 3.05, "by"},     {3.05, 3.37, "the"},
+          {3.37, 3.71, "kitchen"}, {3.71, 3.83, "door."},  {4.43, 4.76, "You"},
+          {4.76, 4.86, "need"},    {4.86, 5, "a"},         {5, 5.17, "spade,"},
+          {5.48, 5.72, "a"},       {5.72, 5.93, "bucket"}, {5.93, 6, "of"},
+          {6.54, 7.44, "compost"}, {7.44, 7.78, "and"},    {7.78, 8.03, "some"},
+          {8.03, 8.12, "seeds"},   {8.12, 8.17, "and"},    {8.17, 8.19, "some"},
+          {8.19, 8.22, "seeds."},  {8.87, 9.17, "Dig"},    {9.17, 9.31, "with"},
+          {9.34, 9.45, "the"},     {9.45, 9.57, "flat"},   {9.96, 10, "side,"},
+          {10.07, 10.21, "with"},  {10.21, 10.32, "the"},  {10.49, 10.71, "sharp"},
+          {10.97, 11.18, "side,"}, {11.39, 11.57, "with"}, {11.57, 11.87, "the"},
+          {11.87, 12.02, "tube."}},
+         19,
+         6.56,
+         7.39,
+         25},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dicho);
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, caso.voz.back().second + 1));
+        const auto& suyo = caso.voz[1];
+        const size_t segunda = caso.primera_vez + (caso.siguiente - caso.primera_vez) / 2;
+        // The word just before the first telling, shared by its sounds, may reach a little into
+        // that telling's voice; the ones before it do not.
+        dentro(transcripcion.palabras, 0, caso.primera_vez - 1, 0, caso.hasta_la_primera_vez);
+        dentro(transcripcion.palabras, caso.primera_vez, segunda, caso.hasta_la_primera_vez,
+               caso.hasta_la_segunda);
+        dentro(transcripcion.palabras, segunda, caso.siguiente, caso.hasta_la_segunda, suyo.second);
+        dentro(transcripcion.palabras, caso.siguiente, caso.oidas.size(), caso.voz[2].first,
+               caso.voz[2].second);
+    }
+}
+
 TEST(VozDePalabras, AnAnswerThatSaysTheQuestionsLastWordsAgainKeepsToItsOwnVoice) {
     // «Do you milk by hand?» and, after a pause, another voice: «By hand, no, we use a
     // machine.». The recogniser piles the answer's first words where its voice starts, as it

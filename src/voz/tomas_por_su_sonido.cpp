@@ -1,0 +1,129 @@
+#include "voz/tomas_por_su_sonido.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace tovel::voz::limpieza {
+
+/// Whether the voice that starts at `t` starts after quiet of `hueco` at least, longer than a stop
+/// within a word: the start of a word, not a break within one that the words before it were
+/// packed short of.
+bool tras_un_hueco(const Silencios& toma, double t, double hueco) {
+    constexpr double margen = 0.01;  // s: finer than the voice's edges are found
+    const auto voz = silencios::tramos_de_voz(toma, t - hueco, t, hueco);
+    return voz.empty() || voz.front().desde >= t - margen;
+}
+
+/// The last words of a phrase left open, said again at once to end it, «…cool the metal in the
+/// water, in the water.», may be put by the recogniser a word or more late and packed into the
+/// second telling's voice, so that neither telling lies where its words were put and their sound
+/// is compared on other stretches. The two tellings are then found by their sound alone: one
+/// speaker's same words, one after the other, up to where the voice stops at the phrase's end.
+/// That voice is parted at the break between words where the second telling, from there to that
+/// end, and as long a stretch before it sound most alike; they must sound as alike as one
+/// speaker's tellings do, and the first starts no further back than the middle of the word kept
+/// before it, at the quietest moment near where that length puts it. Words put late put the word
+/// before them late as well, «…una vez por semana, si el mar deja, si el mar deja.» with «semana»
+/// put over «si»: the first may start up to where that word was put to start, where the voice
+/// starts there after a break between words, as a telling does. Two words or more only: a word
+/// said twice sounds as alike taken again as said twice on purpose, «suave, suave.». Where the
+/// noise lies too near the voice, no break can be heard to tell.
+std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
+    const CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
+    constexpr double parecido = 0.85;  // of the difference from other speech
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double pausa = 0.25;     // s: where the phrase ends
+    constexpr double quiebro = 0.01;   // s: the shortest break between two words said on
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    constexpr double hueco = 0.05;     // s: a break between words
+    if (!corte.tomas || toma.ruido_cercano) return std::nullopt;
+    const auto& tomas = *corte.tomas;
+    if (!tomas.enteras || !tomas.ultimas_palabras || tomas.suelta || tomas.dichas_otra_vez < 2)
+        return std::nullopt;
+    const double lejos = tomas.primera.desde - 2 * silaba;
+    const double desde = std::max(corte.desde_minimo, lejos);
+    const double tras_un_quiebro = std::max(std::min(desde, corte.inicio_de_la_de_antes), lejos);
+    std::optional<double> fin;
+    for (const proyecto::Tramo& tramo : silencios::tramos_de_voz(
+             toma, tomas.segunda.hasta - silaba, tomas.segunda.hasta + silaba, pausa))
+        if (tramo.desde < tomas.segunda.hasta && tramo.hasta >= tomas.segunda.hasta - silaba)
+            fin = tramo.hasta;
+    if (!fin || std::abs(*fin - tomas.segunda.hasta) > silaba) return std::nullopt;
+    const auto partes = silencios::tramos_de_voz(toma, tras_un_quiebro, *fin, quiebro, relieve_db);
+    const auto empieza_una_palabra = [&](double t) {
+        return std::ranges::any_of(partes, [&](const proyecto::Tramo& parte) {
+            return parte.desde > tras_un_quiebro && std::abs(parte.desde - t) <= hueco;
+        });
+    };
+    std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> mejor;
+    double menor = parecido;
+    for (size_t i = 0; i + 1 < partes.size(); ++i) {
+        const double medio = (partes[i].hasta + partes[i + 1].desde) / 2;
+        const double inicio = 2 * medio - *fin;
+        if (inicio < tras_un_quiebro || (inicio < desde && !empieza_una_palabra(inicio))) continue;
+        const proyecto::Tramo una{inicio, medio}, otra{medio, *fin};
+        const double diferencia = timbre::diferencia(timbre, una, otra);
+        if (diferencia < menor && !timbre::otra_voz(timbre, una, otra)) {
+            menor = diferencia;
+            mejor = std::pair{una, otra};
+        }
+    }
+    // The start, put by the length, goes to the quietest moment within a break's width of it.
+    if (mejor)
+        mejor->first.desde =
+            silencios::pausa_cercana(toma, mejor->first.desde, mejor->first.desde - hueco,
+                                     mejor->first.desde + hueco)
+                .value_or(mejor->first.desde);
+    return mejor;
+}
+
+/// Whether the tellings of the last words said again at once are found by their sound; the cut
+/// then takes the first. Where the words' times already part two tellings that sound alike,
+/// `sobre_sus_palabras`, the sound moves the cut only to two that lie within a syllable of where
+/// those words were put and sound more alike than the tellings laid on them: a break that parts
+/// the voice into halves less alike than the words do is another than the one between the
+/// tellings. «…thin sticks of bamboo tied with string, tied with string.», with no break in the
+/// voice that the search could part at where the first telling ends, was parted within it, and
+/// the cut took the start of the telling kept and left the start of the first.
+bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma,
+                            bool sobre_sus_palabras) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    const auto halladas = tomas_por_su_sonido(corte, timbre, toma);
+    if (!halladas) return false;
+    auto& tomas = *corte.tomas;
+    if (sobre_sus_palabras && (std::abs(halladas->first.desde - tomas.primera.desde) > silaba ||
+                               std::abs(halladas->second.desde - tomas.segunda.desde) > silaba ||
+                               timbre::diferencia(timbre, halladas->first, halladas->second) >=
+                                   timbre::diferencia(timbre, tomas.primera, tomas.segunda)))
+        return false;
+    std::tie(tomas.primera, tomas.segunda) = *halladas;
+    tomas.por_su_sonido = true;
+    corte.propuesta.t0 = tomas.primera.desde;
+    corte.propuesta.t1 = tomas.primera.hasta;
+    corte.fin_palabras = tomas.primera.hasta;
+    corte.hasta_maximo = tomas.primera.hasta;
+    return true;
+}
+
+/// Whether the voice runs on from the first telling of last words said again at once into the
+/// second with no break as long as one between words, where the words' times part them: the
+/// edges of a cut can then be found only where their sound parts them, «…se tiñe en una olla
+/// grande, en una olla grande.», whose cut by its words, brought to the quiet, was left with no
+/// voice of its own. Where the noise lies too near the voice, no break can be heard to tell.
+bool sin_hueco_entre_palabras(const CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double hueco = 0.04;     // s: a break, as between words
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    if (!corte.tomas || !corte.tomas->ultimas_palabras || corte.tomas->por_su_sonido ||
+        toma.ruido_cercano)
+        return false;
+    const double parte = corte.tomas->segunda.desde;
+    const auto voz =
+        silencios::tramos_de_voz(toma, parte - hueco, parte + hueco, hueco, relieve_db);
+    return voz.size() == 1 && voz.front().desde < parte - hueco &&
+           voz.front().hasta > parte + hueco;
+}
+
+}  // namespace tovel::voz::limpieza

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "voz/habla.hpp"
+
+// The two tellings of last words said again at once, found by the sound of the voice where the
+// words' times do not show them.
+namespace tovel::voz::limpieza {
+
+/// Whether the voice that starts at `t` starts after quiet of `hueco` at least: the start of a
+/// word, not a break within one.
+bool tras_un_hueco(const Silencios& toma, double t, double hueco);
+
+/// The first and the second telling of the last words of `corte`, found by their sound alone up
+/// to where the voice stops at the phrase's end; none where they cannot be heard apart.
+std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
+    const CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma);
+
+/// Whether the tellings of the last words said again at once are found by their sound; the cut
+/// then takes the first. With `sobre_sus_palabras`, only where they lie near the words' tellings
+/// and sound more alike than those.
+bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma,
+                            bool sobre_sus_palabras = false);
+
+/// Whether the voice runs on from the first telling of last words said again at once into the
+/// second with no break as long as one between words, where the words' times part them.
+bool sin_hueco_entre_palabras(const CorteDePalabras& corte, const Silencios& toma);
+
+}  // namespace tovel::voz::limpieza

@@ -72,6 +72,23 @@ bool de_la_palabra_de_antes(const proyecto::Tramo& voz, const Silencios& toma,
                                });
 }
 
+/// Where the voice of a filler starts: the words may lie on its last sound alone, «Bueno,» on
+/// «no», and the sounds before it that follow one another after breaks no longer than those
+/// that this speaker makes within a word are the filler's too.
+double inicio_de_su_voz(const proyecto::Tramo& voz, const Silencios& toma, double cierre,
+                        double hueco, double relieve_db) {
+    constexpr double alcance = 1;  // s: how far back the filler's own sounds are looked for
+    double inicio = voz.desde;
+    const auto antes = silencios::tramos_de_voz(toma, std::max(voz.desde - alcance, 0.0), voz.desde,
+                                                hueco, relieve_db);
+    for (auto tramo = antes.rbegin(); tramo != antes.rend(); ++tramo) {
+        if (tramo->desde >= inicio || tramo->duracion() < chasquido) continue;
+        if (inicio - tramo->hasta > cierre) break;
+        inicio = tramo->desde;
+    }
+    return inicio;
+}
+
 /// The normalised words of a cut's text, run together.
 std::string formas_de(std::string_view texto) {
     std::string formas;
@@ -145,6 +162,19 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, d
     constexpr double borde = 0.005;  // the first window beside the voice
     if (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde))
         return false;
+    // A speaker who hesitates stops before the filler as after it, for most of one of their
+    // syllables: a hearing gone astray put «Eh,» on the «ller» of «¿…este taller?», whose voice
+    // follows that of «ta» after a break only a little longer than those within this speaker's
+    // words. A tag is said straight after what it ends, and noise near the voice fills the pause
+    // before a filler with its bursts.
+    constexpr double pausa_de_quien_duda = 0.75;  // of one of this speaker's syllables
+    const double pausa = !toma.ruido_cercano && por_silaba
+                             ? std::max(cierre, pausa_de_quien_duda * *por_silaba)
+                             : cierre;
+    if (const double inicio = inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
+        !toma.ruido_cercano && corte.lugar != Lugar::Coletilla &&
+        !callado(inicio - pausa, inicio - borde))
+        return false;
     if (de_la_palabra_de_antes(*voz, toma, corte.desde_minimo, cierre, hueco, relieve_db))
         return false;
     // Nothing follows the filler that a take ends with.
@@ -160,10 +190,6 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, d
     // suppression has made that closure silent, each for less than half of the speaker's
     // syllable, and «Pues claro» heard as «Pues,», where the «s» runs on into that closure, for
     // under two thirds of one; the pause after a filler lasts most of one or more.
-    constexpr double pausa_de_quien_duda = 0.75;  // of one of this speaker's syllables
-    const double pausa = !toma.ruido_cercano && por_silaba
-                             ? std::max(cierre, pausa_de_quien_duda * *por_silaba)
-                             : cierre;
     return callado(voz->hasta + borde, voz->hasta + pausa) &&
            calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
 }

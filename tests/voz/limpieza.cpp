@@ -1422,6 +1422,27 @@ TEST(Limpieza, AHesitationSoundIsHeldNotBrokenAsAWordIsAtAClosure) {
     }
 }
 
+TEST(Limpieza, AHesitationIsPartedFromTheVoiceBeforeItByAPause) {
+    // A speaker who takes 0.2 s over a syllable says «…el taller?», and the recogniser writes
+    // «el» over «ta» and «Eh,» over «ller», whose voice follows that of «ta» after a break of
+    // 80 ms: longer than the breaks within this speaker's words, shorter than the pause that a
+    // speaker who hesitates makes before a filler. After a pause of 0.3 s that voice is a
+    // hesitation of its own.
+    for (const auto& [antes, propuesta] : {std::pair{0.08, false}, std::pair{0.3, true}}) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 1, piezas, transcripcion, t);
+        piezas.insert(piezas.end(), {{0.5, callada, callada}, {0.2, 0, 0}});
+        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "el"});
+        muletilla_y_palabra(piezas, transcripcion, t + 0.7, antes, {"Eh,", 0.25}, 0.4,
+                            {"veces.", 0.4});
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
+                  propuesta ? 1u : 0u)
+            << antes;
+    }
+}
+
 TEST(Limpieza, AHumWrittenAsAWordAndTheHumIsCutWhole) {
     // «…cantamos todos. Mm, cordar.» with the hum, held for 0.33 s, written as «en mm,»: «en» over
     // its first half, which leaves no pause to start a cut in before «mm,». Where the hum's voice

@@ -121,6 +121,26 @@ size_t tras_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras,
     return hasta;
 }
 
+/// The first word of the clause before the `primera`th, on its stretch, from which on the words
+/// up to that one take longer than their sounds at about the speaker's pace `paso`: where the
+/// recogniser came late on the clause, drawing those words out over the voice after them. Their
+/// sounds go into `antes`. Where no word of the clause is drawn out so, the `primera`th.
+size_t tardia_en_su_clausula(std::span<const proyecto::Palabra> palabras,
+                             std::span<const size_t> suyo, size_t primera, double paso,
+                             double& antes) {
+    size_t inicio = primera;
+    while (inicio > 0 && suyo[inicio - 1] == suyo[primera] && !cerrada(palabras[inicio - 1].texto))
+        --inicio;
+    antes = 0;
+    for (size_t k = inicio; k < primera; ++k) antes += sonidos_de(palabras[k]);
+    size_t tardia = inicio;
+    for (; tardia < primera; antes -= sonidos_de(palabras[tardia++]))
+        if (std::log((palabras[primera].t0 - palabras[tardia].t0) / (antes * paso)) >
+            holgura_de_ritmo)
+            break;
+    return tardia;
+}
+
 }  // namespace
 
 bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size_t n) {
@@ -400,29 +420,50 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
 /// Words said again straight on, a sentence's last words said twice with no pause between: the
 /// recogniser runs their first telling on over the voice of both, and piles the second where the
 /// voice after the pause starts, in far less time than its sounds take at the speaker's pace
-/// `paso`, before the words said there. Where the voice from where the first telling starts to the
-/// end of its stretch has room for both, said no faster than about that pace, the second goes back
-/// onto that stretch, and the next keeps the words after it. A retake said after a pause leaves
-/// that voice to its first telling alone: half as long.
+/// `paso`, before the words said there, or its first words in the pause itself, with no time of
+/// their own. Where the voice from where the first telling starts to the end of its stretch has
+/// room for both, said no faster than about that pace, the second goes back onto that stretch, and
+/// the next keeps the words after it. The recogniser may come late sooner, drawing out words of
+/// the clause before the first telling over that telling's voice and hearing the first telling on
+/// the second's: then the room is told from the first word drawn out so, for those words and both
+/// tellings. A retake said after a pause leaves that voice to its first telling alone: half as
+/// long.
 void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t s = dichas_minimas; s < palabras.size(); ++s) {
         const size_t t = suyo[s - 1];
-        if (t + 1 >= tramos.size() || suyo[s] != t + 1) continue;
-        // The most words said twice: the first telling ends the stretch, the second starts the
-        // next one and leaves it words of its own.
+        // The second telling starts the next stretch, or its first words lie piled, with no time
+        // of their own, past the end of this one.
+        size_t siguiente = s;
+        while (siguiente < palabras.size() && suyo[siguiente] == t &&
+               palabras[siguiente].t0 >= tramos[t].hasta &&
+               palabras[siguiente].t1 <= palabras[siguiente].t0)
+            ++siguiente;
+        if (t + 1 >= tramos.size() || siguiente == palabras.size() || suyo[siguiente] != t + 1)
+            continue;
+        // The most words said twice: the first telling ends the stretch, the second reaches into
+        // the next one and leaves it words of its own.
         size_t dichas = 0;
         for (size_t n = dichas_minimas; n <= s && s + n < palabras.size(); ++n) {
-            if (suyo[s - n] != t || suyo[s + n - 1] != t + 1) break;
-            if (suyo[s + n] == t + 1 && dichas_otra_vez(palabras, s, n)) dichas = n;
+            if (suyo[s - n] != t || (s + n > siguiente && suyo[s + n - 1] != t + 1)) break;
+            if (s + n > siguiente && suyo[s + n] == t + 1 && dichas_otra_vez(palabras, s, n))
+                dichas = n;
         }
         if (dichas == 0) continue;
         double sonidos = 0;
         for (size_t m = s; m < s + dichas; ++m) sonidos += sonidos_de(palabras[m]);
         const double apilada = palabras[s + dichas - 1].t1 - palabras[s].t0;
-        const double desde = std::clamp(palabras[s - dichas].t0, tramos[t].desde, tramos[t].hasta);
-        if (apilada >= sonidos * paso / 2 ||
-            std::log((tramos[t].hasta - desde) / (2 * sonidos * paso)) < -holgura_de_ritmo)
+        if (apilada >= sonidos * paso / 2) continue;
+        const auto cabe_desde = [&](size_t primera, double antes) {
+            const double desde = std::clamp(palabras[primera].t0, tramos[t].desde, tramos[t].hasta);
+            return std::log((tramos[t].hasta - desde) / ((antes + 2 * sonidos) * paso)) >=
+                   -holgura_de_ritmo;
+        };
+        // The recogniser may come late sooner, drawing out words of the clause before the first
+        // telling: then the voice from the first of them has room for those and both tellings.
+        double antes = 0;
+        const size_t tardia = tardia_en_su_clausula(palabras, suyo, s - dichas, paso, antes);
+        if (!cabe_desde(s - dichas, 0) && (tardia == s - dichas || !cabe_desde(tardia, antes)))
             continue;
         for (size_t m = s; m < s + dichas; ++m) suyo[m] = t;
     }
@@ -463,20 +504,10 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
             // it was heard early, not late.
             const size_t tras = s + dichas;
             if (tras < palabras.size() && suyo[tras] == suyo[s]) continue;
-            // From the first word of the clause from which on the words before the first telling
-            // take longer than their sounds at about the pace: the words before that one keep
+            // From the first word of the clause drawn out so: the words before that one keep
             // their times.
-            size_t inicio = primera;
-            while (inicio > 0 && suyo[inicio - 1] == suyo[s] &&
-                   !cerrada(palabras[inicio - 1].texto))
-                --inicio;
             double antes = 0;
-            for (size_t k = inicio; k < primera; ++k) antes += sonidos_de(palabras[k]);
-            size_t tardia = inicio;
-            for (; tardia < primera; antes -= sonidos_de(palabras[tardia++]))
-                if (std::log((palabras[primera].t0 - palabras[tardia].t0) / (antes * paso)) >
-                    holgura_de_ritmo)
-                    break;
+            const size_t tardia = tardia_en_su_clausula(palabras, suyo, primera, paso, antes);
             if (tardia == primera) continue;
             todos += antes;
             primera = tardia;

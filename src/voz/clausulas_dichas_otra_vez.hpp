@@ -43,8 +43,9 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
 /// its first telling on the stretch before the pause, and the words placed there go back one.
 void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                              std::span<const en_tramos::Tramo> tramos, double paso);
-/// Words said again straight on, which the recogniser ran their first telling over and piled,
-/// squeezed, at the start of the stretch after the pause, were said on the stretch before it.
+/// Words said again straight on, which the recogniser ran their first telling over, or came late
+/// on sooner in their clause, and piled, squeezed, at the start of the stretch after the pause or
+/// in the pause, were said on the stretch before it.
 void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso);
 /// Words said again straight on, within one stretch, whose first telling the recogniser ran on

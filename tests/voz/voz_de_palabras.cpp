@@ -1764,6 +1764,91 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnSharesI
     }
 }
 
+TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnKeepsThemBeforeThePause) {
+    // A clause whose last words are said twice with no pause between, and the next sentence
+    // after a pause. The recogniser comes late on the clause before the first telling: it draws
+    // out a word of it over that telling's voice, hears the first telling on the voice of the
+    // second, and piles the second, in no time, after the pause: where the next sentence starts
+    // or, its first words, in the pause itself.
+    struct Caso {
+        const char* dicho;
+        std::vector<std::pair<double, double>> voz;
+        size_t tramo;  // the stretch the clause was said on
+        std::vector<Palabra> oidas;
+        size_t primera_vez;           // the first word of the first telling
+        double hasta_la_primera_vez;  // where its voice starts
+        double hasta_la_segunda;      // where the second telling's voice starts
+        size_t siguiente;             // the first word of the next sentence
+    };
+    const Caso casos[] = {
+        {"«Aquí la fruta llega cada mañana desde la huerta, desde la huerta.»",
+         {{0.6, 3.36}, {3.96, 7.43}, {8.03, 10.82}},
+         1,
+         {{0.94, 1.3, "Buenos"},     {1.3, 1.98, "días,"},    {1.98, 2.24, "estamos"},
+          {2.24, 2.68, "en"},        {2.68, 2.84, "el"},      {2.84, 3.08, "mercado"},
+          {3.08, 3.22, "del"},       {3.22, 3.86, "baio."},   {4.16, 4.32, "Aquí"},
+          {4.32, 4.52, "la"},        {4.52, 4.92, "fruta"},   {4.92, 5.26, "llega"},
+          {5.26, 5.64, "cada"},      {5.64, 6.72, "mañana"},  {6.72, 7.04, "desde"},
+          {7.04, 7.14, "la"},        {7.14, 7.9, "huerta,"},  {8.22, 8.22, "desde"},
+          {8.22, 8.22, "la"},        {8.22, 8.22, "huerta."}, {8.22, 8.42, "Las"},
+          {8.42, 9.02, "naranjas"},  {9.02, 9.28, "de"},      {9.28, 9.62, "este"},
+          {9.62, 9.98, "puesto"},    {9.98, 10.16, "son"},    {10.16, 10.66, "las"},
+          {10.66, 11.16, "mejores."}},
+         14,
+         5.7,
+         6.56,
+         20},
+        {"«Los bloques se cortan con sierras de agua desde muy temprano, desde muy temprano.»",
+         {{0.6, 1.44}, {1.69, 4.25}, {4.85, 9.75}, {10.36, 12.65}},
+         2,
+         {{1.02, 1.1, "Buenos"},       {1.1, 1.7, "días,"},         {1.78, 2.18, "hoy"},
+          {2.18, 2.64, "visitamos"},   {2.64, 2.94, "una"},         {2.94, 3.3, "cantea"},
+          {3.3, 3.54, "de"},           {3.54, 3.98, "piedra"},      {3.98, 4.68, "caliza."},
+          {5.12, 5.38, "Los"},         {5.38, 5.78, "bloques"},     {5.78, 6.08, "se"},
+          {6.08, 6.46, "cortan"},      {6.46, 7.04, "concias"},     {7.04, 7.04, "de"},
+          {7.3, 8.22, "agua"},         {8.22, 9.08, "desde"},       {9.08, 9.3, "muy"},
+          {9.3, 10.14, "temprano,"},   {10.48, 10.48, "desde"},     {10.48, 10.48, "muy"},
+          {10.48, 10.48, "temprano."}, {10.48, 10.78, "Cada"},      {10.78, 11.22, "bloque"},
+          {11.22, 11.52, "pesa"},      {11.52, 11.68, "más"},       {11.68, 11.96, "de"},
+          {11.96, 12.16, "dos"},       {12.16, 13.12, "toneladas."}},
+         16,
+         7.3,
+         8.56,
+         22},
+        {"«ahora todo funciona solo con un reloj, con un reloj.», after noise taken out",
+         {{7.02, 9.08}, {9.58, 9.7}, {10.01, 12.4}, {13.1, 14.27}, {14.97, 16.16}},
+         2,
+         {{7.34, 7.48, "Antes"},   {7.48, 7.66, "la"},     {7.66, 8.04, "ensembla"},
+          {8.04, 8.22, "un"},      {8.22, 8.6, "pao"},     {8.6, 8.98, "ferida"},
+          {8.98, 8.98, "iba."},    {9.12, 9.12, "Esta"},   {9.12, 10.22, "va"},
+          {10.22, 10.5, "a"},      {10.5, 10.9, "todo"},   {10.9, 11.16, "funcionas,"},
+          {11.24, 11.98, "solo"},  {11.98, 12.12, "con"},  {12.12, 12.22, "un"},
+          {12.22, 13.1, "hilo,"},  {13.36, 13.36, "con"},  {13.36, 13.36, "un"},
+          {13.36, 13.36, "hilo."}, {13.38, 13.5, "Esta"},  {13.5, 13.64, "iba"},
+          {13.64, 13.76, "a"},     {13.76, 13.92, "ser"},  {13.92, 14.26, "en"},
+          {14.26, 15.24, "la"},    {15.24, 15.4, "isla."}, {15.4, 15.4, "Esta"},
+          {15.4, 15.54, "iba"},    {15.54, 15.64, "a"},    {15.64, 15.86, "ser"},
+          {15.86, 15.86, "en"},    {15.86, 15.98, "la"},   {15.98, 16.56, "isla."}},
+         13,
+         11.31,
+         11.89,
+         19},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dicho);
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, caso.voz.back().second + 1));
+        const auto& suyo = caso.voz[caso.tramo];
+        const auto& despues = caso.voz[caso.tramo + 1];
+        const size_t segunda = caso.primera_vez + (caso.siguiente - caso.primera_vez) / 2;
+        dentro(transcripcion.palabras, caso.primera_vez, segunda, caso.hasta_la_primera_vez,
+               caso.hasta_la_segunda);
+        dentro(transcripcion.palabras, segunda, caso.siguiente, caso.hasta_la_segunda, suyo.second);
+        dentro(transcripcion.palabras, caso.siguiente, caso.siguiente + 3, despues.first,
+               despues.second);
+    }
+}
+
 TEST(VozDePalabras, AnAnswerThatSaysTheQuestionsLastWordsAgainKeepsToItsOwnVoice) {
     // «Do you milk by hand?» and, after a pause, another voice: «By hand, no, we use a
     // machine.». The recogniser piles the answer's first words where its voice starts, as it

@@ -469,6 +469,92 @@ void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std
     }
 }
 
+/// The words from the `desde`th up to the `hasta`th, one clause closed by a mark with none within
+/// it, the stretch's own.
+bool una_clausula(std::span<const proyecto::Palabra> palabras, size_t desde, size_t hasta) {
+    return desde < hasta && cerrada(palabras[hasta - 1].texto) &&
+           std::none_of(palabras.begin() + static_cast<std::ptrdiff_t>(desde),
+                        palabras.begin() + static_cast<std::ptrdiff_t>(hasta - 1),
+                        [](const proyecto::Palabra& palabra) { return cerrada(palabra.texto); });
+}
+
+/// The sounds of the words from the `desde`th up to the `hasta`th.
+double sonidos_entre(std::span<const proyecto::Palabra> palabras, size_t desde, size_t hasta) {
+    double sonidos = 0;
+    for (size_t m = desde; m < hasta; ++m) sonidos += sonidos_de(palabras[m]);
+    return sonidos;
+}
+
+/// A start given up after a sentence's last words said again, heard a stretch late: the
+/// recogniser draws the clause out over its first telling, hears each telling on the voice after
+/// its own and the start given up at the start of the stretch after that, saying it again at once
+/// in far less time than its sounds take at the speaker's pace `paso`. The stretch before the
+/// start given up then holds one clause, closed by a mark, that says again the last words before
+/// it (its first word may be misheard), and the voice there fits the start given up, said at that
+/// pace or up to twice as fast. Where the stretch before that one has room for its own words and
+/// that clause, said at about the pace and nearer it than its words alone, both tellings were said
+/// straight on there; where it holds the first telling alone, which that second telling fits, and
+/// the stretch before it has room so for its own words and the first telling, the retake was said
+/// after a pause. The words go back a stretch each.
+void devolver_lo_oido_tarde(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                            std::span<const en_tramos::Tramo> tramos, double paso) {
+    // The first word of the stretch before the `hasta`th word's, where that one starts its own.
+    const auto inicio = [&](size_t hasta) {
+        size_t desde = hasta;
+        while (desde > 0 && suyo[desde - 1] == suyo[hasta - 1]) --desde;
+        return desde;
+    };
+    // Whether a stretch with its own words from the `desde`th up to the `hasta`th has room for
+    // them and `mas` sounds more, said at about the pace, and nearer it than its words alone.
+    const auto acoge = [&](size_t desde, size_t hasta, double mas) {
+        const double voz = tramos[suyo[desde]].largo();
+        const double suyos = sonidos_entre(palabras, desde, hasta);
+        return al_paso(voz, (suyos + mas) * paso) &&
+               std::abs(std::log(voz / ((suyos + mas) * paso))) <
+                   std::abs(std::log(voz / (suyos * paso)));
+    };
+    for (size_t a = 1; a < palabras.size(); ++a) {
+        const size_t u = suyo[a];
+        if (u >= tramos.size() || suyo[a - 1] + 1 != u) continue;
+        double comienzo = 0;
+        const size_t fin = tras_el_comienzo_dejado(palabras, suyo, a, comienzo);
+        if (fin == a ||
+            palabras[fin + (fin - a) - 1].t1 - palabras[fin].t0 >= comienzo * paso / 2 ||
+            !cabe(tramos[u - 1].largo(), comienzo * paso))
+            continue;
+        // The second telling, alone on the stretch before.
+        const size_t b = inicio(a);
+        if (b == 0 || suyo[b - 1] + 1 != u - 1 || !una_clausula(palabras, b, a)) continue;
+        // Its words, or all but a first one misheard where two or more are left, say again
+        // those just before it.
+        const size_t dichas = a - b;
+        const auto dice_otra_vez = [&](size_t iguales) {
+            return iguales >= dichas_minimas && iguales <= b &&
+                   std::equal(palabras.begin() + static_cast<std::ptrdiff_t>(b - iguales),
+                              palabras.begin() + static_cast<std::ptrdiff_t>(b),
+                              palabras.begin() + static_cast<std::ptrdiff_t>(a - iguales),
+                              [](const proyecto::Palabra& una, const proyecto::Palabra& otra) {
+                                  return limpieza::normalizar(una.texto) ==
+                                         limpieza::normalizar(otra.texto);
+                              });
+        };
+        if (!dice_otra_vez(dichas) && !dice_otra_vez(dichas - 1)) continue;
+        const double segunda = sonidos_entre(palabras, b, a);
+        const size_t p = inicio(b);
+        if (acoge(p, b, segunda)) {
+            for (size_t m = b; m < a; ++m) suyo[m] = u - 2;
+        } else {
+            if (p == 0 || suyo[p - 1] + 1 != u - 2 || !una_clausula(palabras, p, b) ||
+                !al_paso(tramos[u - 2].largo(), segunda * paso) ||
+                !acoge(inicio(p), p, sonidos_entre(palabras, p, b)))
+                continue;
+            for (size_t m = p; m < b; ++m) suyo[m] = u - 3;
+            for (size_t m = b; m < a; ++m) suyo[m] = u - 2;
+        }
+        for (size_t m = a; m < fin; ++m) suyo[m] = u - 1;
+    }
+}
+
 /// Words said again straight on, both tellings on one stretch: the recogniser, as it does when the
 /// second lies after a pause, runs the first telling on over the voice of both and squeezes the
 /// second at its end, in less than half the time its sounds take at the speaker's pace `paso`.

@@ -48,6 +48,10 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
 /// in the pause, were said on the stretch before it.
 void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso);
+/// A start given up after a sentence's last words said again, heard a stretch late with those
+/// words, was said on the stretch before, and they go back a stretch each.
+void devolver_lo_oido_tarde(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                            std::span<const en_tramos::Tramo> tramos, double paso);
 /// Words said again straight on, within one stretch, whose first telling the recogniser ran on
 /// over the voice of both, squeezing the second at its end, share that voice by their sounds.
 void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,

@@ -478,7 +478,10 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     clausulas::juntar_el_comienzo_dejado(palabras, suyo, tramos, paso);
     clausulas::devolver_la_primera_vez(palabras, suyo, tramos, paso);
     // Where the noise lies near the voice, the pause after words said twice does not show.
-    if (!voz.ruido_cercano) clausulas::devolver_lo_dicho_otra_vez(palabras, suyo, tramos, paso);
+    if (!voz.ruido_cercano) {
+        clausulas::devolver_lo_dicho_otra_vez(palabras, suyo, tramos, paso);
+        clausulas::devolver_lo_oido_tarde(palabras, suyo, tramos, paso);
+    }
     hecha();
     llevar_a_sus_tramos(palabras, inicios, suyo, tramos);
     hecha();

@@ -47,7 +47,9 @@ namespace tovel::voz {
 /// second at the end of that voice or piling it after the pause, share that voice by their sounds,
 /// and so does their clause when the recogniser came late on it sooner, heard the first telling on
 /// the voice of the second and squeezed that at the end of the stretch or piled it after the pause;
-/// unless the noise lies too near the voice to show the pauses. No
+/// and a start given up that the recogniser heard a stretch late, with the last words said again
+/// before it, goes back a stretch with them; unless the noise lies too near the voice to show the
+/// pauses. No
 /// word lasts longer than twice what its sounds take at the speaker's pace, nor than a filler held
 /// (the voice past that is no word's). The segments are drawn in to their words. `progreso` follows
 /// the words through each pass.

@@ -1849,6 +1849,62 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnKeepsTh
     }
 }
 
+TEST(VozDePalabras, AStartGivenUpHeardAStretchLateAfterLastWordsSaidAgainTakesThemBackAStretch) {
+    // A clause whose last words are said again, straight on or after a pause, then a start given
+    // up and said again after a pause. The recogniser comes late on the clause: it hears each
+    // telling on the voice after its own, and the start given up at the start of the stretch
+    // after that, saying it again at once in no time.
+    struct Caso {
+        const char* dicho;
+        std::vector<std::pair<double, double>> voz;
+        std::vector<Palabra> oidas;
+        // The words from the first up to the second, and the voice they were said on.
+        std::vector<std::tuple<size_t, size_t, double, double>> dichas;
+    };
+    const Caso casos[] = {
+        {"«Primero se lava el arroz con agua fría, con agua fría. Luego se, luego se sofríe…»",
+         {{0.6, 2.63}, {3.23, 5.19}, {5.49, 6.3}, {6.8, 7.42}, {7.72, 10.1}},
+         {{0.68, 0.92, "O"},        {0.92, 1.14, "los"},       {1.14, 1.46, "ensenó"},
+          {1.46, 1.52, "a"},        {1.52, 1.74, "hacer"},     {1.74, 2.12, "un"},
+          {2.12, 2.42, "aus"},      {2.42, 3.06, "sencillo."}, {3.44, 3.82, "Primero"},
+          {3.82, 3.94, "se"},       {3.94, 4.18, "la"},        {4.18, 4.56, "bailó,"},
+          {5.66, 5.78, "don"},      {5.78, 6.18, "agua"},      {6.18, 6.68, "fría,"},
+          {7.1, 7.1, "con"},        {7.1, 7.1, "agua"},        {7.1, 7.1, "fría."},
+          {7.1, 8.22, "Luego"},     {8.22, 8.38, "se,"},       {8.42, 8.42, "luego"},
+          {8.42, 8.42, "se"},       {8.42, 8.8, "sofría"},     {8.8, 8.98, "la"},
+          {8.98, 9.34, "cebolla"},  {9.34, 9.48, "en"},        {9.48, 9.62, "la"},
+          {9.62, 10.64, "cazuela."}},
+         {{12, 15, 4.38, 5.19}, {15, 18, 5.49, 6.3}, {18, 20, 6.8, 7.42}, {20, 28, 7.72, 10.1}}},
+        {"«el aceite se pone en cada eje, en cada eje. Cuando el reloj, cuando el reloj vuelve…»",
+         {{8.91, 11.4}, {11.91, 12.06}, {12.36, 14.57}, {15.18, 15.91}, {16.31, 19.6}},
+         {
+             {9.06, 9.68, "Desvueses"},    {9.68, 10.08, "visamos"},  {10.08, 10.42, "los"},
+             {10.42, 11.34, "engranajes"}, {11.34, 11.84, "uno"},     {11.84, 11.84, "para"},
+             {11.84, 11.84, "uno."},       {12.02, 12.22, "Eh,"},     {12.46, 12.76, "el"},
+             {12.76, 12.92, "aceite"},     {12.92, 13.22, "se"},      {13.22, 13.4, "pone"},
+             {13.4, 14.22, "en"},          {14.22, 14.58, "cada"},    {14.58, 15.06, "eje,"},
+             {15.36, 15.48, "en"},         {15.48, 15.9, "cada"},     {15.9, 15.92, "eje."},
+             {16.4, 16.68, "Cuando"},      {16.68, 16.84, "el"},      {16.84, 16.98, "elog,"},
+             {17.18, 17.24, "cuando"},     {17.24, 17.24, "el"},      {17.24, 17.24, "elog"},
+             {17.24, 17.44, "vuelve"},     {17.44, 17.74, "a"},       {17.74, 17.94, "andar,"},
+             {18.06, 18.28, "lo"},         {18.28, 18.68, "dejamos"}, {18.68, 18.98, "una"},
+             {18.98, 19.18, "semana"},     {19.18, 19.28, "en"},      {19.28, 19.56, "la"},
+             {19.56, 20.08, "mesa."},
+         },
+         {{12, 15, 13.26, 13.91},
+          {15, 18, 13.91, 14.57},
+          {18, 21, 15.18, 15.91},
+          {21, 34, 16.31, 19.6}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dicho);
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, caso.voz.back().second + 1));
+        for (const auto& [desde, hasta, t0, t1] : caso.dichas)
+            dentro(transcripcion.palabras, desde, hasta, t0, t1);
+    }
+}
+
 TEST(VozDePalabras, AnAnswerThatSaysTheQuestionsLastWordsAgainKeepsToItsOwnVoice) {
     // «Do you milk by hand?» and, after a pause, another voice: «By hand, no, we use a
     // machine.». The recogniser piles the answer's first words where its voice starts, as it

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "base/texto.hpp"
 #include "voz/habla.hpp"
@@ -495,36 +496,48 @@ double sonidos_entre(std::span<const proyecto::Palabra> palabras, size_t desde, 
 /// that clause, said at about the pace and nearer it than its words alone, both tellings were said
 /// straight on there; where it holds the first telling alone, which that second telling fits, and
 /// the stretch before it has room so for its own words and the first telling, the retake was said
-/// after a pause. The words go back a stretch each.
+/// after a pause. The words go back a stretch each. A word begun past the end of its stretch, on
+/// the voice of the next, is told here with the next.
 void devolver_lo_oido_tarde(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                             std::span<const en_tramos::Tramo> tramos, double paso) {
+    // A word that the recogniser starts past the end of its stretch, on the voice of the next,
+    // is told with the next: a telling that ends its stretch may lose its first word so, or a
+    // start given up its first.
+    std::vector<size_t> oido(suyo.begin(), suyo.end());
+    for (size_t i = 0; i < palabras.size(); ++i)
+        if (oido[i] + 1 < tramos.size() && palabras[i].t0 >= tramos[oido[i]].hasta &&
+            palabras[i].t0 >= tramos[oido[i] + 1].desde)
+            ++oido[i];
+    const auto poner = [&](size_t desde, size_t hasta, size_t tramo) {
+        for (size_t m = desde; m < hasta; ++m) suyo[m] = oido[m] = tramo;
+    };
     // The first word of the stretch before the `hasta`th word's, where that one starts its own.
     const auto inicio = [&](size_t hasta) {
         size_t desde = hasta;
-        while (desde > 0 && suyo[desde - 1] == suyo[hasta - 1]) --desde;
+        while (desde > 0 && oido[desde - 1] == oido[hasta - 1]) --desde;
         return desde;
     };
     // Whether a stretch with its own words from the `desde`th up to the `hasta`th has room for
     // them and `mas` sounds more, said at about the pace, and nearer it than its words alone.
     const auto acoge = [&](size_t desde, size_t hasta, double mas) {
-        const double voz = tramos[suyo[desde]].largo();
+        const double voz = tramos[oido[desde]].largo();
         const double suyos = sonidos_entre(palabras, desde, hasta);
         return al_paso(voz, (suyos + mas) * paso) &&
                std::abs(std::log(voz / ((suyos + mas) * paso))) <
                    std::abs(std::log(voz / (suyos * paso)));
     };
     for (size_t a = 1; a < palabras.size(); ++a) {
-        const size_t u = suyo[a];
-        if (u >= tramos.size() || suyo[a - 1] + 1 != u) continue;
+        const size_t u = oido[a];
+        if (u >= tramos.size() || oido[a - 1] + 1 != u) continue;
         double comienzo = 0;
-        const size_t fin = tras_el_comienzo_dejado(palabras, suyo, a, comienzo);
+        const size_t fin = tras_el_comienzo_dejado(palabras, oido, a, comienzo);
         if (fin == a ||
             palabras[fin + (fin - a) - 1].t1 - palabras[fin].t0 >= comienzo * paso / 2 ||
             !cabe(tramos[u - 1].largo(), comienzo * paso))
             continue;
         // The second telling, alone on the stretch before.
         const size_t b = inicio(a);
-        if (b == 0 || suyo[b - 1] + 1 != u - 1 || !una_clausula(palabras, b, a)) continue;
+        if (b == 0 || oido[b - 1] + 1 != u - 1 || !una_clausula(palabras, b, a)) continue;
         // Its words, or all but a first one misheard where two or more are left, say again
         // those just before it.
         const size_t dichas = a - b;
@@ -542,16 +555,16 @@ void devolver_lo_oido_tarde(std::span<const proyecto::Palabra> palabras, std::sp
         const double segunda = sonidos_entre(palabras, b, a);
         const size_t p = inicio(b);
         if (acoge(p, b, segunda)) {
-            for (size_t m = b; m < a; ++m) suyo[m] = u - 2;
+            poner(b, a, u - 2);
         } else {
-            if (p == 0 || suyo[p - 1] + 1 != u - 2 || !una_clausula(palabras, p, b) ||
+            if (p == 0 || oido[p - 1] + 1 != u - 2 || !una_clausula(palabras, p, b) ||
                 !al_paso(tramos[u - 2].largo(), segunda * paso) ||
                 !acoge(inicio(p), p, sonidos_entre(palabras, p, b)))
                 continue;
-            for (size_t m = p; m < b; ++m) suyo[m] = u - 3;
-            for (size_t m = b; m < a; ++m) suyo[m] = u - 2;
+            poner(p, b, u - 3);
+            poner(b, a, u - 2);
         }
-        for (size_t m = a; m < fin; ++m) suyo[m] = u - 1;
+        poner(a, fin, u - 1);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <span>
 
 #include "proyecto/transcripcion.hpp"
@@ -20,6 +22,35 @@ inline double sonidos_de(const proyecto::Palabra& palabra) {
 
 /// How much longer than its sounds take at the speaker's pace a word may be drawn out.
 inline constexpr double alargamiento = 2;
+
+/// One word said twice may just be said twice.
+inline constexpr size_t dichas_minimas = 2;
+
+/// Whether sounds that take `esperado` at the speaker's pace are said in `voz` no more than
+/// twice as fast, as a false start is said.
+inline bool no_apretada(double voz, double esperado) {
+    return std::log(voz / esperado) >= -std::numbers::ln2;
+}
+
+/// Whether sounds that take `esperado` at the speaker's pace fit `voz`: at about that pace, or
+/// up to twice as fast.
+inline bool cabe(double voz, double esperado) {
+    return std::log(voz / esperado) <= en_tramos::holgura_de_ritmo && no_apretada(voz, esperado);
+}
+
+/// Whether sounds that take `esperado` at the speaker's pace are said in `voz` at about that
+/// pace, neither slower nor faster.
+inline bool al_paso(double voz, double esperado) {
+    return std::abs(std::log(voz / esperado)) <= en_tramos::holgura_de_ritmo;
+}
+
+/// The first word of the clause before the `primera`th, on its stretch, from which on the words
+/// up to that one take longer than their sounds at about the speaker's pace `paso`: where the
+/// recogniser came late on the clause, drawing those words out over the voice after them. Their
+/// sounds go into `antes`. Where no word of the clause is drawn out so, the `primera`th.
+size_t tardia_en_su_clausula(std::span<const proyecto::Palabra> palabras,
+                             std::span<const size_t> suyo, size_t primera, double paso,
+                             double& antes);
 
 /// Whether the `n` words before the `s`th are said again, word for word, from it, as a speaker
 /// says a clause's last words again: not after the end of a sentence, as an answer says the

@@ -425,6 +425,14 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
         una, proyecto::Tramo{despues->desde, despues->desde + largo_de_la_segunda(tomas, una)}};
 }
 
+/// Whether two stretches lie on the same voice: they share most of what the two span.
+bool en_lo_mismo(const proyecto::Tramo& una, const proyecto::Tramo& otra) {
+    constexpr double casi_todo = 0.75;
+    const double comun = std::min(una.hasta, otra.hasta) - std::max(una.desde, otra.desde);
+    const double juntas = std::max(una.hasta, otra.hasta) - std::min(una.desde, otra.desde);
+    return comun >= casi_todo * juntas;
+}
+
 /// The recogniser may hear a word or a phrase twice where it was said once, or place the words of
 /// a real repetition on other speech. Two tellings of the same words by one voice sound more
 /// alike than it sounds saying other things; and where both are the same whole words, they are
@@ -485,6 +493,16 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         return true;
     }
     if (!partidas_parecidas) return toma && partidas_por_su_sonido(corte, timbre, *toma);
+    // Tellings that the audio parts where their words were put are the words' own: where those
+    // sound like two throats, the audio's parting shows nothing they did not, and two tellings of
+    // one pitch range that sound alike only there are two voices near each other, an answer that
+    // asks the question back over a noise near the voice, «¿Quién le enseñó el oficio? ¿Quién me
+    // enseñó el oficio? Mi abuelo…».
+    if (por_sus_palabras && en_lo_mismo(partidas->first, tomas.primera) &&
+        en_lo_mismo(partidas->second, tomas.segunda) &&
+        timbre::otra_voz(timbre, tomas.primera, tomas.segunda) &&
+        timbre::otra_voz(timbre, una, otra))
+        return false;
     // Tellings that sound alike only where the audio parts them by the pause between them, and
     // not where their words were put, are known as one speaker's by that pause alone; but a turn's
     // pause parts a question from the answer that says it again as well, and over a noise near the

@@ -2970,6 +2970,31 @@ TEST(Limpieza, AnAnswerSetApartOverANoiseIsToldByWhereItsVoiceFallsTowardsTheNoi
               0);
 }
 
+TEST(Limpieza, AQuestionAskedBackOverANoiseIsNoRetakeWhereTheWordsShowTwoVoices) {
+    // «¿Quién le enseñó el oficio? ¿Quién me enseñó el oficio? Mi abuelo…», the answer of another
+    // voice of the same pitch range over a noise near both, heard as the same question twice: the
+    // first was cut as a retake, 1.40 s of kept speech. Laid on their words, the two tellings
+    // sound like two throats; the audio parts them by the pause between them on almost the same
+    // stretches, a little shorter at one end and longer at the other, and there they sounded
+    // alike.
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/quien-le-enseno.wav"), 16000, 1);
+    const Transcripcion transcripcion{.palabras = {{0.73, 1.10, "¿Quién"},
+                                                   {1.10, 1.34, "le"},
+                                                   {1.34, 1.62, "enseñó"},
+                                                   {1.62, 1.74, "el"},
+                                                   {1.74, 2.17, "oficio?"},
+                                                   {2.66, 2.87, "¿Quién"},
+                                                   {3.34, 3.41, "le"},
+                                                   {3.41, 3.67, "enseñó"},
+                                                   {3.75, 3.80, "el"},
+                                                   {3.80, 4.01, "oficio?"},
+                                                   {4.58, 4.94, "Mi"},
+                                                   {4.94, 5.53, "abuelo"}}};
+    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, transcripcion, true), TipoPropuesta::Repeticion),
+              0);
+}
+
 /// A retake in a fixture of a take without a noise near the voice: the take, the words heard in
 /// it, where the words kept before it end and the stretch given up.
 struct RepeticionEnUnaToma {

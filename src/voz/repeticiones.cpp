@@ -282,6 +282,14 @@ private:
             en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
             entre_elementos(palabras_, c, s))
             return std::nullopt;
+        // Words said again that the start closes with a mark, and then goes on past by a phrase,
+        // were said whole: a speaker who gives a start up breaks off within it. «¿Vende en el
+        // mercado del pueblo? ¿Vendo en el mercado del pueblo?», heard as «…mercado del pueblo,
+        // vento en el mercado del pueblo,», asks and then answers. A single word after the mark
+        // may be the sound that the speaker broke off on, which the recogniser wrote as one:
+        // «With the new valve, it, with the new valve in…».
+        if (dichas >= iguales + 2 && palabras_.acaba_en(c + iguales - 1, {",", ";", ":"}))
+            return std::nullopt;
         // Fewer of its words said again show a start given up where it breaks off on a comma
         // before the words that it was to go on to: «Now we open the, now you can…».
         if ((iguales < 2 || 2 * iguales < dichas) && (n > largo_max_ || !dejada_abierta(c, s)))

@@ -192,6 +192,11 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"vamos a la, vamos a ver",
          "[vamos a la,] Arranque fallido: «vamos a la,» y vuelve a empezar con «vamos a ver»"},
         {"vamos a la vamos a ver", ""},
+        // A single word after the comma that closes the words said again may be the sound the
+        // speaker broke off on: the start was given up still.
+        {"With the new valve, it, _ with the new valve in, the radio hummed",
+         "[With the new valve, it,] Arranque fallido: «With the new valve, it,» y vuelve a "
+         "empezar con «with the new valve in,»"},
         // A start that breaks off on a comma after a word that opens what should follow, and
         // starts again with its first word, was given up however few of its words come back.
         {"Right. Now we open the, now you can cut it",
@@ -2970,29 +2975,63 @@ TEST(Limpieza, AnAnswerSetApartOverANoiseIsToldByWhereItsVoiceFallsTowardsTheNoi
               0);
 }
 
-TEST(Limpieza, AQuestionAskedBackOverANoiseIsNoRetakeWhereTheWordsShowTwoVoices) {
-    // «¿Quién le enseñó el oficio? ¿Quién me enseñó el oficio? Mi abuelo…», the answer of another
-    // voice of the same pitch range over a noise near both, heard as the same question twice: the
-    // first was cut as a retake, 1.40 s of kept speech. Laid on their words, the two tellings
-    // sound like two throats; the audio parts them by the pause between them on almost the same
-    // stretches, a little shorter at one end and longer at the other, and there they sounded
-    // alike.
-    const auto toma =
-        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/quien-le-enseno.wav"), 16000, 1);
-    const Transcripcion transcripcion{.palabras = {{0.73, 1.10, "¿Quién"},
-                                                   {1.10, 1.34, "le"},
-                                                   {1.34, 1.62, "enseñó"},
-                                                   {1.62, 1.74, "el"},
-                                                   {1.74, 2.17, "oficio?"},
-                                                   {2.66, 2.87, "¿Quién"},
-                                                   {3.34, 3.41, "le"},
-                                                   {3.41, 3.67, "enseñó"},
-                                                   {3.75, 3.80, "el"},
-                                                   {3.80, 4.01, "oficio?"},
-                                                   {4.58, 4.94, "Mi"},
-                                                   {4.94, 5.53, "abuelo"}}};
-    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, transcripcion, true), TipoPropuesta::Repeticion),
-              0);
+TEST(Limpieza, AQuestionAndTheAnswerThatAsksItBackOverANoiseAreNoRetake) {
+    // Two voices of one pitch range over a noise near both, a question and the answer that asks
+    // it back, heard as the same words twice.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+    } casos[] = {
+        // «¿Quién le enseñó el oficio? ¿Quién me enseñó el oficio? Mi abuelo…»: the first was
+        // cut as a retake, 1.40 s of kept speech. Laid on their words, the two tellings sound
+        // like two throats; the audio parts them by the pause between them on almost the same
+        // stretches, a little shorter at one end and longer at the other, and there they
+        // sounded alike.
+        {"quien-le-enseno.wav",
+         {{0.73, 1.10, "¿Quién"},
+          {1.10, 1.34, "le"},
+          {1.34, 1.62, "enseñó"},
+          {1.62, 1.74, "el"},
+          {1.74, 2.17, "oficio?"},
+          {2.66, 2.87, "¿Quién"},
+          {3.34, 3.41, "le"},
+          {3.41, 3.67, "enseñó"},
+          {3.75, 3.80, "el"},
+          {3.80, 4.01, "oficio?"},
+          {4.58, 4.94, "Mi"},
+          {4.94, 5.53, "abuelo"}}},
+        // «¿Vende en el mercado del pueblo? ¿Vendo en el mercado del pueblo? Cada sábado…», heard
+        // with the question's start packed into garble and the answer's «Vendo en el» written
+        // between the two «mercado del pueblo,»: read as a start given up and said again, the
+        // cut took the question's end and the answer's start, 1.74 s of kept speech. The words
+        // said again end on a comma, and the start goes on past them by a phrase.
+        {"mercado-del-pueblo.wav",
+         {{0.57, 0.64, "no"},
+          {0.64, 0.75, "hay"},
+          {0.75, 0.98, "en"},
+          {0.98, 1.00, "el"},
+          {1.00, 1.09, "horiario,"},
+          {1.09, 1.11, "el"},
+          {1.11, 1.16, "venio"},
+          {1.26, 2.12, "mercado"},
+          {2.12, 2.38, "del"},
+          {2.38, 2.59, "pueblo,"},
+          {2.70, 3.06, "vento"},
+          {3.06, 3.16, "en"},
+          {3.16, 3.30, "el"},
+          {3.56, 3.80, "mercado"},
+          {3.87, 4.34, "del"},
+          {4.37, 4.68, "pueblo,"},
+          {5.03, 5.37, "catas"},
+          {5.37, 5.58, "abator,"}}}};
+    for (const auto& [archivo, palabras] : casos) {
+        const auto toma = apoyo::muestras_de(
+            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
+        EXPECT_EQ(cuantas(propuestas_con_timbre(toma, Transcripcion{.palabras = palabras}, true),
+                          TipoPropuesta::Repeticion),
+                  0)
+            << archivo;
+    }
 }
 
 /// A retake in a fixture of a take without a noise near the voice: the take, the words heard in

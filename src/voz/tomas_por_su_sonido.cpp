@@ -80,22 +80,39 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
     return mejor;
 }
 
+namespace {
+
+/// Whether the tellings found by their sound lie where the words' tellings were put: each within
+/// a syllable of its words, or both moved one way by about as much, up to as far as the search
+/// reaches. The recogniser's times drift over a stretch, and a drift carries the words of both
+/// tellings late or early together: «…on the hill behind the school, behind the school.», heard
+/// with every word put 0.3 s late, was cut from a break within the telling kept.
+bool cerca_de_sus_palabras(const CorteDePalabras::DosTomas& tomas,
+                           const std::pair<proyecto::Tramo, proyecto::Tramo>& halladas) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    const double una = halladas.first.desde - tomas.primera.desde;
+    const double otra = halladas.second.desde - tomas.segunda.desde;
+    if (std::abs(una) <= silaba && std::abs(otra) <= silaba) return true;
+    return una * otra > 0 && std::abs(una - otra) <= silaba &&
+           std::max(std::abs(una), std::abs(otra)) <= 2 * silaba;
+}
+
+}  // namespace
+
 /// Whether the tellings of the last words said again at once are found by their sound; the cut
 /// then takes the first. Where the words' times already part two tellings that sound alike,
-/// `sobre_sus_palabras`, the sound moves the cut only to two that lie within a syllable of where
-/// those words were put and sound more alike than the tellings laid on them: a break that parts
-/// the voice into halves less alike than the words do is another than the one between the
-/// tellings. «…thin sticks of bamboo tied with string, tied with string.», with no break in the
-/// voice that the search could part at where the first telling ends, was parted within it, and
-/// the cut took the start of the telling kept and left the start of the first.
+/// `sobre_sus_palabras`, the sound moves the cut only to two that lie where those words were put
+/// and sound more alike than the tellings laid on them: a break that parts the voice into halves
+/// less alike than the words do is another than the one between the tellings. «…thin sticks of
+/// bamboo tied with string, tied with string.», with no break in the voice that the search could
+/// part at where the first telling ends, was parted within it, and the cut took the start of the
+/// telling kept and left the start of the first.
 bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma,
                             bool sobre_sus_palabras) {
-    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     const auto halladas = tomas_por_su_sonido(corte, timbre, toma);
     if (!halladas) return false;
     auto& tomas = *corte.tomas;
-    if (sobre_sus_palabras && (std::abs(halladas->first.desde - tomas.primera.desde) > silaba ||
-                               std::abs(halladas->second.desde - tomas.segunda.desde) > silaba ||
+    if (sobre_sus_palabras && (!cerca_de_sus_palabras(tomas, *halladas) ||
                                timbre::diferencia(timbre, halladas->first, halladas->second) >=
                                    timbre::diferencia(timbre, tomas.primera, tomas.segunda)))
         return false;

@@ -3136,7 +3136,10 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhere
     // tellings. «…thin sticks of bamboo tied with string, tied with string.», whose words part
     // the tellings as they were said: the search by sound found no break where the first ends,
     // parted the voice within it into halves less alike than the words' tellings, and the cut
-    // left the first telling's start and took that of the telling kept.
+    // left the first telling's start and took that of the telling kept. «…on the hill behind the
+    // school, behind the school.», every word put 0.3 s late: the halves its sound parts lie
+    // further from the words than a syllable, both one way, and the cut by the words ended in a
+    // break within the first «behind» kept.
     const RepeticionEnUnaToma casos[] = {{"en-una-olla.wav",
                                           {{0.54, 0.80, "Se"},
                                            {0.80, 0.99, "tiene"},
@@ -3168,7 +3171,22 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhere
                                            {4.58, 4.85, "with"},
                                            {4.85, 5.25, "string."}},
                                           3.10,
-                                          {3.14, 4.20}}};
+                                          {3.14, 4.20}},
+                                         {"behind-the-school.wav",
+                                          {{0.12, 0.50, "We"},
+                                           {0.50, 0.72, "fly"},
+                                           {0.72, 0.84, "them"},
+                                           {0.84, 1.00, "on"},
+                                           {1.00, 1.20, "the"},
+                                           {1.20, 1.60, "hill"},
+                                           {1.60, 1.86, "behind"},
+                                           {1.86, 2.16, "the"},
+                                           {2.16, 2.56, "school"},
+                                           {2.56, 2.90, "behind"},
+                                           {2.90, 3.20, "the"},
+                                           {3.20, 3.30, "school."}},
+                                          1.23,
+                                          {1.26, 2.28}}};
     cortadas_sin_lo_que_queda(casos);
 }
 

@@ -565,6 +565,42 @@ bool dicha_con_sus_silabas(const CorteDePalabras& corte, const Silencios& toma) 
            nucleos(toma, tomas.primera.desde, tomas.primera.hasta);
 }
 
+/// Whether the first of two tellings, which the second says again whole at the start of a longer
+/// one, says back the words that another speaker ended the sentence just before it on, as asked:
+/// whoever was asked says the question's words back before answering, «And in the rain? / In the
+/// rain? In the rain the paper tears.», heard «Ending the rain. In the rain. In the rain the paper
+/// tears.». Both tellings are the answer's, and neither was taken again: the first was said for
+/// the question. It is said back as a sentence of its own, or its voice rises as a question's
+/// does, however the recogniser closed it. Two words or more, as a question is said back; where
+/// one voice says all three, it took its words again. A start given up that only starts with the
+/// question's last words, «¿A qué temperatura está el horno? / El horno está a, el horno pasa de
+/// los mil grados», says more than it says back.
+bool dicha_de_vuelta(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                     const Timbre& timbre, const Silencios* toma) {
+    constexpr size_t dichas_minimas = 2;
+    if (!corte.tomas || !corte.tomas->enteras) return false;
+    const auto& tomas = *corte.tomas;
+    const auto& primera = tomas.primera;
+    const auto medio = [&](size_t i) { return (palabras[i].t0 + palabras[i].t1) / 2; };
+    size_t desde = 0;
+    while (desde < palabras.size() && medio(desde) < primera.desde) ++desde;
+    size_t hasta = desde;
+    while (hasta < palabras.size() && medio(hasta) < primera.hasta) ++hasta;
+    if (desde == 0 || hasta == desde || !palabras.cierra_frase(desde - 1)) return false;
+    size_t dichas = 0;
+    while (dichas < hasta - desde && dichas < desde &&
+           palabras.forma(desde - 1 - dichas) == palabras.forma(hasta - 1 - dichas))
+        ++dichas;
+    if (dichas < dichas_minimas) return false;
+    if (!tomas.frase_dicha_otra_vez && !tomas.preguntada_en_texto &&
+        !sube_al_final(primera, tomas.segunda.desde, timbre, toma))
+        return false;
+    size_t inicio = desde - 1;
+    while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
+    const proyecto::Tramo antes{palabras[inicio].t0, palabras[desde - 1].t1};
+    return timbre::otra_voz(timbre, antes, primera);
+}
+
 /// Where the words before the first telling of a repetition end; the take's start where none
 /// lies before it.
 double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& palabras) {
@@ -583,6 +619,7 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     // Words written as a question and said again are a question answered, unless the voices
     // show one speaker.
     if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
+    if (timbre && dicha_de_vuelta(corte, palabras, *timbre, silencios)) return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
     if (!dicha_con_sus_silabas(corte, *silencios)) return false;
     const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&

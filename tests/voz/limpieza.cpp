@@ -3034,6 +3034,53 @@ TEST(Limpieza, AQuestionAndTheAnswerThatAsksItBackOverANoiseAreNoRetake) {
     }
 }
 
+TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
+    // «And in the rain? / In the rain? In the rain the paper tears.»: whoever was asked says the
+    // question's last words back, as asked, and answers with them. Heard clean as «Ending the
+    // rain. In the rain. In the rain the paper tears.», and over noise with commas and no mark of
+    // a question at all, the words said back were cut as a retake of the answer's start, 0.6 s of
+    // kept speech. The question is another voice's, and ends on the words said back.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+    } casos[] = {{"in-the-rain.wav",
+                  {{0.11, 0.56, "Ending"},
+                   {0.56, 0.78, "the"},
+                   {0.78, 0.92, "rain."},
+                   {1.53, 1.78, "In"},
+                   {1.78, 2.04, "the"},
+                   {2.04, 2.12, "rain."},
+                   {2.58, 2.76, "In"},
+                   {2.76, 2.92, "the"},
+                   {2.92, 3.14, "rain"},
+                   {3.14, 3.37, "the"},
+                   {3.37, 3.55, "paper"},
+                   {3.82, 3.88, "tears."}}},
+                 {"in-the-rain-noisy.wav",
+                  {{0.10, 0.42, "And"},
+                   {0.42, 0.56, "in"},
+                   {0.56, 0.80, "the"},
+                   {0.80, 0.92, "rain,"},
+                   {1.53, 1.64, "in"},
+                   {1.64, 1.75, "the"},
+                   {1.84, 2.09, "rain,"},
+                   {2.58, 2.71, "in"},
+                   {2.71, 2.88, "the"},
+                   {2.88, 3.10, "rain"},
+                   {3.10, 3.27, "the"},
+                   {3.27, 3.44, "peg"},
+                   {3.44, 3.61, "the"},
+                   {3.61, 3.88, "tears."}}}};
+    for (const auto& [archivo, palabras] : casos) {
+        const auto toma = apoyo::muestras_de(
+            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
+        EXPECT_EQ(cuantas(propuestas_con_timbre(toma, Transcripcion{.palabras = palabras}),
+                          TipoPropuesta::Repeticion),
+                  0)
+            << archivo;
+    }
+}
+
 /// A retake in a fixture of a take without a noise near the voice: the take, the words heard in
 /// it, where the words kept before it end and the stretch given up.
 struct RepeticionEnUnaToma {

@@ -267,6 +267,42 @@ private:
         return s + iguales < palabras_.size() && !palabras_.cierra_frase(s + iguales - 1);
     }
 
+    /// Whether the normalised word `otra` is `una` said in a fuller form, as one says a word
+    /// again to correct it: it starts with all of `una` but its last letter, and that is more
+    /// than a short word's start. «mucho», «muchísimo».
+    static bool otra_forma_de(std::string_view una, std::string_view otra) {
+        constexpr size_t raiz_minima = 3;
+        return una.size() > raiz_minima && otra.size() > una.size() &&
+               otra.starts_with(una.substr(0, una.size() - 1));
+    }
+
+    /// Whether the `n` words from `s` on, which start as the `n` from `c` do and then change, are
+    /// a clause of the same form said after those, and not for them, in one sentence with them:
+    /// as long as they, which end on a comma, they end the sentence there, «The more the fog, the
+    /// more the horn.»; or, before a mark or a pause, they say again a word of theirs after the
+    /// one they change, where it was, «Where the soil is deep, where the wind is low, the
+    /// plants…». A speaker who gives a start up says it again to go on otherwise, past where it
+    /// broke off: «When the tide is, when the tide turns, the fish…»; or it broke off on a word
+    /// that waits for more, «Today I want to, today we plant onions.». A sentence whose last word
+    /// is said again in a fuller form was taken again: «La fragua calienta mucho, la fragua
+    /// calienta muchísimo.».
+    bool de_la_misma_forma(size_t c, size_t s, size_t n) const {
+        const size_t fin = s + n - 1;
+        if (fin >= palabras_.size() || palabras_.frase_entre(s, fin + 1) ||
+            !palabras_.acaba_en(s - 1, {","}) || dejada_abierta(c, s))
+            return false;
+        // A last word that the voice does not bear out was not said: the sentence ends as long
+        // after the words said.
+        const size_t dichas = palabras_.sin_voz_propia(s - 1) ? n - 1 : n;
+        if (palabras_.acaba_en(s + dichas - 1, {".", "!"}))
+            return !otra_forma_de(palabras_.forma(c + dichas - 1), palabras_.forma(s + dichas - 1));
+        size_t cambia = 0;
+        while (cambia < n && palabras_.forma(c + cambia) == palabras_.forma(s + cambia)) ++cambia;
+        for (size_t k = cambia + 1; k + 1 < n; ++k)
+            if (palabras_.forma(c + k) == palabras_.forma(s + k)) return palabras_.deja(fin);
+        return false;
+    }
+
     /// The start of `n` words from `c`, given up for a new one that says some of them again.
     std::optional<Descarte> arranque_de(size_t c, size_t n) const {
         const size_t s = c + n;
@@ -280,7 +316,7 @@ private:
         if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(palabras_, c) ||
             pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
             en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
-            entre_elementos(palabras_, c, s))
+            entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n))
             return std::nullopt;
         // Words said again that the start closes with a mark, and then goes on past by a phrase,
         // were said whole: a speaker who gives a start up breaks off within it. «¿Vende en el

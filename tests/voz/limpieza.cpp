@@ -216,6 +216,16 @@ TEST(Limpieza, FillersAndRepetitions) {
          "[Si la masa está,] Arranque fallido: «Si la masa está,» y vuelve a empezar con «si "
          "se»"},
         {"Right. Where the oven is, where you like, we wait.", ""},
+        // Two clauses of one sentence and one form, the second as long as the first and ending
+        // the sentence, give nothing up; one that goes on past where the first broke off was said
+        // for it.
+        {"Right. The more the fog, the more the horn.", ""},
+        {"Bien. La fragua calienta mucho, la fragua calienta muchísimo.",
+         "[La fragua calienta mucho,] Arranque fallido: «La fragua calienta mucho,» y vuelve a "
+         "empezar con «la fragua calienta muchísimo.»"},
+        {"Right. When the tide is, when the tide turns, the fish come in.",
+         "[When the tide is,] Arranque fallido: «When the tide is,» y vuelve a empezar con «when "
+         "the tide turns,»"},
         {"Right. If the one that is, if not, stay home.", ""},
         {"Bien. Si la buena es esta, si no, la otra.", ""},
         {"Right. If it is, if not, stay home.", ""},
@@ -3032,6 +3042,30 @@ TEST(Limpieza, AQuestionAndTheAnswerThatAsksItBackOverANoiseAreNoRetake) {
                   0)
             << archivo;
     }
+}
+
+TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
+    // «Where the soil is deep, where the wind is low, the plants grow tall.», over noise: «deep,»
+    // heard on the tail of «is», with no voice of its own, left a start of four words, half of
+    // them said again, and the first clause was cut as given up, 0.89 s of kept speech. The
+    // second says «is» again where the first said it, after the word it changes.
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/where-the-soil.wav"), 16000, 1);
+    const Transcripcion transcripcion{.palabras = {{0.13, 0.25, "Where"},
+                                                   {0.25, 0.41, "the"},
+                                                   {0.41, 0.56, "soil"},
+                                                   {0.64, 0.75, "is"},
+                                                   {0.75, 0.83, "deep,"},
+                                                   {1.19, 1.33, "where"},
+                                                   {1.33, 1.44, "the"},
+                                                   {1.49, 1.64, "wind"},
+                                                   {1.67, 1.85, "is"},
+                                                   {1.85, 1.92, "low,"},
+                                                   {2.24, 2.35, "the"},
+                                                   {2.54, 2.75, "plants"},
+                                                   {2.93, 3.24, "grow"},
+                                                   {3.24, 3.38, "tall."}}};
+    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, transcripcion), TipoPropuesta::Repeticion), 0);
 }
 
 TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {

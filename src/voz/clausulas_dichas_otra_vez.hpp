@@ -23,6 +23,11 @@ inline double sonidos_de(const proyecto::Palabra& palabra) {
 /// How much longer than its sounds take at the speaker's pace a word may be drawn out.
 inline constexpr double alargamiento = 2;
 
+/// Whether the word lasts longer than its sounds take drawn out at the speaker's pace `paso`.
+inline bool estirada(const proyecto::Palabra& palabra, double paso) {
+    return palabra.t1 - palabra.t0 >= alargamiento * sonidos_de(palabra) * paso;
+}
+
 /// One word said twice may just be said twice.
 inline constexpr size_t dichas_minimas = 2;
 

@@ -45,7 +45,8 @@ namespace tovel::voz {
 /// last words of the sentence before, which go back to that sentence's voice. Words said again
 /// straight on, whose first telling the recogniser ran on over the voice of both, squeezing the
 /// second at the end of that voice or piling it after the pause, share that voice by their sounds,
-/// and so does their clause when the recogniser came late on it sooner, heard the first telling on
+/// and so does their clause (or the whole stretch, where the recogniser came late on the first
+/// telling's own first word) when the recogniser came late on it sooner, heard the first telling on
 /// the voice of the second and squeezed that at the end of the stretch or piled it after the pause;
 /// and a start given up that the recogniser heard a stretch late, with the last words said again
 /// before it, goes back a stretch with them; unless the noise lies too near the voice to show the

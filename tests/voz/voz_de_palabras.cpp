@@ -1698,6 +1698,25 @@ TEST(VozDePalabras, WordsSaidAgainStraightOnWithinAStretchShareItsVoice) {
     dentro(transcripcion.palabras, 23, 30, 7.74, 9.57);
 }
 
+/// «Good morning, this is the workshop hour, and today we fix a door. The hinge was loose for many
+/// years, for many years. First I take out the old screws and clean the holes.», as the recogniser
+/// heard it, late from «for»: `entre` from the end of the first telling to the second's.
+std::vector<Palabra> bisagra_oida(const std::vector<Palabra>& entre) {
+    std::vector<Palabra> oidas = {
+        {0.6, 1.06, "Good"},   {1.06, 1.18, "morning,"}, {1.44, 1.58, "this"},  {1.58, 1.77, "is"},
+        {1.77, 2.1, "the"},    {2.1, 2.42, "workshop"},  {2.42, 2.56, "hour,"}, {2.75, 2.94, "and"},
+        {2.95, 3.09, "today"}, {3.09, 3.41, "we"},       {3.41, 3.55, "fix"},   {3.55, 3.81, "a"},
+        {3.84, 4.07, "door."}, {4.67, 5.04, "The"},      {5.04, 5.22, "hinge"}, {5.22, 5.5, "was"},
+        {5.5, 5.7, "loose"},   {5.7, 6.56, "for"},       {6.56, 6.71, "many"}};
+    oidas.insert(oidas.end(), entre.begin(), entre.end());
+    const std::vector<Palabra> despues = {
+        {7.47, 7.75, "First"}, {7.75, 7.78, "I"},    {7.96, 8.19, "take"},    {8.19, 8.33, "out"},
+        {8.37, 8.55, "the"},   {8.55, 8.93, "old"},  {8.93, 9.12, "screws"},  {9.27, 9.51, "and"},
+        {9.63, 9.8, "clean"},  {9.87, 10.15, "the"}, {10.15, 10.29, "holes."}};
+    oidas.insert(oidas.end(), despues.begin(), despues.end());
+    return oidas;
+}
+
 TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnSharesItsVoice) {
     // A clause whose last words are said twice with no pause between, and the next sentence
     // after a pause. The recogniser comes late sooner: it draws out a word of the clause before
@@ -1746,6 +1765,18 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnSharesI
          6.56,
          7.39,
          25},
+        // It draws out the first telling's own first word instead, as late on it as on the words
+        // before it: only the whole stretch shows where the tellings lie.
+        {"«The hinge was loose for many years, for many years.»",
+         {{0.6, 4.07}, {4.67, 6.88}, {7.47, 10.29}},
+         bisagra_oida({{6.71, 6.79, "years,"},
+                       {6.79, 6.83, "for"},
+                       {6.83, 6.85, "many"},
+                       {6.85, 6.88, "years."}}),
+         17,
+         5.58,
+         6.23,
+         23},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);
@@ -1833,6 +1864,19 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnKeepsTh
          11.31,
          11.89,
          19},
+        // The recogniser draws out the first telling's own first word, as late on it as on the
+        // words before it: only the whole stretch shows the room for both tellings.
+        {"«The hinge was loose for many years, for many years.»",
+         {{0.6, 4.07}, {4.67, 6.88}, {7.47, 10.29}},
+         1,
+         bisagra_oida({{6.71, 6.88, "years,"},
+                       {7.47, 7.47, "for"},
+                       {7.47, 7.47, "many"},
+                       {7.47, 7.47, "years."}}),
+         17,
+         5.58,
+         6.23,
+         23},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);

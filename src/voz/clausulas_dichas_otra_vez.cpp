@@ -404,9 +404,10 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
 /// the next keeps the words after it. The recogniser may come late sooner, drawing out words of
 /// the clause before the first telling over that telling's voice and hearing the first telling on
 /// the second's: then the room is told from the first word drawn out so, for those words and both
-/// tellings. Where it draws out the first telling's own first word instead, no word tells where it
-/// came late, and the room is the whole stretch's, for all of its words and the second telling,
-/// where that closes its clause. A retake said after a pause leaves that voice to its first telling
+/// tellings. Where it came as late on the words of the stretch before, none of them drawn out, as
+/// a first telling whose own first word it draws out or that it closes with a mark shows, the room
+/// is the whole stretch's, for all of its words and the second telling, where that closes its
+/// clause. A retake said after a pause leaves that voice to its first telling
 /// alone: half as long.
 void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso) {
@@ -443,16 +444,17 @@ void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std
         // telling: then the voice from the first of them has room for those and both tellings.
         double antes = 0;
         const size_t tardia = tardia_en_su_clausula(palabras, suyo, s - dichas, paso, antes);
-        // Or it may draw out the first telling's own first word over that telling's voice, as
-        // late on it as on the words before it: no word tells where the lateness began, and
-        // only the whole stretch, said at about the pace with all of its words and the second
-        // telling, shows the room. Only where the second telling closes its clause: one that
-        // goes on past it was said with the rest of its clause, after the pause.
+        // Or it may come as late on the words of the stretch before the first telling, none of
+        // them drawn out: no word tells where the lateness began, and only the whole stretch,
+        // said at about the pace with all of its words and the second telling, shows the room.
+        // Only where the second telling closes its clause: one that goes on past it was said
+        // with the rest of its clause, after the pause.
         double del_tramo = 0;
         for (size_t m = s - dichas; m > 0 && suyo[m - 1] == t; --m)
             del_tramo += sonidos_de(palabras[m - 1]);
         const bool cabe_en_el_tramo =
-            estirada(palabras[s - dichas], paso) && cerrada(palabras[s + dichas - 1].texto) &&
+            tarde_con_su_tramo(palabras, s - dichas, s - 1, paso) &&
+            cerrada(palabras[s + dichas - 1].texto) &&
             std::log(tramos[t].largo() / ((del_tramo + 2 * sonidos) * paso)) >= -holgura_de_ritmo;
         if (!cabe_desde(s - dichas, 0) && (tardia == s - dichas || !cabe_desde(tardia, antes)) &&
             !cabe_en_el_tramo)

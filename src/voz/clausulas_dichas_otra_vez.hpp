@@ -28,6 +28,16 @@ inline bool estirada(const proyecto::Palabra& palabra, double paso) {
     return palabra.t1 - palabra.t0 >= alargamiento * sonidos_de(palabra) * paso;
 }
 
+/// Whether a first telling of words said again straight on, from the `primera`th word up to the
+/// `ultima`th, may have been heard as late as the words of its stretch before it, though none of
+/// those is drawn out: where the recogniser drew the telling's own first word out over its voice,
+/// or closed the telling with a mark, hearing where the speaker broke off. Two tellings written
+/// as one run, with no mark between, it placed by their voice.
+inline bool tarde_con_su_tramo(std::span<const proyecto::Palabra> palabras, size_t primera,
+                               size_t ultima, double paso) {
+    return estirada(palabras[primera], paso) || en_tramos::cerrada(palabras[ultima].texto);
+}
+
 /// One word said twice may just be said twice.
 inline constexpr size_t dichas_minimas = 2;
 

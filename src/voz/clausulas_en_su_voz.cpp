@@ -49,13 +49,13 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
             const size_t tras = s + dichas;
             if (tras < palabras.size() && suyo[tras] == suyo[s]) continue;
             // From the first word of the clause drawn out so: the words before that one keep
-            // their times. Where none is, the recogniser drew out the first telling's own first
-            // word, as late on it as on the words before it, and only the whole stretch tells
-            // the lateness: its words from its start share the voice.
+            // their times. Where none is, but the first telling shows it was heard as late as the
+            // words before it, only the whole stretch tells the lateness: its words from its
+            // start share the voice.
             double antes = 0;
             size_t tardia = tardia_en_su_clausula(palabras, suyo, primera, paso, antes);
             if (tardia == primera) {
-                if (!estirada(palabras[primera], paso)) continue;
+                if (!tarde_con_su_tramo(palabras, primera, s - 1, paso)) continue;
                 while (tardia > 0 && suyo[tardia - 1] == suyo[s])
                     antes += sonidos_de(palabras[--tardia]);
                 if (tardia == primera) continue;

@@ -45,15 +45,14 @@ namespace tovel::voz {
 /// last words of the sentence before, which go back to that sentence's voice. Words said again
 /// straight on, whose first telling the recogniser ran on over the voice of both, squeezing the
 /// second at the end of that voice or piling it after the pause, share that voice by their sounds,
-/// and so does their clause (or the whole stretch, where the recogniser came late on the first
-/// telling's own first word) when the recogniser came late on it sooner, heard the first telling on
-/// the voice of the second and squeezed that at the end of the stretch or piled it after the pause;
-/// and a start given up that the recogniser heard a stretch late, with the last words said again
-/// before it, goes back a stretch with them; unless the noise lies too near the voice to show the
-/// pauses. No
-/// word lasts longer than twice what its sounds take at the speaker's pace, nor than a filler held
-/// (the voice past that is no word's). The segments are drawn in to their words. `progreso` follows
-/// the words through each pass.
+/// and so does their clause (or the whole stretch, where the first telling shows the recogniser
+/// came as late on the words before it) when the recogniser came late on it sooner, heard the first
+/// telling on the voice of the second and squeezed that at the end of the stretch or piled it after
+/// the pause; and a start given up that the recogniser heard a stretch late, with the last words
+/// said again before it, goes back a stretch with them; unless the noise lies too near the voice to
+/// show the pauses. No word lasts longer than twice what its sounds take at the speaker's pace, nor
+/// than a filler held (the voice past that is no word's). The segments are drawn in to their words.
+/// `progreso` follows the words through each pass.
 void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& voz,
                       const Progreso& progreso = {});
 

@@ -1877,6 +1877,32 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnKeepsTh
          5.58,
          6.23,
          23},
+        // None of the clause's words is drawn out, but the recogniser closed the first telling
+        // with a mark, hearing where the speaker broke off: as late on it as on the stretch.
+        {"«Siempre llevo dos camisas y un jersey de lana gruesa, de lana gruesa.»",
+         {{0.6, 3.39}, {3.99, 7.79}, {8.39, 10.37}, {10.97, 11.14}, {11.44, 14.92}, {15.52, 17.12}},
+         1,
+         {{0.78, 1.06, "Hola,"},     {1.4, 1.4, "¿qué"},         {1.4, 1.4, "os"},
+          {1.4, 1.92, "cuento"},     {1.92, 2.28, "cómo"},       {2.28, 2.6, "preparo"},
+          {2.6, 2.8, "una"},         {2.8, 3.42, "maleta"},      {3.42, 3.86, "pequeña?"},
+          {4.14, 4.64, "Siempre"},   {4.64, 4.98, "llevo"},      {4.98, 5.16, "dos"},
+          {5.16, 6.12, "camisas"},   {6.12, 6.38, "y"},          {6.38, 6.7, "una"},
+          {6.7, 7.08, "jersella"},   {7.08, 7.2, "de"},          {7.2, 7.42, "la"},
+          {7.42, 8.3, "nagroesa,"},  {8.62, 8.62, "de"},         {8.62, 8.62, "la"},
+          {8.62, 8.62, "nagroesa."}, {8.62, 8.86, "Los"},        {8.86, 9.24, "zapatos"},
+          {9.24, 9.4, "van"},        {9.4, 9.6, "en"},           {9.6, 9.76, "una"},
+          {9.76, 10.04, "bolsa"},    {10.04, 10.32, "de"},       {10.32, 10.82, "tela."},
+          {11.1, 11.38, "Eh,"},      {11.66, 11.84, "los"},      {11.84, 12.3, "papeles"},
+          {12.3, 12.58, "los"},      {12.58, 12.82, "guardó"},   {12.82, 12.94, "en"},
+          {12.94, 13.1, "la"},       {13.1, 13.6, "mochila"},    {13.6, 13.74, "con"},
+          {13.74, 13.94, "el"},      {13.94, 14.32, "billete,"}, {14.32, 14.46, "con"},
+          {14.46, 14.6, "el"},       {14.6, 15.36, "billete."},  {15.58, 15.72, "Y"},
+          {15.72, 16.12, "nada"},    {16.12, 16.38, "más,"},     {16.52, 16.76, "no"},
+          {16.76, 17.46, "enviaje."}},
+         16,
+         6.14,
+         6.97,
+         22},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);

@@ -6,6 +6,7 @@
 
 #include "base/texto.hpp"
 #include "voz/habla.hpp"
+#include "voz/timbre.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -101,8 +102,9 @@ std::string formas_de(std::string_view texto) {
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
 /// nor, for a hesitation sound, shorter than this speaker holds one, and with no more syllables
 /// than it has, or one more for a sound that wavers; longer where it holds just its syllables.
-bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, double cierre,
-                          std::optional<double> por_silaba) {
+/// With the timbre, a filler that opens a phrase close before the next word ends its pitch raised.
+bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, const Timbre* timbre,
+                          double cierre, std::optional<double> por_silaba) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     // In a room that echoes, the sound of a word dies away into the next: a break is also where
     // the level lies this far under the filler's voice. The sound between the syllables of a word
@@ -190,8 +192,25 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, d
     // suppression has made that closure silent, each for less than half of the speaker's
     // syllable, and «Pues claro» heard as «Pues,», where the «s» runs on into that closure, for
     // under two thirds of one; the pause after a filler lasts most of one or more.
-    return callado(voz->hasta + borde, voz->hasta + pausa) &&
-           calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db);
+    if (!callado(voz->hasta + borde, voz->hasta + pausa) ||
+        !calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db))
+        return false;
+    // A filler that opens a phrase and a word that opens one with the same sounds may both be
+    // followed by little more than one of the speaker's syllables: «Pues claro» heard as «Pues,»
+    // is parted from «claro» by the closure of its «k», which noise or a drawn-out «s» makes as
+    // long as the pause after a hurried filler. Only a pause of two syllables tells them apart by
+    // itself. Short of it, the pitch tells: a speaker who stops on a filler leaves it raised at
+    // its end, to say that more is coming; the first word of a phrase said straight on ends level
+    // or falling into the next.
+    constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
+    if (!timbre || !por_silaba || corte.lugar != Lugar::Inicio) return true;
+    const double larga = pausa_de_quien_se_para * *por_silaba;
+    if (toma.ruido_cercano ? pausa_sobre_el_ruido(*voz, toma, larga)
+                           : callado(voz->hasta + borde, voz->hasta + larga))
+        return true;
+    constexpr double subida_de_quien_sigue = 1;  // semitones over the last syllable's lowest
+    const auto final = timbre::fin_del_tono(*timbre, *voz);
+    return !final || final->subida >= subida_de_quien_sigue;
 }
 
 /// The recogniser may write a hum or a held vowel as two words, the first a short word of its own
@@ -250,7 +269,7 @@ bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbr
 
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
                     double cierre, std::optional<double> por_silaba) {
-    if (!suena_como_muletilla(corte, silencios, cierre, por_silaba) ||
+    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba) ||
         (timbre && respondida(corte, silencios, *timbre)))
         return false;
     con_su_sonido_oido_antes(corte, silencios);

@@ -1747,6 +1747,47 @@ TEST(Limpieza, ATagThatTheOtherSpeakerAnswersIsAQuestionAsked) {
     }
 }
 
+TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised) {
+    // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Pues,» held for
+    // 0.3 s and «vale.» after a pause. Parted from «vale.» by one of the speaker's syllables, as
+    // the «Pues» of «Pues claro» is from «claro» by the closure of its «k» over noise, «Pues,» is
+    // a filler only where its pitch is left raised at its end; after a pause of three, one that
+    // falls is a filler too.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double pausa, tono_final;
+        size_t propuestas;
+    } casos[] = {
+        {"rising, then a short pause", 0.2, 150, 1},
+        {"falling, then a short pause", 0.2, 105, 0},
+        {"level, then a short pause", 0.2, 120, 0},
+        {"falling, then a long pause", 0.6, 105, 1},
+    };
+    for (const auto& [nombre, pausa, tono_final, propuestas] : casos) {
+        Dicha dicha;
+        Transcripcion transcripcion;
+        double t = 0;
+        for (int frase = 0; frase < 6; ++frase) {
+            dicha.callar(0.5);
+            dicha.decir(std::array{a, a, o, o, o}, 0.2, 120);
+            transcripcion.palabras.push_back({t + 0.5, t + 1.1, "Cantamos"});
+            transcripcion.palabras.push_back({t + 1.1, t + 1.5, "todos."});
+            t += 1.5;
+        }
+        dicha.callar(0.5);
+        dicha.decir(std::array{e}, 0.3, 120, tono_final);
+        dicha.callar(pausa);
+        dicha.decir(std::array{a, e}, 0.2, 120);
+        dicha.callar(0.5);
+        transcripcion.palabras.push_back({t + 0.5, t + 0.8, "Pues,"});
+        transcripcion.palabras.push_back({t + 0.8 + pausa, t + 1.2 + pausa, "vale."});
+        EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
+                  propuestas)
+            << nombre;
+    }
+}
+
 TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {
     using namespace vocales;
     const struct {

@@ -201,7 +201,8 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // long as the pause after a hurried filler. Only a pause of two syllables tells them apart by
     // itself. Short of it, the pitch tells: a speaker who stops on a filler leaves it raised at
     // its end, to say that more is coming; the first word of a phrase said straight on ends level
-    // or falling into the next.
+    // or falling into the next. A voice whose pitch cannot be told, under noise or whispered,
+    // tells neither, and the words it may hold are kept.
     constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
     if (!timbre || !por_silaba || corte.lugar != Lugar::Inicio) return true;
     const double larga = pausa_de_quien_se_para * *por_silaba;
@@ -210,7 +211,7 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         return true;
     constexpr double subida_de_quien_sigue = 1;  // semitones over the last syllable's lowest
     const auto final = timbre::fin_del_tono(*timbre, *voz);
-    return !final || final->subida >= subida_de_quien_sigue;
+    return final && final->subida >= subida_de_quien_sigue;
 }
 
 /// The recogniser may write a hum or a held vowel as two words, the first a short word of its own

@@ -1751,9 +1751,10 @@ TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised
     // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Pues,» held for
     // 0.3 s and «vale.» after a pause. Parted from «vale.» by one of the speaker's syllables, as
     // the «Pues» of «Pues claro» is from «claro» by the closure of its «k» over noise, «Pues,» is
-    // a filler only where its pitch is left raised at its end; after a pause of three, one that
-    // falls is a filler too.
+    // a filler only where its pitch is left raised at its end, not where it has none to tell;
+    // after a pause of three, one that falls is a filler too.
     using namespace vocales;
+    constexpr double susurrada = 0;  // Hz: said with no pitch, a hiss
     const struct {
         const char* nombre;
         double pausa, tono_final;
@@ -1762,6 +1763,7 @@ TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised
         {"rising, then a short pause", 0.2, 150, 1},
         {"falling, then a short pause", 0.2, 105, 0},
         {"level, then a short pause", 0.2, 120, 0},
+        {"with no pitch, then a short pause", 0.2, susurrada, 0},
         {"falling, then a long pause", 0.6, 105, 1},
     };
     for (const auto& [nombre, pausa, tono_final, propuestas] : casos) {
@@ -1776,7 +1778,13 @@ TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised
             t += 1.5;
         }
         dicha.callar(0.5);
-        dicha.decir(std::array{e}, 0.3, 120, tono_final);
+        if (tono_final == susurrada) {
+            std::mt19937 azar(5);
+            std::normal_distribution<float> siseo(0, 0.03f);
+            for (size_t k = 0; k < 4800; ++k) dicha.toma.push_back(siseo(azar));
+        } else {
+            dicha.decir(std::array{e}, 0.3, 120, tono_final);
+        }
         dicha.callar(pausa);
         dicha.decir(std::array{a, e}, 0.2, 120);
         dicha.callar(0.5);

@@ -99,6 +99,36 @@ bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, siz
            dichas <= largo;
 }
 
+bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
+    if (iguales == 0 || s <= c || palabras.abre_frase(c) || !palabras.acaba_en(s - 1, {","}))
+        return false;
+    // The recogniser may hear an item's words otherwise each time, «con la cuchara pequeña y»
+    // as «con la cuchar a pequen el», so the next one is looked for a word or two farther on.
+    const size_t hasta = std::min(s + (s - c) + 3, palabras.size());
+    // An item runs on into the next with no pause nor sound that says nothing between: after a
+    // break, the speaker goes on to what the phrase adds, «…sin prisa, eh, si se tira fuerte».
+    const double pausa = palabras.todas().opciones().pausa;
+    const auto rompe = [&](size_t k) {
+        return palabras.muletilla_tras(k) || palabras[k + 1].t0 - palabras[k].t1 >= pausa;
+    };
+    for (size_t k = s + 1; k < hasta; ++k) {
+        if (palabras.cierra_frase(k - 1)) return false;
+        if (k < s + iguales) continue;
+        if (rompe(k - 1)) return false;
+        // Its first word leads on to a thing it names, as theirs does; the take said a third
+        // time whole is no other item.
+        if (palabras.forma(k) == palabras.forma(c) && k + 1 < palabras.size() &&
+            (palabras.forma(k + 1) == palabras.forma(c + 1) ||
+             espera_un_nombre(palabras.forma(k + 1))))
+            return palabras.coinciden(c, k, s - c) < s - c;
+        if (iguales >= 2 && k + 1 < palabras.size() &&
+            base::contiene(juntan, palabras.forma(k - 1)) &&
+            palabras.forma(k + 1) == palabras.forma(c + 1))
+            return true;
+    }
+    return false;
+}
+
 bool acaba_una_parte(const PalabrasSinMuletillas& palabras, size_t c) {
     return c > 0 && !palabras.abre_frase(c) && palabras.acaba_en(c, {","}) &&
            !palabras.acaba_en(c - 1, {",", ";", ":", "…", "-"}) && !palabras.muletilla_tras(c - 1);

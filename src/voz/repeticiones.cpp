@@ -45,6 +45,14 @@ bool gradua(std::string_view forma) {
     return base::contiene(gradan, forma);
 }
 
+/// Of those, the words that say how much on their own, after what they weigh: «me gusta mucho,
+/// mucho, aunque…».
+bool pesa_por_si(std::string_view forma) {
+    static constexpr std::array<std::string_view, 6> pesan{"mucho",  "mucha", "muchos",
+                                                           "muchas", "tanto", "much"};
+    return base::contiene(pesan, forma);
+}
+
 /// Looks for repetitions among the words that say something, so that an "eh" hides none.
 /// Positions count those words only.
 class Buscador {
@@ -186,7 +194,8 @@ private:
                 const size_t s = c + n + suelta;
                 if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
                     responde(c, s, n) || de_dos_frases(c, n) || parten_despues(c, s, n) ||
-                    (n == 1 && suelta == 0 && por_enfasis(c)))
+                    (n == 1 && suelta == 0 && por_enfasis(c)) ||
+                    (n >= 2 && suelta == 0 && sigue_un_elemento(palabras_, c, s, n)))
                     continue;
                 const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                          : "dicho dos veces seguidas: se queda la última toma";
@@ -203,21 +212,28 @@ private:
 
     /// Whether the word at `c` and the same word after it, the first set apart by a mark, are one
     /// word said twice to weigh it: one that grades the word that the second runs on to, «muy,
-    /// muy despacio», «very, very well», or one that stands alone both times, set apart by marks
-    /// on either side, «plays it, slowly, slowly, but…», «a mano, despacio. Despacio.». A speaker
-    /// who stumbles on a word says it again as the start of what goes on, «And then, then you add
-    /// salt», and one who says again the last word of a phrase left open ends the phrase with it,
-    /// «…de la sierra, sierra.».
+    /// muy despacio», «very, very well», or that says how much on its own, set apart both times,
+    /// «me gusta mucho, mucho, aunque…»; or one that stands alone both times, set apart by marks
+    /// on either side, «plays it, slowly, slowly, but…», «a mano, despacio. Despacio.», or after a
+    /// word that does not wait for it, «you learn it slowly, slowly.». A speaker who stumbles on a
+    /// word says it again as the start of what goes on, «And then, then you add salt», and one
+    /// who says again the last word of a phrase left open ends the phrase with it, «…de la
+    /// sierra, sierra.», where the word before it waits for the thing that it names.
     bool por_enfasis(size_t c) const {
         if (c + 1 >= palabras_.size() || palabras_.muletilla_tras(c) ||
             palabras_.forma(c + 1) != palabras_.forma(c) ||
             !palabras_.acaba_en(c, {",", ".", "!", ";"}))
             return false;
-        if (gradua(palabras_.forma(c))) return c + 2 < palabras_.size() && !palabras_.deja(c + 1);
+        const bool aparte = palabras_.acaba_en(c + 1, {",", ".", "!", "?", ";", ":", "…"});
+        if (gradua(palabras_.forma(c)))
+            return c + 2 < palabras_.size() &&
+                   (!palabras_.deja(c + 1) || (aparte && pesa_por_si(palabras_.forma(c))));
         const ContextoPalabras& todas = palabras_.todas();
         const size_t i = palabras_.indice(c);
-        return (todas.abre_frase(i) || (i > 0 && todas.acaba_en(i - 1, {",", ";", ":"}))) &&
-               palabras_.acaba_en(c + 1, {",", ".", "!", "?", ";", ":", "…"});
+        if (i == 0 || todas.abre_frase(i) || todas.acaba_en(i - 1, {",", ";", ":"})) return aparte;
+        const std::string& antes = todas.forma(i - 1);
+        return aparte && !espera_un_nombre(antes) && !base::contiene(unen, antes) &&
+               !base::contiene(esperan, antes);
     }
 
     /// Whether the `n` words from `c` on and those from `s` on are each a whole sentence.
@@ -316,7 +332,8 @@ private:
         if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(palabras_, c) ||
             pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
             en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
-            entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n))
+            entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n) ||
+            sigue_un_elemento(palabras_, c, s, iguales))
             return std::nullopt;
         // Words said again that the start closes with a mark, and then goes on past by a phrase,
         // were said whole: a speaker who gives a start up breaks off within it. «¿Vende en el

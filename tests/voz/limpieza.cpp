@@ -251,6 +251,28 @@ TEST(Limpieza, FillersAndRepetitions) {
         // joins it was not heard («en la caja hoja,» lost 0.59 s).
         {"Guardamos semillas en la caja hoja, en la caja verde en la caja azul.", ""},
         {"Keep them in the red box, in the green box in the blue box.", ""},
+        // Nor do two that another item follows within the phrase, which the recogniser heard
+        // with other words: its first word comes back, or its second after a word that joins
+        // («con la cuchar grande,» lost 1.19 s, «platón,» 0.60 s, «centraré las coles,» 0.82 s).
+        {"Removemos con la cuchar grande, _ con la cuchar a pequen el con la pala.", ""},
+        {"Cortamos la cebolla en el platón, _ en el platón ya no en la tabla.", ""},
+        {"Plantamos tomates centraré las coles, _ centraré las lechugas y enteré las judías.", ""},
+        {"Right. We fold it with the left hand, _ with the left hand and with the right.", ""},
+        // Words taken again that the phrase goes on past to something else are a retake still,
+        // and so are those after which the speaker breaks before the words that start alike.
+        {"Al empezar, se tira del hilo sin prisa, _ se tira del hilo sin prisa, eh, si se tira "
+         "fuerte",
+         "[se tira del hilo sin prisa,] «se tira del hilo sin prisa,» dicho dos veces seguidas: "
+         "se queda la última toma | [eh,] Muletilla «eh»"},
+        {"Al empezar, se tira del hilo sin prisa, _ se tira del hilo sin prisa, _ si se tira "
+         "fuerte",
+         "[se tira del hilo sin prisa,] «se tira del hilo sin prisa,» dicho dos veces seguidas: "
+         "se queda la última toma"},
+        {"Perdimos el motor cerca de la costa, _ cerca de la costa, y no se movieron.",
+         "[cerca de la costa,] «cerca de la costa,» dicho dos veces seguidas: se queda la "
+         "última toma"},
+        {"Removemos con la cuchara, _ con la cuchara grande.",
+         "[con la cuchara,] «con la cuchara,» dicho dos veces seguidas: se queda la última toma"},
         // A start given up stays one where its first words come back farther on.
         {"Bien. El camino tiene, el camino llega hasta el camino viejo.",
          "[El camino tiene,] Arranque fallido: «El camino tiene,» y vuelve a empezar con «el "
@@ -392,6 +414,9 @@ TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
         {"Emerson plays it, slowly, slowly, but never wrong.", ""},
         {"Pintad poco a poco, suave, suave. Luego", ""},
         {"Se pone a mano, despacio. Despacio. Luego", ""},
+        // «it slowly,» lost 0.55 s, «mucho,» 0.45 s.
+        {"It is hard, but you learn it slowly, slowly. The first bowl broke.", ""},
+        {"Me gusta mucho, mucho, aunque es duro.", ""},
         {"Right. The, the house is here.", "[The,] «The,» dos veces seguidas: se queda la última"},
         {"Es muy, muy. Nada más", "[muy,] «muy,» dos veces seguidas: se queda la última"},
         {"Hay poca nieve en la sierra, sierra. Nada más",

@@ -107,6 +107,8 @@ bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s
     const size_t hasta = std::min(s + (s - c) + 3, palabras.size());
     // An item runs on into the next with no pause nor sound that says nothing between: after a
     // break, the speaker goes on to what the phrase adds, «…sin prisa, eh, si se tira fuerte».
+    // Within the second item, as long as the first, the recogniser may put a break where the
+    // speaker made none, «cups for, coffee».
     const double pausa = palabras.todas().opciones().pausa;
     const auto rompe = [&](size_t k) {
         return palabras.muletilla_tras(k) || palabras[k + 1].t0 - palabras[k].t1 >= pausa;
@@ -114,7 +116,7 @@ bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s
     for (size_t k = s + 1; k < hasta; ++k) {
         if (palabras.cierra_frase(k - 1)) return false;
         if (k < s + iguales) continue;
-        if (rompe(k - 1)) return false;
+        if (k >= s + (s - c) && rompe(k - 1)) return false;
         // Its first word leads on to a thing it names, as theirs does; the take said a third
         // time whole is no other item.
         if (palabras.forma(k) == palabras.forma(c) && k + 1 < palabras.size() &&

@@ -404,6 +404,27 @@ TEST(Limpieza, FillersAndRepetitions) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, ABreakPutWithinTheNextItemOfAListGivesNothingUp) {
+    // «I make cups for tea, cups for coffee and plates for bread.», heard with a third of a
+    // second before «coffee»: read as a start «cups for tea,» given up, 0.85 s of kept speech
+    // was cut. Only a break after the second item, as long as the first, parts it from the next.
+    const auto con_hueco = [](double antes_de_coffee) {
+        Transcripcion transcripcion;
+        double t = 0;
+        for (const std::string_view palabra : {"Right.", "I", "make", "cups", "for", "tea,", "cups",
+                                               "for", "coffee", "and", "plates", "for", "bread."}) {
+            if (palabra == "cups") t += 0.3;
+            if (palabra == "coffee") t += antes_de_coffee;
+            transcripcion.palabras.push_back({t, t + 0.2, std::string(palabra)});
+            t += 0.2;
+        }
+        return std::ranges::count(limpieza::analizar(nullptr, &transcripcion, {}),
+                                  TipoPropuesta::Repeticion, &Propuesta::tipo);
+    };
+    EXPECT_EQ(con_hueco(0), 0);
+    EXPECT_EQ(con_hueco(0.37), 0);
+}
+
 TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
     // A word that grades the next, or one set apart by marks on either side both times, said
     // again after a mark weighs what is said; a word said again as the start of what goes on was

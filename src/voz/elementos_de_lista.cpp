@@ -117,10 +117,14 @@ bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s
         if (palabras.cierra_frase(k - 1)) return false;
         if (k < s + iguales) continue;
         if (k >= s + (s - c) && rompe(k - 1)) return false;
-        // Its first word leads on to a thing it names, as theirs does; the take said a third
-        // time whole is no other item.
-        if (palabras.forma(k) == palabras.forma(c) && k + 1 < palabras.size() &&
-            (palabras.forma(k + 1) == palabras.forma(c + 1) ||
+        // Its first word leads on to a thing it names, as theirs does, or is one that leads on
+        // to such a thing after a word that joins, «with the white bread, with the dark bread or
+        // with rice»; the take said a third time whole is no other item.
+        const std::string& primera = palabras.forma(c);
+        const bool tras_union = base::contiene(juntan, palabras.forma(k - 1)) &&
+                                (espera_un_nombre(primera) || base::contiene(esperan, primera));
+        if (palabras.forma(k) == primera && k + 1 < palabras.size() &&
+            (tras_union || palabras.forma(k + 1) == palabras.forma(c + 1) ||
              espera_un_nombre(palabras.forma(k + 1))))
             return palabras.coinciden(c, k, s - c) < s - c;
         if (iguales >= 2 && k + 1 < palabras.size() &&

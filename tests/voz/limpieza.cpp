@@ -258,6 +258,7 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Cortamos la cebolla en el platón, _ en el platón ya no en la tabla.", ""},
         {"Plantamos tomates centraré las coles, _ centraré las lechugas y enteré las judías.", ""},
         {"Right. We fold it with the left hand, _ with the left hand and with the right.", ""},
+        {"Right. Serve it with the like bread, _ with the like bread or with rice.", ""},
         // Words taken again that the phrase goes on past to something else are a retake still,
         // and so are those after which the speaker breaks before the words that start alike.
         {"Al empezar, se tira del hilo sin prisa, _ se tira del hilo sin prisa, eh, si se tira "

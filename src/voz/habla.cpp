@@ -139,8 +139,12 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
     if (desde > 0) {
         corte.desde_minimo = medio(desde - 1);
         corte.inicio_de_la_de_antes = palabras_[desde - 1].t0;
+        corte.antes = proyecto::Tramo{palabras_[desde - 1].t0, palabras_[desde - 1].t1};
     }
-    if (hasta < size()) corte.hasta_maximo = medio(hasta);
+    if (hasta < size()) {
+        corte.hasta_maximo = medio(hasta);
+        corte.despues = proyecto::Tramo{palabras_[hasta].t0, palabras_[hasta].t1};
+    }
     if (voz_) {
         constexpr double hueco = 0.04;      // a break, as between words
         constexpr double chasquido = 0.03;  // a shorter sound is no word's

@@ -24,6 +24,8 @@ struct CorteDePalabras {
     /// Where the word kept before the cut was put to start.
     double inicio_de_la_de_antes = -std::numeric_limits<double>::infinity();
     double hasta_maximo = std::numeric_limits<double>::infinity();
+    /// Where the recogniser put the words kept on either side.
+    std::optional<proyecto::Tramo> antes, despues;
     /// Of a repetition, what is said in the take that goes and again in the one that stays.
     struct DosTomas {
         proyecto::Tramo primera;

@@ -76,20 +76,28 @@ std::vector<Propuesta> sugerencias(const Silencios& silencios,
 /// The times of words are rough: cutting exactly at them would clip the sounds next to them. The
 /// ends are looked for on either side of the middle of the words, not of the cut, which may run on
 /// into the pause after them: the cut of a short word never lands wholly in that pause. Nor does
-/// a cut reach past the middle of a word it keeps.
+/// a cut reach past the middle of a word it keeps, nor end in the closure of a stop that lies
+/// mostly past it: the voice on both sides of the silence before the «k» of «cerca» is one word's,
+/// and a cut brought there from the end of a telling said again at once takes half the «cerca»
+/// kept. A long pause across the middle of a word is the recogniser's word put early in it.
 void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     constexpr double alcance = 0.45;
+    constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
     // Tellings found by their sound were parted where it parts them.
     if (corte.tomas && corte.tomas->por_su_sonido) return;
     Propuesta& propuesta = corte.propuesta;
     const double t0 = propuesta.t0, t1 = propuesta.t1;
     const double centro = (t0 + std::min(t1, corte.fin_palabras)) / 2;
+    std::vector<proyecto::Tramo> guardadas;
+    for (const auto& palabra : {corte.antes, corte.despues})
+        if (palabra) guardadas.push_back(*palabra);
     const double inicio =
         silencios::pausa_cercana(toma, t0, std::max(t0 - alcance, corte.desde_minimo),
-                                 std::min(t0 + alcance, centro))
+                                 std::min(t0 + alcance, centro), guardadas, entre_palabras)
             .value_or(t0);
     const double fin = silencios::pausa_cercana(toma, t1, std::max(t1 - alcance, centro),
-                                                std::min(t1 + alcance, corte.hasta_maximo))
+                                                std::min(t1 + alcance, corte.hasta_maximo),
+                                                guardadas, entre_palabras)
                            .value_or(t1);
     if (fin - inicio <= corte_minimo) return;
     propuesta.t0 = std::max(inicio, 0.0);

@@ -308,7 +308,8 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
 }
 
 std::optional<double> silencios::pausa_cercana(const Silencios& silencios, double objetivo,
-                                               double desde, double hasta) {
+                                               double desde, double hasta,
+                                               std::span<const Tramo> palabras, double cierre) {
     const auto& nivel = silencios.envolvente;
     const auto& agudos = silencios.envolvente_agudos;
     if (!(desde < hasta) || hasta < 0 || nivel.empty()) return std::nullopt;
@@ -341,6 +342,13 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
         while (inicio > suelo && en_calma(inicio - 1)) --inicio;
         while (fin < techo && en_calma(fin + 1)) ++fin;
         const Tramo pausa{centro_de(inicio), centro_de(fin)};
+        const double medio = (pausa.desde + pausa.hasta) / 2;
+        const auto dentro = [&](const Tramo& palabra) {
+            return palabra.desde < pausa.desde && pausa.hasta < palabra.hasta;
+        };
+        if (pausa.duracion() <= cierre && !(medio >= desde && medio <= hasta) &&
+            std::ranges::any_of(palabras, dentro))
+            continue;
         if (!mejor || merito(pausa, objetivo) > merito(*mejor, objetivo)) mejor = pausa;
     }
     if (!mejor) return std::nullopt;

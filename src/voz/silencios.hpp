@@ -56,9 +56,13 @@ namespace silencios {
 Silencios detectar(std::span<const float> muestras, unsigned frecuencia,
                    const ParametrosSilencios& parametros);
 
-/// The middle of the best quiet stretch between two times: a long one, near `objetivo`.
+/// The middle of the best quiet stretch between two times: a long one, near `objetivo`. A quiet
+/// of `cierre` seconds or less whose middle lies beyond them, wholly within one of `palabras`, is
+/// passed over: as short as the closure of a stop, with the word's voice on both sides of it, it
+/// is part of that word.
 std::optional<double> pausa_cercana(const Silencios& silencios, double objetivo, double desde,
-                                    double hasta);
+                                    double hasta, std::span<const proyecto::Tramo> palabras = {},
+                                    double cierre = 0);
 
 /// The voice: what lies between the pauses, in order.
 std::vector<proyecto::Tramo> entre_pausas(const Silencios& silencios);

@@ -73,6 +73,30 @@ TEST(Silencios, ATakeWithoutContrastIsAllVoiceOrAllSilence) {
               "minimo = 0.01: tiene que estar entre 0.05 y 60");
 }
 
+TEST(Silencios, AQuietAsShortAsAClosureWithinTheWordBeyondTheStretchIsNoPause) {
+    // A second of voice, then quiet, then voice: the pause looked for from 0.5 s up to 1.03 s, the
+    // middle of the word put after it, near 0.9 s. A quiet that runs on past the stretch is taken
+    // at its end, unless it is a closure of a stop with that word's voice on both sides of it.
+    constexpr double cierre = 0.15;  // s: the longest closure of a stop
+    const struct {
+        const char* nombre;
+        double quieto;  // s
+        proyecto::Tramo palabra;
+        std::optional<double> pausa;
+    } casos[] = {{"a closure within the word", 0.1, {0.96, 1.1}, std::nullopt},
+                 {"a closure that the word was put in", 0.1, {1.01, 1.05}, 1.03},
+                 {"a pause", 0.5, {0.96, 1.1}, 1.03}};
+    for (const auto& [nombre, quieto, palabra, pausa] : casos) {
+        const std::array palabras{palabra};
+        const auto hallada =
+            silencios::pausa_cercana(detectar({1, quieto, 1}), 0.9, 0.5, 1.03, palabras, cierre);
+        EXPECT_EQ(hallada.has_value(), pausa.has_value()) << nombre;
+        if (hallada && pausa) {
+            EXPECT_NEAR(*hallada, *pausa, 1e-6) << nombre;
+        }
+    }
+}
+
 TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
     // Two words around a second of pause: every 100 ms digital silence, then a scrap of noise that
     // dies away, as noise suppression leaves them.
@@ -3365,6 +3389,34 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhere
                                           1.23,
                                           {1.26, 2.28}}};
     cortadas_sin_lo_que_queda(casos);
+}
+
+TEST(Limpieza, ACutEndsInNoClosureWithinTheWordKeptAfterIt) {
+    // «…perdimos el motor cerca de la costa, cerca de la costa, y nos remolcaron.», the words
+    // said again at once in the middle of a phrase: no quiet parts the first «costa,» from the
+    // «cerca» kept, and the quietest stretch near where the words given up end is the closure of
+    // the «k» of that «cerca», mostly past the middle of the word as the recogniser put it. The
+    // cut was brought there and took half the word.
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/cerca-de-la-costa.wav"), 16000, 1);
+    const auto propuestas = propuestas_con_timbre(
+        toma,
+        Transcripcion{
+            .palabras = {{0.12, 0.22, "¿Ha"},      {0.44, 0.82, "pasado"},   {0.82, 1.02, "miedo"},
+                         {1.02, 1.18, "en"},       {1.18, 1.42, "el"},       {1.42, 1.49, "mar?"},
+                         {1.99, 2.33, "Una"},      {2.33, 2.53, "noche"},    {2.53, 2.69, "de"},
+                         {2.69, 3.43, "pormenta"}, {3.43, 3.85, "perdimos"}, {3.85, 4.15, "el"},
+                         {4.15, 4.67, "motor"},    {4.67, 4.85, "cerca"},    {4.85, 4.99, "de"},
+                         {4.99, 5.39, "la"},       {5.39, 5.81, "costa,"},   {5.81, 6.05, "cerca"},
+                         {6.05, 6.19, "de"},       {6.19, 6.55, "la"},       {6.55, 6.87, "costa,"},
+                         {7.15, 7.27, "y"},        {7.27, 7.45, "no"},       {7.45, 7.67, "se"},
+                         {7.67, 8.20, "molcaron."}}});
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const Propuesta corte =
+        *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    // The telling given up was said from 4.45 to 5.66 s.
+    EXPECT_GE(corte.t0, 4.45);
+    EXPECT_LE(corte.t1, 5.66 + 0.03);
 }
 
 TEST(Limpieza, LastWordsSaidAThirdTimeEndNoPhraseWithTheSecond) {

@@ -331,6 +331,7 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
         return (!por_nivel || nivel[i] <= limite) && (!con_agudos || agudos[i] <= limite_agudos);
     };
 
+    constexpr double sonido = 0.03;  // s: a shorter one is no word's
     // A pause that crosses an end of the range is followed a while, to find its true middle.
     constexpr size_t alcance = 750;
     const size_t suelo = base::restar(primera, alcance);
@@ -342,9 +343,13 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
         while (inicio > suelo && en_calma(inicio - 1)) --inicio;
         while (fin < techo && en_calma(fin + 1)) ++fin;
         const Tramo pausa{centro_de(inicio), centro_de(fin)};
+        // The word's voice lies on the near side of the quiet as well, as long as a sound at least:
+        // the closure of a stop that starts a word is where that word starts.
         const double medio = (pausa.desde + pausa.hasta) / 2;
         const auto dentro = [&](const Tramo& palabra) {
-            return palabra.desde < pausa.desde && pausa.hasta < palabra.hasta;
+            return medio > hasta
+                       ? palabra.desde + sonido <= pausa.desde && pausa.hasta < palabra.hasta
+                       : palabra.desde < pausa.desde && pausa.hasta + sonido <= palabra.hasta;
         };
         if (pausa.duracion() <= cierre && !(medio >= desde && medio <= hasta) &&
             std::ranges::any_of(palabras, dentro))

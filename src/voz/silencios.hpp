@@ -59,7 +59,7 @@ Silencios detectar(std::span<const float> muestras, unsigned frecuencia,
 /// The middle of the best quiet stretch between two times: a long one, near `objetivo`. A quiet
 /// of `cierre` seconds or less whose middle lies beyond them, wholly within one of `palabras`, is
 /// passed over: as short as the closure of a stop, with the word's voice on both sides of it, it
-/// is part of that word.
+/// is part of that word, unless that word starts with it (or ends with it, before the stretch).
 std::optional<double> pausa_cercana(const Silencios& silencios, double objetivo, double desde,
                                     double hasta, std::span<const proyecto::Tramo> palabras = {},
                                     double cierre = 0);

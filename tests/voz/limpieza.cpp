@@ -76,16 +76,18 @@ TEST(Silencios, ATakeWithoutContrastIsAllVoiceOrAllSilence) {
 TEST(Silencios, AQuietAsShortAsAClosureWithinTheWordBeyondTheStretchIsNoPause) {
     // A second of voice, then quiet, then voice: the pause looked for from 0.5 s up to 1.03 s, the
     // middle of the word put after it, near 0.9 s. A quiet that runs on past the stretch is taken
-    // at its end, unless it is a closure of a stop with that word's voice on both sides of it.
+    // at its end, unless it is a closure of a stop with that word's voice on both sides of it:
+    // the closure of a stop that starts the word is where it starts.
     constexpr double cierre = 0.15;  // s: the longest closure of a stop
     const struct {
         const char* nombre;
         double quieto;  // s
         proyecto::Tramo palabra;
         std::optional<double> pausa;
-    } casos[] = {{"a closure within the word", 0.1, {0.96, 1.1}, std::nullopt},
+    } casos[] = {{"a closure within the word", 0.1, {0.96, 1.2}, std::nullopt},
+                 {"a closure that the word starts with", 0.1, {0.99, 1.2}, 1.03},
                  {"a closure that the word was put in", 0.1, {1.01, 1.05}, 1.03},
-                 {"a pause", 0.5, {0.96, 1.1}, 1.03}};
+                 {"a pause", 0.5, {0.96, 1.2}, 1.03}};
     for (const auto& [nombre, quieto, palabra, pausa] : casos) {
         const std::array palabras{palabra};
         const auto hallada =

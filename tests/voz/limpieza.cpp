@@ -1710,6 +1710,14 @@ std::vector<Propuesta> propuestas_con_timbre(const Dicha& dicha,
     return propuestas_con_timbre(dicha.toma, transcripcion);
 }
 
+/// The cuts proposed in the fixture `archivo`, heard as `palabras`, with its silences and timbre.
+std::vector<Propuesta> propuestas_en(const std::string& archivo,
+                                     const std::vector<proyecto::Palabra>& palabras,
+                                     std::optional<bool> ruido_cercano = std::nullopt) {
+    const auto toma = apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/" + archivo), 16000, 1);
+    return propuestas_con_timbre(toma, Transcripcion{.palabras = palabras}, ruido_cercano);
+}
+
 /// The one repetition proposed in the fixture `archivo`, heard as `palabras`, none where another
 /// number of them is; it must take what the clean-up is judged by, 80 % of `dejada`, and start
 /// after `antes`, where the words kept before it end.
@@ -1717,9 +1725,7 @@ std::optional<Propuesta> repeticion_en(const std::string& archivo,
                                        const std::vector<proyecto::Palabra>& palabras,
                                        bool ruido_cercano, double antes,
                                        const proyecto::Tramo& dejada) {
-    const auto toma = apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/" + archivo), 16000, 1);
-    const auto propuestas =
-        propuestas_con_timbre(toma, Transcripcion{.palabras = palabras}, ruido_cercano);
+    const auto propuestas = propuestas_en(archivo, palabras, ruido_cercano);
     EXPECT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << archivo;
     if (cuantas(propuestas, TipoPropuesta::Repeticion) != 1) return std::nullopt;
     const Propuesta corte =
@@ -3157,11 +3163,7 @@ TEST(Limpieza, AQuestionAndTheAnswerThatAsksItBackOverANoiseAreNoRetake) {
           {5.03, 5.37, "catas"},
           {5.37, 5.58, "abator,"}}}};
     for (const auto& [archivo, palabras] : casos) {
-        const auto toma = apoyo::muestras_de(
-            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
-        EXPECT_EQ(cuantas(propuestas_con_timbre(toma, Transcripcion{.palabras = palabras}, true),
-                          TipoPropuesta::Repeticion),
-                  0)
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras, true), TipoPropuesta::Repeticion), 0)
             << archivo;
     }
 }
@@ -3171,23 +3173,12 @@ TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
     // heard on the tail of «is», with no voice of its own, left a start of four words, half of
     // them said again, and the first clause was cut as given up, 0.89 s of kept speech. The
     // second says «is» again where the first said it, after the word it changes.
-    const auto toma =
-        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/where-the-soil.wav"), 16000, 1);
-    const Transcripcion transcripcion{.palabras = {{0.13, 0.25, "Where"},
-                                                   {0.25, 0.41, "the"},
-                                                   {0.41, 0.56, "soil"},
-                                                   {0.64, 0.75, "is"},
-                                                   {0.75, 0.83, "deep,"},
-                                                   {1.19, 1.33, "where"},
-                                                   {1.33, 1.44, "the"},
-                                                   {1.49, 1.64, "wind"},
-                                                   {1.67, 1.85, "is"},
-                                                   {1.85, 1.92, "low,"},
-                                                   {2.24, 2.35, "the"},
-                                                   {2.54, 2.75, "plants"},
-                                                   {2.93, 3.24, "grow"},
-                                                   {3.24, 3.38, "tall."}}};
-    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, transcripcion), TipoPropuesta::Repeticion), 0);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.13, 0.25, "Where"}, {0.25, 0.41, "the"},   {0.41, 0.56, "soil"}, {0.64, 0.75, "is"},
+        {0.75, 0.83, "deep,"}, {1.19, 1.33, "where"}, {1.33, 1.44, "the"},  {1.49, 1.64, "wind"},
+        {1.67, 1.85, "is"},    {1.85, 1.92, "low,"},  {2.24, 2.35, "the"},  {2.54, 2.75, "plants"},
+        {2.93, 3.24, "grow"},  {3.24, 3.38, "tall."}};
+    EXPECT_EQ(cuantas(propuestas_en("where-the-soil.wav", palabras), TipoPropuesta::Repeticion), 0);
 }
 
 TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
@@ -3228,11 +3219,7 @@ TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
                    {3.44, 3.61, "the"},
                    {3.61, 3.88, "tears."}}}};
     for (const auto& [archivo, palabras] : casos) {
-        const auto toma = apoyo::muestras_de(
-            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
-        EXPECT_EQ(cuantas(propuestas_con_timbre(toma, Transcripcion{.palabras = palabras}),
-                          TipoPropuesta::Repeticion),
-                  0)
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;
     }
 }
@@ -3399,20 +3386,17 @@ TEST(Limpieza, ACutEndsInNoClosureWithinTheWordKeptAfterIt) {
     // «cerca» kept, and the quietest stretch near where the words given up end is the closure of
     // the «k» of that «cerca», mostly past the middle of the word as the recogniser put it. The
     // cut was brought there and took half the word.
-    const auto toma =
-        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/cerca-de-la-costa.wav"), 16000, 1);
-    const auto propuestas = propuestas_con_timbre(
-        toma,
-        Transcripcion{
-            .palabras = {{0.12, 0.22, "¿Ha"},      {0.44, 0.82, "pasado"},   {0.82, 1.02, "miedo"},
-                         {1.02, 1.18, "en"},       {1.18, 1.42, "el"},       {1.42, 1.49, "mar?"},
-                         {1.99, 2.33, "Una"},      {2.33, 2.53, "noche"},    {2.53, 2.69, "de"},
-                         {2.69, 3.43, "pormenta"}, {3.43, 3.85, "perdimos"}, {3.85, 4.15, "el"},
-                         {4.15, 4.67, "motor"},    {4.67, 4.85, "cerca"},    {4.85, 4.99, "de"},
-                         {4.99, 5.39, "la"},       {5.39, 5.81, "costa,"},   {5.81, 6.05, "cerca"},
-                         {6.05, 6.19, "de"},       {6.19, 6.55, "la"},       {6.55, 6.87, "costa,"},
-                         {7.15, 7.27, "y"},        {7.27, 7.45, "no"},       {7.45, 7.67, "se"},
-                         {7.67, 8.20, "molcaron."}}});
+    const auto propuestas =
+        propuestas_en("cerca-de-la-costa.wav",
+                      {{0.12, 0.22, "¿Ha"},      {0.44, 0.82, "pasado"},   {0.82, 1.02, "miedo"},
+                       {1.02, 1.18, "en"},       {1.18, 1.42, "el"},       {1.42, 1.49, "mar?"},
+                       {1.99, 2.33, "Una"},      {2.33, 2.53, "noche"},    {2.53, 2.69, "de"},
+                       {2.69, 3.43, "pormenta"}, {3.43, 3.85, "perdimos"}, {3.85, 4.15, "el"},
+                       {4.15, 4.67, "motor"},    {4.67, 4.85, "cerca"},    {4.85, 4.99, "de"},
+                       {4.99, 5.39, "la"},       {5.39, 5.81, "costa,"},   {5.81, 6.05, "cerca"},
+                       {6.05, 6.19, "de"},       {6.19, 6.55, "la"},       {6.55, 6.87, "costa,"},
+                       {7.15, 7.27, "y"},        {7.27, 7.45, "no"},       {7.45, 7.67, "se"},
+                       {7.67, 8.20, "molcaron."}});
     ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
     const Propuesta corte =
         *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);

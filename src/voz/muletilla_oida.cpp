@@ -204,11 +204,16 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // or falling into the next. A voice whose pitch cannot be told, under noise or whispered,
     // tells neither, and the words it may hold are kept.
     constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
-    if (!timbre || !por_silaba || corte.lugar != Lugar::Inicio) return true;
+    // A tag that belongs to its phrase is said in its breath, and the phrase goes on after it as
+    // after a comma: «Las que flotan en el agua, no, esas se tiran», «By hand, no, the river
+    // turns the wheel», where the recogniser may write «no.» and a new phrase. A tag put on out
+    // of habit is the speaker's voice alone: they stop after it as after a filler, then go on.
+    const bool coletilla = corte.lugar == Lugar::Coletilla;
+    if (!por_silaba || !(coletilla || (timbre && corte.lugar == Lugar::Inicio))) return true;
     const double larga = pausa_de_quien_se_para * *por_silaba;
-    if (toma.ruido_cercano ? pausa_sobre_el_ruido(*voz, toma, larga)
-                           : callado(voz->hasta + borde, voz->hasta + larga))
-        return true;
+    const bool se_para = toma.ruido_cercano ? pausa_sobre_el_ruido(*voz, toma, larga)
+                                            : callado(voz->hasta + borde, voz->hasta + larga);
+    if (coletilla || se_para) return se_para;
     constexpr double subida_de_quien_sigue = 1;  // semitones over the last syllable's lowest
     const auto final = timbre::fin_del_tono(*timbre, *voz);
     return final && final->subida >= subida_de_quien_sigue;

@@ -1826,6 +1826,21 @@ TEST(Limpieza, ATagThatTheOtherSpeakerAnswersIsAQuestionAsked) {
     }
 }
 
+/// Six phrases of five syllables of 0.2 s, each after half a second of quiet, heard as «Cantamos
+/// todos.»: as many as tell the speaker's pace. Returns where they end.
+double cantamos_todos(Dicha& dicha, Transcripcion& transcripcion) {
+    using namespace vocales;
+    double t = 0;
+    for (int frase = 0; frase < 6; ++frase) {
+        dicha.callar(0.5);
+        dicha.decir(std::array{a, a, o, o, o}, 0.2, 120);
+        transcripcion.palabras.push_back({t + 0.5, t + 1.1, "Cantamos"});
+        transcripcion.palabras.push_back({t + 1.1, t + 1.5, "todos."});
+        t += 1.5;
+    }
+    return t;
+}
+
 TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised) {
     // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Pues,» held for
     // 0.3 s and «vale.» after a pause. Parted from «vale.» by one of the speaker's syllables, as
@@ -1848,14 +1863,7 @@ TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised
     for (const auto& [nombre, pausa, tono_final, propuestas] : casos) {
         Dicha dicha;
         Transcripcion transcripcion;
-        double t = 0;
-        for (int frase = 0; frase < 6; ++frase) {
-            dicha.callar(0.5);
-            dicha.decir(std::array{a, a, o, o, o}, 0.2, 120);
-            transcripcion.palabras.push_back({t + 0.5, t + 1.1, "Cantamos"});
-            transcripcion.palabras.push_back({t + 1.1, t + 1.5, "todos."});
-            t += 1.5;
-        }
+        const double t = cantamos_todos(dicha, transcripcion);
         dicha.callar(0.5);
         if (tono_final == susurrada) {
             std::mt19937 azar(5);
@@ -1873,6 +1881,59 @@ TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised
                   propuestas)
             << nombre;
     }
+}
+
+TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
+    // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,» and a tag
+    // with its pitch raised, and «vale.» after a pause. Where the phrase goes on after the tag as
+    // after a comma, within one of the speaker's syllables, the tag is said in its breath: «By
+    // hand, no, the river turns the wheel» heard as «By hand, no.» and a new phrase. Where the
+    // speaker stops after it for three, it is put on out of habit.
+    using namespace vocales;
+    const struct {
+        const char* etiqueta;
+        double pausa;
+        size_t propuestas;
+    } casos[] = {{"¿no?", 0.2, 0}, {"no.", 0.2, 0}, {"¿no?", 0.6, 1}, {"no.", 0.6, 1}};
+    for (const auto& [etiqueta, pausa, propuestas] : casos) {
+        Dicha dicha;
+        Transcripcion transcripcion;
+        const double t = cantamos_todos(dicha, transcripcion);
+        dicha.callar(0.5);
+        dicha.decir(std::array{e, a, i}, 0.2, 120);
+        dicha.callar(0.2);
+        dicha.decir(std::array{o}, 0.2, 120, 150);
+        dicha.callar(pausa);
+        dicha.decir(std::array{a, e}, 0.2, 120);
+        dicha.callar(0.5);
+        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
+        transcripcion.palabras.push_back({t + 0.7, t + 1.1, "así,"});
+        transcripcion.palabras.push_back({t + 1.3, t + 1.5, etiqueta});
+        transcripcion.palabras.push_back({t + 1.5 + pausa, t + 1.9 + pausa, "vale."});
+        EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
+                  propuestas)
+            << etiqueta << ", then " << pausa << " s";
+    }
+}
+
+TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {
+    // «Do you grind by hand?» «By hand, no, the river turns the wheel.», the answer in another
+    // voice, over noise near the voice, heard as «By hand, no. Don't we pretend the wheel?»: the
+    // «no» was cut as a tag, with 0.31 s of the kept answer. The answer goes on after it as after
+    // a comma.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.46, 0.64, "Today"},   {0.64, 0.86, "we're"},    {0.86, 1.14, "at"},
+        {1.14, 1.50, "a"},       {1.50, 1.72, "no-water"}, {1.72, 1.85, "mill."},
+        {2.35, 2.47, "Do"},      {2.47, 2.83, "you"},      {2.83, 3.02, "grind"},
+        {3.04, 3.16, "by"},      {3.16, 3.49, "hand?"},    {3.98, 3.99, "By"},
+        {4.26, 4.81, "hand,"},   {5.08, 5.36, "no."},      {5.67, 5.70, "Don't"},
+        {5.70, 5.77, "we"},      {6.06, 6.15, "pretend"},  {6.15, 6.19, "the"},
+        {6.19, 6.25, "wheel?"},  {7.30, 7.37, "What"},     {7.37, 7.44, "do"},
+        {7.68, 8.16, "you"},     {8.16, 8.40, "grind"},    {8.40, 8.74, "here?"},
+        {9.28, 9.42, "What"},    {9.66, 9.82, "do"},       {9.82, 10.20, "we"},
+        {10.20, 10.32, "grind?"}};
+    EXPECT_EQ(cuantas(propuestas_en("by-hand-no.wav", palabras, true), TipoPropuesta::Muletilla),
+              0);
 }
 
 TEST(Limpieza, ARepetitionIsProposedOnlyWhereItsTwoTellingsSoundAlike) {

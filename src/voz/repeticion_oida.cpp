@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "voz/habla.hpp"
+#include "voz/preguntas_oidas.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
 
 namespace tovel::voz::limpieza {
@@ -185,28 +186,6 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
         }
     }
     return puesto;
-}
-
-/// Whether the words said over `dichas` end as asked: their voice rises over its last syllable,
-/// up to the pause after it and before `hasta`, and ends no lower than a tone under the pitch it is
-/// mostly said at, however the recogniser closed them. A statement's voice falls at its end, or
-/// stays level where the speaker says little with the pitch. Of words said to their end,
-/// `acabadas`, a last vowel too short to tell by itself is told with the syllable before it.
-bool sube_al_final(const proyecto::Tramo& dichas, double hasta, const Timbre& timbre,
-                   const Silencios* toma, bool acabadas = false) {
-    constexpr double cae = -2;       // semitones: a statement ends a tone or more under its pitch
-    constexpr double sube = 1.5;     // semitones: more than a level voice wavers by
-    constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
-    constexpr double hueco = 0.1;    // s: longer than a stop within a word
-    proyecto::Tramo voz = dichas;
-    if (toma) {
-        for (const proyecto::Tramo& tramo :
-             silencios::tramos_de_voz(*toma, voz.desde, dichas.hasta + alcance, hueco))
-            if (tramo.desde < dichas.hasta)
-                voz.hasta = std::min(std::max(tramo.hasta, dichas.hasta), hasta);
-    }
-    const auto fin = timbre::fin_del_tono(timbre, voz, acabadas);
-    return fin && fin->sobre_el_medio > cae && fin->subida > sube;
 }
 
 /// Whether the voice breaks off where the recogniser ended a word, `fin`: within a syllable of
@@ -581,11 +560,7 @@ bool dicha_de_vuelta(const CorteDePalabras& corte, const ContextoPalabras& palab
     if (!corte.tomas || !corte.tomas->enteras) return false;
     const auto& tomas = *corte.tomas;
     const auto& primera = tomas.primera;
-    const auto medio = [&](size_t i) { return (palabras[i].t0 + palabras[i].t1) / 2; };
-    size_t desde = 0;
-    while (desde < palabras.size() && medio(desde) < primera.desde) ++desde;
-    size_t hasta = desde;
-    while (hasta < palabras.size() && medio(hasta) < primera.hasta) ++hasta;
+    const auto [desde, hasta] = palabras_en(palabras, primera);
     if (desde == 0 || hasta == desde || !palabras.cierra_frase(desde - 1)) return false;
     size_t dichas = 0;
     while (dichas < hasta - desde && dichas < desde &&
@@ -619,7 +594,9 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     // Words written as a question and said again are a question answered, unless the voices
     // show one speaker.
     if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
-    if (timbre && dicha_de_vuelta(corte, palabras, *timbre, silencios)) return false;
+    if (timbre && (dicha_de_vuelta(corte, palabras, *timbre, silencios) ||
+                   pregunta_respondida(corte, palabras, *timbre, silencios)))
+        return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
     if (!dicha_con_sus_silabas(corte, *silencios)) return false;
     const bool por_sus_palabras = apretada_tras_una_pausa(corte, *silencios, opciones.pausa) &&

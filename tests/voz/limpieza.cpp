@@ -3285,6 +3285,53 @@ TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
     }
 }
 
+TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
+    // One voice asks and answers itself, the answer opening on the question's last words.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+    } casos[] = {
+        // «How heavy is the big one? The big one weighs more than a car.», heard without the
+        // question's mark: «the big one,» was cut as a retake of the answer's start, 0.57 s of
+        // kept speech. Only the voice rising at the question's end, after words that open as a
+        // question does, tells them apart.
+        {"the-big-one.wav",
+         {{0.40, 0.70, "How"},
+          {0.70, 0.80, "heavy"},
+          {0.80, 0.92, "is"},
+          {0.92, 1.12, "the"},
+          {1.12, 1.38, "big"},
+          {1.38, 1.50, "one,"},
+          {1.67, 1.87, "the"},
+          {1.87, 2.03, "big"},
+          {2.03, 2.21, "one"},
+          {2.21, 2.51, "whys"},
+          {2.51, 2.71, "more"},
+          {2.71, 2.81, "than"},
+          {2.81, 3.13, "a"},
+          {3.13, 3.26, "car?"}}},
+        // «¿Cuánto tarda la masa? La masa tarda unas doce horas. ¿Por qué tanto tiempo? Tanto
+        // tiempo porque la levadura es lenta.», heard as «cuánto tarde la masa, la masa tarde…»
+        // and «¿Por qué tanto tiempo, tanto tiempo, porque…»: in the whole take both questions'
+        // last words were cut, 0.48 s and 0.68 s of kept speech. Both tellings of «la masa» rise on
+        // the stressed syllable; the question's voice rises again through its last vowel, and the
+        // answer's sentence ends as a statement.
+        {"la-masa.wav", {{0.30, 0.88, "Hacemos"}, {0.97, 1.10, "un"},      {1.10, 1.32, "pan"},
+                         {1.32, 1.47, "de"},      {1.47, 1.76, "masa"},    {1.76, 1.80, "madre,"},
+                         {2.32, 2.57, "cuánto"},  {2.57, 2.78, "tarde"},   {2.78, 2.98, "la"},
+                         {2.98, 3.37, "masa,"},   {3.37, 3.57, "la"},      {3.57, 3.97, "masa"},
+                         {3.97, 4.04, "tarde"},   {4.06, 4.34, "unas"},    {4.34, 4.72, "12"},
+                         {4.72, 4.92, "horas."},  {5.51, 5.63, "¿Por"},    {5.72, 5.95, "qué"},
+                         {5.95, 6.21, "tanto"},   {6.21, 6.51, "tiempo,"}, {6.83, 7.11, "tanto"},
+                         {7.11, 7.32, "tiempo,"}, {7.32, 7.41, "porque"},  {7.41, 7.59, "la"},
+                         {7.59, 7.83, "leva"},    {7.83, 7.95, "dura"},    {7.95, 8.07, "es"},
+                         {8.07, 8.54, "lenta?"}}}};
+    for (const auto& [archivo, palabras] : casos) {
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
+            << archivo;
+    }
+}
+
 /// A retake in a fixture of a take without a noise near the voice: the take, the words heard in
 /// it, where the words kept before it end and the stretch given up.
 struct RepeticionEnUnaToma {

@@ -1,0 +1,169 @@
+#include "voz/preguntas_oidas.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/utiles.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// The middle of the values.
+double mediana(std::vector<double> valores) {
+    const auto mitad = valores.begin() + static_cast<std::ptrdiff_t>(valores.size() / 2);
+    std::ranges::nth_element(valores, mitad);
+    return *mitad;
+}
+
+/// The English verbs that a question puts before its subject: «Is it loud…», «Do you…».
+bool auxiliar(std::string_view forma) {
+    static constexpr std::array<std::string_view, 21> auxiliares{
+        "is",  "are",   "was",  "were",  "do",    "does",   "did",
+        "can", "could", "will", "would", "shall", "should", "have",
+        "has", "had",   "isnt", "arent", "dont",  "doesnt", "didnt"};
+    return base::contiene(auxiliares, forma);
+}
+
+/// Whether the English words from `k` up to `hasta` open as a question: with a word that only
+/// asks, «How heavy…», «Why…», or with a verb before its subject, «Is it loud…», «Do you…»; or
+/// with a word that also opens a clause of a statement, «When the bell rings…», «What you want…»,
+/// where a verb before its subject follows it within two words: «When do you…», «What is…», «Which
+/// wheel is…».
+bool pregunta_en_ingles(const ContextoPalabras& palabras, size_t k, size_t hasta) {
+    static constexpr std::array<std::string_view, 2> solo_preguntan{"how", "why"};
+    static constexpr std::array<std::string_view, 6> tambien_enlazan{"what", "when",  "where",
+                                                                     "who",  "which", "whose"};
+    const std::string& forma = palabras.forma(k);
+    if (base::contiene(solo_preguntan, forma) || auxiliar(forma)) return true;
+    if (!base::contiene(tambien_enlazan, forma)) return false;
+    for (size_t i = k + 1; i < std::min(hasta, k + 3); ++i)
+        if (auxiliar(palabras.forma(i))) return true;
+    return false;
+}
+
+/// Words that open a question in Spanish, as written with their accent: «¿Cuánto tarda…?». Without
+/// it they open a statement as often, «Como ya sabéis…».
+bool pregunta_en_espanol(std::string_view forma, std::string_view texto) {
+    static constexpr std::array<std::string_view, 13> abren{
+        "que",     "como",    "cuando", "donde",   "adonde", "cuanto", "cuanta",
+        "cuantos", "cuantas", "quien",  "quienes", "cual",   "cuales"};
+    static constexpr std::array<std::string_view, 5> tildes{"á", "é", "í", "ó", "ú"};
+    return base::contiene(abren, forma) && std::ranges::any_of(tildes, [&](std::string_view tilde) {
+               return texto.find(tilde) != std::string_view::npos;
+           });
+}
+
+/// Words that only link a sentence to the one before, «And how much…», «¿Y cómo…?».
+bool enlaza(std::string_view forma) {
+    static constexpr std::array<std::string_view, 6> enlaces{"and", "so", "but", "y", "pero", "e"};
+    return base::contiene(enlaces, forma);
+}
+
+/// Whether the words from `inicio`, where a sentence starts, up to `hasta` open as a question
+/// does: a word that asks, after a word that only links it to what came before or not.
+bool abre_como_pregunta(const ContextoPalabras& palabras, size_t inicio, size_t hasta) {
+    size_t k = inicio;
+    if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
+    if (k >= hasta) return false;
+    const std::string& forma = palabras.forma(k);
+    if (pregunta_en_ingles(palabras, k, hasta) || pregunta_en_espanol(forma, palabras[k].texto))
+        return true;
+    // «¿Por qué…?»: the asking word second.
+    return forma == "por" && k + 1 < hasta &&
+           pregunta_en_espanol(palabras.forma(k + 1), palabras[k + 1].texto);
+}
+
+/// How far the voice moves, in semitones, over the last tenth of a second that it has a pitch in
+/// `tramo`: from the middle of its pitch there to where it ends. A question's last syllable rises
+/// through its vowel, a statement's falls or stays level. None where too little of it has a pitch.
+std::optional<double> giro_final(const Timbre& timbre, const proyecto::Tramo& tramo) {
+    constexpr size_t al_final = 5;  // frames: the end of a vowel
+    constexpr size_t antes = 10;    // frames back from there: the middle of that vowel
+    constexpr double desafina = 6;  // semitones: a frame this far off is a wrong period
+    const auto en = [&](double t) {
+        return static_cast<size_t>(std::clamp(std::round(t / Timbre::salto), 0.0,
+                                              static_cast<double>(timbre.tono.size())));
+    };
+    std::vector<double> tonos;
+    for (size_t i = en(tramo.desde); i < en(tramo.hasta); ++i)
+        if (timbre.tono[i] > 0) tonos.push_back(12 * std::log2(double{timbre.tono[i]}));
+    if (tonos.size() < antes + al_final) return std::nullopt;
+    const double medio = mediana(tonos);
+    std::erase_if(tonos, [&](double tono) { return std::abs(tono - medio) > desafina; });
+    if (tonos.size() < antes + al_final) return std::nullopt;
+    const auto de = [&](size_t desde) {
+        return mediana(
+            std::vector<double>(tonos.end() - static_cast<std::ptrdiff_t>(desde),
+                                tonos.end() - static_cast<std::ptrdiff_t>(desde - al_final)));
+    };
+    return de(al_final) - de(antes + al_final);
+}
+
+}  // namespace
+
+bool sube_al_final(const proyecto::Tramo& dichas, double hasta, const Timbre& timbre,
+                   const Silencios* toma, bool acabadas) {
+    constexpr double cae = -2;       // semitones: a statement ends a tone or more under its pitch
+    constexpr double sube = 1.5;     // semitones: more than a level voice wavers by
+    constexpr double alcance = 0.4;  // s: how far the recogniser's end may lie before the voice's
+    constexpr double hueco = 0.1;    // s: longer than a stop within a word
+    proyecto::Tramo voz = dichas;
+    if (toma) {
+        for (const proyecto::Tramo& tramo :
+             silencios::tramos_de_voz(*toma, voz.desde, dichas.hasta + alcance, hueco))
+            if (tramo.desde < dichas.hasta)
+                voz.hasta = std::min(std::max(tramo.hasta, dichas.hasta), hasta);
+    }
+    const auto fin = timbre::fin_del_tono(timbre, voz, acabadas);
+    return fin && fin->sobre_el_medio > cae && fin->subida > sube;
+}
+
+std::pair<size_t, size_t> palabras_en(const ContextoPalabras& palabras,
+                                      const proyecto::Tramo& tramo) {
+    const auto medio = [&](size_t i) { return (palabras[i].t0 + palabras[i].t1) / 2; };
+    size_t desde = 0;
+    while (desde < palabras.size() && medio(desde) < tramo.desde) ++desde;
+    size_t hasta = desde;
+    while (hasta < palabras.size() && medio(hasta) < tramo.hasta) ++hasta;
+    return {desde, hasta};
+}
+
+bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                         const Timbre& timbre, const Silencios* toma) {
+    if (!corte.tomas) return false;
+    const auto& tomas = *corte.tomas;
+    const auto [desde, hasta] = palabras_en(palabras, tomas.primera);
+    if (hasta == desde) return false;
+    size_t inicio = desde;
+    while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
+    if (inicio == desde || !abre_como_pregunta(palabras, inicio, desde)) return false;
+    // The whole first telling, up to its last word, said to its end.
+    const proyecto::Tramo pregunta{
+        tomas.primera.desde,
+        std::min(std::max(tomas.primera.hasta, corte.fin_palabras), tomas.segunda.desde)};
+    if (!sube_al_final(pregunta, tomas.segunda.desde, timbre, toma, true)) return false;
+    // Whoever answers with the question's words says them as a statement: lower through their
+    // last vowel than the question, by more than a level voice wavers, or on into a sentence whose
+    // voice ends as a statement's does. Whoever asks again asks again, and where the pitch cannot
+    // tell, a question that rose is taken as answered: a retake missed rather than a question cut.
+    constexpr double vacila = 1.5;  // semitones: more than a level voice wavers by
+    const auto asi_acaba = giro_final(timbre, pregunta),
+               asi_responde = giro_final(timbre, tomas.segunda);
+    if (!asi_acaba || !asi_responde || *asi_responde + vacila < *asi_acaba) return true;
+    const auto [respuesta, dicha] = palabras_en(palabras, tomas.segunda);
+    if (respuesta == dicha) return true;
+    size_t fin = respuesta;
+    while (fin + 1 < palabras.size() && !palabras.cierra_frase(fin)) ++fin;
+    return !sube_al_final(
+        {palabras[respuesta].t0, palabras[fin].t1},
+        fin + 1 < palabras.size() ? palabras[fin + 1].t0 : std::numeric_limits<double>::infinity(),
+        timbre, toma, true);
+}
+
+}  // namespace tovel::voz::limpieza

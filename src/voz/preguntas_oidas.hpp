@@ -1,0 +1,30 @@
+#pragma once
+
+#include <utility>
+
+#include "voz/habla.hpp"
+
+// A question told by its voice and by its form, however the recogniser closed it.
+namespace tovel::voz::limpieza {
+
+/// Whether the words said over `dichas` end as asked: their voice rises over its last syllable,
+/// up to the pause after it and before `hasta`, and ends no lower than a tone under the pitch it is
+/// mostly said at, however the recogniser closed them. A statement's voice falls at its end, or
+/// stays level where the speaker says little with the pitch. Of words said to their end,
+/// `acabadas`, a last vowel too short to tell by itself is told with the syllable before it.
+bool sube_al_final(const proyecto::Tramo& dichas, double hasta, const Timbre& timbre,
+                   const Silencios* toma, bool acabadas = false);
+
+/// The words whose middle lies within `tramo`: the first of them and one past the last.
+std::pair<size_t, size_t> palabras_en(const ContextoPalabras& palabras,
+                                      const proyecto::Tramo& tramo);
+
+/// Whether the first of two tellings ends a question that the second, in the same voice or not,
+/// answers with its words: «How heavy is the big one? The big one weighs more than a car.». The
+/// sentence that holds it opens as a question does, its voice rises at its end, and the sentence
+/// that the second goes on into ends as a statement. A speaker who asks again asks again: «¿Cuánto
+/// cuesta? ¿Cuánto cuesta el kilo?» rises at its end both times.
+bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                         const Timbre& timbre, const Silencios* toma);
+
+}  // namespace tovel::voz::limpieza

@@ -139,10 +139,23 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
     if (!corte.tomas) return false;
     const auto& tomas = *corte.tomas;
     const auto [desde, hasta] = palabras_en(palabras, tomas.primera);
-    if (hasta == desde) return false;
+    const auto [respuesta, dicha] = palabras_en(palabras, tomas.segunda);
+    if (hasta == desde || respuesta == dicha) return false;
     size_t inicio = desde;
     while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
     if (inicio == desde || !abre_como_pregunta(palabras, inicio, desde)) return false;
+    // The sentence that the second telling goes on into, up to its end.
+    size_t fin = respuesta;
+    while (fin + 1 < palabras.size() && !palabras.cierra_frase(fin)) ++fin;
+    const bool sube_la_respuesta = sube_al_final(
+        {palabras[respuesta].t0, palabras[fin].t1},
+        fin + 1 < palabras.size() ? palabras[fin + 1].t0 : std::numeric_limits<double>::infinity(),
+        timbre, toma, true);
+    // An English question puts its verb before the subject that the answer opens with: «How deep
+    // is the hole? The hole is…», «When do we plant them? We plant them…». Its voice may fall at
+    // its end as a statement's does; the answer is known by not being asked.
+    if (auxiliar(palabras.forma(desde - 1)) && !sube_la_respuesta && !palabras.acaba_en(fin, {"?"}))
+        return true;
     // The whole first telling, up to its last word, said to its end.
     const proyecto::Tramo pregunta{
         tomas.primera.desde,
@@ -155,15 +168,7 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
     constexpr double vacila = 1.5;  // semitones: more than a level voice wavers by
     const auto asi_acaba = giro_final(timbre, pregunta),
                asi_responde = giro_final(timbre, tomas.segunda);
-    if (!asi_acaba || !asi_responde || *asi_responde + vacila < *asi_acaba) return true;
-    const auto [respuesta, dicha] = palabras_en(palabras, tomas.segunda);
-    if (respuesta == dicha) return true;
-    size_t fin = respuesta;
-    while (fin + 1 < palabras.size() && !palabras.cierra_frase(fin)) ++fin;
-    return !sube_al_final(
-        {palabras[respuesta].t0, palabras[fin].t1},
-        fin + 1 < palabras.size() ? palabras[fin + 1].t0 : std::numeric_limits<double>::infinity(),
-        timbre, toma, true);
+    return !asi_acaba || !asi_responde || *asi_responde + vacila < *asi_acaba || !sube_la_respuesta;
 }
 
 }  // namespace tovel::voz::limpieza

@@ -21,9 +21,11 @@ std::pair<size_t, size_t> palabras_en(const ContextoPalabras& palabras,
 
 /// Whether the first of two tellings ends a question that the second, in the same voice or not,
 /// answers with its words: «How heavy is the big one? The big one weighs more than a car.». The
-/// sentence that holds it opens as a question does, its voice rises at its end, and the sentence
-/// that the second goes on into ends as a statement. A speaker who asks again asks again: «¿Cuánto
-/// cuesta? ¿Cuánto cuesta el kilo?» rises at its end both times.
+/// sentence that holds it opens as a question does, before it; and either its voice rises at its
+/// end and the second says the words as a statement, or, in English, it puts a verb before the
+/// words, as a question puts it before its subject, and the sentence that the second goes on into
+/// is not asked. A speaker who asks again asks again: «How heavy is the big one, the big one?»
+/// rises at its end both times.
 bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Timbre& timbre, const Silencios* toma);
 

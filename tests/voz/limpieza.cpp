@@ -3316,6 +3316,30 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
         // last words were cut, 0.48 s and 0.68 s of kept speech. Both tellings of «la masa» rise on
         // the stressed syllable; the question's voice rises again through its last vowel, and the
         // answer's sentence ends as a statement.
+        // «When do we plant them? We plant them in early spring.», heard as «When do we plunk
+        // them, we plunk them in a whispering.»: «we plunk them,» was cut, 0.67 s of kept speech.
+        // The question's voice falls at its end, as an English one that asks with a word may; its
+        // verb before the subject that the answer opens with, and an answer not asked, tell it.
+        {"plant-them.wav",
+         {{0.72, 1.04, "This"},
+          {1.04, 1.23, "week"},
+          {1.23, 1.32, "we"},
+          {1.32, 2.02, "plunk"},
+          {2.02, 2.38, "potatoes"},
+          {2.38, 2.47, "in"},
+          {2.47, 2.54, "the"},
+          {2.54, 2.61, "garden."},
+          {3.11, 3.29, "When"},
+          {3.29, 3.41, "do"},
+          {3.41, 3.61, "we"},
+          {3.61, 3.97, "plunk"},
+          {3.97, 4.26, "them,"},
+          {4.45, 4.57, "we"},
+          {4.57, 4.97, "plunk"},
+          {4.97, 5.09, "them"},
+          {5.09, 5.17, "in"},
+          {5.17, 5.57, "a"},
+          {5.57, 5.87, "whispering."}}},
         {"la-masa.wav", {{0.30, 0.88, "Hacemos"}, {0.97, 1.10, "un"},      {1.10, 1.32, "pan"},
                          {1.32, 1.47, "de"},      {1.47, 1.76, "masa"},    {1.76, 1.80, "madre,"},
                          {2.32, 2.57, "cuánto"},  {2.57, 2.78, "tarde"},   {2.78, 2.98, "la"},

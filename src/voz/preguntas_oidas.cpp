@@ -47,16 +47,14 @@ bool pregunta_en_ingles(const ContextoPalabras& palabras, size_t k, size_t hasta
     return false;
 }
 
-/// Words that open a question in Spanish, as written with their accent: «¿Cuánto tarda…?». Without
-/// it they open a statement as often, «Como ya sabéis…».
-bool pregunta_en_espanol(std::string_view forma, std::string_view texto) {
+/// Words that open a question in Spanish: «¿Cuánto tarda…?», «¿Cuándo se plantan?». The recogniser
+/// may leave out their accent with the question's marks, and without it they open a statement as
+/// well, «Como ya sabéis…»: only the voice tells which.
+bool pregunta_en_espanol(std::string_view forma) {
     static constexpr std::array<std::string_view, 13> abren{
         "que",     "como",    "cuando", "donde",   "adonde", "cuanto", "cuanta",
         "cuantos", "cuantas", "quien",  "quienes", "cual",   "cuales"};
-    static constexpr std::array<std::string_view, 5> tildes{"á", "é", "í", "ó", "ú"};
-    return base::contiene(abren, forma) && std::ranges::any_of(tildes, [&](std::string_view tilde) {
-               return texto.find(tilde) != std::string_view::npos;
-           });
+    return base::contiene(abren, forma);
 }
 
 /// Words that only link a sentence to the one before, «And how much…», «¿Y cómo…?».
@@ -72,16 +70,15 @@ bool abre_como_pregunta(const ContextoPalabras& palabras, size_t inicio, size_t 
     if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
     if (k >= hasta) return false;
     const std::string& forma = palabras.forma(k);
-    if (pregunta_en_ingles(palabras, k, hasta) || pregunta_en_espanol(forma, palabras[k].texto))
-        return true;
+    if (pregunta_en_ingles(palabras, k, hasta) || pregunta_en_espanol(forma)) return true;
     // «¿Por qué…?»: the asking word second.
-    return forma == "por" && k + 1 < hasta &&
-           pregunta_en_espanol(palabras.forma(k + 1), palabras[k + 1].texto);
+    return forma == "por" && k + 1 < hasta && palabras.forma(k + 1) == "que";
 }
 
-/// How far the voice moves, in semitones, over the last tenth of a second that it has a pitch in
-/// `tramo`: from the middle of its pitch there to where it ends. A question's last syllable rises
-/// through its vowel, a statement's falls or stays level. None where too little of it has a pitch.
+/// How far the voice moves, in semitones, through the last vowel in `tramo`: from its pitch a
+/// tenth of a second of voice before its end, over a few frames, to its pitch at the end. A
+/// question's last syllable rises through its vowel, a statement's falls or stays level. None where
+/// too little of it has a pitch.
 std::optional<double> giro_final(const Timbre& timbre, const proyecto::Tramo& tramo) {
     constexpr size_t al_final = 5;  // frames: the end of a vowel
     constexpr size_t antes = 10;    // frames back from there: the middle of that vowel

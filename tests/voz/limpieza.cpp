@@ -3310,12 +3310,22 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
           {2.71, 2.81, "than"},
           {2.81, 3.13, "a"},
           {3.13, 3.26, "car?"}}},
-        // «¿Cuánto tarda la masa? La masa tarda unas doce horas. ¿Por qué tanto tiempo? Tanto
-        // tiempo porque la levadura es lenta.», heard as «cuánto tarde la masa, la masa tarde…»
-        // and «¿Por qué tanto tiempo, tanto tiempo, porque…»: in the whole take both questions'
-        // last words were cut, 0.48 s and 0.68 s of kept speech. Both tellings of «la masa» rise on
-        // the stressed syllable; the question's voice rises again through its last vowel, and the
-        // answer's sentence ends as a statement.
+        // «¿Y cómo se sala? Se sala a mano, con sal gorda.», heard as «Y como se sale, se sale a
+        // mano…», the question's accent lost with its marks: «se sale,» was cut, 0.32 s of kept
+        // speech. The asking word opens the sentence, the question's voice rises at its end and
+        // the answer's falls.
+        {"como-se-sala.wav",
+         {{0.51, 0.71, "Y"},
+          {0.71, 0.87, "como"},
+          {0.87, 1.09, "se"},
+          {1.09, 1.19, "sale,"},
+          {1.39, 1.59, "se"},
+          {1.59, 1.71, "sale"},
+          {1.71, 1.91, "a"},
+          {1.91, 2.04, "mano,"},
+          {2.21, 2.37, "con"},
+          {2.37, 2.71, "salvo"},
+          {2.71, 2.96, "arda."}}},
         // «When do we plant them? We plant them in early spring.», heard as «When do we plunk
         // them, we plunk them in a whispering.»: «we plunk them,» was cut, 0.67 s of kept speech.
         // The question's voice falls at its end, as an English one that asks with a word may; its
@@ -3340,6 +3350,12 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
           {5.09, 5.17, "in"},
           {5.17, 5.57, "a"},
           {5.57, 5.87, "whispering."}}},
+        // «¿Cuánto tarda la masa? La masa tarda unas doce horas. ¿Por qué tanto tiempo? Tanto
+        // tiempo porque la levadura es lenta.», heard as «cuánto tarde la masa, la masa tarde…»
+        // and «¿Por qué tanto tiempo, tanto tiempo, porque…»: in the whole take both questions'
+        // last words were cut, 0.48 s and 0.68 s of kept speech. Both tellings of «la masa» rise on
+        // the stressed syllable; the question's voice rises again through its last vowel, and the
+        // answer's sentence ends as a statement.
         {"la-masa.wav", {{0.30, 0.88, "Hacemos"}, {0.97, 1.10, "un"},      {1.10, 1.32, "pan"},
                          {1.32, 1.47, "de"},      {1.47, 1.76, "masa"},    {1.76, 1.80, "madre,"},
                          {2.32, 2.57, "cuánto"},  {2.57, 2.78, "tarde"},   {2.78, 2.98, "la"},

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/texto.hpp"
@@ -64,14 +67,8 @@ size_t tras_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras,
     if (cierre >= palabras.size() || suyo[cierre] != suyo[desde] || dichas < dichas_minimas ||
         cierre + dichas >= palabras.size() || suyo[cierre + dichas] != suyo[desde])
         return desde;
-    double sonidos = 0;
-    for (size_t m = 0; m < dichas; ++m) {
-        if (limpieza::normalizar(palabras[desde + m].texto) !=
-            limpieza::normalizar(palabras[cierre + 1 + m].texto))
-            return desde;
-        sonidos += sonidos_de(palabras[desde + m]);
-    }
-    total += sonidos;
+    if (!dicen_lo_mismo(palabras, desde, cierre + 1, dichas)) return desde;
+    for (size_t m = 0; m < dichas; ++m) total += sonidos_de(palabras[desde + m]);
     return cierre + 1;
 }
 
@@ -121,13 +118,35 @@ size_t tardia_en_su_clausula(std::span<const proyecto::Palabra> palabras,
     return tardia;
 }
 
-bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size_t n) {
-    if (termina_frase(palabras[s - 1].texto)) return false;
-    for (size_t m = 0; m < n; ++m)
-        if (limpieza::normalizar(palabras[s - n + m].texto) !=
-            limpieza::normalizar(palabras[s + m].texto))
+bool una_letra_de_mas_o_de_menos(std::string_view una, std::string_view otra) {
+    constexpr size_t letras_minimas = 4;  // fewer, and a letter makes another word of it
+    auto corta = base::a_caracteres(una), larga = base::a_caracteres(otra);
+    if (corta.size() > larga.size()) std::swap(corta, larga);
+    if (corta.size() < letras_minimas || larga.size() - corta.size() > 1 || corta == larga)
+        return false;
+    // Past the first letter that differs, the rest is the same: with that letter changed, or
+    // dropped from the longer.
+    const auto primera =
+        static_cast<size_t>(std::ranges::mismatch(corta, larga).in1 - corta.begin());
+    const std::u32string_view de_la_corta = corta, de_la_larga = larga;
+    return de_la_larga.substr(primera + 1) ==
+           de_la_corta.substr(corta.size() == larga.size() ? primera + 1 : primera);
+}
+
+bool dicen_lo_mismo(std::span<const proyecto::Palabra> palabras, size_t una, size_t otra,
+                    size_t n) {
+    size_t mal_oidas = 0;
+    for (size_t m = 0; m < n; ++m) {
+        const auto dicha = limpieza::normalizar(palabras[una + m].texto);
+        const auto otra_vez = limpieza::normalizar(palabras[otra + m].texto);
+        if (dicha != otra_vez && (!una_letra_de_mas_o_de_menos(dicha, otra_vez) || ++mal_oidas > 1))
             return false;
-    return true;
+    }
+    return mal_oidas < n;
+}
+
+bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size_t n) {
+    return !termina_frase(palabras[s - 1].texto) && dicen_lo_mismo(palabras, s - n, s, n);
 }
 
 /// The last word that the alignment gives a stretch, when no mark closes it, may run on across
@@ -358,16 +377,10 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
         if (cierre >= palabras.size() || suyo[cierre] != t + 1 || dichas < dichas_minimas ||
             cierre + dichas >= palabras.size())
             continue;
-        const auto dicha = palabras.subspan(k, dichas);
-        const auto otra_vez = palabras.subspan(cierre + 1, dichas);
         if (std::any_of(suyo.begin() + static_cast<std::ptrdiff_t>(cierre + 1),
                         suyo.begin() + static_cast<std::ptrdiff_t>(cierre + 1 + dichas),
                         [&](size_t tramo) { return tramo != t + 1; }) ||
-            !std::equal(dicha.begin(), dicha.end(), otra_vez.begin(),
-                        [](const proyecto::Palabra& una, const proyecto::Palabra& otra) {
-                            return limpieza::normalizar(una.texto) ==
-                                   limpieza::normalizar(otra.texto);
-                        }))
+            !dicen_lo_mismo(palabras, k, cierre + 1, dichas))
             continue;
         // The words of the stretch before: the end of a sentence begun on the stretch before them,
         // heard running on across the pause.
@@ -540,13 +553,7 @@ void devolver_lo_oido_tarde(std::span<const proyecto::Palabra> palabras, std::sp
         const size_t dichas = a - b;
         const auto dice_otra_vez = [&](size_t iguales) {
             return iguales >= dichas_minimas && iguales <= b &&
-                   std::equal(palabras.begin() + static_cast<std::ptrdiff_t>(b - iguales),
-                              palabras.begin() + static_cast<std::ptrdiff_t>(b),
-                              palabras.begin() + static_cast<std::ptrdiff_t>(a - iguales),
-                              [](const proyecto::Palabra& una, const proyecto::Palabra& otra) {
-                                  return limpieza::normalizar(una.texto) ==
-                                         limpieza::normalizar(otra.texto);
-                              });
+                   dicen_lo_mismo(palabras, b - iguales, a - iguales, iguales);
         };
         if (!dice_otra_vez(dichas) && !dice_otra_vez(dichas - 1)) continue;
         const double segunda = sonidos_entre(palabras, b, a);

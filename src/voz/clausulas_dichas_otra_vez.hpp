@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <string_view>
 
 #include "proyecto/transcripcion.hpp"
 #include "voz/silencios.hpp"
@@ -66,6 +67,14 @@ inline bool al_paso(double voz, double esperado) {
 size_t tardia_en_su_clausula(std::span<const proyecto::Palabra> palabras,
                              std::span<const size_t> suyo, size_t primera, double paso,
                              double& antes);
+
+/// Whether two normalised words differ by one letter, changed, added or dropped, in four letters
+/// or more: one word heard otherwise in one of two tellings («juntos», «junto»).
+bool una_letra_de_mas_o_de_menos(std::string_view una, std::string_view otra);
+
+/// Whether the `n` words from the `otra`th say again, word for word, those from the `una`th: one
+/// of them, where another is the same, may be heard a letter apart.
+bool dicen_lo_mismo(std::span<const proyecto::Palabra> palabras, size_t una, size_t otra, size_t n);
 
 /// Whether the `n` words before the `s`th are said again, word for word, from it, as a speaker
 /// says a clause's last words again: not after the end of a sentence, as an answer says the

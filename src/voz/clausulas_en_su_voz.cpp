@@ -2,7 +2,6 @@
 #include <limits>
 
 #include "voz/clausulas_dichas_otra_vez.hpp"
-#include "voz/habla.hpp"
 #include "voz/silencios.hpp"
 
 // The passes that share a stretch's voice among the words placed on it, where the recogniser
@@ -86,10 +85,6 @@ void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
     // A breath between the words of a phrase, shorter than a pause: longer than the quiet within
     // a word's voice but for a stop's closure, which the sounds after it tell apart.
     constexpr double respiro = 0.05;
-    const auto igual = [&](size_t una, size_t otra) {
-        return limpieza::normalizar(palabras[una].texto) ==
-               limpieza::normalizar(palabras[otra].texto);
-    };
     for (size_t c = 1; c + 1 < palabras.size(); ++c) {
         if (!cerrada(palabras[c].texto) || suyo[c + 1] == 0 || suyo[c + 1] >= tramos.size())
             continue;
@@ -102,9 +97,7 @@ void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
             if (suyo[c + n] != t + 1 || (n > 1 && cerrada(palabras[primera].texto)) ||
                 (suyo[primera] != t && suyo[primera] != t + 1))
                 break;
-            bool iguales = true;
-            for (size_t m = 0; m < n && iguales; ++m) iguales = igual(primera + m, c + 1 + m);
-            if (iguales) dichas = n;
+            if (dicen_lo_mismo(palabras, primera, c + 1, n)) dichas = n;
         }
         if (dichas == 0) continue;
         const auto piezas =
@@ -133,7 +126,8 @@ void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
             const double hasta = piezas[b - 1].hasta;
             const double voz_tras = tramos[t].hasta - piezas[b].desde;
             for (size_t s = dicha;
-                 s > primera_del_tramo && suyo[s - 1] == t && !igual(s - 1, c) &&
+                 s > primera_del_tramo && suyo[s - 1] == t &&
+                 !dicen_lo_mismo(palabras, s - 1, c, 1) &&
                  (s == dicha || (b + 1 == piezas.size() && !cerrada(palabras[s].texto) &&
                                  palabras[s].t0 >= hasta));
                  --s) {

@@ -10,6 +10,7 @@
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
 #include "base/texto.hpp"
+#include "voz/clausulas_dichas_otra_vez.hpp"
 #include "voz/limpieza.hpp"
 
 namespace tovel::voz {
@@ -1630,7 +1631,8 @@ TEST(VozDePalabras, WordsSaidAgainStraightOnKeepToTheVoiceBeforeThePause) {
         const char* dicho;
         Tramos voz;
         std::vector<Palabra> oidas;
-        size_t otra_vez;  // the first word of the second telling, which ends the second stretch
+        size_t otra_vez;    // the first word of the second telling, which ends the second stretch
+        size_t dichas = 2;  // the words said twice
     };
     const Caso casos[] = {
         {"«very quickly, very quickly.»",
@@ -1661,6 +1663,21 @@ TEST(VozDePalabras, WordsSaidAgainStraightOnKeepToTheVoiceBeforeThePause) {
           {13.36, 13.66, "sale"},   {13.66, 14.1, "caliente"}, {14.1, 14.52, "en"},
           {14.52, 14.8, "algunos"}, {14.8, 15.94, "sincones."}},
          21},
+        // One word of the first telling heard a letter apart from the second: «junto a la valla».
+        {"«juntos a la valla, junto a la valla.»",
+         {{0.6, 3.36}, {3.96, 7.03}, {7.63, 10.5}},
+         {{0.6, 0.96, "Hola"},      {0.96, 1.12, "a"},         {1.12, 1.29, "todos,"},
+          {1.52, 1.84, "hoy"},      {1.84, 2.26, "plantamos"}, {2.26, 2.72, "tomates"},
+          {2.72, 2.83, "en"},       {2.83, 2.94, "el"},        {2.94, 3.36, "huerto."},
+          {3.96, 4.44, "Primero,"}, {4.5, 5.02, "cabamos"},    {5.02, 5.24, "unos"},
+          {5.24, 5.78, "sollo"},    {5.78, 5.92, "juntos"},    {5.92, 6.72, "a"},
+          {6.72, 6.92, "la"},       {6.92, 7.03, "valla,"},    {7.52, 7.52, "junto"},
+          {7.52, 7.52, "a"},        {7.52, 7.52, "la"},        {7.52, 7.52, "valla."},
+          {7.63, 8.01, "Cada"},     {8.01, 8.55, "planta"},    {8.55, 8.81, "necesita"},
+          {8.81, 9.07, "un"},       {9.07, 9.39, "palo"},      {9.39, 9.67, "para"},
+          {9.67, 10.15, "crecer"},  {10.15, 10.5, "derecha."}},
+         17,
+         4},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);
@@ -1670,9 +1687,23 @@ TEST(VozDePalabras, WordsSaidAgainStraightOnKeepToTheVoiceBeforeThePause) {
         ajustar_a_la_voz(transcripcion, voz);
         const auto& segunda = *std::prev(tramos.end(), 2);
         const auto& tercera = *std::prev(tramos.end());
-        const size_t fin = caso.otra_vez + 2;
+        const size_t fin = caso.otra_vez + caso.dichas;
         dentro(transcripcion.palabras, caso.otra_vez, fin, segunda.first, segunda.second);
         dentro(transcripcion.palabras, fin, caso.oidas.size(), tercera.first, tercera.second);
+    }
+}
+
+TEST(VozDePalabras, OnlyALongerWordHeardALetterApartIsTakenForOneSaidTwice) {
+    // A letter more, less or changed in a longer word is the same word misheard; in a short one
+    // it is another word, and two letters apart another again.
+    const std::tuple<const char*, const char*, bool> casos[] = {
+        {"juntos", "junto", true},   {"valle", "valla", true},  {"manana", "manan", true},
+        {"casas", "casa", true},     {"las", "la", false},      {"sal", "sol", false},
+        {"camino", "camion", false}, {"valla", "valla", false}, {"rojos", "roja", false},
+    };
+    for (const auto& [una, otra, misma] : casos) {
+        EXPECT_EQ(clausulas::una_letra_de_mas_o_de_menos(una, otra), misma) << una << " " << otra;
+        EXPECT_EQ(clausulas::una_letra_de_mas_o_de_menos(otra, una), misma) << otra << " " << una;
     }
 }
 

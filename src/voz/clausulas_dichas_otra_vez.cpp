@@ -265,11 +265,11 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
 }
 
 /// The first word of a stretch, closed by a mark, that the recogniser started on the voice before
-/// the pause, after the words of its clause that no mark closes and that are all of that voice,
-/// and ran on over all of the stretch, far longer than its sounds take at the speaker's pace
-/// `paso`, ended that clause before the pause: it goes back onto that voice, where the clause fits
-/// it said up to twice as fast (a misheard word may be written with more sounds than were said),
-/// and the words after it keep the stretch.
+/// the pause, or in the pause nearer to that voice than a gap between words, after a word of its
+/// clause that no mark closes, and ran on over all of the stretch, far longer than its sounds take
+/// at the speaker's pace `paso`, ended that clause before the pause: it goes back onto that voice,
+/// where the words placed there and it fit said up to twice as fast (a misheard word may be
+/// written with more sounds than were said), and the words after it keep the stretch.
 void devolver_el_cierre(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                         std::span<const en_tramos::Tramo> tramos, double paso) {
     for (size_t k = 1; k + 1 < palabras.size(); ++k) {
@@ -277,14 +277,12 @@ void devolver_el_cierre(std::span<const proyecto::Palabra> palabras, std::span<s
         const auto& palabra = palabras[k];
         if (t + 1 >= tramos.size() || suyo[k] != t + 1 || suyo[k + 1] != t + 1 ||
             !cerrada(palabra.texto) || cerrada(palabras[k - 1].texto) ||
-            palabra.t0 > tramos[t].hasta || palabra.t1 < tramos[t + 1].hasta ||
+            palabra.t0 > tramos[t].hasta + en_tramos::hueco_entre_palabras ||
+            palabra.t1 < tramos[t + 1].hasta ||
             palabra.t1 - palabra.t0 < alargamiento * sonidos_de(palabra) * paso)
             continue;
-        size_t primera = k - 1;
-        double todos = sonidos_de(palabra) + sonidos_de(palabras[primera]);
-        while (primera > 0 && suyo[primera - 1] == t && !cerrada(palabras[primera - 1].texto))
-            todos += sonidos_de(palabras[--primera]);
-        if (primera > 0 && suyo[primera - 1] == t) continue;
+        double todos = sonidos_de(palabra);
+        for (size_t m = k; m > 0 && suyo[m - 1] == t; --m) todos += sonidos_de(palabras[m - 1]);
         if (std::log(tramos[t].largo() / (todos * paso)) < -std::numbers::ln2) continue;
         suyo[k] = t;
     }

@@ -40,7 +40,7 @@ namespace tovel::voz {
 /// them. A start given up and said again after a pause, or a sentence's last words
 /// said again so, keeps its words on its own voice, though the recogniser heard them over what is
 /// said again, and what says them again keeps its own; so does a clause whose last word the
-/// recogniser started before a pause and ran on over all of the stretch after it, and a start
+/// recogniser started at a pause and ran on over all of the stretch after it, and a start
 /// given up that the recogniser placed whole with what says it again, a stretch late, after the
 /// last words of the sentence before, which go back to that sentence's voice. Words said again
 /// straight on, whose first telling the recogniser ran on over the voice of both, squeezing the

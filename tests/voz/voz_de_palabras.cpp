@@ -1457,6 +1457,25 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
          4,
          10,
          1},
+        // Last words said again straight on before a pause and a start given up on a comma: the
+        // recogniser starts the clause's last word, closed by a comma, just after the voice before
+        // the pause ends, and runs it on over all of the start.
+        {{{0.75, 4.02}, {4.61, 5.64}, {6.04, 8.47}, {9.07, 10.41}},
+         {{0.86, 1.2, "los"},       {1.2, 1.64, "cuadros"},  {1.64, 2.4, "cuelgan"},
+          {2.4, 2.62, "juntos"},    {2.62, 2.74, "en"},      {2.74, 3.24, "la"},
+          {3.24, 3.28, "sala,"},    {3.28, 3.54, "juntos"},  {3.54, 3.68, "en"},
+          {3.68, 4.06, "la"},       {4.06, 5.8, "sala,"},    {6.12, 6.38, "la"},
+          {6.38, 6.76, "entrada"},  {6.76, 7.18, "cuesta,"}, {7.18, 7.18, "la"},
+          {7.18, 7.18, "entrada"},  {7.18, 7.18, "cuesta"},  {7.18, 7.36, "sin"},
+          {7.36, 7.8, "cobros"},    {7.8, 8.0, "los"},       {8.0, 8.92, "domingos,"},
+          {9.26, 9.38, "hasta"},    {9.38, 9.86, "la"},      {9.86, 10.18, "próxima"},
+          {10.18, 10.38, "visita."}},
+         11,
+         14,
+         1,
+         10,
+         11,
+         0},
         // A retake of the last word, said after a breath, then again after a pause with the rest.
         {{{0.35, 2.05}, {2.4, 3.9}},
          {{0.48, 0.78, "I"},

@@ -10,16 +10,10 @@
 #include <vector>
 
 #include "base/utiles.hpp"
+#include "voz/silencios.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
-
-/// The middle of the values.
-double mediana(std::vector<double> valores) {
-    const auto mitad = valores.begin() + static_cast<std::ptrdiff_t>(valores.size() / 2);
-    std::ranges::nth_element(valores, mitad);
-    return *mitad;
-}
 
 /// The English verbs that a question puts before its subject: «Is it loud…», «Do you…».
 bool auxiliar(std::string_view forma) {
@@ -91,13 +85,14 @@ std::optional<double> giro_final(const Timbre& timbre, const proyecto::Tramo& tr
     for (size_t i = en(tramo.desde); i < en(tramo.hasta); ++i)
         if (timbre.tono[i] > 0) tonos.push_back(12 * std::log2(double{timbre.tono[i]}));
     if (tonos.size() < antes + al_final) return std::nullopt;
-    const double medio = mediana(tonos);
+    const double medio = silencios::percentil(tonos, 50);
     std::erase_if(tonos, [&](double tono) { return std::abs(tono - medio) > desafina; });
     if (tonos.size() < antes + al_final) return std::nullopt;
     const auto de = [&](size_t desde) {
-        return mediana(
+        return silencios::percentil(
             std::vector<double>(tonos.end() - static_cast<std::ptrdiff_t>(desde),
-                                tonos.end() - static_cast<std::ptrdiff_t>(desde - al_final)));
+                                tonos.end() - static_cast<std::ptrdiff_t>(desde - al_final)),
+            50);
     };
     return de(al_final) - de(antes + al_final);
 }

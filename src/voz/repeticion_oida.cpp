@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "voz/dichas_al_empezar_otra.hpp"
 #include "voz/habla.hpp"
 #include "voz/preguntas_oidas.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
@@ -595,7 +596,8 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     // show one speaker.
     if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
     if (timbre && (dicha_de_vuelta(corte, palabras, *timbre, silencios) ||
-                   pregunta_respondida(corte, palabras, *timbre, silencios)))
+                   pregunta_respondida(corte, palabras, *timbre, silencios) ||
+                   dichas_al_empezar_otra(corte, palabras, *timbre)))
         return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
     if (!dicha_con_sus_silabas(corte, *silencios)) return false;

@@ -3372,6 +3372,59 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
     }
 }
 
+TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
+    // One sentence ends on some words and the next starts with them: said twice on purpose, not
+    // taken again, and the second telling goes on past them. Heard with the first telling ending
+    // the sentence and the second starting one, as a last-words retake is heard where the
+    // recogniser closes its first telling, it was cut as one. The second is said higher than the
+    // first up to its last syllable, as a sentence starts higher than the one before it ended.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        bool ruido_cercano;
+        size_t repeticiones;
+    } casos[] = {
+        // «…que el libro se usa. Se usa tanto que tiene…» over a noise near the voice: 0.39 s of
+        // kept speech cut.
+        {"se-usa-tanto.wav",
+         {{0.16, 0.38, "que"},
+          {0.38, 0.62, "el"},
+          {0.62, 0.88, "libro"},
+          {0.88, 1.22, "se"},
+          {1.22, 1.32, "usa."},
+          {1.92, 2.12, "Se"},
+          {2.12, 2.22, "usa"},
+          {2.53, 2.62, "tanto"},
+          {2.75, 2.81, "que"},
+          {3.12, 3.35, "tiene"}},
+         true,
+         0},
+        // «…manda más que el calendario que el calendario, que el calendario, y tenía razón.»: the
+        // last words taken again and gone on from, heard with the telling cut closing a sentence.
+        // Said again at the pitch they were said at, they are still a retake.
+        {"que-el-calendario.wav",
+         {{0.04, 0.16, "más"},
+          {0.16, 0.31, "que"},
+          {0.31, 0.38, "el"},
+          {0.66, 1.26, "calendario,"},
+          {1.26, 1.36, "que"},
+          {1.45, 1.55, "el"},
+          {1.55, 2.15, "calendario."},
+          {2.78, 2.94, "Que"},
+          {2.94, 3.07, "el"},
+          {3.07, 3.55, "calendario,"},
+          {3.55, 3.62, "y"},
+          {3.62, 3.81, "tenía"}},
+         false,
+         1}};
+    for (const auto& [archivo, palabras, ruido_cercano, repeticiones] : casos) {
+        EXPECT_EQ(
+            cuantas(propuestas_en(archivo, palabras, ruido_cercano), TipoPropuesta::Repeticion),
+            repeticiones)
+            << archivo;
+    }
+}
+
 /// A retake in a fixture of a take without a noise near the voice: the take, the words heard in
 /// it, where the words kept before it end and the stretch given up.
 struct RepeticionEnUnaToma {

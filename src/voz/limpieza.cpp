@@ -13,6 +13,7 @@
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
+#include "voz/arranques_no_escritos.hpp"
 #include "voz/habla.hpp"
 
 namespace tovel::voz {
@@ -512,6 +513,9 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 return repeticion_oida(corte, palabras, silencios, timbre, opciones,
                                        std::max(cierre, hueco_minimo));
             });
+            if (silencios && timbre)
+                anadir(arranques_no_escritos(palabras, *silencios, *timbre),
+                       [](const limpieza::CorteDePalabras&) { return true; });
         }
     }
     informar(progreso, 980, todo);

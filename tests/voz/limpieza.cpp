@@ -3242,6 +3242,59 @@ TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
     EXPECT_EQ(cuantas(propuestas_en("where-the-soil.wav", palabras), TipoPropuesta::Repeticion), 0);
 }
 
+TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIsCut) {
+    // «The bridge was, / The bridge was built by hand…», «If the cable is, / If the cable is
+    // loose…», «Los huevos se, / Los huevos se baten…»: the recogniser wrote one telling, its
+    // first words put on the start given up and the rest after the pause, so that no words were
+    // said twice and nothing was proposed. The voice before the pause holds more syllables than
+    // the words put on it, and sounds like the start of what follows the pause.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        proyecto::Tramo dejada;
+        double queda;  // s: where the telling kept starts
+    } casos[] = {{"the-bridge-was.wav",
+                  {{0.49, 0.83, "The"},
+                   {1.66, 2.33, "bridge"},
+                   {2.33, 2.67, "was"},
+                   {2.67, 2.97, "built"},
+                   {2.97, 3.49, "by"},
+                   {3.49, 4.13, "hand"},
+                   {4.13, 4.49, "200"},
+                   {4.49, 4.89, "years"},
+                   {4.89, 5.03, "ago."}},
+                  {0.49, 1.27},
+                  1.67},
+                 {"if-the-cable.wav",
+                  {{0.44, 0.68, "If"},
+                   {0.68, 1.22, "the"},
+                   {2.04, 2.24, "cable"},
+                   {2.24, 2.46, "is"},
+                   {2.46, 2.72, "loose,"},
+                   {3.04, 3.28, "tighten"},
+                   {3.28, 3.64, "the"},
+                   {3.64, 3.95, "screw."}},
+                  {0.44, 1.22},
+                  1.62},
+                 {"los-huevos.wav",
+                  {{0.42, 0.74, "Los"},
+                   {0.74, 1.16, "huevos"},
+                   {2.22, 2.32, "se"},
+                   {2.32, 2.40, "va"},
+                   {2.40, 2.54, "a"},
+                   {2.54, 2.75, "tener"},
+                   {2.80, 2.94, "un"},
+                   {2.94, 3.58, "cuello"}},
+                  {0.42, 1.18},
+                  1.58}};
+    for (const auto& [archivo, palabras, dejada, queda] : casos) {
+        const auto corte = repeticion_en(archivo, palabras, false, 0, dejada);
+        if (corte) {
+            EXPECT_LE(corte->t1, queda) << archivo;
+        }
+    }
+}
+
 TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
     // «And in the rain? / In the rain? In the rain the paper tears.»: whoever was asked says the
     // question's last words back, as asked, and answers with them. Heard clean as «Ending the

@@ -1,0 +1,100 @@
+#include "voz/arranques_no_escritos.hpp"
+
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "voz/timbre.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// The voice of a start given up, and where the voice of the telling kept starts after it.
+struct VozDelArranque {
+    proyecto::Tramo dejada;
+    double queda = 0;
+};
+
+/// The voice that the words from `i` up to `k` are put on, from where it starts after the words
+/// before them up to the longest quiet of a pause or more before the word after them, which
+/// starts where the voice after that quiet does, within a syllable. None where that voice runs on
+/// from the words before, or ends before the words put on it do.
+std::optional<VozDelArranque> voz_del_arranque(const ContextoPalabras& palabras, size_t i, size_t k,
+                                               const Silencios& toma) {
+    constexpr double silaba = 0.25;          // s: how far the words' times may be from their voice
+    constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+    const double desde = palabras[i].t0 - silaba, hasta = palabras[k + 1].t0 + silaba;
+    const auto voz = silencios::tramos_de_voz(toma, desde, hasta, entre_palabras);
+    if (voz.size() < 2 || voz.front().desde < desde ||
+        (i > 0 && voz.front().desde < palabras[i - 1].t1))
+        return std::nullopt;
+    const auto hueco_tras = [&](size_t j) { return voz[j + 1].desde - voz[j].hasta; };
+    size_t mejor = 0;
+    for (size_t j = 1; j + 1 < voz.size(); ++j)
+        if (hueco_tras(j) > hueco_tras(mejor)) mejor = j;
+    if (hueco_tras(mejor) < palabras.opciones().pausa || voz[mejor + 1].desde > hasta ||
+        voz[mejor].hasta < palabras[k].t1 - silaba)
+        return std::nullopt;
+    return VozDelArranque{{voz.front().desde, voz[mejor].hasta}, voz[mejor + 1].desde};
+}
+
+/// Where the sentence that goes on from the word at `i` ends.
+double fin_de_la_frase(const ContextoPalabras& palabras, size_t i) {
+    while (i + 1 < palabras.size() && !palabras.cierra_frase(i)) ++i;
+    return palabras[i].t1;
+}
+
+/// The cut of the start given up whose voice is `voz`, put on the words from `i` up to `k`: its
+/// voice holds more syllables than those words, and sounds as alike as one speaker's tellings of
+/// the same words to as much of the voice after the pause, where the sentence goes on for as long
+/// at least. Nearer than where words said twice are weighed: here no words say that they are
+/// the same.
+std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, size_t i, size_t k,
+                                           const VozDelArranque& voz, const Silencios& toma,
+                                           const Timbre& timbre) {
+    constexpr double parecido = 0.6;  // of the difference from other speech
+    size_t escritas = 0;
+    for (size_t j = i; j <= k; ++j) escritas += silabas(palabras.forma(j));
+    const proyecto::Tramo otra{voz.queda, voz.queda + voz.dejada.duracion()};
+    if (nucleos(toma, voz.dejada.desde, voz.dejada.hasta) <= escritas ||
+        fin_de_la_frase(palabras, k + 1) < otra.hasta ||
+        timbre::otra_voz(timbre, voz.dejada, otra) ||
+        !(timbre::diferencia(timbre, voz.dejada, otra) < parecido))
+        return std::nullopt;
+    auto corte = palabras.proponer(
+        i, k + 1, TipoPropuesta::Repeticion,
+        fmt::format("Arranque fallido: «{}…» suena como lo que se dice tras la pausa",
+                    palabras.texto_de(i, k + 1)));
+    corte.propuesta.t0 = voz.dejada.desde;
+    corte.propuesta.t1 = voz.queda;
+    corte.fin_palabras = voz.dejada.hasta;
+    corte.hasta_maximo = voz.queda;
+    return corte;
+}
+
+}  // namespace
+
+std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palabras,
+                                                   const Silencios& toma, const Timbre& timbre) {
+    constexpr size_t escritas_max = 2;  // words of the start that the recogniser may write
+    std::vector<CorteDePalabras> cortes;
+    // Where the noise lies too near the voice, no pause can be heard to tell.
+    if (toma.ruido_cercano) return cortes;
+    for (size_t i = 0; i + 1 < palabras.size(); ++i) {
+        if (!palabras.abre_frase(i)) continue;
+        // The first pause within the sentence, after its first words and before any mark.
+        for (size_t k = i; k < i + escritas_max && k + 1 < palabras.size(); ++k) {
+            if (palabras.acaba_en(k, {".", ",", "!", "?", ";", ":", "…"})) break;
+            if (!palabras.seguida_de_pausa(k)) continue;
+            const auto voz = voz_del_arranque(palabras, i, k, toma);
+            if (!voz) break;
+            if (auto corte = arranque_de(palabras, i, k, *voz, toma, timbre))
+                cortes.push_back(std::move(*corte));
+            break;
+        }
+    }
+    return cortes;
+}
+
+}  // namespace tovel::voz::limpieza

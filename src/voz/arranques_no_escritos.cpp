@@ -48,17 +48,18 @@ double fin_de_la_frase(const ContextoPalabras& palabras, size_t i) {
 /// The cut of the start given up whose voice is `voz`, put on the words from `i` up to `k`: its
 /// voice holds more syllables than those words, and sounds as alike as one speaker's tellings of
 /// the same words to as much of the voice after the pause, where the sentence goes on for as long
-/// at least. Nearer than where words said twice are weighed: here no words say that they are
-/// the same.
+/// at least, as far as its words' times tell. Nearer than where words said twice are weighed: here
+/// no words say that they are the same.
 std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, size_t i, size_t k,
                                            const VozDelArranque& voz, const Silencios& toma,
                                            const Timbre& timbre) {
     constexpr double parecido = 0.6;  // of the difference from other speech
+    constexpr double silaba = 0.25;   // s: how far the words' times may be from their voice
     size_t escritas = 0;
     for (size_t j = i; j <= k; ++j) escritas += silabas(palabras.forma(j));
     const proyecto::Tramo otra{voz.queda, voz.queda + voz.dejada.duracion()};
     if (nucleos(toma, voz.dejada.desde, voz.dejada.hasta) <= escritas ||
-        fin_de_la_frase(palabras, k + 1) < otra.hasta ||
+        fin_de_la_frase(palabras, k + 1) + silaba < otra.hasta ||
         timbre::otra_voz(timbre, voz.dejada, otra) ||
         !(timbre::diferencia(timbre, voz.dejada, otra) < parecido))
         return std::nullopt;
@@ -83,12 +84,13 @@ std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palab
     if (toma.ruido_cercano) return cortes;
     for (size_t i = 0; i + 1 < palabras.size(); ++i) {
         if (!palabras.abre_frase(i)) continue;
-        // The first pause within the sentence, after its first words and before any mark.
+        // The first pause within the sentence that the voice shows, after its first words and
+        // before any mark.
         for (size_t k = i; k < i + escritas_max && k + 1 < palabras.size(); ++k) {
             if (palabras.acaba_en(k, {".", ",", "!", "?", ";", ":", "…"})) break;
             if (!palabras.seguida_de_pausa(k)) continue;
             const auto voz = voz_del_arranque(palabras, i, k, toma);
-            if (!voz) break;
+            if (!voz) continue;
             if (auto corte = arranque_de(palabras, i, k, *voz, toma, timbre))
                 cortes.push_back(std::move(*corte));
             break;

@@ -9,6 +9,7 @@
 
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "voz/clausulas_de_una_forma.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
 #include "voz/palabras_sin_muletillas.hpp"
@@ -283,15 +284,6 @@ private:
         return s + iguales < palabras_.size() && !palabras_.cierra_frase(s + iguales - 1);
     }
 
-    /// Whether the normalised word `otra` is `una` said in a fuller form, as one says a word
-    /// again to correct it: it starts with all of `una` but its last letter, and that is more
-    /// than a short word's start. «mucho», «muchísimo».
-    static bool otra_forma_de(std::string_view una, std::string_view otra) {
-        constexpr size_t raiz_minima = 3;
-        return una.size() > raiz_minima && otra.size() > una.size() &&
-               otra.starts_with(una.substr(0, una.size() - 1));
-    }
-
     /// Whether the `n` words from `s` on, which start as the `n` from `c` do and then change, are
     /// a clause of the same form said after those, and not for them, in one sentence with them:
     /// as long as they, which end on a comma, they end the sentence there, «The more the fog, the
@@ -333,6 +325,7 @@ private:
             pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
             en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
             entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n) ||
+            otra_clausula_igual(palabras_, c, s, iguales) ||
             sigue_un_elemento(palabras_, c, s, iguales))
             return std::nullopt;
         // Words said again that the start closes with a mark, and then goes on past by a phrase,

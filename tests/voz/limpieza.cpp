@@ -252,6 +252,14 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. When the tide is, when the tide turns, the fish come in.",
          "[When the tide is,] Arranque fallido: «When the tide is,» y vuelve a empezar con «when "
          "the tide turns,»"},
+        // Nor do two clauses of one form that end on a mark as far on, or a word further, on
+        // other words («where the sun hits,» lost 0.86 s, «The more you cut,» 0.71 s).
+        {"Right. Where the sun hits, where the rain falls, the wood turns grey.", ""},
+        {"Right. The more you cut, the more fruit you get.", ""},
+        {"Bien. Donde hay barro, donde hay arena, se gasta antes.", ""},
+        {"Bien. La fragua calienta mucho, la fragua calienta muchísimo, y luego se enfría.",
+         "[La fragua calienta mucho,] Arranque fallido: «La fragua calienta mucho,» y vuelve a "
+         "empezar con «la fragua calienta muchísimo,»"},
         {"Right. If the one that is, if not, stay home.", ""},
         {"Bien. Si la buena es esta, si no, la otra.", ""},
         {"Right. If it is, if not, stay home.", ""},

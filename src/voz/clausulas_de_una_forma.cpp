@@ -1,0 +1,75 @@
+#include "voz/clausulas_de_una_forma.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "base/utiles.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// Whether the word at `k` is one of those from `desde` up to `hasta`, or the start of one, or one
+/// of them its start: a clause that says something of its own is no take of the same words in
+/// another order, which the recogniser may run on into the word after them, «En la nueva casaló,
+/// en la casa nueva,».
+bool dicha_entre(const PalabrasSinMuletillas& palabras, size_t k, size_t desde, size_t hasta) {
+    constexpr size_t raiz_minima = 3;
+    const std::string_view otra = palabras.forma(k);
+    for (size_t j = desde; j < hasta; ++j) {
+        const std::string_view una = palabras.forma(j);
+        if (una == otra || (std::min(una.size(), otra.size()) >= raiz_minima &&
+                            (una.starts_with(otra) || otra.starts_with(una))))
+            return true;
+    }
+    return false;
+}
+
+/// Whether a clause can end on the normalised word: not one that waits for what it opens or
+/// leads to, nor one that stands for a verb still to come, «When the tide is, …».
+bool cierra_una_clausula(std::string_view forma) {
+    static constexpr std::array<std::string_view, 19> en_su_lugar{
+        "is",  "are", "was", "were", "be",   "do",    "does",   "did",   "have", "has",
+        "had", "es",  "son", "era",  "esta", "estan", "estaba", "tiene", "se"};
+    return !espera_un_nombre(forma) && !base::contiene(unen, forma) &&
+           !base::contiene(esperan, forma) && !base::contiene(en_su_lugar, forma);
+}
+
+}  // namespace
+
+bool otra_forma_de(std::string_view una, std::string_view otra) {
+    constexpr size_t raiz_minima = 3;
+    return una.size() > raiz_minima && otra.size() > una.size() &&
+           otra.starts_with(una.substr(0, una.size() - 1));
+}
+
+bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
+                         size_t iguales) {
+    // Clauses of one form say again the word or two that head them; a telling given up and taken
+    // again says more of itself again, «The dough rests so the night, the dough rests in the
+    // cold…» as heard of «…overnight. The dough rests overnight in…».
+    constexpr size_t cabeza_max = 2;
+    const size_t n = s - c;
+    const std::string& ultima = palabras.forma(s - 1);
+    if (iguales == 0 || iguales > cabeza_max || iguales >= n || !palabras.acaba_en(s - 1, {","}) ||
+        palabras.sin_voz_propia(s - 1) || !cierra_una_clausula(ultima))
+        return false;
+    const auto marcada = [&](size_t k) {
+        return palabras.acaba_en(k, {",", ".", "!", ";", "?", ":", "…"});
+    };
+    // One clause: no mark within it, nor a word that joins another to it, «Humberto y Bruma,
+    // Humberto es el mayor».
+    for (size_t k = c; k + 1 < s; ++k)
+        if (marcada(k) || base::contiene(unen, palabras.forma(k))) return false;
+    bool nueva = false;
+    for (size_t k = s; k < s + n + 1 && k < palabras.size(); ++k) {
+        nueva = nueva || !dicha_entre(palabras, k, c, s);
+        if (k + 1 < s + n && marcada(k)) return false;
+        if (k + 1 >= s + n && palabras.acaba_en(k, {",", ".", "!", ";"}))
+            return nueva && palabras.forma(k) != ultima &&
+                   !otra_forma_de(ultima, palabras.forma(k));
+    }
+    return false;
+}
+
+}  // namespace tovel::voz::limpieza

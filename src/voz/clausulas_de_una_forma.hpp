@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "voz/palabras_sin_muletillas.hpp"
+
+// Whether words that come back start another clause of the same form, said after the first and
+// not for it, rather than a telling given up. Positions are those of the words that say something.
+namespace tovel::voz::limpieza {
+
+/// Whether the normalised word `otra` is `una` said in a fuller form, as one says a word again to
+/// correct it: it starts with all of `una` but its last letter, and that is more than a short
+/// word's start. «mucho», «muchísimo».
+bool otra_forma_de(std::string_view una, std::string_view otra);
+
+/// Whether the take from `c` up to `s`, closed by a comma, and the one from `s` on, which starts
+/// with its first `iguales` words, one or two, are two clauses of one form: one clause each, the
+/// second ends its own on a mark as far on as the first did, or a word further, on another word,
+/// says something of its own, and the first ends on a word that a clause can end on, with voice of
+/// its own. «Where the sun hits, where the rain falls, the wood…», «The more you cut, the more
+/// fruit you get.», «Donde hay barro, donde hay arena…». A start given up breaks off on a word
+/// that waits for more, «When the tide is, when the tide turns…», or on one that the new take says
+/// in a fuller form, «La fragua calienta mucho, la fragua calienta muchísimo,», or it goes on past
+/// where it broke off, «La luz tiene, la luz debe venir…».
+bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
+
+}  // namespace tovel::voz::limpieza

@@ -18,14 +18,20 @@ struct VozDelArranque {
 
 /// The voice that the words from `i` up to `k` are put on, from where it starts after the words
 /// before them up to the longest quiet of a pause or more before the word after them, which
-/// starts where the voice after that quiet does, within a syllable. None where that voice runs on
-/// from the words before, or ends before the words put on it do.
+/// starts where the voice after that quiet does, within a syllable; over a noise near the voice,
+/// by the level over that noise. None where that voice runs on from the words before, or ends
+/// before the words put on it do.
 std::optional<VozDelArranque> voz_del_arranque(const ContextoPalabras& palabras, size_t i, size_t k,
                                                const Silencios& toma) {
     constexpr double silaba = 0.25;          // s: how far the words' times may be from their voice
     constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+    constexpr double promedio = 0.04;        // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;          // s: a shorter one is the noise's, not a word's
     const double desde = palabras[i].t0 - silaba, hasta = palabras[k + 1].t0 + silaba;
-    const auto voz = silencios::tramos_de_voz(toma, desde, hasta, entre_palabras);
+    const auto voz =
+        toma.ruido_cercano
+            ? silencios::voz_sobre_el_ruido(toma, desde, hasta, entre_palabras, promedio, sonido)
+            : silencios::tramos_de_voz(toma, desde, hasta, entre_palabras);
     if (voz.size() < 2 || voz.front().desde < desde ||
         (i > 0 && voz.front().desde < palabras[i - 1].t1))
         return std::nullopt;
@@ -67,10 +73,13 @@ std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, siz
         i, k + 1, TipoPropuesta::Repeticion,
         fmt::format("Arranque fallido: «{}…» suena como lo que se dice tras la pausa",
                     palabras.texto_de(i, k + 1)));
+    // Over a noise near the voice, the soft first sound of the telling kept lies under the noise,
+    // and its voice seems to start after it: the cut ends in the middle of the pause.
+    const double queda = toma.ruido_cercano ? (voz.dejada.hasta + voz.queda) / 2 : voz.queda;
     corte.propuesta.t0 = voz.dejada.desde;
-    corte.propuesta.t1 = voz.queda;
+    corte.propuesta.t1 = queda;
     corte.fin_palabras = voz.dejada.hasta;
-    corte.hasta_maximo = voz.queda;
+    corte.hasta_maximo = queda;
     return corte;
 }
 
@@ -80,8 +89,6 @@ std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palab
                                                    const Silencios& toma, const Timbre& timbre) {
     constexpr size_t escritas_max = 2;  // words of the start that the recogniser may write
     std::vector<CorteDePalabras> cortes;
-    // Where the noise lies too near the voice, no pause can be heard to tell.
-    if (toma.ruido_cercano) return cortes;
     for (size_t i = 0; i + 1 < palabras.size(); ++i) {
         if (!palabras.abre_frase(i)) continue;
         // The first pause within the sentence that the voice shows, after its first words and

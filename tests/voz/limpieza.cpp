@@ -3261,6 +3261,7 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
         std::vector<proyecto::Palabra> palabras;
         proyecto::Tramo dejada;
         double queda;  // s: where the telling kept starts
+        bool ruido_cercano = false;
     } casos[] = {
         {"the-bridge-was.wav",
          {{0.49, 0.83, "The"},
@@ -3302,9 +3303,22 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
         {"in-a-whole-summer.wav",
          {{0.47, 1.21, "In"}, {1.82, 2.14, "a"}, {2.14, 2.35, "whole"}, {2.35, 2.56, "summer."}},
          {0.47, 1.21},
-         1.81}};
-    for (const auto& [archivo, palabras, dejada, queda] : casos) {
-        const auto corte = repeticion_en(archivo, palabras, false, 0, dejada);
+         1.81},
+        // Over a noise near the voice, where the voice over it parts the two.
+        {"if-the-cable-noisy.wav",
+         {{0.46, 0.53, "If"},
+          {1.62, 2.14, "the"},
+          {2.14, 2.38, "cable"},
+          {2.38, 2.48, "is"},
+          {2.48, 2.59, "loose,"},
+          {3.08, 3.28, "tighten"},
+          {3.28, 3.44, "the"},
+          {3.65, 4.06, "screw."}},
+         {0.44, 1.22},
+         1.62,
+         true}};
+    for (const auto& [archivo, palabras, dejada, queda, ruido_cercano] : casos) {
+        const auto corte = repeticion_en(archivo, palabras, ruido_cercano, 0, dejada);
         if (corte) {
             EXPECT_LE(corte->t1, queda) << archivo;
         }

@@ -43,7 +43,8 @@ bool pregunta_en_ingles(const ContextoPalabras& palabras, size_t k, size_t hasta
 
 /// Words that open a question in Spanish: «¿Cuánto tarda…?», «¿Cuándo se plantan?». The recogniser
 /// may leave out their accent with the question's marks, and without it they open a statement as
-/// well, «Como ya sabéis…»: only the voice tells which.
+/// well, «Como ya sabéis…»: only the voice, and where a mark closes the clause it opens, tell
+/// which.
 bool pregunta_en_espanol(std::string_view forma) {
     static constexpr std::array<std::string_view, 13> abren{
         "que",     "como",    "cuando", "donde",   "adonde", "cuanto", "cuanta",
@@ -57,16 +58,35 @@ bool enlaza(std::string_view forma) {
     return base::contiene(enlaces, forma);
 }
 
+/// The Spanish word that asks at `k`, after a word that only links it to what came before or not,
+/// or `hasta` where none does before it: «¿Cuánto tarda…?», «¿Y cómo…?», «¿Por qué…?».
+size_t pregunta_en_espanol(const ContextoPalabras& palabras, size_t k, size_t hasta) {
+    if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
+    if (palabras.forma(k) == "por" && k + 1 < hasta && palabras.forma(k + 1) == "que") ++k;
+    return k < hasta && pregunta_en_espanol(palabras.forma(k)) ? k : hasta;
+}
+
 /// Whether the words from `inicio`, where a sentence starts, up to `hasta` open as a question
 /// does: a word that asks, after a word that only links it to what came before or not.
 bool abre_como_pregunta(const ContextoPalabras& palabras, size_t inicio, size_t hasta) {
     size_t k = inicio;
     if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
     if (k >= hasta) return false;
-    const std::string& forma = palabras.forma(k);
-    if (pregunta_en_ingles(palabras, k, hasta) || pregunta_en_espanol(forma)) return true;
-    // «¿Por qué…?»: the asking word second.
-    return forma == "por" && k + 1 < hasta && palabras.forma(k + 1) == "que";
+    if (pregunta_en_ingles(palabras, k, hasta)) return true;
+    // Written with its accent, the Spanish word asks.
+    static constexpr std::array<std::string_view, 5> tildes{"á", "é", "í", "ó", "ú"};
+    if (const size_t pregunta = pregunta_en_espanol(palabras, inicio, hasta);
+        pregunta < hasta && std::ranges::any_of(tildes, [&](std::string_view tilde) {
+            return palabras[pregunta].texto.find(tilde) != std::string::npos;
+        }))
+        return true;
+    // Without it, it asks where it opens the clause that holds the words said again: it may also
+    // open a clause of a statement that a mark closes before them, and that rises there as a clause
+    // going on does, «Cuando las piedras están blancas, metemos el pan con una pala larga, con una
+    // pala larga.».
+    size_t clausula = hasta;
+    while (clausula > inicio && !palabras.acaba_en(clausula - 1, {",", ";", ":"})) --clausula;
+    return pregunta_en_espanol(palabras, clausula, hasta) < hasta;
 }
 
 /// How far the voice moves, in semitones, through the last vowel in `tramo`: from its pitch a

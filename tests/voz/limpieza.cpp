@@ -3393,6 +3393,28 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
           {2.71, 2.81, "than"},
           {2.81, 3.13, "a"},
           {3.13, 3.26, "car?"}}},
+        // «Cuando plantan los tomates en el huerto, ¿cuándo se plantan? Se plantan en
+        // primavera…», over noise, heard with neither marks nor accent: «se plantan,» was cut,
+        // 0.73 s of kept speech. The asking word opens the clause that holds the question's last
+        // words, after a comma.
+        {"cuando-se-plantan.wav",
+         {{0.60, 0.68, "Cuando"},
+          {0.68, 0.78, "plantan"},
+          {0.78, 0.82, "los"},
+          {0.82, 1.26, "tomates"},
+          {1.26, 1.37, "en"},
+          {1.37, 1.48, "el"},
+          {1.48, 1.94, "oerco,"},
+          {2.26, 2.46, "cuando"},
+          {2.46, 2.53, "se"},
+          {2.80, 3.04, "plantan,"},
+          {3.52, 3.80, "se"},
+          {3.80, 4.04, "plantan"},
+          {4.06, 4.36, "en"},
+          {4.36, 4.66, "primaverda,"},
+          {5.04, 5.16, "sin"},
+          {5.16, 5.26, "el"},
+          {5.26, 5.40, "alas."}}},
         // «¿Y cómo se sala? Se sala a mano, con sal gorda.», heard as «Y como se sale, se sale a
         // mano…», the question's accent lost with its marks: «se sale,» was cut, 0.32 s of kept
         // speech. The asking word opens the sentence, the question's voice rises at its end and
@@ -3453,6 +3475,21 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;
     }
+}
+
+TEST(Limpieza, ALastWordsRetakeInAStatementOpenedByAnAskingWordIsStillCut) {
+    // «Cuando las piedras están blancas, metemos el pan con una pala larga, con una pala larga.»:
+    // the statement opens with a word that also asks, written without an accent, and its clause
+    // rises at the comma as a clause that goes on does. Taken for a question that its own voice
+    // answers, the retake was left.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.57, 0.83, "Cuando"}, {0.83, 1.09, "las"},      {1.09, 1.59, "piedras"},
+        {1.59, 1.83, "están"},  {1.83, 2.15, "blancas,"}, {2.19, 2.43, "metemos"},
+        {2.55, 2.79, "el"},     {2.79, 3.07, "pan"},      {3.07, 3.27, "con"},
+        {3.27, 3.47, "una"},    {3.47, 3.77, "pala"},     {3.77, 4.01, "larga,"},
+        {4.38, 4.58, "con"},    {4.58, 4.76, "una"},      {4.76, 5.08, "pala"},
+        {5.08, 5.21, "larga."}};
+    EXPECT_TRUE(repeticion_en("con-una-pala-larga.wav", palabras, false, 3.2, {3.27, 4.24}));
 }
 
 TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {

@@ -53,6 +53,9 @@ struct CorteDePalabras {
         bool ultimas_palabras = false;
         /// How many words of the first the second says again.
         size_t dichas_otra_vez = 0;
+        /// Of a start given up that the second says again only the first word of, where all its
+        /// words lie: that word alone may hold too little voice to tell whose.
+        std::optional<proyecto::Tramo> arranque;
         /// Both were found by their sound, where the recogniser's times put neither: the break
         /// between them is where the sound parts them, however softly.
         bool por_su_sonido = false;

@@ -14,6 +14,7 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "voz/arranques_no_escritos.hpp"
+#include "voz/arranques_por_su_voz.hpp"
 #include "voz/habla.hpp"
 
 namespace tovel::voz {
@@ -509,9 +510,17 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
         if (opciones.proponer_repeticiones) {
             informar(progreso, 350, todo);
             parte = {650, 980};
+            const double en_una_palabra = std::max(cierre, hueco_minimo);
             anadir(repeticiones(palabras), [&](limpieza::CorteDePalabras& corte) {
-                return repeticion_oida(corte, palabras, silencios, timbre, opciones,
-                                       std::max(cierre, hueco_minimo));
+                const auto como_se_propuso = corte;
+                if (repeticion_oida(corte, palabras, silencios, timbre, opciones, en_una_palabra))
+                    return true;
+                // A start given up whose one word said again is too short to tell the speaker
+                // by is told by its whole voice.
+                corte = como_se_propuso;
+                return silencios && timbre &&
+                       arranque_por_su_voz(corte, palabras, *silencios, *timbre, opciones,
+                                           en_una_palabra);
             });
             if (silencios && timbre)
                 anadir(arranques_no_escritos(palabras, *silencios, *timbre),

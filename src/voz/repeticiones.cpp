@@ -92,6 +92,10 @@ public:
                 }
                 corte.tomas->preguntada_en_texto = descarte->preguntada;
                 corte.tomas->dichas_otra_vez = descarte->dichas_otra_vez;
+                if (descarte->en_la_segunda == 0 && descarte->dichas_otra_vez == 1 &&
+                    descarte->sueltas + 1 < descarte->palabras)
+                    corte.tomas->arranque =
+                        proyecto::Tramo{palabras_[c].t0, palabras_[siguiente - 1].t1};
                 const bool entera =
                     descarte->dichas_otra_vez == descarte->palabras && descarte->en_la_segunda == 0;
                 corte.tomas->ultimas_palabras =

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <span>
 
 #include "apoyo/apoyo.hpp"
 #include "apoyo/medios.hpp"
@@ -3250,19 +3251,32 @@ TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
     EXPECT_EQ(cuantas(propuestas_en("where-the-soil.wav", palabras), TipoPropuesta::Repeticion), 0);
 }
 
+/// A start given up in the fixture `archivo`, heard as `palabras`, said over `dejada`.
+struct ArranqueDejado {
+    const char* archivo;
+    std::vector<proyecto::Palabra> palabras;
+    proyecto::Tramo dejada;
+    double queda;  // s: where the telling kept starts
+    bool ruido_cercano = false;
+};
+
+/// Each start is the one repetition proposed, cut up to where the telling kept starts.
+void cortados_hasta_lo_que_queda(std::span<const ArranqueDejado> casos) {
+    for (const auto& [archivo, palabras, dejada, queda, ruido_cercano] : casos) {
+        const auto corte = repeticion_en(archivo, palabras, ruido_cercano, 0, dejada);
+        if (corte) {
+            EXPECT_LE(corte->t1, queda) << archivo;
+        }
+    }
+}
+
 TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIsCut) {
     // «The bridge was, / The bridge was built by hand…», «If the cable is, / If the cable is
     // loose…», «Los huevos se, / Los huevos se baten…»: the recogniser wrote one telling, its
     // first words put on the start given up and the rest after the pause, so that no words were
     // said twice and nothing was proposed. The voice before the pause holds more syllables than
     // the words put on it, and sounds like the start of what follows the pause.
-    const struct {
-        const char* archivo;
-        std::vector<proyecto::Palabra> palabras;
-        proyecto::Tramo dejada;
-        double queda;  // s: where the telling kept starts
-        bool ruido_cercano = false;
-    } casos[] = {
+    const ArranqueDejado casos[] = {
         {"the-bridge-was.wav",
          {{0.49, 0.83, "The"},
           {1.66, 2.33, "bridge"},
@@ -3317,12 +3331,31 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
          {0.44, 1.22},
          1.62,
          true}};
-    for (const auto& [archivo, palabras, dejada, queda, ruido_cercano] : casos) {
-        const auto corte = repeticion_en(archivo, palabras, ruido_cercano, 0, dejada);
-        if (corte) {
-            EXPECT_LE(corte->t1, queda) << archivo;
-        }
-    }
+    cortados_hasta_lo_que_queda(casos);
+}
+
+TEST(Limpieza, AStartGivenUpIsToldByAsMuchVoiceAsItHolds) {
+    // «If the oven is, / If you have a stone, heat it…» says again only «If»: the sound of that
+    // word alone, 0.26 s against 0.18 s, told neither the speaker nor the word, and the start was
+    // kept.
+    const ArranqueDejado casos[] = {{"if-the-oven.wav",
+                                     {{0.48, 0.74, "If"},
+                                      {0.74, 0.89, "the"},
+                                      {0.89, 1.02, "oven"},
+                                      {1.02, 1.09, "is,"},
+                                      {1.39, 1.57, "if"},
+                                      {1.57, 1.84, "you"},
+                                      {1.84, 1.92, "have"},
+                                      {1.92, 2.30, "a"},
+                                      {2.30, 2.33, "stone,"},
+                                      {2.54, 2.62, "heat"},
+                                      {2.62, 2.88, "it"},
+                                      {2.88, 3.00, "with"},
+                                      {3.00, 3.24, "the"},
+                                      {3.24, 3.48, "oven."}},
+                                     {0.48, 1.09},
+                                     1.39}};
+    cortados_hasta_lo_que_queda(casos);
 }
 
 TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "voz/habla.hpp"
+
+// Starts given up that say again too few words to tell the speaker by.
+namespace tovel::voz::limpieza {
+
+/// Whether the take's sound bears out a start given up that the telling kept says again only the
+/// first word of, where the sound of that word alone did not: «If the oven is, / If you have a
+/// stone…» says again only «If», 0.26 s against 0.18 s, too little voice to tell one speaker by.
+/// The speaker is then told by as much voice as the start holds, the whole start against as long
+/// a stretch from where the telling kept starts; where either holds too little voice with a
+/// pitch, nothing is proposed. Nor can so short a word tell by its sound that it is the same word
+/// said again, 0.91 of the difference from other speech there: the words tell that, and all else
+/// is heard as for any repetition told by its words, which may move the cut.
+bool arranque_por_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
+                         const Silencios& toma, const Timbre& timbre,
+                         const OpcionesLimpieza& opciones, double cierre);
+
+}  // namespace tovel::voz::limpieza

@@ -117,6 +117,28 @@ std::optional<double> giro_final(const Timbre& timbre, const proyecto::Tramo& tr
     return de(al_final) - de(antes + al_final);
 }
 
+/// Whether a word of the second telling turns a verb of the first to the speaker's own person,
+/// as whoever was asked answers with the question's words: «¿De dónde saca el barro? De dónde
+/// saco el barro…», «¿Vende en el mercado? Vendo…». The two are the same word but for its last
+/// vowel, that of a verb said to another, «saca», «vende», turned to that of one said of oneself,
+/// «saco», «vendo». A speaker who mends a word's ending says it so as well, «Qué pesca, qué
+/// pesco…», and only the voice of the first, rising or not, tells the two apart where it is heard.
+bool vuelta_a_su_persona(const ContextoPalabras& palabras, size_t pregunta, size_t respuesta,
+                         size_t cuantas) {
+    constexpr size_t largo_minimo = 4;  // letters: a verb's stem and its ending
+    for (size_t i = 0; i < cuantas; ++i) {
+        const std::string &dicha = palabras.forma(pregunta + i),
+                          &vuelta = palabras.forma(respuesta + i);
+        if (dicha.size() < largo_minimo || dicha.size() != vuelta.size() ||
+            (dicha.back() != 'a' && dicha.back() != 'e') || vuelta.back() != 'o')
+            continue;
+        if (std::string_view{dicha}.substr(0, dicha.size() - 1) ==
+            std::string_view{vuelta}.substr(0, vuelta.size() - 1))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool sube_al_final(const proyecto::Tramo& dichas, double hasta, const Timbre& timbre,
@@ -153,6 +175,11 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
     const auto [desde, hasta] = palabras_en(palabras, tomas.primera);
     const auto [respuesta, dicha] = palabras_en(palabras, tomas.segunda);
     if (hasta == desde || respuesta == dicha) return false;
+    // Over a noise near the voice, the pitch tells neither: a retake missed rather than a question
+    // cut.
+    if (toma && toma->ruido_cercano &&
+        vuelta_a_su_persona(palabras, desde, respuesta, std::min(hasta - desde, dicha - respuesta)))
+        return true;
     size_t inicio = desde;
     while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
     if (inicio == desde || !abre_como_pregunta(palabras, inicio, desde)) return false;

@@ -3231,7 +3231,26 @@ TEST(Limpieza, AQuestionAndTheAnswerThatAsksItBackOverANoiseAreNoRetake) {
           {3.87, 4.34, "del"},
           {4.37, 4.68, "pueblo,"},
           {5.03, 5.37, "catas"},
-          {5.37, 5.58, "abator,"}}}};
+          {5.37, 5.58, "abator,"}}},
+        // «¿De dónde saca el barro? ¿De dónde saco el barro? De una cantera…», heard without the
+        // question's marks and with the sentence before it closed on a comma: the question was
+        // cut as a retake, 1.07 s of kept speech. The answer turns the question's verb to the
+        // speaker's own person, which one speaker taking the words again does not.
+        {"de-donde-saca.wav",
+         {{0.12, 0.22, "día,"},
+          {0.84, 1.08, "de"},
+          {1.08, 1.48, "donde"},
+          {1.48, 1.56, "saca"},
+          {1.56, 1.63, "el"},
+          {1.68, 1.79, "bau,"},
+          {2.30, 2.48, "de"},
+          {2.48, 2.70, "donde"},
+          {2.91, 3.05, "saco"},
+          {3.18, 3.30, "el"},
+          {3.30, 3.39, "bau,"},
+          {3.92, 4.02, "de"},
+          {4.02, 4.13, "una"},
+          {4.32, 4.57, "cantera"}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras, true), TipoPropuesta::Repeticion), 0)
             << archivo;

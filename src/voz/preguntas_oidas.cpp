@@ -182,7 +182,12 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
         return true;
     size_t inicio = desde;
     while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
-    if (inicio == desde || !abre_como_pregunta(palabras, inicio, desde)) return false;
+    // Over a noise near the voice, a question that only links itself to what the other speaker
+    // said, «¿Y suena cada hora? Suena cada hora y cada media.», is told by its voice alone, as
+    // one that asks with a word is.
+    const bool enlazada = toma && toma->ruido_cercano && desde == inicio + 1 &&
+                          enlaza(palabras.forma(inicio)) && palabras.cierra_frase(hasta - 1);
+    if (inicio == desde || !(enlazada || abre_como_pregunta(palabras, inicio, desde))) return false;
     // The sentence that the second telling goes on into, up to its end.
     size_t fin = respuesta;
     while (fin + 1 < palabras.size() && !palabras.cierra_frase(fin)) ++fin;

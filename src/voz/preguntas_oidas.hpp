@@ -25,7 +25,10 @@ std::pair<size_t, size_t> palabras_en(const ContextoPalabras& palabras,
 /// end and the second says the words as a statement, or, in English, it puts a verb before the
 /// words, as a question puts it before its subject, and the sentence that the second goes on into
 /// is not asked. A speaker who asks again asks again: «How heavy is the big one, the big one?»
-/// rises at its end both times.
+/// rises at its end both times. Over a noise near the voice, where the pitch tells little, an
+/// answer that turns the question's verb to its own person, «¿Saca…? Saco…», answers it, and a
+/// question opened only by a word that links it to what was said before, «¿Y suena…?», is told
+/// by its voice as one that asks with a word is.
 bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Timbre& timbre, const Silencios* toma);
 

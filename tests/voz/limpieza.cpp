@@ -3183,9 +3183,9 @@ TEST(Limpieza, AnAnswerSetApartOverANoiseIsToldByWhereItsVoiceFallsTowardsTheNoi
               0);
 }
 
-TEST(Limpieza, AQuestionAndTheAnswerThatAsksItBackOverANoiseAreNoRetake) {
+TEST(Limpieza, AQuestionAndTheAnswerThatSaysItAgainOverANoiseAreNoRetake) {
     // Two voices of one pitch range over a noise near both, a question and the answer that asks
-    // it back, heard as the same words twice.
+    // it back or says its words again, heard as the same words twice.
     const struct {
         const char* archivo;
         std::vector<proyecto::Palabra> palabras;
@@ -3250,7 +3250,30 @@ TEST(Limpieza, AQuestionAndTheAnswerThatAsksItBackOverANoiseAreNoRetake) {
           {3.30, 3.39, "bau,"},
           {3.92, 4.02, "de"},
           {4.02, 4.13, "una"},
-          {4.32, 4.57, "cantera"}}}};
+          {4.32, 4.57, "cantera"}}},
+        // «…del pueblo. ¿Y suena cada hora? Suena cada hora y cada media. Bueno,…», heard with
+        // the question's mark lost: «suena cada hora.» was cut as a retake of the answer's
+        // start, 0.82 s of kept speech. The question opens with no word that asks, only one that
+        // links it to what the other speaker said, and its voice rises at its end.
+        {"y-suena-cada-hora.wav",
+         {{0.05, 0.26, "no"},
+          {0.26, 0.53, "pasado,"},
+          {0.80, 0.94, "para"},
+          {0.94, 1.24, "la"},
+          {1.24, 1.48, "iglesia"},
+          {1.48, 1.70, "del"},
+          {1.70, 2.14, "pueblo."},
+          {2.92, 3.07, "Y"},
+          {3.07, 3.15, "suena"},
+          {3.15, 3.23, "cada"},
+          {3.72, 3.80, "hora."},
+          {4.30, 4.47, "Suena"},
+          {4.70, 4.82, "cada"},
+          {4.82, 4.94, "hora"},
+          {4.94, 5.06, "y"},
+          {5.06, 5.46, "cada"},
+          {5.46, 5.78, "media."},
+          {5.78, 6.00, "Bueno,"}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras, true), TipoPropuesta::Repeticion), 0)
             << archivo;

@@ -42,6 +42,15 @@ Silencios voz_en(const Lista& tramos, double duracion = 3, Tramos sostenidos = {
     return voz;
 }
 
+/// The words heard, `oidas`, placed on a take whose voice lies over the stretches `voz` and ends a
+/// second after the last.
+std::vector<Palabra> colocadas(const std::vector<Palabra>& oidas,
+                               const std::vector<std::pair<double, double>>& voz) {
+    Transcripcion transcripcion{.palabras = oidas};
+    ajustar_a_la_voz(transcripcion, voz_en(voz, voz.back().second + 1));
+    return transcripcion.palabras;
+}
+
 /// Voice from 0.5 to 1.0 s, a 60 ms closure within it at 0.7 s, and again from 2.0 to 2.6 s.
 Silencios voz_de_prueba() {
     return voz_en({{0.5, 0.7}, {0.76, 1.0}, {2.0, 2.6}});
@@ -1830,18 +1839,16 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnSharesI
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);
-        Transcripcion transcripcion{.palabras = caso.oidas};
-        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, caso.voz.back().second + 1));
+        const auto palabras = colocadas(caso.oidas, caso.voz);
         const auto& suyo = caso.voz[1];
         const size_t segunda = caso.primera_vez + (caso.siguiente - caso.primera_vez) / 2;
         // The word just before the first telling, shared by its sounds, may reach a little into
         // that telling's voice; the ones before it do not.
-        dentro(transcripcion.palabras, 0, caso.primera_vez - 1, 0, caso.hasta_la_primera_vez);
-        dentro(transcripcion.palabras, caso.primera_vez, segunda, caso.hasta_la_primera_vez,
+        dentro(palabras, 0, caso.primera_vez - 1, 0, caso.hasta_la_primera_vez);
+        dentro(palabras, caso.primera_vez, segunda, caso.hasta_la_primera_vez,
                caso.hasta_la_segunda);
-        dentro(transcripcion.palabras, segunda, caso.siguiente, caso.hasta_la_segunda, suyo.second);
-        dentro(transcripcion.palabras, caso.siguiente, caso.oidas.size(), caso.voz[2].first,
-               caso.voz[2].second);
+        dentro(palabras, segunda, caso.siguiente, caso.hasta_la_segunda, suyo.second);
+        dentro(palabras, caso.siguiente, caso.oidas.size(), caso.voz[2].first, caso.voz[2].second);
     }
 }
 
@@ -1956,16 +1963,14 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnKeepsTh
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);
-        Transcripcion transcripcion{.palabras = caso.oidas};
-        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, caso.voz.back().second + 1));
+        const auto palabras = colocadas(caso.oidas, caso.voz);
         const auto& suyo = caso.voz[caso.tramo];
         const auto& despues = caso.voz[caso.tramo + 1];
         const size_t segunda = caso.primera_vez + (caso.siguiente - caso.primera_vez) / 2;
-        dentro(transcripcion.palabras, caso.primera_vez, segunda, caso.hasta_la_primera_vez,
+        dentro(palabras, caso.primera_vez, segunda, caso.hasta_la_primera_vez,
                caso.hasta_la_segunda);
-        dentro(transcripcion.palabras, segunda, caso.siguiente, caso.hasta_la_segunda, suyo.second);
-        dentro(transcripcion.palabras, caso.siguiente, caso.siguiente + 3, despues.first,
-               despues.second);
+        dentro(palabras, segunda, caso.siguiente, caso.hasta_la_segunda, suyo.second);
+        dentro(palabras, caso.siguiente, caso.siguiente + 3, despues.first, despues.second);
     }
 }
 
@@ -2047,10 +2052,9 @@ TEST(VozDePalabras, AStartGivenUpHeardAStretchLateAfterLastWordsSaidAgainTakesTh
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);
-        Transcripcion transcripcion{.palabras = caso.oidas};
-        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, caso.voz.back().second + 1));
+        const auto palabras = colocadas(caso.oidas, caso.voz);
         for (const auto& [desde, hasta, t0, t1] : caso.dichas)
-            dentro(transcripcion.palabras, desde, hasta, t0, t1);
+            dentro(palabras, desde, hasta, t0, t1);
     }
 }
 
@@ -2211,9 +2215,7 @@ TEST(VozDePalabras, BothTellingsCarriedAStretchLateGoBackToTheirOwnVoice) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);
-        Transcripcion transcripcion{.palabras = caso.oidas};
-        ajustar_a_la_voz(transcripcion, voz_en(caso.voz, caso.voz.back().second + 1));
-        const auto& palabras = transcripcion.palabras;
+        const auto palabras = colocadas(caso.oidas, caso.voz);
         dentro(palabras, caso.en_la_segunda, caso.en_la_tercera, caso.voz[1].first,
                caso.voz[1].second);
         dentro(palabras, caso.en_la_tercera, caso.despues, caso.voz[2].first, caso.voz[2].second);

@@ -550,9 +550,14 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         if (fin == palabras.size() || palabras[fin].t0 < palabras[i].t1) fin = i + 1;
         auto& palabra = palabras[i];
         // The alignment comes late: a word it puts in the quiet just after the stretch it was
-        // said in, nearer than a pause between phrases, was said on it.
-        const bool en_su_tramo = suyo[i] < tramos.size() && palabra.t1 > tramos[suyo[i]].desde &&
-                                 palabra.t0 < tramos[suyo[i]].hasta + pausa_entre_frases;
+        // said in, nearer than a pause between phrases, was said on it; so was one it puts
+        // further on, with no pause, after a word of that stretch that it also put in the quiet.
+        const bool en_su_tramo =
+            suyo[i] < tramos.size() && palabra.t1 > tramos[suyo[i]].desde &&
+            (palabra.t0 < tramos[suyo[i]].hasta + pausa_entre_frases ||
+             (i > 0 && suyo[i - 1] == suyo[i] && crudas[i - 1] > tramos[suyo[i]].hasta &&
+              palabra.t0 - crudas[i - 1] < pausa_entre_frases &&
+              !en_otro(tramos, suyo[i], palabra.t0)));
         ajustar(palabra, nivel, i == 0 ? 0 : palabras[i - 1].t1);
         // Nor does the quiet around it take a word out of the stretch it was said in.
         if (en_su_tramo) {

@@ -1836,6 +1836,23 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnSharesI
          5.58,
          6.23,
          23},
+        // It draws out the word before the first telling and ends the second's last word past
+        // the stretch, further into the pause than a pause between phrases: that word was said
+        // on the stretch all the same.
+        {"«We always finish the walk with a cup of tea, with a cup of tea.»",
+         {{0.6, 2.02}, {2.52, 5.72}, {6.32, 7.34}},
+         {{0.7, 0.92, "They're"}, {0.92, 1.26, "cooked"}, {1.26, 1.6, "with"},
+          {1.6, 1.98, "white"},   {1.98, 2.58, "wine."},  {2.6, 2.94, "We"},
+          {2.94, 3.38, "always"}, {3.38, 3.58, "finish"}, {3.58, 3.8, "the"},
+          {3.8, 4.6, "log"},      {4.6, 5.06, "with"},    {5.06, 5.3, "a"},
+          {5.3, 5.54, "cup"},     {5.54, 5.7, "of"},      {5.7, 5.7, "tea"},
+          {5.7, 5.7, "with"},     {5.7, 5.7, "a"},        {5.7, 5.7, "cup"},
+          {5.78, 5.86, "of"},     {5.99, 6.1, "tea."},    {6.52, 6.64, "See"},
+          {6.64, 6.98, "you"},    {6.98, 7.3, "next"},    {7.3, 7.3, "week."}},
+         10,
+         3.83,
+         4.78,
+         20},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.dicho);

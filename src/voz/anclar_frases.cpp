@@ -111,8 +111,20 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
     double voz_total = 0, sonidos_todos = 0;
     for (const Tramo& tramo : tramos) voz_total += tramo.largo();
     for (const Frase& frase : frases) sonidos_todos += frase.sonidos;
-    // The speaker's own pace in this take: the voice there is for each sound written.
-    const double paso = voz_total / sonidos_todos;
+    // The speaker's own pace in this take: the voice there is for each sound written, or, where
+    // the recogniser wrote nothing for some of the voice, which that would slow, the pace it
+    // heard the middle sentence at.
+    std::vector<double> ritmos;
+    for (const Frase& frase : frases) {
+        const double oida = palabras[frase.hasta - 1].t1 - frase.oida;
+        if (oida > 0) ritmos.push_back(oida / frase.sonidos);
+    }
+    double paso = voz_total / sonidos_todos;
+    if (!ritmos.empty()) {
+        const auto medio = ritmos.begin() + static_cast<std::ptrdiff_t>(ritmos.size() / 2);
+        std::ranges::nth_element(ritmos, medio);
+        paso = std::min(paso, *medio);
+    }
     // What each second between where a sentence was heard and where it is put costs; what each
     // second of a stretch left to no sentence costs; and a sentence ending within a stretch.
     constexpr double peso_del_origen = 0.3;

@@ -1044,6 +1044,44 @@ TEST(VozDePalabras, SentencesHeardSecondsLateAfterAMisheardStretchGoBackToTheirV
     }
 }
 
+TEST(VozDePalabras, SentencesKeepToTheirVoiceThoughTheRecogniserWroteNothingForSecondsOfIt) {
+    // A take through noise suppression, as the recogniser heard it: each sentence where it was
+    // said, at about one pace, and only «¿No?» for the five sentences said over the 16 s before
+    // the last two. Counted over that voice too, the take's pace would be far slower than the
+    // speaker's, and the sentences before it would be spread onto it.
+    const std::vector<std::pair<double, double>> voz = {
+        {0.07, 3.46},   {3.91, 7.03},   {7.63, 10.51},  {10.99, 11.15},
+        {11.43, 14.14}, {14.75, 15.46}, {15.89, 16.6},  {16.85, 18.46},
+        {19.06, 23.95}, {24.3, 29.74},  {30.27, 33.24}, {33.84, 35.33}};
+    const auto palabras = colocadas(
+        {{0.76, 0.96, "Hola"},       {0.96, 1.26, "a"},           {1.26, 1.52, "todos,"},
+         {1.68, 2.32, "hoy"},        {2.32, 2.4, "plantamos"},    {2.4, 2.96, "tomates"},
+         {2.96, 3.78, "en"},         {3.78, 3.78, "el"},          {3.78, 3.78, "muerto."},
+         {4.1, 4.22, "El"},          {4.22, 4.6, "neo"},          {4.6, 4.94, "cada"},
+         {4.94, 5.32, "uno"},        {5.32, 5.6, "solo"},         {5.6, 5.62, "os"},
+         {5.62, 6.68, "cinta"},      {6.68, 6.98, "la"},          {6.98, 7.44, "vaya,"},
+         {7.78, 7.78, "cinta"},      {7.78, 7.78, "la"},          {7.78, 7.78, "vaya."},
+         {7.78, 8.14, "Cada"},       {8.14, 8.66, "planta"},      {8.66, 8.96, "necesita"},
+         {8.96, 9.2, "un"},          {9.2, 9.5, "palo"},          {9.5, 9.74, "para"},
+         {9.74, 9.92, "que"},        {9.92, 10.14, "sea"},        {10.14, 10.46, "de"},
+         {10.46, 10.94, "hecho."},   {11.12, 11.4, "Eh,"},        {11.54, 11.66, "el"},
+         {11.66, 11.94, "nego"},     {11.94, 12.16, "se"},        {12.16, 12.42, "hace"},
+         {12.42, 13.08, "deshacer"}, {13.08, 13.08, "por"},       {13.08, 13.5, "la"},
+         {13.5, 13.54, "tarde,"},    {13.54, 13.74, "por"},       {13.74, 13.98, "la"},
+         {13.98, 13.98, "tarde."},   {30.36, 30.36, "¿No?"},      {30.4, 30.84, "No"},
+         {30.84, 30.84, "se"},       {30.84, 31.06, "está"},      {31.06, 32.44, "comernos"},
+         {32.44, 32.8, "con"},       {32.8, 33.26, "panlas"},     {33.26, 33.26, "y"},
+         {33.26, 33.74, "te"},       {33.74, 33.74, "conpanlas"}, {33.74, 33.74, "y"},
+         {33.74, 33.74, "te..."},    {34.06, 34.24, "hasta"},     {34.24, 34.96, "la"},
+         {34.96, 34.98, "próxima"},  {34.98, 34.98, "semana."}},
+        voz);
+    // «Cada planta…», «Eh, el riego…», «Nos gusta comerlos…» and «Hasta la próxima semana.».
+    dentro(palabras, 21, 31, voz[2].first, voz[2].second);
+    dentro(palabras, 31, 43, voz[3].first, voz[4].second);
+    dentro(palabras, 44, 55, voz[10].first, voz[10].second);
+    dentro(palabras, 55, 59, voz[11].first, voz[11].second);
+}
+
 TEST(VozDePalabras, NoWordLastsLongerThanItsSoundsTakeDrawnOut) {
     // The speaker says a sound in about 0.1 s: «otra vez» over 0.7 s, «mañana.» over 0.6 s.
     // Between them, the recogniser heard «desmontadores» over all the voice of a retake that it

@@ -201,6 +201,23 @@ void ajustada_a_lo_que_queda(limpieza::CorteDePalabras& corte, double inicio_pal
     }
 }
 
+/// The middle of the break between two words said on that lies nearest `objetivo`, from `desde` to
+/// `hasta`: a dip of the level far under the voice on both sides.
+std::optional<double> quiebro_cercano(const Silencios& toma, double desde, double hasta,
+                                      double objetivo) {
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    constexpr double quiebro = 0.01;   // s: the shortest break between two words said on
+    if (!(desde < hasta)) return std::nullopt;
+    const auto partes = silencios::tramos_de_voz(toma, desde, hasta, quiebro, relieve_db);
+    std::optional<double> mejor;
+    for (size_t i = 0; i + 1 < partes.size(); ++i) {
+        const double medio = (partes[i].hasta + partes[i + 1].desde) / 2;
+        if (medio < desde || medio > hasta) continue;
+        if (!mejor || std::abs(medio - objetivo) < std::abs(*mejor - objetivo)) mejor = medio;
+    }
+    return mejor;
+}
+
 /// Where the words given up of a repetition start within voice that runs on from the words kept
 /// before them, with no pause to part them: «…look like a little boiling blob, a little boiling
 /// blob.», the first telling said on at once after «like». The telling kept says the same words at
@@ -227,7 +244,6 @@ std::optional<double> partida_en_la_voz(const limpieza::CorteDePalabras& corte,
     constexpr double hueco = 0.04;         // s: a break, as between words
     constexpr double relieve_db = 25;      // as an echo dies away between words
     constexpr double silaba = 0.25;        // s: how far the words' times may be from their voice
-    constexpr double quiebro = 0.01;       // s: the shortest break between two words said on
     constexpr double holgura_largo = 0.2;  // of the telling kept's length: two tellings' pace
     if (!corte.tomas || !corte.tomas->enteras || toma.ruido_cercano ||
         corte.propuesta.tipo != TipoPropuesta::Repeticion)
@@ -251,13 +267,7 @@ std::optional<double> partida_en_la_voz(const limpieza::CorteDePalabras& corte,
                   hasta_lo_de_antes ? corte.desde_minimo : corte.inicio_de_la_de_antes});
     const double hasta = std::min(objetivo + holgura, inicio_palabras + silaba);
     if (!(desde < hasta)) return std::nullopt;
-    const auto partes = silencios::tramos_de_voz(toma, desde, hasta, quiebro, relieve_db);
-    std::optional<double> mejor;
-    for (size_t i = 0; i + 1 < partes.size(); ++i) {
-        const double medio = (partes[i].hasta + partes[i + 1].desde) / 2;
-        if (medio < desde || medio > hasta) continue;
-        if (!mejor || std::abs(medio - objetivo) < std::abs(*mejor - objetivo)) mejor = medio;
-    }
+    std::optional<double> mejor = quiebro_cercano(toma, desde, hasta, objetivo);
     if (!mejor && hasta_lo_de_antes && tomas.ultimas_palabras &&
         std::abs(inicio_palabras - objetivo) <= holgura)
         mejor = objetivo;
@@ -322,6 +332,33 @@ void hasta_la_voz_de_lo_que_queda(limpieza::CorteDePalabras& corte, const Silenc
     }
 }
 
+/// Where the end of a cut lies in voice that runs on from the last words of a phrase left open into
+/// their telling kept, said straight on: «…was cold in the early morning, in the early morning.»,
+/// the «in» kept said on from the «g» given up with no quiet between, and the voice that holds
+/// where the telling kept was put starts with the telling given up. Leaving that voice out of the
+/// cut leaves nothing of it. The two tellings say the same words at the same speaker's pace, so
+/// they part where their lengths meet, from the cut's start to where the voice of the telling kept
+/// stops: the cut ends in the break between two words nearest there, within two tellings' pace,
+/// and no later than the middle of the first word kept. None where the voice shows no such break,
+/// or where it does not hold where the telling kept was put to start.
+std::optional<double> junta_en_la_voz(const limpieza::CorteDePalabras& corte,
+                                      const proyecto::Tramo& voz, const Silencios& toma) {
+    constexpr double hueco = 0.04;         // s: a break, as between words
+    constexpr double relieve_db = 25;      // as an echo dies away between words
+    constexpr double holgura_largo = 0.2;  // of a telling's length: two tellings' pace
+    if (!corte.tomas || !corte.tomas->ultimas_palabras || toma.ruido_cercano) return std::nullopt;
+    const auto& tomas = *corte.tomas;
+    if (!(voz.desde < tomas.segunda.desde && voz.hasta > tomas.segunda.desde)) return std::nullopt;
+    const auto queda =
+        silencios::tramos_de_voz(toma, tomas.segunda.desde, tomas.segunda.hasta, hueco, relieve_db);
+    if (queda.empty()) return std::nullopt;
+    const double t0 = corte.propuesta.t0, fin = std::min(queda.back().hasta, tomas.segunda.hasta);
+    if (!(fin > t0)) return std::nullopt;
+    const double objetivo = (t0 + fin) / 2, holgura = holgura_largo * (fin - objetivo);
+    return quiebro_cercano(toma, std::max(objetivo - holgura, t0),
+                           std::min(objetivo + holgura, corte.hasta_maximo), objetivo);
+}
+
 /// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the
 /// audio shows it: the words' times are rough, and the quietest moment near them may still be
 /// within a word. An edge that lies in voice leaves that voice out of the cut, unless the words cut
@@ -331,7 +368,8 @@ void hasta_la_voz_de_lo_que_queda(limpieza::CorteDePalabras& corte, const Silenc
 /// first word. A repetition's start in voice run on from the words kept before it goes, where it
 /// can, to the break where the telling kept's length puts it. The end of the words cut is not so
 /// stretched: the telling kept may follow at once, unless the voice it lies in stops before the
-/// telling kept may start.
+/// telling kept may start. Of last words said again straight on, whose voice runs on into the
+/// telling kept, it goes to the break where the two tellings' lengths meet.
 /// With the timbre, a repetition's cut starts where the voice of the words given up does, as its
 /// sound and length tell. What is left must still hold most of the voice of the words cut, or
 /// nothing is proposed: a miss is better than a kept word cut.
@@ -371,7 +409,8 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
         else if (suya && corte.propuesta.tipo == TipoPropuesta::Repeticion &&
                  tramo.desde <= desde && tramo.hasta <= propuesta.t0)
             propuesta.t0 = tramo.desde;
-        if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1) propuesta.t1 = tramo.desde;
+        if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1)
+            propuesta.t1 = junta_en_la_voz(corte, tramo, toma).value_or(tramo.desde);
     }
     if (const auto antes = partida_en_la_voz(corte, inicio_palabras, toma, false);
         antes && *antes < propuesta.t0 && !por_su_sonido)

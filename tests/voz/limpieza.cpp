@@ -3776,6 +3776,44 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhere
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainStraightOnOverOneRunOfVoiceEndWhereTheirLengthsMeet) {
+    // The last words of a phrase said again straight on to end it, where the voice runs on from
+    // the telling given up into the one kept with no break as long as one between words: «…was
+    // cold in the early morning, in the early morning.» and «…salen al monte muy temprano, muy
+    // temprano.». The cut's end, brought to the quietest moment near the words, lay in that
+    // voice, was taken back to where the voice starts, at or before the cut's own start, and
+    // nothing was proposed, or a cut that left a third of the telling given up. A short dip far
+    // under the voice parts the tellings where their lengths meet.
+    const RepeticionEnUnaToma casos[] = {
+        {"in-the-early-morning.wav",
+         {{0.60, 0.98, "Hello,"},   {1.15, 1.53, "and"},      {1.53, 1.79, "welcome"},
+          {1.79, 1.88, "back"},     {1.88, 1.91, "to"},       {1.91, 1.95, "the"},
+          {2.35, 2.67, "small"},    {2.67, 3.09, "beggar"},   {3.09, 3.22, "in"},
+          {3.22, 3.43, "the"},      {3.43, 3.59, "corner."},  {4.22, 4.50, "The"},
+          {4.50, 4.64, "oven"},     {4.64, 5.07, "was"},      {5.09, 5.26, "cold"},
+          {5.26, 5.36, "in"},       {5.36, 5.49, "the"},      {5.49, 5.69, "early"},
+          {5.69, 5.97, "morning,"}, {5.97, 6.07, "in"},       {6.07, 6.20, "the"},
+          {6.20, 6.41, "early"},    {6.41, 6.68, "morning."}, {7.29, 7.58, "So"},
+          {7.58, 7.74, "we"},       {7.81, 7.94, "light"},    {7.94, 8.09, "the"},
+          {8.09, 8.23, "fire"},     {8.52, 8.72, "and"},      {8.72, 8.86, "wait"},
+          {8.98, 9.07, "for"},      {9.07, 9.18, "the"},      {9.28, 9.45, "brick"}},
+         5.00,
+         {5.09, 5.89}},
+        {"muy-temprano.wav",
+         {{0.28, 0.50, "Las"},
+          {0.50, 0.93, "cabras"},
+          {0.93, 1.29, "salen"},
+          {1.29, 1.44, "al"},
+          {1.44, 1.80, "monte"},
+          {1.80, 2.02, "muy"},
+          {2.02, 2.60, "temprano,"},
+          {2.60, 2.82, "muy"},
+          {2.82, 3.40, "temprano."}},
+         1.60,
+         {1.82, 2.61}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, ACutEndsInNoClosureWithinTheWordKeptAfterIt) {
     // «…perdimos el motor cerca de la costa, cerca de la costa, y nos remolcaron.», the words
     // said again at once in the middle of a phrase: no quiet parts the first «costa,» from the

@@ -35,6 +35,20 @@ bool cierra_una_clausula(std::string_view forma) {
            !base::contiene(esperan, forma) && !base::contiene(en_su_lugar, forma);
 }
 
+/// Whether a third item of a list starts after the word at `k`, within its sentence: after a word
+/// that joins, or on the word that leads on to what the item from `c` names, as that one starts:
+/// not an article, which the phrase may go on to as well.
+bool sigue_otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t k) {
+    static constexpr std::array<std::string_view, 23> llevan{
+        "al",    "con", "de", "del", "desde", "en", "entre", "hacia", "hasta", "para", "por", "sin",
+        "sobre", "at",  "by", "for", "from",  "in", "into",  "of",    "on",    "to",   "with"};
+    if (k + 1 >= palabras.size() || palabras.acaba_en(k, {".", "!", "?", ";", ":", "…"}))
+        return false;
+    const std::string& siguiente = palabras.forma(k + 1);
+    return base::contiene(juntan, siguiente) ||
+           (siguiente == palabras.forma(c) && base::contiene(llevan, siguiente));
+}
+
 }  // namespace
 
 bool otra_forma_de(std::string_view una, std::string_view otra) {
@@ -47,12 +61,15 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
                          size_t iguales) {
     // Clauses of one form say again the word or two that head them; a telling given up and taken
     // again says more of itself again, «The dough rests so the night, the dough rests in the
-    // cold…» as heard of «…overnight. The dough rests overnight in…».
+    // cold…» as heard of «…overnight. The dough rests overnight in…». Items of a list may say
+    // again three words of the frame they share before the one that each changes.
     constexpr size_t cabeza_max = 2;
     const size_t n = s - c;
+    const bool de_lista = iguales == cabeza_max + 1 && n == iguales + 1;
     const std::string& ultima = palabras.forma(s - 1);
-    if (iguales == 0 || iguales > cabeza_max || iguales >= n || !palabras.acaba_en(s - 1, {","}) ||
-        palabras.sin_voz_propia(s - 1) || !cierra_una_clausula(ultima))
+    if (iguales == 0 || (iguales > cabeza_max && !de_lista) || iguales >= n ||
+        !palabras.acaba_en(s - 1, {","}) || palabras.sin_voz_propia(s - 1) ||
+        !cierra_una_clausula(ultima))
         return false;
     const auto marcada = [&](size_t k) {
         return palabras.acaba_en(k, {",", ".", "!", ";", "?", ":", "…"});
@@ -64,8 +81,16 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     bool nueva = false;
     for (size_t k = s; k < s + n + 1 && k < palabras.size(); ++k) {
         nueva = nueva || !dicha_entre(palabras, k, c, s);
-        if (k + 1 < s + n && marcada(k)) return false;
-        if (k + 1 >= s + n && palabras.acaba_en(k, {",", ".", "!", ";"}))
+        if (k + 1 < s + n) {
+            if (marcada(k)) return false;
+            continue;
+        }
+        // Items that change only their last word may be a word said again to correct it, unless a
+        // third item follows on, which tells where the second ends whether a mark was written or
+        // not: «con la tarjeta nueva, con la tarjeta vieja con monedas», its «o» not heard.
+        const bool acaba = de_lista ? sigue_otro_elemento(palabras, c, k)
+                                    : palabras.acaba_en(k, {",", ".", "!", ";"});
+        if (acaba)
             return nueva && palabras.forma(k) != ultima &&
                    !otra_forma_de(ultima, palabras.forma(k));
     }

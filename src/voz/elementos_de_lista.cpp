@@ -9,10 +9,6 @@
 namespace tovel::voz::limpieza {
 namespace {
 
-/// Words that join the last item of a list to those before it.
-constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
-                                                  "o",   "u",  "ni",  "&", "plus"};
-
 /// Whether no word from `desde` up to `hasta`, not counting that one, ends on a mark.
 bool sin_marcas(const PalabrasSinMuletillas& palabras, size_t desde, size_t hasta) {
     for (size_t k = desde; k < hasta; ++k)

@@ -13,6 +13,9 @@ namespace tovel::voz::limpieza {
 
 /// Words that join what comes before them to what follows.
 inline constexpr std::array<std::string_view, 5> unen{"and", "or", "than", "y", "o"};
+/// Words that join the last item of a list to those before it.
+inline constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
+                                                         "o",   "u",  "ni",  "&", "plus"};
 /// English prepositions that wait for what they lead to, but end a phrase where that was said
 /// before them: «what it is made of».
 inline constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",

@@ -258,6 +258,19 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. Where the sun hits, where the rain falls, the wood turns grey.", ""},
         {"Right. The more you cut, the more fruit you get.", ""},
         {"Bien. Donde hay barro, donde hay arena, se gasta antes.", ""},
+        // Items of a list that share three words and change the last are no start given up where
+        // a third follows, its «o» or «y» heard or not («con la tarjeta nueva,» lost 0.72 s, «en
+        // el corral viejo,» 1.33 s, heard «en el cual viejo», its «nuevo» heard as «me voy»);
+        // without a third, or where an article follows, the last word was taken again.
+        {"Bien. Pagamos con la tarjeta nueva, con la tarjeta vieja con monedas.", ""},
+        {"Bien. Ordeñamos con la máquina roja, con la máquina azul y con las manos.", ""},
+        {"Bien. Duermen en el cual viejo, en el cual me voy en el granero.", ""},
+        {"Bien. Pagamos con la tarjeta nueva, con la tarjeta vieja, siempre.",
+         "[con la tarjeta nueva,] Arranque fallido: «con la tarjeta nueva,» y vuelve a empezar con "
+         "«con la tarjeta vieja,»"},
+        {"Bien. Vemos el coche rojo, el coche azul el lunes.",
+         "[el coche rojo,] Arranque fallido: «el coche rojo,» y vuelve a empezar con «el coche "
+         "azul»"},
         {"Bien. La fragua calienta mucho, la fragua calienta muchísimo, y luego se enfría.",
          "[La fragua calienta mucho,] Arranque fallido: «La fragua calienta mucho,» y vuelve a "
          "empezar con «la fragua calienta muchísimo,»"},
@@ -3291,6 +3304,24 @@ TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
         {1.67, 1.85, "is"},    {1.85, 1.92, "low,"},  {2.24, 2.35, "the"},  {2.54, 2.75, "plants"},
         {2.93, 3.24, "grow"},  {3.24, 3.38, "tall."}};
     EXPECT_EQ(cuantas(propuestas_en("where-the-soil.wav", palabras), TipoPropuesta::Repeticion), 0);
+}
+
+TEST(Limpieza, ItemsOfAListThatChangeTheirLastWordAreNoStartGivenUpWhereTheNextPhraseStartsWithin) {
+    // «Las gallinas duermen en el corral viejo, en el corral nuevo o en el granero.», heard «…en el
+    // cual viejo, en el cual nuevo en el granero», its «o» lost and the recogniser's next phrase
+    // started at «nuevo»: the third item was not looked for past that start, and «en el cual
+    // viejo,» was cut as a start given up, 1.33 s of kept speech. So was it with «nuevo» heard as
+    // «me voy», and «con la máquina roja,» (0.91 s), its next phrase started at «azul».
+    const std::pair<const char*, size_t> casos[] = {
+        {"Bien. Las gallinas duermen en el cual viejo, en el cual nuevo en el granero.", 11},
+        {"Bien. Las gallinas duermen en el cual viejo, en el cual me voy en el granero.", 11},
+        {"Bien. Ordeñamos con la máquina hoja, con la máquina sumí con las manos.", 9},
+    };
+    for (const auto& [texto, frase] : casos) {
+        auto transcripcion = dicho(texto);
+        transcripcion.segmentos = {{.primera = 0}, {.primera = frase}};
+        EXPECT_THAT(limpieza::analizar(nullptr, &transcripcion, {}), IsEmpty()) << texto;
+    }
 }
 
 /// A start given up in the fixture `archivo`, heard as `palabras`, said over `dejada`.

@@ -339,8 +339,11 @@ void hasta_la_voz_de_lo_que_queda(limpieza::CorteDePalabras& corte, const Silenc
 /// cut leaves nothing of it. The two tellings say the same words at the same speaker's pace, so
 /// they part where their lengths meet, from the cut's start to where the voice of the telling kept
 /// stops: the cut ends in the break between two words nearest there, within two tellings' pace,
-/// and no later than the middle of the first word kept. None where the voice shows no such break,
-/// or where it does not hold where the telling kept was put to start.
+/// and no later than the middle of the first word kept. Where the voice shows no such break at
+/// all, «…las zanahorias y las patatas, y las patatas.», the cut ends at that point itself where
+/// the recogniser put the telling kept to start at it or within two tellings' pace after it:
+/// without a break to show the joint, the cut goes no further than where the words kept were put.
+/// None where the voice does not hold where the telling kept was put to start.
 std::optional<double> junta_en_la_voz(const limpieza::CorteDePalabras& corte,
                                       const proyecto::Tramo& voz, const Silencios& toma) {
     constexpr double hueco = 0.04;         // s: a break, as between words
@@ -355,8 +358,12 @@ std::optional<double> junta_en_la_voz(const limpieza::CorteDePalabras& corte,
     const double t0 = corte.propuesta.t0, fin = std::min(queda.back().hasta, tomas.segunda.hasta);
     if (!(fin > t0)) return std::nullopt;
     const double objetivo = (t0 + fin) / 2, holgura = holgura_largo * (fin - objetivo);
-    return quiebro_cercano(toma, std::max(objetivo - holgura, t0),
-                           std::min(objetivo + holgura, corte.hasta_maximo), objetivo);
+    const auto quiebro =
+        quiebro_cercano(toma, std::max(objetivo - holgura, t0),
+                        std::min(objetivo + holgura, corte.hasta_maximo), objetivo);
+    if (quiebro || objetivo > tomas.segunda.desde || tomas.segunda.desde - objetivo > holgura)
+        return quiebro;
+    return objetivo;
 }
 
 /// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the

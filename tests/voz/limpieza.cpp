@@ -3845,6 +3845,27 @@ TEST(Limpieza, LastWordsSaidAgainStraightOnOverOneRunOfVoiceEndWhereTheirLengths
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainStraightOnWithNoBreakEndWhereTheirLengthsMeetBeforeTheWordsKept) {
+    // Last words said again straight on where the voice shows no break at all between the two
+    // tellings: «…añadimos las zanahorias y las patatas, y las patatas.». The cut's end was taken
+    // back to where that voice starts and left much of the telling given up; it ends where the
+    // tellings' lengths meet, where the recogniser put the telling kept to start or a little
+    // before.
+    const RepeticionEnUnaToma casos[] = {
+        {"y-las-patatas.wav",
+         {{0.30, 0.63, "cuando"},   {0.63, 0.77, "el"},        {0.77, 1.10, "aceite"},
+          {1.10, 1.34, "está"},     {1.34, 1.78, "caliente,"}, {1.97, 2.52, "echamos"},
+          {2.52, 2.68, "la"},       {2.68, 2.94, "cebolla."},  {3.54, 3.98, "Luego"},
+          {3.98, 4.42, "añadimos"}, {4.42, 4.70, "las"},       {4.70, 5.22, "zanórias"},
+          {5.22, 5.40, "y"},        {5.40, 5.64, "las"},       {5.64, 5.98, "patatas"},
+          {5.98, 6.12, "y"},        {6.12, 6.42, "las"},       {6.42, 6.72, "patatas."},
+          {7.31, 7.57, "Se"},       {7.57, 7.87, "deja"},      {7.87, 8.17, "hervirme"},
+          {8.17, 8.37, "de"},       {8.37, 8.54, "ahora."}},
+         5.10,
+         {5.14, 5.93}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, ACutEndsInNoClosureWithinTheWordKeptAfterIt) {
     // «…perdimos el motor cerca de la costa, cerca de la costa, y nos remolcaron.», the words
     // said again at once in the middle of a phrase: no quiet parts the first «costa,» from the

@@ -67,9 +67,15 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     const size_t n = s - c;
     const bool de_lista = iguales == cabeza_max + 1 && n == iguales + 1;
     const std::string& ultima = palabras.forma(s - 1);
+    // A last word that the voice does not bear out may have been put by the recogniser on the
+    // tail of the one before, «¿Dónde hay sol,»: the clause ends whole still where that one can
+    // end a clause too, and a second as long leads on from a comma as the first does. A start
+    // given up ends on a word that waits, «If the trail is,», or is followed by a whole sentence,
+    // «El riego tiene que, el riego debe ser poco.».
+    const bool sin_voz = palabras.sin_voz_propia(s - 1);
     if (iguales == 0 || (iguales > cabeza_max && !de_lista) || iguales >= n ||
-        !palabras.acaba_en(s - 1, {","}) || palabras.sin_voz_propia(s - 1) ||
-        !cierra_una_clausula(ultima))
+        !palabras.acaba_en(s - 1, {","}) || !cierra_una_clausula(ultima) ||
+        (sin_voz && (de_lista || !cierra_una_clausula(palabras.forma(s - 2)))))
         return false;
     const auto marcada = [&](size_t k) {
         return palabras.acaba_en(k, {",", ".", "!", ";", "?", ":", "…"});
@@ -88,8 +94,9 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
         // Items that change only their last word may be a word said again to correct it, unless a
         // third item follows on, which tells where the second ends whether a mark was written or
         // not: «con la tarjeta nueva, con la tarjeta vieja con monedas», its «o» not heard.
-        const bool acaba = de_lista ? sigue_otro_elemento(palabras, c, k)
-                                    : palabras.acaba_en(k, {",", ".", "!", ";"});
+        const bool acaba = de_lista  ? sigue_otro_elemento(palabras, c, k)
+                           : sin_voz ? k + 1 == s + n && palabras.acaba_en(k, {","})
+                                     : palabras.acaba_en(k, {",", ".", "!", ";"});
         if (acaba)
             return nueva && palabras.forma(k) != ultima &&
                    !otra_forma_de(ultima, palabras.forma(k));

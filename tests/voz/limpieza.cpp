@@ -1090,6 +1090,18 @@ TEST(Limpieza, AShortSoundAloneBetweenTwoTakesGoesWithTheFirst) {
     }
 }
 
+/// Two tellings: 0.6 s of voice from 0.3 s on and, 30 ms after it, 0.2 s more that holds the
+/// first's last sound; then, after half a second, 1.2 s of voice for the second.
+std::vector<float> con_cola_corta() {
+    return tonos({{0.3, callada, callada},
+                  {0.6, 0, 0},
+                  {0.03, callada, callada},
+                  {0.2, 0, 0},
+                  {0.5, callada, callada},
+                  {1.2, 0, 0},
+                  {0.5, callada, callada}});
+}
+
 TEST(Limpieza, AFalseStartEndingOnAWordWithNoVoiceOfItsOwnIsOneStill) {
     // «El riego tiene que, el riego debe ser poco.», heard «…tiene que ver,»: «ver» on the tail
     // of the voice of «que», or on voice of its own.
@@ -1103,13 +1115,7 @@ TEST(Limpieza, AFalseStartEndingOnAWordWithNoVoiceOfItsOwnIsOneStill) {
                                         {0.5, callada, callada},
                                         {1.2, 0, 0},
                                         {0.5, callada, callada}})
-                               : tonos({{0.3, callada, callada},
-                                        {0.6, 0, 0},
-                                        {0.03, callada, callada},
-                                        {0.2, 0, 0},
-                                        {0.5, callada, callada},
-                                        {1.2, 0, 0},
-                                        {0.5, callada, callada}});
+                               : con_cola_corta();
         const double que = 0.93, ver = 1.06, fin = 1.13;
         const double otra = fin + 0.5;
         const Transcripcion transcripcion{.palabras = {{0.3, 0.4, "El"},
@@ -3304,6 +3310,39 @@ TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
         {1.67, 1.85, "is"},    {1.85, 1.92, "low,"},  {2.24, 2.35, "the"},  {2.54, 2.75, "plants"},
         {2.93, 3.24, "grow"},  {3.24, 3.38, "tall."}};
     EXPECT_EQ(cuantas(propuestas_en("where-the-soil.wav", palabras), TipoPropuesta::Repeticion), 0);
+}
+
+TEST(Limpieza, AClauseOfOneFormWhoseLastWordWasPutOnTheTailOfTheOneBeforeEndsWholeStill) {
+    // «Donde hay sol, donde hay sombra, todo crece.», heard with «sol,» on the tail of the voice of
+    // «hay»: read as a start «Dónde hay» given up, 0.68 s of kept speech was cut. A start that
+    // breaks off on a word that waits, with a word put after it on no voice of its own, is cut
+    // still.
+    const auto toma = con_cola_corta();
+    // Words spread over the voice from `desde` to `hasta`.
+    const auto sobre = [](Transcripcion& transcripcion, double desde, double hasta,
+                          std::string_view texto) {
+        const auto palabras = base::palabras(texto);
+        const double largo = (hasta - desde) / static_cast<double>(palabras.size());
+        for (const std::string_view palabra : palabras) {
+            transcripcion.palabras.push_back({desde, desde + largo, std::string(palabra)});
+            desde += largo;
+        }
+    };
+    // The first telling's words, of which the last two lie on the short voice, the second's; and
+    // how many repetitions are proposed.
+    const std::tuple<const char*, const char*, const char*, const char*, size_t> casos[] = {
+        {"¿Dónde", "hay", "sol,", "dónde hay sombra, todo crece?", 0},
+        {"If the trail", "is", "it,", "if the trail splits, go left.", 1},
+    };
+    for (const auto& [primeras, penultima, ultima, segunda, propuestas] : casos) {
+        Transcripcion transcripcion;
+        sobre(transcripcion, 0.3, 0.9, primeras);
+        transcripcion.palabras.push_back({0.93, 1.06, penultima});
+        transcripcion.palabras.push_back({1.06, 1.13, ultima});
+        sobre(transcripcion, 1.63, 2.83, segunda);
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion), propuestas)
+            << primeras;
+    }
 }
 
 TEST(Limpieza, ItemsOfAListThatChangeTheirLastWordAreNoStartGivenUpWhereTheNextPhraseStartsWithin) {

@@ -3,17 +3,41 @@
 #include <cstddef>
 
 namespace tovel::voz::limpieza {
+namespace {
+
+/// Whether the voice runs on into the stretch from `desde` with no quiet as long as a pause, from
+/// the middle of the word before it: the words are said on within the sentence that they end,
+/// not set apart as one of their own. Where the noise lies too near the voice, no pause can be
+/// heard to tell, and none is taken to run on.
+bool dicha_de_seguido(const Silencios& toma, double desde, double antes, double pausa) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.05;   // s: the shortest quiet looked at
+    if (toma.ruido_cercano) return false;
+    const auto voz = silencios::tramos_de_voz(toma, antes, desde + silaba, hueco);
+    for (size_t j = 0; j + 1 < voz.size(); ++j)
+        if (voz[j + 1].desde - voz[j].hasta >= pausa) return false;
+    return true;
+}
+
+}  // namespace
 
 /// A voice falls through a sentence towards its end and starts the next one higher: the last
 /// words of one, said again to start the next, are said higher the second time. One speaker who
 /// takes words again says them at about the same pitch. The first telling is heard up to its last
 /// syllable: a statement's voice falls at its very end, however high it was said, and a statement
-/// said again apart is taken again. The words alone cannot tell: a retake of the last words that
-/// goes on past them is heard so where the recogniser closes its first telling, «…que el
-/// calendario. Que el calendario, y tenía razón.». Where either telling holds too little voice
-/// with a pitch, nothing tells.
+/// said again apart is taken again. A voice that keeps one pitch through its sentences shows the
+/// same where they meet: the first telling's last syllable falls below the pitch its sentence was
+/// said at, as a statement ends, and the second's first starts well above where that one ended,
+/// as the next sentence starts; words taken again at once start where their first telling did,
+/// and one that was left on its way ends no lower than the sentence went. So does a whole
+/// sentence said and then taken again, whose first telling the recogniser ran on from the one
+/// before it, «…en tierra, es un trabajo duro. Es un trabajo duro y mal pagado.»: that one is set
+/// apart from what it was heard to end by a pause, which words that end a sentence are not. The
+/// words alone cannot tell: a retake of the last words that goes on past them is heard so where
+/// the recogniser closes its first telling, «…que el calendario. Que el calendario, y tenía
+/// razón.». Where either telling holds too little voice with a pitch, nothing tells.
 bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras& palabras,
-                            const Timbre& timbre) {
+                            const Timbre& timbre, const Silencios* toma) {
     constexpr double mas_arriba = 1.5;  // semitones: more than a level voice wavers by
     constexpr double silaba = 0.25;     // s: the last syllable, where a statement falls
     if (!corte.tomas) return false;
@@ -31,7 +55,18 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
         return false;
     const auto primera = timbre::tono(timbre, {tomas.primera.desde, tomas.primera.hasta - silaba});
     const auto segunda = timbre::tono(timbre, tomas.segunda);
-    return primera && segunda && *segunda - *primera > mas_arriba;
+    if (primera && segunda && *segunda - *primera > mas_arriba) return true;
+    const auto& antes = palabras[inicio - 1];
+    if (!toma || !dicha_de_seguido(*toma, tomas.primera.desde, (antes.t0 + antes.t1) / 2,
+                                   palabras.opciones().pausa))
+        return false;
+    size_t abre = inicio;
+    while (abre > 0 && !palabras.abre_frase(abre)) --abre;
+    const auto frase = timbre::tono(timbre, {palabras[abre].t0, tomas.primera.hasta});
+    const auto acaba = timbre::tono(timbre, {tomas.primera.hasta - silaba, tomas.primera.hasta});
+    const auto empieza = timbre::tono(timbre, {tomas.segunda.desde, tomas.segunda.desde + silaba});
+    return frase && acaba && empieza && *frase - *acaba > mas_arriba &&
+           *empieza - *acaba > 2 * mas_arriba;
 }
 
 }  // namespace tovel::voz::limpieza

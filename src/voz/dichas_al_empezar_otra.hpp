@@ -1,6 +1,7 @@
 #pragma once
 
 #include "voz/habla.hpp"
+#include "voz/silencios.hpp"
 #include "voz/timbre.hpp"
 
 // Words that end one sentence and start the next: said twice on purpose, not taken again.
@@ -9,8 +10,10 @@ namespace tovel::voz::limpieza {
 /// Whether the second of two tellings starts a new sentence with the last words of the one
 /// before, «…que el libro se usa. Se usa tanto que…», «The oven must be hot. Hot enough to…»,
 /// where the recogniser's words show the first ending a sentence that started before it and the
-/// second starting one that goes on past them, and the voice shows the second said higher.
+/// second starting one that goes on past them, and the voice shows the second said higher, or
+/// one sentence ending and the next starting where the two meet. `toma`, the take's silences,
+/// tells words said on within their sentence from a sentence of their own set apart.
 bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras& palabras,
-                            const Timbre& timbre);
+                            const Timbre& timbre, const Silencios* toma);
 
 }  // namespace tovel::voz::limpieza

@@ -597,7 +597,7 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
     if (timbre && (dicha_de_vuelta(corte, palabras, *timbre, silencios) ||
                    pregunta_respondida(corte, palabras, *timbre, silencios) ||
-                   dichas_al_empezar_otra(corte, palabras, *timbre)))
+                   dichas_al_empezar_otra(corte, palabras, *timbre, silencios)))
         return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
     if (!dicha_con_sus_silabas(corte, *silencios)) return false;

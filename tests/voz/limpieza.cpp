@@ -3642,7 +3642,10 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
     // taken again, and the second telling goes on past them. Heard with the first telling ending
     // the sentence and the second starting one, as a last-words retake is heard where the
     // recogniser closes its first telling, it was cut as one. The second is said higher than the
-    // first up to its last syllable, as a sentence starts higher than the one before it ended.
+    // first up to its last syllable, as a sentence starts higher than the one before it ended; or,
+    // from a voice that keeps one pitch through its sentences, the first's last syllable falls
+    // below its sentence and the second starts well above where it ended, the first said on
+    // from the words before it with no pause.
     const struct {
         const char* archivo;
         std::vector<proyecto::Palabra> palabras;
@@ -3680,6 +3683,62 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {3.07, 3.55, "calendario,"},
           {3.55, 3.62, "y"},
           {3.62, 3.81, "tenía"}},
+         false,
+         1},
+        // «Mi puesto está al fondo, junto a la puerta. Junto a la puerta hace frío,…», both
+        // tellings said at one pitch: 1.02 s of kept speech cut.
+        {"junto-a-la-puerta.wav",
+         {{0.16, 0.50, "Mi"},
+          {0.50, 0.84, "puesto"},
+          {0.84, 1.00, "está"},
+          {1.00, 1.40, "al"},
+          {1.40, 1.55, "fondo,"},
+          {1.77, 1.91, "junto"},
+          {1.91, 2.01, "a"},
+          {2.01, 2.08, "la"},
+          {2.45, 2.77, "puerta."},
+          {3.37, 3.98, "Junto"},
+          {3.98, 4.05, "a"},
+          {4.05, 4.18, "la"},
+          {4.18, 4.58, "puerta"},
+          {4.58, 4.72, "hace"},
+          {4.72, 4.88, "frío,"}},
+         false,
+         0},
+        // «Los jóvenes prefieren trabajar en tierra. Es un trabajo duro. Es un trabajo duro y mal
+        // pagado.», the first sentence's end heard as a comma: the sentence taken again whole,
+        // set apart from the one before by a pause, is still cut.
+        {"es-un-trabajo-duro.wav",
+         {{0.19, 0.29, "Los"},
+          {0.69, 0.93, "jóvenes"},
+          {1.27, 2.21, "prefieren"},
+          {2.21, 2.41, "trabajar"},
+          {2.41, 2.73, "en"},
+          {2.73, 2.96, "tierra,"},
+          {3.36, 3.54, "es"},
+          {3.54, 4.10, "un"},
+          {4.10, 4.34, "trabajo"},
+          {4.34, 4.66, "duro."},
+          {5.38, 5.72, "Es"},
+          {5.72, 6.30, "un"},
+          {6.30, 6.52, "trabajo"},
+          {6.52, 6.72, "duro"},
+          {6.72, 6.88, "y"},
+          {6.88, 7.20, "mal"},
+          {7.20, 7.42, "pagado."}},
+         false,
+         1},
+        // «Start with the legend. The legend tells you what each sign means.», that sentence then
+        // taken again whole: only the whole retake is cut, not «the legend.» (0.63 s of kept
+        // speech).
+        {"the-legend.wav",
+         {{0.16, 0.18, "Start"},   {0.24, 0.43, "with"},   {0.43, 0.57, "the"},
+          {0.57, 0.86, "legend."}, {1.50, 1.76, "The"},    {1.76, 2.08, "legend"},
+          {2.08, 2.28, "tells"},   {2.28, 2.38, "you"},    {2.45, 2.64, "what"},
+          {2.64, 2.88, "each"},    {2.88, 3.18, "sign"},   {3.18, 3.24, "means."},
+          {3.96, 4.22, "The"},     {4.22, 4.54, "legend"}, {4.54, 4.74, "tells"},
+          {4.74, 4.85, "you"},     {4.85, 4.99, "what"},   {5.10, 5.34, "each"},
+          {5.34, 5.66, "sign"},    {5.66, 5.70, "means."}},
          false,
          1}};
     for (const auto& [archivo, palabras, ruido_cercano, repeticiones] : casos) {

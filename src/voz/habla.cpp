@@ -31,6 +31,15 @@ bool espera_un_nombre(std::string_view forma) {
     return base::contiene(esperan, forma);
 }
 
+bool asiente(std::string_view texto) {
+    static constexpr std::array<std::string_view, 6> asienten{"sí",  "eso",  "exacto",
+                                                              "yes", "yeah", "exactly"};
+    std::string forma;
+    for (const char32_t caracter : base::a_caracteres(base::minusculas(texto)))
+        if (base::es_alfanumerico(caracter)) base::anadir_caracter(forma, caracter);
+    return base::contiene(asienten, forma);
+}
+
 /// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak
 /// of it that stands out of the dips on either side. The level is smoothed over less than a
 /// syllable first, so that the ripple within a sound counts for none.

@@ -14,6 +14,11 @@ std::string normalizar(std::string_view palabra);
 /// after it: an article, a possessive, a preposition, «the», «my».
 bool espera_un_nombre(std::string_view forma);
 
+/// Whether the word, as written, agrees with what was just said: «sí», «exacto», «yes». Words
+/// said on either side of it are said again on purpose, to bear them out. Its accent tells «sí»
+/// from «si», which opens a condition.
+bool asiente(std::string_view texto);
+
 /// A cut of whole words, which takes most of a short gap after them too.
 struct CorteDePalabras {
     Propuesta propuesta;

@@ -190,12 +190,14 @@ private:
             // are then said again for them, not taken again. Nor one that the words before it go on
             // to as a start that the speaker gives up, «La luz tiene, la luz debe…»: its voice is
             // the last word of that start, whose pitch falls or rises as the speaker breaks off,
-            // and the start is read as one.
+            // and the start is read as one. Nor a word of assent, which bears out the words said
+            // on either side of it: «The quiet, yes, the quiet most of all.».
             for (const size_t suelta : {0, 1}) {
                 if (suelta == 1 &&
                     (n == 1 || !palabras_.sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n) ||
                      frase_propia(c + n) || lee_como_arranque(c, n + 1)))
                     continue;
+                if (suelta == 1 && asiente(palabras_[c + n].texto)) continue;
                 const size_t s = c + n + suelta;
                 if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
                     responde(c, s, n) || de_dos_frases(c, n) || parten_despues(c, s, n) ||
@@ -324,13 +326,13 @@ private:
         // A last word that the voice does not bear out was not said, nor given up.
         const size_t dichas = palabras_.sin_voz_propia(s - 1) ? n - 1 : n;
         // A question asked whole was not given up, nor is a start that runs on past one or past
-        // a sentence's end.
+        // a sentence's end, nor words that a word of assent bears out, said again after it.
         if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(palabras_, c) ||
             pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
             en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
             entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n) ||
             otra_clausula_igual(palabras_, c, s, iguales) ||
-            sigue_un_elemento(palabras_, c, s, iguales))
+            sigue_un_elemento(palabras_, c, s, iguales) || asentida(s, iguales + 1 == n))
             return std::nullopt;
         // Words said again that the start closes with a mark, and then goes on past by a phrase,
         // were said whole: a speaker who gives a start up breaks off within it. «¿Vende en el
@@ -350,6 +352,17 @@ private:
                         palabras_.texto(c, s - 1),
                         palabras_.texto(s, std::min(s + iguales, palabras_.size() - 1))),
             iguales};
+    }
+
+    /// Whether the start that ends before `s`, all of whose words but its last are `dichas` again,
+    /// ends on a word of assent said for those words, «The quiet, yes, the quiet most of all.»:
+    /// a word of its own, parted from the words on either side by a break. A start given up
+    /// runs on into the sound it breaks off on, whatever the recogniser writes for it.
+    bool asentida(size_t s, bool dichas) const {
+        constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+        if (!dichas || s >= palabras_.size() || !asiente(palabras_[s - 1].texto)) return false;
+        return palabras_[s - 1].t0 - palabras_[s - 2].t1 >= entre_palabras &&
+               palabras_[s].t0 - palabras_[s - 1].t1 >= entre_palabras;
     }
 
     /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a

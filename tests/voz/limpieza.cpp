@@ -243,6 +243,16 @@ TEST(Limpieza, FillersAndRepetitions) {
          "[Si la masa está,] Arranque fallido: «Si la masa está,» y vuelve a empezar con «si "
          "se»"},
         {"Right. Where the oven is, where you like, we wait.", ""},
+        // Words borne out by a word of assent, said as a word of its own, are said again on
+        // purpose; «si» without its accent opens a condition, and a start that breaks off on it
+        // was given up.
+        {"Right. The quiet, _ yes, _ the quiet most of all.", ""},
+        {"Bien. El frío, _ sí, _ el frío es lo peor.", ""},
+        {"Bien. El frío, _ si, _ el frío es lo peor.",
+         "[El frío, si,] Arranque fallido: «El frío, si,» y vuelve a empezar con «el frío es»"},
+        // A start given up runs on into the sound it breaks off on, whatever it is heard as.
+        {"Bien. El frío, sí, el frío es lo peor.",
+         "[El frío, sí,] Arranque fallido: «El frío, sí,» y vuelve a empezar con «el frío es»"},
         // Two clauses of one sentence and one form, the second as long as the first and ending
         // the sentence, give nothing up; one that goes on past where the first broke off was said
         // for it.
@@ -3745,6 +3755,39 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
         EXPECT_EQ(
             cuantas(propuestas_en(archivo, palabras, ruido_cercano), TipoPropuesta::Repeticion),
             repeticiones)
+            << archivo;
+    }
+}
+
+TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {
+    // «Right, and the quiet, right?» / «The quiet, yes, the quiet most of all.»: the answer says
+    // its words, agrees and says them again on purpose. The word of assent was read as the end
+    // of a start given up, or, heard alone between the tellings, as a sound the speaker hesitated
+    // on: «The quiet, yes,» was cut, 0.91 s of kept speech.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+    } casos[] = {{"the-quiet-yes.wav",
+                  {{0.34, 0.44, "The"},
+                   {0.64, 0.77, "quiet,"},
+                   {1.01, 1.35, "yes,"},
+                   {1.72, 1.82, "the"},
+                   {1.86, 2.04, "quiet"},
+                   {2.43, 2.57, "most"},
+                   {2.62, 2.74, "of"},
+                   {2.74, 2.85, "all."}}},
+                 // Over noise, heard as «The client, yes. The client most of all.».
+                 {"the-client-yes.wav",
+                  {{0.32, 0.63, "The"},
+                   {0.63, 0.69, "client,"},
+                   {1.03, 1.21, "yes."},
+                   {1.72, 2.00, "The"},
+                   {2.00, 2.40, "client"},
+                   {2.40, 2.54, "most"},
+                   {2.58, 2.65, "of"},
+                   {2.85, 2.95, "all."}}}};
+    for (const auto& [archivo, palabras] : casos) {
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;
     }
 }

@@ -426,8 +426,14 @@ bool en_lo_mismo(const proyecto::Tramo& una, const proyecto::Tramo& otra) {
 /// is false and only the audio's parting counts. `libre` is where the words before the first
 /// telling end.
 bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma,
-                           double libre, double cierre, bool por_sus_palabras = true) {
-    constexpr double parecido = 0.85;  // of the difference from other speech
+                           double libre, double cierre, bool por_sus_palabras = true,
+                           bool dudosa = false) {
+    // Of the difference from other speech. A noise near the voice lies under both tellings and
+    // brings any two stretches of one voice nearer; where the recogniser heard the words kept only
+    // doubtfully, it may have heard other speech as the same words, «el barro se rompe / el horno
+    // calienta» heard «el bau se compensa / el bau se alimenta», and only tellings nearer than
+    // that noise brings other speech say the same words.
+    const double parecido = toma && toma->ruido_cercano && dudosa ? 0.7 : 0.85;
     constexpr double ritmo = ritmo_de_las_tomas;
     if (!corte.tomas) return true;
     auto& tomas = *corte.tomas;
@@ -577,6 +583,20 @@ bool dicha_de_vuelta(const CorteDePalabras& corte, const ContextoPalabras& palab
     return timbre::otra_voz(timbre, antes, primera);
 }
 
+/// Whether the recogniser heard the words of the telling kept doubtfully: the words it gave a
+/// confidence each, on the whole below what a word heard over noise but said right is given.
+bool oida_con_duda(const CorteDePalabras& corte, const ContextoPalabras& palabras) {
+    constexpr float duda = 0.6f;  // mean confidence of the words
+    if (!corte.tomas) return false;
+    const auto [desde, hasta] = palabras_en(palabras, corte.tomas->segunda);
+    float suma = 0;
+    for (size_t i = desde; i < hasta; ++i) {
+        if (palabras[i].confianza <= 0) return false;
+        suma += palabras[i].confianza;
+    }
+    return hasta > desde && suma < duda * static_cast<float>(hasta - desde);
+}
+
 /// Where the words before the first telling of a repetition end; the take's start where none
 /// lies before it.
 double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& palabras) {
@@ -609,7 +629,7 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
         return false;
     if (timbre
             ? !suena_como_repeticion(corte, *timbre, silencios, fin_de_lo_anterior(corte, palabras),
-                                     cierre, por_sus_palabras)
+                                     cierre, por_sus_palabras, oida_con_duda(corte, palabras))
             : !por_sus_palabras)
         return false;
     // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with;

@@ -3309,6 +3309,88 @@ TEST(Limpieza, AQuestionAndTheAnswerThatSaysItAgainOverANoiseAreNoRetake) {
     }
 }
 
+TEST(Limpieza, WordsMisheardAlikeOverNoiseAreNoRepetition) {
+    // Over a noise near the voice the recogniser heard two stretches of other speech as the same
+    // words, the second only doubtfully, and the noise under both brought their sound near enough
+    // to pass for one telling said again: the first was cut as given up. The retake planted
+    // before them is still cut.
+    struct Caso {
+        std::string archivo;
+        std::vector<proyecto::Palabra> palabras;
+        proyecto::Tramo dicha;                 // the sentence kept that was cut
+        std::vector<proyecto::Tramo> dejadas;  // tellings given up
+    };
+    const Caso casos[] = {
+        // «…con agua tibia, con agua tibia. Si se seca, si se seca, el barro se rompe enseguida.
+        // El horno calienta las piezas…», heard «el bau se compensa en iba, el bau se alimenta
+        // las fiesas»: 1.17 s of kept speech.
+        {"el-barro-se-rompe.wav",
+         {{0.10, 0.30, "Las", 0.59f},      {0.30, 0.60, "manos", 0.69f},
+          {0.60, 0.75, "se", 0.39f},       {0.81, 1.02, "sientan", 0.57f},
+          {1.02, 1.34, "revan", 0.14f},    {1.34, 1.66, "mojadas,", 0.93f},
+          {2.24, 2.35, "con", 0.79f},      {2.48, 2.64, "agua", 0.37f},
+          {2.64, 2.68, "a", 0.20f},        {2.68, 2.95, "tívia,", 0.35f},
+          {3.36, 3.60, "con", 0.98f},      {3.60, 3.70, "agua", 0.99f},
+          {3.76, 3.84, "a", 0.99f},        {3.84, 4.10, "tívia,", 0.99f},
+          {4.74, 4.90, "si", 0.68f},       {4.90, 5.19, "se", 0.97f},
+          {5.19, 5.33, "seta,", 0.67f},    {5.60, 5.76, "si", 0.94f},
+          {5.76, 5.83, "se", 1.00f},       {6.02, 6.16, "seta,", 0.99f},
+          {6.38, 6.52, "el", 0.88f},       {6.52, 6.72, "bau", 0.99f},
+          {6.72, 6.96, "se", 0.61f},       {6.96, 7.30, "compensa", 0.44f},
+          {7.30, 7.44, "en", 0.40f},       {7.44, 7.53, "iba,", 0.19f},
+          {8.16, 8.24, "el", 0.85f},       {8.24, 8.56, "bau", 0.58f},
+          {8.56, 8.70, "se", 0.34f},       {8.70, 9.08, "alimenta", 0.54f},
+          {9.12, 9.26, "las", 0.66f},      {9.26, 9.84, "fiesas", 0.60f},
+          {9.84, 10.20, "durante", 0.87f}, {10.20, 10.30, "toda", 0.63f},
+          {10.30, 10.62, "la", 1.00f},     {10.62, 10.90, "noche,", 1.00f}},
+         {5.50, 7.47},
+         {{2.11, 2.96}}},
+        // «…aunque nunca se sabe. ¿Qué le diría a alguien que quiere abrir una panadería? Que
+        // duerma bien antes…», heard «que no era la vida, que no era la vida, que no era…»: 0.94 s
+        // of kept speech.
+        {"que-le-diria.wav",
+         {{0.30, 0.62, "hija", 0.72f},     {0.62, 0.87, "estudia", 0.80f},
+          {0.88, 0.95, "me", 0.47f},       {1.10, 1.32, "disima", 0.58f},
+          {1.32, 1.44, "en", 0.77f},       {1.44, 1.50, "la", 0.92f},
+          {1.78, 1.96, "capital,", 0.83f}, {2.62, 2.70, "pues,", 0.81f},
+          {2.93, 3.00, "no", 0.89f},       {3.17, 3.32, "creo", 0.94f},
+          {3.32, 3.43, "que", 0.99f},      {3.49, 3.63, "muél", 0.32f},
+          {3.73, 3.85, "va", 0.51f},       {3.85, 3.97, "a", 0.98f},
+          {3.97, 4.18, "amasar,", 0.78f},  {4.61, 4.82, "aunque", 0.97f},
+          {4.82, 5.08, "nunca", 0.78f},    {5.08, 5.32, "se", 0.97f},
+          {5.32, 5.57, "sabe,", 0.96f},    {6.17, 6.30, "que", 0.13f},
+          {6.30, 6.40, "no", 0.39f},       {6.40, 6.50, "era", 0.18f},
+          {6.64, 6.79, "la", 0.12f},       {6.80, 7.11, "vida,", 0.05f},
+          {7.29, 7.50, "que", 0.20f},      {7.50, 7.66, "no", 0.38f},
+          {7.66, 7.88, "era", 0.90f},      {7.90, 8.06, "la", 0.25f},
+          {8.06, 8.37, "vida,", 0.32f},    {8.40, 8.50, "que", 0.35f},
+          {8.76, 8.92, "no", 0.65f},       {9.06, 9.15, "era", 0.97f},
+          {9.15, 9.29, "bien", 0.45f},     {9.91, 10.08, "antes,", 0.93f},
+          {10.60, 10.98, "porque", 0.69f}, {10.98, 11.18, "después", 0.88f},
+          {11.18, 11.32, "no", 0.92f},     {11.32, 11.44, "va", 0.94f},
+          {11.44, 11.66, "a", 1.00f},      {11.66, 11.75, "dormir,", 0.92f}},
+         {6.16, 8.51},
+         {}}};
+    for (const auto& [archivo, palabras, dicha, dejadas] : casos) {
+        const auto propuestas = propuestas_en(archivo, palabras, true);
+        for (const Propuesta& corte : propuestas) {
+            if (corte.tipo != TipoPropuesta::Repeticion) continue;
+            EXPECT_LE(std::min(corte.t1, dicha.hasta) - std::max(corte.t0, dicha.desde), 0.25)
+                << archivo << " " << corte.t0;
+        }
+        for (const proyecto::Tramo& dejada : dejadas) {
+            EXPECT_TRUE(std::ranges::any_of(propuestas,
+                                            [&](const Propuesta& corte) {
+                                                return corte.tipo == TipoPropuesta::Repeticion &&
+                                                       std::min(corte.t1, dejada.hasta) -
+                                                               std::max(corte.t0, dejada.desde) >=
+                                                           0.8 * dejada.duracion();
+                                            }))
+                << archivo << " " << dejada.desde;
+        }
+    }
+}
+
 TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
     // «Where the soil is deep, where the wind is low, the plants grow tall.», over noise: «deep,»
     // heard on the tail of «is», with no voice of its own, left a start of four words, half of

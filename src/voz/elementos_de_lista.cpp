@@ -16,6 +16,27 @@ bool sin_marcas(const PalabrasSinMuletillas& palabras, size_t desde, size_t hast
     return true;
 }
 
+/// Whether a last item of a list starts at `fin`, after the items from `c` and from `s` and a
+/// comma, with its word that joins and its first heard as two other words: «…to the new post, or
+/// to the wall.» as «…to the new post, out of the wall.». It says the second word of theirs, one
+/// that waits for a name, and ends its sentence within as many words as they hold. The two before
+/// it change a word between the same first and last words: a start given up and said again in
+/// other order, «En la nueva casa, en la casa nueva, monta primero la cama.», brings no item.
+bool ultimo_oido_de_otra_forma(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
+                               size_t fin) {
+    const size_t largo = s - c;
+    if (largo < 3 || fin + 2 >= palabras.size() || !palabras.acaba_en(fin - 1, {","}) ||
+        palabras.forma(s - 1) != palabras.forma(fin - 1) ||
+        !espera_un_nombre(palabras.forma(c + 1)) ||
+        palabras.forma(fin + 2) != palabras.forma(c + 1))
+        return false;
+    for (size_t k = fin; k < fin + largo && k < palabras.size(); ++k) {
+        if (palabras.cierra_frase(k)) return k > fin + 2 && palabras.acaba_en(k, {".", "!"});
+        if (palabras.acaba_en(k, {",", ";", ":", "…"})) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool en_serie(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
@@ -68,16 +89,18 @@ bool otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, si
 bool entre_elementos(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const size_t fin = s + (s - c);
     if (c > 0 && palabras.forma(c - 1) == palabras.forma(s - 1)) return true;
-    return fin + 1 < palabras.size() && !palabras.cierra_frase(fin - 1) &&
-           base::contiene(juntan, palabras.forma(fin)) &&
-           palabras.forma(fin + 1) == palabras.forma(c);
+    if (fin + 1 >= palabras.size() || palabras.cierra_frase(fin - 1)) return false;
+    return (base::contiene(juntan, palabras.forma(fin)) &&
+            palabras.forma(fin + 1) == palabras.forma(c)) ||
+           ultimo_oido_de_otra_forma(palabras, c, s, fin);
 }
 
 bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
     if (c > 0 && palabras.forma(c - 1) == palabras.forma(s - 1)) return true;
     // Within the phrase: «for three minutes. And then» ends the list there.
     if (fin >= palabras.size() || palabras.cierra_frase(fin - 1)) return false;
-    if (palabras.forma(fin) == palabras.forma(c)) return true;
+    if (palabras.forma(fin) == palabras.forma(c) || ultimo_oido_de_otra_forma(palabras, c, s, fin))
+        return true;
     // Where a word that joins comes next, a take that changes a word of the other is an item
     // still, «the first part, the second part, and…»; one that only adds a word to it or leaves
     // one out says it better, and is a retake unless what the word that joins brings is a last

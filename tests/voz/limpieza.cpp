@@ -830,6 +830,20 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         {"read the first part, the second part, and stop there for today", ""},
         {"read the first part, the second part, the third part", ""},
         {"two by two, four by four", ""},
+        // A last item whose word that joins and first word were heard as two others is one still
+        // where it says their second word and ends the sentence as soon («to the old post,» lost
+        // 0.79 s, its «or to» heard as «out of»); a phrase that goes on farther is no item, nor
+        // does a start given up and said again in other order bring one.
+        {"we tie them to the old post, to the new post, out of the wall.", ""},
+        {"we tie them to the old post, to the new post, out of the wall on the left side.",
+         "[to the old post,] Arranque fallido: «to the old post,» y vuelve a empezar con «to the "
+         "new»"},
+        {"en la nueva casaló, en la casa nueva, monta primero la cama.",
+         "[en la nueva casaló,] Arranque fallido: «en la nueva casaló,» y vuelve a empezar con "
+         "«en la casa»"},
+        {"we tie them to the old post, to the new post, every day.",
+         "[to the old post,] Arranque fallido: «to the old post,» y vuelve a empezar con «to the "
+         "new»"},
         // A new sentence that picks up the last words of the one before, leaving a word of them
         // out, goes on from them; one that says them again and ends there takes them again.
         {"a flat stone and the straight stick. _ The stick has to point north.", ""},

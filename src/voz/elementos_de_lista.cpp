@@ -75,7 +75,11 @@ bool otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, si
                base::contiene(esperan, forma) || base::contiene(llevan, forma);
     };
     if (iguales < 2 || marco(s - 1)) return false;
-    for (size_t k = c; k < c + iguales; ++k)
+    // Each item may name again first what the list is of, where an article or a word that leads
+    // on to a name opens what the first names: «flores para el balcón, flores para la terraza y…».
+    const size_t desde = marco(c) ? c : c + 1;
+    if (desde > c && !espera_un_nombre(palabras.forma(c + iguales))) return false;
+    for (size_t k = desde; k < c + iguales; ++k)
         if (!marco(k)) return false;
     // What the new one names is another thing: a start given up and said again in other order
     // names the same, «En la nueva casa, en la casa nueva, montad…».

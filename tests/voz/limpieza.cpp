@@ -347,6 +347,13 @@ TEST(Limpieza, FillersAndRepetitions) {
         // Two of them, which say again only the words that lead to what each names.
         {"Bien. Por la mañana, por la tarde no.", ""},
         {"Right. Then with a brush, then with the cloth again.", ""},
+        // Each may name again first what the list is of («nores para el palpón,» lost 1.24 s of
+        // «flores para el balcón, flores para la terraza y árboles pequeños», heard «…nores para
+        // la teapalal doles petenos.»); not where no article or such word opens what they name.
+        {"Bien. Vendo nores para el palpón, nores para la teapalal doles petenos.", ""},
+        {"Bien. Vendo agua para regar, agua para la casa se guarda.",
+         "[agua para regar,] Arranque fallido: «agua para regar,» y vuelve a empezar con «agua "
+         "para la»"},
         {"Bien. En la nueva casa, en la casa nueva, montad la cama",
          "[En la nueva casa,] Arranque fallido: «En la nueva casa,» y vuelve a empezar con «en la "
          "casa»"},

@@ -58,6 +58,17 @@ bool enlaza(std::string_view forma) {
     return base::contiene(enlaces, forma);
 }
 
+/// Whether the words from `inicio` up to `hasta` only link what follows them to what was said
+/// before: «Y…», «And…», «What about…», «And what about…».
+bool solo_enlaza(const ContextoPalabras& palabras, size_t inicio, size_t hasta) {
+    size_t k = inicio;
+    if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
+    if (k + 2 == hasta && (palabras.forma(k) == "what" || palabras.forma(k) == "how") &&
+        palabras.forma(k + 1) == "about")
+        return true;
+    return hasta == inicio + 1 && enlaza(palabras.forma(inicio));
+}
+
 /// The Spanish word that asks at `k`, after a word that only links it to what came before or not,
 /// or `hasta` where none does before it: «¿Cuánto tarda…?», «¿Y cómo…?», «¿Por qué…?».
 size_t pregunta_en_espanol(const ContextoPalabras& palabras, size_t k, size_t hasta) {
@@ -182,11 +193,15 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
         return true;
     size_t inicio = desde;
     while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
-    // Over a noise near the voice, a question that only links itself to what the other speaker
-    // said, «¿Y suena cada hora? Suena cada hora y cada media.», is told by its voice alone, as
-    // one that asks with a word is.
-    const bool enlazada = toma && toma->ruido_cercano && desde == inicio + 1 &&
-                          enlaza(palabras.forma(inicio)) && palabras.cierra_frase(hasta - 1);
+    // A question that asks for yes or no may open with no word that asks, only with words that
+    // link it to what was said before: «¿Y suena cada hora? Suena cada hora…», «¿Y las cadenas? Las
+    // cadenas…», «What about the sails? The sails…». Where the words said again make the rest of
+    // its sentence, up to where it closes or, away from noise, to the comma the recogniser may
+    // write for its mark, it is told by its voice alone, as one that asks with a word is. A phrase
+    // left open and taken again runs on from words of its own sentence before it.
+    const bool enlazada = solo_enlaza(palabras, inicio, desde) &&
+                          (palabras.cierra_frase(hasta - 1) ||
+                           (!(toma && toma->ruido_cercano) && palabras.acaba_en(hasta - 1, {","})));
     if (inicio == desde || !(enlazada || abre_como_pregunta(palabras, inicio, desde))) return false;
     // The sentence that the second telling goes on into, up to its end.
     size_t fin = respuesta;

@@ -25,10 +25,11 @@ std::pair<size_t, size_t> palabras_en(const ContextoPalabras& palabras,
 /// end and the second says the words as a statement, or, in English, it puts a verb before the
 /// words, as a question puts it before its subject, and the sentence that the second goes on into
 /// is not asked. A speaker who asks again asks again: «How heavy is the big one, the big one?»
-/// rises at its end both times. Over a noise near the voice, where the pitch tells little, an
-/// answer that turns the question's verb to its own person, «¿Saca…? Saco…», answers it, and a
-/// question opened only by a word that links it to what was said before, «¿Y suena…?», is told
-/// by its voice as one that asks with a word is.
+/// rises at its end both times. A question opened only by words that link it to what was said
+/// before, «¿Y suena…?», «What about…?», whose rest the words said again make, is told by its
+/// voice as one that asks with a word is. Over a noise near the voice, where the pitch tells
+/// little, an answer that turns the question's verb to its own person, «¿Saca…? Saco…», answers
+/// it.
 bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Timbre& timbre, const Silencios* toma);
 

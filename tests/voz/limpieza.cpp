@@ -3728,7 +3728,26 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
                          {5.95, 6.21, "tanto"},   {6.21, 6.51, "tiempo,"}, {6.83, 7.11, "tanto"},
                          {7.11, 7.32, "tiempo,"}, {7.32, 7.41, "porque"},  {7.41, 7.59, "la"},
                          {7.59, 7.83, "leva"},    {7.83, 7.95, "dura"},    {7.95, 8.07, "es"},
-                         {8.07, 8.54, "lenta?"}}}};
+                         {8.07, 8.54, "lenta?"}}},
+        // «…de todo el mundo. ¿Y las cadenas? Las cadenas se limpian con aceite.», heard as «Y
+        // las cadenas, las cadenas se limpian…»: «Y las cadenas,» was cut, 0.83 s of kept speech.
+        // The question asks for yes or no with no word that asks, only one that links it to what
+        // was said before; the words said again make the rest of its sentence, and its voice
+        // rises at their end.
+        {"y-las-cadenas.wav",
+         {{0.04, 0.20, "de"},
+          {0.20, 0.42, "todo"},
+          {0.42, 0.76, "el"},
+          {0.76, 0.79, "mundo."},
+          {1.40, 1.70, "Y"},
+          {1.77, 1.91, "las"},
+          {1.91, 2.24, "cadenas,"},
+          {2.54, 2.75, "las"},
+          {2.75, 3.22, "cadenas"},
+          {3.22, 3.37, "se"},
+          {3.37, 3.84, "limpian"},
+          {3.84, 4.05, "con"},
+          {4.05, 4.45, "aceite."}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;

@@ -1,0 +1,976 @@
+#include "limpieza_apoyo.hpp"
+#include "voz/limpieza.hpp"
+
+namespace tovel::voz::pruebas_limpieza {
+namespace {
+
+TEST(Limpieza, FillersAndRepetitions) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"Eh. Bueno, vamos",
+         "[Eh.] Muletilla «eh» | [Bueno,] «bueno» de relleno al principio de la frase"},
+        {"vamos bueno a ver este libro", ""},
+        {"y O SEA que este _ no",
+         "[O SEA] Muletilla «o sea» | [este] «este» suelto, sin nada que señalar"},
+        // «este» meaning "east" waits after an article or a preposition said on to it; a filler
+        // said after the pause that follows one stays a filler.
+        {"Hay vistas en la ladera del este, junto a la ermita.", ""},
+        {"Fuimos al, este, mercado", "[este,] «este» suelto, sin nada que señalar"},
+        {"es así ¿no? claro", "[¿no?] «¿no?» de relleno al final de la frase"},
+        // A tag written twice over its one sound goes whole; an answer after it stays.
+        {"es fácil, ¿no? ¿No? _ nos vemos", "[¿no? ¿No?] «¿no?» de relleno al final de la frase"},
+        {"es fácil, ¿no? No. _ nos vemos", "[¿no?] «¿no?» de relleno al final de la frase"},
+        {"es así, no. Claro", "[no.] «¿no?» de relleno al final de la frase"},
+        {"es verdad. ¿No? dime", ""},
+        {"la eh la casa", "[la eh] «la» dos veces seguidas: se queda la última"},
+        {"Está esta casa", "[Está] «Está» dos veces seguidas: se queda la última"},
+        {"la _ _ _ la casa", ""},
+        {"vamos a ver vamos a ver qué pasa",
+         "[vamos a ver] «vamos a ver» dicho dos veces seguidas: se queda la última toma"},
+        {"vamos a la, vamos a ver",
+         "[vamos a la,] Arranque fallido: «vamos a la,» y vuelve a empezar con «vamos a ver»"},
+        {"vamos a la vamos a ver", ""},
+        // A single word after the comma that closes the words said again may be the sound the
+        // speaker broke off on: the start was given up still.
+        {"With the new valve, it, _ with the new valve in, the radio hummed",
+         "[With the new valve, it,] Arranque fallido: «With the new valve, it,» y vuelve a "
+         "empezar con «with the new valve in,»"},
+        // A start that breaks off on a comma after a word that opens what should follow, and
+        // starts again with its first word, was given up however few of its words come back.
+        {"Right. Now we open the, now you can cut it",
+         "[Now we open the,] Arranque fallido: «Now we open the,» y vuelve a empezar con «now "
+         "you»"},
+        {"Bien. Hoy vamos a la, hoy toca el jardín",
+         "[Hoy vamos a la,] Arranque fallido: «Hoy vamos a la,» y vuelve a empezar con «hoy "
+         "toca»"},
+        {"Right. Now we open it, now you can cut it", ""},
+        {"Right. Now we open the now you can cut it", ""},
+        {"Right. Now we open the, now.", ""},
+        // So was a clause of condition or time that broke off on the verb that was to say how the
+        // thing it names is; not one that says where, nor one whose verb said it already.
+        {"Right. If the oven is, if you have a stone, heat it.",
+         "[If the oven is,] Arranque fallido: «If the oven is,» y vuelve a empezar con «if you»"},
+        {"Bien. Si la masa está, si se pega mucho, echamos harina.",
+         "[Si la masa está,] Arranque fallido: «Si la masa está,» y vuelve a empezar con «si "
+         "se»"},
+        {"Right. Where the oven is, where you like, we wait.", ""},
+        // Words borne out by a word of assent, said as a word of its own, are said again on
+        // purpose; «si» without its accent opens a condition, and a start that breaks off on it
+        // was given up.
+        {"Right. The quiet, _ yes, _ the quiet most of all.", ""},
+        {"Bien. El frío, _ sí, _ el frío es lo peor.", ""},
+        {"Bien. El frío, _ si, _ el frío es lo peor.",
+         "[El frío, si,] Arranque fallido: «El frío, si,» y vuelve a empezar con «el frío es»"},
+        // A start given up runs on into the sound it breaks off on, whatever it is heard as.
+        {"Bien. El frío, sí, el frío es lo peor.",
+         "[El frío, sí,] Arranque fallido: «El frío, sí,» y vuelve a empezar con «el frío es»"},
+        // Two clauses of one sentence and one form, the second as long as the first and ending
+        // the sentence, give nothing up; one that goes on past where the first broke off was said
+        // for it.
+        {"Right. The more the fog, the more the horn.", ""},
+        {"Bien. La fragua calienta mucho, la fragua calienta muchísimo.",
+         "[La fragua calienta mucho,] Arranque fallido: «La fragua calienta mucho,» y vuelve a "
+         "empezar con «la fragua calienta muchísimo.»"},
+        {"Right. When the tide is, when the tide turns, the fish come in.",
+         "[When the tide is,] Arranque fallido: «When the tide is,» y vuelve a empezar con «when "
+         "the tide turns,»"},
+        // Nor do two clauses of one form that end on a mark as far on, or a word further, on
+        // other words («where the sun hits,» lost 0.86 s, «The more you cut,» 0.71 s).
+        {"Right. Where the sun hits, where the rain falls, the wood turns grey.", ""},
+        {"Right. The more you cut, the more fruit you get.", ""},
+        {"Bien. Donde hay barro, donde hay arena, se gasta antes.", ""},
+        // Items of a list that share three words and change the last are no start given up where
+        // a third follows, its «o» or «y» heard or not («con la tarjeta nueva,» lost 0.72 s, «en
+        // el corral viejo,» 1.33 s, heard «en el cual viejo», its «nuevo» heard as «me voy»);
+        // without a third, or where an article follows, the last word was taken again.
+        {"Bien. Pagamos con la tarjeta nueva, con la tarjeta vieja con monedas.", ""},
+        {"Bien. Ordeñamos con la máquina roja, con la máquina azul y con las manos.", ""},
+        {"Bien. Duermen en el cual viejo, en el cual me voy en el granero.", ""},
+        {"Bien. Pagamos con la tarjeta nueva, con la tarjeta vieja, siempre.",
+         "[con la tarjeta nueva,] Arranque fallido: «con la tarjeta nueva,» y vuelve a empezar con "
+         "«con la tarjeta vieja,»"},
+        {"Bien. Vemos el coche rojo, el coche azul el lunes.",
+         "[el coche rojo,] Arranque fallido: «el coche rojo,» y vuelve a empezar con «el coche "
+         "azul»"},
+        {"Bien. La fragua calienta mucho, la fragua calienta muchísimo, y luego se enfría.",
+         "[La fragua calienta mucho,] Arranque fallido: «La fragua calienta mucho,» y vuelve a "
+         "empezar con «la fragua calienta muchísimo,»"},
+        {"Right. If the one that is, if not, stay home.", ""},
+        {"Bien. Si la buena es esta, si no, la otra.", ""},
+        {"Right. If it is, if not, stay home.", ""},
+        // A start longer than the longest repetition is given up where half of it comes back.
+        {"Right. Never more than a half a turn, never more than a quarter turn",
+         "[Never more than a half a turn,] Arranque fallido: «Never more than a half a turn,» y "
+         "vuelve a empezar con «never more than a quarter»"},
+        {"Right. Never more than a half of a full turn, never more than a quarter turn", ""},
+        // Items of a list that start alike give nothing up.
+        {"Right. Of the tube, of the tire, of the valve is different", ""},
+        {"Bien. Con la sal, con la pimienta, con el limón", ""},
+        // Nor do those of the same length that a third item joins, or that an item before them
+        // ends as they do: the next changes a word of the frame, and gives nothing up.
+        {"Las buscamos entre los pinos, entre los obles y entre el musgo.", ""},
+        {"Members bring their finds on the first one, they found the second one, they found the "
+         "last one of the month.",
+         ""},
+        // Nor do two items that a first one starting with the same two words comes before, run
+        // on from the words that lead to it («along the edges,» lost 0.72 s).
+        {"Sand it along the grain, along the edges, along the panels.", ""},
+        {"Bien. Pinta la puerta roja, la puerta verde, la puerta azul.", ""},
+        // Nor do two that a last item starting with the same words follows, where the word that
+        // joins it was not heard («en la caja hoja,» lost 0.59 s).
+        {"Guardamos semillas en la caja hoja, en la caja verde en la caja azul.", ""},
+        {"Keep them in the red box, in the green box in the blue box.", ""},
+        // Nor do two that another item follows within the phrase, which the recogniser heard
+        // with other words: its first word comes back, or its second after a word that joins
+        // («con la cuchar grande,» lost 1.19 s, «platón,» 0.60 s, «centraré las coles,» 0.82 s).
+        {"Removemos con la cuchar grande, _ con la cuchar a pequen el con la pala.", ""},
+        {"Cortamos la cebolla en el platón, _ en el platón ya no en la tabla.", ""},
+        {"Plantamos tomates centraré las coles, _ centraré las lechugas y enteré las judías.", ""},
+        {"Right. We fold it with the left hand, _ with the left hand and with the right.", ""},
+        {"Right. Serve it with the like bread, _ with the like bread or with rice.", ""},
+        // Words taken again that the phrase goes on past to something else are a retake still,
+        // and so are those after which the speaker breaks before the words that start alike.
+        {"Al empezar, se tira del hilo sin prisa, _ se tira del hilo sin prisa, eh, si se tira "
+         "fuerte",
+         "[se tira del hilo sin prisa,] «se tira del hilo sin prisa,» dicho dos veces seguidas: "
+         "se queda la última toma | [eh,] Muletilla «eh»"},
+        {"Al empezar, se tira del hilo sin prisa, _ se tira del hilo sin prisa, _ si se tira "
+         "fuerte",
+         "[se tira del hilo sin prisa,] «se tira del hilo sin prisa,» dicho dos veces seguidas: "
+         "se queda la última toma"},
+        {"Perdimos el motor cerca de la costa, _ cerca de la costa, y no se movieron.",
+         "[cerca de la costa,] «cerca de la costa,» dicho dos veces seguidas: se queda la "
+         "última toma"},
+        {"Removemos con la cuchara, _ con la cuchara grande.",
+         "[con la cuchara,] «con la cuchara,» dicho dos veces seguidas: se queda la última toma"},
+        // A start given up stays one where its first words come back farther on.
+        {"Bien. El camino tiene, el camino llega hasta el camino viejo.",
+         "[El camino tiene,] Arranque fallido: «El camino tiene,» y vuelve a empezar con «el "
+         "camino llega»"},
+        // Nor does a start given up start on the last word of an item, before the next («hand,
+        // with the right» cut 0.71 s of «with the left hand, with the right hand, with both»).
+        {"Right. Fold it with wet hands, with the left hand, with the right _ hand, with the "
+         "dough.",
+         ""},
+        {"Bien, entonces, lo que vemos, entonces lo que hacemos es esto",
+         "[entonces, lo que vemos,] Arranque fallido: «entonces, lo que vemos,» y vuelve a "
+         "empezar con «entonces lo que hacemos»"},
+        // Two of them, which say again only the words that lead to what each names.
+        {"Bien. Por la mañana, por la tarde no.", ""},
+        {"Right. Then with a brush, then with the cloth again.", ""},
+        // Each may name again first what the list is of («nores para el palpón,» lost 1.24 s of
+        // «flores para el balcón, flores para la terraza y árboles pequeños», heard «…nores para
+        // la teapalal doles petenos.»); not where no article or such word opens what they name.
+        {"Bien. Vendo nores para el palpón, nores para la teapalal doles petenos.", ""},
+        {"Bien. Vendo agua para regar, agua para la casa se guarda.",
+         "[agua para regar,] Arranque fallido: «agua para regar,» y vuelve a empezar con «agua "
+         "para la»"},
+        {"Bien. En la nueva casa, en la casa nueva, montad la cama",
+         "[En la nueva casa,] Arranque fallido: «En la nueva casa,» y vuelve a empezar con «en la "
+         "casa»"},
+        {"Bien. El camino tiene, el camino llega hasta el refugio",
+         "[El camino tiene,] Arranque fallido: «El camino tiene,» y vuelve a empezar con «el "
+         "camino llega»"},
+        // Words that may end a phrase said again in the next: the next echoes it, as short or
+        // shorter, or breaks off in turn; a whole sentence said at one go after them starts
+        // again.
+        {"Right. If you want to, if not, stay home", ""},
+        {"Right. Today I want to, today we plant onions.",
+         "[Today I want to,] Arranque fallido: «Today I want to,» y vuelve a empezar con «today "
+         "we»"},
+        {"Right. We cut it with, we take the knife and cut.",
+         "[We cut it with,] Arranque fallido: «We cut it with,» y vuelve a empezar con «we "
+         "take»"},
+        {"Right. I want to, I do.", ""},
+        {"Right. I want to, I really do.", ""},
+        {"Right. Today I want to, today we plant, then water.", ""},
+        {"Right. Today I want to, today we plant _ onions.", ""},
+        {"Right. Today I want to, today we plant onions?", ""},
+        {"Right. What it is made of, what it costs.", ""},
+        // The recogniser may close such a start with a full stop, where the speaker paused. A
+        // whole phrase ends on a word that finishes its verb, or on one that a word asking or
+        // pointing back left, whatever is written after it («Come in,» lost 0.38 s of voice).
+        {"Right. Now I want to. _ Now we open the wheel.",
+         "[Now I want to.] Arranque fallido: «Now I want to.» y vuelve a empezar con «Now we»"},
+        {"Right. Then we move on to. _ Then you oil the chain.",
+         "[Then we move on to.] Arranque fallido: «Then we move on to.» y vuelve a empezar con "
+         "«Then you»"},
+        {"Bien. Hoy vamos a la. _ Hoy toca el jardín.",
+         "[Hoy vamos a la.] Arranque fallido: «Hoy vamos a la.» y vuelve a empezar con «Hoy "
+         "toca»"},
+        {"Right. Turn it on. _ Turn the knob to the left.", ""},
+        {"Right. Come in. _ Come and sit down here.", ""},
+        {"Right. Come in, come and sit down here.", ""},
+        {"Right. Turn it on, turn the knob to the left.", ""},
+        {"Right. What it is made of. _ What it costs is more.", ""},
+        {"Right. I want to. _ I really do.", ""},
+        {"Right. If you want to. _ If not, stay home.", ""},
+        {"Bien. Dame una, dame dos", ""},
+        {"Right. So I said we open the, we can go", ""},
+        // The recogniser may make an English clitic of the next word's first sound, on the last
+        // word of a take left and said again («The boom, the boom swings» heard as «The room,
+        // the room's wind», «the string, the string's»); not on two words said once.
+        {"Right. The boom, the boom's wind goes across.",
+         "[The boom,] «The boom,» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. The boom the boom's wind goes across.", ""},
+        {"Right. I know that, that's right.", ""},
+        {"pro- programa", "[pro-] Palabra cortada: «pro-» antes de «programa»"},
+        {"progra programa", "[progra] Palabra cortada: «progra» antes de «programa»"},
+        {"pro programa", ""},
+        // An answer that says again the question it answers is no retake of it; a question asked
+        // again whole, as a question, is one.
+        {"qué es lo más difícil? ¿lo más difícil? elegir", ""},
+        {"¿un año entero? un año entero, sí", ""},
+        {"dime ¿cuándo se siembra? ¿cuándo se siembra? ¿cuándo", ""},
+        {"¿vamos a la playa? _ vamos a ver", ""},
+        {"dime ¿cuándo se siembra? ¿cuándo _ se siembra en mayo", ""},
+        {"¿qué hora es? ¿qué hora es? dime",
+         "[¿qué hora es?] «¿qué hora es?» dicho dos veces seguidas: se queda la última toma"},
+        // Words told and asked back are the other speaker's question; words said whole and then
+        // again, after a sentence's end, were not given up.
+        {"dos, pero grandes. ¿dos, pero grandes? sí", ""},
+        {"dos, pero grandes. sí, dos, pero grandes", ""},
+        // Words from within a sentence on into the next, said twice, are two sayings that meet;
+        // who says again words that run past a sentence's end starts again where it starts.
+        {"a caller from the coast. from the coast? from the coast, yes", ""},
+        {"gracias. hasta mañana. gracias. hasta mañana. adiós",
+         "[gracias. hasta mañana.] «gracias. hasta mañana.» dicho dos veces seguidas: se queda la "
+         "última toma"},
+        // Words said again that lay on each other as well from the next word part where the
+        // speaker left off: the last words of a phrase said again, not a word before them.
+        {"except the G string, which you fret at the fourth fret, at the fourth fret instead",
+         "[at the fourth fret,] «at the fourth fret,» dicho dos veces seguidas: se queda la "
+         "última toma"},
+        // What a retake keeps stays, though it is heard again in the words after it.
+        {"que hablar de espacio, que hablar de espacio, hablar de una prueba",
+         "[que hablar de espacio,] «que hablar de espacio,» dicho dos veces seguidas: se queda la "
+         "última toma"},
+        // A sentence longer than the longest phrase, said again whole where the speaker left it
+        // and gone on from within its sentence, is taken again as well: it was missed, however
+        // clearly both tellings were heard. A question that the new telling goes on from is not
+        // known to be.
+        {"We leave it in the oven over the night. We leave it in the oven over the night to rest.",
+         "[We leave it in the oven over the night.] «We leave it in the oven over the night.» "
+         "dicho dos veces seguidas: se queda la última toma"},
+        {"Right. A wrong number can sink a ship, _ a wrong number can sink a ship in fog.",
+         "[A wrong number can sink a ship,] «A wrong number can sink a ship,» dicho dos veces "
+         "seguidas: se queda la última toma"},
+        {"Right. A wrong number can sink a ship a wrong number can sink a ship in fog.", ""},
+        // So is a whole sentence as long said again whole with one word changed, as the recogniser
+        // may hear it otherwise each time («It sat there» as «It's at there», then «It's set
+        // there»); not a long sentence that goes on from within it to say more.
+        {"Right. It's at there for three whole days. _ It's set there for three whole days. Then",
+         "[It's at there for three whole days.] Dicho otra vez con un cambio: «It's at there for "
+         "three whole days.» y luego «It's set there for three whole days.»"},
+        {"Right. It's at there for three whole days, it's set there for three whole days. Then",
+         ""},
+        {"Do you leave it in the oven over the night? Do you leave it in the oven over the "
+         "night always?",
+         ""},
+        // Said again whole and no more, each telling a whole sentence, it is taken again as a
+        // shorter one is, a question asked again too: the recogniser may hear a word of a
+        // sentence of six as two, «claro» as «qué hato», and the retake was missed.
+        {"Bien. ¿Qué hablan de espacio y qué hato? ¿Qué hablan de espacio y qué hato? Bien.",
+         "[¿Qué hablan de espacio y qué hato?] «¿Qué hablan de espacio y qué hato?» dicho dos "
+         "veces seguidas: se queda la última toma"},
+        {"Bien. Hay que hablar muy despacio y muy claro. Hay que hablar muy despacio y muy "
+         "claro. Bien.",
+         "[Hay que hablar muy despacio y muy claro.] «Hay que hablar muy despacio y muy claro.» "
+         "dicho dos veces seguidas: se queda la última toma"},
+    };
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
+TEST(Limpieza, OwnFillersAreComparedLikeTheTranscriptsWords) {
+    const OpcionesLimpieza opciones{
+        .muletillas = {bien(limpieza::leer_muletilla("  Digámos   ASÍ @inicio")),
+                       bien(limpieza::leer_muletilla("digamos"))}};
+    EXPECT_EQ(cortes("Digamos así, eh vale", opciones),
+              "[Digamos así,] «digamos asi» de relleno al principio de la frase");
+    EXPECT_EQ(error_de(limpieza::leer_muletilla("ya@fin")),
+              "muletilla «ya@fin»: «fin» no es un lugar; usa siempre, inicio, suelta o coletilla");
+    EXPECT_EQ(error_de(limpieza::leer_muletilla("¿?@inicio")), "muletilla «¿?@inicio» vacía");
+}
+
+TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasRoomForNoMore) {
+    // «Bueno,» written over the voice of «Buenos días,», which runs on for 1.15 s, and later a
+    // «Bueno,» said on its own in 0.4 s before a break. Hesitation sounds can be held.
+    const Transcripcion transcripcion{.palabras = {{0, 0.55, "Bueno,"},
+                                                   {0.55, 1.15, "hoy"},
+                                                   {1.45, 2, "cuento"},
+                                                   {2, 2.45, "todo."},
+                                                   {2.75, 3.15, "Bueno,"},
+                                                   {3.3, 3.8, "y"},
+                                                   {3.8, 4.3, "si"},
+                                                   {4.6, 5.6, "eh..."}}};
+    const auto toma = detectar({1.15, 0.3, 1, 0.3, 0.4, 0.15, 1, 0.3, 1});
+    const auto propuestas = limpieza::analizar(&toma, &transcripcion, {});
+    ASSERT_EQ(propuestas.size(), 2);
+    EXPECT_EQ(propuestas[0].tipo, TipoPropuesta::Muletilla);
+    EXPECT_NEAR(propuestas[0].t0, 2.6, 0.15);
+    EXPECT_EQ(propuestas[1].texto, "eh...");
+}
+
+TEST(Limpieza, AFillerIsProposedOnlyWhereItsVoiceHasNoMoreSyllablesThanItHas) {
+    // The filler's voice, whose level rises and falls once a syllable without a break, then a
+    // pause, a phrase and a pause.
+    const struct {
+        const char* escrito;
+        int silabas;
+        double largo;
+        bool propuesta;
+    } casos[] = {
+        // Written over the four syllables of «Buenos días»: it would fit their time.
+        {"Bueno,", 4, 0.6, false},
+        {"Bueno,", 2, 0.6, true},
+        {"o sea,", 3, 0.4, true},
+        // A hesitation sound may waver.
+        {"eh...", 2, 0.9, true},
+    };
+    for (const auto& [escrito, silabas, largo, propuesta] : casos) {
+        std::vector<float> toma = apoyo::seno(200, 0.3, 0.001f, 16000, 1);
+        con_silabas(toma, silabas, largo);
+        for (const auto& [hercios, segundos, amplitud] :
+             {std::tuple(200.0, 0.5, 0.001f), {200, 1, 0.3f}, {200, 0.3, 0.001f}}) {
+            const auto tramo = apoyo::seno(hercios, segundos, amplitud, 16000, 1);
+            toma.insert(toma.end(), tramo.begin(), tramo.end());
+        }
+        const double fin = 0.3 + largo;
+        // The filler's words share its voice.
+        Transcripcion transcripcion;
+        const auto palabras = base::palabras(escrito);
+        const double cada = largo / static_cast<double>(palabras.size());
+        for (size_t i = 0; i < palabras.size(); ++i) {
+            const double t = 0.3 + static_cast<double>(i) * cada;
+            transcripcion.palabras.push_back({t, t + cada, std::string(palabras[i])});
+        }
+        transcripcion.palabras.push_back({fin + 0.5, fin + 1, "y"});
+        transcripcion.palabras.push_back({fin + 1, fin + 1.5, "luego."});
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        EXPECT_EQ(std::ranges::count(propuestas, TipoPropuesta::Muletilla, &Propuesta::tipo),
+                  propuesta ? 1 : 0)
+            << escrito << " " << silabas;
+    }
+}
+
+TEST(Limpieza, AFillerIsHeardThroughTheEchoOfARoom) {
+    // «Bueno,» and a phrase after a short break that an echo fills with sound dying away, or a
+    // voice that only falls between syllables, as within «Buenos días».
+    const struct {
+        const char* nombre;
+        double hasta_db;  // how far the sound between them falls under the voice
+        double fin;       // where the filler's word is put to end
+        bool propuesta;
+    } casos[] = {
+        {"an echo dying away", 45, 0.7, true},
+        {"the word's end put a little into the next", 45, 0.84, true},
+        {"a voice that falls and rises again", 15, 0.7, false},
+    };
+    for (const auto& [nombre, hasta_db, fin, propuesta] : casos) {
+        const auto toma = tonos({{0.3, callada, callada},
+                                 {0.4, 0, 0},
+                                 {0.12, 5, hasta_db},
+                                 {1, 0, 0},
+                                 {0.5, callada, callada}});
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, fin, "Bueno,"}, {0.82, 1.3, "el"}, {1.3, 1.82, "micrófono."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuesta ? 1 : 0)
+            << nombre;
+    }
+}
+
+TEST(Limpieza, AWordThatIsAFillerOnlyInSomePlacesIsOneWhereItsVoiceIsItsAlone) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «Bueno,» or «este»
+    // and the word beside it after a quiet of their own: «Buenas noches» heard as «Bueno,» runs
+    // on after the closure of its «ch», and «este» meaning "this" runs on from «prefiero».
+    const struct {
+        const char* nombre;
+        const char* escrito;
+        bool suelta;   // the filler stands after the word beside it, not before
+        double quiet;  // between the filler's voice and that word's
+        bool propuesta;
+    } casos[] = {
+        {"«Bueno,» before a pause", "Bueno,", false, 0.2, true},
+        {"«Buenas noches» heard as «Bueno,»", "Bueno,", false, 0.06, false},
+        {"«este» after a pause", "este", true, 0.4, true},
+        {"«prefiero este.»", "este", true, 0.05, false},
+        // A filler in any place: «O sea que» heard as «O sea,» runs on into «que».
+        {"«o sea,» before a pause", "o sea,", false, 0.2, true},
+        {"«O sea que» heard as «O sea,»", "o sea,", false, 0.06, false},
+    };
+    for (const auto& [nombre, escrito, suelta, quiet, propuesta] : casos) {
+        std::vector<std::tuple<double, double, double>> piezas = {
+            {0.3, callada, callada}, {0.2, 0, 0},  {0.08, callada, callada}, {0.22, 0, 0},
+            {0.4, callada, callada}, {0.15, 0, 0}, {0.08, callada, callada}, {0.15, 0, 0},
+            {0.5, callada, callada}};
+        Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"}, {1.2, 1.58, "todos."}}};
+        const double t = 2.08;
+        const double filler = suelta ? t + 0.4 + quiet : t;
+        const double palabra = suelta ? t : t + 0.3 + quiet;
+        if (suelta) {
+            piezas.insert(piezas.end(), {{0.4, 0, 0}, {quiet, callada, callada}, {0.3, 0, 0}});
+            transcripcion.palabras.push_back({palabra, palabra + 0.4, "prefiero"});
+            transcripcion.palabras.push_back({filler, filler + 0.3, escrito});
+        } else {
+            piezas.insert(piezas.end(), {{0.3, 0, 0}, {quiet, callada, callada}, {0.4, 0, 0}});
+            // The filler's words share its voice.
+            const auto suyas = base::palabras(escrito);
+            const double cada = 0.3 / static_cast<double>(suyas.size());
+            for (size_t i = 0; i < suyas.size(); ++i) {
+                const double desde = filler + static_cast<double>(i) * cada;
+                transcripcion.palabras.push_back({desde, desde + cada, std::string(suyas[i])});
+            }
+            transcripcion.palabras.push_back({palabra, palabra + 0.4, "noches."});
+        }
+        piezas.insert(piezas.end(),
+                      {{0.5, callada, callada}, {0.4, 0, 0}, {0.5, callada, callada}});
+        transcripcion.palabras.push_back({t + 1.2 + quiet, t + 1.6 + quiet, "Vale."});
+        std::vector<float> toma;
+        for (const auto& pieza : piezas) {
+            const auto tramo = tonos({pieza});
+            toma.insert(toma.end(), tramo.begin(), tramo.end());
+        }
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuesta ? 1 : 0)
+            << nombre;
+    }
+}
+
+TEST(Limpieza, AFillerPutOnNoVoiceIsJudgedByTheVoiceItLags) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «O sea que», where
+    // only the closure of the «k» parts «que» from «O sea»: the recogniser put «O sea,» late, on
+    // that closure, as where noise hides the «s» of «sea». A cut by its words takes the voice
+    // that they lag, which runs on into «que».
+    const auto toma = tras_cantamos_todos(
+        {{0.25, 0, 0}, {0.06, callada, callada}, {0.4, 0, 0}, {0.5, callada, callada}});
+    const Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"},
+                                                   {1.2, 1.58, "todos."},
+                                                   {2.3, 2.33, "O"},
+                                                   {2.33, 2.39, "sea,"},
+                                                   {2.39, 2.79, "que"}}};
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), 0);
+}
+
+TEST(Limpieza, AFillerPutOnTheLastSyllableOfTheWordBeforeIsNoFiller) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «Siempre.», whose
+    // «pre» follows «Siem» after the 50 ms closure of its «p», a pause, «bueno,» whose «no» follows
+    // «bue» after a break as short, a pause and «el miedo.». After noise suppression the recogniser
+    // put «Bueno,» early, on «pre», and «el» on the filler's voice: a cut by those words takes the
+    // end of «Siempre.». Put on the filler's «no», it takes the filler's voice alone.
+    const auto toma = tras_cantamos_todos({{0.3, 0, 0},
+                                           {0.05, callada, callada},
+                                           {0.2, 0, 0},
+                                           {0.6, callada, callada},
+                                           {0.2, 0, 0},
+                                           {0.05, callada, callada},
+                                           {0.15, 0, 0},
+                                           {0.45, callada, callada},
+                                           {0.5, 0, 0},
+                                           {0.5, callada, callada}});
+    const struct {
+        const char* nombre;
+        Transcripcion transcripcion;
+        size_t propuestas;
+    } casos[] = {
+        {"«Bueno,» on the «pre» of «Siempre.»",
+         {.palabras = {{0.3, 0.8, "Cantamos"},
+                       {1.2, 1.58, "todos."},
+                       {2.08, 2.38, "Siempre."},
+                       {2.43, 2.63, "Bueno,"},
+                       {3.23, 3.63, "el"},
+                       {4.08, 4.58, "miedo."}}},
+         0},
+        {"«Bueno,» on its own «no»",
+         {.palabras = {{0.3, 0.8, "Cantamos"},
+                       {1.2, 1.58, "todos."},
+                       {2.08, 2.63, "Siempre."},
+                       {3.48, 3.63, "Bueno,"},
+                       {4.08, 4.28, "el"},
+                       {4.28, 4.58, "miedo."}}},
+         1},
+    };
+    for (const auto& [nombre, transcripcion, propuestas] : casos)
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuestas)
+            << nombre;
+}
+
+TEST(Limpieza, TheBreaksASpeakerMakesWithinWordsAreThoseOfMostWordsNotOfOneLongBreak) {
+    // Ten words of two syllables or more, only the first of them broken, for 0.2 s, by a stop
+    // held long or a word placed over a gap; then «Bueno,» before a quiet of 0.15 s. This speaker
+    // breaks no word of most: that quiet parts the filler from the next word.
+    std::vector<std::tuple<double, double, double>> piezas = {
+        {0.3, callada, callada}, {0.2, 0, 0}, {0.2, callada, callada}, {0.2, 0, 0}};
+    Transcripcion transcripcion{.palabras = {{0.3, 0.9, "Cantamos"}}};
+    double t = 0.9;
+    for (const char* palabra :
+         {"todos", "juntos", "ahora", "muchas", "veces", "cada", "semana", "otra", "canción."}) {
+        piezas.insert(piezas.end(), {{0.15, callada, callada}, {0.3, 0, 0}});
+        transcripcion.palabras.push_back({t + 0.15, t + 0.45, palabra});
+        t += 0.45;
+    }
+    muletilla_y_palabra(piezas, transcripcion, t, 0.7, {"Bueno,", 0.25}, 0.15, {"vale.", 0.3});
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u);
+}
+
+TEST(Limpieza, AFillersSoftLastSoundIsItsOwnNotTheVoiceOfTheNextWord) {
+    // «Cantamos. Pues, vale.», where the «s» of «Pues,» dies away 32 dB under its vowel for
+    // 80 ms, longer than the break within «Cantamos», before a quiet of 0.3 s; «vale.» is said as
+    // loud as the filler, or 10 dB softer, where by the level of that word alone the «s» would
+    // be its start, and no quiet would follow the filler.
+    for (const double vale_db : {0.0, 10.0}) {
+        const std::tuple<double, double, double> piezas[] = {
+            {0.3, callada, callada},  {0.2, 0, 0},
+            {0.06, callada, callada}, {0.2, 0, 0},
+            {0.7, callada, callada},  {0.2, 0, 0},
+            {0.08, 32, 32},           {0.3, callada, callada},
+            {0.3, vale_db, vale_db},  {0.5, callada, callada}};
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, 0.76, "Cantamos."}, {1.46, 1.74, "Pues,"}, {2.04, 2.34, "vale."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u)
+            << vale_db;
+    }
+}
+
+TEST(Limpieza, AFillerIsPartedFromTheNextWordByQuietInTheHighsToo) {
+    // «Bueno es recordar.» heard as «Bueno, cordar.»: after the voice of «Bueno e» comes the
+    // hiss of the «s», 32 dB under the vowel but nearly as strong as it in the highs, then «re» and
+    // the closure of «c». Where «Bueno,» is a filler, quiet comes in place of the hiss and «re».
+    // So with a filler that is one in any place: «Este pueblo» heard as «Eh, te pueblo».
+    const auto toma = [](bool siseo) {
+        auto muestras = tonos({{0.3, callada, callada}, {0.3, 0, 0}});
+        std::minstd_rand azar(7);
+        std::uniform_real_distribution<float> ruido(-1, 1);
+        const float nivel = 0.3f * std::sqrt(3.0f) * std::pow(10.0f, -32.0f / 20);
+        for (int i = 0; i < 960; ++i)
+            muestras.push_back(siseo ? nivel * ruido(azar) : 0.001f * ruido(azar));
+        const auto resto = tonos({{0.06, siseo ? 0 : callada, siseo ? 0 : callada},
+                                  {0.06, callada, callada},
+                                  {0.4, 0, 0},
+                                  {0.5, callada, callada},
+                                  {0.4, 0, 0},
+                                  {0.5, callada, callada}});
+        muestras.insert(muestras.end(), resto.begin(), resto.end());
+        return muestras;
+    };
+    for (const char* escrito : {"Bueno,", "Eh,"}) {
+        const Transcripcion transcripcion{
+            .palabras = {{0.3, 0.6, escrito}, {0.78, 1.18, "cordar."}, {1.68, 2.08, "Vale."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(true), transcripcion), 0u)
+            << escrito;
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma(false), transcripcion), 1u)
+            << escrito;
+    }
+}
+
+TEST(Limpieza, AClickInThePauseAfterAFillerIsNoVoiceOfTheNextWord) {
+    // «Cantamos todos.» said with a closure of 80 ms within each word, then «eh,» and, 50 ms after
+    // it, a click of 10 ms under it, as noise leaves in a pause: 20 dB under it, where the filler
+    // is parted from the next word, or 30 dB, where only the highs show it, and they stay quiet
+    // after it until «vale.», said 10 dB softer than the filler.
+    for (const double chasquido_db : {20.0, 30.0}) {
+        const std::tuple<double, double, double> piezas[] = {
+            {0.3, callada, callada},  {0.2, 0, 0},
+            {0.08, callada, callada}, {0.22, 0, 0},
+            {0.4, callada, callada},  {0.15, 0, 0},
+            {0.08, callada, callada}, {0.15, 0, 0},
+            {0.5, callada, callada},  {0.3, 0, 0},
+            {0.05, callada, callada}, {0.01, chasquido_db, chasquido_db},
+            {0.3, callada, callada},  {0.4, 10, 10},
+            {0.5, callada, callada}};
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.8, "Cantamos"},
+                                                       {1.2, 1.58, "todos."},
+                                                       {2.08, 2.38, "eh,"},
+                                                       {2.74, 3.14, "vale."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion), 1u)
+            << chasquido_db;
+    }
+}
+
+TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
+    // Phrases of five syllables, said in 0.65 s by a fast speaker and in 1.25 s by a slow one,
+    // then «Bueno,» heard over voice of its length, a quiet and «cordar.». For the fast speaker
+    // 0.45 s is «Bueno es re», heard as «Bueno,» with the closure of «c» for its pause, though it
+    // would fit the time a slow speaker takes over a filler; for the slow speaker 0.7 s is «Bueno»
+    // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's. A
+    // hesitation is held: «eh,» heard over half a syllable of the slow speaker's is the last of a
+    // word, «de» of «borde,»; a hum longer, «MM,» over a syllable is the start of «Emma». A speaker
+    // who hesitates stops for most of a syllable after it: a slow speaker's «Bueno es contar» heard
+    // as «Bueno,», over voice of a filler's length, is parted from «contar» only by the closure of
+    // its «k», a third of that speaker's syllable; a fast speaker's «Pues claro», by a closure of
+    // two thirds of a syllable after the «s». A voice that holds the filler's syllables and no
+    // other is the filler drawn out on its last sound: a fast speaker's «Pues...» over two and a
+    // half syllables; over the same time, voice of two syllables is «Pues es», heard as «Pues,».
+    constexpr double cierre = 0.08, pausa = 0.3;
+    const struct {
+        const char* nombre;
+        const char* escrito;
+        double frase;  // the voice of each phrase
+        size_t frases;
+        double muletilla;  // the voice that the filler is heard over
+        size_t silabas;    // that its level rises and falls for; 1 for a steady one
+        double quiet;      // after it
+        bool propuesta;
+    } casos[] = {
+        {"a fast speaker's «Bueno,»", "Bueno,", 0.65, 6, 0.3, 1, pausa, true},
+        {"a fast speaker's «Bueno es re»", "Bueno,", 0.65, 6, 0.45, 1, cierre, false},
+        {"a slow speaker's «Bueno,» drawn out", "Bueno,", 1.25, 6, 0.7, 1, pausa, true},
+        {"a slow speaker's «Bueno es re»", "Bueno,", 1.25, 6, 1, 1, cierre, false},
+        {"a slow speaker's «Bueno es contar»", "Bueno,", 1.25, 6, 0.5, 1, cierre, false},
+        {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, 1, cierre, true},
+        {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, 1, pausa, true},
+        {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, 1, pausa, false},
+        {"a slow speaker's «Mm,» held", "Mm,", 1.25, 6, 0.45, 1, pausa, true},
+        {"a slow speaker's «Emma» heard as «MM,»", "MM,", 1.25, 6, 0.28, 1, pausa, false},
+        {"a fast speaker's «Pues claro»", "Pues,", 0.65, 6, 0.27, 1, 0.087, false},
+        {"a fast speaker's «Pues...» drawn out", "Pues,", 0.65, 6, 0.33, 1, pausa, true},
+        {"a fast speaker's «Pues es» heard as «Pues,»", "Pues,", 0.65, 6, 0.33, 2, pausa, false},
+    };
+    constexpr std::array<std::pair<const char*, const char*>, 6> dichas = {{{"Cantamos", "todos."},
+                                                                            {"Miramos", "juntos."},
+                                                                            {"Pintamos", "casas."},
+                                                                            {"Comemos", "pronto."},
+                                                                            {"Bailamos", "mucho."},
+                                                                            {"Leemos", "libros."}}};
+    for (const auto& [nombre, escrito, frase, frases, muletilla, silabas, quiet, propuesta] :
+         casos) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        for (size_t i = 0; i < frases; ++i) {
+            piezas.insert(piezas.end(), {{0.5, callada, callada}, {frase, 0, 0}});
+            const double medio = t + 0.5 + 0.6 * frase;
+            transcripcion.palabras.push_back({t + 0.5, medio, dichas.at(i).first});
+            transcripcion.palabras.push_back({medio, t + 0.5 + frase, dichas.at(i).second});
+            t += 0.5 + frase;
+        }
+        piezas.emplace_back(0.5, callada, callada);
+        if (silabas == 1) piezas.emplace_back(muletilla, 0, 0);
+        // Each syllable rises to its vowel and falls from it, 10 dB.
+        const double media = muletilla / static_cast<double>(2 * silabas);
+        for (size_t i = 0; silabas > 1 && i < silabas; ++i)
+            piezas.insert(piezas.end(), {{media, 10, 0}, {media, 0, 10}});
+        piezas.insert(piezas.end(),
+                      {{quiet, callada, callada}, {0.4, 0, 0}, {0.5, callada, callada}});
+        t += 0.5;
+        transcripcion.palabras.push_back({t, t + std::min(muletilla, 0.3), escrito});
+        transcripcion.palabras.push_back(
+            {t + muletilla + quiet, t + muletilla + quiet + 0.4, "cordar."});
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
+                  propuesta ? 1u : 0u)
+            << nombre;
+    }
+}
+
+TEST(Limpieza, AFillerGivenLessTimeThanABreakIsWeighedByTheVoiceItLiesOn) {
+    // A fast speaker's «Bueno es tener un abuelo así.» heard as «Bueno, tener…», «Bueno,» given
+    // 40 ms from just before a voice of 0.3 s, the time of a break: that voice is parted from
+    // «tener» only by the closure of its «t», and is no filler; after a pause it is one.
+    for (const auto& [despues, propuesta] : {std::pair{0.05, false}, std::pair{0.3, true}}) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 0.65, piezas, transcripcion, t);
+        muletilla_y_palabra(piezas, transcripcion, t, 0.5, {"Bueno,", 0.3}, despues,
+                            {"tener.", 0.8});
+        proyecto::Palabra& bueno = transcripcion.palabras.end()[-2];
+        bueno.t1 = bueno.t0 + 0.025;
+        bueno.t0 -= 0.015;
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
+                  propuesta ? 1u : 0u)
+            << despues;
+    }
+}
+
+TEST(Limpieza, AHesitationSoundIsHeldNotBrokenAsAWordIsAtAClosure) {
+    // «…tres meses, ¿verdad?» heard as «…tres meses, Eh,»: the voice under «Eh,» breaks for
+    // 60 ms at the closure of the «d», and is no hesitation; held through, it is one.
+    for (const auto& [cierre, propuesta] : {std::pair{0.06, false}, std::pair{0.0, true}}) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 1, piezas, transcripcion, t);
+        piezas.insert(piezas.end(), {{0.5, callada, callada},
+                                     {0.12, 0, 0},
+                                     {cierre, callada, callada},
+                                     {0.12, 0, 0},
+                                     {0.4, callada, callada},
+                                     {0.4, 0, 0},
+                                     {0.5, callada, callada}});
+        const double eh = t + 0.5, despues = eh + 0.24 + cierre + 0.4;
+        transcripcion.palabras.push_back({eh, eh + 0.24 + cierre, "Eh,"});
+        transcripcion.palabras.push_back({despues, despues + 0.4, "veces."});
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
+                  propuesta ? 1u : 0u)
+            << cierre;
+    }
+}
+
+TEST(Limpieza, AHesitationIsPartedFromTheVoiceBeforeItByAPause) {
+    // A speaker who takes 0.2 s over a syllable says «…el taller?», and the recogniser writes
+    // «el» over «ta» and «Eh,» over «ller», whose voice follows that of «ta» after a break of
+    // 80 ms: longer than the breaks within this speaker's words, shorter than the pause that a
+    // speaker who hesitates makes before a filler. After a pause of 0.3 s that voice is a
+    // hesitation of its own.
+    for (const auto& [antes, propuesta] : {std::pair{0.08, false}, std::pair{0.3, true}}) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 1, piezas, transcripcion, t);
+        piezas.insert(piezas.end(), {{0.5, callada, callada}, {0.2, 0, 0}});
+        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "el"});
+        muletilla_y_palabra(piezas, transcripcion, t + 0.7, antes, {"Eh,", 0.25}, 0.4,
+                            {"veces.", 0.4});
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, en_fila(piezas), transcripcion),
+                  propuesta ? 1u : 0u)
+            << antes;
+    }
+}
+
+TEST(Limpieza, AHumWrittenAsAWordAndTheHumIsCutWhole) {
+    // «…cantamos todos. Mm, cordar.» with the hum, held for 0.33 s, written as «en mm,»: «en» over
+    // its first half, which leaves no pause to start a cut in before «mm,». Where the hum's voice
+    // rises and falls twice, «en» was said before it and is kept, with the filler, which starts
+    // where that word ends.
+    for (const size_t silabas : {1, 2}) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 1, piezas, transcripcion, t);
+        piezas.emplace_back(0.5, callada, callada);
+        const double hum = 0.33, media = hum / static_cast<double>(2 * silabas);
+        if (silabas == 1) piezas.emplace_back(hum, 0, 0);
+        for (size_t i = 0; silabas > 1 && i < silabas; ++i)
+            piezas.insert(piezas.end(), {{media, 10, 0}, {media, 0, 10}});
+        piezas.insert(piezas.end(),
+                      {{0.3, callada, callada}, {0.4, 0, 0}, {0.5, callada, callada}});
+        t += 0.5;
+        transcripcion.palabras.push_back({t + 0.05, t + 0.13, "en"});
+        transcripcion.palabras.push_back({t + 0.18, t + hum, "mm,"});
+        transcripcion.palabras.push_back({t + hum + 0.3, t + hum + 0.7, "cordar."});
+        const auto toma = en_fila(piezas);
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        std::vector<Propuesta> muletillas;
+        for (const Propuesta& una : limpieza::analizar(&silencios, &transcripcion, {}))
+            if (una.tipo == TipoPropuesta::Muletilla) muletillas.push_back(una);
+        if (silabas == 1) {
+            ASSERT_EQ(muletillas.size(), 1u);
+            EXPECT_LE(muletillas[0].t0, t + 0.01);
+            EXPECT_GE(muletillas[0].t1, t + hum);
+        } else {
+            for (const Propuesta& una : muletillas) EXPECT_GE(una.t0, t + 0.09);
+        }
+    }
+}
+
+TEST(Limpieza, OverNoiseNearTheVoiceTheSpeakersPaceIsThatOfTheirVoiceNotOfTheNoisesBursts) {
+    // Ten phrases of five syllables, each said in a second, parted by pauses of half a second
+    // over a steady hiss near the voice, then «eh,» held for 0.17 s, most of one of this
+    // speaker's syllables, and a pause. Bursts of the noise in every other pause chain the two
+    // phrases around it into one stretch of voice by the take's threshold, whose pace is a
+    // quarter slower than the speaker's: by it, the hesitation was too short to be one.
+    std::vector<std::tuple<double, double, double>> piezas;
+    Transcripcion transcripcion;
+    double t = 0;
+    cantar(10, 1, piezas, transcripcion, t);
+    muletilla_y_palabra(piezas, transcripcion, t, 0.5, {"eh,", 0.17}, 0.5, {"cordar.", 0.4});
+    auto toma = en_fila(piezas);
+    std::mt19937 azar(5);
+    std::normal_distribution<float> siseo(0, 0.008f);
+    for (float& muestra : toma) muestra += siseo(azar);
+    for (int pausa = 1; pausa < 10; pausa += 2) {
+        const auto desde = static_cast<size_t>((1.5 * pausa + 0.05) * 16000);
+        for (size_t rafaga = desde; rafaga < desde + 6400; rafaga += 2400)
+            for (size_t k = rafaga; k < rafaga + 80; ++k) toma[k] += k % 2 == 0 ? 0.025f : -0.025f;
+    }
+    ASSERT_TRUE(silencios::detectar(toma, 16000, {}).ruido_cercano);
+    EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), 1);
+}
+
+TEST(Limpieza, OverNoiseNearTheVoiceAFillerIsPartedFromTheNextWordByASyllableOfPause) {
+    // Phrases of five syllables said in 1.25 s over a hiss that lies near the voice, then «O sea,»
+    // and, after quiet, «que la casa.», where the quiet is the closure of «que»'s «k», which the
+    // noise draws out to 0.15 s, or «la casa.» after a pause, into which the noise leaves bursts of
+    // 5 ms as loud as soft speech, some 35 ms apart, that run on into the filler's voice where each
+    // window is heard on its own; or, where the hiss is louder near the filler than in the rest of
+    // the take, bursts 15 ms apart, louder than the take's quiet but not than the quiet near them.
+    const struct {
+        const char* nombre;
+        double quiet;
+        float rafagas;  // their loudness, none where 0
+        double cada;    // s from the start of one burst to the next
+        float siseo;    // near the filler
+        bool propuesta;
+    } casos[] = {
+        {"«O sea que» heard as «O sea,»", 0.15, 0, 0, 0.02f, false},
+        {"«o sea,» before a pause", 0.35, 0, 0, 0.02f, true},
+        {"«o sea,» before a pause the noise leaves bursts in", 0.35, 0.08f, 0.04, 0.02f, true},
+        {"the same in louder noise near it", 0.35, 0.11f, 0.02, 0.03f, true},
+    };
+    for (const auto& [nombre, quiet, rafagas, cada, siseo, propuesta] : casos) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(6, 1.25, piezas, transcripcion, t);
+        piezas.insert(piezas.end(), {{0.5, callada, callada},
+                                     {0.45, 0, 0},
+                                     {quiet, callada, callada},
+                                     {0.6, 0, 0},
+                                     {0.5, callada, callada},
+                                     {0.4, 0, 0},
+                                     {0.5, callada, callada}});
+        const double filler = t + 0.5, despues = filler + 0.45 + quiet;
+        transcripcion.palabras.push_back({filler, filler + 0.12, "O"});
+        transcripcion.palabras.push_back({filler + 0.12, filler + 0.45, "sea,"});
+        transcripcion.palabras.push_back({despues, despues + 0.15, "que"});
+        transcripcion.palabras.push_back({despues + 0.15, despues + 0.3, "la"});
+        transcripcion.palabras.push_back({despues + 0.3, despues + 0.6, "casa."});
+        transcripcion.palabras.push_back({despues + 1.1, despues + 1.5, "Vale."});
+        auto toma = en_fila(piezas);
+        const auto cerca = static_cast<size_t>((filler - 2) * 16000);
+        for (size_t k = 0; k < toma.size(); ++k)
+            toma[k] += (k < cerca ? 0.02f : siseo) * (k % 2 == 0 ? 1.0f : -1.0f);
+        for (double rafaga = filler + 0.48; rafagas > 0 && rafaga < filler + 0.65; rafaga += cada) {
+            const auto desde = static_cast<size_t>(rafaga * 16000);
+            for (size_t k = desde; k < desde + 80; ++k)
+                toma[k] += rafagas * static_cast<float>(std::sin(2 * M_PI * 1000 * k / 16000.0));
+        }
+        ASSERT_TRUE(silencios::detectar(toma, 16000, {}).ruido_cercano) << nombre;
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuesta ? 1u : 0u)
+            << nombre;
+    }
+}
+
+TEST(Limpieza, ATagThatTheOtherSpeakerAnswersIsAQuestionAsked) {
+    // «Es el más visitado, ¿no?», then, after a pause, «Sí, es fácil.» said by the other speaker,
+    // at another pitch, or by the one who asked, going on: the tag is a filler only where its
+    // speaker goes on.
+    using namespace vocales;
+    for (const auto& [tono, propuesta] : {std::pair{200.0, 0u}, std::pair{120.0, 1u}}) {
+        std::vector<float> toma;
+        const auto callar = [&](double segundos) {
+            const auto hum = apoyo::seno(200, segundos, 0.001f, 16000, 1);
+            toma.insert(toma.end(), hum.begin(), hum.end());
+        };
+        const auto decir = [&](std::initializer_list<Vocal> vocales, double cada, double a_tono,
+                               std::optional<double> hasta = std::nullopt) {
+            for (const Vocal& vocal : vocales) {
+                const auto sonido = silaba(vocal, cada, a_tono, hasta);
+                toma.insert(toma.end(), sonido.begin(), sonido.end());
+            }
+        };
+        callar(0.3);
+        decir({e, e, a, i, i, a, o}, 0.12, 120);
+        callar(0.15);
+        decir({o}, 0.2, 120, 150);
+        callar(0.6);
+        decir({i, e, a, i}, 0.12, tono);
+        callar(0.5);
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.42, "Es"},
+                                                       {0.42, 0.54, "el"},
+                                                       {0.54, 0.66, "más"},
+                                                       {0.66, 1.14, "visitado,"},
+                                                       {1.29, 1.49, "¿no?"},
+                                                       {2.09, 2.21, "Sí,"},
+                                                       {2.21, 2.33, "es"},
+                                                       {2.33, 2.57, "fácil."}}};
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion, true), propuesta)
+            << tono << " Hz";
+    }
+}
+
+TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised) {
+    // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Pues,» held for
+    // 0.3 s and «vale.» after a pause. Parted from «vale.» by one of the speaker's syllables, as
+    // the «Pues» of «Pues claro» is from «claro» by the closure of its «k» over noise, «Pues,» is
+    // a filler only where its pitch is left raised at its end, not where it has none to tell;
+    // after a pause of three, one that falls is a filler too.
+    using namespace vocales;
+    constexpr double susurrada = 0;  // Hz: said with no pitch, a hiss
+    const struct {
+        const char* nombre;
+        double pausa, tono_final;
+        size_t propuestas;
+    } casos[] = {
+        {"rising, then a short pause", 0.2, 150, 1},
+        {"falling, then a short pause", 0.2, 105, 0},
+        {"level, then a short pause", 0.2, 120, 0},
+        {"with no pitch, then a short pause", 0.2, susurrada, 0},
+        {"falling, then a long pause", 0.6, 105, 1},
+    };
+    for (const auto& [nombre, pausa, tono_final, propuestas] : casos) {
+        Dicha dicha;
+        Transcripcion transcripcion;
+        const double t = cantamos_todos(dicha, transcripcion);
+        dicha.callar(0.5);
+        if (tono_final == susurrada) {
+            std::mt19937 azar(5);
+            std::normal_distribution<float> siseo(0, 0.03f);
+            for (size_t k = 0; k < 4800; ++k) dicha.toma.push_back(siseo(azar));
+        } else {
+            dicha.decir(std::array{e}, 0.3, 120, tono_final);
+        }
+        dicha.callar(pausa);
+        dicha.decir(std::array{a, e}, 0.2, 120);
+        dicha.callar(0.5);
+        transcripcion.palabras.push_back({t + 0.5, t + 0.8, "Pues,"});
+        transcripcion.palabras.push_back({t + 0.8 + pausa, t + 1.2 + pausa, "vale."});
+        EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
+                  propuestas)
+            << nombre;
+    }
+}
+
+TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
+    // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,» and a tag
+    // with its pitch raised, and «vale.» after a pause. Where the phrase goes on after the tag as
+    // after a comma, within one of the speaker's syllables, the tag is said in its breath: «By
+    // hand, no, the river turns the wheel» heard as «By hand, no.» and a new phrase. Where the
+    // speaker stops after it for three, it is put on out of habit.
+    using namespace vocales;
+    const struct {
+        const char* etiqueta;
+        double pausa;
+        size_t propuestas;
+    } casos[] = {{"¿no?", 0.2, 0}, {"no.", 0.2, 0}, {"¿no?", 0.6, 1}, {"no.", 0.6, 1}};
+    for (const auto& [etiqueta, pausa, propuestas] : casos) {
+        Dicha dicha;
+        Transcripcion transcripcion;
+        const double t = cantamos_todos(dicha, transcripcion);
+        dicha.callar(0.5);
+        dicha.decir(std::array{e, a, i}, 0.2, 120);
+        dicha.callar(0.2);
+        dicha.decir(std::array{o}, 0.2, 120, 150);
+        dicha.callar(pausa);
+        dicha.decir(std::array{a, e}, 0.2, 120);
+        dicha.callar(0.5);
+        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
+        transcripcion.palabras.push_back({t + 0.7, t + 1.1, "así,"});
+        transcripcion.palabras.push_back({t + 1.3, t + 1.5, etiqueta});
+        transcripcion.palabras.push_back({t + 1.5 + pausa, t + 1.9 + pausa, "vale."});
+        EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
+                  propuestas)
+            << etiqueta << ", then " << pausa << " s";
+    }
+}
+
+TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {
+    // «Do you grind by hand?» «By hand, no, the river turns the wheel.», the answer in another
+    // voice, over noise near the voice, heard as «By hand, no. Don't we pretend the wheel?»: the
+    // «no» was cut as a tag, with 0.31 s of the kept answer. The answer goes on after it as after
+    // a comma.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.46, 0.64, "Today"},   {0.64, 0.86, "we're"},    {0.86, 1.14, "at"},
+        {1.14, 1.50, "a"},       {1.50, 1.72, "no-water"}, {1.72, 1.85, "mill."},
+        {2.35, 2.47, "Do"},      {2.47, 2.83, "you"},      {2.83, 3.02, "grind"},
+        {3.04, 3.16, "by"},      {3.16, 3.49, "hand?"},    {3.98, 3.99, "By"},
+        {4.26, 4.81, "hand,"},   {5.08, 5.36, "no."},      {5.67, 5.70, "Don't"},
+        {5.70, 5.77, "we"},      {6.06, 6.15, "pretend"},  {6.15, 6.19, "the"},
+        {6.19, 6.25, "wheel?"},  {7.30, 7.37, "What"},     {7.37, 7.44, "do"},
+        {7.68, 8.16, "you"},     {8.16, 8.40, "grind"},    {8.40, 8.74, "here?"},
+        {9.28, 9.42, "What"},    {9.66, 9.82, "do"},       {9.82, 10.20, "we"},
+        {10.20, 10.32, "grind?"}};
+    EXPECT_EQ(cuantas(propuestas_en("by-hand-no.wav", palabras, true), TipoPropuesta::Muletilla),
+              0);
+}
+
+}  // namespace
+}  // namespace tovel::voz::pruebas_limpieza

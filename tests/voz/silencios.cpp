@@ -1,0 +1,146 @@
+#include "voz/silencios.hpp"
+
+#include "limpieza_apoyo.hpp"
+
+namespace tovel::voz::pruebas_limpieza {
+namespace {
+
+TEST(Silencios, PausesLoseAMarginWhereAWordTouchesThem) {
+    // A 20 ms window hears the voice 10 ms before it starts and after it ends.
+    EXPECT_THAT(detectar({0, 1, 1, 1, 1, 0.5, 1, 1}).tramos,
+                ElementsAre(va_de(0, 0.87), va_de(2.19, 2.87), va_de(5.69, 6.5)));
+    EXPECT_THAT(detectar({1, 0.62, 1}).tramos, ElementsAre(va_de(1.19, 1.49)));
+    EXPECT_THAT(detectar({1, 0.32, 1}, {.minimo = 0.3}).tramos, IsEmpty());
+    EXPECT_THAT(detectar({1, 0.5, 0.02, 0.5, 1}).tramos, ElementsAre(va_de(1.19, 1.89)));
+}
+
+TEST(Silencios, ATakeWithoutContrastIsAllVoiceOrAllSilence) {
+    EXPECT_THAT(detectar({3}).tramos, IsEmpty());
+    EXPECT_THAT(detectar({0, 3}).tramos, ElementsAre(va_de(0, 3)));
+    EXPECT_EQ(detectar({}).umbral_db, -70);
+    EXPECT_EQ(error_de(ParametrosSilencios{.minimo = 0.01}.validar()),
+              "minimo = 0.01: tiene que estar entre 0.05 y 60");
+}
+
+TEST(Silencios, AQuietAsShortAsAClosureWithinTheWordBeyondTheStretchIsNoPause) {
+    // A second of voice, then quiet, then voice: the pause looked for from 0.5 s up to 1.03 s, the
+    // middle of the word put after it, near 0.9 s. A quiet that runs on past the stretch is taken
+    // at its end, unless it is a closure of a stop with that word's voice on both sides of it:
+    // the closure of a stop that starts the word is where it starts.
+    constexpr double cierre = 0.15;  // s: the longest closure of a stop
+    const struct {
+        const char* nombre;
+        double quieto;  // s
+        proyecto::Tramo palabra;
+        std::optional<double> pausa;
+    } casos[] = {{"a closure within the word", 0.1, {0.96, 1.2}, std::nullopt},
+                 {"a closure that the word starts with", 0.1, {0.99, 1.2}, 1.03},
+                 {"a closure that the word was put in", 0.1, {1.01, 1.05}, 1.03},
+                 {"a pause", 0.5, {0.96, 1.2}, 1.03}};
+    for (const auto& [nombre, quieto, palabra, pausa] : casos) {
+        const std::array palabras{palabra};
+        const auto hallada =
+            silencios::pausa_cercana(detectar({1, quieto, 1}), 0.9, 0.5, 1.03, palabras, cierre);
+        EXPECT_EQ(hallada.has_value(), pausa.has_value()) << nombre;
+        if (hallada && pausa) {
+            EXPECT_NEAR(*hallada, *pausa, 1e-6) << nombre;
+        }
+    }
+}
+
+TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
+    // Two words around a second of pause: every 100 ms digital silence, then a scrap of noise that
+    // dies away, as noise suppression leaves them.
+    const auto con_pausa = [](double voz_hz, double restos_hz, float primero, float segundo,
+                              size_t palabra = 16000) {
+        const size_t pausa = 16000;
+        auto toma = apoyo::seno(voz_hz, (2.0 * palabra + pausa) / 16000, 0.3f, 16000, 1);
+        apoyo::suprimir_pausa(toma, static_cast<double>(palabra) / 16000, restos_hz, primero,
+                              segundo);
+        return silencios::detectar(toma, 16000, {}).tramos;
+    };
+    EXPECT_THAT(con_pausa(200, 200, 0, 0.01f), ElementsAre(va_de(1.2, 1.87, 0.011)));
+    EXPECT_THAT(con_pausa(200, 200, 0, 0), ElementsAre(va_de(1.19, 1.87)));
+    // In a take of longer words digital silence is too rare to set the floor; the scraps are dull
+    // and as loud as soft speech, while the words have highs.
+    EXPECT_THAT(con_pausa(2000, 150, 0, 0.1f, 48000), ElementsAre(va_de(3.2, 3.87, 0.011)));
+    // A whisper in a very quiet room is still voice.
+    EXPECT_THAT(con_pausa(200, 200, 0.0003f, 0.01f), IsEmpty());
+}
+
+TEST(Silencios, NoiseNearTheVoiceInAllOrAStretchOfTheTakeIsToldApart) {
+    // Voice of a second and pauses of a second over a hiss, the hiss as loud in all of it, or
+    // louder in its last ten seconds only.
+    const auto toma = [](float siseo, float siseo_al_final) {
+        std::vector<float> muestras;
+        for (int i = 0; i < 20; ++i) {
+            auto tramo = apoyo::seno(200, 1, i % 2 == 0 ? 0.3f : 0, 16000, 1);
+            for (size_t k = 0; k < tramo.size(); ++k)
+                tramo[k] += (i < 10 ? siseo : siseo_al_final) * (k % 2 == 0 ? 1.0f : -1.0f);
+            muestras.insert(muestras.end(), tramo.begin(), tramo.end());
+        }
+        return silencios::detectar(muestras, 16000, {});
+    };
+    const std::tuple<float, float, bool> casos[] = {
+        {0.001f, 0.001f, false}, {0.02f, 0.02f, true}, {0.001f, 0.02f, true}};
+    for (const auto& [siseo, al_final, cercano] : casos)
+        EXPECT_EQ(toma(siseo, al_final).ruido_cercano, cercano) << siseo << " " << al_final;
+}
+
+TEST(Silencios, OverNoiseNearTheVoiceASilenceLeavesTheSoftEndsOfTheWordsBesideIt) {
+    // A word, a soft end of 0.3 s, 1.2 s of pause, a soft start of 0.3 s and a word, over a noise
+    // the soft sounds lie near: under the take's threshold, so that a pause found by it alone takes
+    // a tenth of a second or more of each. A falling syllable lies 3 dB over a hiss; a consonant
+    // with no voice lies 2 dB over a rumble in the level, and over it only in the highs, and may
+    // follow the word after a vowel's fade and the closure of a stop («planks»), as quiet as the
+    // pause for a while.
+    constexpr double suave = 0.3, pausa = 1.2;
+    constexpr unsigned frecuencia = 16000;
+    std::mt19937 azar(7);
+    std::normal_distribution<float> normal(0, 1);
+    const auto ruido = [&](size_t n, float retumbo, float escala, bool agudo) {
+        std::vector<float> muestras(n);
+        for (float anterior = 0, lento = 0; float& muestra : muestras) {
+            const float blanco = normal(azar);
+            lento = retumbo * lento + blanco;
+            muestra = escala * (agudo ? blanco - std::exchange(anterior, blanco) : lento);
+        }
+        return muestras;
+    };
+    const struct {
+        const char* nombre;
+        float retumbo, escala;
+        bool siseo;
+        double cierre;  // s of quiet between the word and its soft sound
+    } casos[] = {{"a falling syllable over a hiss", 0, 0.02f, false, 0},
+                 {"a consonant with no voice over a rumble", 0.95f, 0.00624f, true, 0},
+                 {"the same after the closure of a stop", 0.95f, 0.00624f, true, 0.13}};
+    for (const auto& [nombre, retumbo, escala, siseo, cierre] : casos) {
+        std::vector<float> toma;
+        for (const auto& [segundos, nivel] : {std::pair{1.0, 0.3f},
+                                              {cierre, 0.0f},
+                                              {suave - cierre, -1.0f},
+                                              {pausa, 0.0f},
+                                              {suave - cierre, -1.0f},
+                                              {cierre, 0.0f},
+                                              {1.0, 0.3f}}) {
+            const size_t n = apoyo::seno(200, segundos, 0, frecuencia, 1).size();
+            const auto tramo = nivel >= 0 ? apoyo::seno(200, segundos, nivel, frecuencia, 1)
+                               : siseo    ? ruido(n, 0, 0.01f, true)
+                                          : apoyo::seno(200, segundos, 0.03f, frecuencia, 1);
+            toma.insert(toma.end(), tramo.begin(), tramo.end());
+        }
+        const auto fondo = ruido(toma.size(), retumbo, escala, false);
+        for (size_t i = 0; i < toma.size(); ++i) toma[i] += fondo[i];
+        const auto silencios = silencios::detectar(toma, frecuencia, {});
+        ASSERT_TRUE(silencios.ruido_cercano) << nombre;
+        const auto propuestas = limpieza::analizar(&silencios, nullptr, {});
+        ASSERT_EQ(propuestas.size(), 1) << nombre;
+        EXPECT_GE(propuestas[0].t0, 1 + suave) << nombre;
+        EXPECT_LE(propuestas[0].t1, 1 + suave + pausa) << nombre;
+        EXPECT_GE(propuestas[0].t1 - propuestas[0].t0, 0.6) << nombre;
+    }
+}
+
+}  // namespace
+}  // namespace tovel::voz::pruebas_limpieza

@@ -35,18 +35,125 @@ bool cierra_una_clausula(std::string_view forma) {
            !base::contiene(esperan, forma) && !base::contiene(en_su_lugar, forma);
 }
 
+/// Whether the normalised word leads on to the thing that an item names: a preposition.
+bool lleva_a_un_nombre(std::string_view forma) {
+    static constexpr std::array<std::string_view, 23> llevan{
+        "al",    "con", "de", "del", "desde", "en", "entre", "hacia", "hasta", "para", "por", "sin",
+        "sobre", "at",  "by", "for", "from",  "in", "into",  "of",    "on",    "to",   "with"};
+    return base::contiene(llevan, forma);
+}
+
+/// Whether the clause from `c` is headed by the thing it tells of, an article and its name, and
+/// not by a measure that the next clause weighs against it: «El pescado…», not «The more…», «The
+/// longer…», «Cuanto más…».
+bool con_su_sujeto(const PalabrasSinMuletillas& palabras, size_t c) {
+    static constexpr std::array<std::string_view, 11> comparan{
+        "more", "less", "fewer", "mas", "menos", "mejor", "peor", "mayor", "menor", "tan", "tanto"};
+    const std::string& nombre = palabras.forma(c + 1);
+    return base::contiene(articulos, palabras.forma(c)) && !base::contiene(comparan, nombre) &&
+           !nombre.ends_with("er");
+}
+
+/// Whether the normalised word opens a clause of place, time or condition.
+bool abre_una_subordinada(std::string_view forma) {
+    static constexpr std::array<std::string_view, 10> abren{
+        "where", "when", "if", "while", "whenever", "donde", "cuando", "si", "mientras", "adonde"};
+    return base::contiene(abren, forma);
+}
+
 /// Whether a third item of a list starts after the word at `k`, within its sentence: after a word
 /// that joins, or on the word that leads on to what the item from `c` names, as that one starts:
 /// not an article, which the phrase may go on to as well.
 bool sigue_otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t k) {
-    static constexpr std::array<std::string_view, 23> llevan{
-        "al",    "con", "de", "del", "desde", "en", "entre", "hacia", "hasta", "para", "por", "sin",
-        "sobre", "at",  "by", "for", "from",  "in", "into",  "of",    "on",    "to",   "with"};
     if (k + 1 >= palabras.size() || palabras.acaba_en(k, {".", "!", "?", ";", ":", "…"}))
         return false;
     const std::string& siguiente = palabras.forma(k + 1);
     return base::contiene(juntan, siguiente) ||
-           (siguiente == palabras.forma(c) && base::contiene(llevan, siguiente));
+           (siguiente == palabras.forma(c) && lleva_a_un_nombre(siguiente));
+}
+
+/// Whether a last item of a list starts after the word at `k`, which ends an item of `n` words as
+/// the one from `c` has, on another word that leads on to what it names, as that one starts, its
+/// word that joins not heard: it ends the sentence within as many words. «…al poste viejo, al poste
+/// nuevo a la pared.», said «…o a la pared.». Not on an article, which the phrase may go on to.
+bool sigue_el_ultimo(const PalabrasSinMuletillas& palabras, size_t c, size_t k, size_t n) {
+    if (k + 1 >= palabras.size() || palabras.acaba_en(k, {",", ".", "!", "?", ";", ":", "…"}) ||
+        !lleva_a_un_nombre(palabras.forma(c)))
+        return false;
+    const std::string& siguiente = palabras.forma(k + 1);
+    // Spanish «a» too, which the list leaves out as it is an English article as well.
+    if (!lleva_a_un_nombre(siguiente) && siguiente != "a") return false;
+    for (size_t j = k + 1; j <= k + n && j < palabras.size(); ++j) {
+        if (palabras.cierra_frase(j)) return palabras.acaba_en(j, {".", "!"});
+        if (palabras.acaba_en(j, {",", ";", ":"})) return false;
+    }
+    return false;
+}
+
+/// Whether the clause from `c` up to `s` closes on a mark a sentence that three words or more
+/// before it, parted from it by a comma, started: «Cada mes, más o menos, si llueve poco.». It
+/// was said whole: a start given up breaks off within its sentence, and one that the recogniser
+/// closed opens it, «Now I want to.».
+bool cierra_tras_una_parte(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
+    constexpr size_t antes_min = 3;
+    if (c < antes_min || !palabras.acaba_en(c - 1, {","}) || !palabras.acaba_en(s - 1, {".", "!"}))
+        return false;
+    for (size_t k = c + 1 - antes_min; k <= c; ++k)
+        if (palabras.abre_frase(k)) return false;
+    return true;
+}
+
+/// Whether the word at `k` ends on a mark.
+bool marcada(const PalabrasSinMuletillas& palabras, size_t k) {
+    return palabras.acaba_en(k, {",", ".", "!", ";", "?", ":", "…"});
+}
+
+/// The words that head clauses of one form, at most.
+constexpr size_t cabeza_max = 2;
+
+/// A clause from `c` up to `s` and a second from `s` on that starts with its first `iguales`
+/// words: an item of a list that changes the word after three of them, a clause whose last word
+/// the voice does not bear out, or one that closes a sentence after a part of it.
+struct DosClausulas {
+    const PalabrasSinMuletillas& palabras;
+    size_t c, s, iguales;
+    bool de_lista, sin_voz, cierra;
+
+    /// Whether the second ends at `k`, as one of the same form as the first.
+    bool acaba(size_t k) const;
+};
+
+bool DosClausulas::acaba(size_t k) const {
+    // Where the second ends. Items that change only their last word may be a word said again to
+    // correct it, unless a third item follows on, which tells where the second ends whether a
+    // mark was written or not: «con la tarjeta nueva, con la tarjeta vieja con monedas», its «o»
+    // not heard; or the second changes it for one that leads on to what it names, which no word
+    // said again to correct the last does. After a last word that the voice does not bear out,
+    // a second headed alike may end the sentence as long after the words said: «The more coats
+    // you add, the more it shines.», heard with «add,» on the tail of «you». And the recogniser
+    // may hear words of the first as one, «gears are old» as «geodaroad»: past a word further, a
+    // second clause that a word of place, time or condition opens ends where it has taken little
+    // longer than the first. Not a sentence started again, «El azul se pone, el azul va arriba,»,
+    // whose words the recogniser may as well have heard as more, «…va a ir a,».
+    constexpr double mas_larga = 1.25;
+    const size_t n = s - c, fin = s + n - 1;
+    if (k > fin + 1)
+        return abre_una_subordinada(palabras.forma(c)) && !de_lista && !sin_voz && !cierra &&
+               palabras.acaba_en(k, {",", ".", "!", ";"}) &&
+               palabras[k].t1 - palabras[s].t0 <= mas_larga * (palabras[s - 1].t1 - palabras[c].t0);
+    if (k < fin)
+        return k + 1 == fin && sin_voz && iguales == cabeza_max && palabras.acaba_en(k, {".", "!"});
+    if (cierra) return k == fin;
+    if (de_lista)
+        return sigue_otro_elemento(palabras, c, k) ||
+               (k == fin && !marcada(palabras, k) && lleva_a_un_nombre(palabras.forma(k)));
+    if (sin_voz) return k == fin && palabras.acaba_en(k, {","});
+    // Headed by the thing it tells of, the second goes no further than the first: who says it
+    // again to go on past where the first ended took that up again, «El pescado se compra, el
+    // pescado llega muy temprano.».
+    const bool sujeto = iguales == cabeza_max && con_su_sujeto(palabras, c);
+    return (palabras.acaba_en(k, {",", ".", "!", ";"}) && (k == fin || !sujeto)) ||
+           (k == fin && sigue_el_ultimo(palabras, c, k, n));
 }
 
 }  // namespace
@@ -63,7 +170,6 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     // again says more of itself again, «The dough rests so the night, the dough rests in the
     // cold…» as heard of «…overnight. The dough rests overnight in…». Items of a list may say
     // again three words of the frame they share before the one that each changes.
-    constexpr size_t cabeza_max = 2;
     const size_t n = s - c;
     const bool de_lista = iguales == cabeza_max + 1 && n == iguales + 1;
     const std::string& ultima = palabras.forma(s - 1);
@@ -73,33 +179,29 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     // given up ends on a word that waits, «If the trail is,», or is followed by a whole sentence,
     // «El riego tiene que, el riego debe ser poco.».
     const bool sin_voz = palabras.sin_voz_propia(s - 1);
+    const bool cierra = !de_lista && !sin_voz && cierra_tras_una_parte(palabras, c, s);
+    // The second, as long, may say the word before its last in the first's place and of its kind,
+    // «Where the gears are old, where the oil is thin,» heard as «…are rolled,»: of one form still.
+    const size_t fin = s + n - 1;
+    const bool en_su_sitio = fin < palabras.size() && n >= iguales + 3 &&
+                             palabras.acaba_en(fin, {","}) &&
+                             !cierra_una_clausula(palabras.forma(fin - 1));
     if (iguales == 0 || (iguales > cabeza_max && !de_lista) || iguales >= n ||
-        !palabras.acaba_en(s - 1, {","}) || !cierra_una_clausula(ultima) ||
-        (sin_voz && (de_lista || !cierra_una_clausula(palabras.forma(s - 2)))))
+        !(palabras.acaba_en(s - 1, {","}) || cierra) || !cierra_una_clausula(ultima) ||
+        (sin_voz && (de_lista || !(cierra_una_clausula(palabras.forma(s - 2)) || en_su_sitio))))
         return false;
-    const auto marcada = [&](size_t k) {
-        return palabras.acaba_en(k, {",", ".", "!", ";", "?", ":", "…"});
-    };
     // One clause: no mark within it, nor a word that joins another to it, «Humberto y Bruma,
     // Humberto es el mayor».
     for (size_t k = c; k + 1 < s; ++k)
-        if (marcada(k) || base::contiene(unen, palabras.forma(k))) return false;
+        if (marcada(palabras, k) || base::contiene(unen, palabras.forma(k))) return false;
+    const DosClausulas dos{palabras, c, s, iguales, de_lista, sin_voz, cierra};
     bool nueva = false;
-    for (size_t k = s; k < s + n + 1 && k < palabras.size(); ++k) {
+    for (size_t k = s; k < s + 2 * n && k < palabras.size(); ++k) {
         nueva = nueva || !dicha_entre(palabras, k, c, s);
-        if (k + 1 < s + n) {
-            if (marcada(k)) return false;
-            continue;
-        }
-        // Items that change only their last word may be a word said again to correct it, unless a
-        // third item follows on, which tells where the second ends whether a mark was written or
-        // not: «con la tarjeta nueva, con la tarjeta vieja con monedas», its «o» not heard.
-        const bool acaba = de_lista  ? sigue_otro_elemento(palabras, c, k)
-                           : sin_voz ? k + 1 == s + n && palabras.acaba_en(k, {","})
-                                     : palabras.acaba_en(k, {",", ".", "!", ";"});
-        if (acaba)
+        if (dos.acaba(k))
             return nueva && palabras.forma(k) != ultima &&
                    !otra_forma_de(ultima, palabras.forma(k));
+        if ((k < fin || k > fin + 1) && marcada(palabras, k)) return false;
     }
     return false;
 }

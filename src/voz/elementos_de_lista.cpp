@@ -37,6 +37,25 @@ bool ultimo_oido_de_otra_forma(const PalabrasSinMuletillas& palabras, size_t c, 
     return false;
 }
 
+/// Whether the word that joins at `fin`, after the items from `c` and from `s`, as long as each
+/// other, brings a last one of fewer words that ends the sentence with no mark before its end:
+/// «vendemos redes para la barca, redes para el muelle y cuerdas largas.», heard as «…el despara
+/// la barca, el despara el huele y cuerdas largas.». The items sit within a phrase that the words
+/// before them started, and the first ends on a word that a phrase can end on: a start given up
+/// opens its sentence, «El barco sale, el barco vuelve y…», or breaks off on a word that waits.
+bool ultimo_corto(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
+    const std::string& ultima = palabras.forma(s - 1);
+    if (palabras.abre_frase(c) || !palabras.acaba_en(s - 1, {","}) ||
+        palabras.acaba_en(fin - 1, {","}) || espera_un_nombre(ultima) ||
+        base::contiene(unen, ultima) || base::contiene(esperan, ultima))
+        return false;
+    for (size_t k = fin + 1; k < fin + (s - c) && k < palabras.size(); ++k) {
+        if (palabras.cierra_frase(k)) return palabras.acaba_en(k, {".", "!"});
+        if (palabras.acaba_en(k, {",", ";", ":"})) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool en_serie(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
@@ -77,10 +96,18 @@ bool otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, si
     if (iguales < 2 || marco(s - 1)) return false;
     // Each item may name again first what the list is of, where an article or a word that leads
     // on to a name opens what the first names: «flores para el balcón, flores para la terraza y…».
+    // Where the words said again end on an article, within a phrase that the words before them
+    // started, those before it may have been heard otherwise, as one or as more: «apples for the
+    // shop, apples for the juice» as «up as for the shop, up as for the juice», «tablas para la
+    // mesa, tablas para la puerta» as «a blasar a la mesa, a blasar a la penea».
+    const bool tras_articulo =
+        base::contiene(articulos, palabras.forma(c + iguales - 1)) && !palabras.abre_frase(c);
     const size_t desde = marco(c) ? c : c + 1;
-    if (desde > c && !espera_un_nombre(palabras.forma(c + iguales))) return false;
-    for (size_t k = desde; k < c + iguales; ++k)
-        if (!marco(k)) return false;
+    if (!tras_articulo) {
+        if (desde > c && !espera_un_nombre(palabras.forma(c + iguales))) return false;
+        for (size_t k = desde; k < c + iguales; ++k)
+            if (!marco(k)) return false;
+    }
     // What the new one names is another thing: a start given up and said again in other order
     // names the same, «En la nueva casa, en la casa nueva, montad…».
     const size_t n = s - c, hasta = std::min(s + n + 1, palabras.size());
@@ -95,7 +122,7 @@ bool entre_elementos(const PalabrasSinMuletillas& palabras, size_t c, size_t s) 
     if (c > 0 && palabras.forma(c - 1) == palabras.forma(s - 1)) return true;
     if (fin + 1 >= palabras.size() || palabras.cierra_frase(fin - 1)) return false;
     return (base::contiene(juntan, palabras.forma(fin)) &&
-            palabras.forma(fin + 1) == palabras.forma(c)) ||
+            (palabras.forma(fin + 1) == palabras.forma(c) || ultimo_corto(palabras, c, s, fin))) ||
            ultimo_oido_de_otra_forma(palabras, c, s, fin);
 }
 

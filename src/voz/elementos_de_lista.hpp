@@ -20,8 +20,9 @@ bool en_serie(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t 
 
 /// Whether the take from `c` to `s`, whole where it ends, and the one from `s` on, which says
 /// again only its first `iguales` words and each of them one that waits for what the take names
-/// or leads on to it, are two items of a list: «por la mañana, por la tarde no», «then with a
-/// brush, then with the cloth again», each naming a thing of its own. A start given up says again
+/// or leads on to it, or, within a phrase, words that end on an article, are two items of a list:
+/// «por la mañana, por la tarde no», «then with a brush, then with the cloth again», «tomates para
+/// el verano, tomates para el otoño», each naming a thing of its own. A start given up says again
 /// words of its own, «El camino tiene, el camino llega…», or breaks off on such a word, «Now we
 /// open the, now…».
 bool otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
@@ -29,7 +30,8 @@ bool otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, si
 /// Whether the take from `c` to `s` and as many words from `s` on, which start with the same
 /// words and change the next, are items of a list: an item before them ends as the first does,
 /// «on the first one, on the second one, on the last one», or a word that joins brings a last one
-/// that starts as they do, «entre los pinos, entre los robles y entre el musgo».
+/// that starts as they do, «entre los pinos, entre los robles y entre el musgo», or that ends the
+/// sentence in fewer words, «redes para la barca, redes para el muelle y cuerdas largas.».
 bool entre_elementos(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 
 /// Whether the take from `c` to `s` and the one from `s` to `fin` are items of a list, which

@@ -16,6 +16,10 @@ inline constexpr std::array<std::string_view, 5> unen{"and", "or", "than", "y", 
 /// Words that join the last item of a list to those before it.
 inline constexpr std::array<std::string_view, 10> juntan{"and", "or", "nor", "y", "e",
                                                          "o",   "u",  "ni",  "&", "plus"};
+/// Articles and possessives: what follows them names a thing.
+inline constexpr std::array<std::string_view, 17> articulos{
+    "the", "a",   "an", "my",  "your", "our", "their", "el", "la",
+    "los", "las", "un", "una", "al",   "del", "su",    "sus"};
 /// English prepositions that wait for what they lead to, but end a phrase where that was said
 /// before them: «what it is made of».
 inline constexpr std::array<std::string_view, 7> esperan{"to",   "of",   "for",  "with",

@@ -78,6 +78,24 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. Where the sun hits, where the rain falls, the wood turns grey.", ""},
         {"Right. The more you cut, the more fruit you get.", ""},
         {"Bien. Donde hay barro, donde hay arena, se gasta antes.", ""},
+        // Nor does a clause that ends a sentence that three words or more before it started
+        // («sigue de poco.» lost 0.69 s of «Cada mes, más o menos, si llueve poco. Eh, si llueve
+        // mucho, cada semana.»); a start given up at a sentence's start is one still, closed by a
+        // comma or by a full stop.
+        {"Bien. Cada mes, más o menos, sigue de poco. Eh, sigue de mucho cada semana.",
+         "[Eh,] Muletilla «eh»"},
+        {"Bien. El pescado se compra, el pescado llega muy temprano por la mañana.",
+         "[El pescado se compra,] Arranque fallido: «El pescado se compra,» y vuelve a empezar "
+         "con «el pescado llega»"},
+        // So is one headed by the thing it tells of, said again to go on a word further than the
+        // first, which a measure heading both is not («The more you cut, the more fruit…»).
+        {"Bien. El pescado se compra, el pescado llega muy temprano.",
+         "[El pescado se compra,] Arranque fallido: «El pescado se compra,» y vuelve a empezar "
+         "con «el pescado llega»"},
+        {"Right. The bigger it grows, the bigger they get now.", ""},
+        {"Bien, el pescado se compra. _ El pescado llega muy temprano.",
+         "[el pescado se compra.] Arranque fallido: «el pescado se compra.» y vuelve a empezar "
+         "con «El pescado llega»"},
         // Items of a list that share three words and change the last are no start given up where
         // a third follows, its «o» or «y» heard or not («con la tarjeta nueva,» lost 0.72 s, «en
         // el corral viejo,» 1.33 s, heard «en el cual viejo», its «nuevo» heard as «me voy»);
@@ -115,6 +133,19 @@ TEST(Limpieza, FillersAndRepetitions) {
         // on from the words that lead to it («along the edges,» lost 0.72 s).
         {"Sand it along the grain, along the edges, along the panels.", ""},
         {"Bien. Pinta la puerta roja, la puerta verde, la puerta azul.", ""},
+        // Nor do two as long that a word that joins brings a shorter last item after, ending the
+        // sentence («el despara la barca,» lost 0.92 s of «redes para la barca, redes para el
+        // muelle y cuerdas largas»); a start given up opens its sentence.
+        {"Vendemos el despara la barca, el despara el huele y cuerdas largas.", ""},
+        {"Bien. El barco sale, el barco vuelve y se va.",
+         "[El barco sale,] Arranque fallido: «El barco sale,» y vuelve a empezar con «el barco "
+         "vuelve»"},
+        // Nor do two that a last item follows on a word that leads on to what it names, as they
+        // start, its «o» not heard («al poste viejo,» lost 0.72 s); nor two of which the second
+        // changes the last word for one that leads on («en la caja hoja,» lost 0.86 s of «en la
+        // caja roja, en la caja verde y en el cajón», heard «…en la caja de enencajón»).
+        {"Atamos las barcas al poste viejo, al poste nuevo a la pared.", ""},
+        {"Guardamos las semillas en la caja hoja, en la caja de enencajón.", ""},
         // Nor do two that a last item starting with the same words follows, where the word that
         // joins it was not heard («en la caja hoja,» lost 0.59 s).
         {"Guardamos semillas en la caja hoja, en la caja verde en la caja azul.", ""},
@@ -161,6 +192,12 @@ TEST(Limpieza, FillersAndRepetitions) {
         // «flores para el balcón, flores para la terraza y árboles pequeños», heard «…nores para
         // la teapalal doles petenos.»); not where no article or such word opens what they name.
         {"Bien. Vendo nores para el palpón, nores para la teapalal doles petenos.", ""},
+        // So may those that end on an article, within a phrase, however what comes before it was
+        // heard («tomates para el verano,» lost 1.08 s, «up as for the shop,» 0.76 s, «a blasar a
+        // la mesa,» 1.35 s).
+        {"Bien. Plantamos tomates para el verano, tomates para el oto de algunas flores.", ""},
+        {"Right. We go up as for the shop, up as for the juice and the view pairs.", ""},
+        {"Cuentamos a blasar a la mesa, a blasar a la penea en un poco de beña.", ""},
         {"Bien. Vendo agua para regar, agua para la casa se guarda.",
          "[agua para regar,] Arranque fallido: «agua para regar,» y vuelve a empezar con «agua "
          "para la»"},

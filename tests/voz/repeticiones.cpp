@@ -819,6 +819,36 @@ TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
     EXPECT_EQ(cuantas(propuestas_en("where-the-soil.wav", palabras), TipoPropuesta::Repeticion), 0);
 }
 
+TEST(Limpieza, AClauseOfOneFormHeardInFewerWordsEndsWhereItHasTakenAsLong) {
+    // «Where the gears are old, where the oil is thin, the clock runs slow.», over noise, heard
+    // with «gears are old» as one word: the second clause ended two words further on than the
+    // first, and the first was cut as a start given up, 1.06 s of kept speech. Where a word of
+    // place, time or condition opens them, the second ends where it has taken as long.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.46, 0.82, "Where"}, {0.82, 0.92, "the"},   {0.92, 1.50, "geodaroad,"},
+        {1.86, 2.04, "where"}, {2.04, 2.20, "the"},   {2.20, 2.38, "oil"},
+        {2.38, 2.44, "is"},    {2.76, 3.02, "thin,"}, {3.34, 3.68, "the"},
+        {3.68, 3.86, "clock"}, {4.12, 4.54, "runs"},  {4.54, 4.71, "low."}};
+    EXPECT_EQ(cuantas(propuestas_en("where-the-gears.wav", palabras), TipoPropuesta::Repeticion),
+              0);
+    // A sentence started again, «El azul se pone, el azul va arriba, el naranja…», is given up
+    // still, its second telling heard as more words in as long, «…va a ir a,».
+    const Transcripcion otra_vez{.palabras = {{16.62, 16.98, "El"},
+                                              {16.98, 17.01, "azul"},
+                                              {17.23, 17.30, "se"},
+                                              {17.66, 17.70, "pone,"},
+                                              {18.13, 18.29, "el"},
+                                              {18.29, 18.59, "azul"},
+                                              {18.59, 18.76, "va"},
+                                              {18.76, 18.85, "a"},
+                                              {18.85, 19.02, "ir"},
+                                              {19.02, 19.12, "a,"},
+                                              {19.43, 19.56, "que"},
+                                              {19.57, 19.69, "el"},
+                                              {19.69, 19.86, "marano"}}};
+    EXPECT_EQ(cuantas(limpieza::analizar(nullptr, &otra_vez, {}), TipoPropuesta::Repeticion), 1);
+}
+
 TEST(Limpieza, AClauseOfOneFormWhoseLastWordWasPutOnTheTailOfTheOneBeforeEndsWholeStill) {
     // «Donde hay sol, donde hay sombra, todo crece.», heard with «sol,» on the tail of the voice of
     // «hay»: read as a start «Dónde hay» given up, 0.68 s of kept speech was cut. A start that
@@ -840,6 +870,12 @@ TEST(Limpieza, AClauseOfOneFormWhoseLastWordWasPutOnTheTailOfTheOneBeforeEndsWho
     const std::tuple<const char*, const char*, const char*, const char*, size_t> casos[] = {
         {"¿Dónde", "hay", "sol,", "dónde hay sombra, todo crece?", 0},
         {"If the trail", "is", "it,", "if the trail splits, go left.", 1},
+        // Nor where the second says the word before its last of the same kind, in its place,
+        // «Where the gears are old, where the oil is thin,» (1.06 s of kept speech cut), or ends
+        // its sentence as long after the words said, «The more coats you add, the more it
+        // shines.» (0.89 s).
+        {"Where the geos", "are", "rolled,", "where the oil is thin, the clock runs slow.", 0},
+        {"The more coach", "you", "add,", "the more it shines. There was a time.", 0},
     };
     for (const auto& [primeras, penultima, ultima, segunda, propuestas] : casos) {
         Transcripcion transcripcion;

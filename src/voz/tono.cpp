@@ -102,6 +102,7 @@ std::optional<timbre::FinDelTono> timbre::fin_del_tono(const Timbre& timbre,
                                                        bool acabadas) {
     constexpr size_t pocas = 10;       // frames with a pitch: a syllable's vowel
     constexpr size_t al_final = 5;     // frames: the end of that vowel
+    constexpr size_t arranque = 3;     // frames: where a vowel starts, one wrong period outvoted
     constexpr size_t hueco = 5;        // frames without a pitch within a vowel's stretch
     constexpr size_t consonante = 15;  // frames: the longest consonant said without voice
     constexpr size_t ultimas = 30;     // frames: a syllable, over which the voice rises or falls
@@ -134,10 +135,18 @@ std::optional<timbre::FinDelTono> timbre::fin_del_tono(const Timbre& timbre,
     }
     // Of words said to their end, a last vowel too short to tell by itself, after a consonant said
     // without voice, «granja», that ends no lower than it starts, is told with the syllable before
-    // it: the voice rose from there into it. One that falls fell.
+    // it: the voice rose from there into it. One that falls fell. Where the voice starts again
+    // after the consonant, its first frame may take a wrong period, «¿Y la corteza?»: the vowel
+    // starts where most of its first frames lie.
+    const auto empieza = [&](size_t desde) {
+        std::vector<double> primeros;
+        for (size_t k = desde; k < std::min(desde + arranque, tonos.size()); ++k)
+            primeros.push_back(tonos[k].second);
+        return mediana(std::move(primeros));
+    };
     if (acabadas && tonos.size() - desde < pocas && tonos.size() - desde >= al_final && desde > 0 &&
         tonos[desde].first - tonos[desde - 1].first <= consonante &&
-        tonos.back().second >= tonos[desde].second)
+        tonos.back().second >= empieza(desde))
         desde = inicio_del_tramo(desde);
     if (tonos.size() - desde < pocas) return std::nullopt;
     std::vector<double> final;

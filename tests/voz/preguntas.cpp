@@ -600,7 +600,30 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
           {3.22, 3.37, "se"},
           {3.37, 3.84, "limpian"},
           {3.84, 4.05, "con"},
-          {4.05, 4.45, "aceite."}}}};
+          {4.05, 4.45, "aceite."}}},
+        // «El horno tiene que estar muy caliente. ¿Y la corteza? La corteza sale dura y dorada.»,
+        // heard as «Y la corteza, la corteza sale…»: «Y la corteza,» was cut, 0.67 s of kept
+        // speech. The question's last vowel, after a consonant said without voice, is too short
+        // to tell by itself, and the first frame where the voice starts again took a wrong
+        // period, well above the rest: the vowel seemed to fall, and was not told with the
+        // syllable before it.
+        {"y-la-corteza.wav",
+         {{0.18, 0.28, "el"},
+          {0.28, 0.64, "horno"},
+          {0.64, 0.79, "tiene"},
+          {0.86, 1.04, "que"},
+          {1.08, 1.30, "estar"},
+          {1.30, 1.56, "muy"},
+          {1.56, 1.93, "caliente."},
+          {2.54, 2.60, "Y"},
+          {2.60, 2.74, "la"},
+          {2.74, 3.20, "corteza,"},
+          {3.40, 3.73, "la"},
+          {3.73, 3.94, "corteza"},
+          {3.94, 4.11, "sale"},
+          {4.11, 4.28, "dura"},
+          {4.28, 4.33, "y"},
+          {4.33, 4.84, "dorada,"}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;

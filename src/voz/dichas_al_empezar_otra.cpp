@@ -23,14 +23,16 @@ bool dicha_de_seguido(const Silencios& toma, double desde, double antes, double 
 
 /// A voice falls through a sentence towards its end and starts the next one higher: the last
 /// words of one, said again to start the next, are said higher the second time. One speaker who
-/// takes words again says them at about the same pitch. The first telling is heard up to its last
-/// syllable: a statement's voice falls at its very end, however high it was said, and a statement
-/// said again apart is taken again. A voice that keeps one pitch through its sentences shows the
-/// same where they meet: the first telling's last syllable falls below the pitch its sentence was
-/// said at, as a statement ends, and the second's first starts well above where that one ended,
-/// as the next sentence starts; words taken again at once start where their first telling did,
-/// and one that was left on its way ends no lower than the sentence went. So does a whole
-/// sentence said and then taken again, whose first telling the recogniser ran on from the one
+/// takes words again says them at about the same pitch. Said higher by less than a level voice
+/// wavers, they start a sentence where the second's first syllable starts above where the first
+/// ended by more than that, as the voice rises again to start one. The first telling is heard up to
+/// its last syllable: a statement's voice falls at its very end, however high it was said, and a
+/// statement said again apart is taken again. A voice that keeps one pitch through its sentences
+/// shows the same where they meet: the first telling's last syllable falls below the pitch its
+/// sentence was said at, as a statement ends, and the second's first starts well above where that
+/// one ended, as the next sentence starts; words taken again at once start where their first
+/// telling did, and one that was left on its way ends no lower than the sentence went. So does a
+/// whole sentence said and then taken again, whose first telling the recogniser ran on from the one
 /// before it, «…en tierra, es un trabajo duro. Es un trabajo duro y mal pagado.»: that one is set
 /// apart from what it was heard to end by a pause, which words that end a sentence are not. The
 /// words alone cannot tell: a retake of the last words that goes on past them is heard so where
@@ -56,6 +58,14 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     const auto primera = timbre::tono(timbre, {tomas.primera.desde, tomas.primera.hasta - silaba});
     const auto segunda = timbre::tono(timbre, tomas.segunda);
     if (primera && segunda && *segunda - *primera > mas_arriba) return true;
+    const auto acaba = timbre::tono(timbre, {tomas.primera.hasta - silaba, tomas.primera.hasta});
+    const auto empieza = timbre::tono(timbre, {tomas.segunda.desde, tomas.segunda.desde + silaba});
+    const bool vuelve_a_subir = acaba && empieza && *empieza - *acaba > mas_arriba;
+    // Said higher by less than that, it still starts a sentence where it starts above where the
+    // first ended by more: words taken again are said again at their pitch, and so is a whole
+    // sentence taken again. This needs no pause to tell them, and holds over a noise near the
+    // voice too.
+    if (primera && segunda && vuelve_a_subir && *segunda - *primera > mas_arriba / 2) return true;
     const auto& antes = palabras[inicio - 1];
     if (!toma || !dicha_de_seguido(*toma, tomas.primera.desde, (antes.t0 + antes.t1) / 2,
                                    palabras.opciones().pausa))
@@ -63,9 +73,7 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     size_t abre = inicio;
     while (abre > 0 && !palabras.abre_frase(abre)) --abre;
     const auto frase = timbre::tono(timbre, {palabras[abre].t0, tomas.primera.hasta});
-    const auto acaba = timbre::tono(timbre, {tomas.primera.hasta - silaba, tomas.primera.hasta});
-    const auto empieza = timbre::tono(timbre, {tomas.segunda.desde, tomas.segunda.desde + silaba});
-    return frase && acaba && empieza && *frase - *acaba > mas_arriba &&
+    return frase && vuelve_a_subir && *frase - *acaba > mas_arriba &&
            *empieza - *acaba > 2 * mas_arriba;
 }
 

@@ -1033,7 +1033,51 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {4.74, 4.85, "you"},     {4.85, 4.99, "what"},   {5.10, 5.34, "each"},
           {5.34, 5.66, "sign"},    {5.66, 5.70, "means."}},
          false,
-         1}};
+         1},
+        // «Mi abuela guarda las semillas en una caja de lata. En una caja de lata no entra la
+        // humedad.»: 0.94 s of kept speech cut. The second is said a little higher than the
+        // first, by less than a level voice wavers, and starts above where the first fell to by
+        // more than that, though not twice as much.
+        {"en-una-caja-de-lata.wav",
+         {{0.25, 0.35, "Mi"},
+          {0.35, 0.83, "abuela"},
+          {0.83, 1.15, "guarda"},
+          {1.15, 1.33, "las"},
+          {1.33, 1.65, "semillas"},
+          {1.65, 1.81, "en"},
+          {1.81, 1.97, "una"},
+          {1.97, 2.19, "caja"},
+          {2.19, 2.45, "de"},
+          {2.45, 2.60, "lata."},
+          {3.20, 3.46, "En"},
+          {3.46, 3.74, "una"},
+          {3.74, 3.93, "caja"},
+          {3.93, 4.03, "de"},
+          {4.03, 4.22, "lata"},
+          {4.22, 4.40, "no"},
+          {4.40, 4.58, "entra"},
+          {4.58, 4.68, "la"},
+          {4.68, 4.94, "humedad."}},
+         false,
+         0},
+        // «Luego vienen los pájaros a buscar gusanos. A buscar gusanos y alguna fresa, claro.»,
+        // heard «rusanos»: 0.66 s of kept speech cut, the same way.
+        {"a-buscar-gusanos.wav",
+         {{0.28, 0.64, "Luego"},
+          {0.64, 0.88, "vienen"},
+          {0.88, 1.06, "los"},
+          {1.06, 1.40, "pájaros"},
+          {1.40, 1.72, "a"},
+          {1.72, 1.84, "buscar"},
+          {1.84, 2.45, "rusanos."},
+          {3.05, 3.36, "A"},
+          {3.36, 3.54, "buscar"},
+          {3.54, 3.94, "rusanos"},
+          {3.94, 4.20, "y"},
+          {4.20, 4.50, "alguna"},
+          {4.50, 4.66, "fresa,"}},
+         false,
+         0}};
     for (const auto& [archivo, palabras, ruido_cercano, repeticiones] : casos) {
         EXPECT_EQ(
             cuantas(propuestas_en(archivo, palabras, ruido_cercano), TipoPropuesta::Repeticion),

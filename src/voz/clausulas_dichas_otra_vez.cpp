@@ -98,6 +98,17 @@ size_t tras_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras,
 
 }  // namespace
 
+/// The first word of the clause before the `primera`th on its stretch: the first after the last
+/// word a mark closes. The sounds of the words from it up to that one go into `antes`.
+size_t inicio_de_su_clausula(std::span<const proyecto::Palabra> palabras,
+                             std::span<const size_t> suyo, size_t primera, double& antes) {
+    size_t inicio = primera;
+    antes = 0;
+    while (inicio > 0 && suyo[inicio - 1] == suyo[primera] && !cerrada(palabras[inicio - 1].texto))
+        antes += sonidos_de(palabras[--inicio]);
+    return inicio;
+}
+
 /// The first word of the clause before the `primera`th, on its stretch, from which on the words
 /// up to that one take longer than their sounds at about the speaker's pace `paso`: where the
 /// recogniser came late on the clause, drawing those words out over the voice after them. Their
@@ -105,12 +116,7 @@ size_t tras_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras,
 size_t tardia_en_su_clausula(std::span<const proyecto::Palabra> palabras,
                              std::span<const size_t> suyo, size_t primera, double paso,
                              double& antes) {
-    size_t inicio = primera;
-    while (inicio > 0 && suyo[inicio - 1] == suyo[primera] && !cerrada(palabras[inicio - 1].texto))
-        --inicio;
-    antes = 0;
-    for (size_t k = inicio; k < primera; ++k) antes += sonidos_de(palabras[k]);
-    size_t tardia = inicio;
+    size_t tardia = inicio_de_su_clausula(palabras, suyo, primera, antes);
     for (; tardia < primera; antes -= sonidos_de(palabras[tardia++]))
         if (std::log((palabras[primera].t0 - palabras[tardia].t0) / (antes * paso)) >
             holgura_de_ritmo)

@@ -60,6 +60,11 @@ inline bool al_paso(double voz, double esperado) {
     return std::abs(std::log(voz / esperado)) <= en_tramos::holgura_de_ritmo;
 }
 
+/// The first word of the clause before the `primera`th on its stretch: the first after the last
+/// word a mark closes. The sounds of the words from it up to that one go into `antes`.
+size_t inicio_de_su_clausula(std::span<const proyecto::Palabra> palabras,
+                             std::span<const size_t> suyo, size_t primera, double& antes);
+
 /// The first word of the clause before the `primera`th, on its stretch, from which on the words
 /// up to that one take longer than their sounds at about the speaker's pace `paso`: where the
 /// recogniser came late on the clause, drawing those words out over the voice after them. Their

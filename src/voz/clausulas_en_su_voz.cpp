@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "voz/clausulas_dichas_otra_vez.hpp"
 #include "voz/silencios.hpp"
@@ -21,7 +23,11 @@ using en_tramos::repartir_entre;
 /// clause before the first telling over that telling's voice and hearing the first telling, at
 /// about the pace, on the second's: where the second then ends the stretch, and the words of the
 /// clause from one of them up to the first telling take longer than their sounds at about that
-/// pace, those words, from the first such, share the voice with both.
+/// pace, those words, from the first such, share the voice with both. Where the recogniser drew out
+/// the first telling, it may have come late on the words of its clause before it as well: where
+/// those, placed one right after another, and the last of them, take longer than their sounds at
+/// the pace, and the voice from the clause's start holds them and both tellings at about the pace,
+/// leaving those words less than they were heard in, they share it with both.
 void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                                 double paso) {
     for (size_t s = dichas_minimas; s < palabras.size(); ++s) {
@@ -61,6 +67,31 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
             }
             todos += antes;
             primera = tardia;
+        } else {
+            // The first telling drawn out. Where the words of its clause before it, and the last
+            // of them, take longer than their sounds at the pace too, one right after another,
+            // the recogniser came late on them already: where the voice from the clause's start
+            // holds them and both tellings at about the pace, and the share of it their sounds
+            // leave them ends before the first telling as heard, they share it with both.
+            double antes = 0;
+            const size_t inicio = inicio_de_su_clausula(palabras, suyo, primera, antes);
+            const auto lenta = [&](size_t desde, double sus_sonidos) {
+                return palabras[primera].t0 - palabras[desde].t0 > sus_sonidos * paso;
+            };
+            // Words it placed apart, with more than a gap between words between them, lie about
+            // a break in the voice, which sharing by their sounds would spread them over.
+            const bool seguidas =
+                std::ranges::all_of(std::views::iota(inicio + 1, primera + 1), [&](size_t m) {
+                    return palabras[m].t0 - palabras[m - 1].t1 <= en_tramos::hueco_entre_palabras;
+                });
+            const double voz = hasta - palabras[inicio].t0;
+            if (inicio < primera && seguidas && lenta(inicio, antes) &&
+                lenta(primera - 1, sonidos_de(palabras[primera - 1])) &&
+                al_paso(voz, (todos + antes) * paso) &&
+                palabras[inicio].t0 + voz * antes / (todos + antes) < palabras[primera].t0) {
+                todos += antes;
+                primera = inicio;
+            }
         }
         const double desde = palabras[primera].t0;
         if (std::log((hasta - desde) / (todos * paso)) < -holgura_de_ritmo) continue;

@@ -1907,6 +1907,78 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnSharesI
     }
 }
 
+TEST(VozDePalabras, AClauseHeardLateBeforeItsFirstTellingDrawnOutSharesItsVoiceWithBothTellings) {
+    // A clause whose last words are said twice with no pause between, and the next sentence after
+    // a pause. The recogniser draws out the first telling's first word over the voice of both and
+    // squeezes the second at the stretch's end. Where it came late on the words of the clause
+    // before it as well, drawing them out, they share the voice with both tellings; where it heard
+    // them at about the pace, they keep their times. Each word keeps to the voice of its own
+    // telling or of the clause before them.
+    struct Caso {
+        const char* dicho;
+        std::vector<std::pair<double, double>> voz;
+        size_t tramo;  // the stretch the clause was said on
+        std::vector<Palabra> oidas;
+        size_t clausula;              // the clause's first word
+        size_t primera_vez;           // the first word of the first telling
+        double hasta_la_primera_vez;  // where its voice starts
+        double hasta_la_segunda;      // where the second telling's voice starts
+        size_t siguiente;             // the first word of the next sentence
+    };
+    const Caso casos[] = {
+        {"«Las frutas llegan desde los campos, desde los campos.»",
+         {{0.6, 3.38}, {4.0, 7.33}, {7.93, 9.08}},
+         1,
+         {{0.6, 0.82, "Hola,"},    {1.04, 1.74, "esta"},     {1.74, 1.94, "mañana"},
+          {1.94, 2.18, "estamos"}, {2.18, 2.36, "en"},       {2.36, 2.54, "el"},
+          {2.54, 3.14, "mercado"}, {3.14, 3.38, "central."}, {4.0, 4.44, "Las"},
+          {4.44, 4.9, "frutas"},   {4.9, 5.46, "llegan"},    {5.46, 6.7, "desde"},
+          {6.7, 7.04, "los"},      {7.04, 7.13, "campos,"},  {7.13, 7.2, "desde"},
+          {7.2, 7.24, "los"},      {7.24, 7.33, "campos."},  {7.93, 8.17, "Los"},
+          {8.17, 8.72, "puestos"}, {8.72, 9.08, "abren."}},
+         8,
+         11,
+         5.11,
+         6.22,
+         17},
+        // Shared by their sounds, the clause's last words would reach into the first telling.
+        {"«We raise the main sail with both hands, with both hands.»",
+         {{0.6, 3.09}, {3.69, 6.48}, {7.08, 9.22}, {9.72, 12.82}, {13.51, 14.14}},
+         3,
+         {{0.6, 1.1, "Good"},      {1.1, 1.21, "morning"},   {1.58, 2.08, "and"},
+          {2.08, 2.39, "welcome"}, {2.39, 2.65, "aboard"},   {2.65, 2.78, "the"},
+          {2.78, 2.93, "little"},  {2.93, 3.02, "boat."},    {3.76, 4.18, "First"},
+          {4.18, 4.42, "we"},      {4.42, 4.6, "check"},     {4.68, 4.91, "the"},
+          {5.02, 5.27, "ropes"},   {5.27, 5.51, "along"},    {5.51, 5.67, "the"},
+          {5.67, 6.12, "deck,"},   {6.12, 6.28, "along"},    {6.28, 6.34, "the"},
+          {6.34, 6.49, "deck."},   {7.08, 7.32, "The"},      {7.32, 7.56, "wind"},
+          {7.56, 7.86, "is"},      {7.86, 8.02, "steady"},   {8.16, 8.32, "from"},
+          {8.32, 8.54, "the"},     {8.54, 8.69, "west"},     {9.0, 9.22, "today."},
+          {9.72, 9.96, "We"},      {9.96, 10.08, "raise"},   {10.08, 10.18, "the"},
+          {10.28, 10.62, "main"},  {10.62, 10.88, "sail"},   {10.88, 11.22, "with"},
+          {11.22, 12.54, "both"},  {12.54, 12.58, "hands,"}, {12.58, 12.62, "with"},
+          {12.62, 12.65, "both"},  {12.65, 12.82, "hands."}, {13.51, 13.87, "When"},
+          {13.87, 13.98, "the"},   {13.98, 14.08, "boat,"}},
+         27,
+         32,
+         10.81,
+         11.81,
+         38},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dicho);
+        const auto palabras = colocadas(caso.oidas, caso.voz);
+        const auto& suyo = caso.voz[caso.tramo];
+        const size_t segunda = caso.primera_vez + (caso.siguiente - caso.primera_vez) / 2;
+        dentro(palabras, caso.clausula, caso.primera_vez, suyo.first, caso.hasta_la_primera_vez);
+        dentro(palabras, caso.primera_vez, segunda, caso.hasta_la_primera_vez,
+               caso.hasta_la_segunda);
+        dentro(palabras, segunda, caso.siguiente, caso.hasta_la_segunda, suyo.second);
+        const auto& despues = caso.voz[caso.tramo + 1];
+        dentro(palabras, caso.siguiente, caso.oidas.size(), despues.first, despues.second);
+    }
+}
+
 TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnKeepsThemBeforeThePause) {
     // A clause whose last words are said twice with no pause between, and the next sentence
     // after a pause. The recogniser comes late on the clause before the first telling: it draws

@@ -25,9 +25,9 @@ using en_tramos::repartir_entre;
 /// clause from one of them up to the first telling take longer than their sounds at about that
 /// pace, those words, from the first such, share the voice with both. Where the recogniser drew out
 /// the first telling, it may have come late on the words of its clause before it as well: where
-/// those, placed one right after another, and the last of them, take longer than their sounds at
-/// the pace, and the voice from the clause's start holds them and both tellings at about the pace,
-/// leaving those words less than they were heard in, they share it with both.
+/// those, none placed a pause between phrases apart, and the last of them, take longer than their
+/// sounds at the pace, and the voice from the clause's start holds them and both tellings at about
+/// the pace, leaving those words less than they were heard in, they share it with both.
 void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                                 double paso) {
     for (size_t s = dichas_minimas; s < palabras.size(); ++s) {
@@ -69,7 +69,7 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
             primera = tardia;
         } else {
             // The first telling drawn out. Where the words of its clause before it, and the last
-            // of them, take longer than their sounds at the pace too, one right after another,
+            // of them, take longer than their sounds at the pace too, none placed a pause apart,
             // the recogniser came late on them already: where the voice from the clause's start
             // holds them and both tellings at about the pace, and the share of it their sounds
             // leave them ends before the first telling as heard, they share it with both.
@@ -78,11 +78,12 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
             const auto lenta = [&](size_t desde, double sus_sonidos) {
                 return palabras[primera].t0 - palabras[desde].t0 > sus_sonidos * paso;
             };
-            // Words it placed apart, with more than a gap between words between them, lie about
-            // a break in the voice, which sharing by their sounds would spread them over.
+            // Words it placed as far apart as two phrases lie about a break in the voice, which
+            // sharing by their sounds would spread them over; a shorter quiet it may leave where
+            // it heard a stop's closure or a breath.
             const bool seguidas =
                 std::ranges::all_of(std::views::iota(inicio + 1, primera + 1), [&](size_t m) {
-                    return palabras[m].t0 - palabras[m - 1].t1 <= en_tramos::hueco_entre_palabras;
+                    return palabras[m].t0 - palabras[m - 1].t1 <= en_tramos::pausa_entre_frases;
                 });
             const double voz = hasta - palabras[inicio].t0;
             if (inicio < primera && seguidas && lenta(inicio, antes) &&

@@ -17,6 +17,25 @@ bool tras_un_hueco(const Silencios& toma, double t, double hueco) {
     return voz.empty() || voz.front().desde >= t - margen;
 }
 
+namespace {
+
+/// Whether the tellings found by their sound lie where the words' tellings were put: each within
+/// a syllable of its words, or both moved one way by about as much, up to as far as the search
+/// reaches. The recogniser's times drift over a stretch, and a drift carries the words of both
+/// tellings late or early together: «…on the hill behind the school, behind the school.», heard
+/// with every word put 0.3 s late, was cut from a break within the telling kept.
+bool cerca_de_sus_palabras(const CorteDePalabras::DosTomas& tomas,
+                           const std::pair<proyecto::Tramo, proyecto::Tramo>& halladas) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    const double una = halladas.first.desde - tomas.primera.desde;
+    const double otra = halladas.second.desde - tomas.segunda.desde;
+    if (std::abs(una) <= silaba && std::abs(otra) <= silaba) return true;
+    return una * otra > 0 && std::abs(una - otra) <= silaba &&
+           std::max(std::abs(una), std::abs(otra)) <= 2 * silaba;
+}
+
+}  // namespace
+
 /// The last words of a phrase left open, said again at once to end it, «…cool the metal in the
 /// water, in the water.», may be put by the recogniser a word or more late and packed into the
 /// second telling's voice, so that neither telling lies where its words were put and their sound
@@ -28,17 +47,24 @@ bool tras_un_hueco(const Silencios& toma, double t, double hueco) {
 /// before it, at the quietest moment near where that length puts it. Words put late put the word
 /// before them late as well, «…una vez por semana, si el mar deja, si el mar deja.» with «semana»
 /// put over «si»: the first may start up to where that word was put to start, where the voice
-/// starts there after a break between words, as a telling does. Two words or more only: a word
-/// said twice sounds as alike taken again as said twice on purpose, «suave, suave.». Where the
-/// noise lies too near the voice, no break can be heard to tell.
+/// starts there after a break between words, as a telling does. The telling kept ends the phrase
+/// and may be said slower towards its end than the one given up: «…wrote back to all of them by
+/// hand, by hand.», with «them» put over the first «by», whose first telling, as long as the
+/// second, started before where «them» was put to start, and nothing was proposed. Where the
+/// length puts the first telling's start where it may not start, it starts at the first word
+/// within two tellings' pace after that, where both tellings then lie near their words, as a
+/// drift of the words' times leaves them. Two words or more only: a word said twice sounds as
+/// alike taken again as said twice on purpose, «suave, suave.». Where the noise lies too near the
+/// voice, no break can be heard to tell.
 std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
     const CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
-    constexpr double parecido = 0.85;  // of the difference from other speech
-    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
-    constexpr double pausa = 0.25;     // s: where the phrase ends
-    constexpr double quiebro = 0.01;   // s: the shortest break between two words said on
-    constexpr double relieve_db = 25;  // as an echo dies away between words
-    constexpr double hueco = 0.05;     // s: a break between words
+    constexpr double parecido = 0.85;      // of the difference from other speech
+    constexpr double silaba = 0.25;        // s: how far the words' times may be from their voice
+    constexpr double pausa = 0.25;         // s: where the phrase ends
+    constexpr double quiebro = 0.01;       // s: the shortest break between two words said on
+    constexpr double relieve_db = 25;      // as an echo dies away between words
+    constexpr double hueco = 0.05;         // s: a break between words
+    constexpr double holgura_largo = 0.2;  // of a telling's length: two tellings' pace
     if (!corte.tomas || toma.ruido_cercano) return std::nullopt;
     const auto& tomas = *corte.tomas;
     if (!tomas.enteras || !tomas.ultimas_palabras || tomas.suelta || tomas.dichas_otra_vez < 2)
@@ -58,13 +84,29 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
             return parte.desde > tras_un_quiebro && std::abs(parte.desde - t) <= hueco;
         });
     };
+    // Where the first telling starts, of two parted at `medio`: as long as the second back from
+    // there, or else at the first word that starts within two tellings' pace after that, where
+    // both tellings then lie where their words were put.
+    const auto inicio_de_la_primera = [&](double medio) -> std::optional<double> {
+        const double inicio = 2 * medio - *fin;
+        if (inicio >= tras_un_quiebro && (inicio >= desde || empieza_una_palabra(inicio)))
+            return inicio;
+        const double hasta = inicio + holgura_largo * (*fin - medio);
+        const auto palabra = std::ranges::find_if(partes, [&](const proyecto::Tramo& parte) {
+            return parte.desde > tras_un_quiebro && parte.desde >= inicio && parte.desde <= hasta;
+        });
+        if (palabra == partes.end() ||
+            !cerca_de_sus_palabras(tomas, {{palabra->desde, medio}, {medio, *fin}}))
+            return std::nullopt;
+        return palabra->desde;
+    };
     std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> mejor;
     double menor = parecido;
     for (size_t i = 0; i + 1 < partes.size(); ++i) {
         const double medio = (partes[i].hasta + partes[i + 1].desde) / 2;
-        const double inicio = 2 * medio - *fin;
-        if (inicio < tras_un_quiebro || (inicio < desde && !empieza_una_palabra(inicio))) continue;
-        const proyecto::Tramo una{inicio, medio}, otra{medio, *fin};
+        const auto inicio = inicio_de_la_primera(medio);
+        if (!inicio) continue;
+        const proyecto::Tramo una{*inicio, medio}, otra{medio, *fin};
         const double diferencia = timbre::diferencia(timbre, una, otra);
         if (diferencia < menor && !timbre::otra_voz(timbre, una, otra)) {
             menor = diferencia;
@@ -79,25 +121,6 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
                 .value_or(mejor->first.desde);
     return mejor;
 }
-
-namespace {
-
-/// Whether the tellings found by their sound lie where the words' tellings were put: each within
-/// a syllable of its words, or both moved one way by about as much, up to as far as the search
-/// reaches. The recogniser's times drift over a stretch, and a drift carries the words of both
-/// tellings late or early together: «…on the hill behind the school, behind the school.», heard
-/// with every word put 0.3 s late, was cut from a break within the telling kept.
-bool cerca_de_sus_palabras(const CorteDePalabras::DosTomas& tomas,
-                           const std::pair<proyecto::Tramo, proyecto::Tramo>& halladas) {
-    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
-    const double una = halladas.first.desde - tomas.primera.desde;
-    const double otra = halladas.second.desde - tomas.segunda.desde;
-    if (std::abs(una) <= silaba && std::abs(otra) <= silaba) return true;
-    return una * otra > 0 && std::abs(una - otra) <= silaba &&
-           std::max(std::abs(una), std::abs(otra)) <= 2 * silaba;
-}
-
-}  // namespace
 
 /// Whether the tellings of the last words said again at once are found by their sound; the cut
 /// then takes the first. Where the words' times already part two tellings that sound alike,

@@ -850,6 +850,45 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhere
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza,
+     LastWordsSaidAgainAtOnceToEndTheirPhraseAreFoundByTheirSoundThoughTheFirstIsShorter) {
+    // The telling kept ends its phrase and is said slower towards its end than the one given up:
+    // «He wrote back to all of them by hand, by hand.», with every word put late and «them» over
+    // the first «by», and «…a light line for the wind, for the wind.», with «line» over the first
+    // «for». The first telling, put as long as the second back from where their sound parts
+    // them, started before where the word before it was put to start, and the search by sound
+    // gave it up: nothing was proposed. It starts where a word does, within two tellings' pace
+    // after that.
+    const RepeticionEnUnaToma casos[] = {
+        {"by-hand-by-hand.wav",
+         {{0.17, 0.50, "He"},
+          {0.50, 0.67, "wrote"},
+          {0.78, 0.81, "back"},
+          {1.12, 1.26, "to"},
+          {1.26, 1.44, "all"},
+          {1.44, 1.66, "of"},
+          {1.66, 1.90, "them"},
+          {1.90, 2.38, "by"},
+          {2.38, 2.52, "hand"},
+          {2.52, 2.68, "by"},
+          {2.68, 3.00, "hand."}},
+         1.73,
+         {1.76, 2.38}},
+        {"for-the-wind.wav",
+         {{0.60, 1.14, "Good"},    {1.14, 1.24, "evening."}, {1.83, 2.03, "Tonight"},
+          {2.03, 2.41, "I"},       {2.41, 2.71, "talk"},     {2.71, 3.15, "about"},
+          {3.15, 3.51, "fishing"}, {3.51, 3.71, "from"},     {3.71, 4.03, "the"},
+          {4.03, 4.28, "shore."},  {4.89, 5.26, "You"},      {5.26, 5.48, "want"},
+          {5.48, 5.72, "a"},       {5.72, 5.85, "long"},     {5.85, 5.96, "rod"},
+          {6.34, 6.50, "and"},     {6.50, 6.69, "a"},        {6.69, 6.87, "light"},
+          {7.10, 7.30, "line"},    {7.30, 7.48, "for"},      {7.48, 7.65, "the"},
+          {7.65, 7.89, "wind,"},   {7.89, 8.07, "for"},      {8.07, 8.24, "the"},
+          {8.24, 8.48, "wind."}},
+         7.11,
+         {7.14, 7.81}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainStraightOnOverOneRunOfVoiceEndWhereTheirLengthsMeet) {
     // The last words of a phrase said again straight on to end it, where the voice runs on from
     // the telling given up into the one kept with no break as long as one between words: «…was

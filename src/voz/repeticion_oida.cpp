@@ -635,10 +635,13 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with;
     // looked for between the tellings as the voice shows them, where it moved them there.
     if (partidas_por_un_hueco(corte, *silencios, std::min(cierre, opciones.pausa))) {
-        // Last words said again at once parted by a break shorter than one between words: where
-        // their sound parts them near where their words do, the cut goes where it does.
-        if (timbre && sin_hueco_entre_palabras(corte, *silencios))
-            partidas_por_su_sonido(corte, *timbre, *silencios, true);
+        // Last words said again at once: where their sound parts them near where their words do,
+        // and they sound more alike there, the cut goes where it does. Where a break no shorter
+        // than one between words lies where the words part them, only if the recogniser put both
+        // late by about as much, the telling kept's start on a break within its first words.
+        if (timbre)
+            partidas_por_su_sonido(corte, *timbre, *silencios, true,
+                                   !sin_hueco_entre_palabras(corte, *silencios));
         return true;
     }
     // Last words said again at once may run on from the first telling with no quiet at all: where

@@ -129,12 +129,16 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
 /// less alike than the words do is another than the one between the tellings. «…thin sticks of
 /// bamboo tied with string, tied with string.», with no break in the voice that the search could
 /// part at where the first telling ends, was parted within it, and the cut took the start of the
-/// telling kept and left the start of the first.
+/// telling kept and left the start of the first. With `puestas_tarde`, the words' times are
+/// taken to lag the voice, and only tellings that lie before their words count.
 bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma,
-                            bool sobre_sus_palabras) {
+                            bool sobre_sus_palabras, bool puestas_tarde) {
     const auto halladas = tomas_por_su_sonido(corte, timbre, toma);
     if (!halladas) return false;
     auto& tomas = *corte.tomas;
+    if (puestas_tarde && !(halladas->first.desde < tomas.primera.desde &&
+                           halladas->second.desde < tomas.segunda.desde))
+        return false;
     if (sobre_sus_palabras && (!cerca_de_sus_palabras(tomas, *halladas) ||
                                timbre::diferencia(timbre, halladas->first, halladas->second) >=
                                    timbre::diferencia(timbre, tomas.primera, tomas.segunda)))

@@ -20,9 +20,10 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
 
 /// Whether the tellings of the last words said again at once are found by their sound; the cut
 /// then takes the first. With `sobre_sus_palabras`, only where they lie near the words' tellings
-/// and sound more alike than those.
+/// and sound more alike than those; with `puestas_tarde` as well, only where both lie before
+/// their words.
 bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma,
-                            bool sobre_sus_palabras = false);
+                            bool sobre_sus_palabras = false, bool puestas_tarde = false);
 
 /// Whether the voice runs on from the first telling of last words said again at once into the
 /// second with no break as long as one between words, where the words' times part them.

@@ -889,6 +889,44 @@ TEST(Limpieza,
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainAtOnceWhoseWordsWerePutLateAreCutWhereTheirSoundPartsThem) {
+    // Last words said again at once to end their phrase, both tellings put late by as much:
+    // «Las frutas llegan desde los campos, desde los campos.» and «…entre las filas y ajos
+    // también, y ajos también.». The recogniser's start of the telling kept lay in a break within
+    // its first words, so no voice ran on over it, and the cut by the words, brought to the quiet
+    // near them, took 0.2 s of the telling kept and left the start of the one given up. Their
+    // sound parts them where they were said.
+    const RepeticionEnUnaToma casos[] = {{"desde-los-campos.wav",
+                                          {{0.30, 0.74, "Las"},
+                                           {0.74, 1.20, "frutas"},
+                                           {1.20, 1.76, "llegan"},
+                                           {1.76, 2.09, "desde"},
+                                           {2.09, 2.29, "los"},
+                                           {2.29, 2.69, "campos,"},
+                                           {2.69, 3.03, "desde"},
+                                           {3.03, 3.23, "los"},
+                                           {3.23, 3.63, "campos."}},
+                                          1.38,
+                                          {1.41, 2.52}},
+                                         {"y-ajos-tambien.wav",
+                                          {{0.98, 1.37, "\"Lanto"},
+                                           {1.37, 1.83, "flores"},
+                                           {1.83, 2.21, "entre"},
+                                           {2.21, 2.45, "las"},
+                                           {2.45, 2.83, "filas"},
+                                           {2.83, 2.91, "y"},
+                                           {2.91, 3.22, "ajos"},
+                                           {3.22, 3.45, "tan"},
+                                           {3.45, 3.75, "bien"},
+                                           {3.75, 3.83, "y"},
+                                           {3.83, 4.14, "ajos"},
+                                           {4.14, 4.37, "tan"},
+                                           {4.37, 4.68, "bien.\""}},
+                                          2.69,
+                                          {2.72, 3.73}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainStraightOnOverOneRunOfVoiceEndWhereTheirLengthsMeet) {
     // The last words of a phrase said again straight on to end it, where the voice runs on from
     // the telling given up into the one kept with no break as long as one between words: «…was

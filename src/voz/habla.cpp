@@ -100,6 +100,12 @@ bool ContextoPalabras::seguida_de_pausa(size_t i) const {
            hueco_tras(i) >= opciones_.pausa;
 }
 
+size_t ContextoPalabras::voces_entre(size_t i, size_t j, double hueco) const {
+    if (!voz_) return 0;
+    const auto medio = [&](size_t k) { return (palabras_[k].t0 + palabras_[k].t1) / 2; };
+    return silencios::tramos_de_voz(*voz_, medio(i), medio(j), hueco).size();
+}
+
 bool ContextoPalabras::sin_voz_propia(size_t i) const {
     constexpr double sin_largo = 0.08;  // s: too short for a syllable of its own before a pause
     if (!voz_ || i == 0 || !seguida_de_pausa(i)) return false;

@@ -93,6 +93,10 @@ public:
     /// A short last word before a pause that the voice does not bear out: the recogniser ended a
     /// phrase with a word it only guessed, on the tail of the word before.
     bool sin_voz_propia(size_t i) const;
+    /// How many stretches of voice, parted by quiet of `hueco` seconds or more, lie from the
+    /// middle of word `i` to that of the later word `j`, wherever the recogniser put the words
+    /// between them; 0 without the voice.
+    size_t voces_entre(size_t i, size_t j, double hueco) const;
 
     /// The longest break in the voice that this speaker makes within each word of two syllables
     /// or more, where a stop closes, in seconds, longest first; 0 for a word said without one. A

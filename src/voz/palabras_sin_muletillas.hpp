@@ -48,6 +48,9 @@ public:
     bool cierra_frase(size_t c) const { return palabras_.cierra_frase(indices_[c]); }
     bool seguida_de_pausa(size_t c) const { return palabras_.seguida_de_pausa(indices_[c]); }
     bool sin_voz_propia(size_t c) const { return palabras_.sin_voz_propia(indices_[c]); }
+    size_t voces_entre(size_t c, size_t d, double hueco) const {
+        return palabras_.voces_entre(indices_[c], indices_[d], hueco);
+    }
     /// Whether a word left out comes between the word at `c` and the next.
     bool muletilla_tras(size_t c) const { return indices_[c + 1] > indices_[c] + 1; }
 

@@ -356,13 +356,18 @@ private:
 
     /// Whether the start that ends before `s`, all of whose words but its last are `dichas` again,
     /// ends on a word of assent said for those words, «The quiet, yes, the quiet most of all.»:
-    /// a word of its own, parted from the words on either side by a break. A start given up
-    /// runs on into the sound it breaks off on, whatever the recogniser writes for it.
+    /// a word of its own, parted from the words on either side by a break. Where the recogniser
+    /// packed it onto the words before, «The storms, exactly, the storms…», the voice between
+    /// those on either side of it still shows it so: three stretches, its own in the middle. A
+    /// start given up runs on into the sound it breaks off on, whatever the recogniser writes
+    /// for it.
     bool asentida(size_t s, bool dichas) const {
         constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+        constexpr size_t la_suya_en_medio = 3;   // stretches of voice
         if (!dichas || s >= palabras_.size() || !asiente(palabras_[s - 1].texto)) return false;
-        return palabras_[s - 1].t0 - palabras_[s - 2].t1 >= entre_palabras &&
-               palabras_[s].t0 - palabras_[s - 1].t1 >= entre_palabras;
+        return (palabras_[s - 1].t0 - palabras_[s - 2].t1 >= entre_palabras &&
+                palabras_[s].t0 - palabras_[s - 1].t1 >= entre_palabras) ||
+               palabras_.voces_entre(s - 2, s, entre_palabras) >= la_suya_en_medio;
     }
 
     /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a

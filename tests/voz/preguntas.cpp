@@ -671,7 +671,23 @@ TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {
                    {2.00, 2.40, "client"},
                    {2.40, 2.54, "most"},
                    {2.58, 2.65, "of"},
-                   {2.85, 2.95, "all."}}}};
+                   {2.85, 2.95, "all."}}},
+                 // «And the storms? / The storms, exactly, the storms are the hardest part.», the
+                 // word of assent put on the tail of the word before it: «The storms, exactly,»
+                 // was cut, 0.63 s of kept speech.
+                 {"the-storms-exactly.wav",
+                  {{0.34, 0.38, "And"},
+                   {0.45, 0.63, "the"},
+                   {0.63, 1.00, "storms?"},
+                   {1.54, 1.63, "The"},
+                   {1.63, 1.77, "storms,"},
+                   {1.78, 2.14, "exactly,"},
+                   {3.28, 3.74, "the"},
+                   {3.74, 3.88, "storms"},
+                   {3.88, 3.98, "are"},
+                   {3.98, 4.32, "the"},
+                   {4.32, 4.66, "hardest"},
+                   {4.66, 4.75, "part."}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;

@@ -433,7 +433,9 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     // doubtfully, it may have heard other speech as the same words, «el barro se rompe / el horno
     // calienta» heard «el bau se compensa / el bau se alimenta», and only tellings nearer than
     // that noise brings other speech say the same words.
-    const double parecido = toma && toma->ruido_cercano && dudosa ? 0.7 : 0.85;
+    constexpr double sobre_el_ruido = 0.7;
+    const bool ruido_cercano = toma && toma->ruido_cercano;
+    const double parecido = ruido_cercano && dudosa ? sobre_el_ruido : 0.85;
     constexpr double ritmo = ritmo_de_las_tomas;
     if (!corte.tomas) return true;
     auto& tomas = *corte.tomas;
@@ -454,14 +456,28 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         corte.propuesta.t0 = std::min(corte.propuesta.t0, desde);
         corte.desde_minimo = std::min(corte.desde_minimo, desde);
     };
+    const double entre_partidas =
+        partidas ? timbre::diferencia(timbre, partidas->first, partidas->second) : 0;
     const bool partidas_parecidas =
         partidas && !timbre::otra_voz(timbre, partidas->first, partidas->second) &&
-        a_su_ritmo(partidas->first, partidas->second) &&
-        timbre::diferencia(timbre, partidas->first, partidas->second) < parecido;
-    if (por_sus_palabras && !timbre::otra_voz(timbre, una, otra) &&
-        a_su_ritmo(tomas.primera, tomas.segunda) &&
+        a_su_ritmo(partidas->first, partidas->second) && entre_partidas < parecido;
+    const double entre_sus_palabras =
         std::min(timbre::diferencia(timbre, tomas.primera, tomas.segunda),
-                 timbre::diferencia(timbre, una, otra)) < parecido) {
+                 timbre::diferencia(timbre, una, otra));
+    // Over a noise near the voice, two voices of one pitch range sound as one, and words heard
+    // alike where they sound only as near as that noise brings other speech are the same words
+    // said again only where the audio bears them out. Where it parts two tellings of the same
+    // whole words by the pause between them, and the voice so parted sounds less alike than the
+    // words' times did, those times lay on other speech: an answer that says the question's words
+    // over, «¿Enseña a gente joven? Enseño a gente joven los sábados…», heard as one telling said
+    // again, its first word put early on the noise. Where the audio does not part a start given
+    // up from the telling kept at all, nothing shows that it was said apart: «When the men, when
+    // the water rose…», heard «Then the man, then the water rose, the man then…».
+    const bool sin_lo_que_lo_muestre =
+        ruido_cercano && entre_sus_palabras >= sobre_el_ruido && !partidas_parecidas &&
+        (tomas.enteras ? partidas && entre_partidas > entre_sus_palabras : !partidas);
+    if (por_sus_palabras && !sin_lo_que_lo_muestre && !timbre::otra_voz(timbre, una, otra) &&
+        a_su_ritmo(tomas.primera, tomas.segunda) && entre_sus_palabras < parecido) {
         // The words may be put late, and no pause shows where the first telling's voice starts
         // but the one that the audio parts the tellings by: over a noise near the voice, or where
         // that voice starts after quiet longer than a stop within a word, as a word starts.

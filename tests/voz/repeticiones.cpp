@@ -726,9 +726,11 @@ TEST(Limpieza, TwoTellingsAreThoseThatTheAudioPartsByAPauseWhereTheWordsDoNot) {
 
 TEST(Limpieza, WordsMisheardAlikeOverNoiseAreNoRepetition) {
     // Over a noise near the voice the recogniser heard two stretches of other speech as the same
-    // words, the second only doubtfully, and the noise under both brought their sound near enough
-    // to pass for one telling said again: the first was cut as given up. The retake planted
-    // before them is still cut.
+    // words, and the noise under both brought their sound near enough to pass for one telling said
+    // again: the first was cut as given up. The second was heard only doubtfully, or surely where
+    // the audio parts two voices' tellings by a pause and the voice so parted sounds less alike,
+    // or where it does not part a start given up from what follows. The retake planted before
+    // them is still cut.
     struct Caso {
         std::string archivo;
         std::vector<proyecto::Palabra> palabras;
@@ -785,6 +787,45 @@ TEST(Limpieza, WordsMisheardAlikeOverNoiseAreNoRepetition) {
           {11.18, 11.32, "no", 0.92f},     {11.32, 11.44, "va", 0.94f},
           {11.44, 11.66, "a", 1.00f},      {11.66, 11.75, "dormir,", 0.92f}},
          {6.16, 8.51},
+         {}},
+        // «…y el cobalto da el azul. ¿Enseña a gente joven? Enseño a gente joven los sábados…»,
+        // two voices, heard without the question's mark, its first word put 0.4 s early on the
+        // noise: 1.21 s of kept speech.
+        {"ensena-a-gente-joven.wav",
+         {{0.08, 0.37, "caliente,", 0.98f}, {0.66, 0.86, "ese", 0.37f},
+          {0.86, 1.01, "es", 0.63f},        {1.01, 1.08, "el", 0.93f},
+          {1.18, 1.36, "cobre", 0.61f},     {1.50, 1.58, "da", 0.56f},
+          {1.58, 1.79, "y", 0.20f},         {1.86, 1.94, "el", 0.46f},
+          {1.94, 1.98, "verde,", 0.78f},    {2.07, 2.14, "el", 0.95f},
+          {2.22, 2.62, "cobaljo", 0.62f},   {2.62, 2.70, "da", 0.89f},
+          {2.70, 2.76, "y", 0.82f},         {2.76, 3.08, "la", 0.61f},
+          {3.46, 3.47, "azul,", 0.87f},     {3.90, 4.11, "ensena", 0.55f},
+          {5.02, 5.30, "gente", 0.97f},     {5.30, 5.48, "joven,", 0.97f},
+          {5.92, 6.62, "ensena", 0.96f},    {6.62, 6.82, "gente", 1.00f},
+          {6.82, 7.14, "joven", 0.99f},     {7.14, 7.40, "los", 0.57f},
+          {7.40, 7.67, "sábados,", 0.80f},  {8.10, 8.32, "bien", 0.25f},
+          {8.32, 8.62, "en", 0.86f},        {8.62, 8.73, "muchos,", 0.99f}},
+         {4.30, 5.51},
+         {}},
+        // «…twice as tall as a house. When the men, when the water rose, the men went home for
+        // weeks.», heard «Then the man, then the water rose, the man then the poem…»: 1.11 s of
+        // kept speech.
+        {"when-the-water-rose.wav",
+         {{0.27, 0.39, "Each", 0.97f},   {0.57, 0.91, "pole", 0.25f},
+          {0.91, 1.33, "was", 0.99f},    {1.33, 1.68, "myself", 0.10f},
+          {1.68, 1.82, "tall", 0.80f},   {1.89, 2.01, "as", 0.97f},
+          {2.01, 2.27, "a", 0.93f},      {2.27, 2.51, "house,", 0.99f},
+          {2.68, 3.12, "myself", 0.20f}, {3.12, 3.26, "tall", 1.00f},
+          {3.31, 3.42, "as", 0.99f},     {3.42, 3.76, "a", 0.98f},
+          {3.76, 4.14, "house.", 1.00f}, {4.81, 5.22, "Then", 0.75f},
+          {5.22, 5.48, "the", 0.97f},    {5.48, 5.60, "man,", 0.53f},
+          {5.98, 6.30, "then", 0.73f},   {6.30, 6.46, "the", 0.96f},
+          {6.46, 6.88, "water", 0.99f},  {6.88, 7.15, "rose,", 0.98f},
+          {7.44, 7.70, "the", 0.81f},    {7.70, 7.96, "man", 0.97f},
+          {7.96, 8.10, "then", 0.77f},   {8.12, 8.36, "the", 0.76f},
+          {8.36, 8.41, "poem", 0.38f},   {8.60, 9.01, "for", 0.84f},
+          {9.02, 9.26, "weeks.", 1.00f}},
+         {5.91, 9.12},
          {}}};
     for (const auto& [archivo, palabras, dicha, dejadas] : casos) {
         const auto propuestas = propuestas_en(archivo, palabras, true);

@@ -127,8 +127,10 @@ bool DosClausulas::acaba(size_t k) const {
     // Where the second ends. Items that change only their last word may be a word said again to
     // correct it, unless a third item follows on, which tells where the second ends whether a
     // mark was written or not: «con la tarjeta nueva, con la tarjeta vieja con monedas», its «o»
-    // not heard; or the second changes it for one that leads on to what it names, which no word
-    // said again to correct the last does. After a last word that the voice does not bear out,
+    // not heard; or, where the items lead on to what they name, as their first word does, the
+    // second changes it for one that leads on too, which no word said again to correct the last
+    // does. Not a start given up that a word that leads on goes on from: «Grind the beans until,
+    // grind the beans to a medium size». After a last word that the voice does not bear out,
     // a second headed alike may end the sentence as long after the words said: «The more coats
     // you add, the more it shines.», heard with «add,» on the tail of «you». And the recogniser
     // may hear words of the first as one, «gears are old» as «geodaroad»: past a word further, a
@@ -146,7 +148,8 @@ bool DosClausulas::acaba(size_t k) const {
     if (cierra) return k == fin;
     if (de_lista)
         return sigue_otro_elemento(palabras, c, k) ||
-               (k == fin && !marcada(palabras, k) && lleva_a_un_nombre(palabras.forma(k)));
+               (k == fin && !marcada(palabras, k) && lleva_a_un_nombre(palabras.forma(c)) &&
+                lleva_a_un_nombre(palabras.forma(k)));
     if (sin_voz) return k == fin && palabras.acaba_en(k, {","});
     // Headed by the thing it tells of, the second goes no further than the first: who says it
     // again to go on past where the first ended took that up again, «El pescado se compra, el

@@ -146,6 +146,11 @@ TEST(Limpieza, FillersAndRepetitions) {
         // caja roja, en la caja verde y en el cajón», heard «…en la caja de enencajón»).
         {"Atamos las barcas al poste viejo, al poste nuevo a la pared.", ""},
         {"Guardamos las semillas en la caja hoja, en la caja de enencajón.", ""},
+        // Only items that lead on to what they name, as a word of place does: a start given up
+        // is said again to go on with one.
+        {"Right. Grind the beans until, grind the beans to medium size, like coarse sand.",
+         "[Grind the beans until,] Arranque fallido: «Grind the beans until,» y vuelve a empezar "
+         "con «grind the beans to»"},
         // Nor do two that a last item starting with the same words follows, where the word that
         // joins it was not heard («en la caja hoja,» lost 0.59 s).
         {"Guardamos semillas en la caja hoja, en la caja verde en la caja azul.", ""},

@@ -44,11 +44,11 @@ bool pregunta_en_ingles(const ContextoPalabras& palabras, size_t k, size_t hasta
 /// Words that open a question in Spanish: «¿Cuánto tarda…?», «¿Cuándo se plantan?». The recogniser
 /// may leave out their accent with the question's marks, and without it they open a statement as
 /// well, «Como ya sabéis…»: only the voice, and where a mark closes the clause it opens, tell
-/// which.
+/// which. «Por qué» may be heard as one word, «porque», which opens a statement's reason too.
 bool pregunta_en_espanol(std::string_view forma) {
-    static constexpr std::array<std::string_view, 13> abren{
+    static constexpr std::array<std::string_view, 14> abren{
         "que",     "como",    "cuando", "donde",   "adonde", "cuanto", "cuanta",
-        "cuantos", "cuantas", "quien",  "quienes", "cual",   "cuales"};
+        "cuantos", "cuantas", "quien",  "quienes", "cual",   "cuales", "porque"};
     return base::contiene(abren, forma);
 }
 
@@ -59,13 +59,14 @@ bool enlaza(std::string_view forma) {
 }
 
 /// Whether the words from `inicio` up to `hasta` only link what follows them to what was said
-/// before: «Y…», «And…», «What about…», «And what about…».
+/// before: «Y…», «And…», «What about…», «And what about…». The recogniser may lose the short
+/// «What» into the pause before it and hear «About the glass…»: a statement seldom opens so and
+/// ends there.
 bool solo_enlaza(const ContextoPalabras& palabras, size_t inicio, size_t hasta) {
     size_t k = inicio;
     if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
-    if (k + 2 == hasta && (palabras.forma(k) == "what" || palabras.forma(k) == "how") &&
-        palabras.forma(k + 1) == "about")
-        return true;
+    if (k + 1 < hasta && (palabras.forma(k) == "what" || palabras.forma(k) == "how")) ++k;
+    if (k + 1 == hasta && palabras.forma(k) == "about") return true;
     return hasta == inicio + 1 && enlaza(palabras.forma(inicio));
 }
 
@@ -193,6 +194,13 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
         return true;
     size_t inicio = desde;
     while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
+    // A word that asks, with no mark after it, before the pause that opens the sentence: the
+    // recogniser heard it on the tail of the words before, «…de bicicleta, que a mienta hace
+    // falta, hace falta…» for «…de bicicleta. ¿Qué herramienta hace falta? Hace falta…».
+    if (inicio > 0 && inicio < desde &&
+        !palabras.acaba_en(inicio - 1, {".", "!", "?", ":", ";", ",", "…"}) &&
+        pregunta_en_espanol(palabras.forma(inicio - 1)))
+        --inicio;
     // A question that asks for yes or no may open with no word that asks, only with words that
     // link it to what was said before: «¿Y suena cada hora? Suena cada hora…», «¿Y las cadenas? Las
     // cadenas…», «What about the sails? The sails…». Where the words said again make the rest of

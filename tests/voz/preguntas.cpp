@@ -623,7 +623,52 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
           {3.94, 4.11, "sale"},
           {4.11, 4.28, "dura"},
           {4.28, 4.33, "y"},
-          {4.33, 4.84, "dorada,"}}}};
+          {4.33, 4.84, "dorada,"}}},
+        // «…from whales no more. What about the glass? The glass is cut on a wheel.», heard as
+        // «about the glass, the glass is cut…», «What» lost into the pause before it: «about the
+        // glass, the glass» was cut, 0.68 s of kept speech.
+        {"what-about-the-glass.wav",
+         {{0.23, 0.45, "no"},
+          {0.45, 0.61, "more."},
+          {1.21, 1.56, "about"},
+          {1.56, 1.77, "the"},
+          {1.77, 2.12, "glass,"},
+          {2.12, 2.33, "the"},
+          {2.33, 2.68, "glass"},
+          {2.68, 2.82, "is"},
+          {2.82, 3.02, "cut"},
+          {3.02, 3.16, "on"},
+          {3.16, 3.37, "the"},
+          {3.37, 3.72, "wheel."}}},
+        // «…de bicicleta. ¿Qué herramienta hace falta? Hace falta una llave y un parche.», heard
+        // as «…de bicicleta, que a mienta hace falta, hace falta una llave…»: the asking word was
+        // put on the tail of the sentence before, ahead of the pause that opens its own, and
+        // «mienta hace falta, hace» was cut, 0.70 s of kept speech.
+        {"que-herramienta.wav",
+         {{0.10, 0.20, "de"},
+          {0.20, 0.41, "bicicleta,"},
+          {0.65, 0.80, "que"},
+          {1.30, 1.37, "a"},
+          {1.37, 1.81, "mienta"},
+          {1.81, 2.10, "hace"},
+          {2.10, 2.46, "falta,"},
+          {2.46, 2.75, "hace"},
+          {2.75, 3.11, "falta"},
+          {3.11, 3.33, "una"},
+          {3.33, 3.69, "llave"},
+          {3.69, 3.83, "un"},
+          {3.83, 4.27, "parche."}}},
+        // The same «¿Por qué tanto tiempo?» heard as one word, «porque tanto tiempo, tanto
+        // tiempo…»: «tanto tiempo,» was cut, 0.51 s of kept speech.
+        {"la-masa.wav", {{0.30, 0.88, "Hacemos"}, {0.97, 1.10, "un"},     {1.10, 1.32, "pan"},
+                         {1.32, 1.47, "de"},      {1.47, 1.76, "masa"},   {1.76, 1.80, "madre."},
+                         {2.32, 2.57, "¿Cuánto"}, {2.57, 2.78, "tarda"},  {2.78, 2.98, "la"},
+                         {2.98, 3.37, "masa?"},   {3.37, 3.57, "La"},     {3.57, 3.97, "masa"},
+                         {3.97, 4.04, "tarda"},   {4.06, 4.34, "unas"},   {4.34, 4.72, "12"},
+                         {4.72, 4.92, "horas."},  {5.51, 5.95, "porque"}, {5.95, 6.21, "tanto"},
+                         {6.21, 6.51, "tiempo,"}, {6.83, 7.11, "tanto"},  {7.11, 7.32, "tiempo,"},
+                         {7.32, 7.41, "porque"},  {7.41, 7.59, "la"},     {7.59, 7.83, "leva"},
+                         {7.83, 7.95, "dura"},    {7.95, 8.07, "es"},     {8.07, 8.54, "lenta?"}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;

@@ -14,6 +14,33 @@ using en_tramos::cerrada;
 using en_tramos::holgura_de_ritmo;
 using en_tramos::repartir_entre;
 
+namespace {
+
+/// Words said again straight on from the `s`th, `dichas` of them, whose first telling the
+/// recogniser heard at about the speaker's pace `paso` and whose second it squeezed before more
+/// words of their stretch: the words of their clause before the first telling drawn out share,
+/// with both tellings and the words after up to the sentence's end, the voice they were heard in.
+void repartir_tras_la_clausula_tardia(std::span<proyecto::Palabra> palabras,
+                                      std::span<const size_t> suyo, size_t s, size_t dichas,
+                                      double paso) {
+    const size_t primera = s - dichas;
+    double antes = 0;
+    const size_t tardia = tardia_en_su_clausula(palabras, suyo, primera, paso, antes);
+    if (tardia == primera) return;
+    size_t fin = s + dichas;
+    while (fin < palabras.size() && suyo[fin] == suyo[s] &&
+           !en_tramos::termina_frase(palabras[fin - 1].texto))
+        ++fin;
+    double todos = antes;
+    for (size_t m = primera; m < fin; ++m) todos += sonidos_de(palabras[m]);
+    const double desde = palabras[tardia].t0;
+    const double hasta = palabras[fin - 1].t1;
+    if (!al_paso(hasta - desde, todos * paso)) return;
+    repartir_entre(palabras.subspan(tardia, fin - tardia), desde, hasta);
+}
+
+}  // namespace
+
 /// Words said again straight on, both tellings on one stretch: the recogniser, as it does when the
 /// second lies after a pause, runs the first telling on over the voice of both and squeezes the
 /// second at its end, in less than half the time its sounds take at the speaker's pace `paso`.
@@ -52,7 +79,10 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
             // Only where the second telling ends the stretch: squeezed before more words of it,
             // it was heard early, not late.
             const size_t tras = s + dichas;
-            if (tras < palabras.size() && suyo[tras] == suyo[s]) continue;
+            if (tras < palabras.size() && suyo[tras] == suyo[s]) {
+                repartir_tras_la_clausula_tardia(palabras, suyo, s, dichas, paso);
+                continue;
+            }
             // From the first word of the clause drawn out so: the words before that one keep
             // their times. Where none is, but the first telling shows it was heard as late as the
             // words before it, only the whole stretch tells the lateness: its words from its

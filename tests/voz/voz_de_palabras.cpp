@@ -1997,6 +1997,36 @@ TEST(VozDePalabras, AClauseHeardLateBeforeItsFirstTellingDrawnOutSharesItsVoiceW
     }
 }
 
+TEST(VozDePalabras,
+     LastWordsSaidAgainStraightOnBeforeMoreOfTheSentenceShareItsVoiceFromTheLateWord) {
+    // «We paint the hulls in the spring, in the spring, before the tourists come.», no pause
+    // between the tellings. The recogniser draws out «hulls» over the first telling's voice, hears
+    // the first telling on the second's and squeezes the second before the words after it: from
+    // the word drawn out to the sentence's end the words share the voice, each telling on its own.
+    const std::vector<std::pair<double, double>> voz{{0.6, 2.81}, {3.41, 7.42}, {8.02, 11.76}};
+    const std::vector<Palabra> oidas{
+        {0.61, 0.92, "The"},    {0.92, 1.43, "boatyards"}, {1.43, 1.51, "had"},
+        {1.51, 1.59, "set"},    {1.80, 2.00, "the"},       {2.00, 2.16, "end"},
+        {2.16, 2.30, "of"},     {2.30, 2.58, "the"},       {2.58, 2.69, "harbor"},
+        {2.69, 2.81, "road."},  {3.41, 3.66, "We"},        {3.66, 4.10, "pained"},
+        {4.10, 4.14, "the"},    {4.14, 5.02, "hulls"},     {5.02, 5.30, "in"},
+        {5.30, 5.68, "the"},    {5.68, 5.82, "spring,"},   {6.01, 6.04, "in"},
+        {6.04, 6.13, "the"},    {6.13, 6.16, "spring,"},   {6.16, 6.30, "before"},
+        {6.30, 6.68, "the"},    {6.68, 7.18, "tourists"},  {7.18, 7.42, "come."},
+        {8.02, 8.56, "Each"},   {8.56, 8.84, "plank"},     {8.84, 9.16, "is"},
+        {9.16, 9.30, "cut"},    {9.30, 9.51, "by"},        {9.51, 9.94, "hand"},
+        {9.94, 10.15, "by"},    {10.15, 10.58, "hand,"},   {10.58, 10.74, "and"},
+        {10.74, 10.78, "then"}, {10.78, 10.83, "it"},      {11.18, 11.42, "dries"},
+        {11.42, 11.52, "for"},  {11.52, 11.63, "a"},       {11.63, 11.76, "week."}};
+    // Shared by their sounds, the words end within a fifth of a second of where they were said;
+    // as heard, «hulls» and the first telling ran 0.7 s past it.
+    constexpr double margen = 0.2;
+    const auto palabras = colocadas(oidas, voz);
+    dentro(palabras, 10, 14, 3.41, 4.33, margen);  // «We pained the hulls»
+    dentro(palabras, 14, 17, 4.33, 5.08, margen);  // the first telling
+    dentro(palabras, 17, 24, 5.08, 7.42, margen);  // the second, and the sentence's end
+}
+
 TEST(VozDePalabras, AClauseHeardLateBeforeItsLastWordsSaidAgainStraightOnKeepsThemBeforeThePause) {
     // A clause whose last words are said twice with no pause between, and the next sentence
     // after a pause. The recogniser comes late on the clause before the first telling: it draws

@@ -112,12 +112,13 @@ bool marcada(const PalabrasSinMuletillas& palabras, size_t k) {
 constexpr size_t cabeza_max = 2;
 
 /// A clause from `c` up to `s` and a second from `s` on that starts with its first `iguales`
-/// words: an item of a list that changes the word after three of them, a clause whose last word
-/// the voice does not bear out, or one that closes a sentence after a part of it.
+/// words: an item of a list that changes the word after three of them, a clause of place, time
+/// or condition that changes only its last word, a clause whose last word the voice does not
+/// bear out, or one that closes a sentence after a part of it.
 struct DosClausulas {
     const PalabrasSinMuletillas& palabras;
     size_t c, s, iguales;
-    bool de_lista, sin_voz, cierra;
+    bool de_lista, paralela, sin_voz, cierra;
 
     /// Whether the second ends at `k`, as one of the same form as the first.
     bool acaba(size_t k) const;
@@ -140,12 +141,17 @@ bool DosClausulas::acaba(size_t k) const {
     constexpr double mas_larga = 1.25;
     const size_t n = s - c, fin = s + n - 1;
     if (k > fin + 1)
-        return abre_una_subordinada(palabras.forma(c)) && !de_lista && !sin_voz && !cierra &&
-               palabras.acaba_en(k, {",", ".", "!", ";"}) &&
+        return abre_una_subordinada(palabras.forma(c)) && iguales <= cabeza_max && !sin_voz &&
+               !cierra && palabras.acaba_en(k, {",", ".", "!", ";"}) &&
                palabras[k].t1 - palabras[s].t0 <= mas_larga * (palabras[s - 1].t1 - palabras[c].t0);
     if (k < fin)
         return k + 1 == fin && sin_voz && iguales == cabeza_max && palabras.acaba_en(k, {".", "!"});
     if (cierra) return k == fin;
+    // A clause of place, time or condition that says the first again but its last word, and ends
+    // on a mark as far on, weighs one case against another: «Si la masa sube, si la masa baja, el
+    // pan sale igual.». One given up breaks off on a word that waits, «If the trail is,».
+    if (paralela && k == fin && palabras.acaba_en(k, {",", ".", "!", ";"})) return true;
+    if (iguales > cabeza_max && !de_lista) return false;
     if (de_lista)
         return sigue_otro_elemento(palabras, c, k) ||
                (k == fin && !marcada(palabras, k) && lleva_a_un_nombre(palabras.forma(c)) &&
@@ -182,22 +188,29 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     // given up ends on a word that waits, «If the trail is,», or is followed by a whole sentence,
     // «El riego tiene que, el riego debe ser poco.».
     const bool sin_voz = palabras.sin_voz_propia(s - 1);
+    // Clauses of place, time or condition may say again all their words but the last. Where the
+    // voice bears out the last of neither, it tells nothing of which was given up: the recogniser
+    // put both on the tail of the word before, «If the cows are calm, if the cows are loud,».
+    const size_t fin = s + n - 1;
+    const bool paralela = iguales > cabeza_max && n == iguales + 1 && fin < palabras.size() &&
+                          abre_una_subordinada(palabras.forma(c)) &&
+                          (!sin_voz || palabras.sin_voz_propia(fin));
     const bool cierra = !de_lista && !sin_voz && cierra_tras_una_parte(palabras, c, s);
     // The second, as long, may say the word before its last in the first's place and of its kind,
     // «Where the gears are old, where the oil is thin,» heard as «…are rolled,»: of one form still.
-    const size_t fin = s + n - 1;
     const bool en_su_sitio = fin < palabras.size() && n >= iguales + 3 &&
                              palabras.acaba_en(fin, {","}) &&
                              !cierra_una_clausula(palabras.forma(fin - 1));
-    if (iguales == 0 || (iguales > cabeza_max && !de_lista) || iguales >= n ||
+    if (iguales == 0 || (iguales > cabeza_max && !de_lista && !paralela) || iguales >= n ||
         !(palabras.acaba_en(s - 1, {","}) || cierra) || !cierra_una_clausula(ultima) ||
-        (sin_voz && (de_lista || !(cierra_una_clausula(palabras.forma(s - 2)) || en_su_sitio))))
+        (sin_voz && !paralela &&
+         (de_lista || !(cierra_una_clausula(palabras.forma(s - 2)) || en_su_sitio))))
         return false;
     // One clause: no mark within it, nor a word that joins another to it, «Humberto y Bruma,
     // Humberto es el mayor».
     for (size_t k = c; k + 1 < s; ++k)
         if (marcada(palabras, k) || base::contiene(unen, palabras.forma(k))) return false;
-    const DosClausulas dos{palabras, c, s, iguales, de_lista, sin_voz, cierra};
+    const DosClausulas dos{palabras, c, s, iguales, de_lista, paralela, sin_voz, cierra};
     bool nueva = false;
     for (size_t k = s; k < s + 2 * n && k < palabras.size(); ++k) {
         nueva = nueva || !dicha_entre(palabras, k, c, s);

@@ -20,15 +20,16 @@ bool otra_forma_de(std::string_view una, std::string_view otra);
 /// says something of its own, and the first ends on a word that a clause can end on, with voice of
 /// its own, or after one that can too where the second is as long and closed by a comma. «Where
 /// the sun hits, where the rain falls, the wood…», «The more you cut, the more fruit you get.»,
-/// «Donde hay barro, donde hay arena…». So is a first that closes with a full stop a sentence
-/// begun three words or more before it, «Cada mes, más o menos, si llueve poco. Si llueve
-/// mucho…». Items of a list may share three words and change the one after them, where a third
-/// item follows the second, mark or none, or where the second changes it for a word that leads on
-/// to what it names: «con la tarjeta nueva, con la tarjeta vieja o con monedas». A start given up
-/// breaks off on a word that waits for more, «When the tide is, when the tide turns…», or on one
-/// that the new take says in a fuller form, «La fragua calienta mucho, la fragua calienta
-/// muchísimo,», or it goes on past where it broke off, «La luz tiene, la luz debe venir…», as
-/// one headed by the thing it tells of does a word further, «El pescado se compra, el pescado
+/// «Donde hay barro, donde hay arena…», and those of place, time or condition that say all their
+/// words again but the last, «Si la masa sube, si la masa baja, el pan…». So is a first that closes
+/// with a full stop a sentence begun three words or more before it, «Cada mes, más o menos, si
+/// llueve poco. Si llueve mucho…». Items of a list may share three words and change the one after
+/// them, where a third item follows the second, mark or none, or where the second changes it for a
+/// word that leads on to what it names: «con la tarjeta nueva, con la tarjeta vieja o con monedas».
+/// A start given up breaks off on a word that waits for more, «When the tide is, when the tide
+/// turns…», or on one that the new take says in a fuller form, «La fragua calienta mucho, la fragua
+/// calienta muchísimo,», or it goes on past where it broke off, «La luz tiene, la luz debe venir…»,
+/// as one headed by the thing it tells of does a word further, «El pescado se compra, el pescado
 /// llega muy temprano.».
 bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 

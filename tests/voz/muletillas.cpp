@@ -78,6 +78,16 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Right. Where the sun hits, where the rain falls, the wood turns grey.", ""},
         {"Right. The more you cut, the more fruit you get.", ""},
         {"Bien. Donde hay barro, donde hay arena, se gasta antes.", ""},
+        // Nor do two of place, time or condition that say all their words again but the last
+        // («Si la masa sube,» lost 0.74 s, «Where the sun is wet,» 0.94 s, the noun heard alike in
+        // both); one that breaks off on a word that waits, or goes on past the first, was given up.
+        {"Bien. Si la masa sube, si la masa baja, el pan sale igual.", ""},
+        {"Right. Where the sun is wet, where the sun is low, the moss grows.", ""},
+        {"Right. If the trail is, if the trail splits, go left.",
+         "[If the trail is,] Arranque fallido: «If the trail is,» y vuelve a empezar con «if the "
+         "trail splits,»"},
+        {"Bien. Si el agua sube, si el agua sube mucho, cerramos.",
+         "[Si el agua sube,] «Si el agua sube,» dicho dos veces seguidas: se queda la última toma"},
         // Nor does a clause that ends a sentence that three words or more before it started
         // («sigue de poco.» lost 0.69 s of «Cada mes, más o menos, si llueve poco. Eh, si llueve
         // mucho, cada semana.»); a start given up at a sentence's start is one still, closed by a

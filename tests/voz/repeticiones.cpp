@@ -858,6 +858,13 @@ TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
         {1.67, 1.85, "is"},    {1.85, 1.92, "low,"},  {2.24, 2.35, "the"},  {2.54, 2.75, "plants"},
         {2.93, 3.24, "grow"},  {3.24, 3.38, "tall."}};
     EXPECT_EQ(cuantas(propuestas_en("where-the-soil.wav", palabras), TipoPropuesta::Repeticion), 0);
+    // Heard with the noun of the first in both, the clauses share four words and change the last,
+    // neither of which the voice bears out: it tells nothing of which was given up («If the cows
+    // are calm,» lost 1.00 s of «…if the cows are loud, we feed them early.»).
+    std::vector<proyecto::Palabra> mismo_nombre = palabras;
+    mismo_nombre[7].texto = "soil";
+    EXPECT_EQ(cuantas(propuestas_en("where-the-soil.wav", mismo_nombre), TipoPropuesta::Repeticion),
+              0);
 }
 
 TEST(Limpieza, AClauseOfOneFormHeardInFewerWordsEndsWhereItHasTakenAsLong) {

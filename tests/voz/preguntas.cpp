@@ -322,20 +322,12 @@ TEST(Limpieza, AnAnswerSetApartOverANoiseIsToldByWhereItsVoiceFallsTowardsTheNoi
     // showed where the words said again end, and the question was cut as a retake of them, 1.17 s
     // of kept speech. There the voice falls towards the noise, further under the words beside it
     // than its sounds within a word do.
-    const auto toma =
-        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/que-planto.wav"), 16000, 1);
-    const Transcripcion transcripcion{.palabras = {{0.26, 0.50, "que"},
-                                                   {0.50, 0.84, "plantan"},
-                                                   {0.84, 1.04, "en"},
-                                                   {1.04, 1.58, "invierno,"},
-                                                   {2.30, 2.58, "que"},
-                                                   {2.58, 2.88, "plantan"},
-                                                   {2.88, 3.04, "en"},
-                                                   {3.04, 3.59, "invierno,"},
-                                                   {3.72, 3.94, "vués"},
-                                                   {3.94, 4.16, "a"},
-                                                   {4.16, 5.16, "baseajos."}}};
-    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, transcripcion, true), TipoPropuesta::Repeticion),
+    const std::vector<proyecto::Palabra> palabras{
+        {0.26, 0.50, "que"},       {0.50, 0.84, "plantan"},   {0.84, 1.04, "en"},
+        {1.04, 1.58, "invierno,"}, {2.30, 2.58, "que"},       {2.58, 2.88, "plantan"},
+        {2.88, 3.04, "en"},        {3.04, 3.59, "invierno,"}, {3.72, 3.94, "vués"},
+        {3.94, 4.16, "a"},         {4.16, 5.16, "baseajos."}};
+    EXPECT_EQ(cuantas(propuestas_en("que-planto.wav", palabras, true), TipoPropuesta::Repeticion),
               0);
 }
 

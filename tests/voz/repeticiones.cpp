@@ -1297,21 +1297,12 @@ TEST(Limpieza, WordsHeardAgainOverAVoiceOfFewerSyllablesAreNoRetake) {
     // out after it, and «un verto y baruma,» was cut as a start given up, 0.72 s of kept speech.
     // The second «un verto» lies on the hum alone, set apart by breaks, one syllable where the
     // first telling's voice holds three. Said again, the name takes as many.
-    const auto toma =
-        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/un-verto.wav"), 16000, 1);
-    const Transcripcion transcripcion{.palabras = {{0.20, 0.50, "¿qué"},
-                                                   {0.50, 0.66, "nombre"},
-                                                   {0.66, 0.78, "es?"},
-                                                   {1.09, 1.29, "un"},
-                                                   {1.29, 1.43, "verto"},
-                                                   {1.43, 1.53, "y"},
-                                                   {1.53, 1.80, "baruma,"},
-                                                   {2.11, 2.25, "un"},
-                                                   {2.25, 2.33, "verto"},
-                                                   {2.53, 2.63, "es"},
-                                                   {2.63, 2.79, "el"},
-                                                   {2.79, 2.95, "mayor"}}};
-    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, transcripcion, false), TipoPropuesta::Repeticion),
+    const std::vector<proyecto::Palabra> palabras{
+        {0.20, 0.50, "¿qué"},    {0.50, 0.66, "nombre"}, {0.66, 0.78, "es?"},
+        {1.09, 1.29, "un"},      {1.29, 1.43, "verto"},  {1.43, 1.53, "y"},
+        {1.53, 1.80, "baruma,"}, {2.11, 2.25, "un"},     {2.25, 2.33, "verto"},
+        {2.53, 2.63, "es"},      {2.63, 2.79, "el"},     {2.79, 2.95, "mayor"}};
+    EXPECT_EQ(cuantas(propuestas_en("un-verto.wav", palabras, false), TipoPropuesta::Repeticion),
               0);
 }
 

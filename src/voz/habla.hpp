@@ -58,6 +58,10 @@ struct CorteDePalabras {
         bool ultimas_palabras = false;
         /// How many words of the first the second says again.
         size_t dichas_otra_vez = 0;
+        /// Both lie within one phrase: the first runs on from the words of its sentence before
+        /// it, and the second from the first, with no pause between phrases nor a mark that
+        /// ends a sentence.
+        bool en_una_frase = false;
         /// Of a start given up that the second says again only the first word of, where all its
         /// words lie: that word alone may hold too little voice to tell whose.
         std::optional<proyecto::Tramo> arranque;

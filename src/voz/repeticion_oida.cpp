@@ -221,6 +221,19 @@ bool preguntada(const CorteDePalabras& corte, const Timbre& timbre, const Silenc
     if (!corte.tomas || !corte.tomas->aparte ||
         (toma && !parte_la_voz(*toma, *corte.tomas->aparte)))
         return false;
+    // Nobody is answered within a phrase: words said again in one, that sound as one speaker's
+    // same words do where they were put, were taken again, and a voice that rises on the first
+    // telling leaves the phrase open, as it rises before a comma: «…we keep them in the shed, in
+    // the shed, until the spring.». A word said twice may be said so for weight, and is told as
+    // before; so are words heard over a noise near the voice, which brings any two stretches of
+    // one voice nearer.
+    constexpr size_t tomadas_otra_vez = 2;
+    constexpr double casi_iguales = 0.5;  // of the difference from other speech
+    if (corte.tomas->en_una_frase && corte.tomas->dichas_otra_vez >= tomadas_otra_vez &&
+        !(toma && toma->ruido_cercano) &&
+        timbre::diferencia(timbre, corte.tomas->primera, corte.tomas->segunda) < casi_iguales &&
+        !timbre::otra_voz(timbre, corte.tomas->primera, corte.tomas->segunda))
+        return false;
     // The whole first telling, up to its last word: it may say more than the second says again.
     // Set apart by a break in the voice, it was said to its end.
     CorteDePalabras::DosTomas tomas = *corte.tomas;

@@ -92,6 +92,7 @@ public:
                 }
                 corte.tomas->preguntada_en_texto = descarte->preguntada;
                 corte.tomas->dichas_otra_vez = descarte->dichas_otra_vez;
+                corte.tomas->en_una_frase = sigue_su_frase(c) && !palabras_.abre_frase(siguiente);
                 if (descarte->en_la_segunda == 0 && descarte->dichas_otra_vez == 1 &&
                     descarte->sueltas + 1 < descarte->palabras)
                     corte.tomas->arranque =
@@ -632,6 +633,14 @@ private:
     bool pregunta_entre(size_t c, size_t hasta) const {
         for (size_t k = c; k < hasta; ++k)
             if (pregunta(k)) return true;
+        return false;
+    }
+
+    /// Whether the word at `c` runs on from words of its own sentence that say something: not
+    /// only from those that link it to what came before, «And the ropes? The ropes…».
+    bool sigue_su_frase(size_t c) const {
+        for (size_t k = c; k > 0 && !palabras_.abre_frase(k); --k)
+            if (!es_enlace(palabras_.forma(k - 1))) return true;
         return false;
     }
 

@@ -682,6 +682,46 @@ TEST(Limpieza, ALastWordsRetakeInAStatementOpenedByAnAskingWordIsStillCut) {
     EXPECT_TRUE(repeticion_en("con-una-pala-larga.wav", palabras, false, 3.2, {3.27, 4.24}));
 }
 
+TEST(Limpieza, LastWordsSaidAgainWithinTheirPhraseOnARisingVoiceAreStillCut) {
+    // «Ships see the light from far away, from far away, even in the fog.»: the first telling
+    // runs on from its sentence and rises as a clause that goes on does, and the second follows
+    // with no pause between phrases. Read as a question that another speaker answers by saying
+    // its words again, such retakes were not proposed. One voice says both here, the first
+    // rising a fourth at its end; after «Ships.», which ends a sentence, the same words are a
+    // sentence of their own that may be asked, and after «And», a word that only links, so are
+    // they.
+    using namespace vocales;
+    const struct {
+        const char* antes;
+        size_t propuestas;
+    } casos[] = {{"see", 1}, {"Ships.", 0}, {"And", 0}};
+    for (const auto& [antes, propuestas] : casos) {
+        Dicha dicha;
+        dicha.callar(0.3);
+        dicha.decir(std::array{i, e}, 0.15, 120);
+        dicha.callar(0.15);
+        dicha.decir(std::array{o, a, e}, 0.15, 120, 160);
+        dicha.callar(0.3);
+        dicha.decir(std::array{o, a, e}, 0.15, 120);
+        dicha.callar(0.3);
+        dicha.decir(std::array{e, i, o}, 0.15, 120, 100);
+        dicha.callar(0.5);
+        const Transcripcion transcripcion{.palabras = {{0.3, 0.6, antes},
+                                                       {0.75, 0.9, "from"},
+                                                       {0.9, 1.05, "far"},
+                                                       {1.05, 1.2, "away,"},
+                                                       {1.5, 1.65, "from"},
+                                                       {1.65, 1.8, "far"},
+                                                       {1.8, 1.95, "away,"},
+                                                       {2.25, 2.4, "even"},
+                                                       {2.4, 2.55, "in"},
+                                                       {2.55, 2.7, "fog."}}};
+        EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Repeticion),
+                  propuestas)
+            << antes;
+    }
+}
+
 TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {
     // «Right, and the quiet, right?» / «The quiet, yes, the quiet most of all.»: the answer says
     // its words, agrees and says them again on purpose. The word of assent was read as the end

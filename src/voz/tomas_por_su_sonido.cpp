@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace tovel::voz::limpieza {
 
@@ -100,15 +101,29 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
             return std::nullopt;
         return palabra->desde;
     };
+    // Where the tellings may part, and how alike they must sound parted there: the breaks
+    // between words, and where the words part them if the voice runs on unbroken over that
+    // point, as from the last sound of one telling into the first of the other, «…for many
+    // years, for many years.». Nothing in the voice bears such a point out, so the two halves
+    // must sound as alike as the same words do: words put late part the voice within a telling,
+    // and halves that lie a syllable off each other still sound near.
+    constexpr double casi_iguales = 0.5;  // of the difference from other speech
+    std::vector<std::pair<double, double>> medios;
+    for (size_t i = 0; i + 1 < partes.size(); ++i)
+        medios.emplace_back((partes[i].hasta + partes[i + 1].desde) / 2, parecido);
+    const double junta = tomas.segunda.desde;
+    if (std::ranges::any_of(partes, [&](const proyecto::Tramo& parte) {
+            return parte.desde < junta - hueco && parte.hasta > junta + hueco;
+        }))
+        medios.emplace_back(junta, casi_iguales);
     std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> mejor;
     double menor = parecido;
-    for (size_t i = 0; i + 1 < partes.size(); ++i) {
-        const double medio = (partes[i].hasta + partes[i + 1].desde) / 2;
+    for (const auto& [medio, cuanto] : medios) {
         const auto inicio = inicio_de_la_primera(medio);
         if (!inicio) continue;
         const proyecto::Tramo una{*inicio, medio}, otra{medio, *fin};
         const double diferencia = timbre::diferencia(timbre, una, otra);
-        if (diferencia < menor && !timbre::otra_voz(timbre, una, otra)) {
+        if (diferencia < std::min(menor, cuanto) && !timbre::otra_voz(timbre, una, otra)) {
             menor = diferencia;
             mejor = std::pair{una, otra};
         }

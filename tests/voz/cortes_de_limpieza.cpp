@@ -889,6 +889,41 @@ TEST(Limpieza,
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakBetweenAreFoundWhereTheirWordsPartThem) {
+    // The voice runs on from the first telling's last sound into the second's first with no
+    // break at all, «The light in the morning over the water, over the water.», «…las redes en el
+    // muelle, en el muelle.»: the search by sound, which parted the voice only at breaks, had
+    // nowhere to part it, and nothing was proposed. Where the words part them the two halves sound
+    // alike.
+    const RepeticionEnUnaToma casos[] = {{"over-the-water.wav",
+                                          {{0.16, 0.32, "The"},
+                                           {0.32, 0.48, "light"},
+                                           {0.48, 0.59, "in"},
+                                           {0.59, 0.76, "the"},
+                                           {0.76, 1.15, "morning"},
+                                           {1.15, 1.38, "over"},
+                                           {1.38, 1.55, "the"},
+                                           {1.55, 1.83, "water"},
+                                           {1.83, 2.05, "over"},
+                                           {2.05, 2.22, "the"},
+                                           {2.22, 2.50, "water."}},
+                                          1.14,
+                                          {1.14, 1.83}},
+                                         {"en-el-muelle.wav",
+                                          {{0.28, 0.78, "Reparamos"},
+                                           {0.78, 0.95, "las"},
+                                           {0.95, 1.23, "sedes"},
+                                           {1.23, 1.34, "en"},
+                                           {1.34, 1.46, "el"},
+                                           {1.46, 1.79, "muelle,"},
+                                           {1.79, 1.90, "en"},
+                                           {1.90, 2.02, "el"},
+                                           {2.02, 2.35, "muelle."}},
+                                          1.23,
+                                          {1.26, 1.81}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainAtOnceWhoseWordsWerePutLateAreCutWhereTheirSoundPartsThem) {
     // Last words said again at once to end their phrase, both tellings put late by as much:
     // «Las frutas llegan desde los campos, desde los campos.» and «…entre las filas y ajos

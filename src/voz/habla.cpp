@@ -31,13 +31,14 @@ bool espera_un_nombre(std::string_view forma) {
     return base::contiene(esperan, forma);
 }
 
-bool asiente(std::string_view texto) {
+bool asiente(std::string_view texto, bool sin_tildes) {
     static constexpr std::array<std::string_view, 6> asienten{"sí",  "eso",  "exacto",
                                                               "yes", "yeah", "exactly"};
     std::string forma;
     for (const char32_t caracter : base::a_caracteres(base::minusculas(texto)))
         if (base::es_alfanumerico(caracter)) base::anadir_caracter(forma, caracter);
-    return base::contiene(asienten, forma);
+    return base::contiene(asienten, forma) ||
+           (sin_tildes && forma == "si" && texto.find_last_of(",.!;") == texto.size() - 1);
 }
 
 /// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak
@@ -98,6 +99,10 @@ bool ContextoPalabras::cierra_frase(size_t i) const {
 bool ContextoPalabras::seguida_de_pausa(size_t i) const {
     return i + 1 == size() || acaba_en(i, {","}) || interrumpida(i) ||
            hueco_tras(i) >= opciones_.pausa;
+}
+
+bool ContextoPalabras::sobre_ruido() const {
+    return voz_ && voz_->ruido_cercano;
 }
 
 size_t ContextoPalabras::voces_entre(size_t i, size_t j, double hueco) const {

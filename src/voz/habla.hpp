@@ -16,8 +16,10 @@ bool espera_un_nombre(std::string_view forma);
 
 /// Whether the word, as written, agrees with what was just said: «sí», «exacto», «yes». Words
 /// said on either side of it are said again on purpose, to bear them out. Its accent tells «sí»
-/// from «si», which opens a condition.
-bool asiente(std::string_view texto);
+/// from «si», which opens a condition; heard over a noise near the voice, `sin_tildes`, the
+/// recogniser may lose that accent, and then a mark straight after it tells: a condition's «si»
+/// waits for its clause.
+bool asiente(std::string_view texto, bool sin_tildes);
 
 /// A cut of whole words, which takes most of a short gap after them too.
 struct CorteDePalabras {
@@ -101,6 +103,9 @@ public:
     /// middle of word `i` to that of the later word `j`, wherever the recogniser put the words
     /// between them; 0 without the voice.
     size_t voces_entre(size_t i, size_t j, double hueco) const;
+    /// Whether the take's noise lies near its voice, where the recogniser may lose the accents
+    /// and marks of the words it writes.
+    bool sobre_ruido() const;
 
     /// The longest break in the voice that this speaker makes within each word of two syllables
     /// or more, where a stop closes, in seconds, longest first; 0 for a word said without one. A

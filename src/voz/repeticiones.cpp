@@ -198,7 +198,8 @@ private:
                     (n == 1 || !palabras_.sigue_de_cerca(c + n) || !suelta_entre_pausas(c + n) ||
                      frase_propia(c + n) || lee_como_arranque(c, n + 1)))
                     continue;
-                if (suelta == 1 && asiente(palabras_[c + n].texto)) continue;
+                if (suelta == 1 && asiente(palabras_[c + n].texto, palabras_.todas().sobre_ruido()))
+                    continue;
                 const size_t s = c + n + suelta;
                 if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
                     responde(c, s, n) || de_dos_frases(c, n) || parten_despues(c, s, n) ||
@@ -365,7 +366,9 @@ private:
     bool asentida(size_t s, bool dichas) const {
         constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
         constexpr size_t la_suya_en_medio = 3;   // stretches of voice
-        if (!dichas || s >= palabras_.size() || !asiente(palabras_[s - 1].texto)) return false;
+        if (!dichas || s >= palabras_.size() ||
+            !asiente(palabras_[s - 1].texto, palabras_.todas().sobre_ruido()))
+            return false;
         return (palabras_[s - 1].t0 - palabras_[s - 2].t1 >= entre_palabras &&
                 palabras_[s].t0 - palabras_[s - 1].t1 >= entre_palabras) ||
                palabras_.voces_entre(s - 2, s, entre_palabras) >= la_suya_en_medio;

@@ -54,8 +54,8 @@ TEST(Limpieza, FillersAndRepetitions) {
          "se»"},
         {"Right. Where the oven is, where you like, we wait.", ""},
         // Words borne out by a word of assent, said as a word of its own, are said again on
-        // purpose; «si» without its accent opens a condition, and a start that breaks off on it
-        // was given up.
+        // purpose; «si» without its accent, away from noise, opens a condition, and a start that
+        // breaks off on it was given up.
         {"Right. The quiet, _ yes, _ the quiet most of all.", ""},
         {"Bien. El frío, _ sí, _ el frío es lo peor.", ""},
         {"Bien. El frío, _ si, _ el frío es lo peor.",

@@ -764,7 +764,18 @@ TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {
                    {3.88, 3.98, "are"},
                    {3.98, 4.32, "the"},
                    {4.32, 4.66, "hardest"},
-                   {4.66, 4.75, "part."}}}};
+                   {4.66, 4.75, "part."}}},
+                 // «¿Y las abejas? / Las abejas, sí, las abejas están tranquilas.» over noise,
+                 // «sí» heard without its accent, as «si,»: «Las abejas, si,» was cut, 0.87 s of
+                 // kept speech.
+                 {"las-abejas-si.wav",
+                  {{0.24, 0.38, "Las"},
+                   {0.38, 0.68, "abejas,"},
+                   {1.02, 1.24, "si,"},
+                   {1.44, 1.54, "las"},
+                   {1.60, 2.10, "abejas"},
+                   {2.10, 2.36, "están"},
+                   {2.48, 2.75, "tranquilas."}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;

@@ -151,6 +151,22 @@ bool vuelta_a_su_persona(const ContextoPalabras& palabras, size_t pregunta, size
     return false;
 }
 
+/// Where the voice of the first of two tellings ends, as far as the second's words let it: where
+/// they start, or, where that voice runs on unbroken over their first word up to a pause that
+/// the rest of them lie after, at that pause. The recogniser may put the first word of an answer
+/// on the question's last syllable, «¿Y las lechugas? Las lechugas van…» heard «y las lechugas,
+/// las… lechugas van», where only the voice shows how the question ends.
+double fin_de_la_primera(const CorteDePalabras::DosTomas& tomas, const Silencios* toma) {
+    constexpr double pausa = 0.3;  // s: quiet that parts two sentences
+    if (!toma) return tomas.segunda.desde;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(*toma, tomas.primera.desde, tomas.segunda.hasta, pausa))
+        if (tramo.desde < tomas.primera.hasta && tramo.hasta > tomas.segunda.desde &&
+            tramo.hasta < tomas.segunda.hasta)
+            return tramo.hasta;
+    return tomas.segunda.desde;
+}
+
 }  // namespace
 
 bool sube_al_final(const proyecto::Tramo& dichas, double hasta, const Timbre& timbre,
@@ -224,10 +240,11 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
     if (auxiliar(palabras.forma(desde - 1)) && !sube_la_respuesta && !palabras.acaba_en(fin, {"?"}))
         return true;
     // The whole first telling, up to its last word, said to its end.
+    const double fin_de_la_pregunta = fin_de_la_primera(tomas, toma);
     const proyecto::Tramo pregunta{
         tomas.primera.desde,
-        std::min(std::max(tomas.primera.hasta, corte.fin_palabras), tomas.segunda.desde)};
-    if (!sube_al_final(pregunta, tomas.segunda.desde, timbre, toma, true)) return false;
+        std::min(std::max(tomas.primera.hasta, corte.fin_palabras), fin_de_la_pregunta)};
+    if (!sube_al_final(pregunta, fin_de_la_pregunta, timbre, toma, true)) return false;
     // Whoever answers with the question's words says them as a statement: lower through their
     // last vowel than the question, by more than a level voice wavers, or on into a sentence whose
     // voice ends as a statement's does. Whoever asks again asks again, and where the pitch cannot

@@ -593,6 +593,24 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
           {3.37, 3.84, "limpian"},
           {3.84, 4.05, "con"},
           {4.05, 4.45, "aceite."}}},
+        // «Aquí crecen tomates y judías. ¿Y las lechugas? Las lechugas van junto al muro.», heard
+        // as «…y judías, y las lechugas, las lechugas van…», the answer's first «las» put on the
+        // question's last syllable: «y las lechugas, las» was cut, 0.76 s of kept speech. The
+        // question's voice rises up to the pause before the answer, past where its words end.
+        {"y-las-lechugas.wav",
+         {{0.07, 0.47, "tomates"},
+          {0.47, 0.53, "y"},
+          {0.53, 0.82, "judías,"},
+          {1.41, 1.46, "y"},
+          {1.46, 1.62, "las"},
+          {1.62, 2.02, "lechugas,"},
+          {2.02, 2.17, "las"},
+          {2.67, 2.77, "lechugas"},
+          {2.77, 2.85, "van"},
+          {2.85, 3.03, "a"},
+          {3.03, 3.23, "junto"},
+          {3.23, 3.35, "al"},
+          {3.35, 4.07, "muro,"}}},
         // «El horno tiene que estar muy caliente. ¿Y la corteza? La corteza sale dura y dorada.»,
         // heard as «Y la corteza, la corteza sale…»: «Y la corteza,» was cut, 0.67 s of kept
         // speech. The question's last vowel, after a consonant said without voice, is too short

@@ -218,15 +218,22 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
         pregunta_en_espanol(palabras.forma(inicio - 1)))
         --inicio;
     // A question that asks for yes or no may open with no word that asks, only with words that
-    // link it to what was said before: «¿Y suena cada hora? Suena cada hora…», «¿Y las cadenas? Las
-    // cadenas…», «What about the sails? The sails…». Where the words said again make the rest of
-    // its sentence, up to where it closes or, away from noise, to the comma the recogniser may
-    // write for its mark, it is told by its voice alone, as one that asks with a word is. A phrase
-    // left open and taken again runs on from words of its own sentence before it.
-    const bool enlazada = solo_enlaza(palabras, inicio, desde) &&
-                          (palabras.cierra_frase(hasta - 1) ||
-                           (!(toma && toma->ruido_cercano) && palabras.acaba_en(hasta - 1, {","})));
-    if (inicio == desde || !(enlazada || abre_como_pregunta(palabras, inicio, desde))) return false;
+    // link it to what was said before, «¿Y suena cada hora? Suena cada hora…», «¿Y las cadenas? Las
+    // cadenas…», «What about the sails? The sails…», or with its verb alone after a sentence that
+    // the recogniser closed, «¿Es difícil de cuajar? Difícil de cuajar no es…»: a pause opens a
+    // sentence on one word within a statement too, «Las barcas… vuelven con la marea, con la
+    // marea.». Where the words said again make the rest of its sentence, up to where it closes
+    // or, away from noise, to the comma the recogniser may write for its mark, it is told by its
+    // voice alone, as one that asks with a word is. A phrase left open and taken again runs on
+    // from words of its own sentence before it.
+    const bool de_si_o_no =
+        (solo_enlaza(palabras, inicio, desde) ||
+         (desde == inicio + 1 &&
+          (inicio == 0 || palabras.acaba_en(inicio - 1, {".", "?", "!"})))) &&
+        (palabras.cierra_frase(hasta - 1) ||
+         (!(toma && toma->ruido_cercano) && palabras.acaba_en(hasta - 1, {","})));
+    if (inicio == desde || !(de_si_o_no || abre_como_pregunta(palabras, inicio, desde)))
+        return false;
     // The sentence that the second telling goes on into, up to its end.
     size_t fin = respuesta;
     while (fin + 1 < palabras.size() && !palabras.cierra_frase(fin)) ++fin;

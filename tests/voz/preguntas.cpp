@@ -611,6 +611,23 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
           {3.03, 3.23, "junto"},
           {3.23, 3.35, "al"},
           {3.35, 4.07, "muro,"}}},
+        // «¿Es difícil de cuajar? Difícil de cuajar no es, pero hay que esperar.», heard without
+        // the question's mark: «Es difícil de cobajar,» was cut, 1.12 s of kept speech. The
+        // question asks for yes or no with its verb alone before the words said again.
+        {"es-dificil-de-cuajar.wav",
+         {{0.45, 0.66, "Es"},
+          {0.66, 1.06, "difícil"},
+          {1.06, 1.17, "de"},
+          {1.17, 1.57, "cobajar,"},
+          {1.87, 2.29, "difícil"},
+          {2.29, 2.43, "de"},
+          {2.43, 2.85, "cobajar"},
+          {2.85, 3.00, "no"},
+          {3.00, 3.14, "es,"},
+          {3.31, 3.59, "pero"},
+          {3.59, 3.69, "hay"},
+          {3.69, 4.05, "que"},
+          {4.05, 4.12, "esperar."}}},
         // «El horno tiene que estar muy caliente. ¿Y la corteza? La corteza sale dura y dorada.»,
         // heard as «Y la corteza, la corteza sale…»: «Y la corteza,» was cut, 0.67 s of kept
         // speech. The question's last vowel, after a consonant said without voice, is too short
@@ -738,6 +755,19 @@ TEST(Limpieza, LastWordsSaidAgainWithinTheirPhraseOnARisingVoiceAreStillCut) {
                   propuestas)
             << antes;
     }
+}
+
+TEST(Limpieza, ALastWordsRetakeInAStatementThatAPauseAloneOpensIsStillCut) {
+    // «Las barcas vuelven con la marea, con la marea.», heard with a pause before «vuelven»: the
+    // sentence seemed to open on that verb alone before the words said again, as a question that
+    // asks for yes or no may, and the clause rises at the comma as one that goes on does. Taken
+    // for a question that its own voice answers, the retake was left.
+    const std::vector<proyecto::Palabra> palabras{{0.11, 0.57, "viejo."}, {1.17, 1.66, "Las"},
+                                                  {1.66, 1.71, "barcas"}, {2.26, 2.80, "vuelven"},
+                                                  {2.80, 3.00, "con"},    {3.00, 3.14, "la"},
+                                                  {3.14, 3.48, "marea,"}, {3.48, 3.68, "con"},
+                                                  {3.68, 3.82, "la"},     {3.82, 4.16, "marea."}};
+    EXPECT_TRUE(repeticion_en("con-la-marea.wav", palabras, false, 2.6, {2.68, 3.43}));
 }
 
 TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {

@@ -16,6 +16,7 @@
 #include "voz/arranques_no_escritos.hpp"
 #include "voz/arranques_por_su_voz.hpp"
 #include "voz/habla.hpp"
+#include "voz/tomas_por_su_sonido.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -526,6 +527,9 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 limpieza::CorteDePalabras& nuevo = nuevos[i];
                 if (!suena(nuevo)) continue;
                 if (silencios) {
+                    // Where the levels of two tellings line up, they part there, whatever their
+                    // words' times say.
+                    if (timbre) limpieza::partidas_al_compas(nuevo, *timbre, *silencios);
                     hasta_la_pausa_de_lo_dejado(nuevo, *silencios);
                     const double inicio = nuevo.propuesta.t0;
                     llevar_a_pausas(nuevo, *silencios);

@@ -487,4 +487,32 @@ std::optional<Tramo> silencios::voz_seguida(const Silencios& silencios, double t
     return Tramo{tramos.front().desde, tramos.back().hasta};
 }
 
+double silencios::a_la_par(const Silencios& silencios, double una, double otra, double largo) {
+    constexpr float rango_db = 40;  // under the loudest: deeper quiet is all alike
+    const auto nivel = nivel_de_voz(silencios);
+    const auto ventanas = base::saturar<size_t>(std::lround(largo / finas.salto));
+    if (nivel.empty() || ventanas < 2) return 0;
+    const size_t i = ventana_fina(nivel, una), j = ventana_fina(nivel, otra);
+    if (std::max(i, j) + ventanas > nivel.size()) return 0;
+    const auto primera = nivel.subspan(i, ventanas), segunda = nivel.subspan(j, ventanas);
+    const float suelo =
+        std::max(*std::ranges::max_element(primera), *std::ranges::max_element(segunda)) - rango_db;
+    const auto media = [&](std::span<const float> valores) {
+        double suma = 0;
+        for (const float valor : valores) suma += std::max(valor, suelo);
+        return suma / static_cast<double>(ventanas);
+    };
+    const double media_primera = media(primera), media_segunda = media(segunda);
+    double conjunta = 0, de_primera = 0, de_segunda = 0;
+    for (size_t k = 0; k < ventanas; ++k) {
+        const double a = std::max(primera[k], suelo) - media_primera;
+        const double b = std::max(segunda[k], suelo) - media_segunda;
+        conjunta += a * b;
+        de_primera += a * a;
+        de_segunda += b * b;
+    }
+    if (!(de_primera > 0 && de_segunda > 0)) return 0;
+    return conjunta / std::sqrt(de_primera * de_segunda);
+}
+
 }  // namespace tovel::voz

@@ -101,5 +101,11 @@ bool calma_en_agudos(const Silencios& silencios, double t0, double t1, double la
 /// edge's click does not move; none where the take holds none there.
 std::optional<float> agudos_de(const Silencios& silencios, double t0, double t1);
 
+/// How closely the level rises and falls alike over `largo` seconds from `una` and from `otra`,
+/// from -1 to 1 (the correlation of the fine envelope, of the highs after noise suppression):
+/// the same words said twice at one pace line up syllable by syllable, where two stretches that
+/// only sound alike do not. 0 where either stretch is flat or runs past the take.
+double a_la_par(const Silencios& silencios, double una, double otra, double largo);
+
 }  // namespace silencios
 }  // namespace tovel::voz

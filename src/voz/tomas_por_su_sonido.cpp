@@ -20,6 +20,8 @@ bool tras_un_hueco(const Silencios& toma, double t, double hueco) {
 
 namespace {
 
+constexpr double parecido = 0.85;  // of the difference from other speech: one speaker's tellings
+
 /// Whether the tellings found by their sound lie where the words' tellings were put: each within
 /// a syllable of its words, or both moved one way by about as much, up to as far as the search
 /// reaches. The recogniser's times drift over a stretch, and a drift carries the words of both
@@ -33,6 +35,67 @@ bool cerca_de_sus_palabras(const CorteDePalabras::DosTomas& tomas,
     if (std::abs(una) <= silaba && std::abs(otra) <= silaba) return true;
     return una * otra > 0 && std::abs(una - otra) <= silaba &&
            std::max(std::abs(una), std::abs(otra)) <= 2 * silaba;
+}
+
+/// Where the voice that holds the end of the second telling stops at the phrase's end, within a
+/// syllable of where its words were put to end; none where it runs on further.
+std::optional<double> fin_de_la_frase(const CorteDePalabras::DosTomas& tomas,
+                                      const Silencios& toma) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    constexpr double pausa = 0.25;   // s: where the phrase ends
+    std::optional<double> fin;
+    for (const proyecto::Tramo& tramo : silencios::tramos_de_voz(
+             toma, tomas.segunda.hasta - silaba, tomas.segunda.hasta + silaba, pausa))
+        if (tramo.desde < tomas.segunda.hasta && tramo.hasta >= tomas.segunda.hasta - silaba)
+            fin = tramo.hasta;
+    if (!fin || std::abs(*fin - tomas.segunda.hasta) > silaba) return std::nullopt;
+    return fin;
+}
+
+/// The cut takes the first of two tellings found by their sound.
+void tomar_la_primera(CorteDePalabras& corte,
+                      const std::pair<proyecto::Tramo, proyecto::Tramo>& halladas) {
+    auto& tomas = *corte.tomas;
+    std::tie(tomas.primera, tomas.segunda) = halladas;
+    tomas.por_su_sonido = true;
+    corte.propuesta.t0 = tomas.primera.desde;
+    corte.propuesta.t1 = tomas.primera.hasta;
+    corte.fin_palabras = tomas.primera.hasta;
+    corte.hasta_maximo = tomas.primera.hasta;
+}
+
+/// Two tellings of the same words at one pace rise and fall alike syllable by syllable, which two
+/// stretches that only sound alike do not: where the voice shows no break at their joint, «…en
+/// letras azules, en letras azules.» with the «s» given up running into the «e» kept, the sound
+/// alone parts them at a break within the telling kept, and both edges fall a word late. Of the
+/// joints that leave the first as long as the second, from `desde` on and where
+/// `puede_empezar` lets the first start, the one where the level of the two lines up best, and
+/// far better than at `halladas`' joint, parts them, where they sound alike as well.
+std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> al_compas_de_la_segunda(
+    const Silencios& toma, const Timbre& timbre,
+    const std::pair<proyecto::Tramo, proyecto::Tramo>& halladas, double desde,
+    const auto& puede_empezar) {
+    constexpr double a_la_par = 0.9;   // the same words at one pace, not two that sound alike
+    constexpr double mejor_que = 0.2;  // over the joint the sound found
+    constexpr double paso = 0.004;     // s
+    constexpr double palabra = 0.25;   // s: the shortest telling of words said again
+    const double fin = halladas.second.hasta;
+    const auto compas = [&](double medio) {
+        return silencios::a_la_par(toma, 2 * medio - fin, medio, fin - medio);
+    };
+    const double de_las_halladas = compas(halladas.second.desde);
+    std::optional<std::pair<double, double>> mejor;  // joint, how alike
+    for (double medio = (std::max(desde, 0.0) + fin) / 2; medio <= fin - palabra; medio += paso) {
+        if (!puede_empezar(2 * medio - fin)) continue;
+        const double valor = compas(medio);
+        if (!mejor || valor > mejor->second) mejor = std::pair{medio, valor};
+    }
+    if (!mejor || mejor->second < a_la_par || mejor->second < de_las_halladas + mejor_que)
+        return std::nullopt;
+    const proyecto::Tramo una{2 * mejor->first - fin, mejor->first}, otra{mejor->first, fin};
+    if (!(timbre::diferencia(timbre, una, otra) < parecido) || timbre::otra_voz(timbre, una, otra))
+        return std::nullopt;
+    return std::pair{una, otra};
 }
 
 }  // namespace
@@ -59,9 +122,7 @@ bool cerca_de_sus_palabras(const CorteDePalabras::DosTomas& tomas,
 /// voice, no break can be heard to tell.
 std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
     const CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
-    constexpr double parecido = 0.85;      // of the difference from other speech
     constexpr double silaba = 0.25;        // s: how far the words' times may be from their voice
-    constexpr double pausa = 0.25;         // s: where the phrase ends
     constexpr double quiebro = 0.01;       // s: the shortest break between two words said on
     constexpr double relieve_db = 25;      // as an echo dies away between words
     constexpr double hueco = 0.05;         // s: a break between words
@@ -73,12 +134,8 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
     const double lejos = tomas.primera.desde - 2 * silaba;
     const double desde = std::max(corte.desde_minimo, lejos);
     const double tras_un_quiebro = std::max(std::min(desde, corte.inicio_de_la_de_antes), lejos);
-    std::optional<double> fin;
-    for (const proyecto::Tramo& tramo : silencios::tramos_de_voz(
-             toma, tomas.segunda.hasta - silaba, tomas.segunda.hasta + silaba, pausa))
-        if (tramo.desde < tomas.segunda.hasta && tramo.hasta >= tomas.segunda.hasta - silaba)
-            fin = tramo.hasta;
-    if (!fin || std::abs(*fin - tomas.segunda.hasta) > silaba) return std::nullopt;
+    const auto fin = fin_de_la_frase(tomas, toma);
+    if (!fin) return std::nullopt;
     const auto partes = silencios::tramos_de_voz(toma, tras_un_quiebro, *fin, quiebro, relieve_db);
     const auto empieza_una_palabra = [&](double t) {
         return std::ranges::any_of(partes, [&](const proyecto::Tramo& parte) {
@@ -88,10 +145,12 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
     // Where the first telling starts, of two parted at `medio`: as long as the second back from
     // there, or else at the first word that starts within two tellings' pace after that, where
     // both tellings then lie where their words were put.
+    const auto puede_empezar = [&](double inicio) {
+        return inicio >= tras_un_quiebro && (inicio >= desde || empieza_una_palabra(inicio));
+    };
     const auto inicio_de_la_primera = [&](double medio) -> std::optional<double> {
         const double inicio = 2 * medio - *fin;
-        if (inicio >= tras_un_quiebro && (inicio >= desde || empieza_una_palabra(inicio)))
-            return inicio;
+        if (puede_empezar(inicio)) return inicio;
         const double hasta = inicio + holgura_largo * (*fin - medio);
         const auto palabra = std::ranges::find_if(partes, [&](const proyecto::Tramo& parte) {
             return parte.desde > tras_un_quiebro && parte.desde >= inicio && parte.desde <= hasta;
@@ -128,6 +187,10 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
             mejor = std::pair{una, otra};
         }
     }
+    if (const auto al_compas =
+            mejor ? al_compas_de_la_segunda(toma, timbre, *mejor, tras_un_quiebro, puede_empezar)
+                  : std::nullopt)
+        mejor = al_compas;
     // The start, put by the length, goes to the quietest moment within a break's width of it.
     if (mejor)
         mejor->first.desde =
@@ -158,12 +221,29 @@ bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const 
                                timbre::diferencia(timbre, halladas->first, halladas->second) >=
                                    timbre::diferencia(timbre, tomas.primera, tomas.segunda)))
         return false;
-    std::tie(tomas.primera, tomas.segunda) = *halladas;
-    tomas.por_su_sonido = true;
-    corte.propuesta.t0 = tomas.primera.desde;
-    corte.propuesta.t1 = tomas.primera.hasta;
-    corte.fin_palabras = tomas.primera.hasta;
-    corte.hasta_maximo = tomas.primera.hasta;
+    tomar_la_primera(corte, *halladas);
+    return true;
+}
+
+bool partidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
+    constexpr double hueco = 0.05;  // s: a break between words
+    if (!corte.tomas || toma.ruido_cercano) return false;
+    const auto& tomas = *corte.tomas;
+    if (!tomas.enteras || !tomas.ultimas_palabras || tomas.por_su_sonido || tomas.suelta)
+        return false;
+    const auto fin = fin_de_la_frase(tomas, toma);
+    const double junta = corte.propuesta.t1;
+    if (!fin || !(junta < *fin)) return false;
+    const double desde = corte.desde_minimo;
+    auto halladas =
+        al_compas_de_la_segunda(toma, timbre, {{2 * junta - *fin, junta}, {junta, *fin}}, desde,
+                                [&](double inicio) { return inicio >= desde; });
+    if (!halladas) return false;
+    halladas->first.desde =
+        silencios::pausa_cercana(toma, halladas->first.desde, halladas->first.desde - hueco,
+                                 std::min(halladas->first.desde + hueco, halladas->first.hasta))
+            .value_or(halladas->first.desde);
+    tomar_la_primera(corte, *halladas);
     return true;
 }
 

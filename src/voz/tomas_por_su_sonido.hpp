@@ -25,6 +25,13 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
 bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma,
                             bool sobre_sus_palabras = false, bool puestas_tarde = false);
 
+/// Whether the tellings of last words said again at once, parted by their words' times, part
+/// instead where the level of the two lines up far better, syllable by syllable, up to where the
+/// voice stops at the phrase's end; the cut then takes the first. «…are sold to small shops, to
+/// small shops.», its cut ended on the stop within the first «shops», before its «s»: measured
+/// from there, the telling kept seemed longer by the «s», and the start went back onto «sold».
+bool partidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma);
+
 /// Whether the voice runs on from the first telling of last words said again at once into the
 /// second with no break as long as one between words, where the words' times part them.
 bool sin_hueco_entre_palabras(const CorteDePalabras& corte, const Silencios& toma);

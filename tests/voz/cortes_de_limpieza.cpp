@@ -962,6 +962,57 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWhoseWordsWerePutLateAreCutWhereTheirSoun
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainStraightOnArePartedWhereTheirLevelsRiseAndFallAlike) {
+    // Last words said again straight on to end their phrase, where the audio shows no quiet at
+    // the joint. «…ponemos el nombre en letras azules, en letras azules.» and «…las cañas la
+    // noche anterior, la noche anterior.»: the «s» and the «r» given up run on into the words
+    // kept, so the voice's sound parted the tellings at a stop within the telling kept, and the
+    // cut took the start of it and left the start of the one given up. «Most fish are sold to
+    // small shops, to small shops.»: the cut by the words ended on the stop before the last «s»
+    // given up, the telling kept measured from there seemed longer by that «s», and the cut's
+    // start went back onto «sold». Two tellings of one speaker's words part where the level of
+    // the two lines up syllable by syllable.
+    const RepeticionEnUnaToma casos[] = {{"en-letras-azules.wav",
+                                          {{0.230, 0.475, "Después", 0.67f},
+                                           {0.630, 1.112, "ponemos", 0.97f},
+                                           {1.112, 1.250, "el", 0.99f},
+                                           {1.250, 1.705, "momar", 0.37f},
+                                           {1.712, 1.910, "en", 0.90f},
+                                           {1.910, 3.110, "letras", 0.72f},
+                                           {3.490, 3.593, "azules,", 0.91f},
+                                           {3.593, 3.627, "en", 0.98f},
+                                           {3.627, 3.730, "letras", 0.97f},
+                                           {3.730, 4.163, "azules.", 0.99f}},
+                                          1.90,
+                                          {1.93, 3.04}},
+                                         {"la-noche-anterior.wav",
+                                          {{0.240, 0.840, "preparamos", 0.98f},
+                                           {0.840, 1.100, "las", 1.00f},
+                                           {1.100, 1.500, "cañas", 0.71f},
+                                           {1.500, 1.819, "la", 0.58f},
+                                           {1.819, 1.994, "noche", 0.96f},
+                                           {2.071, 2.351, "anterior,", 0.98f},
+                                           {2.489, 2.559, "la", 0.99f},
+                                           {2.588, 2.838, "noche", 0.99f},
+                                           {2.838, 3.417, "anterior,", 1.00f}},
+                                          1.53,
+                                          {1.56, 2.49}},
+                                         {"to-small-shops.wav",
+                                          {{0.186, 0.706, "Most", 0.99f},
+                                           {0.706, 0.826, "fish", 0.99f},
+                                           {0.826, 1.386, "are", 0.96f},
+                                           {1.386, 1.506, "sold", 0.93f},
+                                           {1.506, 1.846, "to", 0.93f},
+                                           {1.846, 2.709, "small", 1.00f},
+                                           {2.748, 2.786, "shops", 0.99f},
+                                           {2.786, 2.856, "to", 0.64f},
+                                           {3.186, 4.006, "small", 1.00f},
+                                           {4.006, 4.411, "shops.", 1.00f}},
+                                          1.65,
+                                          {1.70, 3.05}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainStraightOnOverOneRunOfVoiceEndWhereTheirLengthsMeet) {
     // The last words of a phrase said again straight on to end it, where the voice runs on from
     // the telling given up into the one kept with no break as long as one between words: «…was

@@ -227,6 +227,7 @@ bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const 
 
 bool partidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
     constexpr double hueco = 0.05;  // s: a break between words
+    constexpr double pausa = 0.25;  // s: between phrases
     if (!corte.tomas || toma.ruido_cercano) return false;
     const auto& tomas = *corte.tomas;
     if (!tomas.enteras || !tomas.ultimas_palabras || tomas.por_su_sonido || tomas.suelta)
@@ -234,7 +235,11 @@ bool partidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Sile
     const auto fin = fin_de_la_frase(tomas, toma);
     const double junta = corte.propuesta.t1;
     if (!fin || !(junta < *fin)) return false;
-    const double desde = corte.desde_minimo;
+    // The recogniser's times may drift by a word or more over a phrase, its words put late on
+    // the voice after their own: the first may start as far back as the phrase's voice does.
+    const auto frase =
+        silencios::voz_seguida(toma, tomas.primera.desde, tomas.primera.hasta, pausa);
+    const double desde = frase ? std::min(frase->desde, corte.desde_minimo) : corte.desde_minimo;
     auto halladas =
         al_compas_de_la_segunda(toma, timbre, {{2 * junta - *fin, junta}, {junta, *fin}}, desde,
                                 [&](double inicio) { return inicio >= desde; });

@@ -1013,6 +1013,43 @@ TEST(Limpieza, LastWordsSaidAgainStraightOnArePartedWhereTheirLevelsRiseAndFallA
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainStraightOnWhoseWordsDriftedLateArePartedWhereTheirLevelsLineUp) {
+    // «The stairs go round and round for ninety steps, for ninety steps.» and, after noise
+    // suppression, «The trees are pruned in late winter, in late winter.», every word put half a
+    // second late, the first «for» and «in» over the second syllable of the word before. The
+    // first telling, looked for no further back than the middle of that word, left out its first
+    // word, and the cut took the first word kept. It may start as far back as the phrase's voice.
+    const RepeticionEnUnaToma casos[] = {{"for-ninety-steps.wav",
+                                          {{0.306, 0.720, "The", 0.99f},
+                                           {0.720, 0.940, "stairs", 0.96f},
+                                           {0.940, 1.263, "go", 1.00f},
+                                           {1.460, 1.881, "round", 0.97f},
+                                           {1.881, 2.145, "and", 0.67f},
+                                           {2.145, 2.566, "round", 0.98f},
+                                           {2.566, 2.830, "for", 0.97f},
+                                           {2.830, 3.017, "90", 0.74f},
+                                           {3.017, 3.437, "steps", 0.97f},
+                                           {3.437, 3.702, "for", 0.72f},
+                                           {3.702, 3.888, "90", 1.00f},
+                                           {3.888, 4.309, "steps.", 1.00f}},
+                                          2.02,
+                                          {2.05, 3.18}},
+                                         {"in-late-winter.wav",
+                                          {{0.476, 0.800, "The", 0.92f},
+                                           {0.800, 1.020, "trees", 0.95f},
+                                           {1.020, 1.620, "are", 0.51f},
+                                           {1.620, 1.983, "ruined", 0.35f},
+                                           {2.142, 2.269, "in", 0.96f},
+                                           {2.269, 2.524, "lake", 0.62f},
+                                           {2.524, 2.906, "winter,", 0.98f},
+                                           {2.906, 3.033, "in", 0.98f},
+                                           {3.190, 3.622, "lake", 0.94f},
+                                           {3.622, 3.683, "winter.", 1.00f}},
+                                          1.57,
+                                          {1.62, 2.67}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainStraightOnOverOneRunOfVoiceEndWhereTheirLengthsMeet) {
     // The last words of a phrase said again straight on to end it, where the voice runs on from
     // the telling given up into the one kept with no break as long as one between words: «…was

@@ -530,10 +530,20 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                     // Where the levels of two tellings line up, they part there, whatever their
                     // words' times say.
                     if (timbre) limpieza::partidas_al_compas(nuevo, *timbre, *silencios);
-                    hasta_la_pausa_de_lo_dejado(nuevo, *silencios);
-                    const double inicio = nuevo.propuesta.t0;
-                    llevar_a_pausas(nuevo, *silencios);
-                    if (!en_la_calma(nuevo, inicio, *silencios, timbre)) continue;
+                    const auto en_su_sitio = [&](limpieza::CorteDePalabras& corte) {
+                        hasta_la_pausa_de_lo_dejado(corte, *silencios);
+                        const double inicio = corte.propuesta.t0;
+                        llevar_a_pausas(corte, *silencios);
+                        return en_la_calma(corte, inicio, *silencios, timbre);
+                    };
+                    // A cut by the words that no quiet bears out may still lie where the levels
+                    // of the tellings line up.
+                    if (const auto como_se_oyo = nuevo; !en_su_sitio(nuevo)) {
+                        nuevo = como_se_oyo;
+                        if (!timbre || !limpieza::seguidas_al_compas(nuevo, *timbre, *silencios) ||
+                            !en_su_sitio(nuevo))
+                            continue;
+                    }
                 }
                 propuestas.push_back(std::move(nuevo.propuesta));
             }

@@ -98,6 +98,52 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> al_compas_de_la_segun
     return std::pair{una, otra};
 }
 
+/// Of a telling given up whose words the telling kept says again and goes on from, «…arreglo
+/// bicicletas viejas para los vecinos, para los vecinos, y a veces las vendo.», the voice of the
+/// telling kept runs on past the words said again, and no phrase's end tells how long they
+/// last. Their words' times tell it roughly, and where the tellings lie within as far as those
+/// times drift: the two part where the first, as long as it lasts, lines up best with as long a
+/// stretch of the second, far better than where their words part them, from `desde` on, and
+/// where they sound alike as well.
+std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> al_compas_de_la_que_sigue(
+    const Silencios& toma, const Timbre& timbre, const CorteDePalabras& corte, double desde) {
+    constexpr double a_la_par = 0.9;       // the same words at one pace
+    constexpr double mejor_que = 0.2;      // over the joint the words put
+    constexpr double paso = 0.008;         // s
+    constexpr double palabras = 0.4;       // s: the shortest telling weighed so
+    constexpr double deriva = 0.5;         // s: how far the words' times drift over a phrase
+    constexpr double holgura_largo = 0.2;  // of a telling's length: two tellings' pace
+    const auto& tomas = *corte.tomas;
+    const double junta = corte.propuesta.t1, largo = tomas.segunda.duracion();
+    if (!(largo >= palabras)) return std::nullopt;
+    const auto compas = [&](double inicio, double medio) {
+        return silencios::a_la_par(toma, inicio, medio, medio - inicio);
+    };
+    const double de_las_palabras = compas(corte.propuesta.t0, junta);
+    std::optional<std::tuple<double, double, double>> mejor;  // start, joint, how alike
+    for (double medio = junta - deriva; medio <= junta + deriva; medio += paso) {
+        for (double dura = (1 - holgura_largo) * largo; dura <= (1 + holgura_largo) * largo;
+             dura += paso) {
+            // However far the words drifted, the first lies mostly where its words were put.
+            const double comun =
+                std::min(medio, tomas.primera.hasta) - std::max(medio - dura, tomas.primera.desde);
+            if (medio - dura < desde || comun < std::min(dura, tomas.primera.duracion()) / 2)
+                continue;
+            const double valor = compas(medio - dura, medio);
+            if (!mejor || valor > std::get<2>(*mejor))
+                mejor = std::tuple{medio - dura, medio, valor};
+        }
+    }
+    if (!mejor || std::get<2>(*mejor) < a_la_par ||
+        std::get<2>(*mejor) < de_las_palabras + mejor_que)
+        return std::nullopt;
+    const double inicio = std::get<0>(*mejor), medio = std::get<1>(*mejor);
+    const proyecto::Tramo una{inicio, medio}, otra{medio, 2 * medio - inicio};
+    if (!(timbre::diferencia(timbre, una, otra) < parecido) || timbre::otra_voz(timbre, una, otra))
+        return std::nullopt;
+    return std::pair{una, otra};
+}
+
 }  // namespace
 
 /// The last words of a phrase left open, said again at once to end it, «…cool the metal in the
@@ -225,24 +271,24 @@ bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const 
     return true;
 }
 
-bool partidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
-    constexpr double hueco = 0.05;  // s: a break between words
+namespace {
+
+/// Where the first of two tellings may start, of words said again at once: the recogniser's
+/// times may drift by a word or more over a phrase, its words put late on the voice after their
+/// own, so the first may start as far back as the phrase's voice does.
+double desde_la_frase(const CorteDePalabras& corte, const Silencios& toma) {
     constexpr double pausa = 0.25;  // s: between phrases
-    if (!corte.tomas || toma.ruido_cercano) return false;
     const auto& tomas = *corte.tomas;
-    if (!tomas.enteras || !tomas.ultimas_palabras || tomas.por_su_sonido || tomas.suelta)
-        return false;
-    const auto fin = fin_de_la_frase(tomas, toma);
-    const double junta = corte.propuesta.t1;
-    if (!fin || !(junta < *fin)) return false;
-    // The recogniser's times may drift by a word or more over a phrase, its words put late on
-    // the voice after their own: the first may start as far back as the phrase's voice does.
     const auto frase =
         silencios::voz_seguida(toma, tomas.primera.desde, tomas.primera.hasta, pausa);
-    const double desde = frase ? std::min(frase->desde, corte.desde_minimo) : corte.desde_minimo;
-    auto halladas =
-        al_compas_de_la_segunda(toma, timbre, {{2 * junta - *fin, junta}, {junta, *fin}}, desde,
-                                [&](double inicio) { return inicio >= desde; });
+    return frase ? std::min(frase->desde, corte.desde_minimo) : corte.desde_minimo;
+}
+
+/// The cut takes the first of `halladas`, from the quietest moment within a break's width of
+/// where it was found to start.
+bool tomar_las_halladas(CorteDePalabras& corte, const Silencios& toma,
+                        std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> halladas) {
+    constexpr double hueco = 0.05;  // s: a break between words
     if (!halladas) return false;
     halladas->first.desde =
         silencios::pausa_cercana(toma, halladas->first.desde, halladas->first.desde - hueco,
@@ -250,6 +296,33 @@ bool partidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Sile
             .value_or(halladas->first.desde);
     tomar_la_primera(corte, *halladas);
     return true;
+}
+
+/// Whether the tellings of a cut may be told by their levels: the same words, no sound alone
+/// between them, not yet found by their sound, and a take whose pauses the level tells apart.
+bool al_compas_posible(const CorteDePalabras& corte, const Silencios& toma) {
+    return corte.tomas && !toma.ruido_cercano && corte.tomas->enteras &&
+           !corte.tomas->por_su_sonido && !corte.tomas->suelta;
+}
+
+}  // namespace
+
+bool partidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
+    if (!al_compas_posible(corte, toma) || !corte.tomas->ultimas_palabras) return false;
+    const auto fin = fin_de_la_frase(*corte.tomas, toma);
+    const double junta = corte.propuesta.t1;
+    if (!fin || !(junta < *fin)) return false;
+    const double desde = desde_la_frase(corte, toma);
+    return tomar_las_halladas(
+        corte, toma,
+        al_compas_de_la_segunda(toma, timbre, {{2 * junta - *fin, junta}, {junta, *fin}}, desde,
+                                [&](double inicio) { return inicio >= desde; }));
+}
+
+bool seguidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma) {
+    if (!al_compas_posible(corte, toma)) return false;
+    return tomar_las_halladas(
+        corte, toma, al_compas_de_la_que_sigue(toma, timbre, corte, desde_la_frase(corte, toma)));
 }
 
 /// Whether the voice runs on from the first telling of last words said again at once into the

@@ -32,6 +32,10 @@ bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const 
 /// from there, the telling kept seemed longer by the «s», and the start went back onto «sold».
 bool partidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma);
 
+/// The same of words said again at once that the telling kept goes on from, over the first's
+/// length, where a cut by their words finds no quiet to lie in; the cut then takes the first.
+bool seguidas_al_compas(CorteDePalabras& corte, const Timbre& timbre, const Silencios& toma);
+
 /// Whether the voice runs on from the first telling of last words said again at once into the
 /// second with no break as long as one between words, where the words' times part them.
 bool sin_hueco_entre_palabras(const CorteDePalabras& corte, const Silencios& toma);

@@ -1050,6 +1050,32 @@ TEST(Limpieza, LastWordsSaidAgainStraightOnWhoseWordsDriftedLateArePartedWhereTh
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, WordsSaidAgainStraightOnAndGoneOnFromArePartedWhereTheirLevelsLineUp) {
+    // «Arreglo bicicletas viejas para los vecinos, para los vecinos, y a veces las vendo.»: the
+    // telling kept goes on, so no phrase's end tells how long the words said again last, and no
+    // quiet lies at the joint. The cut by the words ended within the telling kept, was taken back
+    // to where that voice starts and kept too little of the words to be proposed. The first lines
+    // up with as long a stretch of the second where they part.
+    const RepeticionEnUnaToma casos[] = {{"para-los-vecinos.wav",
+                                          {{0.214, 0.520, "Hay", 0.29f},
+                                           {0.520, 1.300, "globicicleas", 0.51f},
+                                           {1.300, 1.620, "viejas,", 0.95f},
+                                           {1.760, 2.014, "para", 0.89f},
+                                           {2.014, 2.205, "los", 1.00f},
+                                           {2.205, 2.650, "vecinos,", 0.99f},
+                                           {2.650, 2.904, "para", 0.98f},
+                                           {2.904, 3.095, "los", 1.00f},
+                                           {3.095, 3.540, "vecinos,", 1.00f},
+                                           {3.540, 3.560, "y", 0.89f},
+                                           {3.560, 3.780, "a", 0.92f},
+                                           {3.780, 4.060, "veces", 1.00f},
+                                           {4.060, 4.200, "las", 0.94f},
+                                           {4.200, 4.449, "vendo.", 0.62f}},
+                                          1.59,
+                                          {1.62, 2.44}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainStraightOnOverOneRunOfVoiceEndWhereTheirLengthsMeet) {
     // The last words of a phrase said again straight on to end it, where the voice runs on from
     // the telling given up into the one kept with no break as long as one between words: «…was

@@ -722,14 +722,17 @@ TEST(Limpieza, LastWordsSaidAgainWithinTheirPhraseOnARisingVoiceAreStillCut) {
     // runs on from its sentence and rises as a clause that goes on does, and the second follows
     // with no pause between phrases. Read as a question that another speaker answers by saying
     // its words again, such retakes were not proposed. One voice says both here, the first
-    // rising a fourth at its end; after «Ships.», which ends a sentence, the same words are a
+    // rising a fourth at its end, after two words of their sentence (a verb alone opening the
+    // take may ask for yes or no); after «Ships.», which ends a sentence, the same words are a
     // sentence of their own that may be asked, and after «And», a word that only links, so are
     // they.
     using namespace vocales;
     const struct {
-        const char* antes;
+        std::vector<proyecto::Palabra> antes;
         size_t propuestas;
-    } casos[] = {{"see", 1}, {"Ships.", 0}, {"And", 0}};
+    } casos[] = {{{{0.3, 0.45, "Ships"}, {0.45, 0.6, "see"}}, 1},
+                 {{{0.3, 0.6, "Ships."}}, 0},
+                 {{{0.3, 0.6, "And"}}, 0}};
     for (const auto& [antes, propuestas] : casos) {
         Dicha dicha;
         dicha.callar(0.3);
@@ -741,19 +744,19 @@ TEST(Limpieza, LastWordsSaidAgainWithinTheirPhraseOnARisingVoiceAreStillCut) {
         dicha.callar(0.3);
         dicha.decir(std::array{e, i, o}, 0.15, 120, 100);
         dicha.callar(0.5);
-        const Transcripcion transcripcion{.palabras = {{0.3, 0.6, antes},
-                                                       {0.75, 0.9, "from"},
-                                                       {0.9, 1.05, "far"},
-                                                       {1.05, 1.2, "away,"},
-                                                       {1.5, 1.65, "from"},
-                                                       {1.65, 1.8, "far"},
-                                                       {1.8, 1.95, "away,"},
-                                                       {2.25, 2.4, "even"},
-                                                       {2.4, 2.55, "in"},
-                                                       {2.55, 2.7, "fog."}}};
+        Transcripcion transcripcion{.palabras = antes};
+        transcripcion.palabras.insert(transcripcion.palabras.end(), {{0.75, 0.9, "from"},
+                                                                     {0.9, 1.05, "far"},
+                                                                     {1.05, 1.2, "away,"},
+                                                                     {1.5, 1.65, "from"},
+                                                                     {1.65, 1.8, "far"},
+                                                                     {1.8, 1.95, "away,"},
+                                                                     {2.25, 2.4, "even"},
+                                                                     {2.4, 2.55, "in"},
+                                                                     {2.55, 2.7, "fog."}});
         EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Repeticion),
                   propuestas)
-            << antes;
+            << antes.back().texto;
     }
 }
 

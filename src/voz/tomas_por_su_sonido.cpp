@@ -64,6 +64,17 @@ void tomar_la_primera(CorteDePalabras& corte,
     corte.hasta_maximo = tomas.primera.hasta;
 }
 
+/// Where the first of two tellings may start, of words said again at once: the recogniser's
+/// times may drift by a word or more over a phrase, its words put late on the voice after their
+/// own, so the first may start as far back as the phrase's voice does.
+double desde_la_frase(const CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double pausa = 0.25;  // s: between phrases
+    const auto& tomas = *corte.tomas;
+    const auto frase =
+        silencios::voz_seguida(toma, tomas.primera.desde, tomas.primera.hasta, pausa);
+    return frase ? std::min(frase->desde, corte.desde_minimo) : corte.desde_minimo;
+}
+
 /// Two tellings of the same words at one pace rise and fall alike syllable by syllable, which two
 /// stretches that only sound alike do not: where the voice shows no break at their joint, «…en
 /// letras azules, en letras azules.» with the «s» given up running into the «e» kept, the sound
@@ -223,6 +234,7 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
         medios.emplace_back(junta, casi_iguales);
     std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> mejor;
     double menor = parecido;
+    bool en_la_junta = false;  // parted where the words part them, as the voice does not
     for (const auto& [medio, cuanto] : medios) {
         const auto inicio = inicio_de_la_primera(medio);
         if (!inicio) continue;
@@ -231,12 +243,21 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> tomas_por_su_sonido(
         if (diferencia < std::min(menor, cuanto) && !timbre::otra_voz(timbre, una, otra)) {
             menor = diferencia;
             mejor = std::pair{una, otra};
+            en_la_junta = medio == junta;
         }
     }
-    if (const auto al_compas =
-            mejor ? al_compas_de_la_segunda(toma, timbre, *mejor, tras_un_quiebro, puede_empezar)
-                  : std::nullopt)
-        mejor = al_compas;
+    // Parted where the words part them, the tellings lie only where the recogniser put them,
+    // and its times may have drifted over the phrase: their levels may then line up as far back
+    // as the phrase's voice goes, «…pruned in late winter, in late winter.» with every word put
+    // half a second late.
+    const double desde_frase = desde_la_frase(corte, toma);
+    const auto al_compas =
+        !mejor ? std::nullopt
+        : en_la_junta
+            ? al_compas_de_la_segunda(toma, timbre, *mejor, desde_frase,
+                                      [&](double inicio) { return inicio >= desde_frase; })
+            : al_compas_de_la_segunda(toma, timbre, *mejor, tras_un_quiebro, puede_empezar);
+    if (al_compas) mejor = al_compas;
     // The start, put by the length, goes to the quietest moment within a break's width of it.
     if (mejor)
         mejor->first.desde =
@@ -272,17 +293,6 @@ bool partidas_por_su_sonido(CorteDePalabras& corte, const Timbre& timbre, const 
 }
 
 namespace {
-
-/// Where the first of two tellings may start, of words said again at once: the recogniser's
-/// times may drift by a word or more over a phrase, its words put late on the voice after their
-/// own, so the first may start as far back as the phrase's voice does.
-double desde_la_frase(const CorteDePalabras& corte, const Silencios& toma) {
-    constexpr double pausa = 0.25;  // s: between phrases
-    const auto& tomas = *corte.tomas;
-    const auto frase =
-        silencios::voz_seguida(toma, tomas.primera.desde, tomas.primera.hasta, pausa);
-    return frase ? std::min(frase->desde, corte.desde_minimo) : corte.desde_minimo;
-}
 
 /// The cut takes the first of `halladas`, from the quietest moment within a break's width of
 /// where it was found to start.

@@ -108,6 +108,27 @@ bool marcada(const PalabrasSinMuletillas& palabras, size_t k) {
     return palabras.acaba_en(k, {",", ".", "!", ";", "?", ":", "…"});
 }
 
+/// Whether the speaker pauses after the word at `k`, before a word that follows within the take:
+/// by the words' times, or by the voice wherever the recogniser put the two.
+bool callada_tras(const PalabrasSinMuletillas& palabras, size_t k) {
+    constexpr size_t partidas = 2;  // stretches of voice, one on either side of the quiet
+    return k + 1 < palabras.size() &&
+           (palabras.seguida_de_pausa(k) ||
+            palabras.voces_entre(k, k + 1, palabras.todas().opciones().pausa) >= partidas);
+}
+
+/// Whether the clause from `c` up to `s` sounds as long as the one from `s` that ends as many
+/// words on, where the speaker leaves off or joins another to it: its voice holds as many
+/// syllables. A clause whose last word the recogniser only guessed, where the speaker broke off
+/// before it, holds fewer than the one said whole after it; one whose last word was said but
+/// placed on the tail of the word before holds as many.
+bool tan_larga_como(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
+    const size_t t = 2 * s - c;
+    return t < palabras.size() &&
+           (palabras.deja(t - 1) || base::contiene(juntan, palabras.forma(t))) &&
+           palabras.nucleos_entre(c, s) >= palabras.nucleos_entre(s, t);
+}
+
 /// The words that head clauses of one form, at most.
 constexpr size_t cabeza_max = 2;
 
@@ -148,9 +169,13 @@ bool DosClausulas::acaba(size_t k) const {
         return k + 1 == fin && sin_voz && iguales == cabeza_max && palabras.acaba_en(k, {".", "!"});
     if (cierra) return k == fin;
     // A clause of place, time or condition that says the first again but its last word, and ends
-    // on a mark as far on, weighs one case against another: «Si la masa sube, si la masa baja, el
-    // pan sale igual.». One given up breaks off on a word that waits, «If the trail is,».
-    if (paralela && k == fin && palabras.acaba_en(k, {",", ".", "!", ";"})) return true;
+    // on a mark or a pause as far on, weighs one case against another: «Si la masa sube, si la
+    // masa baja, el pan sale igual.». One given up breaks off on a word that waits, «If the trail
+    // is,». The recogniser may write no mark where the noise hides the voice's fall, but the
+    // quiet after the second still shows where it ends.
+    if (paralela && k == fin &&
+        (palabras.acaba_en(k, {",", ".", "!", ";"}) || callada_tras(palabras, k)))
+        return true;
     if (iguales > cabeza_max && !de_lista) return false;
     if (de_lista)
         return sigue_otro_elemento(palabras, c, k) ||
@@ -186,12 +211,14 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     // tail of the one before, «¿Dónde hay sol,»: the clause ends whole still where that one can
     // end a clause too, and a second as long leads on from a comma as the first does. A start
     // given up ends on a word that waits, «If the trail is,», or is followed by a whole sentence,
-    // «El riego tiene que, el riego debe ser poco.».
-    const bool sin_voz = palabras.sin_voz_propia(s - 1);
+    // «El riego tiene que, el riego debe ser poco.». Where the first holds as many syllables as
+    // the second, its last word was said, only placed so: «Where the sand is soft, where the sand
+    // is hard,», «tools for the field, tools for the yard».
+    const size_t fin = s + n - 1;
+    const bool sin_voz = palabras.sin_voz_propia(s - 1) && !tan_larga_como(palabras, c, s);
     // Clauses of place, time or condition may say again all their words but the last. Where the
     // voice bears out the last of neither, it tells nothing of which was given up: the recogniser
     // put both on the tail of the word before, «If the cows are calm, if the cows are loud,».
-    const size_t fin = s + n - 1;
     const bool paralela = iguales > cabeza_max && n == iguales + 1 && fin < palabras.size() &&
                           abre_una_subordinada(palabras.forma(c)) &&
                           (!sin_voz || palabras.sin_voz_propia(fin));

@@ -111,6 +111,10 @@ size_t ContextoPalabras::voces_entre(size_t i, size_t j, double hueco) const {
     return silencios::tramos_de_voz(*voz_, medio(i), medio(j), hueco).size();
 }
 
+size_t ContextoPalabras::nucleos_entre(size_t i, size_t j) const {
+    return voz_ ? nucleos(*voz_, palabras_[i].t0, palabras_[j].t0) : 0;
+}
+
 bool ContextoPalabras::sin_voz_propia(size_t i) const {
     constexpr double sin_largo = 0.08;  // s: too short for a syllable of its own before a pause
     if (!voz_ || i == 0 || !seguida_de_pausa(i)) return false;

@@ -106,6 +106,9 @@ public:
     /// Whether the take's noise lies near its voice, where the recogniser may lose the accents
     /// and marks of the words it writes.
     bool sobre_ruido() const;
+    /// How many syllables the voice holds from the start of word `i` up to that of the later word
+    /// `j`, wherever the recogniser put the words between them; 0 without the voice.
+    size_t nucleos_entre(size_t i, size_t j) const;
 
     /// The longest break in the voice that this speaker makes within each word of two syllables
     /// or more, where a stop closes, in seconds, longest first; 0 for a word said without one. A

@@ -51,6 +51,9 @@ public:
     size_t voces_entre(size_t c, size_t d, double hueco) const {
         return palabras_.voces_entre(indices_[c], indices_[d], hueco);
     }
+    size_t nucleos_entre(size_t c, size_t d) const {
+        return palabras_.nucleos_entre(indices_[c], indices_[d]);
+    }
     /// Whether a word left out comes between the word at `c` and the next.
     bool muletilla_tras(size_t c) const { return indices_[c + 1] > indices_[c] + 1; }
 

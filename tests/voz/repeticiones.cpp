@@ -867,6 +867,48 @@ TEST(Limpieza, TwoClausesOfOneFormAreNoStartGivenUp) {
               0);
 }
 
+TEST(Limpieza, ClausesOfOneFormWhoseFirstLastWordWasPutOnTheTailOfTheOneBeforeAreNoStartGivenUp) {
+    // Over noise, the first clause's last word heard on the tail of the one before, with no voice
+    // of its own by its times: read as a word not said, the first clause was cut as a start given
+    // up. Its voice holds as many syllables as the second's, so the word was said. And the
+    // recogniser may write no mark after the second where the quiet still ends it.
+    const std::pair<const char*, std::vector<proyecto::Palabra>> casos[] = {
+        // «Where the sand is soft, where the sand is hard, the crabs dig.», processed (1.05 s).
+        {"where-the-sand.wav",
+         {{0.37, 0.54, "Where"},
+          {0.70, 0.82, "the"},
+          {0.82, 0.98, "sand"},
+          {0.98, 1.02, "is"},
+          {1.02, 1.06, "soft,"},
+          {1.44, 1.59, "where"},
+          {1.59, 1.68, "the"},
+          {1.68, 1.94, "sand"},
+          {1.94, 2.24, "is"},
+          {2.24, 2.32, "hard,"},
+          {2.67, 2.77, "the"},
+          {3.02, 3.14, "crabs"},
+          {3.14, 3.25, "dig."}}},
+        // «Cuando el cielo está claro, cuando el cielo está gris, trabajamos dentro.», as recorded,
+        // no mark after «gris» (1.42 s).
+        {"cuando-el-cielo.wav",
+         {{0.32, 0.53, "cuando"},
+          {0.66, 0.73, "el"},
+          {0.80, 0.98, "cielo"},
+          {1.16, 1.58, "está"},
+          {1.58, 1.63, "claro,"},
+          {2.17, 2.38, "cuando"},
+          {2.45, 2.67, "el"},
+          {2.67, 2.89, "cielo"},
+          {2.89, 3.05, "está"},
+          {3.05, 3.21, "bris"},
+          {3.84, 4.19, "trabajamos"},
+          {4.34, 4.47, "dentro."}}},
+    };
+    for (const auto& [archivo, palabras] : casos)
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
+            << archivo;
+}
+
 TEST(Limpieza, AClauseOfOneFormHeardInFewerWordsEndsWhereItHasTakenAsLong) {
     // «Where the gears are old, where the oil is thin, the clock runs slow.», over noise, heard
     // with «gears are old» as one word: the second clause ended two words further on than the

@@ -129,6 +129,19 @@ bool tan_larga_como(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
            palabras.nucleos_entre(c, s) >= palabras.nucleos_entre(s, t);
 }
 
+/// Whether the clauses from `c` to `d` and from `s` to `k`, words included, are said at one
+/// pace: neither's voice lasts much longer than the other's, wherever the recogniser put their
+/// words and however many it heard. Where no quiet parts their voices, nothing tells.
+bool al_mismo_paso(const PalabrasSinMuletillas& palabras, size_t c, size_t d, size_t s, size_t k) {
+    constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+    constexpr double mas_larga = 1.25;
+    const auto una = palabras.voz_de(c, d, entre_palabras);
+    const auto otra = palabras.voz_de(s, k, entre_palabras);
+    return una && otra && una->hasta <= otra->desde &&
+           otra->duracion() <= mas_larga * una->duracion() &&
+           una->duracion() <= mas_larga * otra->duracion();
+}
+
 /// The words that head clauses of one form, at most.
 constexpr size_t cabeza_max = 2;
 
@@ -165,6 +178,14 @@ bool DosClausulas::acaba(size_t k) const {
         return abre_una_subordinada(palabras.forma(c)) && iguales <= cabeza_max && !sin_voz &&
                !cierra && palabras.acaba_en(k, {",", ".", "!", ";"}) &&
                palabras[k].t1 - palabras[s].t0 <= mas_larga * (palabras[s - 1].t1 - palabras[c].t0);
+    // Over noise the recogniser may hear the word that a clause of place, time or condition
+    // changes as two, or two as one: «donde la arena es fina, donde la arena es de gruesa,»,
+    // «mientras el sol está al pot, mientras el sol está bajo,». The second, a word longer or
+    // shorter and closed by a mark, said at the first's pace, still weighs one case against the
+    // other.
+    if (paralela && k + 1 >= fin && k <= fin + 1 && k >= s + iguales && k != fin &&
+        palabras.acaba_en(k, {",", ".", "!", ";"}))
+        return al_mismo_paso(palabras, c, s - 1, s, k);
     if (k < fin)
         return k + 1 == fin && sin_voz && iguales == cabeza_max && palabras.acaba_en(k, {".", "!"});
     if (cierra) return k == fin;
@@ -218,8 +239,9 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     const bool sin_voz = palabras.sin_voz_propia(s - 1) && !tan_larga_como(palabras, c, s);
     // Clauses of place, time or condition may say again all their words but the last. Where the
     // voice bears out the last of neither, it tells nothing of which was given up: the recogniser
-    // put both on the tail of the word before, «If the cows are calm, if the cows are loud,».
-    const bool paralela = iguales > cabeza_max && n == iguales + 1 && fin < palabras.size() &&
+    // put both on the tail of the word before, «If the cows are calm, if the cows are loud,». The
+    // first may have been heard in a word more than it said.
+    const bool paralela = iguales > cabeza_max && n <= iguales + 2 && fin < palabras.size() &&
                           abre_una_subordinada(palabras.forma(c)) &&
                           (!sin_voz || palabras.sin_voz_propia(fin));
     const bool cierra = !de_lista && !sin_voz && cierra_tras_una_parte(palabras, c, s);

@@ -111,6 +111,14 @@ size_t ContextoPalabras::voces_entre(size_t i, size_t j, double hueco) const {
     return silencios::tramos_de_voz(*voz_, medio(i), medio(j), hueco).size();
 }
 
+std::optional<proyecto::Tramo> ContextoPalabras::voz_de(size_t i, size_t j, double hueco) const {
+    if (!voz_) return std::nullopt;
+    const auto medio = [&](size_t k) { return (palabras_[k].t0 + palabras_[k].t1) / 2; };
+    const auto tramos = silencios::tramos_de_voz(*voz_, medio(i), medio(j), hueco);
+    if (tramos.empty()) return std::nullopt;
+    return proyecto::Tramo{tramos.front().desde, tramos.back().hasta};
+}
+
 size_t ContextoPalabras::nucleos_entre(size_t i, size_t j) const {
     return voz_ ? nucleos(*voz_, palabras_[i].t0, palabras_[j].t0) : 0;
 }

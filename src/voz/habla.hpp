@@ -109,6 +109,10 @@ public:
     /// How many syllables the voice holds from the start of word `i` up to that of the later word
     /// `j`, wherever the recogniser put the words between them; 0 without the voice.
     size_t nucleos_entre(size_t i, size_t j) const;
+    /// The voice from the start of the stretch that holds the middle of word `i` to the end of the
+    /// one that holds the middle of the later word `j`, stretches parted by quiet of `hueco`
+    /// seconds or more, wherever the recogniser put the words; none without the voice.
+    std::optional<proyecto::Tramo> voz_de(size_t i, size_t j, double hueco) const;
 
     /// The longest break in the voice that this speaker makes within each word of two syllables
     /// or more, where a stop closes, in seconds, longest first; 0 for a word said without one. A

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     }
     size_t nucleos_entre(size_t c, size_t d) const {
         return palabras_.nucleos_entre(indices_[c], indices_[d]);
+    }
+    std::optional<proyecto::Tramo> voz_de(size_t c, size_t d, double hueco) const {
+        return palabras_.voz_de(indices_[c], indices_[d], hueco);
     }
     /// Whether a word left out comes between the word at `c` and the next.
     bool muletilla_tras(size_t c) const { return indices_[c + 1] > indices_[c] + 1; }

@@ -218,6 +218,18 @@ struct Dicha {
     }
 };
 
+/// Adds the words of `texto` to the transcript, spread evenly over the voice from `desde` to
+/// `hasta`.
+inline void palabras_sobre(Transcripcion& transcripcion, double desde, double hasta,
+                           std::string_view texto) {
+    const auto palabras = base::palabras(texto);
+    const double largo = (hasta - desde) / static_cast<double>(palabras.size());
+    for (const std::string_view palabra : palabras) {
+        transcripcion.palabras.push_back({desde, desde + largo, std::string(palabra)});
+        desde += largo;
+    }
+}
+
 /// The cuts proposed in the take `toma`, heard as `transcripcion`, with its silences and its
 /// timbre. Where `ruido_cercano` is given, the silences must find the noise near the voice or not,
 /// as the take was made to show.

@@ -909,6 +909,35 @@ TEST(Limpieza, ClausesOfOneFormWhoseFirstLastWordWasPutOnTheTailOfTheOneBeforeAr
             << archivo;
 }
 
+TEST(Limpieza, ClausesOfPlaceTimeOrConditionHeardInAWordMoreOrLessAreNoStartGivenUp) {
+    // «Donde la arena es fina, donde la arena es gruesa, crecen plantas distintas.», over noise,
+    // processed, heard with «gruesa» as two words: the second clause ended a word further than
+    // the first, which was cut as a start given up (1.03 s of kept speech); so was «Mientras el
+    // sol está alto,» heard in a word more than the second (1.23 s). Said at the first's pace,
+    // by the voice, the second still weighs one case against the other; one whose voice lasts
+    // far longer is a start taken again, and cut still.
+    const std::tuple<const char*, const char*, double, size_t> casos[] = {
+        {"donde la arena es fina,", "donde la arena es de gruesa,", 1.05, 0},
+        {"mientras el sol está al pot,", "mientras el sol está bajo,", 0.95, 0},
+        {"donde la arena es fina,", "donde la arena es de gruesa,", 1.6, 1},
+    };
+    for (const auto& [primera, segunda, largo, propuestas] : casos) {
+        const auto toma = tonos({{0.3, callada, callada},
+                                 {1.0, 0, 0},
+                                 {0.4, callada, callada},
+                                 {largo, 0, 0},
+                                 {0.4, callada, callada},
+                                 {1.2, 0, 0},
+                                 {0.5, callada, callada}});
+        Transcripcion transcripcion;
+        palabras_sobre(transcripcion, 0.3, 1.3, primera);
+        palabras_sobre(transcripcion, 1.7, 1.7 + largo, segunda);
+        palabras_sobre(transcripcion, 2.1 + largo, 3.3 + largo, "crecen plantas distintas.");
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion), propuestas)
+            << segunda << " " << largo;
+    }
+}
+
 TEST(Limpieza, AClauseOfOneFormHeardInFewerWordsEndsWhereItHasTakenAsLong) {
     // «Where the gears are old, where the oil is thin, the clock runs slow.», over noise, heard
     // with «gears are old» as one word: the second clause ended two words further on than the
@@ -945,16 +974,6 @@ TEST(Limpieza, AClauseOfOneFormWhoseLastWordWasPutOnTheTailOfTheOneBeforeEndsWho
     // breaks off on a word that waits, with a word put after it on no voice of its own, is cut
     // still.
     const auto toma = con_cola_corta();
-    // Words spread over the voice from `desde` to `hasta`.
-    const auto sobre = [](Transcripcion& transcripcion, double desde, double hasta,
-                          std::string_view texto) {
-        const auto palabras = base::palabras(texto);
-        const double largo = (hasta - desde) / static_cast<double>(palabras.size());
-        for (const std::string_view palabra : palabras) {
-            transcripcion.palabras.push_back({desde, desde + largo, std::string(palabra)});
-            desde += largo;
-        }
-    };
     // The first telling's words, of which the last two lie on the short voice, the second's; and
     // how many repetitions are proposed.
     const std::tuple<const char*, const char*, const char*, const char*, size_t> casos[] = {
@@ -969,10 +988,10 @@ TEST(Limpieza, AClauseOfOneFormWhoseLastWordWasPutOnTheTailOfTheOneBeforeEndsWho
     };
     for (const auto& [primeras, penultima, ultima, segunda, propuestas] : casos) {
         Transcripcion transcripcion;
-        sobre(transcripcion, 0.3, 0.9, primeras);
+        palabras_sobre(transcripcion, 0.3, 0.9, primeras);
         transcripcion.palabras.push_back({0.93, 1.06, penultima});
         transcripcion.palabras.push_back({1.06, 1.13, ultima});
-        sobre(transcripcion, 1.63, 2.83, segunda);
+        palabras_sobre(transcripcion, 1.63, 2.83, segunda);
         EXPECT_EQ(propuestas_de(TipoPropuesta::Repeticion, toma, transcripcion), propuestas)
             << primeras;
     }

@@ -118,15 +118,17 @@ bool callada_tras(const PalabrasSinMuletillas& palabras, size_t k) {
 }
 
 /// Whether the clause from `c` up to `s` sounds as long as the one from `s` that ends as many
-/// words on, where the speaker leaves off or joins another to it: its voice holds as many
-/// syllables. A clause whose last word the recogniser only guessed, where the speaker broke off
-/// before it, holds fewer than the one said whole after it; one whose last word was said but
-/// placed on the tail of the word before holds as many.
+/// words on, where the speaker leaves off or joins another to it: its voice holds more syllables
+/// than the second's but for its last word. A clause whose last word the recogniser only guessed,
+/// where the speaker broke off before it, holds no more than the words it shares with the one
+/// said whole after it; one whose last word was said but placed on the tail of the word before
+/// holds that word's syllables too.
 bool tan_larga_como(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const size_t t = 2 * s - c;
     return t < palabras.size() &&
            (palabras.deja(t - 1) || base::contiene(juntan, palabras.forma(t))) &&
-           palabras.nucleos_entre(c, s) >= palabras.nucleos_entre(s, t);
+           palabras.nucleos_entre(c, s) + silabas(palabras.forma(t - 1)) >
+               palabras.nucleos_entre(s, t);
 }
 
 /// Whether the clauses from `c` to `d` and from `s` to `k`, words included, are said at one

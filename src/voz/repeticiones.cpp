@@ -28,6 +28,9 @@ struct Descarte {
     size_t en_la_segunda = 0;
     /// The take that goes was written as a question, and the one that stays was not.
     bool preguntada = false;
+    /// Of last words said again at once and heard joined by a word, how many words the take
+    /// that stays is heard in, that word first.
+    size_t unida = 0;
 };
 
 /// Words that only link a phrase to what came before, which a speaker who starts again may leave
@@ -73,6 +76,7 @@ public:
                 if (!descarte) descarte = arranque_fallido(c);
                 if (!descarte) descarte = cambiada(c);
                 if (!descarte) descarte = cortada(c);
+                if (!descarte) descarte = unidas_por_un_enlace(c);
             }
             const size_t siguiente = c + (descarte ? descarte->palabras : 1);
             if (descarte) {
@@ -112,10 +116,23 @@ public:
                 else if (descarte->en_la_segunda == descarte->palabras)
                     corte.tomas->aparte =
                         dichas_aparte(c, siguiente, descarte->palabras, descarte->en_la_segunda);
+                // Heard joined by a word, the telling kept starts with it, and the cut takes none
+                // of it. Where that word stands for the preposition that opens the telling kept,
+                // both tellings are heard in as many words, and the recogniser may have put them
+                // late by a word: their sound is not searched for, for it parts the voice as
+                // late again, and the cut stands only where a break parts them.
+                if (descarte->unida > 0) {
+                    corte.tomas->segunda = {palabras_[siguiente].t0,
+                                            palabras_[siguiente + descarte->unida - 1].t1};
+                    corte.tomas->enteras = true;
+                    corte.tomas->ultimas_palabras = descarte->palabras < descarte->unida;
+                    corte.tomas->aparte.reset();
+                    corte.hasta_maximo = std::min(corte.hasta_maximo, palabras_[siguiente].t0);
+                }
                 propuestas.push_back(std::move(corte));
                 queda_desde = siguiente;
-                queda_hasta =
-                    siguiente + std::max(descarte->dichas_otra_vez, descarte->en_la_segunda);
+                queda_hasta = siguiente + std::max({descarte->dichas_otra_vez,
+                                                    descarte->en_la_segunda, descarte->unida});
             }
             c = siguiente;
         }
@@ -521,6 +538,49 @@ private:
             if (palabras_.abre_frase(p)) return palabras_.forma(s) == palabras_.forma(p) ? 0 : k;
         }
         return 0;
+    }
+
+    /// Last words of a phrase said again at once, which the recogniser heard joined by a word
+    /// that only joins: «…picked in the morning and in the morning.», where the joint between the
+    /// tellings was written as «and», or «…home in two heavy bags and two heavy bags.», where the
+    /// preposition that opens the second was. Two words said again at least, for «more and more»
+    /// and «hours and hours» are said so on purpose; and within one sentence, for one that opens
+    /// with the joining word goes on from the last: «…for three days. And three days later…».
+    std::optional<Descarte> unidas_por_un_enlace(size_t c) const {
+        static constexpr std::array<std::string_view, 15> preposiciones{
+            "in",   "on", "at",  "for", "of", "by", "to",  "from",
+            "with", "en", "por", "con", "de", "a",  "para"};
+        // A preposition heard as the joining word goes with the first telling. The last words
+        // said again are those of a place, a time or a thing: words of a verb said on either side
+        // of a joining word, «we waited and we waited», weigh them.
+        const bool preposicion = base::contiene(preposiciones, palabras_.forma(c));
+        if (preposicion) {
+            if (auto descarte = unidas_desde(c, c + 1)) return descarte;
+        }
+        if (!preposicion && !base::contiene(articulos, palabras_.forma(c))) return std::nullopt;
+        return unidas_desde(c, c);
+    }
+
+    /// The take from `c` whose words from `desde` on are said again after a joining word.
+    std::optional<Descarte> unidas_desde(size_t c, size_t desde) const {
+        static constexpr std::array<std::string_view, 4> enlazan{"and", "or", "y", "o"};
+        constexpr size_t minimas = 2;
+        for (size_t n = largo_max_; n >= minimas; --n) {
+            const size_t enlace = desde + n, s = enlace + 1;
+            if (s + n > palabras_.size() || !base::contiene(enlazan, palabras_.forma(enlace)) ||
+                base::contiene(enlazan, palabras_.forma(desde)) ||
+                palabras_.coinciden(desde, s, n) < n || !palabras_.sigue_de_cerca(enlace) ||
+                !palabras_.sigue_de_cerca(s) || palabras_.frase_entre(c, s + n) ||
+                palabras_.cierra_frase(enlace - 1) || pregunta_entre(c, s + n))
+                continue;
+            return Descarte{
+                .palabras = enlace - c,
+                .motivo = fmt::format("«{}» dicho dos veces seguidas: se queda la última toma",
+                                      palabras_.texto(c, enlace - 1)),
+                .dichas_otra_vez = enlace - c,
+                .unida = n + 1};
+        }
+        return std::nullopt;
     }
 
     std::optional<Descarte> cortada(size_t c) const {

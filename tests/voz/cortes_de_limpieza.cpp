@@ -924,6 +924,40 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakBetweenAreFoundWhereTheirWords
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainAtOnceHeardJoinedByAJoiningWordAreFound) {
+    // The recogniser heard the joint between the tellings as «y», «…en acabarlo y en acabarlo.»,
+    // or the preposition that opens the second as «and», «…home in two heavy bags and two heavy
+    // bags.»: no two tellings lay side by side in the words, and nothing was proposed.
+    const RepeticionEnUnaToma casos[] = {{"en-acabarlo.wav",
+                                          {{0.41, 0.65, "ardsa"},
+                                           {0.65, 0.97, "un"},
+                                           {0.97, 1.21, "tres"},
+                                           {1.21, 1.47, "años"},
+                                           {1.47, 1.74, "en"},
+                                           {1.80, 2.13, "acabarlo"},
+                                           {2.13, 2.19, "y"},
+                                           {2.19, 2.43, "en"},
+                                           {2.43, 2.91, "acabarlo."}},
+                                          1.47,
+                                          {1.54, 2.23}},
+                                         {"two-heavy-bags.wav",
+                                          {{0.18, 0.54, "We"},
+                                           {0.54, 1.04, "carry"},
+                                           {1.04, 1.52, "everything"},
+                                           {1.52, 1.78, "home"},
+                                           {1.78, 1.85, "in"},
+                                           {2.06, 2.38, "two"},
+                                           {2.38, 2.76, "heavy"},
+                                           {2.76, 2.94, "bags"},
+                                           {2.94, 3.13, "and"},
+                                           {3.18, 3.52, "two"},
+                                           {3.52, 3.90, "heavy"},
+                                           {3.90, 4.09, "bags."}},
+                                          1.78,
+                                          {1.80, 2.94}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainAtOnceWhoseWordsWerePutLateAreCutWhereTheirSoundPartsThem) {
     // Last words said again at once to end their phrase, both tellings put late by as much:
     // «Las frutas llegan desde los campos, desde los campos.» and «…entre las filas y ajos

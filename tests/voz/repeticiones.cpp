@@ -46,6 +46,31 @@ TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
+    // The joint between two tellings said at once heard as «and» or «y», or the preposition that
+    // opens the second heard so: no two tellings lay side by side in the words. A word said on
+    // either side of a joining word for weight, a list, and a sentence that opens with one stay.
+    const std::pair<const char*, const char*> casos[] = {
+        {"They are picked in the morning and in the morning. See you.",
+         "[in the morning] «in the morning» dicho dos veces seguidas: se queda la última toma"},
+        {"Tardaron tres años en acabarlo y en acabarlo. Puedo",
+         "[en acabarlo] «en acabarlo» dicho dos veces seguidas: se queda la última toma"},
+        {"We carry it home in two heavy bags and two heavy bags. Right.",
+         "[in two heavy bags] «in two heavy bags» dicho dos veces seguidas: se queda la última "
+         "toma"},
+        {"La madera está rota por muchos sitios o muchos sitios. Primero",
+         "[por muchos sitios] «por muchos sitios» dicho dos veces seguidas: se queda la última "
+         "toma"},
+        {"It gets longer and longer in winter.", ""},
+        {"We waited for hours and hours at the gate.", ""},
+        {"In the morning and in the evening the boat is full.", ""},
+        {"Hay más y más gente cada día.", ""},
+        {"We waited and we waited, but nobody came.", ""},
+        {"We stayed for three days. And three days later we left.", ""},
+    };
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {
     // «Dig with the flat side, with the sharp side, with the tip.», heard with «tip» as «tube» and
     // each «side,» put 0.4 s after the word before it: read as a start «side, with the sharp»

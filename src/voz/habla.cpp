@@ -37,8 +37,12 @@ bool asiente(std::string_view texto, bool sin_tildes) {
     std::string forma;
     for (const char32_t caracter : base::a_caracteres(base::minusculas(texto)))
         if (base::es_alfanumerico(caracter)) base::anadir_caracter(forma, caracter);
+    // A mark straight after a word that waits for what it opens tells the word of assent heard
+    // otherwise: «sin» is «sí» with the nasal of the pause after it, and «si», over a noise that
+    // may take its accent, a condition waiting for its clause.
+    const bool cerrada = texto.find_last_of(",.!;") == texto.size() - 1;
     return base::contiene(asienten, forma) ||
-           (sin_tildes && forma == "si" && texto.find_last_of(",.!;") == texto.size() - 1);
+           (cerrada && (forma == "sin" || (sin_tildes && forma == "si")));
 }
 
 /// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak

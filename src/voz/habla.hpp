@@ -18,7 +18,7 @@ bool espera_un_nombre(std::string_view forma);
 /// said on either side of it are said again on purpose, to bear them out. Its accent tells «sí»
 /// from «si», which opens a condition; heard over a noise near the voice, `sin_tildes`, the
 /// recogniser may lose that accent, and then a mark straight after it tells: a condition's «si»
-/// waits for its clause.
+/// waits for its clause. So it tells «sí» written as «sin», a preposition that waits for its noun.
 bool asiente(std::string_view texto, bool sin_tildes);
 
 /// A cut of whole words, which takes most of a short gap after them too.

@@ -826,7 +826,21 @@ TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {
                    {1.44, 1.54, "las"},
                    {1.60, 2.10, "abejas"},
                    {2.10, 2.36, "están"},
-                   {2.48, 2.75, "tranquilas."}}}};
+                   {2.48, 2.75, "tranquilas."}}},
+                 // «¿Y el fuego? / El fuego, sí, el fuego tiene que estar muy vivo.», «sí» heard
+                 // with the nasal of the pause after it, as «sin,»: «El fuego, sin,» was cut,
+                 // 0.52 s of kept speech.
+                 {"el-fuego-sin.wav",
+                  {{0.24, 0.35, "El"},
+                   {0.35, 0.59, "fuego,"},
+                   {0.59, 0.75, "sin,"},
+                   {1.41, 1.78, "el"},
+                   {1.78, 2.14, "fuego"},
+                   {2.14, 2.32, "tiene"},
+                   {2.32, 2.58, "que"},
+                   {2.58, 2.82, "estar"},
+                   {2.82, 2.97, "muy"},
+                   {2.97, 3.11, "vivo."}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;

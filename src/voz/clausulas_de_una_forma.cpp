@@ -25,12 +25,14 @@ bool dicha_entre(const PalabrasSinMuletillas& palabras, size_t k, size_t desde, 
     return false;
 }
 
+/// Words that stand for a verb, or join a thing to what is said of it.
+constexpr std::array<std::string_view, 19> en_su_lugar{
+    "is",  "are", "was", "were", "be",   "do",    "does",   "did",   "have", "has",
+    "had", "es",  "son", "era",  "esta", "estan", "estaba", "tiene", "se"};
+
 /// Whether a clause can end on the normalised word: not one that waits for what it opens or
 /// leads to, nor one that stands for a verb still to come, «When the tide is, …».
 bool cierra_una_clausula(std::string_view forma) {
-    static constexpr std::array<std::string_view, 19> en_su_lugar{
-        "is",  "are", "was", "were", "be",   "do",    "does",   "did",   "have", "has",
-        "had", "es",  "son", "era",  "esta", "estan", "estaba", "tiene", "se"};
     return !espera_un_nombre(forma) && !base::contiene(unen, forma) &&
            !base::contiene(esperan, forma) && !base::contiene(en_su_lugar, forma);
 }
@@ -154,7 +156,7 @@ constexpr size_t cabeza_max = 2;
 struct DosClausulas {
     const PalabrasSinMuletillas& palabras;
     size_t c, s, iguales;
-    bool de_lista, paralela, sin_voz, cierra;
+    bool de_lista, paralela, sin_voz, cierra, de_un_caso;
 
     /// Whether the second ends at `k`, as one of the same form as the first.
     bool acaba(size_t k) const;
@@ -198,6 +200,14 @@ bool DosClausulas::acaba(size_t k) const {
     // quiet after the second still shows where it ends.
     if (paralela && k == fin &&
         (palabras.acaba_en(k, {",", ".", "!", ";"}) || callada_tras(palabras, k)))
+        return true;
+    // Two clauses that say all their words again up to the verb and change only what it says of
+    // the thing, at one pace, the second led on from by a comma, weigh one case against another
+    // whatever the recogniser heard in place of the word that opens them: «Where the stream is
+    // fast, where the stream is slow, the trout feed.», heard «Weather's tree is fast, weather's
+    // tree is slow,».
+    if (de_un_caso && k == fin && palabras.acaba_en(k, {","}) &&
+        al_mismo_paso(palabras, c, s - 1, s, k))
         return true;
     if (iguales > cabeza_max && !de_lista) return false;
     if (de_lista)
@@ -252,8 +262,11 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     const bool en_su_sitio = fin < palabras.size() && n >= iguales + 3 &&
                              palabras.acaba_en(fin, {","}) &&
                              !cierra_una_clausula(palabras.forma(fin - 1));
-    if (iguales == 0 || (iguales > cabeza_max && !de_lista && !paralela) || iguales >= n ||
-        !(palabras.acaba_en(s - 1, {","}) || cierra) || !cierra_una_clausula(ultima) ||
+    const bool de_un_caso = n == iguales + 1 && !sin_voz && fin < palabras.size() &&
+                            base::contiene(en_su_lugar, palabras.forma(s - 2));
+    if (iguales == 0 || (iguales > cabeza_max && !de_lista && !paralela && !de_un_caso) ||
+        iguales >= n || !(palabras.acaba_en(s - 1, {","}) || cierra) ||
+        !cierra_una_clausula(ultima) ||
         (sin_voz && !paralela &&
          (de_lista || !(cierra_una_clausula(palabras.forma(s - 2)) || en_su_sitio))))
         return false;
@@ -261,7 +274,8 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     // Humberto es el mayor».
     for (size_t k = c; k + 1 < s; ++k)
         if (marcada(palabras, k) || base::contiene(unen, palabras.forma(k))) return false;
-    const DosClausulas dos{palabras, c, s, iguales, de_lista, paralela, sin_voz, cierra};
+    const DosClausulas dos{palabras, c,       s,      iguales,   de_lista,
+                           paralela, sin_voz, cierra, de_un_caso};
     bool nueva = false;
     for (size_t k = s; k < s + 2 * n && k < palabras.size(); ++k) {
         nueva = nueva || !dicha_entre(palabras, k, c, s);

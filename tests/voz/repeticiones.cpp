@@ -951,17 +951,24 @@ TEST(Limpieza, ClausesOfOneFormWhoseFirstLastWordWasPutOnTheTailOfTheOneBeforeAr
             << archivo;
 }
 
-TEST(Limpieza, ClausesOfPlaceTimeOrConditionHeardInAWordMoreOrLessAreNoStartGivenUp) {
+TEST(Limpieza, ClausesOfPlaceTimeOrConditionHeardOtherwiseAreNoStartGivenUp) {
     // «Donde la arena es fina, donde la arena es gruesa, crecen plantas distintas.», over noise,
     // processed, heard with «gruesa» as two words: the second clause ended a word further than
     // the first, which was cut as a start given up (1.03 s of kept speech); so was «Mientras el
     // sol está alto,» heard in a word more than the second (1.23 s). Said at the first's pace,
     // by the voice, the second still weighs one case against the other; one whose voice lasts
-    // far longer is a start taken again, and cut still.
+    // far longer is a start taken again, and cut still. «Where the stream is fast, where the
+    // stream is slow,», heard «Weather's tree is fast, weather's tree is slow,», lost its word of
+    // place and its first clause (1.13 s): two clauses that change only what they say of a thing
+    // at one pace weigh one case against the other still; items that change their last word with
+    // no verb before it, «con la tarjeta nueva, con la tarjeta vieja,», may be a word taken again.
     const std::tuple<const char*, const char*, double, size_t> casos[] = {
         {"donde la arena es fina,", "donde la arena es de gruesa,", 1.05, 0},
         {"mientras el sol está al pot,", "mientras el sol está bajo,", 0.95, 0},
         {"donde la arena es fina,", "donde la arena es de gruesa,", 1.6, 1},
+        {"weather's tree is fast,", "weather's tree is slow,", 1.0, 0},
+        {"weather's tree is fast,", "weather's tree is slow,", 1.6, 1},
+        {"con la tarjeta nueva,", "con la tarjeta vieja,", 1.0, 1},
     };
     for (const auto& [primera, segunda, largo, propuestas] : casos) {
         const auto toma = tonos({{0.3, callada, callada},

@@ -71,6 +71,12 @@ public:
     /// Whether a sentence ends among the words from `c` up to, but not including, the last before
     /// `hasta`: a take that ran on past its sentence's end was said whole, not given up.
     bool frase_entre(size_t c, size_t hasta) const;
+    /// Whether a question ends among the words from `c` up to, but not including, `hasta`.
+    bool pregunta_entre(size_t c, size_t hasta) const {
+        for (size_t k = c; k < hasta; ++k)
+            if (acaba_en(k, {"?"})) return true;
+        return false;
+    }
     /// How many of the `n` words from `c` on are said again from `s` on.
     size_t coinciden(size_t c, size_t s, size_t n) const;
 

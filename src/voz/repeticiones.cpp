@@ -13,6 +13,7 @@
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
 #include "voz/palabras_sin_muletillas.hpp"
+#include "voz/unidas_por_un_enlace.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -347,7 +348,7 @@ private:
         // A question asked whole was not given up, nor is a start that runs on past one or past
         // a sentence's end, nor words that a word of assent bears out, said again after it.
         if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(palabras_, c) ||
-            pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
+            palabras_.pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
             en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
             entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n) ||
             otra_clausula_igual(palabras_, c, s, iguales) ||
@@ -470,7 +471,7 @@ private:
         for (size_t n = 2 * largo_max_; n >= 2; --n) {
             const size_t s = c + n;
             if (!palabras_.sigue_de_cerca(s) || palabras_.forma(c) != palabras_.forma(s) ||
-                pregunta_entre(c, s))
+                palabras_.pregunta_entre(c, s))
                 continue;
             const bool titubea =
                 palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
@@ -479,7 +480,7 @@ private:
                 if (m < 2 || s + m > palabras_.size() ||
                     palabras_.forma(s - 1) != palabras_.forma(s + m - 1) ||
                     (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m)) ||
-                    !un_cambio(c, n, s, m) || pregunta_entre(s, s + m - 1) ||
+                    !un_cambio(c, n, s, m) || palabras_.pregunta_entre(s, s + m - 1) ||
                     de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                     continue;
                 return Descarte{
@@ -541,46 +542,16 @@ private:
     }
 
     /// Last words of a phrase said again at once, which the recogniser heard joined by a word
-    /// that only joins: «…picked in the morning and in the morning.», where the joint between the
-    /// tellings was written as «and», or «…home in two heavy bags and two heavy bags.», where the
-    /// preposition that opens the second was. Two words said again at least, for «more and more»
-    /// and «hours and hours» are said so on purpose; and within one sentence, for one that opens
-    /// with the joining word goes on from the last: «…for three days. And three days later…».
+    /// that only joins.
     std::optional<Descarte> unidas_por_un_enlace(size_t c) const {
-        static constexpr std::array<std::string_view, 15> preposiciones{
-            "in",   "on", "at",  "for", "of", "by", "to",  "from",
-            "with", "en", "por", "con", "de", "a",  "para"};
-        // A preposition heard as the joining word goes with the first telling. The last words
-        // said again are those of a place, a time or a thing: words of a verb said on either side
-        // of a joining word, «we waited and we waited», weigh them.
-        const bool preposicion = base::contiene(preposiciones, palabras_.forma(c));
-        if (preposicion) {
-            if (auto descarte = unidas_desde(c, c + 1)) return descarte;
-        }
-        if (!preposicion && !base::contiene(articulos, palabras_.forma(c))) return std::nullopt;
-        return unidas_desde(c, c);
-    }
-
-    /// The take from `c` whose words from `desde` on are said again after a joining word.
-    std::optional<Descarte> unidas_desde(size_t c, size_t desde) const {
-        static constexpr std::array<std::string_view, 4> enlazan{"and", "or", "y", "o"};
-        constexpr size_t minimas = 2;
-        for (size_t n = largo_max_; n >= minimas; --n) {
-            const size_t enlace = desde + n, s = enlace + 1;
-            if (s + n > palabras_.size() || !base::contiene(enlazan, palabras_.forma(enlace)) ||
-                base::contiene(enlazan, palabras_.forma(desde)) ||
-                palabras_.coinciden(desde, s, n) < n || !palabras_.sigue_de_cerca(enlace) ||
-                !palabras_.sigue_de_cerca(s) || palabras_.frase_entre(c, s + n) ||
-                palabras_.cierra_frase(enlace - 1) || pregunta_entre(c, s + n))
-                continue;
-            return Descarte{
-                .palabras = enlace - c,
-                .motivo = fmt::format("«{}» dicho dos veces seguidas: se queda la última toma",
-                                      palabras_.texto(c, enlace - 1)),
-                .dichas_otra_vez = enlace - c,
-                .unida = n + 1};
-        }
-        return std::nullopt;
+        const auto unidas = limpieza::unidas_por_un_enlace(palabras_, c, largo_max_);
+        if (!unidas) return std::nullopt;
+        return Descarte{
+            .palabras = unidas->dejadas,
+            .motivo = fmt::format("«{}» dicho dos veces seguidas: se queda la última toma",
+                                  palabras_.texto(c, c + unidas->dejadas - 1)),
+            .dichas_otra_vez = unidas->dejadas,
+            .unida = unidas->tomadas};
     }
 
     std::optional<Descarte> cortada(size_t c) const {
@@ -600,7 +571,7 @@ private:
     /// entero? Un año entero, sí.». Who asks a question again asks it whole, and as a question.
     bool responde(size_t c, size_t s, size_t n) const {
         // Words that run on past a question's end are no one telling of it.
-        if (pregunta_entre(c, c + n - 1)) return true;
+        if (palabras_.pregunta_entre(c, c + n - 1)) return true;
         // Words told and then asked back are the other speaker's question on them: «Dos, pero
         // pequeños. ¿Dos, pero pequeños?».
         if (!pregunta(c + n - 1)) return pregunta(s + n - 1);
@@ -691,12 +662,6 @@ private:
     /// Whether the word at `c` is a sentence on its own.
     bool frase_propia(size_t c) const {
         return palabras_.abre_frase(c) && palabras_.cierra_frase(c);
-    }
-    /// Whether a question ends among the words from `c` up to, but not including, `hasta`.
-    bool pregunta_entre(size_t c, size_t hasta) const {
-        for (size_t k = c; k < hasta; ++k)
-            if (pregunta(k)) return true;
-        return false;
     }
 
     /// Whether the word at `c` runs on from words of its own sentence that say something: not

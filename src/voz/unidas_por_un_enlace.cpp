@@ -1,0 +1,45 @@
+#include "voz/unidas_por_un_enlace.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "base/utiles.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// The telling from `c` whose words from `desde` on are said again after a joining word.
+std::optional<UnidasPorUnEnlace> unidas_desde(const PalabrasSinMuletillas& palabras, size_t c,
+                                              size_t desde, size_t largo_max) {
+    static constexpr std::array<std::string_view, 4> enlazan{"and", "or", "y", "o"};
+    constexpr size_t minimas = 2;
+    for (size_t n = largo_max; n >= minimas; --n) {
+        const size_t enlace = desde + n, s = enlace + 1;
+        if (s + n > palabras.size() || !base::contiene(enlazan, palabras.forma(enlace)) ||
+            base::contiene(enlazan, palabras.forma(desde)) || palabras.coinciden(desde, s, n) < n ||
+            !palabras.sigue_de_cerca(enlace) || !palabras.sigue_de_cerca(s) ||
+            palabras.frase_entre(c, s + n) || palabras.cierra_frase(enlace - 1) ||
+            palabras.pregunta_entre(c, s + n))
+            continue;
+        return UnidasPorUnEnlace{.dejadas = enlace - c, .tomadas = n + 1};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<UnidasPorUnEnlace> unidas_por_un_enlace(const PalabrasSinMuletillas& palabras,
+                                                      size_t c, size_t largo_max) {
+    static constexpr std::array<std::string_view, 15> preposiciones{
+        "in",   "on", "at",  "for", "of", "by", "to",  "from",
+        "with", "en", "por", "con", "de", "a",  "para"};
+    // A preposition heard as the joining word goes with the first telling.
+    const bool preposicion = base::contiene(preposiciones, palabras.forma(c));
+    if (preposicion) {
+        if (auto unidas = unidas_desde(palabras, c, c + 1, largo_max)) return unidas;
+    }
+    if (!preposicion && !base::contiene(articulos, palabras.forma(c))) return std::nullopt;
+    return unidas_desde(palabras, c, c, largo_max);
+}
+
+}  // namespace tovel::voz::limpieza

@@ -156,7 +156,8 @@ double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> 
 /// Whether the take's sound bears a filler out: its voice could be that filler, said on its own,
 /// at this speaker's pace (`por_silaba`, seconds a syllable, where it is known), and, with the
 /// voices, no tag of a question that the other speaker answers. It may start the cut earlier,
-/// where the recogniser wrote the filler's own sound as a word. `cierre` is the longest break
+/// where the recogniser wrote the filler's own sound as a word, and end it later, where the
+/// recogniser ended the words before the filler's last syllables. `cierre` is the longest break
 /// that this speaker makes within a word.
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
                     double cierre, std::optional<double> por_silaba);

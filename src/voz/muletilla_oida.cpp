@@ -97,6 +97,47 @@ std::string formas_de(std::string_view texto) {
     return formas;
 }
 
+/// The recogniser may end a filler's words before its voice ends: «Este...» with its words on
+/// «Es» alone, the «te» after the closure of its «t». While the voice under the words holds fewer
+/// syllables than the filler has, the voice that follows it after a break no longer than those
+/// that this speaker makes within a word, and stops before the next word was put to start, is the
+/// filler's own, and the cut takes it. A held sound does not break, and «O sea que» heard as
+/// «O sea» goes on into «que», where the next word lies. Voice before the words is left alone: it
+/// may be the end of the word before, put early, «Europa.» heard on «Eu» alone.
+void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, double cierre) {
+    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    constexpr double alcance = 1;      // s: how far the filler's own sounds are looked for
+    const std::string formas = formas_de(corte.propuesta.texto);
+    if (sostenida(formas)) return;
+    const size_t silabas = limpieza::silabas(formas);
+    const double t0 = corte.propuesta.t0,
+                 siguiente = corte.despues ? corte.despues->desde : toma.duracion;
+    const auto sonido = [](const proyecto::Tramo& tramo) { return tramo.duracion() >= chasquido; };
+    double fin = corte.fin_palabras;
+    while (nucleos(toma, t0, fin) < silabas) {
+        const auto tras = silencios::tramos_de_voz(toma, fin, std::min(fin + alcance, siguiente),
+                                                   hueco, relieve_db);
+        const auto resto = std::ranges::find_if(
+            tras, [&](const proyecto::Tramo& tramo) { return tramo.hasta > fin && sonido(tramo); });
+        if (resto == tras.end() || resto->desde - fin > cierre || resto->hasta >= siguiente) break;
+        fin = resto->hasta;
+    }
+    if (fin <= corte.fin_palabras) return;
+    corte.fin_palabras = fin;
+    corte.propuesta.t1 = std::max(corte.propuesta.t1, fin);
+    if (!corte.despues) return;
+    // A cut brought to a pause goes no further than the next voice, nor the next word's middle.
+    double hasta = (corte.despues->desde + corte.despues->hasta) / 2;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, fin, hasta, hueco, relieve_db))
+        if (tramo.desde > fin && sonido(tramo)) {
+            hasta = tramo.desde;
+            break;
+        }
+    corte.hasta_maximo = std::max(corte.hasta_maximo, hasta);
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
@@ -275,6 +316,7 @@ bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbr
 
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
                     double cierre, std::optional<double> por_silaba) {
+    con_el_resto_de_su_voz(corte, silencios, cierre);
     if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba) ||
         (timbre && respondida(corte, silencios, *timbre)))
         return false;

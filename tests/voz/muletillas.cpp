@@ -1024,5 +1024,39 @@ TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {
               0);
 }
 
+TEST(Limpieza, AFillersSyllablesPastItsWordsAreItsOwn) {
+    // «Buenas noches, esto es la radio del barrio. Em... Hoy tenemos música del este de Europa.
+    // O sea que preparen los oídos. Este... empezamos con un violín. Bueno, …», «Este...» said on
+    // its own from 8.47 to 8.78 s, with «Este,» put on its «Es» alone: the «te» after the closure
+    // of its «t» looked like the next word said straight on, and the filler was kept. «del este»
+    // and «O sea que» are words of their phrases.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.60, 1.26, "Buenas"},    {1.26, 1.47, "noches,"},  {1.75, 1.91, "esto"},
+        {1.96, 2.07, "es"},        {2.07, 2.55, "Ládiot"},   {2.55, 2.63, "del"},
+        {2.63, 3.00, "Valle."},    {3.41, 3.67, "Eh,"},      {4.07, 4.48, "hoy"},
+        {4.48, 5.06, "tenemos"},   {5.06, 5.28, "música"},   {5.28, 5.43, "del"},
+        {5.43, 5.62, "este"},      {5.62, 5.96, "de"},       {5.96, 6.00, "Europa."},
+        {6.51, 6.67, "O"},         {6.67, 6.79, "sea"},      {6.86, 6.95, "que"},
+        {7.04, 7.17, "te"},        {7.17, 7.34, "paren"},    {7.57, 7.73, "los"},
+        {7.73, 8.07, "oídos."},    {8.47, 8.65, "Este,"},    {8.98, 9.50, "empezamos"},
+        {9.50, 9.72, "con"},       {9.72, 9.94, "un"},       {9.94, 10.53, "violín."},
+        {11.04, 11.28, "Bueno,"},  {11.61, 11.87, "y"},      {11.87, 12.15, "luego"},
+        {12.15, 12.33, "viene"},   {12.33, 12.57, "la"},     {12.57, 13.00, "cordeón."},
+        {13.41, 13.55, "Eh,"},     {13.96, 14.36, "pues"},   {14.36, 14.61, "bien,"},
+        {14.90, 15.42, "dejamos"}, {15.42, 15.56, "hablar"}, {15.56, 15.66, "a"},
+        {15.66, 16.06, "la"},      {16.06, 16.36, "música."}};
+    std::optional<Propuesta> este;
+    for (const Propuesta& propuesta : propuestas_en("empezamos-con-un-violin.wav", palabras)) {
+        if (propuesta.tipo != TipoPropuesta::Muletilla) continue;
+        EXPECT_TRUE(propuesta.t1 < 5.3 || propuesta.t0 > 7) << propuesta.texto;
+        if (propuesta.texto == "Este,") este = propuesta;
+    }
+    ASSERT_TRUE(este);
+    // «empezamos» starts at 8.98 s.
+    EXPECT_LE(este->t0, 8.5);
+    EXPECT_GE(este->t1, 8.76);
+    EXPECT_LE(este->t1, 9.0);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

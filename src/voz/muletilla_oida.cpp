@@ -35,6 +35,22 @@ bool calla_en_agudos(const proyecto::Tramo& voz, const Silencios& toma, double d
     return silencios::calma_en_agudos(toma, desde, siguiente, cierre, *agudos - relieve_db);
 }
 
+/// Whether the highs fall quiet for `cierre` in the pause before the filler's voice, which starts
+/// at `inicio`, after the voice before it, by the same levels as after it.
+bool calla_en_agudos_antes(const proyecto::Tramo& voz, const Silencios& toma, double inicio,
+                           double cierre, double hueco, double relieve_db) {
+    constexpr double alcance = 1;    // s: how far back the voice before is looked for
+    constexpr double borde = 0.005;  // the first window beside the voice
+    const auto agudos = silencios::agudos_de(toma, voz.desde, voz.hasta);
+    if (!agudos) return true;
+    double previa = std::max(inicio - alcance, 0.0);
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, previa, voz.hasta, hueco, relieve_db))
+        if (tramo.hasta <= inicio - borde && tramo.duracion() >= chasquido)
+            previa = std::max(previa, tramo.hasta);
+    return silencios::calma_en_agudos(toma, previa, inicio - borde, cierre, *agudos - relieve_db);
+}
+
 /// Whether the voice of a filler is parted from the next by a pause of `largo` at least, where the
 /// noise lies near the voice: its bursts fill the pause after a filler, and chain into voice over
 /// the breaks between them, while it drowns the soft sounds that bridge the closure of a stop, so
@@ -214,9 +230,17 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     const double pausa = !toma.ruido_cercano && por_silaba
                              ? std::max(cierre, pausa_de_quien_duda * *por_silaba)
                              : cierre;
-    if (const double inicio = inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
-        !toma.ruido_cercano && corte.lugar != Lugar::Coletilla &&
+    const double inicio = inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
+    if (!toma.ruido_cercano && corte.lugar != Lugar::Coletilla &&
         !callado(inicio - pausa, inicio - borde))
+        return false;
+    // The soft sounds of a word, a hiss or the tap of an «r», lie under the take's threshold,
+    // and the level alone hears a pause where the highs still sound: «fruta.» heard as «o sea,»
+    // on its «uta», after the hiss of the «f». The highs fall quiet before a filler too, where
+    // no noise near the voice hides the filler's own first sound, the «O» of «O sea,», and
+    // leaves the hiss of its «s» before the voice that shows.
+    if (!toma.ruido_cercano && corte.lugar != Lugar::Coletilla &&
+        !calla_en_agudos_antes(*voz, toma, inicio, cierre, hueco, relieve_db))
         return false;
     if (de_la_palabra_de_antes(*voz, toma, corte.desde_minimo, cierre, hueco, relieve_db))
         return false;

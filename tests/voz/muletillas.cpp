@@ -1058,5 +1058,24 @@ TEST(Limpieza, AFillersSyllablesPastItsWordsAreItsOwn) {
     EXPECT_LE(este->t1, 9.0);
 }
 
+TEST(Limpieza, AHissBeforeAFillersVoiceIsNoPause) {
+    // «…del norte. Eh... y aquel de la esquina, fruta. O sea que hay de todo un poco.», after
+    // noise suppression, heard as «…la fe de la esquina, fruta, o sea, al que todo un poco…»
+    // with «o sea,» on the «uta» of «fruta.»: the hiss of its «f» and the tap of its «r» lie
+    // under the take's threshold and looked like the pause before a filler, which cut 0.4 s of
+    // the word.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.39, 0.47, "este"},  {0.47, 0.51, "fue"},      {0.51, 0.55, "todo"},
+        {0.55, 0.69, "bien"},  {1.01, 1.21, "que"},      {1.21, 1.33, "eso"},
+        {1.33, 1.42, "es"},    {1.46, 1.70, "el"},       {1.71, 1.86, "norte,"},
+        {2.63, 2.68, "la"},    {2.68, 2.82, "fe"},       {2.82, 2.92, "de"},
+        {2.92, 3.01, "la"},    {3.01, 3.13, "esquina,"}, {3.13, 3.24, "fruta,"},
+        {3.54, 3.58, "o"},     {3.58, 3.71, "sea,"},     {4.25, 4.32, "al"},
+        {4.32, 4.39, "que"},   {4.39, 4.53, "todo"},     {4.55, 4.60, "un"},
+        {4.60, 4.63, "poco,"}, {4.71, 4.76, "no"},       {4.76, 4.84, "hay"}};
+    for (const Propuesta& propuesta : propuestas_en("y-aquel-de-la-esquina-fruta.wav", palabras))
+        EXPECT_NE(propuesta.tipo, TipoPropuesta::Muletilla) << propuesta.texto;
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -287,4 +287,26 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     return false;
 }
 
+bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
+    constexpr size_t en_la_coma =
+        3;                           // words said again, at least, before a first closed by a comma
+    constexpr size_t mas_larga = 2;  // words that the second may say beyond the first's count
+    const size_t n = s - c;
+    if (iguales == 0 || iguales >= n || !palabras.abre_frase(c) ||
+        !cierra_una_clausula(palabras.forma(s - 1)))
+        return false;
+    const bool con_punto = palabras.acaba_en(s - 1, {".", "!"});
+    const bool con_coma =
+        palabras.acaba_en(s - 1, {","}) && iguales >= en_la_coma && n >= iguales + 2;
+    if (!con_punto && !con_coma) return false;
+    for (size_t k = c; k + 1 < s; ++k)
+        if (marcada(palabras, k)) return false;
+    for (size_t k = s + iguales; k < s + n + mas_larga && k < palabras.size(); ++k) {
+        if (dicha_entre(palabras, k, c + iguales, s)) return false;
+        if (palabras.acaba_en(k, {".", "!"})) return true;
+        if (marcada(palabras, k)) return false;
+    }
+    return false;
+}
+
 }  // namespace tovel::voz::limpieza

@@ -352,6 +352,7 @@ private:
             en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
             entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n) ||
             otra_clausula_igual(palabras_, c, s, iguales) ||
+            otra_oracion_igual(palabras_, c, s, iguales) ||
             sigue_un_elemento(palabras_, c, s, iguales) || asentida(s, iguales + 1 == n))
             return std::nullopt;
         // Words said again that the start closes with a mark, and then goes on past by a phrase,

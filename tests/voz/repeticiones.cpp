@@ -25,6 +25,27 @@ TEST(Limpieza, ABreakPutWithinTheNextItemOfAListGivesNothingUp) {
     EXPECT_EQ(con_hueco(0.37), 0);
 }
 
+TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
+    // «Good bread takes time. Good bread is worth it.» and the like were read as a start given up
+    // and taken again, and 1.1 to 1.4 s of kept speech were cut: the first is a whole sentence,
+    // and the second, as long, says other words in place of its own. A telling taken again with
+    // a word added says the first's words again, and a start given up breaks off before its end.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Good bread takes time. _ Good bread is worth it.", ""},
+        {"Right. Compost feeds the soil. _ Compost feeds the worms too.", ""},
+        {"Right. Some come from far away, some come from the next village.", ""},
+        {"Right. Wait until the update is done. _ Wait until the whole update is done.",
+         "[Wait until the update is done.] Arranque fallido: «Wait until the update is done.» y "
+         "vuelve a empezar con «Wait until the whole»"},
+        {"Right. The chain needs oil. _ The chain needs a drop of oil every week.",
+         "[The chain needs oil.] Arranque fallido: «The chain needs oil.» y vuelve a empezar con "
+         "«The chain needs a»"},
+        {"Right. We go to the, we go to the market every day.",
+         "[We go to the,] «We go to the,» dicho dos veces seguidas: se queda la última toma"},
+    };
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
 TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
     // A word that grades the next, or one set apart by marks on either side both times, said
     // again after a mark weighs what is said; a word said again as the start of what goes on was

@@ -62,7 +62,7 @@ struct CorteDePalabras {
         size_t dichas_otra_vez = 0;
         /// Both lie within one phrase: the first runs on from the words of its sentence before
         /// it, and the second from the first, with no pause between phrases nor a mark that
-        /// ends a sentence.
+        /// ends a sentence; or the first is left open by a comma, whatever pause follows it.
         bool en_una_frase = false;
         /// Of a start given up that the second says again only the first word of, where all its
         /// words lie: that word alone may hold too little voice to tell whose.

@@ -97,7 +97,10 @@ public:
                 }
                 corte.tomas->preguntada_en_texto = descarte->preguntada;
                 corte.tomas->dichas_otra_vez = descarte->dichas_otra_vez;
-                corte.tomas->en_una_frase = sigue_su_frase(c) && !palabras_.abre_frase(siguiente);
+                // A pause after a comma leaves the phrase open: the speaker goes on with it.
+                corte.tomas->en_una_frase =
+                    sigue_su_frase(c) &&
+                    (!palabras_.abre_frase(siguiente) || palabras_.acaba_en(siguiente - 1, {","}));
                 if (descarte->en_la_segunda == 0 && descarte->dichas_otra_vez == 1 &&
                     descarte->sueltas + 1 < descarte->palabras)
                     corte.tomas->arranque =

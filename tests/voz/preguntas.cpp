@@ -725,38 +725,44 @@ TEST(Limpieza, LastWordsSaidAgainWithinTheirPhraseOnARisingVoiceAreStillCut) {
     // rising a fourth at its end, after two words of their sentence (a verb alone opening the
     // take may ask for yes or no); after «Ships.», which ends a sentence, the same words are a
     // sentence of their own that may be asked, and after «And», a word that only links, so are
-    // they.
+    // they. A comma leaves the phrase open however long the pause after it: «…in the morning,
+    // not at night, not at night.», with 0.66 s between the tellings, was missed.
     using namespace vocales;
     const struct {
         std::vector<proyecto::Palabra> antes;
+        double pausa;  // s between the tellings
         size_t propuestas;
-    } casos[] = {{{{0.3, 0.45, "Ships"}, {0.45, 0.6, "see"}}, 1},
-                 {{{0.3, 0.6, "Ships."}}, 0},
-                 {{{0.3, 0.6, "And"}}, 0}};
-    for (const auto& [antes, propuestas] : casos) {
+    } casos[] = {{{{0.3, 0.45, "Ships"}, {0.45, 0.6, "see"}}, 0.3, 1},
+                 {{{0.3, 0.45, "Ships"}, {0.45, 0.6, "see"}}, 0.7, 1},
+                 {{{0.3, 0.6, "Ships."}}, 0.3, 0},
+                 {{{0.3, 0.6, "Ships."}}, 0.7, 0},
+                 {{{0.3, 0.6, "And"}}, 0.3, 0}};
+    for (const auto& [antes, pausa, propuestas] : casos) {
         Dicha dicha;
         dicha.callar(0.3);
         dicha.decir(std::array{i, e}, 0.15, 120);
         dicha.callar(0.15);
         dicha.decir(std::array{o, a, e}, 0.15, 120, 160);
-        dicha.callar(0.3);
+        dicha.callar(pausa);
         dicha.decir(std::array{o, a, e}, 0.15, 120);
         dicha.callar(0.3);
         dicha.decir(std::array{e, i, o}, 0.15, 120, 100);
         dicha.callar(0.5);
+        const double tras = pausa - 0.3;
         Transcripcion transcripcion{.palabras = antes};
-        transcripcion.palabras.insert(transcripcion.palabras.end(), {{0.75, 0.9, "from"},
-                                                                     {0.9, 1.05, "far"},
-                                                                     {1.05, 1.2, "away,"},
-                                                                     {1.5, 1.65, "from"},
-                                                                     {1.65, 1.8, "far"},
-                                                                     {1.8, 1.95, "away,"},
-                                                                     {2.25, 2.4, "even"},
-                                                                     {2.4, 2.55, "in"},
-                                                                     {2.55, 2.7, "fog."}});
+        transcripcion.palabras.insert(transcripcion.palabras.end(),
+                                      {{0.75, 0.9, "from"},
+                                       {0.9, 1.05, "far"},
+                                       {1.05, 1.2, "away,"},
+                                       {1.5 + tras, 1.65 + tras, "from"},
+                                       {1.65 + tras, 1.8 + tras, "far"},
+                                       {1.8 + tras, 1.95 + tras, "away,"},
+                                       {2.25 + tras, 2.4 + tras, "even"},
+                                       {2.4 + tras, 2.55 + tras, "in"},
+                                       {2.55 + tras, 2.7 + tras, "fog."}});
         EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Repeticion),
                   propuestas)
-            << antes.back().texto;
+            << antes.back().texto << ", " << pausa << " s";
     }
 }
 

@@ -127,7 +127,11 @@ bool entre_elementos(const PalabrasSinMuletillas& palabras, size_t c, size_t s) 
 }
 
 bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
-    if (c > 0 && palabras.forma(c - 1) == palabras.forma(s - 1)) return true;
+    // An item before them ends within their sentence: a word that closes the sentence before,
+    // «…when you tap it. Let it cool before you cut it.», ends no item of theirs.
+    if (c > 0 && palabras.forma(c - 1) == palabras.forma(s - 1) &&
+        !palabras.acaba_en(c - 1, {".", "!", "?"}))
+        return true;
     // Within the phrase: «for three minutes. And then» ends the list there.
     if (fin >= palabras.size() || palabras.cierra_frase(fin - 1)) return false;
     if (palabras.forma(fin) == palabras.forma(c) || ultimo_oido_de_otra_forma(palabras, c, s, fin))

@@ -59,6 +59,11 @@ inline std::string cortes(std::string_view texto, const OpcionesLimpieza& opcion
     return base::unir(lista, " | ");
 }
 
+/// Each text heard at an even pace gives the cuts beside it.
+inline void esperar_cortes(std::span<const std::pair<const char*, const char*>> casos) {
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
 /// Adds to the take `largo` seconds of voice whose level rises and falls once a syllable without
 /// a break.
 inline void con_silabas(std::vector<float>& toma, int silabas, double largo) {

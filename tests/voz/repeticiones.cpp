@@ -43,7 +43,20 @@ TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
         {"Right. We go to the, we go to the market every day.",
          "[We go to the,] «We go to the,» dicho dos veces seguidas: se queda la última toma"},
     };
-    for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+    esperar_cortes(casos);
+}
+
+TEST(Limpieza, AWordThatEndsTheSentenceBeforeATellingEndsNoItemOfAList) {
+    // «…when you tap it. Let it cool before you cut it. Let it cool down before you cut it.»: the
+    // «it.» before the first telling, like its last word, was read as the end of an item before
+    // it, and the retake was missed. Items of a list run on within one sentence.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Tap it. Let it cool before you cut it. _ Let it cool down before you cut it.",
+         "[Let it cool before you cut it.] Dicho otra vez con un cambio: «Let it cool before you "
+         "cut it.» y luego «Let it cool down before you cut it.»"},
+        {"Cut the first part, the second part, the third part.", ""},
+    };
+    esperar_cortes(casos);
 }
 
 TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {

@@ -224,6 +224,7 @@ private:
                 const size_t s = c + n + suelta;
                 if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
                     responde(c, s, n) || de_dos_frases(c, n) || parten_despues(c, s, n) ||
+                    (suelta == 0 && tres_veces(s, n)) ||
                     (n == 1 && suelta == 0 && por_enfasis(c)) ||
                     (n >= 2 && suelta == 0 && sigue_un_elemento(palabras_, c, s, n)))
                     continue;
@@ -656,6 +657,14 @@ private:
     /// are two sayings that meet, «…from the coast. From the coast?», and no retake.
     bool de_dos_frases(size_t c, size_t n) const {
         return !palabras_.abre_frase(c) && palabras_.frase_entre(c, c + n);
+    }
+
+    /// Whether the `n` words from `s` on, said just before as well, are joined by a word that
+    /// joins to a third telling of them: said three times on purpose, «Done, done and done.».
+    bool tres_veces(size_t s, size_t n) const {
+        const size_t y = s + n;
+        return y + n < palabras_.size() && base::contiene(juntan, palabras_.forma(y)) &&
+               palabras_.coinciden(s, y + 1, n) == n;
     }
 
     bool pregunta(size_t c) const { return palabras_.acaba_en(c, {"?"}); }

@@ -59,6 +59,19 @@ TEST(Limpieza, AWordThatEndsTheSentenceBeforeATellingEndsNoItemOfAList) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, WordsSaidThreeTimesJoinedByAJoiningWordAreNoRetake) {
+    // «Done, done and done.», heard «Done. Done and done.»: the first «Done.» was cut as said
+    // twice, 0.30 s of kept speech. Two tellings joined so are still taken again.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. Done. _ Done and done.", ""},
+        {"Right. Done, done and done. We go.", ""},
+        {"Está hecho, hecho y hecho. Nada más", ""},
+        {"Right. The, the house and the garden.",
+         "[The,] «The,» dos veces seguidas: se queda la última"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
     // A word that grades the next, or one set apart by marks on either side both times, said
     // again after a mark weighs what is said; a word said again as the start of what goes on was

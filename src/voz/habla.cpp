@@ -184,10 +184,30 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
     if (voz_) {
         constexpr double hueco = 0.04;      // a break, as between words
         constexpr double chasquido = 0.03;  // a shorter sound is no word's
+        constexpr double parada = 0.15;     // s: a stop within a word
+        constexpr double silaba = 0.25;     // s: how far the words' times may be from their voice
         const double hasta_donde = std::min(corte.hasta_maximo, fin + 1);
+        // Voice that runs on from the last word cut after a stop, and that a pause parts from
+        // the next word's own voice where that word was put, is the rest of the last word, which
+        // the recogniser ended early: «…not at night, not at night.», the first «night,» ended
+        // before its vowel did. Where the noise lies too near the voice, no stop can be heard to
+        // tell.
+        const auto de_la_ultima = [&](const proyecto::Tramo& otra) {
+            if (hasta >= size() || voz_->ruido_cercano || otra.desde - fin_palabras > parada)
+                return false;
+            const double siguiente = palabras_[hasta].t0;
+            for (const proyecto::Tramo& suya :
+                 silencios::tramos_de_voz(*voz_, otra.hasta, siguiente + silaba, hueco)) {
+                if (suya.desde <= otra.hasta || suya.duracion() < chasquido) continue;
+                return suya.desde - otra.hasta >= opciones_.pausa &&
+                       std::abs(suya.desde - siguiente) <= silaba;
+            }
+            return false;
+        };
         for (const proyecto::Tramo& otra :
              silencios::tramos_de_voz(*voz_, fin_palabras, hasta_donde, hueco)) {
-            if (otra.desde <= fin_palabras || otra.duracion() < chasquido) continue;
+            if (otra.desde <= fin_palabras || otra.duracion() < chasquido || de_la_ultima(otra))
+                continue;
             corte.propuesta.t1 = std::clamp(otra.desde, fin_palabras, corte.propuesta.t1);
             corte.hasta_maximo = std::min(corte.hasta_maximo, otra.desde);
             break;

@@ -19,6 +19,44 @@ TEST(Limpieza, CutsMoveIntoPausesAndNoneLiesInsideAnother) {
     EXPECT_EQ(propuestas[1].motivo, "Silencio de 1,8 s (el ruido de fondo está en −63 dB)");
 }
 
+TEST(Limpieza, ARetakeCutTakesTheRestOfItsLastWordThatAPausePartsFromTheWordKept) {
+    // «…in the morning, not at night, not at night.», where the recogniser ended the first
+    // «night,» after a stop within it, 0.3 s before its voice stops: the cut ended where the rest
+    // of that word starts, kept it, and the retake was not proposed whole. That voice runs on
+    // from the word after a stop, and a pause parts it from the voice where the telling kept was
+    // put: it is the word's. Where that voice runs on into the telling kept, it is not.
+    for (const double pausa : {0.35, 0.0}) {
+        const auto toma = tonos({{0.5, callada, callada},
+                                 {0.8, 0, 0},
+                                 {0.1, callada, callada},
+                                 {0.6, 0, 0},
+                                 {0.1, callada, callada},
+                                 {0.25, 0, 0},
+                                 {pausa, callada, callada},
+                                 {0.6, 0, 0},
+                                 {0.6, callada, callada}});
+        const double queda = 2.35 + pausa;
+        const Transcripcion transcripcion{.palabras = {{0.5, 0.8, "Water"},
+                                                       {0.8, 1.3, "morning,"},
+                                                       {1.4, 1.6, "not"},
+                                                       {1.6, 1.75, "at"},
+                                                       {1.75, 2.0, "night,"},
+                                                       {queda, queda + 0.2, "not"},
+                                                       {queda + 0.2, queda + 0.35, "at"},
+                                                       {queda + 0.35, queda + 0.6, "night."}}};
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        const auto corte =
+            std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        ASSERT_NE(corte, propuestas.end()) << pausa;
+        EXPECT_LE(corte->t1, queda) << pausa;
+        if (pausa > 0)
+            EXPECT_GE(corte->t1, 2.35);
+        else
+            EXPECT_LE(corte->t1, 2.1);
+    }
+}
+
 TEST(Limpieza, ASilenceOverNoiseNearTheVoicePartsAroundAWordHeardInIt) {
     // «Hola. Ya. Adiós.», a second of voice, a pause of 1.6 s with «Ya» said softly in its middle,
     // then voice again: over a hiss as loud as «Ya», the pause holds the word, which the take's

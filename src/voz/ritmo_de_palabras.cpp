@@ -7,7 +7,7 @@ namespace tovel::voz::en_tramos {
 
 void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                       std::span<const Tramo> tramos, const Nivel& nivel,
-                      std::span<const double> crudas) {
+                      std::span<const double> crudas, bool ruido_cercano) {
     constexpr double dentro = 0.02;    // how far a word reaches past a gap to hold it
     constexpr double mejora = 0.5;     // what the pace's spread must come down to
     constexpr double desigual = 0.01;  // a spread that a pace's wavering explains
@@ -68,8 +68,15 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                 coste_actual += coste(g, i, j);
             i = j;
         }
+        // Whether the k-th word of the stretch has less time than its sounds take.
+        const auto corta = [&](size_t k) {
+            const double largo = palabras[desde + k].t1 - palabras[desde + k].t0;
+            return std::log((hasta[k + 1] - hasta[k]) * segundos_por_sonido /
+                            std::max(largo, 1e-3)) > holgura_de_ritmo;
+        };
         // Lateness shows as voice at the start of a piece that no word as placed holds.
-        const auto es_tarde = [&](const Tramo& grupo) {
+        const auto es_tarde = [&](size_t g) {
+            const Tramo& grupo = grupos[g];
             const auto primera = std::find_if(
                 palabras.begin() + static_cast<std::ptrdiff_t>(desde),
                 palabras.begin() + static_cast<std::ptrdiff_t>(b),
@@ -79,18 +86,32 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                 primera == palabras.begin() + static_cast<std::ptrdiff_t>(desde))
                 return false;
             // The word before, which the alignment ran on into that voice, left too little time.
-            const auto k = static_cast<size_t>(primera - palabras.begin()) - 1;
-            const double esperado =
-                static_cast<double>(std::max<size_t>(sonidos(palabras[k].texto), 1)) *
-                segundos_por_sonido;
-            return crudas[k] > grupo.desde &&
-                   std::log(esperado / std::max(palabras[k].t1 - palabras[k].t0, 1e-3)) >
-                       holgura_de_ritmo;
+            const auto k = static_cast<size_t>(primera - palabras.begin()) - desde - 1;
+            return crudas[desde + k] > grupo.desde && corta(k);
         };
         std::vector<bool> tardes(m, false);
-        for (size_t g = 1; g < m; ++g) tardes[g] = es_tarde(grupos[g]);
+        for (size_t g = 1; g < m; ++g) tardes[g] = es_tarde(g);
         const auto tarde = std::ranges::find(tardes, true);
-        if (!completo || tarde == tardes.end()) continue;
+        if (tarde == tardes.end()) continue;
+        // A piece that no word as placed holds is the lateness at its worst: the words after it
+        // all came a piece late. But not where the word before, at the time its sounds take,
+        // reaches it: that is the word's own voice, which the quiet around it cut short. Any
+        // other piece left to no word is a sound that was not written.
+        const auto tarde_sin_palabra = [&](size_t g, size_t i) {  // i: the first word after it
+            return tardes[g] && i > 0 &&
+                   palabras[desde + i - 1].t0 + (hasta[i] - hasta[i - 1]) * segundos_por_sonido <
+                       grupos[g].desde;
+        };
+        if (!completo) {
+            completo = !ruido_cercano;
+            for (size_t g = 0, i = 0; g < m; ++g) {
+                const size_t j = i;
+                while (i < n && actual[i] == g) ++i;
+                if (i == j) completo = completo && tarde_sin_palabra(g, i);
+            }
+            if (!completo) continue;
+            coste_actual = std::numeric_limits<double>::infinity();
+        }
         // The words before the piece that the late words left are where they were.
         const auto fijos = static_cast<size_t>(tarde - tardes.begin()) - 1;
         constexpr double infinito = std::numeric_limits<double>::infinity();
@@ -113,7 +134,9 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                 }
             }
         }
-        if (coste_actual / hasta[n] < desigual || mejor[m][n] > mejora * coste_actual) continue;
+        if (!std::isfinite(mejor[m][n]) || coste_actual / hasta[n] < desigual ||
+            mejor[m][n] > mejora * coste_actual)
+            continue;
         std::vector<size_t> primeras(m + 1, n);  // the first word of each piece
         for (size_t g = m, j = n; g > 0; --g) {
             const size_t i = de[g][j];
@@ -131,11 +154,6 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
         std::vector<Reparto> repartos;
         std::vector<size_t> vueltas;  // pieces whose first words went back
         bool apretado = false;
-        const auto corta = [&](size_t k) {
-            const double largo = palabras[desde + k].t1 - palabras[desde + k].t0;
-            return std::log((hasta[k + 1] - hasta[k]) * segundos_por_sonido /
-                            std::max(largo, 1e-3)) > holgura_de_ritmo;
-        };
         for (size_t g = 0; g < m; ++g) {
             const size_t i = primeras[g];
             const size_t j = primeras[g + 1];
@@ -148,12 +166,15 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
             while (comparte < j && actual[comparte] == g) ++comparte;
             if (comparte > i) --comparte;
             while (comparte > i && corta(comparte)) --comparte;
-            const double t0 = comparte == i ? grupos[g].desde
-                                            : std::clamp(palabras[desde + comparte].t0,
-                                                         grupos[g].desde, grupos[g].hasta);
-            repartos.push_back({comparte, j, t0, grupos[g].hasta});
-            apretado = apretado || std::log((hasta[j] - hasta[comparte]) * segundos_por_sonido /
-                                            (grupos[g].hasta - t0)) > holgura_de_ritmo;
+            const auto desde_la = [&](size_t k) {
+                return k == i
+                           ? grupos[g].desde
+                           : std::clamp(palabras[desde + k].t0, grupos[g].desde, grupos[g].hasta);
+            };
+            repartos.push_back({comparte, j, desde_la(comparte), grupos[g].hasta});
+            apretado =
+                apretado || std::log((hasta[j] - hasta[comparte]) * segundos_por_sonido /
+                                     (grupos[g].hasta - desde_la(comparte))) > holgura_de_ritmo;
         }
         if (apretado) continue;
         for (const Reparto& reparto : repartos)

@@ -576,7 +576,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     hecha();
     repartir_seguidas(palabras, suyo, voz);
     hecha();
-    igualar_el_ritmo(palabras, suyo, tramos, nivel, crudas);
+    igualar_el_ritmo(palabras, suyo, tramos, nivel, crudas, voz.ruido_cercano);
     // Where the noise lies near the voice, its breaths do not show, nor the pause between two
     // tellings.
     if (!voz.ruido_cercano) {

@@ -56,6 +56,14 @@ Silencios voz_de_prueba() {
     return voz_en({{0.5, 0.7}, {0.76, 1.0}, {2.0, 2.6}});
 }
 
+/// The voice of each word's phrase, a phrase of so many words after another.
+std::vector<std::pair<double, double>> por_frases(
+    std::initializer_list<std::pair<size_t, std::pair<double, double>>> frases) {
+    std::vector<std::pair<double, double>> suyos;
+    for (const auto& [palabras, voz] : frases) suyos.insert(suyos.end(), palabras, voz);
+    return suyos;
+}
+
 void tienen_los_tiempos(std::span<const Palabra> palabras,
                         std::span<const std::tuple<double, double>> tiempos) {
     ASSERT_EQ(palabras.size(), tiempos.size());
@@ -642,6 +650,26 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
           {2.83, 4.47},
           {2.83, 4.47},
           {2.83, 4.47}}},
+        // Phrases a fifth of a second apart, one stretch broken by gaps between words, and a
+        // piece of it left to no word: the end of «bicicletas,», which the quiet within it cut
+        // short. The word reaches it at the time its sounds take, and nothing came late onto it.
+        {"el final de la palabra antes de una pieza sin palabra",
+         voz_en({{0.6, 2.22}, {2.34, 2.65}, {2.85, 3.82}, {4.04, 5.0}}, 6),
+         {{0.78, 1.02, "La"},
+          {1.02, 1.02, "bueno"},
+          {1.02, 1.02, "tiene"},
+          {1.02, 1.09, "la"},
+          {1.14, 1.28, "un"},
+          {1.28, 1.84, "paquete"},
+          {1.84, 2.00, "de"},
+          {2.00, 2.80, "bicicletas,"},
+          {2.97, 3.19, "hay"},
+          {3.19, 3.61, "nada"},
+          {3.61, 4.01, "frenos,"},
+          {4.27, 4.69, "cadenas"},
+          {4.69, 4.73, "y"},
+          {4.73, 5.0, "huevas."}},
+         por_frases({{8, {0.6, 2.65}}, {6, {2.85, 5.0}}})},
         // The alignment starts the phrase late, piles «soltamos el» where «freno,» starts and
         // lets that one run on into the pause: the three are said from there, over the gaps
         // between them, and leave no voice at the end of the phrase for «este», which was said
@@ -812,6 +840,53 @@ TEST(VozDePalabras, EveryWordKeepsToTheVoiceItWasSaidInWithTimeOfItsOwn) {
             EXPECT_GE(palabra.t1 - palabra.t0, 0.02);
             EXPECT_DOUBLE_EQ(entre_comillas.palabras[i].t0, palabra.t0);
             EXPECT_DOUBLE_EQ(entre_comillas.palabras[i].t1, palabra.t1);
+        }
+    }
+}
+
+TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLate) {
+    // Takes whose phrases follow each other a fifth of a second apart, shorter than a pause
+    // between phrases: one stretch of voice, broken only by gaps between words, over which the
+    // recogniser comes late.
+    struct Caso {
+        const char* archivo;
+        std::vector<Palabra> oidas;
+        std::vector<std::pair<double, double>> suyos;  // the voice of each word's phrase
+    };
+    const Caso casos[] = {
+        // «First the wind. Then the rain. Then the thunder.», heard a phrase late on all three:
+        // once «first the wind,» was brought back, the voice of «then the rain,» was left to no
+        // word at all, its words squeezed onto that of «then the thunder.».
+        {"then-the-rain.wav",
+         {{0.40, 0.72, "The"},
+          {0.72, 0.98, "storm"},
+          {0.98, 1.16, "came"},
+          {1.16, 1.42, "in"},
+          {1.42, 1.58, "from"},
+          {1.58, 2.36, "the"},
+          {2.36, 2.66, "west,"},
+          {3.34, 3.34, "first"},
+          {3.34, 3.88, "the"},
+          {3.88, 4.02, "wind,"},
+          {4.30, 4.48, "then"},
+          {4.48, 4.98, "the"},
+          {4.98, 4.98, "rain,"},
+          {4.98, 4.98, "then"},
+          {4.98, 4.98, "the"},
+          {4.98, 5.30, "thunder."}},
+         por_frases({{7, {0.3, 1.9}}, {3, {2.2, 3.0}}, {3, {3.2, 3.91}}, {3, {4.11, 4.95}}})},
+    };
+    for (const Caso& caso : casos) {
+        const auto toma =
+            apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / caso.archivo, 16000, 1);
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+        for (size_t i = 0; i < caso.oidas.size(); ++i) {
+            const Palabra& palabra = transcripcion.palabras[i];
+            SCOPED_TRACE(
+                fmt::format("{}: {} {}–{}", caso.archivo, palabra.texto, palabra.t0, palabra.t1));
+            EXPECT_GE(palabra.t0, caso.suyos[i].first - 0.05);
+            EXPECT_LE(palabra.t1, caso.suyos[i].second + 0.05);
         }
     }
 }

@@ -44,6 +44,10 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
         double voz_total = 0;
         for (const Tramo& grupo : grupos) voz_total += grupo.largo();
         const double ritmo = std::log(voz_total / hasta[n]);
+        // A stretch said faster than an ordinary pace squeezes its words less, where the gaps
+        // show.
+        const double paso_del_tramo =
+            ruido_cercano ? segundos_por_sonido : std::min(segundos_por_sonido, std::exp(ritmo));
         const auto coste = [&](size_t g, size_t i, size_t j) {
             const double s = hasta[j] - hasta[i];
             const double d = std::log(grupos[g].largo() / s) - ritmo;
@@ -74,7 +78,11 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
             return std::log((hasta[k + 1] - hasta[k]) * segundos_por_sonido /
                             std::max(largo, 1e-3)) > holgura_de_ritmo;
         };
-        // Lateness shows as voice at the start of a piece that no word as placed holds.
+        // Lateness shows as voice at the start of a piece that no word as placed holds, or as
+        // words piled at its start: where the alignment ran the word before on into the piece,
+        // the word before left too little time, or the first word placed on the piece has too
+        // little, with the words after it piled on its end, the word before having taken its
+        // voice.
         const auto es_tarde = [&](size_t g) {
             const Tramo& grupo = grupos[g];
             const auto primera = std::find_if(
@@ -82,12 +90,15 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                 palabras.begin() + static_cast<std::ptrdiff_t>(b),
                 [&](const proyecto::Palabra& palabra) { return palabra.t1 > grupo.desde; });
             if (primera == palabras.begin() + static_cast<std::ptrdiff_t>(b) ||
-                primera->t0 - grupo.desde < hueco_entre_palabras ||
-                primera == palabras.begin() + static_cast<std::ptrdiff_t>(desde))
+                primera == palabras.begin() + static_cast<std::ptrdiff_t>(desde) ||
+                primera->t0 < grupos[g - 1].hasta)
                 return false;
-            // The word before, which the alignment ran on into that voice, left too little time.
-            const auto k = static_cast<size_t>(primera - palabras.begin()) - desde - 1;
-            return crudas[desde + k] > grupo.desde && corta(k);
+            const auto k = static_cast<size_t>(primera - palabras.begin()) - desde;
+            if (crudas[desde + k - 1] <= grupo.desde) return false;
+            if (primera->t0 - grupo.desde >= hueco_entre_palabras) return corta(k - 1);
+            // Piled: the alignment gave the word after it no time of its own, at its end.
+            const bool apiladas = k + 1 < n && crudas[desde + k + 1] <= crudas[desde + k];
+            return !ruido_cercano && apiladas && corta(k);
         };
         std::vector<bool> tardes(m, false);
         for (size_t g = 1; g < m; ++g) tardes[g] = es_tarde(g);
@@ -146,7 +157,8 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
         // A piece that takes words from the next one shares its end with its last word left
         // that has the time its sounds take, or all of itself when none of its own words are
         // left; the words left where they were keep their times. Words that this would squeeze
-        // stay as they were placed: the pace does not tell where they were said.
+        // even so, at the speaker's pace, stay as they were placed: the pace does not tell where
+        // they were said.
         struct Reparto {
             size_t desde, hasta;
             double t0, t1;
@@ -171,10 +183,17 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                            ? grupos[g].desde
                            : std::clamp(palabras[desde + k].t0, grupos[g].desde, grupos[g].hasta);
             };
+            // The alignment that came late over the gap came late on the words before it too,
+            // and left them more time than they took: where the words brought back have too
+            // little room after the last word left, the piece's own words before that share it
+            // too, as far back as gives them all room at the speaker's pace.
+            const auto aprieta = [&](size_t k) {
+                return std::log((hasta[j] - hasta[k]) * paso_del_tramo /
+                                (grupos[g].hasta - desde_la(k))) > holgura_de_ritmo;
+            };
+            while (!ruido_cercano && comparte > i && aprieta(comparte)) --comparte;
             repartos.push_back({comparte, j, desde_la(comparte), grupos[g].hasta});
-            apretado =
-                apretado || std::log((hasta[j] - hasta[comparte]) * segundos_por_sonido /
-                                     (grupos[g].hasta - desde_la(comparte))) > holgura_de_ritmo;
+            apretado = apretado || aprieta(comparte);
         }
         if (apretado) continue;
         for (const Reparto& reparto : repartos)

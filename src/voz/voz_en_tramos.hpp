@@ -109,7 +109,8 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
 /// words over a gap, and they go to the pieces that even the pace out. A gap that a word as
 /// placed reaches well over on both sides is a stop's closure within it, and stays within it.
 /// `crudas` is where the alignment ended each word. Unless the noise lies too near the voice
-/// (`ruido_cercano`) to show the gaps, a piece that no word holds shows that lateness too.
+/// (`ruido_cercano`) to show the gaps, a piece that no word holds, or with words piled at its
+/// start that the word before ran on into, shows that lateness too.
 void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                       std::span<const Tramo> tramos, const Nivel& nivel,
                       std::span<const double> crudas, bool ruido_cercano);

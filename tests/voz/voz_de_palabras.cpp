@@ -875,6 +875,26 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
           {4.98, 4.98, "the"},
           {4.98, 5.30, "thunder."}},
          por_frases({{7, {0.3, 1.9}}, {3, {2.2, 3.0}}, {3, {3.2, 3.91}}, {3, {4.11, 4.95}}})},
+        // «El faro está al final del espigón. Lleva cien años allí.», said fast, heard as «… al
+        // final de la Esquivón, lleva sienna a los aí.»: the recogniser runs «final» on into the
+        // second phrase and piles «de la Esquivón,» at its start. The words before the gap were
+        // left more time than they take, and share it with those at the speaker's pace, which
+        // is faster than an ordinary one.
+        {"al-final-del-espigon.wav",
+         {{0.36, 0.54, "El"},
+          {0.54, 0.66, "faro"},
+          {0.66, 1.10, "está"},
+          {1.10, 1.38, "al"},
+          {1.38, 1.98, "final"},
+          {1.98, 2.10, "de"},
+          {2.10, 2.10, "la"},
+          {2.10, 2.10, "Esquivón,"},
+          {2.10, 2.22, "lleva"},
+          {2.22, 2.44, "sienna"},
+          {2.44, 2.70, "a"},
+          {2.70, 2.70, "los"},
+          {2.70, 3.00, "aí."}},
+         por_frases({{8, {0.3, 1.69}}, {5, {1.89, 2.72}}})},
     };
     for (const Caso& caso : casos) {
         const auto toma =

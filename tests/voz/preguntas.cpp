@@ -421,11 +421,64 @@ TEST(Limpieza, AQuestionAndTheAnswerThatSaysItAgainOverANoiseAreNoRetake) {
           {4.94, 5.06, "y"},
           {5.06, 5.46, "cada"},
           {5.46, 5.78, "media."},
-          {5.78, 6.00, "Bueno,"}}}};
+          {5.78, 6.00, "Bueno,"}}},
+        // «¿Y los pájaros? Los pájaros se comen las cerezas…», «¿Un vecino? Un vecino que tiene
+        // vacas…» and «¿Y los fines de semana? Los fines de semana trabajo menos…», each asked by
+        // one voice of a long interview and answered by the other over a noise some 11 dB under
+        // both, heard with commas for the questions' marks: each question was cut as a retake of
+        // the answer's start, 0.6 to 1.05 s of kept speech. The two throats lay as near as one
+        // speaker's tellings in the clear, for the noise fills alike in both the bands where the
+        // voice is weak; one speaker's tellings over it still lie nearer.
+        {"y-los-pajaros.wav",
+         {{0.10, 0.61, "aprende"},
+          {0.64, 0.74, "mucho,"},
+          {1.46, 1.86, "los"},
+          {1.86, 2.10, "pájaros,"},
+          {2.60, 2.73, "los"},
+          {2.94, 3.28, "pájaros"},
+          {3.48, 3.55, "se"},
+          {3.70, 3.80, "comen"},
+          {3.80, 3.82, "a"},
+          {3.82, 3.94, "las"}}},
+        {"un-vecino.wav",
+         {{0.08, 0.26, "o"},
+          {0.26, 0.64, "sea,"},
+          {0.74, 0.76, "un"},
+          {0.98, 1.15, "vecino,"},
+          {1.74, 1.81, "un"},
+          {2.00, 2.26, "vecino"},
+          {2.26, 2.42, "que"},
+          {2.42, 2.74, "tiene"},
+          {2.74, 3.20, "vacas,"}}},
+        {"y-los-fines-de-semana.wav",
+         {{0.02, 0.09, "de"},
+          {0.27, 0.59, "aventuras,"},
+          {1.25, 1.30, "y"},
+          {1.30, 1.48, "los"},
+          {1.68, 1.94, "fines"},
+          {1.94, 2.11, "de"},
+          {2.11, 2.30, "semana,"},
+          {2.80, 2.92, "los"},
+          {3.18, 3.56, "fines"},
+          {3.56, 3.74, "de"},
+          {3.74, 4.08, "semana"},
+          {4.08, 4.35, "trabaja"},
+          {4.35, 4.52, "menos,"}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras, true), TipoPropuesta::Repeticion), 0)
             << archivo;
     }
+}
+
+TEST(Limpieza, OverANoiseNearTheVoiceOneSpeakersWordsTakenAgainAreStillARetake) {
+    // «…more than my car. But I will, / But I will never sell it.», one voice of a long interview
+    // over a noise some 12 dB under it: its two tellings lie further apart than they would in the
+    // clear, nearly as far as two throats there, and are still one speaker's over that noise.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.08, 0.15, "my"},    {0.32, 0.61, "car."}, {1.03, 1.13, "But"}, {1.20, 1.38, "I"},
+        {1.38, 1.52, "will,"}, {1.86, 1.96, "but"},  {2.02, 2.14, "I"},   {2.14, 2.35, "will"},
+        {2.37, 2.70, "never"}, {2.70, 2.83, "sell"}, {2.85, 2.90, "it."}};
+    EXPECT_TRUE(repeticion_en("but-i-will-noisy.wav", palabras, true, 0.44, {0.91, 1.45}));
 }
 
 TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {

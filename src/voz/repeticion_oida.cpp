@@ -472,7 +472,7 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     const double entre_partidas =
         partidas ? timbre::diferencia(timbre, partidas->first, partidas->second) : 0;
     const bool partidas_parecidas =
-        partidas && !timbre::otra_voz(timbre, partidas->first, partidas->second) &&
+        partidas && !timbre::otra_voz(timbre, partidas->first, partidas->second, ruido_cercano) &&
         a_su_ritmo(partidas->first, partidas->second) && entre_partidas < parecido;
     const double entre_sus_palabras =
         std::min(timbre::diferencia(timbre, tomas.primera, tomas.segunda),
@@ -489,7 +489,8 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     const bool sin_lo_que_lo_muestre =
         ruido_cercano && entre_sus_palabras >= sobre_el_ruido && !partidas_parecidas &&
         (tomas.enteras ? partidas && entre_partidas > entre_sus_palabras : !partidas);
-    if (por_sus_palabras && !sin_lo_que_lo_muestre && !timbre::otra_voz(timbre, una, otra) &&
+    if (por_sus_palabras && !sin_lo_que_lo_muestre &&
+        !timbre::otra_voz(timbre, una, otra, ruido_cercano) &&
         a_su_ritmo(tomas.primera, tomas.segunda) && entre_sus_palabras < parecido) {
         // The words may be put late, and no pause shows where the first telling's voice starts
         // but the one that the audio parts the tellings by: over a noise near the voice, or where
@@ -515,8 +516,8 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     // enseñó el oficio? Mi abuelo…».
     if (por_sus_palabras && en_lo_mismo(partidas->first, tomas.primera) &&
         en_lo_mismo(partidas->second, tomas.segunda) &&
-        timbre::otra_voz(timbre, tomas.primera, tomas.segunda) &&
-        timbre::otra_voz(timbre, una, otra))
+        timbre::otra_voz(timbre, tomas.primera, tomas.segunda, ruido_cercano) &&
+        timbre::otra_voz(timbre, una, otra, ruido_cercano))
         return false;
     // Tellings that sound alike only where the audio parts them by the pause between them, and
     // not where their words were put, are known as one speaker's by that pause alone; but a turn's

@@ -228,8 +228,8 @@ bool timbre::otro_tono(const Timbre& timbre, const proyecto::Tramo& una,
     return tono && otro && std::abs(*tono - *otro) > lejos;
 }
 
-bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
-                      const proyecto::Tramo& otra) {
+bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra,
+                      bool sobre_el_ruido) {
     // dB: a speaker who says the same words again, louder or nearer, changes the outline of the
     // spectrum by about one; the throat of another, even at the same pitch, moves its
     // resonances further.
@@ -270,25 +270,20 @@ bool timbre::otra_voz(const Timbre& timbre, const proyecto::Tramo& una,
     const bool a_otro_tono = tono && otro && std::abs(*tono - *otro) > a_su_tono;
     const Deriva lejos =
         deriva(timbre, una, otra, a_otro_tono ? Timbre::coeficientes / 2 : Timbre::coeficientes);
-    // dB: where the vowels of either telling stand this little over the take's floor, a noise
-    // lies near the voice, fills alike in both the bands where the voice is weak, and leaves less
-    // of the outline to the throat: one speaker's tellings over it still differ by about one, as
-    // in the clear, while another throat's move it by less than there. «¿Y los pájaros? Los
-    // pájaros se comen…», asked and answered by two voices of one pitch range over a noise 11 dB
-    // under them, differed by 1.8 and was cut as a retake of the answer.
-    constexpr double ruido_cercano_db = 20;
+    // dB: over a noise near the voice, the noise fills alike in both tellings the bands where the
+    // voice is weak and leaves less of the outline to the throat: one speaker's tellings over it
+    // still differ by about one, as in the clear, while another throat's move it by less than
+    // there. «¿Y los pájaros? Los pájaros se comen…», asked and answered by two voices of one
+    // pitch range over a noise 11 dB under them, differed by 1.8 and was cut as a retake of the
+    // answer. Only where the tellings last about as long, within half as long again: words given
+    // twice the time of the others lie on other sounds as well, which differ by more, «Cuando
+    // sube el, / Cuando sube el río…» heard with the first squeezed into a third of a second.
     constexpr double otra_garganta_sobre_el_ruido = 1.1;
-    const float piso = piso_de(timbre);
-    const auto sobre_el_piso = [&](const proyecto::Tramo& tramo) {
-        constexpr float sonora_db = 15;  // under the loudest of the stretch: its vowels
-        std::vector<double> niveles;
-        for (const size_t i : timbre::fuertes(timbre, tramo, sonora_db))
-            niveles.push_back(timbre.nivel[i]);
-        return niveles.empty() ? 0.0 : silencios::percentil(std::move(niveles), 50) - piso;
-    };
-    const bool sobre_el_ruido =
-        std::min(sobre_el_piso(una), sobre_el_piso(otra)) < ruido_cercano_db;
-    return lejos.toda > (sobre_el_ruido ? otra_garganta_sobre_el_ruido : otra_garganta) ||
+    constexpr double a_la_par = 1.5;
+    const bool comparables = std::max(una.duracion(), otra.duracion()) <=
+                             a_la_par * std::min(una.duracion(), otra.duracion());
+    return lejos.toda >
+               (sobre_el_ruido && comparables ? otra_garganta_sobre_el_ruido : otra_garganta) ||
            lejos.comun > otra_garganta_en_todo;
 }
 

@@ -58,8 +58,10 @@ double diferencia(const Timbre& timbre, const proyecto::Tramo& una, const proyec
 /// Whether the two stretches, tellings of the same words, are said by two speakers: at pitches
 /// further apart than one speaker says the same words at, the second starting them again, or
 /// with another throat, which gives every sound it makes another outline of the spectrum, even
-/// where two voices lie as near in pitch.
-bool otra_voz(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra);
+/// where two voices lie as near in pitch. Heard `sobre_el_ruido`, over a noise near the voice,
+/// another throat moves that outline less.
+bool otra_voz(const Timbre& timbre, const proyecto::Tramo& una, const proyecto::Tramo& otra,
+              bool sobre_el_ruido = false);
 
 }  // namespace timbre
 }  // namespace tovel::voz

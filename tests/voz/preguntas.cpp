@@ -471,14 +471,50 @@ TEST(Limpieza, AQuestionAndTheAnswerThatSaysItAgainOverANoiseAreNoRetake) {
 }
 
 TEST(Limpieza, OverANoiseNearTheVoiceOneSpeakersWordsTakenAgainAreStillARetake) {
-    // «…more than my car. But I will, / But I will never sell it.», one voice of a long interview
-    // over a noise some 12 dB under it: its two tellings lie further apart than they would in the
-    // clear, nearly as far as two throats there, and are still one speaker's over that noise.
-    const std::vector<proyecto::Palabra> palabras{
-        {0.08, 0.15, "my"},    {0.32, 0.61, "car."}, {1.03, 1.13, "But"}, {1.20, 1.38, "I"},
-        {1.38, 1.52, "will,"}, {1.86, 1.96, "but"},  {2.02, 2.14, "I"},   {2.14, 2.35, "will"},
-        {2.37, 2.70, "never"}, {2.70, 2.83, "sell"}, {2.85, 2.90, "it."}};
-    EXPECT_TRUE(repeticion_en("but-i-will-noisy.wav", palabras, true, 0.44, {0.91, 1.45}));
+    // One voice of a long interview over a noise some 12 dB under it. «…more than my car. But I
+    // will, / But I will never sell it.»: its two tellings lie further apart than they would in
+    // the clear, nearly as far as two throats there, and are still one speaker's over that noise.
+    // «…menos en invierno. Cuando sube el, / Cuando sube el río…», heard with the start given up
+    // squeezed into a third of a second and the telling kept's words spread over twice that: laid
+    // on those words, the two sounded as far apart as two throats over the noise, and the start
+    // given up was kept.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        double antes;  // s: where the words kept before it end
+        proyecto::Tramo dejada;
+    } casos[] = {{"but-i-will-noisy.wav",
+                  {{0.08, 0.15, "my"},
+                   {0.32, 0.61, "car."},
+                   {1.03, 1.13, "But"},
+                   {1.20, 1.38, "I"},
+                   {1.38, 1.52, "will,"},
+                   {1.86, 1.96, "but"},
+                   {2.02, 2.14, "I"},
+                   {2.14, 2.35, "will"},
+                   {2.37, 2.70, "never"},
+                   {2.70, 2.83, "sell"},
+                   {2.85, 2.90, "it."}},
+                  0.44,
+                  {0.91, 1.45}},
+                 {"cuando-sube-el-noisy.wav",
+                  {{0.00, 0.24, "en"},
+                   {0.24, 0.76, "invierno."},
+                   {1.52, 1.64, "Cuando"},
+                   {1.64, 1.78, "sube"},
+                   {1.78, 1.85, "el,"},
+                   {2.37, 2.63, "cuando"},
+                   {2.74, 2.95, "sube"},
+                   {2.95, 3.07, "el"},
+                   {3.07, 3.11, "o"},
+                   {3.11, 3.27, "no"},
+                   {3.30, 3.43, "que"},
+                   {3.43, 3.79, "luto."}},
+                  0.77,
+                  {1.27, 2.04}}};
+    for (const auto& [archivo, palabras, antes, dejada] : casos) {
+        EXPECT_TRUE(repeticion_en(archivo, palabras, true, antes, dejada)) << archivo;
+    }
 }
 
 TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {

@@ -147,9 +147,14 @@ double nivel_promediado(std::span<const Real> nivel, size_t i, size_t medio) {
 /// both, each evened out over a few windows, first stay down at the levels that the pause mostly
 /// has, for longer than the fade of a vowel and the closure of a stop before a consonant within a
 /// word, and ends where they last do. None where the pause never stays down so long. An end of
-/// the take has no word beside it to move from.
+/// the take has no word beside it to move from. Where even the loudest of the voice within a
+/// syllable beside the pause stands less over that noise than the threshold stands over the take's
+/// floor, the threshold barely heard a voice already fading into the noise: the rest of its fade
+/// lies under it, a soft last syllable, a final «s», a quiet first sound, that no level shows.
+/// Where that word ends cannot be told, and the pause keeps clear of its voice by a syllable
+/// more.
 std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const double> agudos,
-                                Tramo hueco, bool tras_voz, bool ante_voz) {
+                                Tramo hueco, bool tras_voz, bool ante_voz, double sobre_ruido_db) {
     constexpr size_t medio = 2;  // windows on either side evened out: 60 ms in all
     // How far the noise's own level flickers over the level it mostly has, in all and in the highs.
     constexpr double sobre_la_calma_db = 2.5;
@@ -161,17 +166,28 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
         std::min(base::saturar<size_t>((hueco.hasta - gruesas.largo) / gruesas.salto + holgura) + 1,
                  energia.size());
     if (tras_la_ultima < primera + seguidas) return std::nullopt;
+    // The level that the pause mostly has, and the windows that stay down near it.
     const auto en_calma = [&](std::span<const double> niveles, double sobre_db) {
         std::vector<double> promediados;
         for (size_t i = primera; i < tras_la_ultima; ++i)
             promediados.push_back(nivel_promediado(niveles, i, medio));
-        const double limite = silencios::percentil(promediados, 50) + sobre_db;
+        const double suyo = silencios::percentil(promediados, 50);
         std::vector<bool> calma;
-        for (const double nivel : promediados) calma.push_back(nivel <= limite);
-        return calma;
+        for (const double nivel : promediados) calma.push_back(nivel <= suyo + sobre_db);
+        return std::pair{suyo, calma};
     };
-    const auto por_nivel = en_calma(energia, sobre_la_calma_db);
-    const auto por_agudos = en_calma(agudos, sobre_la_calma_de_agudos_db);
+    const auto [calma_db, por_nivel] = en_calma(energia, sobre_la_calma_db);
+    const auto por_agudos = en_calma(agudos, sobre_la_calma_de_agudos_db).second;
+    constexpr double silaba = 0.25;  // s: as a slow speaker says one
+    const auto de_silaba = base::saturar<size_t>(std::lround(silaba / gruesas.salto));
+    const auto fundida = [&](size_t desde, size_t hasta) {
+        double voz = -std::numeric_limits<double>::infinity();
+        for (size_t i = desde; i < std::min(hasta, energia.size()); ++i)
+            voz = std::max(voz, nivel_promediado(energia, i, medio));
+        return voz - calma_db < sobre_ruido_db;
+    };
+    const bool fundida_antes = tras_voz && fundida(base::restar(primera, de_silaba), primera);
+    const bool fundida_despues = ante_voz && fundida(tras_la_ultima, tras_la_ultima + de_silaba);
     // How many windows lie before the first that starts a quiet long enough, from the pause's
     // start, or from its end `al_reves`.
     const size_t total = por_nivel.size();
@@ -189,8 +205,11 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
     const auto centro = [&](size_t i) {
         return static_cast<double>(primera + i) * gruesas.salto + gruesas.largo / 2;
     };
-    return Tramo{tras_voz ? std::max(centro(antes), hueco.desde) : hueco.desde,
-                 ante_voz ? std::min(centro(total - 1 - despues), hueco.hasta) : hueco.hasta};
+    Tramo calma{tras_voz ? std::max(centro(antes), hueco.desde) : hueco.desde,
+                ante_voz ? std::min(centro(total - 1 - despues), hueco.hasta) : hueco.hasta};
+    if (fundida_antes) calma.desde += silaba;
+    if (fundida_despues) calma.hasta -= silaba;
+    return calma;
 }
 
 /// The pauses between stretches of voice; with `agudos`, the level of the highs by the coarse
@@ -205,7 +224,8 @@ std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<doubl
         Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : toma.duracion};
         if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
         if (agudos) {
-            const auto calma = a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz);
+            const auto calma =
+                a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz, p.sobre_ruido_db);
             if (!calma) continue;
             hueco = *calma;
         }

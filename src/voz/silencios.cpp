@@ -152,9 +152,11 @@ double nivel_promediado(std::span<const Real> nivel, size_t i, size_t medio) {
 /// floor, the threshold barely heard a voice already fading into the noise: the rest of its fade
 /// lies under it, a soft last syllable, a final «s», a quiet first sound, that no level shows.
 /// Where that word ends cannot be told, and the pause keeps clear of its voice by a syllable
-/// more.
+/// more; what is left is a pause only where it is still as long as the shortest silence, since the
+/// level shows nothing that tells it from a stretch of such voice.
 std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const double> agudos,
-                                Tramo hueco, bool tras_voz, bool ante_voz, double sobre_ruido_db) {
+                                Tramo hueco, bool tras_voz, bool ante_voz,
+                                const ParametrosSilencios& p) {
     constexpr size_t medio = 2;  // windows on either side evened out: 60 ms in all
     // How far the noise's own level flickers over the level it mostly has, in all and in the highs.
     constexpr double sobre_la_calma_db = 2.5;
@@ -184,7 +186,7 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
         double voz = -std::numeric_limits<double>::infinity();
         for (size_t i = desde; i < std::min(hasta, energia.size()); ++i)
             voz = std::max(voz, nivel_promediado(energia, i, medio));
-        return voz - calma_db < sobre_ruido_db;
+        return voz - calma_db < p.sobre_ruido_db;
     };
     const bool fundida_antes = tras_voz && fundida(base::restar(primera, de_silaba), primera);
     const bool fundida_despues = ante_voz && fundida(tras_la_ultima, tras_la_ultima + de_silaba);
@@ -209,6 +211,8 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
                 ante_voz ? std::min(centro(total - 1 - despues), hueco.hasta) : hueco.hasta};
     if (fundida_antes) calma.desde += silaba;
     if (fundida_despues) calma.hasta -= silaba;
+    if ((fundida_antes || fundida_despues) && calma.duracion() < p.minimo - holgura)
+        return std::nullopt;
     return calma;
 }
 
@@ -224,8 +228,7 @@ std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<doubl
         Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : toma.duracion};
         if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
         if (agudos) {
-            const auto calma =
-                a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz, p.sobre_ruido_db);
+            const auto calma = a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz, p);
             if (!calma) continue;
             hueco = *calma;
         }

@@ -143,32 +143,47 @@ TEST(Silencios, OverNoiseNearTheVoiceASilenceLeavesTheSoftEndsOfTheWordsBesideIt
 }
 
 TEST(Silencios, WhereTheVoiceBesideAPauseIsNearTheNoiseTheSilenceKeepsClearOfItsFade) {
-    // «…un pan sencillo en casa. / Hace falta harina, agua, sal y levadura. / ¿Cuánto tiempo hay
-    // que amasar? / Diez minutos.», said quickly over a noise 7 dB under the voice. The last
-    // syllables of «casa», «levadura» and «amasar» and the first of «Cuánto» are as loud as the
-    // noise or quieter: no level shows where they end, and silences that kept only the usual
-    // margins from the voice heard took 0.1 to 0.2 s of each. Within a syllable of those pauses
-    // the voice stands less over their noise than the threshold over the take's floor: it was
-    // fading into the noise, and the silences keep a syllable more from it. The pause after
-    // «casa» is still proposed.
-    const auto toma = apoyo::muestras_de(
-        apoyo::en_fuentes("tests/voz/datos/un-pan-sencillo-noisy.wav"), 16000, 1);
-    const auto silencios = silencios::detectar(toma, 16000, {});
-    ASSERT_TRUE(silencios.ruido_cercano);
-    constexpr proyecto::Tramo frases[] = {{0.60, 2.74}, {3.94, 5.84}, {7.34, 8.41}, {9.81, 10.50}};
+    // Takes said quickly over a noise 7 dB under the voice, whose soft syllables are as loud as the
+    // noise or quieter: no level shows where they end. Within a syllable of the gaps that the
+    // threshold leaves, the voice stands less over their noise than the threshold over the take's
+    // floor: it was fading into the noise, and the silences keep a syllable more from it. Where
+    // what is left is shorter than a silence, the level shows nothing that tells it from voice.
     constexpr double de_un_silencio = 0.1;  // s of a phrase that a silence may take: its fade
-    const auto propuestas = limpieza::analizar(&silencios, nullptr, {});
-    for (const Propuesta& propuesta : propuestas) {
-        for (const proyecto::Tramo& frase : frases) {
-            const double dentro =
-                std::min(propuesta.t1, frase.hasta) - std::max(propuesta.t0, frase.desde);
-            EXPECT_LE(dentro, de_un_silencio)
-                << propuesta.t0 << "-" << propuesta.t1 << " in " << frase.desde;
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Tramo> frases;
+        proyecto::Tramo pausa;  // still proposed
+    } casos[] = {
+        // «…un pan sencillo en casa. / Hace falta harina, agua, sal y levadura. / ¿Cuánto tiempo
+        // hay que amasar? / Diez minutos.»: silences that kept only the usual margins from the
+        // voice heard took 0.1 to 0.2 s of the last syllables of «casa», «levadura» and «amasar»
+        // and of the first of «Cuánto».
+        {"un-pan-sencillo-noisy.wav",
+         {{0.60, 2.74}, {3.94, 5.84}, {7.34, 8.41}, {9.81, 10.50}},
+         {3.2, 3.5}},
+        // «…viajes en tren por el norte. / ¿Cuántas veces has perdido el tren? / Ninguno.»: the
+        // middle of the question, under the noise whole, left a gap of 0.66 s within it, and a
+        // silence of 0.16 s once kept clear of the voice on either side.
+        {"cuantas-veces-noisy.wav", {{0.60, 2.75}, {4.15, 5.76}, {7.36, 7.76}}, {6.3, 7.0}},
+    };
+    for (const auto& [archivo, frases, pausa] : casos) {
+        const auto toma = apoyo::muestras_de(
+            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        ASSERT_TRUE(silencios.ruido_cercano) << archivo;
+        const auto propuestas = limpieza::analizar(&silencios, nullptr, {});
+        for (const Propuesta& propuesta : propuestas) {
+            for (const proyecto::Tramo& frase : frases) {
+                const double dentro =
+                    std::min(propuesta.t1, frase.hasta) - std::max(propuesta.t0, frase.desde);
+                EXPECT_LE(dentro, de_un_silencio) << archivo << ": " << propuesta.t0 << "-"
+                                                  << propuesta.t1 << " in " << frase.desde;
+            }
         }
+        EXPECT_TRUE(std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
+            return propuesta.t0 < pausa.desde && propuesta.t1 > pausa.hasta;
+        })) << archivo;
     }
-    EXPECT_TRUE(std::ranges::any_of(propuestas, [](const Propuesta& propuesta) {
-        return propuesta.t0 < 3.2 && propuesta.t1 > 3.5;
-    }));
 }
 
 }  // namespace

@@ -1282,6 +1282,18 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {4.20, 4.50, "alguna"},
           {4.50, 4.66, "fresa,"}},
          false,
+         0},
+        // «…add some compost. Compost feeds the soil.», one word that ends a sentence starting
+        // the next: 0.33 s of kept speech cut.
+        {"add-some-compost.wav",
+         {{0.09, 0.41, "add"},
+          {0.41, 0.88, "some"},
+          {0.94, 1.24, "compost."},
+          {1.74, 2.42, "Compost"},
+          {2.42, 2.66, "feeds"},
+          {2.66, 2.94, "the"},
+          {2.94, 3.18, "soil."}},
+         false,
          0}};
     for (const auto& [archivo, palabras, ruido_cercano, repeticiones] : casos) {
         EXPECT_EQ(

@@ -56,11 +56,15 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     if (inicio >= fin || despues <= fin || palabras.abre_frase(inicio) ||
         !palabras.cierra_frase(fin - 1) || palabras.cierra_frase(despues - 1))
         return false;
-    // A telling of one short word leaves too little before its last syllable to hear its pitch
-    // by, and the recogniser may put such a word as much as a syllable after its voice: it is
-    // heard from a syllable before that one, where the sentence it ends was still going down.
-    const double oida_desde = std::min(tomas.primera.desde, tomas.primera.hasta - 2 * silaba);
-    const auto primera = timbre::tono(timbre, {oida_desde, tomas.primera.hasta - silaba});
+    // A telling of one short word may leave too little voice before its last syllable to hear
+    // its pitch by, where the recogniser put the word as much as a syllable after its voice: it
+    // is then heard from a syllable before that one, where the sentence it ends was still going
+    // down. Where its own stretch tells, the words before it, said higher, are left out.
+    auto primera = timbre::tono(timbre, {tomas.primera.desde, tomas.primera.hasta - silaba});
+    if (!primera)
+        primera =
+            timbre::tono(timbre, {std::min(tomas.primera.desde, tomas.primera.hasta - 2 * silaba),
+                                  tomas.primera.hasta - silaba});
     const auto segunda = timbre::tono(timbre, tomas.segunda);
     if (primera && segunda && *segunda - *primera > mas_arriba) return true;
     const auto acaba = timbre::tono(timbre, {tomas.primera.hasta - silaba, tomas.primera.hasta});

@@ -413,4 +413,23 @@ inline void cortadas_sin_lo_que_queda(std::span<const RepeticionEnUnaToma> casos
     }
 }
 
+/// A fixture, the words heard in it, whether its noise lies near the voice, and how many
+/// repetitions are proposed in it.
+struct RepeticionesEnUnaToma {
+    const char* archivo;
+    std::vector<proyecto::Palabra> palabras;
+    bool ruido_cercano;
+    size_t repeticiones;
+};
+
+/// Each fixture of `casos` gets as many repetitions proposed as it names.
+inline void contadas_las_repeticiones(std::span<const RepeticionesEnUnaToma> casos) {
+    for (const auto& [archivo, palabras, ruido_cercano, repeticiones] : casos) {
+        EXPECT_EQ(
+            cuantas(propuestas_en(archivo, palabras, ruido_cercano), TipoPropuesta::Repeticion),
+            repeticiones)
+            << archivo;
+    }
+}
+
 }  // namespace tovel::voz::pruebas_limpieza

@@ -1144,12 +1144,7 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
     // from a voice that keeps one pitch through its sentences, the first's last syllable falls
     // below its sentence and the second starts well above where it ended, the first said on
     // from the words before it with no pause.
-    const struct {
-        const char* archivo;
-        std::vector<proyecto::Palabra> palabras;
-        bool ruido_cercano;
-        size_t repeticiones;
-    } casos[] = {
+    const RepeticionesEnUnaToma casos[] = {
         // «…que el libro se usa. Se usa tanto que tiene…» over a noise near the voice: 0.39 s of
         // kept speech cut.
         {"se-usa-tanto.wav",
@@ -1283,6 +1278,20 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {4.50, 4.66, "fresa,"}},
          false,
          0},
+        // «Trabajo en un taller. Un taller de bicicletas.», heard with a comma: the first
+        // telling's own voice is said lower than the second, and the words before it, said
+        // higher, do not count.
+        {"un-taller-de-bicicletas.wav",
+         {{0.15, 0.52, "Trabajo"},
+          {0.52, 0.62, "en"},
+          {0.62, 0.72, "un"},
+          {0.72, 1.03, "taller,"},
+          {1.53, 1.67, "un"},
+          {1.67, 2.04, "taller"},
+          {2.04, 2.18, "de"},
+          {2.18, 2.78, "bicicletas,"}},
+         false,
+         0},
         // «…add some compost. Compost feeds the soil.», one word that ends a sentence starting
         // the next: 0.33 s of kept speech cut.
         {"add-some-compost.wav",
@@ -1295,12 +1304,7 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {2.94, 3.18, "soil."}},
          false,
          0}};
-    for (const auto& [archivo, palabras, ruido_cercano, repeticiones] : casos) {
-        EXPECT_EQ(
-            cuantas(propuestas_en(archivo, palabras, ruido_cercano), TipoPropuesta::Repeticion),
-            repeticiones)
-            << archivo;
-    }
+    contadas_las_repeticiones(casos);
 }
 
 TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSound) {

@@ -30,12 +30,14 @@ constexpr std::array<std::string_view, 19> en_su_lugar{
     "is",  "are", "was", "were", "be",   "do",    "does",   "did",   "have", "has",
     "had", "es",  "son", "era",  "esta", "estan", "estaba", "tiene", "se"};
 
-/// Whether a clause can end on the normalised word: not one that waits for what it opens or
-/// leads to, nor one that stands for a verb still to come, «When the tide is, …».
+}  // namespace
+
 bool cierra_una_clausula(std::string_view forma) {
     return !espera_un_nombre(forma) && !base::contiene(unen, forma) &&
            !base::contiene(esperan, forma) && !base::contiene(en_su_lugar, forma);
 }
+
+namespace {
 
 /// Whether the normalised word leads on to the thing that an item names: a preposition.
 bool lleva_a_un_nombre(std::string_view forma) {

@@ -9,6 +9,10 @@
 // not for it, rather than a telling given up. Positions are those of the words that say something.
 namespace tovel::voz::limpieza {
 
+/// Whether a clause can end on the normalised word: not one that waits for what it opens or
+/// leads to, nor one that stands for a verb still to come, «When the tide is, …».
+bool cierra_una_clausula(std::string_view forma);
+
 /// Whether the normalised word `otra` is `una` said in a fuller form, as one says a word again to
 /// correct it: it starts with all of `una` but its last letter, and that is more than a short
 /// word's start. «mucho», «muchísimo».

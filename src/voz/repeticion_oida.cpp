@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "voz/clausula_acabada.hpp"
 #include "voz/dichas_al_empezar_otra.hpp"
 #include "voz/habla.hpp"
 #include "voz/preguntas_oidas.hpp"
@@ -647,7 +648,8 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
     if (timbre && (dicha_de_vuelta(corte, palabras, *timbre, silencios) ||
                    pregunta_respondida(corte, palabras, *timbre, silencios) ||
-                   dichas_al_empezar_otra(corte, palabras, *timbre, silencios)))
+                   dichas_al_empezar_otra(corte, palabras, *timbre, silencios) ||
+                   clausula_acabada(corte, palabras, *timbre)))
         return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
     if (!dicha_con_sus_silabas(corte, *silencios)) return false;

@@ -1307,6 +1307,63 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
     contadas_las_repeticiones(casos);
 }
 
+TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
+    // Two clauses of one form, the first ending on a comma, read by their words as a start given
+    // up and said again, as «vamos a la, vamos a ver» is. Said at one go, the first's voice falls
+    // to its end as a statement's does, and the second ends its sentence about as soon.
+    const RepeticionesEnUnaToma casos[] = {
+        // «Compost feeds the soil. Compost feeds the worms too.» over a noise near the voice,
+        // heard with a comma between the two: 1.44 s of kept speech cut.
+        {"feeds-the-worms-too-noisy.wav",
+         {{0.39, 1.23, "compost"},
+          {1.23, 1.40, "feeds"},
+          {1.41, 1.65, "the"},
+          {1.65, 2.21, "soil,"},
+          {2.38, 2.80, "compost"},
+          {2.97, 3.16, "feeds"},
+          {3.16, 3.40, "the"},
+          {3.40, 3.58, "worms"},
+          {3.75, 4.27, "too."}},
+         true,
+         0},
+        // «The soil is quite. The soil is quite sandy near the coast.», a start taken again that
+        // was said as a statement too, heard «The soil is white, the soil is black sand…»: the
+        // new start goes on well past it, and it is still cut.
+        {"the-soil-is-quite.wav",
+         {{0.29, 0.62, "The"},
+          {0.62, 0.67, "soil"},
+          {0.67, 0.72, "is"},
+          {0.88, 1.08, "white,"},
+          {1.51, 1.79, "the"},
+          {1.79, 1.89, "soil"},
+          {1.89, 1.95, "is"},
+          {2.09, 2.27, "black"},
+          {2.61, 2.83, "sand"},
+          {2.83, 2.89, "in"},
+          {2.89, 3.09, "the"},
+          {3.15, 3.28, "river"},
+          {3.28, 3.42, "coast."}},
+         false,
+         1},
+        // «Then you knead the, then you knead it for ten minutes.», whose voice fell at the break
+        // as well: it breaks off on a word that waits for more, and is still cut.
+        {"then-you-knead-the.wav",
+         {{0.31, 0.54, "Then"},
+          {0.54, 0.70, "you"},
+          {0.83, 0.86, "need"},
+          {0.86, 0.88, "the,"},
+          {1.27, 1.41, "then"},
+          {1.41, 1.57, "you"},
+          {1.57, 1.66, "need"},
+          {1.66, 1.73, "it"},
+          {1.94, 2.09, "for"},
+          {2.09, 2.17, "10"},
+          {2.17, 2.33, "minutes."}},
+         false,
+         1}};
+    contadas_las_repeticiones(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSound) {
     // The last words of a phrase said again at once to end it, which the recogniser put a word
     // late and packed into the voice of the telling kept: «…cool the metal in the water, in the

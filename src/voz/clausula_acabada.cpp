@@ -1,0 +1,41 @@
+#include "voz/clausula_acabada.hpp"
+
+#include <cstddef>
+
+#include "voz/clausulas_de_una_forma.hpp"
+#include "voz/preguntas_oidas.hpp"
+
+namespace tovel::voz::limpieza {
+
+bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                      const Timbre& timbre) {
+    constexpr double cae = -2;    // semitones: a statement ends a tone or more under its pitch
+    constexpr double sube = 1.5;  // semitones: more than a level voice wavers by
+    // Only a start that the telling kept says some words of again and then leaves: words said
+    // again whole, or a sound alone between the tellings, are another case.
+    if (!corte.tomas || corte.tomas->enteras || corte.tomas->suelta ||
+        corte.tomas->dichas_otra_vez < 2)
+        return false;
+    const proyecto::Tramo dejada{corte.tomas->primera.desde, corte.fin_palabras};
+    const auto [desde, hasta] = palabras_en(palabras, dejada);
+    if (hasta <= desde + corte.tomas->dichas_otra_vez || !palabras.acaba_en(hasta - 1, {","}))
+        return false;
+    // One that breaks off on a word that waits for more was given up, however it fell.
+    if (!cierra_una_clausula(palabras.forma(hasta - 1))) return false;
+    for (size_t i = desde; i + 1 < hasta; ++i)
+        if (palabras.acaba_en(i, {",", ".", ";", ":", "!", "?", "…"})) return false;
+    // Two clauses of one form weigh about alike: past the words they share, the second ends its
+    // sentence within as many words as the first holds. A start taken again may be said as a
+    // statement too, «The soil is quite. The soil is quite sandy near the coast.», and the new
+    // start goes on well past it.
+    const size_t cambia = hasta + corte.tomas->dichas_otra_vez;
+    size_t fin_de_la_frase = cambia;
+    while (fin_de_la_frase < palabras.size() && fin_de_la_frase - cambia < hasta - desde &&
+           !palabras.cierra_frase(fin_de_la_frase))
+        ++fin_de_la_frase;
+    if (fin_de_la_frase >= palabras.size() || !palabras.cierra_frase(fin_de_la_frase)) return false;
+    const auto fin = timbre::fin_del_tono(timbre, dejada, true);
+    return fin && fin->sobre_el_medio <= cae && fin->subida <= sube;
+}
+
+}  // namespace tovel::voz::limpieza

@@ -1,11 +1,21 @@
 #include "voz/clausula_acabada.hpp"
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "base/utiles.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/preguntas_oidas.hpp"
 
 namespace tovel::voz::limpieza {
+namespace {
+
+/// The verbs that join a thing to what is said of it.
+constexpr std::array<std::string_view, 12> unen_a_lo_dicho{
+    "is", "are", "was", "were", "es", "son", "era", "eran", "esta", "estan", "estaba", "estaban"};
+
+}  // namespace
 
 bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                       const Timbre& timbre) {
@@ -34,6 +44,12 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
            !palabras.cierra_frase(fin_de_la_frase))
         ++fin_de_la_frase;
     if (fin_de_la_frase >= palabras.size() || !palabras.cierra_frase(fin_de_la_frase)) return false;
+    // Where the words said again hold the verb that joins a thing to what is said of it, the
+    // first said all it had to of that thing, on a word that a clause ends on, and the second
+    // says another, «The stones were smooth, the stones were green with moss.»: the voice left
+    // up by the comma tells nothing then.
+    for (size_t i = desde + 1; i < desde + corte.tomas->dichas_otra_vez; ++i)
+        if (base::contiene(unen_a_lo_dicho, palabras.forma(i))) return true;
     const auto fin = timbre::fin_del_tono(timbre, dejada, true);
     return fin && fin->sobre_el_medio <= cae && fin->subida <= sube;
 }

@@ -13,10 +13,12 @@ namespace tovel::voz::limpieza {
 /// feeds the worms too.», the same words as «vamos a la, vamos a ver». Said at one go, with no mark
 /// within it, and ending on a comma, its voice ends on a statement's cadence: it falls over its
 /// last syllable to a tone or more under the pitch the start was said at, and does not rise again
-/// there; and the clause kept ends its sentence about as soon. A speaker who breaks off leaves the
-/// voice up, breaks off on a word that waits for more, «Then you knead the, then you knead it…»,
-/// or stumbles within the start before the word it ends on, «Y no te, no, y no te cansas…». Where
-/// the start holds too little voice with a pitch, nothing tells.
+/// there, or the words said again hold the verb that joins a thing to what the start said of it
+/// whole, «The stones were smooth, the stones were green with moss.»; and the clause kept ends
+/// its sentence about as soon. A speaker who breaks off leaves the voice up, breaks off on a word
+/// that waits for more, «Then you knead the, then you knead it…», or stumbles within the start
+/// before the word it ends on, «Y no te, no, y no te cansas…». Where the start holds too little
+/// voice with a pitch, nothing tells.
 bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                       const Timbre& timbre);
 

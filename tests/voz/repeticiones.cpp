@@ -1310,7 +1310,8 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
 TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
     // Two clauses of one form, the first ending on a comma, read by their words as a start given
     // up and said again, as «vamos a la, vamos a ver» is. Said at one go, the first's voice falls
-    // to its end as a statement's does, and the second ends its sentence about as soon.
+    // to its end as a statement's does, or the words said again hold the verb that the first
+    // ended what it said with; and the second ends its sentence about as soon.
     const RepeticionesEnUnaToma casos[] = {
         // «Compost feeds the soil. Compost feeds the worms too.» over a noise near the voice,
         // heard with a comma between the two: 1.44 s of kept speech cut.
@@ -1325,6 +1326,22 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {3.40, 3.58, "worms"},
           {3.75, 4.27, "too."}},
          true,
+         0},
+        // «The stones were smooth, the stones were green with moss.», the first said with the
+        // voice left up by its comma: the words said again hold the verb that joins the stones
+        // to what is said of them, and the first said it whole. 1.04 s of kept speech was cut.
+        {"the-stones-were-green.wav",
+         {{0.32, 0.68, "The"},
+          {0.68, 0.97, "stones"},
+          {0.97, 1.16, "were"},
+          {1.16, 1.30, "smooth,"},
+          {1.56, 1.86, "the"},
+          {1.86, 2.12, "stones"},
+          {2.12, 2.38, "were"},
+          {2.38, 2.58, "green"},
+          {2.58, 2.90, "with"},
+          {2.90, 3.02, "moss."}},
+         false,
          0},
         // «The soil is quite. The soil is quite sandy near the coast.», a start taken again that
         // was said as a statement too, heard «The soil is white, the soil is black sand…»: the

@@ -65,7 +65,13 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
         primera =
             timbre::tono(timbre, {std::min(tomas.primera.desde, tomas.primera.hasta - 2 * silaba),
                                   tomas.primera.hasta - silaba});
-    const auto segunda = timbre::tono(timbre, tomas.segunda);
+    // So may the second, put before the voice it starts: it is heard up to a syllable on, where
+    // the sentence it starts still holds the pitch it started at.
+    auto segunda = timbre::tono(timbre, tomas.segunda);
+    if (!segunda)
+        segunda = timbre::tono(
+            timbre,
+            {tomas.segunda.desde, std::max(tomas.segunda.hasta, tomas.segunda.desde + 2 * silaba)});
     if (primera && segunda && *segunda - *primera > mas_arriba) return true;
     const auto acaba = timbre::tono(timbre, {tomas.primera.hasta - silaba, tomas.primera.hasta});
     const auto empieza = timbre::tono(timbre, {tomas.segunda.desde, tomas.segunda.desde + silaba});

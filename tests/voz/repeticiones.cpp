@@ -1303,6 +1303,25 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {2.66, 2.94, "the"},
           {2.94, 3.18, "soil."}},
          false,
+         0},
+        // The same, processed from a take over noise, the telling kept put before the voice it
+        // starts, too short to show a pitch: 0.63 s of kept speech cut.
+        {"add-some-compost-processed.wav",
+         {{0.09, 0.19, "it's"},
+          {0.34, 0.58, "the"},
+          {0.58, 0.76, "soil"},
+          {0.76, 0.83, "is"},
+          {1.02, 1.10, "dry"},
+          {1.46, 1.74, "and"},
+          {2.04, 2.33, "hard"},
+          {2.33, 2.48, "at"},
+          {2.48, 2.51, "some"},
+          {3.00, 3.12, "compost."},
+          {3.88, 4.19, "Compost"},
+          {4.58, 4.76, "feeds"},
+          {4.76, 5.00, "the"},
+          {5.00, 5.13, "soil."}},
+         false,
          0}};
     contadas_las_repeticiones(casos);
 }

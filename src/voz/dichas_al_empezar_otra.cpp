@@ -20,6 +20,31 @@ bool dicha_de_seguido(const Silencios& toma, double desde, double antes, double 
     return true;
 }
 
+/// Whether the words from `inicio` to `fin`, a sentence of their own, are the words that ended
+/// the sentence just before them, one that started before those, and are set apart from both
+/// sentences by quiet as long as a pause: «…pide tomates. Tomates. Tomates maduros…». Said three
+/// times over two sentences, the one in the middle standing alone, they are dwelt on, not taken
+/// again. Words taken again after the sentence they ended are said straight on into the telling
+/// kept, «…in the top drawer. The top drawer, the top drawer on the left.». Where the noise lies
+/// too near the voice for its pauses to show, nothing tells.
+bool dicha_tres_veces(const ContextoPalabras& palabras, size_t inicio, size_t fin,
+                      const Silencios* toma) {
+    const size_t n = fin - inicio;
+    if (!toma || toma->ruido_cercano || fin >= palabras.size() || inicio < n + 1 ||
+        !palabras.cierra_frase(inicio - 1))
+        return false;
+    const double frase = palabras.opciones().pausa;
+    const auto medio = [&](size_t i) { return (palabras[i].t0 + palabras[i].t1) / 2; };
+    if (dicha_de_seguido(*toma, palabras[inicio].t0, medio(inicio - 1), frase) ||
+        dicha_de_seguido(*toma, palabras[fin].t0, medio(fin - 1), frase))
+        return false;
+    for (size_t i = inicio - n; i < inicio; ++i)
+        if ((i > inicio - n && palabras.cierra_frase(i - 1)) || palabras.abre_frase(i) ||
+            palabras.forma(i) != palabras.forma(i + n))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 /// A voice falls through a sentence towards its end and starts the next one higher: the last
@@ -53,9 +78,10 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     };
     const size_t inicio = desde(tomas.primera.desde), fin = desde(tomas.primera.hasta),
                  despues = desde(tomas.segunda.hasta);
-    if (inicio >= fin || despues <= fin || palabras.abre_frase(inicio) ||
-        !palabras.cierra_frase(fin - 1) || palabras.cierra_frase(despues - 1))
+    if (inicio >= fin || despues <= fin || !palabras.cierra_frase(fin - 1) ||
+        palabras.cierra_frase(despues - 1))
         return false;
+    if (palabras.abre_frase(inicio)) return dicha_tres_veces(palabras, inicio, fin, toma);
     // A telling of one short word may leave too little voice before its last syllable to hear
     // its pitch by, where the recogniser put the word as much as a syllable after its voice: it
     // is then heard from a syllable before that one, where the sentence it ends was still going

@@ -11,8 +11,10 @@ namespace tovel::voz::limpieza {
 /// before, «…que el libro se usa. Se usa tanto que…», «The oven must be hot. Hot enough to…»,
 /// where the recogniser's words show the first ending a sentence that started before it and the
 /// second starting one that goes on past them, and the voice shows the second said higher, or
-/// one sentence ending and the next starting where the two meet. `toma`, the take's silences,
-/// tells words said on within their sentence from a sentence of their own set apart.
+/// one sentence ending and the next starting where the two meet; or where the first is a
+/// sentence of its own between two that hold its words, «…pide tomates. Tomates. Tomates
+/// maduros…», set apart from both by a pause. `toma`, the take's silences, tells words said on
+/// within their sentence from a sentence of their own set apart.
 bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                             const Timbre& timbre, const Silencios* toma);
 

@@ -1322,8 +1322,41 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {4.76, 5.00, "the"},
           {5.00, 5.13, "soil."}},
          false,
+         0},
+        // «…pide tomates. Tomates. Tomates maduros…», one word said three times, the middle one
+        // a sentence of its own: as it opens its sentence, the words before were not looked at,
+        // and 0.52 s of kept speech was cut.
+        {"tomates-tomates-tomates.wav",
+         {{0.09, 0.33, "pide"},
+          {0.66, 1.17, "tomates."},
+          {1.67, 2.19, "Tomates."},
+          {2.75, 3.39, "Tomates"},
+          {3.39, 3.93, "maduos"},
+          {3.93, 4.07, "para"},
+          {4.07, 4.53, "la"},
+          {4.53, 4.56, "salsa."}},
+         false,
          0}};
     contadas_las_repeticiones(casos);
+}
+
+TEST(Limpieza, WordsSaidThriceAndTakenAgainStraightOnAreStillCut) {
+    // «…in the top drawer. The top drawer, the top drawer on the left.», the same words three
+    // times, the middle heard as a sentence of its own, as words dwelt on are: said straight on
+    // into the telling kept, with no pause between, it was taken again, and is still cut.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.10, 0.79, "Staple's"}, {0.79, 0.99, "going"},   {0.99, 1.29, "the"},
+        {1.29, 1.69, "top"},      {1.69, 1.78, "drawer."}, {2.07, 2.47, "The"},
+        {2.47, 2.80, "top"},      {2.80, 2.91, "drawer."}, {2.91, 2.96, "The"},
+        {2.96, 3.01, "top"},      {3.27, 3.40, "drawer"},  {3.40, 3.67, "on"},
+        {3.67, 4.14, "the"},      {4.14, 4.65, "left."}};
+    const proyecto::Tramo dejada{2.07, 2.91};
+    const auto propuestas = propuestas_en("the-top-drawer-the-top-drawer.wav", palabras, false);
+    EXPECT_TRUE(std::ranges::any_of(propuestas, [&](const Propuesta& p) {
+        return p.tipo == TipoPropuesta::Repeticion &&
+               std::min(p.t1, dejada.hasta) - std::max(p.t0, dejada.desde) >=
+                   0.8 * dejada.duracion();
+    }));
 }
 
 TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "voz/voz_en_tramos.hpp"
 
@@ -78,11 +79,19 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
             return std::log((hasta[k + 1] - hasta[k]) * segundos_por_sonido /
                             std::max(largo, 1e-3)) > holgura_de_ritmo;
         };
+        // Whether the k-th word of the stretch has more than twice the time its sounds take: drawn
+        // out over the voice of the words said after it.
+        const auto estirada = [&](size_t k) {
+            const double largo = palabras[desde + k].t1 - palabras[desde + k].t0;
+            return std::log(largo / ((hasta[k + 1] - hasta[k]) * segundos_por_sonido)) >
+                   std::numbers::ln2;
+        };
         // Lateness shows as voice at the start of a piece that no word as placed holds, or as
         // words piled at its start: where the alignment ran the word before on into the piece,
-        // the word before left too little time, or the first word placed on the piece has too
-        // little, with the words after it piled on its end, the word before having taken its
-        // voice.
+        // the word before left too little time, or was drawn out over its own piece, the words
+        // said there having come a piece late with it; or the first word placed on the piece
+        // has too little, with the words after it piled on its end, the word before having
+        // taken its voice.
         const auto es_tarde = [&](size_t g) {
             const Tramo& grupo = grupos[g];
             const auto primera = std::find_if(
@@ -95,7 +104,8 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                 return false;
             const auto k = static_cast<size_t>(primera - palabras.begin()) - desde;
             if (crudas[desde + k - 1] <= grupo.desde) return false;
-            if (primera->t0 - grupo.desde >= hueco_entre_palabras) return corta(k - 1);
+            if (primera->t0 - grupo.desde >= hueco_entre_palabras)
+                return corta(k - 1) || estirada(k - 1);
             // Piled: the alignment gave the word after it no time of its own, at its end.
             const bool apiladas = k + 1 < n && crudas[desde + k + 1] <= crudas[desde + k];
             return !ruido_cercano && apiladas && corta(k);

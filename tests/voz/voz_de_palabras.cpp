@@ -875,6 +875,34 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
           {4.98, 4.98, "the"},
           {4.98, 5.30, "thunder."}},
          por_frases({{7, {0.3, 1.9}}, {3, {2.2, 3.0}}, {3, {3.2, 3.91}}, {3, {4.11, 4.95}}})},
+        // «Bags went first. Then the tent. Then the food. Then the dog.», heard two phrases late:
+        // «then» drawn out over the whole of the second phrase and the rest piled at the end of
+        // the last, so that «the tent,» was placed on the third phrase and «then the food,» on
+        // the fourth, each words that had to go back a piece further than the piece before.
+        {"then-the-tent.wav",
+         {{0.70, 1.02, "We"},
+          {1.02, 1.32, "packed"},
+          {1.32, 1.58, "the"},
+          {1.58, 1.82, "car"},
+          {1.82, 2.28, "at"},
+          {2.28, 2.64, "6."},
+          {2.78, 3.02, "That's"},
+          {3.02, 3.62, "went"},
+          {3.62, 4.12, "first,"},
+          {4.12, 5.30, "then"},
+          {5.30, 5.92, "the"},
+          {5.92, 5.92, "tent,"},
+          {5.92, 6.14, "then"},
+          {6.14, 6.40, "the"},
+          {6.40, 6.40, "food,"},
+          {6.40, 6.40, "then"},
+          {6.40, 6.40, "the"},
+          {6.40, 6.90, "dog."}},
+         por_frases({{6, {0.6, 2.3}},
+                     {3, {2.6, 3.67}},
+                     {3, {3.87, 4.64}},
+                     {3, {4.84, 5.55}},
+                     {3, {5.75, 6.38}}})},
         // «El faro está al final del espigón. Lleva cien años allí.», said fast, heard as «… al
         // final de la Esquivón, lleva sienna a los aí.»: the recogniser runs «final» on into the
         // second phrase and piles «de la Esquivón,» at its start. The words before the gap were

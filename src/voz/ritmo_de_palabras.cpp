@@ -106,6 +106,14 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
             if (crudas[desde + k - 1] <= grupo.desde) return false;
             if (primera->t0 - grupo.desde >= hueco_entre_palabras)
                 return corta(k - 1) || estirada(k - 1);
+            // Crowded: the word before left the end of its own piece to no word, and the words
+            // placed on this one take more voice than it has.
+            size_t fin = k;
+            while (fin < n && actual[fin] == g) ++fin;
+            if (grupos[g - 1].hasta - palabras[desde + k - 1].t1 >= hueco_entre_palabras &&
+                std::log((hasta[fin] - hasta[k]) * segundos_por_sonido / grupo.largo()) >
+                    holgura_de_ritmo)
+                return true;
             // Piled: the alignment gave the word after it no time of its own, at its end.
             const bool apiladas = k + 1 < n && crudas[desde + k + 1] <= crudas[desde + k];
             return !ruido_cercano && apiladas && corta(k);

@@ -903,6 +903,36 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
                      {3, {3.87, 4.64}},
                      {3, {4.84, 5.55}},
                      {3, {5.75, 6.38}}})},
+        // «First the roses. Then the beans. Then the apples. Last the grass.», processed after
+        // noise: the recogniser runs «first» on over the gap, and each phrase's last words were
+        // placed on the phrase after it, crowding it, the end of their own left to no word.
+        // «Last the grass.» is heard as «blessed the dress.», which may begin on the phrase
+        // before: nothing of it matches that phrase's sounds.
+        {"first-the-roses.wav",
+         {{0.72, 0.92, "We"},
+          {0.92, 1.26, "spent"},
+          {1.26, 1.66, "the"},
+          {1.66, 1.80, "day"},
+          {1.80, 1.80, "in"},
+          {1.80, 1.80, "the"},
+          {1.80, 2.38, "garden,"},
+          {2.38, 3.16, "first"},
+          {3.16, 3.64, "the"},
+          {3.64, 4.00, "roses,"},
+          {4.00, 4.20, "then"},
+          {4.20, 4.44, "the"},
+          {4.44, 4.70, "beans,"},
+          {4.70, 4.70, "then"},
+          {4.70, 4.80, "the"},
+          {4.80, 5.10, "apples,"},
+          {5.10, 5.72, "blessed"},
+          {5.72, 5.72, "the"},
+          {5.72, 6.40, "dress."}},
+         por_frases({{7, {0.6, 1.91}},
+                     {3, {2.12, 2.85}},
+                     {3, {3.05, 3.66}},
+                     {3, {3.86, 4.44}},
+                     {3, {3.86, 5.4}}})},
         // «El faro está al final del espigón. Lleva cien años allí.», said fast, heard as «… al
         // final de la Esquivón, lleva sienna a los aí.»: the recogniser runs «final» on into the
         // second phrase and piles «de la Esquivón,» at its start. The words before the gap were

@@ -123,28 +123,14 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     };
     // The recogniser comes late rather than early, and its lateness lasts over a run of words,
     // which it then piles on less voice than they take. How late the word k is at the start of
-    // the stretch t, by what the words that it places there from k on take. A word heard on the
-    // next stretch, a phrase's pause away, is late at the start of this one too when the words
-    // heard there from it on take more voice than that stretch has left after it: the rest was
-    // said at the end of this one, and the word as much earlier.
-    const auto retraso = [&](size_t t, size_t k, bool de_la_siguiente) {
+    // the stretch t, by what the words that it places there from k on take.
+    const auto retraso = [&](size_t t, size_t k) {
         const Tramo& tramo = tramos[t];
-        if (k >= n || inicios[k] <= tramo.desde) return 0.0;
-        const bool en_la_siguiente = inicios[k] >= tramo.hasta;
-        if (en_la_siguiente && (!de_la_siguiente || t + 1 >= r ||
-                                tramos[t + 1].desde - tramo.hasta >= 2 * pausa_entre_frases ||
-                                inicios[k] - tramos[t + 1].desde >= pausa_entre_frases))
-            return 0.0;
-        const Tramo& oido = en_la_siguiente ? tramos[t + 1] : tramo;
+        if (k >= n || inicios[k] <= tramo.desde || inicios[k] >= tramo.hasta) return 0.0;
         size_t fin = k;
-        while (fin < n && inicios[fin] < oido.hasta) ++fin;
+        while (fin < n && inicios[fin] < tramo.hasta) ++fin;
         const double esperado = (sonidos_hasta[fin] - sonidos_hasta[k]) * segundos_por_sonido;
-        const double sobra = esperado - (oido.hasta - std::max(inicios[k], oido.desde));
-        const double dicho = en_la_siguiente ? tramo.hasta - sobra : inicios[k] - sobra;
-        // Within the spread of a speaker's pace, the squeeze tells nothing of this stretch.
-        if (en_la_siguiente && std::log(esperado / (esperado - sobra)) <= holgura_de_ritmo)
-            return 0.0;
-        return std::clamp(inicios[k] - dicho, 0.0, inicios[k] - tramo.desde);
+        return std::clamp(esperado - (tramo.hasta - inicios[k]), 0.0, inicios[k] - tramo.desde);
     };
     // The words before j shared among the stretches before t, a row for each t; where each
     // stretch's words begin is kept only for the words near enough to it.
@@ -167,19 +153,16 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         std::vector<double> siguientes(n + 1);
         for (size_t j = 0; j <= n; ++j) siguientes[j] = costes[j] + tramo.largo();
         std::vector<double> retrasos;
-        for (size_t k = cerca; k < lejos; ++k) retrasos.push_back(retraso(t, k, true));
+        for (size_t k = cerca; k < lejos; ++k) retrasos.push_back(retraso(t, k));
         Banda& banda = bandas[t];
         banda.primera = cerca + 1;
         for (size_t j = cerca + 1; j <= lejos; ++j) {
             banda.desde.push_back(j);
             // Words placed after the stretch that were said in it came late with the words after
             // them: they were said as much earlier as those, and end the stretch.
+            const double retraso_despues = t + 1 < r ? retraso(t + 1, j) : 0;
             size_t cola = j;
             while (cola > cerca && inicios[cola - 1] > tramo.hasta) --cola;
-            // Nor does the lateness of the stretch after the next bring back the first words of a
-            // sentence across the pause that they were heard after.
-            const bool empiezan_frase = cola > 0 && termina_frase(palabras[cola - 1].texto);
-            const double retraso_despues = t + 1 < r ? retraso(t + 1, j, !empiezan_frase) : 0;
             double desplazamiento = 0;
             for (size_t i = j; i-- > cerca;) {
                 const double inicio = inicios[i];
@@ -202,9 +185,9 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                 // brought back, that is no longer than a gap between words; at the end of the
                 // phrase, no longer than the last word may be drawn out.
                 const size_t ultima = std::max(i, cola);
-                double sin_palabra = std::max(
-                    0.0, std::clamp(inicio - retrasos[i - cerca], tramo.desde, tramo.hasta) -
-                             tramo.desde - pausa_entre_frases);
+                double sin_palabra =
+                    std::max(0.0, std::clamp(inicio, tramo.desde, tramo.hasta) - tramo.desde -
+                                      retrasos[i - cerca] - pausa_entre_frases);
                 if (ultima > i) {
                     // Words that the alignment gives no time, piled where the last one starts,
                     // are said from there with it; piled where the word before ends, the last
@@ -243,12 +226,6 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                 if (coste < siguientes[j]) siguientes[j] = coste, banda.desde.back() = i;
             }
         }
-        // A word that the alignment gives no time, piled at the start of the next one, was said
-        // with it, on the same stretch, unless a mark closes it.
-        for (size_t j = 1; j < n; ++j)
-            if (palabras[j - 1].t1 <= palabras[j - 1].t0 && inicios[j - 1] == inicios[j] &&
-                !cerrada(palabras[j - 1].texto))
-                siguientes[j] = infinito;
         costes = std::move(siguientes);
     }
     std::vector<size_t> suyo(n, r);

@@ -1286,37 +1286,6 @@ TEST(VozDePalabras, TheRestOfASentenceRunOnAcrossAPauseGoesBackToTheVoiceLeftBef
     }
 }
 
-TEST(VozDePalabras, ThePhrasesOfARunOfShortOnesHeardAPhraseLateGoBackOneEach) {
-    // «The storm came in from the west. First the wind. Then the rain. Then the thunder.», the
-    // short phrases a quarter of a second apart. The recogniser comes a phrase late: it runs
-    // «the» on over the end of the first phrase, starts «west,» on the second, «first the» on the
-    // third, and piles «rain, then the» at the end of the last. Each phrase's words, brought back
-    // whole from the voice after it, fill their own: that voice holds their sounds, and the words
-    // heard on the next phrase are squeezed there by the same lateness.
-    const auto voz = voz_en({{0.63, 2.2}, {2.55, 3.29}, {3.54, 4.2}, {4.45, 5.25}}, 6);
-    Transcripcion transcripcion{.palabras = {{0.72, 0.96, "The"},
-                                             {0.96, 1.3, "storm"},
-                                             {1.3, 1.64, "came"},
-                                             {1.64, 1.68, "in"},
-                                             {1.68, 1.9, "from"},
-                                             {1.9, 2.68, "the"},
-                                             {2.68, 3.22, "west,"},
-                                             {3.64, 3.64, "first"},
-                                             {3.64, 4.18, "the"},
-                                             {4.18, 4.34, "wind,"},
-                                             {4.6, 4.78, "then"},
-                                             {4.78, 5.26, "the"},
-                                             {5.26, 5.26, "rain,"},
-                                             {5.26, 5.26, "then"},
-                                             {5.26, 5.26, "the"},
-                                             {5.26, 5.9, "thunder."}}};
-    ajustar_a_la_voz(transcripcion, voz);
-    dentro(transcripcion.palabras, 0, 7, 0.63, 2.2);
-    dentro(transcripcion.palabras, 7, 10, 2.55, 3.29);
-    dentro(transcripcion.palabras, 10, 13, 3.54, 4.2);
-    dentro(transcripcion.palabras, 13, 16, 4.45, 5.25);
-}
-
 TEST(VozDePalabras, TheRestOfAClauseRunOnWithTheWordsBeforeItGoesBackToTheVoiceTheyLeave) {
     // «Fit the spare» and a retake of what follows, «on the bolts,», are said in one phrase, and
     // said again as «on the bolts and turn each nut by hand.» after a pause. The recogniser runs

@@ -10,6 +10,7 @@
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
 #include "voz/palabras_sin_muletillas.hpp"
@@ -108,18 +109,18 @@ public:
                 const bool entera =
                     descarte->dichas_otra_vez == descarte->palabras && descarte->en_la_segunda == 0;
                 corte.tomas->ultimas_palabras =
-                    entera && ultimas_palabras(c, siguiente, descarte->palabras);
+                    entera && ultimas_palabras(palabras_, c, siguiente, descarte->palabras);
                 if (entera && frase_dicha_otra_vez(c, siguiente, descarte->palabras))
                     corte.tomas->frase_dicha_otra_vez = frase_desde(siguiente);
                 if (descarte->en_la_segunda == 0)
-                    corte.tomas->aparte =
-                        dichas_aparte(c, siguiente, descarte->palabras - descarte->sueltas,
-                                      descarte->dichas_otra_vez);
+                    corte.tomas->aparte = dichas_aparte(palabras_, c, siguiente,
+                                                        descarte->palabras - descarte->sueltas,
+                                                        descarte->dichas_otra_vez);
                 // An answer says the question again in its own person, «¿Qué pesca en invierno?
                 // Qué pesco en invierno, pues…»: a word changed, as many words.
                 else if (descarte->en_la_segunda == descarte->palabras)
-                    corte.tomas->aparte =
-                        dichas_aparte(c, siguiente, descarte->palabras, descarte->en_la_segunda);
+                    corte.tomas->aparte = dichas_aparte(palabras_, c, siguiente, descarte->palabras,
+                                                        descarte->en_la_segunda);
                 // Heard joined by a word, the telling kept starts with it, and the cut takes none
                 // of it. Where that word stands for the preposition that opens the telling kept,
                 // both tellings are heard in as many words, and the recogniser may have put them
@@ -196,7 +197,7 @@ private:
             if (!palabras_.sigue_de_cerca(s) || !palabras_.deja(s - 1) ||
                 palabras_.coinciden(c, s, n) < n ||
                 !(sigue_otra(s, n) || dos_frases_enteras(c, s, n)) || responde(c, s, n) ||
-                de_dos_frases(c, n))
+                de_dos_frases(palabras_, c, n))
                 continue;
             return Descarte{
                 .palabras = n,
@@ -223,8 +224,8 @@ private:
                     continue;
                 const size_t s = c + n + suelta;
                 if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
-                    responde(c, s, n) || de_dos_frases(c, n) || parten_despues(c, s, n) ||
-                    (suelta == 0 && tres_veces(s, n)) ||
+                    responde(c, s, n) || de_dos_frases(palabras_, c, n) ||
+                    parten_despues(c, s, n) || (suelta == 0 && tres_veces(palabras_, s, n)) ||
                     (n == 1 && suelta == 0 && por_enfasis(c)) ||
                     (n >= 2 && suelta == 0 && sigue_un_elemento(palabras_, c, s, n)))
                     continue;
@@ -607,64 +608,6 @@ private:
         size_t fin = s;
         while (fin + 1 < palabras_.size() && !palabras_.cierra_frase(fin)) ++fin;
         return {palabras_[s].t0, palabras_[fin].t1};
-    }
-
-    /// Whether the second telling, from `s` on, sets apart with a comma or a pause, before it goes
-    /// on, the `iguales` words it says again of the `n` from `c` on: a whole sentence, «Ten years.
-    /// Ten years, at least.», its last words, «¿Hay que darle la vuelta? Darle la vuelta, sí…», or
-    /// its start, «¿Cuántas colmenas tiene? ¿Cuántas colmenas? Unas sesenta…», as whoever answers
-    /// a question by saying it again sets what it says apart from the answer, however the
-    /// recogniser wrote either. A speaker who takes some words again runs on from them into what
-    /// the new take adds, «Wait two minutes. Wait two minutes before you pump it.», «La luz tiene,
-    /// la luz… debe venir de delante», ends with them a phrase that the first left open, «…en la
-    /// sierra, en la sierra.», or asks a whole question again whole, «How long does it take? How
-    /// long does it take?», and is answered. Where it does, the end of the last word that it sets
-    /// apart.
-    std::optional<double> dichas_aparte(size_t c, size_t s, size_t n, size_t iguales) const {
-        const size_t k = s + iguales - 1;
-        if (iguales == 0 || k + 1 >= palabras_.size() || !palabras_.seguida_de_pausa(k))
-            return std::nullopt;
-        const bool acaba = palabras_.cierra_frase(k);
-        // Some of the first's words said again start a new take, however the speaker broke after
-        // them, unless a sentence of their own ends there, as a question asked back.
-        if (iguales < n && !acaba) return std::nullopt;
-        // Ended there, a whole sentence said again whole is a question asked again, whom the other
-        // speaker answers after a turn's pause, longer than the one that parted the two tellings:
-        // the answer that says it again went on after it sooner than it started.
-        const auto hueco_tras = [&](size_t i) {
-            return palabras_.todas()[palabras_.indice(i) + 1].t0 - palabras_[i].t1;
-        };
-        const bool entera = iguales == n && palabras_.abre_frase(c);
-        if (acaba && (!palabras_.cierra_frase(c + n - 1) ||
-                      (entera && !(hueco_tras(k) < hueco_tras(c + n - 1)))))
-            return std::nullopt;
-        return palabras_[k].t1;
-    }
-
-    /// Whether the `n` words from `c` on are the last of a phrase, left open, that those from `s`
-    /// on say again and end it with: «…poca nieve en la sierra, en la sierra.». Not the words that
-    /// end one sentence and open the next, «…entre el Sol y la Luna. La Luna no desaparece…». Nor
-    /// words said a third time after the second, «…más que el calendario, que el calendario, que
-    /// el calendario, y tenía razón.»: the phrase goes on from the last telling.
-    bool ultimas_palabras(size_t c, size_t s, size_t n) const {
-        return s == c + n && s + n <= palabras_.size() && !palabras_.abre_frase(c) &&
-               !palabras_.cierra_frase(c + n - 1) && palabras_.cierra_frase(s + n - 1) &&
-               !(s + n < palabras_.size() && palabras_.forma(s + n) == palabras_.forma(c));
-    }
-
-    /// Whether the `n` words from `c` on run from within a sentence on into the next: who says
-    /// again words that run past a sentence's end starts again where a sentence starts, so these
-    /// are two sayings that meet, «…from the coast. From the coast?», and no retake.
-    bool de_dos_frases(size_t c, size_t n) const {
-        return !palabras_.abre_frase(c) && palabras_.frase_entre(c, c + n);
-    }
-
-    /// Whether the `n` words from `s` on, said just before as well, are joined by a word that
-    /// joins to a third telling of them: said three times on purpose, «Done, done and done.».
-    bool tres_veces(size_t s, size_t n) const {
-        const size_t y = s + n;
-        return y + n < palabras_.size() && base::contiene(juntan, palabras_.forma(y)) &&
-               palabras_.coinciden(s, y + 1, n) == n;
     }
 
     bool pregunta(size_t c) const { return palabras_.acaba_en(c, {"?"}); }

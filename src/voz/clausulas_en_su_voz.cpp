@@ -39,6 +39,18 @@ void repartir_tras_la_clausula_tardia(std::span<proyecto::Palabra> palabras,
     repartir_entre(palabras.subspan(tardia, fin - tardia), desde, hasta);
 }
 
+/// Whether a breath between the pieces of voice `piezas` parts the word `antes` from the word
+/// `despues`: the one ends where a piece does, the other starts where the next begins.
+bool partidas_por_un_respiro(std::span<const proyecto::Tramo> piezas,
+                             const proyecto::Palabra& antes, const proyecto::Palabra& despues) {
+    for (size_t b = 1; b < piezas.size(); ++b) {
+        if (antes.t1 <= piezas[b - 1].hasta + en_tramos::palabra_minima &&
+            despues.t0 >= piezas[b].desde - en_tramos::palabra_minima)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 /// Words said again straight on, both tellings on one stretch: the recogniser, as it does when the
@@ -171,13 +183,21 @@ void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
         // Where the words said twice already part from the words before them at a breath, they
         // stay where the voice put them.
         const size_t dicha = c + 1 - dichas;
-        const auto partidas = [&](size_t b) {
-            return palabras[dicha - 1].t1 <= piezas[b - 1].hasta + en_tramos::palabra_minima &&
-                   palabras[dicha].t0 >= piezas[b].desde - en_tramos::palabra_minima;
-        };
-        bool ya_partidas = false;
-        for (size_t b = 1; b < piezas.size() && suyo[c] == t; ++b) ya_partidas |= partidas(b);
-        if (ya_partidas) continue;
+        if (suyo[c] == t && partidas_por_un_respiro(piezas, palabras[dicha - 1], palabras[dicha]))
+            continue;
+        // So do both tellings placed after the pause, parted there at a breath, the second with
+        // the room its sounds take, no more than twice as fast: the recogniser heard the first on
+        // the voice after the pause, not late over the breath before it, where the first would
+        // have taken the second's voice and left it squeezed.
+        if (suyo[c] == t + 1 && suyo[dicha] == t + 1 &&
+            partidas_por_un_respiro(
+                silencios::tramos_de_voz(voz, tramos[t + 1].desde, tramos[t + 1].hasta, respiro),
+                palabras[c], palabras[c + 1])) {
+            double sonidos_segunda = 0;
+            for (size_t m = c + 1; m <= c + dichas; ++m) sonidos_segunda += sonidos_de(palabras[m]);
+            if (no_apretada(palabras[c + dichas].t1 - palabras[c + 1].t0, sonidos_segunda * paso))
+                continue;
+        }
         // Of the breaths, and of where the first telling starts, the pair that leaves both
         // sides nearest the pace. It starts with the words said twice or, after the last breath,
         // with words of their clause placed after it, past a word before.

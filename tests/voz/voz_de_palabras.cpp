@@ -64,6 +64,29 @@ std::vector<std::pair<double, double>> por_frases(
     return suyos;
 }
 
+/// A take of the test data and the words the recogniser heard on it.
+struct TomaOida {
+    const char* archivo;
+    std::vector<Palabra> oidas;
+    std::vector<std::pair<double, double>> suyos;  // the voice of each word's phrase
+};
+
+/// The words heard, placed on the take's voice, each within the voice of its phrase by 0.05 s.
+void en_sus_frases(const TomaOida& oida) {
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / oida.archivo, 16000, 1);
+    Transcripcion transcripcion{.palabras = oida.oidas};
+    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+    ASSERT_EQ(oida.suyos.size(), oida.oidas.size()) << oida.archivo;
+    for (size_t i = 0; i < oida.oidas.size(); ++i) {
+        const Palabra& palabra = transcripcion.palabras[i];
+        SCOPED_TRACE(
+            fmt::format("{}: {} {}–{}", oida.archivo, palabra.texto, palabra.t0, palabra.t1));
+        EXPECT_GE(palabra.t0, oida.suyos[i].first - 0.05);
+        EXPECT_LE(palabra.t1, oida.suyos[i].second + 0.05);
+    }
+}
+
 void tienen_los_tiempos(std::span<const Palabra> palabras,
                         std::span<const std::tuple<double, double>> tiempos) {
     ASSERT_EQ(palabras.size(), tiempos.size());
@@ -848,12 +871,7 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
     // Takes whose phrases follow each other a fifth of a second apart, shorter than a pause
     // between phrases: one stretch of voice, broken only by gaps between words, over which the
     // recogniser comes late.
-    struct Caso {
-        const char* archivo;
-        std::vector<Palabra> oidas;
-        std::vector<std::pair<double, double>> suyos;  // the voice of each word's phrase
-    };
-    const Caso casos[] = {
+    const TomaOida casos[] = {
         // «First the wind. Then the rain. Then the thunder.», heard a phrase late on all three:
         // once «first the wind,» was brought back, the voice of «then the rain,» was left to no
         // word at all, its words squeezed onto that of «then the thunder.».
@@ -954,19 +972,7 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
           {2.70, 3.00, "aí."}},
          por_frases({{8, {0.3, 1.69}}, {5, {1.89, 2.72}}})},
     };
-    for (const Caso& caso : casos) {
-        const auto toma =
-            apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / caso.archivo, 16000, 1);
-        Transcripcion transcripcion{.palabras = caso.oidas};
-        ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
-        for (size_t i = 0; i < caso.oidas.size(); ++i) {
-            const Palabra& palabra = transcripcion.palabras[i];
-            SCOPED_TRACE(
-                fmt::format("{}: {} {}–{}", caso.archivo, palabra.texto, palabra.t0, palabra.t1));
-            EXPECT_GE(palabra.t0, caso.suyos[i].first - 0.05);
-            EXPECT_LE(palabra.t1, caso.suyos[i].second + 0.05);
-        }
-    }
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
 TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {
@@ -1840,6 +1846,57 @@ TEST(VozDePalabras, AFirstTellingSaidAfterABreathKeepsToTheVoiceAfterIt) {
     dentro(oida.palabras, 10, 15, 4.64, 6.1, 0.02);
     dentro(oida.palabras, 15, 17, 6.2, 7.08, 0.02);
     dentro(oida.palabras, 17, 19, 7.47, 8.34, 0.02);
+}
+
+TEST(VozDePalabras, BothTellingsHeardAfterAPauseAndPartedThereByABreathKeepToThatVoice) {
+    // A sentence, a pause, words given up on a mark, a fifth of a second, and those words said
+    // again with the rest of the sentence: both tellings on one stretch of voice, parted by the
+    // break between them, and heard there, each with the room its sounds take. The stretch before
+    // the pause ends on a phrase after a breath, as a first telling given up after a breath would
+    // be said; it was not, and the tellings are not moved a stretch early onto it.
+    const TomaOida casos[] = {
+        // «In the morning, with the curtains closed. The hardest part, the hardest part is the
+        // first week.», heard late on the first sentence, in time on the tellings.
+        {"the-hardest-part.wav",
+         {{1.00, 1.00, "in"},
+          {1.00, 1.00, "the"},
+          {1.00, 1.00, "morning,"},
+          {1.08, 1.24, "with"},
+          {1.24, 1.46, "the"},
+          {1.46, 2.00, "cut-ins"},
+          {2.00, 2.54, "closed."},
+          {2.70, 2.96, "The"},
+          {2.96, 3.38, "hardest"},
+          {3.38, 3.48, "part,"},
+          {3.70, 4.02, "the"},
+          {4.02, 4.28, "hardest"},
+          {4.28, 4.46, "part"},
+          {4.46, 4.58, "is"},
+          {4.58, 4.78, "the"},
+          {4.78, 5.06, "first"},
+          {5.06, 5.58, "week."}},
+         por_frases({{7, {0.2, 2.08}}, {3, {2.58, 3.38}}, {7, {3.58, 5.13}}})},
+        // «Primero pongo música tranquila, sin voces. Luego viene el, luego viene el boletín de
+        // noticias.», heard a little late on the first telling.
+        {"luego-viene-el.wav",
+         {{0.32, 0.64, "Primero"},
+          {0.64, 1.06, "pongo"},
+          {1.06, 1.56, "música"},
+          {1.56, 2.00, "tranquila,"},
+          {2.12, 2.30, "sin"},
+          {2.30, 2.90, "voces."},
+          {3.16, 3.46, "Luego"},
+          {3.46, 3.92, "viene"},
+          {3.92, 3.92, "el,"},
+          {4.10, 4.34, "luego"},
+          {4.34, 4.56, "viene"},
+          {4.56, 4.68, "el"},
+          {4.68, 5.04, "boletín"},
+          {5.04, 5.20, "de"},
+          {5.20, 5.54, "noticias."}},
+         por_frases({{6, {0.17, 2.56}}, {3, {2.96, 3.70}}, {6, {3.90, 5.58}}})},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
 TEST(VozDePalabras, WordsSaidAgainStraightOnKeepToTheVoiceBeforeThePause) {

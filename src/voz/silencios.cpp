@@ -94,11 +94,23 @@ double umbral_de_agudos(const std::vector<double>& agudos, const ParametrosSilen
                     voz - restos_bajo_la_voz_db + p.sobre_ruido_db);
 }
 
+/// How far under the voice the quiet of a take must lie for its pauses to be told from speech.
+constexpr double contraste_de_pausas_db = 30;
+
+/// A rumble under the voice's range, which noise suppression leaves where it took the rest of
+/// the noise away, holds the level of the pauses near the voice's; their highs still lie as far
+/// under the voice's highs as pauses do. The voice is told by its highs there too.
+bool retumbo_bajo_la_voz(const std::vector<double>& energia, const std::vector<double>& agudos,
+                         double voz) {
+    return voz - silencios::percentil(energia, 10) < contraste_de_pausas_db &&
+           silencios::percentil(agudos, 99) - silencios::percentil(agudos, 10) >=
+               contraste_de_pausas_db;
+}
+
 /// Whether the noise is too near the voice for pauses to be found: over the whole take, or in a
 /// stretch of it, where the quietest moments are louder than the threshold that the quiet of the
 /// rest of it sets.
 bool ruido_cercano(const std::vector<double>& energia, double voz, double umbral) {
-    constexpr double contraste_de_pausas_db = 30;
     constexpr size_t ventanas_por_tramo = 1000;  // ten seconds
     constexpr double percentil_de_la_calma = 1;
     constexpr double sobre_el_umbral_db = 3;
@@ -307,9 +319,10 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     auto energia = energia_db(muestras.size(), frecuencia, muestra);
     toma.ruido_db = silencios::percentil(energia, parametros.percentil_ruido);
     const double voz = silencios::percentil(energia, 99);
-    toma.de_agudos = suprimida(energia, voz);
+    auto agudos = energia_db(muestras.size(), frecuencia, agudo);
+    toma.de_agudos = suprimida(energia, voz) || retumbo_bajo_la_voz(energia, agudos, voz);
     if (toma.de_agudos) {
-        energia = energia_db(muestras.size(), frecuencia, agudo);
+        energia = std::move(agudos);
         toma.umbral_db = umbral_de_agudos(energia, parametros);
     } else {
         toma.umbral_db = umbral_de_voz(toma.ruido_db, voz, parametros);
@@ -318,7 +331,6 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     const auto con_voz = tramos_con_voz(energia, toma, parametros);
     toma.tramos = huecos(con_voz, energia, nullptr, toma, parametros);
     if (toma.ruido_cercano) {
-        const auto agudos = energia_db(muestras.size(), frecuencia, agudo);
         toma.en_calma = huecos(con_voz, energia, &agudos, toma, parametros);
     } else {
         toma.en_calma = toma.tramos;

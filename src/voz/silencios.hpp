@@ -41,8 +41,9 @@ struct Silencios {
     double ruido_db = -120;
     double ruido_agudos_db = -120;  ///< The floor of the fine envelope of the highs.
     double umbral_db = 0;
-    /// The take has been through noise suppression: `umbral_db` parts voice from quiet in the
-    /// highs, not in the whole level.
+    /// The take has been through noise suppression, or a rumble under the voice's range holds up
+    /// the level of its pauses: `umbral_db` parts voice from quiet in the highs, not in the whole
+    /// level.
     bool de_agudos = false;
     /// The noise lies too near the voice, in all the take or in a stretch of it, for its pauses
     /// to be told from speech: noise suppression first would find them.

@@ -1,5 +1,7 @@
 #include "voz/silencios.hpp"
 
+#include <numbers>
+
 #include "limpieza_apoyo.hpp"
 
 namespace tovel::voz::pruebas_limpieza {
@@ -85,6 +87,42 @@ TEST(Silencios, NoiseNearTheVoiceInAllOrAStretchOfTheTakeIsToldApart) {
         {0.001f, 0.001f, false}, {0.02f, 0.02f, true}, {0.001f, 0.02f, true}};
     for (const auto& [siseo, al_final, cercano] : casos)
         EXPECT_EQ(toma(siseo, al_final).ruido_cercano, cercano) << siseo << " " << al_final;
+}
+
+TEST(Silencios, ARumbleUnderTheVoiceHoldsUpTheLevelOfThePausesButNotTheirHighs) {
+    // Voice of a second and pauses of a second over a rumble of a few hertz that holds the level
+    // of the pauses 20 dB under the voice's, as noise suppression leaves it of a noise it took the
+    // rest of away: the highs of the pauses still lie far under the voice's, and tell them. A hiss
+    // as well brings the highs of the pauses up to the voice's: that noise lies near the voice.
+    const auto toma = [](float siseo) {
+        std::vector<float> muestras;
+        for (int i = 0; i < 20; ++i) {
+            const auto tramo = apoyo::seno(200, 1, i % 2 == 0 ? 0.3f : 0, 16000, 1);
+            muestras.insert(muestras.end(), tramo.begin(), tramo.end());
+        }
+        for (size_t k = 0; k < muestras.size(); ++k) {
+            const double t = static_cast<double>(k) / 16000;
+            const double retumbo = std::sin(2 * std::numbers::pi * 4 * t) +
+                                   std::sin(2 * std::numbers::pi * 9 * t + 1) +
+                                   std::sin(2 * std::numbers::pi * 13 * t + 2);
+            muestras[k] += static_cast<float>(0.03 * retumbo) + siseo * (k % 2 == 0 ? 1.0f : -1.0f);
+        }
+        return silencios::detectar(muestras, 16000, {});
+    };
+    const auto sin_siseo = toma(0);
+    EXPECT_TRUE(sin_siseo.de_agudos);
+    EXPECT_FALSE(sin_siseo.ruido_cercano);
+    ASSERT_EQ(sin_siseo.tramos.size(), 10);
+    for (size_t i = 0; i < sin_siseo.tramos.size(); ++i) {
+        EXPECT_NEAR(sin_siseo.tramos[i].desde, 2.0 * static_cast<double>(i) + 1.18, 0.03) << i;
+        EXPECT_NEAR(sin_siseo.tramos[i].hasta,
+                    i + 1 < sin_siseo.tramos.size() ? 2.0 * static_cast<double>(i) + 1.88 : 20,
+                    0.03)
+            << i;
+    }
+    const auto con_siseo = toma(0.01f);
+    EXPECT_FALSE(con_siseo.de_agudos);
+    EXPECT_TRUE(con_siseo.ruido_cercano);
 }
 
 TEST(Silencios, OverNoiseNearTheVoiceASilenceLeavesTheSoftEndsOfTheWordsBesideIt) {

@@ -975,6 +975,30 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, WordsOverARumbleThatNoiseSuppressionLeftKeepToTheirPhrases) {
+    // «…para las tazas. / Primero se amasa sobre una tabla de madera. / Este...», processed after
+    // noise: the noise suppression left a rumble under 20 Hz in the pauses, which held their
+    // level near the voice's, so that the noise was taken to lie near the voice, the pauses did
+    // not part the phrases, and the last word of each ran 0.3 to 0.5 s on into the pause after it.
+    const std::vector<Palabra> oidas{
+        {0.02, 0.30, "para"},    {0.30, 0.36, "las"},   {0.36, 1.76, "tazas."},
+        {1.96, 2.30, "Primero"}, {2.30, 2.40, "se"},    {2.40, 2.80, "amase"},
+        {2.80, 2.94, "a"},       {2.94, 3.10, "sobre"}, {3.10, 3.32, "una"},
+        {3.32, 3.56, "tabla"},   {3.56, 3.84, "de"},    {3.84, 4.46, "madera,"},
+        {4.82, 5.20, "este,"}};
+    const auto suyos = por_frases({{3, {0, 0.69}}, {9, {1.79, 3.96}}, {1, {4.56, 4.88}}});
+    const auto toma = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/la-tabla-de-madera-processed.wav"), 16000, 1);
+    Transcripcion transcripcion{.palabras = oidas};
+    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+    for (size_t i = 0; i < oidas.size(); ++i) {
+        const Palabra& palabra = transcripcion.palabras[i];
+        SCOPED_TRACE(fmt::format("{} {}–{}", palabra.texto, palabra.t0, palabra.t1));
+        EXPECT_GE(palabra.t0, suyos[i].first - 0.05);
+        EXPECT_LE(palabra.t1, suyos[i].second + 0.05);
+    }
+}
+
 TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {
     // «the end,» is said from 0.5 to 1.0 s and «now we go.» from 1.26 s. The recogniser may start
     // «now» where the voice before the pause stops and run it on to the voice after it, or run

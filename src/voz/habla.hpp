@@ -150,7 +150,7 @@ double largo_maximo_de_muletilla(std::string_view formas,
                                  std::optional<double> por_silaba = std::nullopt,
                                  bool solo_sus_silabas = false);
 /// The shortest that the filler of these normalised words is said in where the speaker's pace is
-/// known: a hesitation sound is held, for most of a syllable or longer, a hum for longer still; a
+/// known: a hesitation sound is held, for more than half a syllable, a hum for longer still; a
 /// word may be said quickly.
 double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> por_silaba);
 /// Whether the take's sound bears a filler out: its voice could be that filler, said on its own,

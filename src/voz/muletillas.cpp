@@ -133,9 +133,11 @@ double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> 
 
 double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> por_silaba) {
     // Of one syllable of the speaker's, the least that a hesitation is held for: the pace is the
-    // middle of the paces of their phrases, which spread around it. A shorter vowel is the last
-    // syllable of a word, «de» of «borde,» heard as «eh,».
-    constexpr double de_una_silaba = 0.75;
+    // middle of the paces of their phrases, which spread around it, and holds the breaks between
+    // their words. The last syllable of a word, unstressed, is said in half of one or less, «de»
+    // of «borde,» heard as «eh,»; a speaker who hesitates only briefly, «Eh...» said on its own
+    // between pauses, still holds the sound for more than half of one.
+    constexpr double de_una_silaba = 0.55;
     // A hum, said with the lips closed and no vowel, is held longer still, for half as long again
     // as a syllable: a word that starts with its sound, «Emma» heard as «MM,», is said in about
     // one.

@@ -644,13 +644,14 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
     // would fit the time a slow speaker takes over a filler; for the slow speaker 0.7 s is «Bueno»
     // drawn out. Where too few phrases tell the pace, the filler's time is a slow speaker's. A
     // hesitation is held: «eh,» heard over half a syllable of the slow speaker's is the last of a
-    // word, «de» of «borde,»; a hum longer, «MM,» over a syllable is the start of «Emma». A speaker
-    // who hesitates stops for most of a syllable after it: a slow speaker's «Bueno es contar» heard
-    // as «Bueno,», over voice of a filler's length, is parted from «contar» only by the closure of
-    // its «k», a third of that speaker's syllable; a fast speaker's «Pues claro», by a closure of
-    // two thirds of a syllable after the «s». A voice that holds the filler's syllables and no
-    // other is the filler drawn out on its last sound: a fast speaker's «Pues...» over two and a
-    // half syllables; over the same time, voice of two syllables is «Pues es», heard as «Pues,».
+    // word, «de» of «borde,», over two thirds of one a brief hesitation; a hum longer, «MM,» over a
+    // syllable is the start of «Emma». A speaker who hesitates stops for most of a syllable after
+    // it: a slow speaker's «Bueno es contar» heard as «Bueno,», over voice of a filler's length, is
+    // parted from «contar» only by the closure of its «k», a third of that speaker's syllable; a
+    // fast speaker's «Pues claro», by a closure of two thirds of a syllable after the «s». A voice
+    // that holds the filler's syllables and no other is the filler drawn out on its last sound: a
+    // fast speaker's «Pues...» over two and a half syllables; over the same time, voice of two
+    // syllables is «Pues es», heard as «Pues,».
     constexpr double cierre = 0.08, pausa = 0.3;
     const struct {
         const char* nombre;
@@ -670,6 +671,7 @@ TEST(Limpieza, AFillersVoiceIsMeasuredAgainstTheSpeakersOwnPace) {
         {"too few phrases to tell the pace", "Bueno,", 0.65, 2, 0.45, 1, cierre, true},
         {"a slow speaker's «eh,»", "eh,", 1.25, 6, 0.3, 1, pausa, true},
         {"the end of a slow speaker's word heard as «eh,»", "eh,", 1.25, 6, 0.12, 1, pausa, false},
+        {"a slow speaker's brief «eh,»", "eh,", 1.25, 6, 0.17, 1, pausa, true},
         {"a slow speaker's «Mm,» held", "Mm,", 1.25, 6, 0.45, 1, pausa, true},
         {"a slow speaker's «Emma» heard as «MM,»", "MM,", 1.25, 6, 0.28, 1, pausa, false},
         {"a fast speaker's «Pues claro»", "Pues,", 0.65, 6, 0.27, 1, 0.087, false},
@@ -1024,27 +1026,31 @@ TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {
               0);
 }
 
+/// «Buenas noches, esto es la radio del barrio. Em... Hoy tenemos música del este de Europa. O sea
+/// que preparen los oídos. Este... empezamos con un violín. Bueno, y luego viene el acordeón.
+/// Eh... Pues bien, dejamos hablar a la música.», as the recogniser heard it.
+std::vector<proyecto::Palabra> palabras_de_la_radio() {
+    return {{0.60, 1.26, "Buenas"},    {1.26, 1.47, "noches,"},  {1.75, 1.91, "esto"},
+            {1.96, 2.07, "es"},        {2.07, 2.55, "Ládiot"},   {2.55, 2.63, "del"},
+            {2.63, 3.00, "Valle."},    {3.41, 3.67, "Eh,"},      {4.07, 4.48, "hoy"},
+            {4.48, 5.06, "tenemos"},   {5.06, 5.28, "música"},   {5.28, 5.43, "del"},
+            {5.43, 5.62, "este"},      {5.62, 5.96, "de"},       {5.96, 6.00, "Europa."},
+            {6.51, 6.67, "O"},         {6.67, 6.79, "sea"},      {6.86, 6.95, "que"},
+            {7.04, 7.17, "te"},        {7.17, 7.34, "paren"},    {7.57, 7.73, "los"},
+            {7.73, 8.07, "oídos."},    {8.47, 8.65, "Este,"},    {8.98, 9.50, "empezamos"},
+            {9.50, 9.72, "con"},       {9.72, 9.94, "un"},       {9.94, 10.53, "violín."},
+            {11.04, 11.28, "Bueno,"},  {11.61, 11.87, "y"},      {11.87, 12.15, "luego"},
+            {12.15, 12.33, "viene"},   {12.33, 12.57, "la"},     {12.57, 13.00, "cordeón."},
+            {13.41, 13.55, "Eh,"},     {13.96, 14.36, "pues"},   {14.36, 14.61, "bien,"},
+            {14.90, 15.42, "dejamos"}, {15.42, 15.56, "hablar"}, {15.56, 15.66, "a"},
+            {15.66, 16.06, "la"},      {16.06, 16.36, "música."}};
+}
+
 TEST(Limpieza, AFillersSyllablesPastItsWordsAreItsOwn) {
-    // «Buenas noches, esto es la radio del barrio. Em... Hoy tenemos música del este de Europa.
-    // O sea que preparen los oídos. Este... empezamos con un violín. Bueno, …», «Este...» said on
-    // its own from 8.47 to 8.78 s, with «Este,» put on its «Es» alone: the «te» after the closure
-    // of its «t» looked like the next word said straight on, and the filler was kept. «del este»
-    // and «O sea que» are words of their phrases.
-    const std::vector<proyecto::Palabra> palabras = {
-        {0.60, 1.26, "Buenas"},    {1.26, 1.47, "noches,"},  {1.75, 1.91, "esto"},
-        {1.96, 2.07, "es"},        {2.07, 2.55, "Ládiot"},   {2.55, 2.63, "del"},
-        {2.63, 3.00, "Valle."},    {3.41, 3.67, "Eh,"},      {4.07, 4.48, "hoy"},
-        {4.48, 5.06, "tenemos"},   {5.06, 5.28, "música"},   {5.28, 5.43, "del"},
-        {5.43, 5.62, "este"},      {5.62, 5.96, "de"},       {5.96, 6.00, "Europa."},
-        {6.51, 6.67, "O"},         {6.67, 6.79, "sea"},      {6.86, 6.95, "que"},
-        {7.04, 7.17, "te"},        {7.17, 7.34, "paren"},    {7.57, 7.73, "los"},
-        {7.73, 8.07, "oídos."},    {8.47, 8.65, "Este,"},    {8.98, 9.50, "empezamos"},
-        {9.50, 9.72, "con"},       {9.72, 9.94, "un"},       {9.94, 10.53, "violín."},
-        {11.04, 11.28, "Bueno,"},  {11.61, 11.87, "y"},      {11.87, 12.15, "luego"},
-        {12.15, 12.33, "viene"},   {12.33, 12.57, "la"},     {12.57, 13.00, "cordeón."},
-        {13.41, 13.55, "Eh,"},     {13.96, 14.36, "pues"},   {14.36, 14.61, "bien,"},
-        {14.90, 15.42, "dejamos"}, {15.42, 15.56, "hablar"}, {15.56, 15.66, "a"},
-        {15.66, 16.06, "la"},      {16.06, 16.36, "música."}};
+    // «Este...» said on its own from 8.47 to 8.78 s, with «Este,» put on its «Es» alone: the «te»
+    // after the closure of its «t» looked like the next word said straight on, and the filler was
+    // kept. «del este» and «O sea que» are words of their phrases.
+    const std::vector<proyecto::Palabra> palabras = palabras_de_la_radio();
     std::optional<Propuesta> este;
     for (const Propuesta& propuesta : propuestas_en("empezamos-con-un-violin.wav", palabras)) {
         if (propuesta.tipo != TipoPropuesta::Muletilla) continue;
@@ -1056,6 +1062,21 @@ TEST(Limpieza, AFillersSyllablesPastItsWordsAreItsOwn) {
     EXPECT_LE(este->t0, 8.5);
     EXPECT_GE(este->t1, 8.76);
     EXPECT_LE(este->t1, 9.0);
+}
+
+TEST(Limpieza, AShortHesitationSaidOnItsOwnIsAFiller) {
+    // «Eh...» said between pauses from 13.41 to 13.55 s, for some four fifths of one of this
+    // speaker's syllables: taken for the unstressed end of a word, it was kept.
+    std::optional<Propuesta> eh;
+    for (const Propuesta& propuesta :
+         propuestas_en("empezamos-con-un-violin.wav", palabras_de_la_radio()))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto == "Eh,") eh = propuesta;
+    ASSERT_TRUE(eh);
+    // «acordeón.» ends at 13.0 s and «Pues» starts at 13.95 s.
+    EXPECT_LE(eh->t0, 13.41);
+    EXPECT_GE(eh->t0, 13.0);
+    EXPECT_GE(eh->t1, 13.55);
+    EXPECT_LE(eh->t1, 13.95);
 }
 
 TEST(Limpieza, AHissBeforeAFillersVoiceIsNoPause) {

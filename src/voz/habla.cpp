@@ -48,10 +48,9 @@ bool asiente(std::string_view texto, bool sin_tildes) {
 /// How many syllables the voice from `desde` to `hasta` holds, by its level: each vowel is a peak
 /// of it that stands out of the dips on either side. The level is smoothed over less than a
 /// syllable first, so that the ripple within a sound counts for none.
-size_t nucleos(const Silencios& toma, double desde, double hasta) {
+size_t nucleos(const Silencios& toma, double desde, double hasta, double relieve) {
     constexpr double salto = 0.002, ventana = 0.005;  // of the fine envelope
     constexpr size_t alrededor = 10;                  // windows either side, some 40 ms in all
-    constexpr double relieve = 3;                     // dB
     const auto& nivel = toma.envolvente;
     if (nivel.empty() || !(desde < hasta)) return 0;
     const auto ventana_de = [&](double t) {

@@ -76,8 +76,9 @@ struct CorteDePalabras {
     Lugar lugar = Lugar::Siempre;
 };
 
-/// How many syllables the voice from `desde` to `hasta` holds, by its level.
-size_t nucleos(const Silencios& toma, double desde, double hasta);
+/// How many syllables the voice from `desde` to `hasta` holds, by its level: each rises to a peak
+/// and falls from it by `relieve_db` at least.
+size_t nucleos(const Silencios& toma, double desde, double hasta, double relieve_db = 3);
 
 /// The words of a transcript with the pauses and punctuation around them and, where it is given,
 /// the voice they were said in. It refers to its arguments, which must outlive it.
@@ -140,6 +141,8 @@ std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
 /// Whether the normalised words are a hesitation of vowels, hums and breath, which can be held; a
 /// word cannot.
 bool sostenida(std::string_view formas);
+/// Whether the normalised words are a hum, said with the lips closed and no vowel.
+bool zumbido(std::string_view formas);
 /// The syllables of normalised Spanish words, by their vowels; at least one.
 size_t silabas(std::string_view formas);
 /// The longest that the filler of these normalised words is said in: a few syllables, at the pace

@@ -197,7 +197,13 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         voz = *suya;
     }
     const std::string formas = formas_de(corte.propuesta.texto);
-    const size_t silabas = limpieza::silabas(formas), oidas = nucleos(toma, voz->desde, voz->hasta);
+    // A hum held with the lips closed wavers with the breath by a few dB, «Mmm...» heard as
+    // «mm-m,»; between syllables the lips open and close, and the level falls by more.
+    constexpr double vaiven_de_un_zumbido_db = 6;
+    const size_t silabas = limpieza::silabas(formas),
+                 oidas = zumbido(formas)
+                             ? nucleos(toma, voz->desde, voz->hasta, vaiven_de_un_zumbido_db)
+                             : nucleos(toma, voz->desde, voz->hasta);
     if (voz->duracion() > largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
         voz->duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > silabas + 1)
         return false;

@@ -94,6 +94,10 @@ bool sostenida(std::string_view formas) {
     return formas.find_first_not_of("aeiouhm") == formas.npos;
 }
 
+bool zumbido(std::string_view formas) {
+    return formas.find_first_not_of("hm") == formas.npos;
+}
+
 size_t silabas(std::string_view formas) {
     constexpr std::string_view vocales = "aeiou";
     constexpr std::string_view fuertes = "aeo";
@@ -143,8 +147,7 @@ double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> 
     // one.
     constexpr double de_un_zumbido = 1.5;
     if (!por_silaba || !sostenida(formas)) return 0;
-    const bool zumbido = formas.find_first_not_of("hm") == formas.npos;
-    return (zumbido ? de_un_zumbido : de_una_silaba) * *por_silaba;
+    return (zumbido(formas) ? de_un_zumbido : de_una_silaba) * *por_silaba;
 }
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {

@@ -1064,19 +1064,45 @@ TEST(Limpieza, AFillersSyllablesPastItsWordsAreItsOwn) {
     EXPECT_LE(este->t1, 9.0);
 }
 
+/// That the fixture `archivo`, heard as `palabras`, has a filler proposed over `texto`, which
+/// takes the filler's voice, `voz`, whole, and none of the kept words, which end at `antes` and
+/// start again at `despues`.
+void muletilla_entre(const std::string& archivo, const std::vector<proyecto::Palabra>& palabras,
+                     std::string_view texto, const proyecto::Tramo& voz, double antes,
+                     double despues) {
+    std::optional<Propuesta> hallada;
+    for (const Propuesta& propuesta : propuestas_en(archivo, palabras))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto == texto)
+            hallada = propuesta;
+    ASSERT_TRUE(hallada) << archivo;
+    EXPECT_LE(hallada->t0, voz.desde);
+    EXPECT_GE(hallada->t0, antes);
+    EXPECT_GE(hallada->t1, voz.hasta);
+    EXPECT_LE(hallada->t1, despues);
+}
+
 TEST(Limpieza, AShortHesitationSaidOnItsOwnIsAFiller) {
     // «Eh...» said between pauses from 13.41 to 13.55 s, for some four fifths of one of this
-    // speaker's syllables: taken for the unstressed end of a word, it was kept.
-    std::optional<Propuesta> eh;
-    for (const Propuesta& propuesta :
-         propuestas_en("empezamos-con-un-violin.wav", palabras_de_la_radio()))
-        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto == "Eh,") eh = propuesta;
-    ASSERT_TRUE(eh);
-    // «acordeón.» ends at 13.0 s and «Pues» starts at 13.95 s.
-    EXPECT_LE(eh->t0, 13.41);
-    EXPECT_GE(eh->t0, 13.0);
-    EXPECT_GE(eh->t1, 13.55);
-    EXPECT_LE(eh->t1, 13.95);
+    // speaker's syllables: taken for the unstressed end of a word, it was kept. «acordeón.» ends
+    // at 13.0 s and «Pues» starts at 13.95 s.
+    muletilla_entre("empezamos-con-un-violin.wav", palabras_de_la_radio(), "Eh,", {13.41, 13.55},
+                    13.0, 13.95);
+}
+
+TEST(Limpieza, AHumThatWaversIsOneSound) {
+    // «Emma nos enseña hoy a hacer tortillas. Primero se mezcla la harina con agua tibia, Mmm...
+    // y una pizca de sal.», the hum held from 6.23 to 6.77 s with its level wavering by some 4 dB:
+    // counted as three syllables, more than a hum has, it was kept.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.76, 1.10, "En"},      {1.10, 1.42, "manos"},  {1.42, 1.64, "enseño"},
+        {1.64, 1.90, "ya"},      {1.90, 2.08, "sea"},    {2.08, 2.62, "cortillas."},
+        {3.32, 3.86, "Primero"}, {3.86, 4.12, "se"},     {4.12, 4.52, "mezcla"},
+        {4.52, 4.66, "la"},      {4.66, 4.96, "harina"}, {4.96, 5.26, "con"},
+        {5.26, 5.44, "agua"},    {5.44, 5.73, "tibia,"}, {6.23, 6.77, "mm-m,"},
+        {7.27, 7.43, "y"},       {7.43, 7.59, "una"},    {7.59, 8.01, "pizca"},
+        {8.01, 8.25, "de"},      {8.25, 8.41, "sal."}};
+    // «tibia,» ends at 5.73 s and «y» starts at 7.27 s.
+    muletilla_entre("con-agua-tibia-mm.wav", palabras, "mm-m,", {6.23, 6.77}, 5.73, 7.27);
 }
 
 TEST(Limpieza, AHissBeforeAFillersVoiceIsNoPause) {

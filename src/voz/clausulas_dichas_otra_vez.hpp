@@ -119,12 +119,13 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
 
 /// The first telling of words said again after a pause, given up on a mark after a breath that
 /// parts it from the phrase before it, is said on the voice after that breath, and the phrase
-/// before it ends at it; unless both tellings lie after the pause, parted there by a breath, the
-/// second with room for its sounds. Takes the words' times as placed and `voz`, where the breaths
-/// show.
+/// before it ends at it; unless the recogniser heard the first telling start after the pause.
+/// Takes the words' times as placed, where the alignment says each starts (`inicios`) and `voz`,
+/// where the breaths show.
 void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
                                           std::span<size_t> suyo,
                                           std::span<const en_tramos::Tramo> tramos,
-                                          const Silencios& voz, double paso);
+                                          std::span<const double> inicios, const Silencios& voz,
+                                          double paso);
 
 }  // namespace tovel::voz::clausulas

@@ -155,7 +155,8 @@ void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span
 void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
                                           std::span<size_t> suyo,
                                           std::span<const en_tramos::Tramo> tramos,
-                                          const Silencios& voz, double paso) {
+                                          std::span<const double> inicios, const Silencios& voz,
+                                          double paso) {
     // A breath between the words of a phrase, shorter than a pause: longer than the quiet within
     // a word's voice but for a stop's closure, which the sounds after it tell apart.
     constexpr double respiro = 0.05;
@@ -185,19 +186,10 @@ void poner_la_primera_vez_tras_su_respiro(std::span<proyecto::Palabra> palabras,
         const size_t dicha = c + 1 - dichas;
         if (suyo[c] == t && partidas_por_un_respiro(piezas, palabras[dicha - 1], palabras[dicha]))
             continue;
-        // So do both tellings placed after the pause, parted there at a breath, the second with
-        // the room its sounds take, no more than twice as fast: the recogniser heard the first on
-        // the voice after the pause, not late over the breath before it, where the first would
-        // have taken the second's voice and left it squeezed.
-        if (suyo[c] == t + 1 && suyo[dicha] == t + 1 &&
-            partidas_por_un_respiro(
-                silencios::tramos_de_voz(voz, tramos[t + 1].desde, tramos[t + 1].hasta, respiro),
-                palabras[c], palabras[c + 1])) {
-            double sonidos_segunda = 0;
-            for (size_t m = c + 1; m <= c + dichas; ++m) sonidos_segunda += sonidos_de(palabras[m]);
-            if (no_apretada(palabras[c + dichas].t1 - palabras[c + 1].t0, sonidos_segunda * paso))
-                continue;
-        }
+        // So does a first telling that the recogniser heard start on the voice after the pause:
+        // heard late over the breath before the pause, it starts before the pause, where the
+        // phrase's last word leaves it.
+        if (inicios[dicha] >= tramos[t + 1].desde) continue;
         // Of the breaths, and of where the first telling starts, the pair that leaves both
         // sides nearest the pace. It starts with the words said twice or, after the last breath,
         // with words of their clause placed after it, past a word before.

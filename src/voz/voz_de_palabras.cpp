@@ -580,7 +580,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     // Where the noise lies near the voice, its breaths do not show, nor the pause between two
     // tellings.
     if (!voz.ruido_cercano) {
-        clausulas::poner_la_primera_vez_tras_su_respiro(palabras, suyo, tramos, voz, paso);
+        clausulas::poner_la_primera_vez_tras_su_respiro(palabras, suyo, tramos, inicios, voz, paso);
         clausulas::repartir_lo_dicho_otra_vez(palabras, suyo, paso);
     }
     acotar_a_sus_sonidos(palabras, suyo, tramos, paso);

@@ -17,6 +17,7 @@
 #include "voz/arranques_por_su_voz.hpp"
 #include "voz/habla.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
+#include "voz/tomas_puestas_antes.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -578,9 +579,13 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 // A start given up whose one word said again is too short to tell the speaker
                 // by is told by its whole voice.
                 corte = como_se_propuso;
-                return silencios && timbre &&
-                       arranque_por_su_voz(corte, palabras, *silencios, *timbre, opciones,
-                                           en_una_palabra);
+                if (!silencios || !timbre) return false;
+                if (arranque_por_su_voz(corte, palabras, *silencios, *timbre, opciones,
+                                        en_una_palabra))
+                    return true;
+                // Nor where the words of both tellings were put a telling early.
+                corte = como_se_propuso;
+                return limpieza::tomas_puestas_antes(corte, *silencios, *timbre, opciones);
             });
             if (silencios && timbre)
                 anadir(arranques_no_escritos(palabras, *silencios, *timbre),

@@ -16,8 +16,8 @@
 #include "voz/arranques_no_escritos.hpp"
 #include "voz/arranques_por_su_voz.hpp"
 #include "voz/habla.hpp"
+#include "voz/tomas_apartadas.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
-#include "voz/tomas_puestas_antes.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -583,9 +583,9 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 if (arranque_por_su_voz(corte, palabras, *silencios, *timbre, opciones,
                                         en_una_palabra))
                     return true;
-                // Nor where the words of both tellings were put a telling early.
+                // Nor where the voice sets apart tellings that their words were put off.
                 corte = como_se_propuso;
-                return limpieza::tomas_puestas_antes(corte, *silencios, *timbre, opciones);
+                return limpieza::tomas_apartadas(corte, palabras, *silencios, *timbre, opciones);
             });
             if (silencios && timbre)
                 anadir(arranques_no_escritos(palabras, *silencios, *timbre),

@@ -1,0 +1,126 @@
+#include "voz/tomas_apartadas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "voz/clausula_acabada.hpp"
+#include "voz/dichas_al_empezar_otra.hpp"
+#include "voz/preguntas_oidas.hpp"
+#include "voz/timbre.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+// s: the quiet that parts two tellings said at once, longer than a stop within a word
+constexpr double entre_tomas = 0.15;
+// Of the difference from other speech: one speaker's tellings of the same words.
+constexpr double parecido = 0.85;
+// How much longer one telling of the same words may take than the other.
+constexpr double a_su_ritmo = 1.5;
+
+/// Of the voice `dejada`, set apart by quiet, the telling kept that says it again: as long a
+/// stretch from where the voice after it starts, within the longest gap between two tellings,
+/// where that voice runs on with no pause between phrases for about as long, and sounds as
+/// `dejada` does. None where no such voice follows.
+std::optional<proyecto::Tramo> dicha_otra_vez(const proyecto::Tramo& dejada, const Silencios& toma,
+                                              const Timbre& timbre,
+                                              const OpcionesLimpieza& opciones) {
+    const auto despues = silencios::tramos_de_voz(toma, dejada.hasta,
+                                                  dejada.hasta + opciones.hueco_max, entre_tomas);
+    const auto siguiente = std::ranges::find_if(
+        despues, [&](const proyecto::Tramo& tramo) { return tramo.desde > dejada.hasta; });
+    if (siguiente == despues.end()) return std::nullopt;
+    const auto seguida =
+        silencios::voz_seguida(toma, siguiente->desde, siguiente->hasta, opciones.pausa);
+    if (!seguida || (seguida->hasta - siguiente->desde) * a_su_ritmo < dejada.duracion())
+        return std::nullopt;
+    const proyecto::Tramo queda{siguiente->desde,
+                                std::min(seguida->hasta, siguiente->desde + dejada.duracion())};
+    if (std::max(queda.duracion(), dejada.duracion()) >
+            a_su_ritmo * std::min(queda.duracion(), dejada.duracion()) ||
+        timbre::diferencia(timbre, dejada, queda) >= parecido ||
+        timbre::otra_voz(timbre, dejada, queda))
+        return std::nullopt;
+    return queda;
+}
+
+/// The voice that holds the second telling's words alone, apart from what comes before and after
+/// it, where the first telling's words lie on other voice before it that does not sound as it
+/// does: their times, not the speaker, part them so.
+std::optional<proyecto::Tramo> bajo_la_segunda(const CorteDePalabras::DosTomas& tomas,
+                                               const Silencios& toma, const Timbre& timbre) {
+    const auto segunda =
+        silencios::voz_seguida(toma, tomas.segunda.desde, tomas.segunda.hasta, entre_tomas);
+    if (!segunda || std::abs(segunda->desde - tomas.segunda.desde) > silaba ||
+        segunda->hasta > tomas.segunda.hasta + silaba)
+        return std::nullopt;
+    const auto primera =
+        silencios::voz_seguida(toma, tomas.primera.desde, tomas.primera.hasta, entre_tomas);
+    if (!primera || primera->hasta > segunda->desde ||
+        (timbre::diferencia(timbre, tomas.primera, tomas.segunda) < parecido &&
+         !timbre::otra_voz(timbre, tomas.primera, tomas.segunda)))
+        return std::nullopt;
+    return segunda;
+}
+
+/// The voice, set apart by quiet, that the first telling's words end on, where it stops within a
+/// syllable of their end and the second telling's words lie after it, on the voice that follows:
+/// the recogniser may pack the first telling's words into the end of their own voice, the words
+/// before them put late over its start.
+std::optional<proyecto::Tramo> bajo_el_fin_de_la_primera(const CorteDePalabras::DosTomas& tomas,
+                                                         const Silencios& toma) {
+    const double fin = tomas.primera.hasta;
+    const auto primera =
+        silencios::voz_seguida(toma, std::max(fin - silaba, tomas.primera.desde), fin, entre_tomas);
+    if (!primera || std::abs(primera->hasta - fin) > silaba || tomas.segunda.desde < primera->hasta)
+        return std::nullopt;
+    return primera;
+}
+
+}  // namespace
+
+bool tomas_apartadas(CorteDePalabras& corte, const ContextoPalabras& palabras,
+                     const Silencios& toma, const Timbre& timbre,
+                     const OpcionesLimpieza& opciones) {
+    // A word said twice sounds as alike taken again as said twice on purpose: two words or more.
+    constexpr size_t dichas_minimas = 2;
+    if (!corte.tomas || toma.ruido_cercano) return false;
+    auto& tomas = *corte.tomas;
+    // Only a telling left open by a comma was given up for the next: one that ends its sentence
+    // may have been asked, and the other telling its answer, whatever their voices.
+    if (!tomas.enteras || tomas.suelta || tomas.dichas_otra_vez < dichas_minimas ||
+        tomas.preguntada_en_texto || !corte.propuesta.texto.ends_with(','))
+        return false;
+    // Words said again as a question's answer, or as another sentence, are kept, wherever their
+    // voice lies.
+    if (pregunta_respondida(corte, palabras, timbre, &toma) ||
+        dichas_al_empezar_otra(corte, palabras, timbre, &toma) ||
+        clausula_acabada(corte, palabras, timbre))
+        return false;
+    std::optional<proyecto::Tramo> dejada, queda;
+    for (const auto& una :
+         {bajo_la_segunda(tomas, toma, timbre), bajo_el_fin_de_la_primera(tomas, toma)}) {
+        if (!una) continue;
+        queda = dicha_otra_vez(*una, toma, timbre, opciones);
+        if (queda) {
+            dejada = una;
+            break;
+        }
+    }
+    if (!dejada) return false;
+    tomas.primera = *dejada;
+    tomas.segunda = *queda;
+    tomas.por_su_sonido = true;
+    corte.propuesta.t0 = dejada->desde;
+    corte.propuesta.t1 = dejada->hasta;
+    corte.fin_palabras = dejada->hasta;
+    corte.desde_minimo = std::min(corte.desde_minimo, dejada->desde);
+    corte.hasta_maximo = dejada->hasta;
+    corte.antes.reset();
+    corte.despues = *queda;
+    return true;
+}
+
+}  // namespace tovel::voz::limpieza

@@ -1,0 +1,107 @@
+#include "limpieza_apoyo.hpp"
+#include "voz/limpieza.hpp"
+
+namespace tovel::voz::pruebas_limpieza {
+namespace {
+
+/// Words said again in a fixture of a take without a noise near the voice: the take, the words
+/// heard in it, where the voice kept before the first telling ends, the first telling and where
+/// the telling kept starts.
+struct TomaApartada {
+    const char* archivo;
+    std::vector<proyecto::Palabra> palabras;
+    double antes;
+    proyecto::Tramo dejada;
+    double queda;
+};
+
+/// Each first telling of `casos` is proposed as `repeticion_en` asks, and its cut takes nothing
+/// of the telling kept.
+void cortadas_antes_de_lo_que_queda(std::span<const TomaApartada> casos) {
+    for (const auto& [archivo, palabras, antes, dejada, queda] : casos) {
+        if (const auto corte = repeticion_en(archivo, palabras, false, antes, dejada)) {
+            EXPECT_LE(corte->t1, queda) << archivo;
+        }
+    }
+}
+
+TEST(Limpieza, WordsSaidAgainThatTheRecogniserPutATellingEarlyAreCutWhereTheirVoiceIs) {
+    // A start given up and said again at once, «…sin voces. / Luego viene el, / Luego viene el
+    // boletín de noticias.», heard with «Luego viene el,» over the end of «sin voces», the second
+    // «luego viene el» over the start given up, and nothing over the telling kept until «boletín»:
+    // the voices under the two tellings' words are another phrase's and the start's, they sound
+    // like two speakers, and nothing was proposed. The voice under the second telling's words
+    // holds them alone, and the voice after it starts with as long a stretch that sounds the
+    // same: the start given up goes, from where its voice starts to where it stops, and none of
+    // the telling kept with it. The same after the take's noise was taken out, «…nuevo el suelo.
+    // / La pintura era, / La pintura era blanca…».
+    const TomaApartada casos[] = {{"luego-viene-el-boletin.wav",
+                                   {{0.27, 0.59, "Primero"},
+                                    {0.59, 1.01, "pongo"},
+                                    {1.01, 1.51, "música"},
+                                    {1.51, 1.69, "tranquila,"},
+                                    {1.69, 1.75, "sin"},
+                                    {1.75, 1.85, "voces."},
+                                    {2.02, 2.29, "Luego"},
+                                    {2.29, 2.56, "viene"},
+                                    {2.56, 2.67, "el,"},
+                                    {3.06, 3.37, "luego"},
+                                    {3.37, 3.67, "viene"},
+                                    {3.67, 3.79, "el"},
+                                    {4.58, 4.94, "boletín"},
+                                    {4.94, 5.10, "de"},
+                                    {5.10, 5.69, "noticias."}},
+                                   2.66,
+                                   {3.06, 3.80},
+                                   4.00},
+                                  {"la-pintura-era-processed.wav",
+                                   {{0.16, 0.28, "nuevo"},
+                                    {0.28, 0.64, "las"},
+                                    {0.64, 0.91, "ventanas,"},
+                                    {0.91, 1.08, "nuevo"},
+                                    {1.08, 1.15, "el"},
+                                    {1.15, 1.31, "suelo."},
+                                    {1.48, 1.62, "La"},
+                                    {1.62, 2.12, "pintura"},
+                                    {2.12, 2.34, "era,"},
+                                    {3.96, 4.08, "la"},
+                                    {4.08, 4.48, "pintura"},
+                                    {4.48, 4.66, "era"},
+                                    {5.08, 5.26, "blanca"},
+                                    {5.32, 5.36, "y"},
+                                    {5.36, 5.84, "olia"},
+                                    {5.84, 6.72, "mucho,"}},
+                                   2.33,
+                                   {3.83, 4.64},
+                                   4.94}};
+    cortadas_antes_de_lo_que_queda(casos);
+}
+
+TEST(Limpieza, WordsSaidAgainAreCutWhereTheVoiceTheFirstTellingEndsOnSoundsAsTheVoiceAfterIt) {
+    // A start given up, «It still stands today, / It still stands today, after a hundred
+    // floods.», heard after the take's noise was taken out with the first word of each telling put
+    // alone a syllable before the rest: the sound under the two tellings' words did not bear them
+    // out. The voice that the first telling's words end on stops with them, and the voice after it
+    // starts with as long a stretch that sounds the same: the first telling goes, and none of the
+    // one kept.
+    const TomaApartada casos[] = {{"it-still-stands-processed.wav",
+                                   {{0.78, 0.85, "it"},
+                                    {1.08, 1.48, "still"},
+                                    {1.48, 1.66, "stands"},
+                                    {1.66, 1.83, "today,"},
+                                    {2.16, 2.48, "it"},
+                                    {2.48, 2.85, "still"},
+                                    {2.87, 3.08, "stands"},
+                                    {3.24, 3.26, "today"},
+                                    {3.74, 3.78, "after"},
+                                    {3.78, 4.22, "a"},
+                                    {4.22, 4.40, "hundred"},
+                                    {4.40, 4.58, "floods,"}},
+                                   0,
+                                   {0.73, 1.86},
+                                   2.16}};
+    cortadas_antes_de_lo_que_queda(casos);
+}
+
+}  // namespace
+}  // namespace tovel::voz::pruebas_limpieza

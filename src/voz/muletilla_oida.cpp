@@ -106,6 +106,26 @@ double inicio_de_su_voz(const proyecto::Tramo& voz, const Silencios& toma, doubl
     return inicio;
 }
 
+/// The recogniser may put a filler's words late, on its last syllable alone: «Este...» with
+/// «Este,» on its «te», its «Es» before the closure of the «t». While the voice under the words
+/// holds fewer syllables than the filler has, the sound before it, after a break no longer than
+/// those that this speaker makes within a word and no earlier than the middle of the word before,
+/// is the filler's own.
+proyecto::Tramo con_sus_silabas_de_antes(proyecto::Tramo voz, const CorteDePalabras& corte,
+                                         const Silencios& toma, size_t silabas, double cierre,
+                                         double hueco, double relieve_db) {
+    constexpr double alcance = 1;  // s: how far back the filler's own sounds are looked for
+    const auto antes = silencios::tramos_de_voz(toma, std::max(voz.desde - alcance, 0.0), voz.desde,
+                                                hueco, relieve_db);
+    for (auto tramo = antes.rbegin();
+         tramo != antes.rend() && nucleos(toma, voz.desde, voz.hasta) < silabas; ++tramo) {
+        if (tramo->desde >= voz.desde || tramo->duracion() < chasquido) continue;
+        if (voz.desde - tramo->hasta > cierre || tramo->desde < corte.desde_minimo) break;
+        voz.desde = tramo->desde;
+    }
+    return voz;
+}
+
 /// The normalised words of a cut's text, run together.
 std::string formas_de(std::string_view texto) {
     std::string formas;
@@ -160,8 +180,9 @@ void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, doubl
 /// nor, for a hesitation sound, shorter than this speaker holds one, and with no more syllables
 /// than it has, or one more for a sound that wavers; longer where it holds just its syllables.
 /// With the timbre, a filler that opens a phrase close before the next word ends its pitch raised.
+/// `inicio_propio` becomes where the filler's voice starts, where that is before its words.
 bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, const Timbre* timbre,
-                          double cierre, std::optional<double> por_silaba) {
+                          double cierre, std::optional<double> por_silaba, double& inicio_propio) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     // In a room that echoes, the sound of a word dies away into the next: a break is also where
     // the level lies this far under the filler's voice. The sound between the syllables of a word
@@ -197,6 +218,14 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         voz = *suya;
     }
     const std::string formas = formas_de(corte.propuesta.texto);
+    // A held sound is one syllable: where its words lag it, the voice it starts in is looked for
+    // above.
+    if (!sostenida(formas)) {
+        const auto entera = con_sus_silabas_de_antes(*voz, corte, toma, limpieza::silabas(formas),
+                                                     cierre, hueco, relieve_db);
+        if (entera.desde < voz->desde) inicio_propio = std::min(inicio_propio, entera.desde);
+        voz = entera;
+    }
     // A hum held with the lips closed wavers with the breath by a few dB, «Mmm...» heard as
     // «mm-m,»; between syllables the lips open and close, and the level falls by more.
     constexpr double vaiven_de_un_zumbido_db = 6;
@@ -347,9 +376,11 @@ bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbr
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
                     double cierre, std::optional<double> por_silaba) {
     con_el_resto_de_su_voz(corte, silencios, cierre);
-    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba) ||
+    double inicio = corte.propuesta.t0;
+    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio) ||
         (timbre && respondida(corte, silencios, *timbre)))
         return false;
+    corte.propuesta.t0 = inicio;
     con_su_sonido_oido_antes(corte, silencios);
     return true;
 }

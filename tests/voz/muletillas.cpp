@@ -1105,6 +1105,33 @@ TEST(Limpieza, AHumThatWaversIsOneSound) {
     muletilla_entre("con-agua-tibia-mm.wav", palabras, "mm-m,", {6.23, 6.77}, 5.73, 7.27);
 }
 
+TEST(Limpieza, AFillersSyllablesBeforeItsWordsAreItsOwn) {
+    // «…Tortillas. Flores. Este... La señora de la esquina vende los mejores tamales de la
+    // colonia.», noisy as recorded, «Este...» said on its own from 5.54 to 5.78 s with «Este,» put
+    // on its «te» alone: the «Es» before the closure of its «t» looked like a word said straight
+    // on to it, and the filler was kept. «Flores.» ends at 3.94 s and «La» starts at 6.18 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.680, 1.160, "En"},         {1.160, 1.327, "el"},        {1.327, 1.436, "mercado"},
+        {1.436, 1.489, "del"},        {1.489, 1.545, "de"},        {2.380, 2.435, "oro,"},
+        {2.435, 2.490, "con"},        {2.490, 2.526, "esta"},      {2.526, 2.563, "chives,"},
+        {3.020, 3.353, "portillas,"}, {3.604, 3.889, "no"},        {4.128, 4.827, "eres."},
+        {5.633, 5.773, "Este,"},      {6.275, 6.345, "la"},        {6.460, 6.768, "simulada"},
+        {6.768, 6.845, "de"},         {6.884, 6.960, "la"},        {6.960, 7.220, "esquina"},
+        {7.220, 7.325, "ven"},        {7.360, 7.433, "de"},        {7.536, 7.820, "los"},
+        {7.820, 7.889, "mejores"},    {8.120, 8.247, "amales"},    {8.440, 8.520, "que"},
+        {8.520, 8.700, "la"},         {8.700, 8.980, "colombia,"}, {10.054, 10.159, "los"},
+        {10.320, 10.354, "que"},      {10.354, 10.521, "hajas,"},  {10.774, 10.826, "los"},
+        {10.826, 10.853, "que"},      {10.853, 10.892, "hajas"},   {10.892, 10.997, "con"},
+        {10.997, 11.073, "que"},      {11.073, 11.178, "eso"},     {11.200, 11.340, "se"},
+        {11.340, 11.620, "acaban"},   {11.620, 11.655, "a"},       {11.706, 11.907, "las"},
+        {11.907, 12.875, "mujeres."}, {14.004, 14.340, "No"},      {14.340, 14.499, "sé,"},
+        {14.499, 14.605, "pero"},     {14.605, 14.675, "si,"},     {15.140, 15.280, "esos"},
+        {15.380, 15.580, "son"},      {15.580, 15.785, "un"},      {15.808, 16.080, "poco"},
+        {16.080, 16.149, "más,"},     {16.632, 16.672, "me"},      {16.672, 17.005, "deudo"},
+        {17.005, 17.295, "mucho."}};
+    muletilla_entre("este-la-senora-noisy.wav", palabras, "Este,", {5.55, 5.77}, 3.94, 6.18);
+}
+
 TEST(Limpieza, AHissBeforeAFillersVoiceIsNoPause) {
     // «…del norte. Eh... y aquel de la esquina, fruta. O sea que hay de todo un poco.», after
     // noise suppression, heard as «…la fe de la esquina, fruta, o sea, al que todo un poco…»

@@ -28,7 +28,10 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
         return false;
     const proyecto::Tramo dejada{corte.tomas->primera.desde, corte.fin_palabras};
     const auto [desde, hasta] = palabras_en(palabras, dejada);
-    if (hasta <= desde + corte.tomas->dichas_otra_vez || !palabras.acaba_en(hasta - 1, {","}))
+    // Closed by a full stop, only its words tell: the voice that fell to it says nothing more.
+    const bool con_punto = palabras.acaba_en(hasta - 1, {"."}) && !palabras.interrumpida(hasta - 1);
+    if (hasta <= desde + corte.tomas->dichas_otra_vez ||
+        !(palabras.acaba_en(hasta - 1, {","}) || con_punto))
         return false;
     // One that breaks off on a word that waits for more was given up, however it fell.
     if (!cierra_una_clausula(palabras.forma(hasta - 1))) return false;
@@ -50,6 +53,7 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     // up by the comma tells nothing then.
     for (size_t i = desde + 1; i < desde + corte.tomas->dichas_otra_vez; ++i)
         if (base::contiene(unen_a_lo_dicho, palabras.forma(i))) return true;
+    if (con_punto) return false;
     const auto fin = timbre::fin_del_tono(timbre, dejada, true);
     return fin && fin->sobre_el_medio <= cae && fin->subida <= sube;
 }

@@ -14,7 +14,8 @@ namespace tovel::voz::limpieza {
 /// within it, and ending on a comma, its voice ends on a statement's cadence: it falls over its
 /// last syllable to a tone or more under the pitch the start was said at, and does not rise again
 /// there, or the words said again hold the verb that joins a thing to what the start said of it
-/// whole, «The stones were smooth, the stones were green with moss.»; and the clause kept ends
+/// whole, «The stones were smooth, the stones were green with moss.», as they tell alone of one
+/// closed by a full stop, «The water is warm. The water is calm…»; and the clause kept ends
 /// its sentence about as soon. A speaker who breaks off leaves the voice up, breaks off on a word
 /// that waits for more, «Then you knead the, then you knead it…», or stumbles within the start
 /// before the word it ends on, «Y no te, no, y no te cansas…». Where the start holds too little

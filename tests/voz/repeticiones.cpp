@@ -1395,6 +1395,23 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {2.90, 3.02, "moss."}},
          false,
          0},
+        // «The water is warm, the water is calm in the morning.», processed, heard with a full
+        // stop after «warm»: the words said again hold the verb, and the first said all it had
+        // to; 1.00 s of kept speech was cut, the comma alone being taken for a clause's end.
+        {"the-water-is-warm-processed.wav",
+         {{0.26, 0.56, "The"},
+          {0.56, 0.72, "water"},
+          {0.72, 0.78, "is"},
+          {0.78, 1.11, "warm."},
+          {1.46, 1.72, "The"},
+          {1.72, 1.92, "water"},
+          {1.92, 2.18, "is"},
+          {2.18, 2.32, "calm"},
+          {2.32, 2.39, "in"},
+          {2.44, 2.76, "the"},
+          {2.76, 2.88, "morning."}},
+         false,
+         0},
         // «The soil is quite. The soil is quite sandy near the coast.», a start taken again that
         // was said as a statement too, heard «The soil is white, the soil is black sand…»: the
         // new start goes on well past it, and it is still cut.

@@ -13,6 +13,7 @@
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
+#include "voz/nombrada_antes.hpp"
 #include "voz/palabras_sin_muletillas.hpp"
 #include "voz/unidas_por_un_enlace.hpp"
 
@@ -226,7 +227,7 @@ private:
                 if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
                     responde(c, s, n) || de_dos_frases(palabras_, c, n) ||
                     parten_despues(c, s, n) || (suelta == 0 && tres_veces(palabras_, s, n)) ||
-                    (n == 1 && suelta == 0 && por_enfasis(c)) ||
+                    (n == 1 && suelta == 0 && (por_enfasis(c) || nombrada_antes(palabras_, c))) ||
                     (n >= 2 && suelta == 0 && sigue_un_elemento(palabras_, c, s, n)))
                     continue;
                 const auto como = n == 1 ? "dos veces seguidas: se queda la última"

@@ -93,6 +93,26 @@ TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, AThingNamedInASentenceOfOneWordAndThenToldOfIsNoRetake) {
+    // «Honey. Honey was his pride.»: the first «Honey.» was cut as a word said twice, 0.38 s of
+    // kept speech. A word closed by a full stop and then opening the sentence that tells of it
+    // was named first; one left open, or that waits for what it leads to, was broken off on.
+    const std::pair<const char*, const char*> casos[] = {
+        {"My grandfather kept bees. Honey. _ Honey was his pride.", ""},
+        {"En el huerto hay de todo. Lechugas. _ Lechugas y cebollas sobre todo.", ""},
+        {"Right. Honey, honey was his pride.",
+         "[Honey,] «Honey,» dos veces seguidas: se queda la última"},
+        {"Right. Honey... _ Honey was his pride.",
+         "[Honey...] «Honey...» dos veces seguidas: se queda la última"},
+        {"Right. The. _ The oven is hot.", "[The.] «The.» dos veces seguidas: se queda la última"},
+        // Said over and over, as «Hay autobús,» was heard without its «Hay»: the last but one
+        // was taken again.
+        {"Vienen en coche. Autobús. _ Autobús. _ Autobús dos veces al día.",
+         "[Autobús.] «Autobús.» dos veces seguidas: se queda la última"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
     // The joint between two tellings said at once heard as «and» or «y», or the preposition that
     // opens the second heard so: no two tellings lay side by side in the words. A word said on

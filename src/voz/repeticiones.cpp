@@ -9,6 +9,7 @@
 
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "voz/acaba_su_frase.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
@@ -74,7 +75,8 @@ public:
         size_t queda_desde = 0, queda_hasta = 0;
         for (size_t c = 0; c < palabras_.size();) {
             std::optional<Descarte> descarte;
-            if (c <= queda_desde || c >= queda_hasta) {
+            if ((c <= queda_desde || c >= queda_hasta) &&
+                !acaba_su_frase(palabras_, c, largo_max_)) {
                 descarte = repetida(c);
                 if (!descarte) descarte = arranque_fallido(c);
                 if (!descarte) descarte = cambiada(c);

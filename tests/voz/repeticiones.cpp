@@ -1360,6 +1360,24 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
     contadas_las_repeticiones(casos);
 }
 
+TEST(Limpieza, TheLastWordsOfASentenceSaidTwiceMoreAreKeptWithIt) {
+    // «Staples go in the top drawer.», then «the top drawer,» taken again and said on: heard as
+    // three tellings, the first was cut with the second, 0.75 s of the sentence it ends; the same
+    // for «…moist but not wet.» before «Not too wet. Not too wet or…», 0.50 s. Of the two that
+    // follow it, the earlier was taken again.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Staples go in the top drawer. _ The top drawer. _ The top drawer on the left.",
+         "[The top drawer.] «The top drawer.» dicho dos veces seguidas: se queda la última toma"},
+        {"Keep the soil moist but not wet. _ Not too wet. _ Not too wet or the roots rot.",
+         "[Not too wet.] «Not too wet.» dicho dos veces seguidas: se queda la última toma"},
+        // Within a sentence left open, each telling but the last was taken again.
+        {"Right. We sell it at the corner, at the corner, at the corner, before noon.",
+         "[at the corner,] «at the corner,» dicho dos veces seguidas: se queda la última toma | "
+         "[at the corner,] «at the corner,» dicho dos veces seguidas: se queda la última toma"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, WordsSaidThriceAndTakenAgainStraightOnAreStillCut) {
     // «…in the top drawer. The top drawer, the top drawer on the left.», the same words three
     // times, the middle heard as a sentence of its own, as words dwelt on are: said straight on

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+#include "voz/palabras_sin_muletillas.hpp"
+
+// The last words of a sentence that the speaker then says twice more. Positions are those of the
+// words that say something.
+namespace tovel::voz::limpieza {
+
+/// Whether the words from `c` on, at most `largo_max`, end a sentence begun before them, and are
+/// said again straight after, as they are or with a word added or left out within, in a telling
+/// that is said again whole in turn: «…go in the top drawer. The top drawer. The top drawer on
+/// the left.», «…moist but not wet. Not too wet. Not too wet or the roots rot.». The first
+/// telling ends what its sentence set out to say, and nothing from it is cut: of the two that
+/// follow, the speaker took the earlier again.
+bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max);
+
+}  // namespace tovel::voz::limpieza

@@ -23,4 +23,14 @@ bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t larg
     return false;
 }
 
+bool cierra_la_suya(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
+    // Run on into from the words before it, with no mark nor pause: a start may follow words set
+    // apart before it, «Bien, el pescado se compra. El pescado llega…».
+    if (s <= c || c == 0 || palabras.abre_frase(c) || palabras.seguida_de_pausa(c - 1) ||
+        palabras.acaba_en(c - 1, {",", ";", ":"}))
+        return false;
+    return palabras.cierra_frase(s - 1) && palabras.acaba_en(s - 1, {".", "!"}) &&
+           !palabras.interrumpida(s - 1);
+}
+
 }  // namespace tovel::voz::limpieza

@@ -16,4 +16,10 @@ namespace tovel::voz::limpieza {
 /// follow, the speaker took the earlier again.
 bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max);
 
+/// Whether the take from `c` up to `s`, which runs on from words of its sentence before it with
+/// no mark nor pause, closes that sentence with a full stop: «…hago unos diez viajes cada día.
+/// Diez viajes, diez viajes en verano…». A start given up begins where the speaker starts, and
+/// breaks off before its sentence ends; these words end the one they are in.
+bool cierra_la_suya(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
+
 }  // namespace tovel::voz::limpieza

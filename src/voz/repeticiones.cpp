@@ -361,7 +361,8 @@ private:
             entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n) ||
             otra_clausula_igual(palabras_, c, s, iguales) ||
             otra_oracion_igual(palabras_, c, s, iguales) ||
-            sigue_un_elemento(palabras_, c, s, iguales) || asentida(s, iguales + 1 == n))
+            sigue_un_elemento(palabras_, c, s, iguales) || asentida(s, iguales + 1 == n) ||
+            cierra_la_suya(palabras_, c, s))
             return std::nullopt;
         // Words said again that the start closes with a mark, and then goes on past by a phrase,
         // were said whole: a speaker who gives a start up breaks off within it. «¿Vende en el

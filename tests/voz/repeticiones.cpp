@@ -1378,6 +1378,21 @@ TEST(Limpieza, TheLastWordsOfASentenceSaidTwiceMoreAreKeptWithIt) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, WordsThatRunOnToTheEndOfTheirSentenceAreNoStartGivenUp) {
+    // «…hago unos diez viajes cada día. ¿Diez viajes? Diez viajes en verano…», the question heard
+    // as the answer's words, «10 viajes cada día. 10 viajes 10 viajes…»: the end of the first
+    // sentence, run on into from its start, was cut as a start given up, 0.97 s of kept speech.
+    // A start set apart from the words before it is still one.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Yo hago unos 10 viajes cada día. _ 10 viajes 10 viajes en verano, menos en invierno.",
+         "[10 viajes] «10 viajes» dicho dos veces seguidas: se queda la última toma"},
+        {"Bien, el pescado se compra. _ El pescado llega muy temprano.",
+         "[el pescado se compra.] Arranque fallido: «el pescado se compra.» y vuelve a empezar con "
+         "«El pescado llega»"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, WordsSaidThriceAndTakenAgainStraightOnAreStillCut) {
     // «…in the top drawer. The top drawer, the top drawer on the left.», the same words three
     // times, the middle heard as a sentence of its own, as words dwelt on are: said straight on

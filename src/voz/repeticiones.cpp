@@ -373,8 +373,11 @@ private:
         if (dichas >= iguales + 2 && palabras_.acaba_en(c + iguales - 1, {",", ";", ":"}))
             return std::nullopt;
         // Fewer of its words said again show a start given up where it breaks off on a comma
-        // before the words that it was to go on to: «Now we open the, now you can…».
-        if ((iguales < 2 || 2 * iguales < dichas) && (n > largo_max_ || !dejada_abierta(c, s)))
+        // before the words that it was to go on to: «Now we open the, now you can…». One start:
+        // words before a mark within it end a phrase of their own, «…la noche anterior, y la,
+        // la segunda…», and only those after it were given up.
+        if ((iguales < 2 || 2 * iguales < dichas) &&
+            (n > largo_max_ || !dejada_abierta(c, s) || coma_dentro(c, s)))
             return std::nullopt;
         return Descarte{
             n,
@@ -435,6 +438,13 @@ private:
             if (base::contiene(dejan_atras, palabras_.forma(k))) return false;
         const size_t dicha = frase_de_un_tiron(s);
         return dicha >= s - c && !base::contiene(en_su_lugar, palabras_.forma(s + dicha - 1));
+    }
+
+    /// Whether a word from `c` up to the last before `s` ends on a comma, a semicolon or a colon.
+    bool coma_dentro(size_t c, size_t s) const {
+        for (size_t k = c; k + 1 < s; ++k)
+            if (palabras_.acaba_en(k, {",", ";", ":"})) return true;
+        return false;
     }
 
     /// Whether the words from `c` up to `s` open a clause of condition or of time on a thing they

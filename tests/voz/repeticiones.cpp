@@ -1393,6 +1393,20 @@ TEST(Limpieza, WordsThatRunOnToTheEndOfTheirSentenceAreNoStartGivenUp) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, AStartGivenUpAfterAMarkTakesNoneOfTheWordsBeforeIt) {
+    // «O sea, la noche anterior. Mira, la cebolla se corta fina.», heard «…la noche anterior, y
+    // la, la segunda se corta fina»: read from its first «la» as one start given up, the words
+    // before the comma within it were cut, 0.81 s of kept speech.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Se remojan antes. _ La noche anterior, y la, _ la segunda se corta fina.",
+         "[la,] «la,» dos veces seguidas: se queda la última"},
+        {"Right. Now we open the, now you can see it.",
+         "[Now we open the,] Arranque fallido: «Now we open the,» y vuelve a empezar con «now "
+         "you»"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, WordsSaidThriceAndTakenAgainStraightOnAreStillCut) {
     // «…in the top drawer. The top drawer, the top drawer on the left.», the same words three
     // times, the middle heard as a sentence of its own, as words dwelt on are: said straight on

@@ -47,6 +47,17 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
            !palabras.cierra_frase(fin_de_la_frase))
         ++fin_de_la_frase;
     if (fin_de_la_frase >= palabras.size() || !palabras.cierra_frase(fin_de_la_frase)) return false;
+    // What the first said of its thing, said again by the second, «The bakery is next door. The
+    // bakery is right next door.», is that telling taken again, not a clause said whole.
+    const auto dicha_en_la_segunda = [&](size_t i) {
+        for (size_t j = cambia; j <= fin_de_la_frase; ++j)
+            if (palabras.forma(j) == palabras.forma(i)) return true;
+        return false;
+    };
+    bool dice_lo_mismo = true;
+    for (size_t i = desde + corte.tomas->dichas_otra_vez; i < hasta; ++i)
+        dice_lo_mismo = dice_lo_mismo && dicha_en_la_segunda(i);
+    if (dice_lo_mismo) return false;
     // Where the words said again hold the verb that joins a thing to what is said of it, the
     // first said all it had to of that thing, on a word that a clause ends on, and the second
     // says another, «The stones were smooth, the stones were green with moss.»: the voice left

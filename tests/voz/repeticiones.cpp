@@ -1479,6 +1479,28 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {2.76, 2.88, "morning."}},
          false,
          0},
+        // «The shop is next door. The shop is right next door.»: the words said again hold the
+        // verb too, but the second says again what the first said of the shop, with a word more:
+        // the first is a telling taken again, and is still cut.
+        {"the-shop-is-next-door.wav",
+         {{0.90, 1.23, "Welcome"},
+          {1.23, 1.30, "in."},
+          {1.79, 2.03, "The"},
+          {2.03, 2.23, "shop"},
+          {2.23, 2.41, "is"},
+          {2.41, 2.66, "next"},
+          {2.95, 3.05, "door."},
+          {3.35, 3.55, "The"},
+          {3.55, 3.77, "shop"},
+          {3.77, 3.89, "is"},
+          {3.89, 4.37, "right"},
+          {4.37, 4.49, "next"},
+          {4.79, 4.88, "door."},
+          {5.38, 5.52, "See"},
+          {5.52, 5.88, "you"},
+          {5.88, 6.07, "soon."}},
+         false,
+         1},
         // «The soil is quite. The soil is quite sandy near the coast.», a start taken again that
         // was said as a statement too, heard «The soil is white, the soil is black sand…»: the
         // new start goes on well past it, and it is still cut.

@@ -419,6 +419,17 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
         una, proyecto::Tramo{despues->desde, despues->desde + largo_de_la_segunda(tomas, una)}};
 }
 
+/// Whether the voice of the stretch starts after quiet longer than this speaker's closures within
+/// a word, `cierre`, and no shorter than any that lies within it: its start is then where its
+/// first word starts, not a break between words of what it was run on from.
+bool tras_su_mayor_hueco(const Silencios& toma, const proyecto::Tramo& tramo, double cierre) {
+    const auto voz = silencios::tramos_de_voz(toma, tramo.desde, tramo.hasta, cierre);
+    double dentro = cierre;
+    for (size_t i = 1; i < voz.size(); ++i)
+        dentro = std::max(dentro, voz[i].desde - voz[i - 1].hasta);
+    return tras_un_hueco(toma, tramo.desde, dentro);
+}
+
 /// Whether two stretches lie on the same voice: they share most of what the two span.
 bool en_lo_mismo(const proyecto::Tramo& una, const proyecto::Tramo& otra) {
     constexpr double casi_todo = 0.75;
@@ -498,14 +509,17 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         // that voice starts after quiet longer than a stop within a word, as a word starts.
         // Before where the words before it end, only a voice that holds the words said again
         // alone is theirs; its start is then a word's after quiet longer than this speaker's
-        // closures within a word.
+        // closures within a word. So is the start of a voice after such quiet that holds no
+        // longer quiet within it: the first telling of a phrase's last words said again may be
+        // run on from the words before it after no more than a break between words.
         constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
         const bool antes =
             partidas_parecidas && partidas->first.desde < std::max(corte.desde_minimo, libre);
         const bool sola = antes && solo_lo_dicho_otra_vez(tomas, partidas->first);
         if (partidas_parecidas && (!antes || sola) &&
             (toma->ruido_cercano ||
-             tras_un_hueco(*toma, partidas->first.desde, sola ? cierre : entre_palabras)))
+             tras_un_hueco(*toma, partidas->first.desde, sola ? cierre : entre_palabras) ||
+             (!sola && tras_su_mayor_hueco(*toma, partidas->first, cierre))))
             desde_su_voz(partidas->first.desde);
         return true;
     }

@@ -1034,6 +1034,30 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWhoseWordsWerePutLateAreCutWhereTheirSoun
     cortadas_sin_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainAfterABreakBetweenWordsAreCutFromWhereTheirVoiceStarts) {
+    // «Los viernes contamos cuentos en voz alta, en voz alta.», the first telling run on from the
+    // phrase it ends after a break of 0.1 s, no longer than one between words, and its «en» put
+    // 0.18 s into its voice. The voice that the audio parts as that telling sounds like the one
+    // kept, but its start was taken only after quiet of 0.15 s, and the cut by the words left
+    // «en» and a quarter of the telling given up. That voice holds no longer quiet than the break
+    // before it, and the break is longer than this speaker's closures within a word: its start
+    // is the telling's.
+    const RepeticionEnUnaToma casos[] = {{"en-voz-alta.wav",
+                                          {{0.25, 0.47, "los"},
+                                           {0.52, 0.91, "viernes"},
+                                           {0.91, 1.71, "contamos"},
+                                           {1.71, 2.03, "cuentos,"},
+                                           {2.31, 2.57, "en"},
+                                           {2.57, 2.78, "voz"},
+                                           {2.78, 2.85, "alta,"},
+                                           {2.85, 2.88, "en"},
+                                           {2.88, 2.92, "voz"},
+                                           {2.92, 3.62, "alta,"}},
+                                          2.03,
+                                          {2.13, 2.99}}};
+    cortadas_sin_lo_que_queda(casos);
+}
+
 TEST(Limpieza, LastWordsSaidAgainStraightOnArePartedWhereTheirLevelsRiseAndFallAlike) {
     // Last words said again straight on to end their phrase, where the audio shows no quiet at
     // the joint. «…ponemos el nombre en letras azules, en letras azules.» and «…las cañas la

@@ -250,8 +250,10 @@ private:
     /// muy despacio», «very, very well», or that says how much on its own, set apart both times,
     /// «me gusta mucho, mucho, aunque…»; or one that stands alone both times, set apart by marks
     /// on either side, «plays it, slowly, slowly, but…», «a mano, despacio. Despacio.», or after a
-    /// word that does not wait for it, «you learn it slowly, slowly.». A speaker who stumbles on a
-    /// word says it again as the start of what goes on, «And then, then you add salt», and one
+    /// word that does not wait for it, «you learn it slowly, slowly.»; or one said as a phrase of
+    /// its own, set apart by marks and pauses on either side, that the next phrase starts from,
+    /// «…el pueblo. Truchas. Truchas y algún barbo.». A speaker who stumbles on a word says it
+    /// again, close after it, as the start of what goes on, «And then, then you add salt», and one
     /// who says again the last word of a phrase left open ends the phrase with it, «…de la
     /// sierra, sierra.», where the word before it waits for the thing that it names.
     bool por_enfasis(size_t c) const {
@@ -265,7 +267,8 @@ private:
                    (!palabras_.deja(c + 1) || (aparte && pesa_por_si(palabras_.forma(c))));
         const ContextoPalabras& todas = palabras_.todas();
         const size_t i = palabras_.indice(c);
-        if (i == 0 || todas.abre_frase(i) || todas.acaba_en(i - 1, {",", ";", ":"})) return aparte;
+        if (i == 0 || todas.abre_frase(i) || todas.acaba_en(i - 1, {",", ";", ":"}))
+            return aparte || (i > 0 && entre_pausas(c));
         const std::string& antes = todas.forma(i - 1);
         return aparte && !espera_un_nombre(antes) && !base::contiene(unen, antes) &&
                !base::contiene(esperan, antes);
@@ -642,16 +645,18 @@ private:
         return false;
     }
 
+    /// Whether the word at `c` stands alone between two pauses.
+    bool entre_pausas(size_t c) const {
+        constexpr double pausa = 0.3;  // s: a pause on either side
+        if (c == 0 || c + 1 >= palabras_.size()) return false;
+        return palabras_[c].t0 - palabras_[c - 1].t1 >= pausa &&
+               palabras_[c + 1].t0 - palabras_[c].t1 >= pausa;
+    }
+
     /// Whether the word at `c` is short and stands alone between two pauses.
     bool suelta_entre_pausas(size_t c) const {
         constexpr double corta = 0.25;  // s: a syllable
-        constexpr double pausa = 0.3;   // s: a pause on either side
-        if (c == 0 || c + 1 >= palabras_.size()) return false;
-        const auto& antes = palabras_[c - 1];
-        const auto& palabra = palabras_[c];
-        const auto& despues = palabras_[c + 1];
-        return palabra.t1 - palabra.t0 <= corta && palabra.t0 - antes.t1 >= pausa &&
-               despues.t0 - palabra.t1 >= pausa;
+        return palabras_[c].t1 - palabras_[c].t0 <= corta && entre_pausas(c);
     }
 
     PalabrasSinMuletillas palabras_;

@@ -89,6 +89,11 @@ TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
         {"Es muy, muy. Nada más", "[muy,] «muy,» dos veces seguidas: se queda la última"},
         {"Hay poca nieve en la sierra, sierra. Nada más",
          "[sierra,] «sierra,» dos veces seguidas: se queda la última"},
+        // «El río pasa junto al pueblo. Truchas. Truchas y algún barbo.», heard with commas: the
+        // lone «truchas,», a phrase of its own between pauses, lost 0.49 s as said twice.
+        {"El río pasa junto al pueblo, _ truchas, _ truchas y algún barbo.", ""},
+        {"Right. Then, _ then you add salt",
+         "[Then,] «Then,» dos veces seguidas: se queda la última"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

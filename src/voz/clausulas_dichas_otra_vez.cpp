@@ -96,6 +96,30 @@ size_t tras_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras,
     return hasta;
 }
 
+/// Past the words from the `desde`th, at the start of the stretch after the `t`th, up to the
+/// first that a mark closes, where the `t`th's words before it close no clause: the recogniser came
+/// a stretch late on that clause too, and put its last words on the next stretch, which keeps words
+/// of its own after them. Where the `t`th's voice takes the clause, with `total` sounds of its
+/// words before, at about the speaker's pace `paso`, their sounds are added to `total`; where not,
+/// the `desde`th.
+size_t tras_la_clausula_tardia(std::span<const proyecto::Palabra> palabras,
+                               std::span<const size_t> suyo,
+                               std::span<const en_tramos::Tramo> tramos, size_t desde, size_t t,
+                               double paso, double& total) {
+    if (desde == palabras.size() || suyo[desde] != t + 1) return desde;
+    size_t hasta = desde;
+    double sonidos = total;
+    while (hasta < palabras.size() && suyo[hasta] == t + 1) {
+        sonidos += sonidos_de(palabras[hasta]);
+        if (cerrada(palabras[hasta++].texto)) break;
+    }
+    if (!cerrada(palabras[hasta - 1].texto) || hasta == palabras.size() || suyo[hasta] != t + 1 ||
+        !al_paso(tramos[t].largo(), sonidos * paso))
+        return desde;
+    total = sonidos;
+    return hasta;
+}
+
 }  // namespace
 
 /// The first word of the clause before the `primera`th on its stretch: the first after the last
@@ -174,6 +198,11 @@ bool dichas_otra_vez(std::span<const proyecto::Palabra> palabras, size_t s, size
 /// pause keeps no word of it), where that one keeps words of its own, or would
 /// but for a start given up after them, closed by a mark, that the recogniser carried onto the
 /// stretch after it with what says it again: that start goes back onto it, where its sounds fit it.
+/// The word after the pause may also start in it, before any voice, where the word before ends:
+/// that one runs on up to there as into the voice after the pause. And the words that the stretch
+/// after the pause keeps may close no clause, whose last words lie at the start of the stretch
+/// after it: the recogniser came a stretch late on that clause too, which goes back onto the
+/// stretch after the pause where its voice takes the clause at about the speaker's pace.
 /// Where the noise lies too near the voice to show its pauses (not `pausas_claras`), only the last
 /// word's own run on tells, and only piled words go on with it.
 void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
@@ -182,9 +211,16 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
         const size_t t = suyo[k];
         const auto& palabra = palabras[k];
-        if (t + 1 >= tramos.size() || suyo[k + 1] != t + 1 || cerrada(palabra.texto) ||
-            palabra.t1 <= tramos[t + 1].desde)
-            continue;
+        if (t + 1 >= tramos.size() || suyo[k + 1] != t + 1 || cerrada(palabra.texto)) continue;
+        // Where the word after it starts in the pause, before any voice, the recogniser heard it
+        // at the end of this one, which runs on up to there as into the voice after the pause.
+        const double siguiente = palabras[k + 1].t0;
+        const bool en_la_pausa = siguiente > tramos[t].hasta && siguiente < tramos[t + 1].desde;
+        const double tras_la_pausa = en_la_pausa ? siguiente : tramos[t + 1].desde;
+        const auto cruza = [&](size_t m) {
+            return palabras[m].t1 > tras_la_pausa || (en_la_pausa && palabras[m].t1 == siguiente);
+        };
+        if (!cruza(k)) continue;
         // The word alone, or with the words of its clause before it in the stretch, run on.
         size_t primera = k;
         double todos = sonidos_de(palabra);
@@ -198,9 +234,8 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
         size_t corrida = k;
         if (!larga(k) && palabra.t1 - palabras[primera].t0 < alargamiento * todos * paso) {
             if (!pausas_claras) continue;
-            while (corrida > primera && palabras[corrida].t0 >= tramos[t + 1].desde) --corrida;
-            if (corrida == k || !larga(corrida) || palabras[corrida].t1 <= tramos[t + 1].desde)
-                continue;
+            while (corrida > primera && palabras[corrida].t0 >= tras_la_pausa) --corrida;
+            if (corrida == k || !larga(corrida) || !cruza(corrida)) continue;
         }
         // The voice that the words before it in the stretch leave: the one just before it, run
         // on too, ends where its sounds allow.
@@ -233,6 +268,13 @@ void traer_el_resto_de_la_frase(std::span<const proyecto::Palabra> palabras, std
         while (hasta < palabras.size() && suyo[hasta] == t + 1) {
             tardias += sonidos_de(palabras[hasta]);
             if (cerrada(palabras[hasta++].texto)) break;
+        }
+        // Or those words, closing no clause, and the rest of it at the start of the stretch
+        // after it: the recogniser came a stretch late on that clause too, which goes back.
+        if (pausas_claras && (hasta == fin || !cerrada(palabras[hasta - 1].texto))) {
+            const size_t tardia =
+                tras_la_clausula_tardia(palabras, suyo, tramos, hasta, t + 1, paso, tardias);
+            if (tardia > hasta) hasta = dejado = tardia;
         }
         if (hasta == fin || !cerrada(palabras[hasta - 1].texto)) {
             const size_t apiladas = hasta;

@@ -976,6 +976,71 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, APhrasesClosingWordHeardAfterTheGapGoesBackToItsVoice) {
+    // Takes processed after noise, on whose first phrase the recogniser drew one word out over
+    // the gap after it and put the closing word right at its end, on the next phrase's voice,
+    // though that word's sounds lie before the gap and the next phrase's voice holds its own.
+    const TomaOida casos[] = {
+        // «Here is what you need for the walk. Good boots. A warm coat.»: «for» drawn out over
+        // the gap ends in it, short of the next voice, with «the walk,» piled there: the words
+        // were taken as run on across the gap only where they reached the voice after it.
+        {"for-the-walk-processed.wav",
+         {{0.68, 1.04, "Nearly"},
+          {1.04, 1.24, "what"},
+          {1.24, 1.40, "you"},
+          {1.40, 1.60, "need"},
+          {1.60, 2.20, "for"},
+          {2.20, 2.20, "the"},
+          {2.20, 2.26, "walk,"},
+          {2.40, 2.86, "good"},
+          {2.86, 2.86, "woods,"},
+          {3.06, 3.22, "the"},
+          {3.22, 3.56, "warm"},
+          {3.56, 3.70, "coat,"}},
+         por_frases({{7, {0.6, 1.95}}, {2, {2.25, 2.79}}, {3, {2.99, 3.59}}})},
+        // «The storm came in from the west. First the wind. Then the rain. Then the thunder.»:
+        // a phrase late on each, «the» drawn out into «first the wind», whose own closing word
+        // lies on «then the rain»: the phrase after the gap was taken to keep words of its own
+        // only where they closed a clause on its voice, not where the recogniser came a phrase
+        // late on them too.
+        {"from-the-west-processed.wav",
+         {{0.72, 0.96, "The"},      {0.96, 1.30, "storm"},    {1.30, 1.64, "came"},
+          {1.64, 1.68, "and"},      {1.68, 1.90, "from"},     {1.90, 2.68, "the"},
+          {2.68, 3.22, "west,"},    {3.64, 3.64, "first"},    {3.64, 4.18, "the"},
+          {4.18, 4.34, "wind,"},    {4.60, 4.78, "then"},     {4.78, 5.26, "the"},
+          {5.26, 5.26, "rain,"},    {5.26, 5.26, "then"},     {5.26, 5.26, "the"},
+          {5.26, 6.98, "thunder."}, {7.44, 7.88, "Um,"},      {8.06, 8.44, "we"},
+          {8.44, 8.66, "closed"},   {8.66, 9.02, "the"},      {9.02, 9.32, "shadows"},
+          {9.32, 9.62, "and"},      {9.62, 9.88, "sat"},      {9.88, 9.88, "in"},
+          {9.88, 10.70, "the"},     {10.70, 11.06, "kitchen"}},
+         por_frases({{7, {0.6, 2.2}},
+                     {3, {2.5, 3.3}},
+                     {3, {3.5, 4.21}},
+                     {3, {4.41, 5.25}},
+                     {1, {7.25, 7.54}},
+                     {9, {7.94, 10.99}}})},
+        // «En el huerto plantamos lechugas. Lechugas. Lechugas y cebollas para todo el año.»:
+        // «huerto» drawn out over the gap, «plantamos lechugas,» at its end, on the voice of the
+        // lone «Lechugas.», whose word lies on the phrase after it, which keeps its own.
+        {"plantamos-lechugas-processed.wav",
+         {{0.68, 0.88, "En"},
+          {0.88, 0.90, "el"},
+          {0.90, 2.88, "huerto"},
+          {2.88, 2.88, "plantamos"},
+          {2.88, 3.68, "lechugas,"},
+          {3.94, 4.50, "lechugas,"},
+          {4.50, 4.50, "lechugas"},
+          {4.50, 4.54, "y"},
+          {4.54, 5.18, "cebollas"},
+          {5.18, 5.28, "para"},
+          {5.28, 5.48, "todo"},
+          {5.48, 5.70, "el"},
+          {5.70, 6.10, "año."}},
+         por_frases({{5, {0.6, 2.31}}, {1, {2.81, 3.40}}, {7, {3.82, 5.72}}})},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, WordsOverARumbleThatNoiseSuppressionLeftKeepToTheirPhrases) {
     // «…para las tazas. / Primero se amasa sobre una tabla de madera. / Este...», processed after
     // noise: the noise suppression left a rumble under 20 Hz in the pauses, which held their

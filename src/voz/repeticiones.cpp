@@ -268,7 +268,7 @@ private:
         const ContextoPalabras& todas = palabras_.todas();
         const size_t i = palabras_.indice(c);
         if (i == 0 || todas.abre_frase(i) || todas.acaba_en(i - 1, {",", ";", ":"}))
-            return aparte || (i > 0 && entre_pausas(c));
+            return aparte || (i > 0 && sola_y_nombrada(c, pausa_a_solas));
         const std::string& antes = todas.forma(i - 1);
         return aparte && !espera_un_nombre(antes) && !base::contiene(unen, antes) &&
                !base::contiene(esperan, antes);
@@ -645,19 +645,29 @@ private:
         return false;
     }
 
-    /// Whether the word at `c` stands alone between two pauses.
-    bool entre_pausas(size_t c) const {
-        constexpr double pausa = 0.3;  // s: a pause on either side
+    /// Whether the word at `c` stands alone between two pauses of `pausa` seconds or more.
+    bool entre_pausas(size_t c, double pausa) const {
         if (c == 0 || c + 1 >= palabras_.size()) return false;
         return palabras_[c].t0 - palabras_[c - 1].t1 >= pausa &&
                palabras_[c + 1].t0 - palabras_[c].t1 >= pausa;
     }
 
+    /// Whether the word at `c` stands alone between two pauses of `pausa` seconds or more, not
+    /// after the same word alone between pauses too: a word said alone over and over is taken
+    /// again, «Autobús. Autobús. Autobús dos veces al día.».
+    bool sola_y_nombrada(size_t c, double pausa) const {
+        return entre_pausas(c, pausa) &&
+               !(palabras_.forma(c - 1) == palabras_.forma(c) && entre_pausas(c - 1, pausa));
+    }
+
     /// Whether the word at `c` is short and stands alone between two pauses.
     bool suelta_entre_pausas(size_t c) const {
         constexpr double corta = 0.25;  // s: a syllable
-        return palabras_[c].t1 - palabras_[c].t0 <= corta && entre_pausas(c);
+        return palabras_[c].t1 - palabras_[c].t0 <= corta && entre_pausas(c, pausa_a_solas);
     }
+
+    /// The pause on either side of a word said alone.
+    static constexpr double pausa_a_solas = 0.3;  // s
 
     PalabrasSinMuletillas palabras_;
     size_t largo_max_;

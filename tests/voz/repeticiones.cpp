@@ -92,6 +92,8 @@ TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
         // «El río pasa junto al pueblo. Truchas. Truchas y algún barbo.», heard with commas: the
         // lone «truchas,», a phrase of its own between pauses, lost 0.49 s as said twice.
         {"El río pasa junto al pueblo, _ truchas, _ truchas y algún barbo.", ""},
+        {"Vienen en coche. _ Autobús. _ Autobús. _ Autobús dos veces al día.",
+         "[Autobús.] «Autobús.» dos veces seguidas: se queda la última"},
         {"Right. Then, _ then you add salt",
          "[Then,] «Then,» dos veces seguidas: se queda la última"},
     };

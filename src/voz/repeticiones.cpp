@@ -653,11 +653,13 @@ private:
     }
 
     /// Whether the word at `c` stands alone between two pauses of `pausa` seconds or more, not
-    /// after the same word alone between pauses too: a word said alone over and over is taken
-    /// again, «Autobús. Autobús. Autobús dos veces al día.».
+    /// after the same word said alone too, between pauses or as a sentence of its own: a word
+    /// said alone over and over is taken again, «Autobús. Autobús. Autobús dos veces al día.».
     bool sola_y_nombrada(size_t c, double pausa) const {
+        const bool a_solas_antes = entre_pausas(c - 1, pausa) ||
+                                   (palabras_.abre_frase(c - 1) && palabras_.cierra_frase(c - 1));
         return entre_pausas(c, pausa) &&
-               !(palabras_.forma(c - 1) == palabras_.forma(c) && entre_pausas(c - 1, pausa));
+               !(palabras_.forma(c - 1) == palabras_.forma(c) && a_solas_antes);
     }
 
     /// Whether the word at `c` is short and stands alone between two pauses.

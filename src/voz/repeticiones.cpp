@@ -645,12 +645,14 @@ private:
         return false;
     }
 
-    /// Whether the word at `c` stands alone between two pauses of `pausa` seconds or more.
-    bool entre_pausas(size_t c, double pausa) const {
+    /// Whether the word at `c` stands alone between a pause of `antes` seconds or more before it
+    /// and one of `despues` after it.
+    bool entre_pausas(size_t c, double antes, double despues) const {
         if (c == 0 || c + 1 >= palabras_.size()) return false;
-        return palabras_[c].t0 - palabras_[c - 1].t1 >= pausa &&
-               palabras_[c + 1].t0 - palabras_[c].t1 >= pausa;
+        return palabras_[c].t0 - palabras_[c - 1].t1 >= antes &&
+               palabras_[c + 1].t0 - palabras_[c].t1 >= despues;
     }
+    bool entre_pausas(size_t c, double pausa) const { return entre_pausas(c, pausa, pausa); }
 
     /// Whether the word at `c` stands alone between two pauses of `pausa` seconds or more, not
     /// after the same word said alone too, between pauses or as a sentence of its own: a word
@@ -658,7 +660,9 @@ private:
     bool sola_y_nombrada(size_t c, double pausa) const {
         const bool a_solas_antes = entre_pausas(c - 1, pausa) ||
                                    (palabras_.abre_frase(c - 1) && palabras_.cierra_frase(c - 1));
-        return entre_pausas(c, pausa) &&
+        // Named, a word is set down: the speaker leaves a whole pause after it before telling of
+        // it, where a start given up is taken again at once; before it, any pause sets it apart.
+        return entre_pausas(c, pausa_minima, pausa) &&
                !(palabras_.forma(c - 1) == palabras_.forma(c) && a_solas_antes);
     }
 
@@ -670,6 +674,8 @@ private:
 
     /// The pause on either side of a word said alone.
     static constexpr double pausa_a_solas = 0.3;  // s
+    /// The shortest pause between two words.
+    static constexpr double pausa_minima = 0.25;  // s
 
     PalabrasSinMuletillas palabras_;
     size_t largo_max_;

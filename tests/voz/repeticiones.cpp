@@ -100,6 +100,41 @@ TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {
+    // «Los sábados vamos al mercado de la plaza. Tomates. Tomates y pimientos…», heard with
+    // commas and the pause before the lone «tomates,» put just under the 0.3 s that sets a word
+    // apart: cut as said twice, 0.43 s of kept speech. A word named is set down, a whole pause
+    // after it; a start given up is taken again at once, whatever the pause before it.
+    const struct {
+        double antes, despues;
+        const char* esperado;
+    } casos[] = {
+        {0.27, 0.4, ""},
+        {0.4, 0.27, "[tomates,] «tomates,» dos veces seguidas: se queda la última"},
+    };
+    for (const auto& [antes, despues, esperado] : casos) {
+        Transcripcion transcripcion;
+        double t = 0;
+        for (const auto& [texto, pausa] :
+             std::initializer_list<std::pair<const char*, double>>{{"Vamos", 0},
+                                                                   {"al", 0},
+                                                                   {"mercado", 0},
+                                                                   {"plaza,", 0},
+                                                                   {"tomates,", antes},
+                                                                   {"tomates", despues},
+                                                                   {"y", 0},
+                                                                   {"pimientos.", 0}}) {
+            t += pausa;
+            transcripcion.palabras.push_back({t, t + 0.3, texto});
+            t += 0.3;
+        }
+        std::vector<std::string> lista;
+        for (const Propuesta& una : limpieza::analizar(nullptr, &transcripcion, {}))
+            lista.push_back(fmt::format("[{}] {}", una.texto, una.motivo));
+        EXPECT_EQ(base::unir(lista, " | "), esperado) << antes << " " << despues;
+    }
+}
+
 TEST(Limpieza, AThingNamedInASentenceOfOneWordAndThenToldOfIsNoRetake) {
     // «Honey. Honey was his pride.»: the first «Honey.» was cut as a word said twice, 0.38 s of
     // kept speech. A word closed by a full stop and then opening the sentence that tells of it

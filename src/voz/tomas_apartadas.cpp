@@ -16,7 +16,7 @@ constexpr double silaba = 0.25;  // s: how far the words' times may be from thei
 // s: the quiet that parts two tellings said at once, longer than a stop within a word
 constexpr double entre_tomas = 0.15;
 // Of the difference from other speech: one speaker's tellings of the same words.
-constexpr double parecido = 0.85;
+constexpr double parecido_de_las_tomas = 0.85;
 // How much longer one telling of the same words may take than the other.
 constexpr double a_su_ritmo = 1.5;
 
@@ -40,7 +40,7 @@ std::optional<proyecto::Tramo> dicha_otra_vez(const proyecto::Tramo& dejada, con
                                 std::min(seguida->hasta, siguiente->desde + dejada.duracion())};
     if (std::max(queda.duracion(), dejada.duracion()) >
             a_su_ritmo * std::min(queda.duracion(), dejada.duracion()) ||
-        timbre::diferencia(timbre, dejada, queda) >= parecido ||
+        timbre::diferencia(timbre, dejada, queda) >= parecido_de_las_tomas ||
         timbre::otra_voz(timbre, dejada, queda))
         return std::nullopt;
     return queda;
@@ -59,7 +59,7 @@ std::optional<proyecto::Tramo> bajo_la_segunda(const CorteDePalabras::DosTomas& 
     const auto primera =
         silencios::voz_seguida(toma, tomas.primera.desde, tomas.primera.hasta, entre_tomas);
     if (!primera || primera->hasta > segunda->desde ||
-        (timbre::diferencia(timbre, tomas.primera, tomas.segunda) < parecido &&
+        (timbre::diferencia(timbre, tomas.primera, tomas.segunda) < parecido_de_las_tomas &&
          !timbre::otra_voz(timbre, tomas.primera, tomas.segunda)))
         return std::nullopt;
     return segunda;

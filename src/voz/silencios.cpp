@@ -319,10 +319,10 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     auto energia = energia_db(muestras.size(), frecuencia, muestra);
     toma.ruido_db = silencios::percentil(energia, parametros.percentil_ruido);
     const double voz = silencios::percentil(energia, 99);
-    auto agudos = energia_db(muestras.size(), frecuencia, agudo);
+    const auto agudos = energia_db(muestras.size(), frecuencia, agudo);
     toma.de_agudos = suprimida(energia, voz) || retumbo_bajo_la_voz(energia, agudos, voz);
     if (toma.de_agudos) {
-        energia = std::move(agudos);
+        energia = agudos;
         toma.umbral_db = umbral_de_agudos(energia, parametros);
     } else {
         toma.umbral_db = umbral_de_voz(toma.ruido_db, voz, parametros);

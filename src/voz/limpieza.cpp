@@ -522,10 +522,12 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
     if (transcripcion) {
         // Those that the sound there does not bear out go.
         const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos, const auto& suena) {
-            for (size_t i = 0; i < nuevos.size(); ++i) {
+            for (size_t i = 0, tomadas = propuestas.size(); i < nuevos.size(); ++i) {
                 informar(progreso, parte.first + (parte.second - parte.first) * i / nuevos.size(),
                          todo);
                 limpieza::CorteDePalabras& nuevo = nuevos[i];
+                const size_t antes = std::exchange(tomadas, propuestas.size());
+                if (nuevo.si_no_la_anterior && propuestas.size() > antes) continue;
                 if (!suena(nuevo)) continue;
                 if (silencios) {
                     // Where the levels of two tellings line up, they part there, whatever their

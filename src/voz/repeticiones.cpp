@@ -73,7 +73,13 @@ public:
         // The words said again in the take that stays are kept: only the first of them may start
         // another repetition, which would otherwise cut the rest of what stays.
         size_t queda_desde = 0, queda_hasta = 0;
+        // Of last words said three times, the first telling's pair with the middle one, held back
+        // until the middle one's pair with the last is found: only where that pair is not borne
+        // out is the earlier one tried, the recogniser having put the words a telling late.
+        std::optional<CorteDePalabras> reserva;
+        size_t reserva_en = 0;
         for (size_t c = 0; c < palabras_.size();) {
+            const size_t media = fin_de_la_primera_de_tres(c);
             std::optional<Descarte> descarte;
             if ((c <= queda_desde || c >= queda_hasta) &&
                 !acaba_su_frase(palabras_, c, largo_max_)) {
@@ -137,13 +143,24 @@ public:
                     corte.tomas->aparte.reset();
                     corte.hasta_maximo = std::min(corte.hasta_maximo, palabras_[siguiente].t0);
                 }
-                propuestas.push_back(std::move(corte));
+                if (media != 0 && siguiente == media && !reserva) {
+                    reserva = std::move(corte);
+                    reserva_en = media;
+                } else {
+                    propuestas.push_back(std::move(corte));
+                    if (reserva && c == reserva_en) reserva->si_no_la_anterior = true;
+                }
                 queda_desde = siguiente;
                 queda_hasta = siguiente + std::max({descarte->dichas_otra_vez,
                                                     descarte->en_la_segunda, descarte->unida});
             }
+            if (reserva && c >= reserva_en) {
+                propuestas.push_back(std::move(*reserva));
+                reserva.reset();
+            }
             c = siguiente;
         }
+        if (reserva) propuestas.push_back(std::move(*reserva));
         return propuestas;
     }
 
@@ -178,6 +195,25 @@ private:
     static bool apretada(const proyecto::Tramo& tramo, size_t cuantas) {
         constexpr double silaba = 0.08;  // s: the shortest a syllable is said in
         return tramo.duracion() < silaba * static_cast<double>(cuantas);
+    }
+
+    /// Of last words said three times straight on, the first telling ending a phrase begun before
+    /// it and the last gone on from, «Let the tea sit for five minutes, five minutes, five minutes
+    /// or more.», where the middle telling starts: the first is its phrase's own end and is kept,
+    /// and the one taken again is the middle one, given up for the last. Zero where the words
+    /// from `c` are not so.
+    size_t fin_de_la_primera_de_tres(size_t c) const {
+        constexpr size_t dichas_minimas = 2;  // one word said three times may weigh it
+        if (!sigue_su_frase(c)) return 0;
+        for (size_t n = largo_max_; n >= dichas_minimas; --n) {
+            const size_t s = c + n, t = s + n;
+            if (t + n <= palabras_.size() && palabras_.sigue_de_cerca(s) &&
+                palabras_.sigue_de_cerca(t) && palabras_.coinciden(c, s, n) == n &&
+                palabras_.coinciden(s, t, n) == n && !palabras_.cierra_frase(t + n - 1) &&
+                !de_dos_frases(palabras_, c, n))
+                return s;
+        }
+        return 0;
     }
 
     /// Where the words said on from the one at `c`, with no pause among them, end.

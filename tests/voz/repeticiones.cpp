@@ -1412,12 +1412,34 @@ TEST(Limpieza, TheLastWordsOfASentenceSaidTwiceMoreAreKeptWithIt) {
          "[The top drawer.] «The top drawer.» dicho dos veces seguidas: se queda la última toma"},
         {"Keep the soil moist but not wet. _ Not too wet. _ Not too wet or the roots rot.",
          "[Not too wet.] «Not too wet.» dicho dos veces seguidas: se queda la última toma"},
-        // Within a sentence left open, each telling but the last was taken again.
-        {"Right. We sell it at the corner, at the corner, at the corner, before noon.",
+        // Within a sentence left open and ended by the last telling, each telling but the last
+        // was taken again.
+        {"Right. We sell it at the corner, at the corner, at the corner.",
          "[at the corner,] «at the corner,» dicho dos veces seguidas: se queda la última toma | "
          "[at the corner,] «at the corner,» dicho dos veces seguidas: se queda la última toma"},
     };
     esperar_cortes(casos);
+}
+
+TEST(Limpieza, LastWordsSaidThreeTimesKeepTheFirstThatEndsItsPhrase) {
+    // «Let the tea sit for five minutes, five minutes, five minutes or more.»: the first telling
+    // was cut as said twice with the second, and the second with the third, 0.84 s of the phrase
+    // that the first ends. The middle telling goes, given up for the last, which the phrase goes on
+    // from; the first, run on into from its phrase's start, stays. Heard at an even pace, 0.3 s a
+    // word, from the take's start.
+    const std::tuple<const char*, double, double> casos[] = {
+        {"Let the tea sit for 5 minutes, 5 minutes, 5 minutes or more.", 2.1, 2.7},
+        {"Amasa la masa durante 10 minutos, 10 minutos, 10 minutos por lo menos.", 1.8, 2.4},
+        {"El pueblo queda a 3 kilómetros, 3 kilómetros, 3 kilómetros del lago.", 1.8, 2.4},
+        {"Right. We sell it at the corner, at the corner, at the corner, before noon.", 2.1, 3.0},
+    };
+    for (const auto& [texto, desde, hasta] : casos) {
+        const auto transcripcion = dicho(texto);
+        std::vector<std::pair<double, double>> cortadas;
+        for (const Propuesta& una : limpieza::analizar(nullptr, &transcripcion, {}))
+            cortadas.emplace_back(una.t0, una.t1);
+        EXPECT_THAT(cortadas, ElementsAre(va_de(desde, hasta))) << texto;
+    }
 }
 
 TEST(Limpieza, WordsThatRunOnToTheEndOfTheirSentenceAreNoStartGivenUp) {

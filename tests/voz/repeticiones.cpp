@@ -1442,6 +1442,53 @@ TEST(Limpieza, LastWordsSaidThreeTimesKeepTheFirstThatEndsItsPhrase) {
     }
 }
 
+TEST(Limpieza, LastWordsSaidThreeTimesCutTheMiddleTellingWhereItsVoiceIs) {
+    // «El pueblo queda a tres kilómetros, / tres kilómetros, / tres kilómetros del lago.», heard
+    // where each telling was said: the first telling was cut with the second, 1.02 s of the phrase
+    // it ends. Only the middle telling goes. «Press the clay with both hands, / both hands, / both
+    // hands and your thumbs.», heard a telling late, the first «both hands,» over the middle
+    // telling's voice and the other two packed into the last's: the words' middle pair, not borne
+    // out by the voice, is no cut, and the first pair's is, over the telling given up.
+    struct Caso {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        double antes;
+        proyecto::Tramo dejada;
+    };
+    const Caso casos[] = {{"a-tres-kilometros.wav",
+                           {{0.16, 0.47, "el"},
+                            {0.47, 0.68, "pueblo"},
+                            {0.80, 1.20, "queda"},
+                            {1.20, 1.44, "3"},
+                            {1.44, 2.04, "kilómetros,"},
+                            {2.14, 2.22, "3"},
+                            {2.22, 3.03, "kilómetros,"},
+                            {3.03, 3.11, "3"},
+                            {3.31, 4.09, "kilómetros"},
+                            {4.09, 4.33, "del"},
+                            {4.33, 4.71, "lago,"}},
+                           2.04,
+                           {2.14, 3.11}},
+                          {"with-both-hands.wav",
+                           {{0.09, 0.47, "Rest"},
+                            {0.47, 0.51, "the"},
+                            {0.51, 0.69, "clay"},
+                            {0.69, 1.54, "with"},
+                            {1.54, 1.68, "both"},
+                            {2.15, 2.42, "hands,"},
+                            {2.42, 2.65, "both"},
+                            {2.65, 2.93, "hands,"},
+                            {2.93, 3.15, "both"},
+                            {3.15, 3.27, "hands"},
+                            {3.27, 3.32, "and"},
+                            {3.32, 3.68, "your"},
+                            {3.68, 3.92, "thumbs."}},
+                           1.54,
+                           {1.64, 2.31}}};
+    for (const auto& [archivo, palabras, antes, dejada] : casos)
+        repeticion_en(archivo, palabras, false, antes, dejada);
+}
+
 TEST(Limpieza, WordsThatRunOnToTheEndOfTheirSentenceAreNoStartGivenUp) {
     // «…hago unos diez viajes cada día. ¿Diez viajes? Diez viajes en verano…», the question heard
     // as the answer's words, «10 viajes cada día. 10 viajes 10 viajes…»: the end of the first

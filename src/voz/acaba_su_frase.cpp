@@ -1,5 +1,7 @@
 #include "voz/acaba_su_frase.hpp"
 
+#include "voz/dichas_otra_vez_en_el_texto.hpp"
+
 namespace tovel::voz::limpieza {
 
 bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max) {
@@ -31,6 +33,18 @@ bool cierra_la_suya(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
         return false;
     return palabras.cierra_frase(s - 1) && palabras.acaba_en(s - 1, {".", "!"}) &&
            !palabras.interrumpida(s - 1);
+}
+
+size_t media_de_tres(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max) {
+    constexpr size_t dichas_minimas = 2;  // one word said three times may weigh it
+    for (size_t n = largo_max; n >= dichas_minimas; --n) {
+        const size_t s = c + n, t = s + n;
+        if (t + n <= palabras.size() && palabras.sigue_de_cerca(s) && palabras.sigue_de_cerca(t) &&
+            palabras.coinciden(c, s, n) == n && palabras.coinciden(s, t, n) == n &&
+            !palabras.cierra_frase(t + n - 1) && !de_dos_frases(palabras, c, n))
+            return s;
+    }
+    return 0;
 }
 
 }  // namespace tovel::voz::limpieza

@@ -19,4 +19,20 @@ bool nombrada_antes(const PalabrasSinMuletillas& palabras, size_t c) {
     return palabras.abre_frase(s) && !palabras.cierra_frase(s) && !palabras.abre_frase(s + 1);
 }
 
+bool entre_pausas(const PalabrasSinMuletillas& palabras, size_t c, double antes, double despues) {
+    if (c == 0 || c + 1 >= palabras.size()) return false;
+    return palabras[c].t0 - palabras[c - 1].t1 >= antes &&
+           palabras[c + 1].t0 - palabras[c].t1 >= despues;
+}
+
+bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c) {
+    constexpr double pausa_minima = 0.25;  // s: the shortest pause between two words
+    // Named, a word is set down: the speaker leaves a whole pause after it before telling of it,
+    // where a start given up is taken again at once; before it, any pause sets it apart.
+    if (!entre_pausas(palabras, c, pausa_minima, pausa_a_solas)) return false;
+    const bool a_solas_antes = entre_pausas(palabras, c - 1, pausa_a_solas, pausa_a_solas) ||
+                               (palabras.abre_frase(c - 1) && palabras.cierra_frase(c - 1));
+    return !(palabras.forma(c - 1) == palabras.forma(c) && a_solas_antes);
+}
+
 }  // namespace tovel::voz::limpieza

@@ -17,4 +17,18 @@ namespace tovel::voz::limpieza {
 /// after it.
 bool nombrada_antes(const PalabrasSinMuletillas& palabras, size_t c);
 
+/// The pause on either side of a word said alone.
+constexpr double pausa_a_solas = 0.3;  // s
+
+/// Whether the word at `c` stands alone between a pause of `antes` seconds or more before it
+/// and one of `despues` after it.
+bool entre_pausas(const PalabrasSinMuletillas& palabras, size_t c, double antes, double despues);
+
+/// Whether the word at `c`, set apart by pauses, names a thing as a phrase of its own, «…el
+/// pueblo, truchas, truchas y algún barbo.», heard with commas: a whole pause after it, any pause
+/// before it; not after the same word said alone too, between pauses or as a sentence of its
+/// own: a word said alone over and over is taken again, «Autobús. Autobús. Autobús dos veces al
+/// día.».
+bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c);
+
 }  // namespace tovel::voz::limpieza

@@ -79,7 +79,7 @@ public:
         std::optional<CorteDePalabras> reserva;
         size_t reserva_en = 0;
         for (size_t c = 0; c < palabras_.size();) {
-            const size_t media = fin_de_la_primera_de_tres(c);
+            const size_t media = sigue_su_frase(c) ? media_de_tres(palabras_, c, largo_max_) : 0;
             std::optional<Descarte> descarte;
             if ((c <= queda_desde || c >= queda_hasta) &&
                 !acaba_su_frase(palabras_, c, largo_max_)) {
@@ -197,25 +197,6 @@ private:
         return tramo.duracion() < silaba * static_cast<double>(cuantas);
     }
 
-    /// Of last words said three times straight on, the first telling ending a phrase begun before
-    /// it and the last gone on from, «Let the tea sit for five minutes, five minutes, five minutes
-    /// or more.», where the middle telling starts: the first is its phrase's own end and is kept,
-    /// and the one taken again is the middle one, given up for the last. Zero where the words
-    /// from `c` are not so.
-    size_t fin_de_la_primera_de_tres(size_t c) const {
-        constexpr size_t dichas_minimas = 2;  // one word said three times may weigh it
-        if (!sigue_su_frase(c)) return 0;
-        for (size_t n = largo_max_; n >= dichas_minimas; --n) {
-            const size_t s = c + n, t = s + n;
-            if (t + n <= palabras_.size() && palabras_.sigue_de_cerca(s) &&
-                palabras_.sigue_de_cerca(t) && palabras_.coinciden(c, s, n) == n &&
-                palabras_.coinciden(s, t, n) == n && !palabras_.cierra_frase(t + n - 1) &&
-                !de_dos_frases(palabras_, c, n))
-                return s;
-        }
-        return 0;
-    }
-
     /// Where the words said on from the one at `c`, with no pause among them, end.
     double fin_de_lo_dicho_con(size_t c) const {
         while (c + 1 < palabras_.size() && !palabras_.seguida_de_pausa(c) &&
@@ -304,7 +285,7 @@ private:
         const ContextoPalabras& todas = palabras_.todas();
         const size_t i = palabras_.indice(c);
         if (i == 0 || todas.abre_frase(i) || todas.acaba_en(i - 1, {",", ";", ":"}))
-            return aparte || (i > 0 && sola_y_nombrada(c, pausa_a_solas));
+            return aparte || (i > 0 && sola_y_nombrada(palabras_, c));
         const std::string& antes = todas.forma(i - 1);
         return aparte && !espera_un_nombre(antes) && !base::contiene(unen, antes) &&
                !base::contiene(esperan, antes);
@@ -681,37 +662,12 @@ private:
         return false;
     }
 
-    /// Whether the word at `c` stands alone between a pause of `antes` seconds or more before it
-    /// and one of `despues` after it.
-    bool entre_pausas(size_t c, double antes, double despues) const {
-        if (c == 0 || c + 1 >= palabras_.size()) return false;
-        return palabras_[c].t0 - palabras_[c - 1].t1 >= antes &&
-               palabras_[c + 1].t0 - palabras_[c].t1 >= despues;
-    }
-    bool entre_pausas(size_t c, double pausa) const { return entre_pausas(c, pausa, pausa); }
-
-    /// Whether the word at `c` stands alone between two pauses of `pausa` seconds or more, not
-    /// after the same word said alone too, between pauses or as a sentence of its own: a word
-    /// said alone over and over is taken again, «Autobús. Autobús. Autobús dos veces al día.».
-    bool sola_y_nombrada(size_t c, double pausa) const {
-        const bool a_solas_antes = entre_pausas(c - 1, pausa) ||
-                                   (palabras_.abre_frase(c - 1) && palabras_.cierra_frase(c - 1));
-        // Named, a word is set down: the speaker leaves a whole pause after it before telling of
-        // it, where a start given up is taken again at once; before it, any pause sets it apart.
-        return entre_pausas(c, pausa_minima, pausa) &&
-               !(palabras_.forma(c - 1) == palabras_.forma(c) && a_solas_antes);
-    }
-
     /// Whether the word at `c` is short and stands alone between two pauses.
     bool suelta_entre_pausas(size_t c) const {
         constexpr double corta = 0.25;  // s: a syllable
-        return palabras_[c].t1 - palabras_[c].t0 <= corta && entre_pausas(c, pausa_a_solas);
+        return palabras_[c].t1 - palabras_[c].t0 <= corta &&
+               entre_pausas(palabras_, c, pausa_a_solas, pausa_a_solas);
     }
-
-    /// The pause on either side of a word said alone.
-    static constexpr double pausa_a_solas = 0.3;  // s
-    /// The shortest pause between two words.
-    static constexpr double pausa_minima = 0.25;  // s
 
     PalabrasSinMuletillas palabras_;
     size_t largo_max_;

@@ -50,13 +50,18 @@ inline Transcripcion dicho(std::string_view texto) {
     return transcripcion;
 }
 
-inline std::string cortes(std::string_view texto, const OpcionesLimpieza& opciones = {}) {
-    const auto transcripcion = dicho(texto);
+/// The cuts proposed on the words alone, each as "[its words] why", one after another.
+inline std::string cortes(const Transcripcion& transcripcion,
+                          const OpcionesLimpieza& opciones = {}) {
     std::vector<std::string> lista;
     for (const Propuesta& una : limpieza::analizar(nullptr, &transcripcion, opciones)) {
         lista.push_back(fmt::format("[{}] {}", una.texto, una.motivo));
     }
     return base::unir(lista, " | ");
+}
+
+inline std::string cortes(std::string_view texto, const OpcionesLimpieza& opciones = {}) {
+    return cortes(dicho(texto), opciones);
 }
 
 /// Each text heard at an even pace gives the cuts beside it.

@@ -128,10 +128,7 @@ TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {
             transcripcion.palabras.push_back({t, t + 0.3, texto});
             t += 0.3;
         }
-        std::vector<std::string> lista;
-        for (const Propuesta& una : limpieza::analizar(nullptr, &transcripcion, {}))
-            lista.push_back(fmt::format("[{}] {}", una.texto, una.motivo));
-        EXPECT_EQ(base::unir(lista, " | "), esperado) << antes << " " << despues;
+        EXPECT_EQ(cortes(transcripcion), esperado) << antes << " " << despues;
     }
 }
 

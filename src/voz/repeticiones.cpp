@@ -16,6 +16,7 @@
 #include "voz/habla.hpp"
 #include "voz/nombrada_antes.hpp"
 #include "voz/palabras_sin_muletillas.hpp"
+#include "voz/partes_de_un_todo.hpp"
 #include "voz/unidas_por_un_enlace.hpp"
 
 namespace tovel::voz::limpieza {
@@ -381,6 +382,7 @@ private:
             entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n) ||
             otra_clausula_igual(palabras_, c, s, iguales) ||
             otra_oracion_igual(palabras_, c, s, iguales) ||
+            reparten_un_todo(palabras_, c, s, iguales) ||
             sigue_un_elemento(palabras_, c, s, iguales) || asentida(s, iguales + 1 == n) ||
             cierra_la_suya(palabras_, c, s))
             return std::nullopt;

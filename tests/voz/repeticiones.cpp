@@ -46,6 +46,38 @@ TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
+    // «Some days nothing, some days a bucket full.» was read as a start «Some days nothing,»
+    // given up for «some days a…», and 0.88 s of kept speech was cut, clean and over noise: the
+    // words said again name a part of a whole, and each clause says its own of its part. A start
+    // given up breaks off on a word that waits, before saying anything of its part, or says its
+    // words again to change one.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. Some days nothing, some days a bucket full.", ""},
+        {"Right. Some days we catch fish, some days we catch nothing at all.", ""},
+        {"Bien. Algunos días vendo todo, algunos días vuelvo con la caja llena.", ""},
+        {"Right. Some days the, some days we catch a lot.",
+         "[Some days the,] Arranque fallido: «Some days the,» y vuelve a empezar con «some days "
+         "we»"},
+        {"Right. Some days we catch fish, some days we catch more fish.",
+         "[Some days we catch fish,] Arranque fallido: «Some days we catch fish,» y vuelve a "
+         "empezar con «some days we catch more»"},
+        {"Right. The days are long, the days are longer in June.",
+         "[The days are long,] Arranque fallido: «The days are long,» y vuelve a empezar con «the "
+         "days are longer»"},
+    };
+    esperar_cortes(casos);
+    // «A veces sale bien, a veces se le quema un poco.», heard «…sale bien, a veces sale que me
+    // un poco.» with «bien,» on the tail of «sale»: its first clause, 1.01 s, was cut as a start
+    // given up. «sale» ends a clause as well, and the clause ends whole still.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.24, 0.40, "final,"}, {0.94, 1.16, "a"},  {1.16, 1.52, "veces"}, {1.52, 1.82, "sale"},
+        {1.82, 1.86, "bien,"},  {2.12, 2.34, "a"},  {2.34, 2.68, "veces"}, {2.68, 2.84, "sale"},
+        {2.84, 2.88, "que"},    {2.88, 3.04, "me"}, {3.04, 3.36, "un"},    {3.36, 3.39, "poco."}};
+    EXPECT_EQ(cuantas(propuestas_en("a-veces-sale-bien.wav", palabras), TipoPropuesta::Repeticion),
+              0);
+}
+
 TEST(Limpieza, AWordThatEndsTheSentenceBeforeATellingEndsNoItemOfAList) {
     // «…when you tap it. Let it cool before you cut it. Let it cool down before you cut it.»: the
     // «it.» before the first telling, like its last word, was read as the end of an item before

@@ -1,0 +1,53 @@
+#include "voz/partes_de_un_todo.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "base/utiles.hpp"
+#include "voz/clausulas_de_una_forma.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// Whether the normalised word names a part of a whole, set against the other parts that the
+/// clauses after it name alike: «some days…, some days…», «a veces…, a veces…», «ni…, ni…».
+bool nombra_una_parte(std::string_view forma) {
+    static constexpr std::array<std::string_view, 7> partes{
+        "some", "sometimes", "algunos", "algunas", "veces", "ni", "neither"};
+    return base::contiene(partes, forma);
+}
+
+/// The first words of a clause, at most, among which the word that names its part stands.
+constexpr size_t cabeza_max = 2;
+
+}  // namespace
+
+bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
+    // A last word that the voice does not bear out may have been put by the recogniser on the
+    // tail of the one before, «a veces sale bien,»: the first ends whole still where that one can
+    // end a clause too.
+    if (iguales == 0 || c + iguales >= s || s + iguales >= palabras.size() ||
+        !palabras.acaba_en(s - 1, {","}) || !cierra_una_clausula(palabras.forma(s - 1)) ||
+        (palabras.sin_voz_propia(s - 1) && !cierra_una_clausula(palabras.forma(s - 2))))
+        return false;
+    bool parte = false;
+    for (size_t k = c; k < c + std::min(iguales, cabeza_max); ++k)
+        parte = parte || nombra_una_parte(palabras.forma(k));
+    if (!parte) return false;
+    // One clause each: no mark within the first.
+    for (size_t k = c; k + 1 < s; ++k)
+        if (palabras.acaba_en(k, {",", ".", "!", "?", ";", ":", "…"})) return false;
+    // The second says its own words up to where its phrase ends, none of them the first's.
+    for (size_t k = s + iguales; k < palabras.size(); ++k) {
+        for (size_t j = c + iguales; j < s; ++j)
+            if (palabras.forma(j) == palabras.forma(k) ||
+                otra_forma_de(palabras.forma(j), palabras.forma(k)))
+                return false;
+        if (palabras.acaba_en(k, {",", ".", "!", "?", ";", ":", "…"}) || palabras.cierra_frase(k))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace tovel::voz::limpieza

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+#include "voz/palabras_sin_muletillas.hpp"
+
+// Two clauses of one sentence that share a whole out between them, each headed by the same words
+// that name a part of it. Positions are those of the words that say something.
+namespace tovel::voz::limpieza {
+
+/// Whether the take from `c` up to `s`, closed by a comma, and the one from `s` on, which starts
+/// with its first `iguales` words, tell two parts of one whole: a word that names a part of it
+/// heads both, «some», «sometimes», «algunos», «a veces», «ni», and each clause says something of
+/// its own about its part, the first ending whole on a word that can end a clause, the second
+/// saying none of the first's own words again, nor a fuller form of one, before its phrase ends:
+/// «Some days nothing, some days a bucket full.», «Algunos días vendo todo, algunos días vuelvo
+/// con la caja llena.». A speaker who gives such a start up breaks off on a word that waits for
+/// more, «Some days the, some days we catch…», or before saying anything of the part, «Some days
+/// we, some days we catch more», or says again what the first said, to change a word of it.
+bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
+
+}  // namespace tovel::voz::limpieza

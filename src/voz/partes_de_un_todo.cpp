@@ -38,12 +38,13 @@ bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
     // One clause each: no mark within the first.
     for (size_t k = c; k + 1 < s; ++k)
         if (palabras.acaba_en(k, {",", ".", "!", "?", ";", ":", "…"})) return false;
-    // The second says its own words up to where its phrase ends, none of them the first's.
+    // The second says its own of its part up to where its phrase ends, and does not end as the
+    // first did: who takes a telling again to change a word of it says the rest again, up to the
+    // word it ended on, «Some days we catch fish, some days we catch more fish». A word of the
+    // first's may come back in the second, «algunos años da mucho, algunos años no da casi nada».
+    const std::string_view ultima = palabras.forma(s - 1);
     for (size_t k = s + iguales; k < palabras.size(); ++k) {
-        for (size_t j = c + iguales; j < s; ++j)
-            if (palabras.forma(j) == palabras.forma(k) ||
-                otra_forma_de(palabras.forma(j), palabras.forma(k)))
-                return false;
+        if (palabras.forma(k) == ultima || otra_forma_de(ultima, palabras.forma(k))) return false;
         if (palabras.acaba_en(k, {",", ".", "!", "?", ";", ":", "…"}) || palabras.cierra_frase(k))
             return true;
     }

@@ -12,11 +12,12 @@ namespace tovel::voz::limpieza {
 /// with its first `iguales` words, tell two parts of one whole: a word that names a part of it
 /// heads both, «some», «sometimes», «algunos», «a veces», «ni», and each clause says something of
 /// its own about its part, the first ending whole on a word that can end a clause, the second
-/// saying none of the first's own words again, nor a fuller form of one, before its phrase ends:
+/// not saying the first's last word again, nor a fuller form of it, before its phrase ends:
 /// «Some days nothing, some days a bucket full.», «Algunos días vendo todo, algunos días vuelvo
 /// con la caja llena.». A speaker who gives such a start up breaks off on a word that waits for
 /// more, «Some days the, some days we catch…», or before saying anything of the part, «Some days
-/// we, some days we catch more», or says again what the first said, to change a word of it.
+/// we, some days we catch more», or says again what the first said, up to its last word, to
+/// change a word of it.
 bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 
 }  // namespace tovel::voz::limpieza

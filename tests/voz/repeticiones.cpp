@@ -56,6 +56,7 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
         {"Right. Some days nothing, some days a bucket full.", ""},
         {"Right. Some days we catch fish, some days we catch nothing at all.", ""},
         {"Bien. Algunos días vendo todo, algunos días vuelvo con la caja llena.", ""},
+        {"Bien. Algunos años da mucho, algunos años no da casi nada.", ""},
         {"Right. Some days the, some days we catch a lot.",
          "[Some days the,] Arranque fallido: «Some days the,» y vuelve a empezar con «some days "
          "we»"},

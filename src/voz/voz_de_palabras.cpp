@@ -583,6 +583,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         clausulas::poner_la_primera_vez_tras_su_respiro(palabras, suyo, tramos, inicios, voz, paso);
         clausulas::repartir_lo_dicho_otra_vez(palabras, suyo, paso);
     }
+    if (!voz.ruido_cercano) cerrar_las_clausulas_en_sus_huecos(palabras, suyo, tramos, nivel);
     acotar_a_sus_sonidos(palabras, suyo, tramos, paso);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||

@@ -115,6 +115,17 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                       std::span<const Tramo> tramos, const Nivel& nivel,
                       std::span<const double> crudas, bool ruido_cercano);
 
+/// Within a stretch, a short pause between two phrases is a gap as short as a stop's closure, and
+/// the alignment's lateness slides a phrase's last words over it. Where a clause that the
+/// recogniser closed with a mark does not end at a gap, the stretch's clauses go onto runs of its
+/// pieces in order, each ending at a gap and said at about the stretch's pace, if that can be
+/// done: a clause whose words run on past its voice, or start before it, gives them the voice
+/// left at its end, or at its start, and a clause that leaves the start of its voice to no word
+/// shares all of it by their sounds.
+void cerrar_las_clausulas_en_sus_huecos(std::span<proyecto::Palabra> palabras,
+                                        std::span<const size_t> suyo, std::span<const Tramo> tramos,
+                                        const Nivel& nivel);
+
 /// The recogniser's times may drift from the voice by seconds over a run of sentences, after it
 /// misheard a stretch: it writes a sentence where another was said, squeezes the next into what
 /// is left, and comes late, or early, on all that follows. Each sentence, as it wrote them, is

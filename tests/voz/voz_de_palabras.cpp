@@ -976,6 +976,72 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem) {
+    // Phrases a tenth or a fifth of a second apart, within one stretch of voice: their pauses are
+    // as short as the gaps within words, and the recogniser comes late over them. It closes each
+    // clause with a mark, and each clause ends at a gap.
+    const TomaOida casos[] = {
+        // «Press the clay with both hands, / both hands, / both hands and your thumbs.», «with»
+        // drawn out over the first telling: its «hands,» was placed across the next gap, on the
+        // middle telling's voice, and each telling after it on the voice of the next.
+        {"with-both-hands.wav",
+         {{0.28, 0.66, "Rest"},
+          {0.66, 0.70, "the"},
+          {0.70, 0.88, "clay"},
+          {0.88, 1.78, "with"},
+          {1.78, 2.34, "both"},
+          {2.34, 2.54, "hands,"},
+          {2.66, 3.12, "both"},
+          {3.12, 3.28, "hands,"},
+          {3.44, 3.44, "both"},
+          {3.44, 3.44, "hands"},
+          {3.44, 3.54, "and"},
+          {3.54, 3.90, "your"},
+          {3.90, 4.30, "thumbs."}},
+         por_frases({{6, {0.09, 1.54}}, {2, {1.64, 2.31}}, {5, {2.51, 3.91}}})},
+        // «Tie the rope to the front post, / the front post, / the front post and pull it
+        // tight.», «to» drawn out over the first telling, which was piled at its end: it was
+        // placed on the middle telling's voice, with the middle telling.
+        {"front-post-pull-it-tight.wav",
+         {{0.28, 0.60, "Type"},
+          {0.60, 0.60, "the"},
+          {0.60, 0.90, "rope"},
+          {0.90, 2.02, "to"},
+          {2.02, 2.26, "the"},
+          {2.26, 2.26, "front"},
+          {2.26, 2.26, "post,"},
+          {2.26, 2.40, "the"},
+          {2.40, 2.70, "front"},
+          {2.75, 2.96, "post,"},
+          {3.10, 3.30, "the"},
+          {3.47, 3.71, "front"},
+          {3.71, 4.01, "post"},
+          {4.01, 4.24, "and"},
+          {4.52, 4.72, "pull"},
+          {4.72, 5.10, "it"},
+          {5.10, 5.46, "tight."}},
+         por_frases({{7, {0.1, 1.8}}, {3, {1.9, 2.85}}, {7, {3.05, 5.08}}})},
+        // «Each Saturday there is a market. Apples. Cheese. Fresh eggs.», heard a phrase late,
+        // «Apples» and «Cheese» as one clause: «a market,» was placed on the voice of «Apples.»
+        // and «Cheese.», and «Apple's cheese,» on that of «Cheese.». The clause left to two
+        // phrases shares their voice by its sounds, which is rough.
+        {"apples-cheese-eggs.wav",
+         {{0.42, 0.96, "Each"},
+          {0.96, 1.74, "Saturday"},
+          {1.74, 1.74, "there"},
+          {1.74, 1.74, "is"},
+          {1.74, 2.12, "a"},
+          {2.12, 2.24, "market,"},
+          {2.24, 2.42, "Apple's"},
+          {2.42, 2.56, "cheese,"},
+          {2.78, 3.60, "fresh"},
+          {3.60, 4.78, "eggs."}},
+         por_frases({{6, {0.2, 1.44}}, {1, {1.64, 1.91}}, {1, {2.11, 2.38}}, {2, {2.58, 3.06}}}),
+         0.15},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, APhrasesClosingWordHeardAfterTheGapGoesBackToItsVoice) {
     // Takes processed after noise, on whose first phrase the recogniser drew one word out over
     // the gap after it and put the closing word right at its end, on the next phrase's voice,

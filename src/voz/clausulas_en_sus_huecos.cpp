@@ -1,0 +1,209 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "voz/voz_en_tramos.hpp"
+
+namespace tovel::voz::en_tramos {
+namespace {
+
+/// A short pause between two phrases measures about as long as a stop's closure: any gap this
+/// long may part two clauses.
+constexpr double hueco_de_clausula = 0.08;
+/// How near a gap a clause's last word may end, and the next word start, to end the clause there.
+constexpr double cerca = 0.05;
+/// How much longer than a pause that ends a clause a pause within one may be, as pauses waver.
+constexpr double holgura_de_hueco = 1.5;
+
+struct Clausula {
+    size_t desde, hasta;  // its words
+    double sonidos;
+};
+
+/// The clauses of the words from `desde` to `hasta`, each up to a word that the recogniser closed
+/// with a mark.
+std::vector<Clausula> clausulas_de(std::span<const proyecto::Palabra> palabras, size_t desde,
+                                   size_t hasta) {
+    std::vector<Clausula> clausulas;
+    Clausula clausula{.desde = desde, .hasta = desde, .sonidos = 0};
+    for (size_t i = desde; i < hasta; ++i) {
+        clausula.sonidos += static_cast<double>(std::max<size_t>(sonidos(palabras[i].texto), 1));
+        clausula.hasta = i + 1;
+        if (cerrada(palabras[i].texto) || i + 1 == hasta) {
+            clausulas.push_back(clausula);
+            clausula = {.desde = i + 1, .hasta = i + 1, .sonidos = 0};
+        }
+    }
+    return clausulas;
+}
+
+/// The pieces of voice of the stretch between gaps that may part clauses.
+std::vector<Tramo> piezas_de(std::span<const Tramo> trozos, const Tramo& tramo) {
+    std::vector<Tramo> piezas;
+    for (const Tramo& trozo : trozos)
+        if (trozo.hasta > tramo.desde && trozo.desde < tramo.hasta)
+            piezas.push_back(
+                {std::max(trozo.desde, tramo.desde), std::min(trozo.hasta, tramo.hasta)});
+    return piezas;
+}
+
+/// The clauses onto runs of pieces, in order, each ending at a gap and said at about the
+/// stretch's pace: the first piece of each clause's run, and the number of pieces last. None
+/// when no way to share them keeps every clause within how a pace wavers.
+std::optional<std::vector<size_t>> repartir_clausulas(std::span<const Clausula> clausulas,
+                                                      std::span<const Tramo> piezas) {
+    const size_t c = clausulas.size(), m = piezas.size();
+    if (m < c) return std::nullopt;
+    double sonidos_todos = 0;
+    for (const Clausula& clausula : clausulas) sonidos_todos += clausula.sonidos;
+    std::vector<double> voz_hasta(m + 1, 0);
+    for (size_t p = 0; p < m; ++p) voz_hasta[p + 1] = voz_hasta[p] + piezas[p].largo();
+    const double ritmo = std::log(voz_hasta[m] / sonidos_todos);
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    // The clauses before k on the pieces before p: the pace's spread, and where the last began.
+    std::vector<std::vector<double>> mejor(c + 1, std::vector<double>(m + 1, infinito));
+    std::vector<std::vector<size_t>> de(c + 1, std::vector<size_t>(m + 1, 0));
+    mejor[0][0] = 0;
+    for (size_t k = 0; k < c; ++k) {
+        const double s = clausulas[k].sonidos;
+        for (size_t p = k; p < m; ++p) {
+            if (!std::isfinite(mejor[k][p])) continue;
+            for (size_t p2 = p + 1; p2 + (c - k - 1) <= m; ++p2) {
+                const double d = std::log((voz_hasta[p2] - voz_hasta[p]) / s) - ritmo;
+                if (std::abs(d) > holgura_de_ritmo) continue;
+                if (const double coste = mejor[k][p] + s * d * d; coste < mejor[k + 1][p2])
+                    mejor[k + 1][p2] = coste, de[k + 1][p2] = p;
+            }
+        }
+    }
+    if (!std::isfinite(mejor[c][m])) return std::nullopt;
+    std::vector<size_t> primeras(c + 1, m);
+    for (size_t k = c, p = m; k > 0; --k) p = primeras[k - 1] = de[k][p];
+    // The pauses that end clauses are no shorter than those within them: where the recogniser
+    // wrote fewer clauses than were said, the longer pause within one parts two.
+    const auto hueco = [&](size_t p) { return piezas[p].desde - piezas[p - 1].hasta; };
+    double mas_corto = infinito, mas_largo = 0;
+    for (size_t k = 1; k < c; ++k) mas_corto = std::min(mas_corto, hueco(primeras[k]));
+    for (size_t k = 0; k < c; ++k)
+        for (size_t p = primeras[k] + 1; p < primeras[k + 1]; ++p)
+            mas_largo = std::max(mas_largo, hueco(p));
+    if (mas_largo > holgura_de_hueco * mas_corto) return std::nullopt;
+    return primeras;
+}
+
+}  // namespace
+
+void cerrar_las_clausulas_en_sus_huecos(std::span<proyecto::Palabra> palabras,
+                                        std::span<const size_t> suyo, std::span<const Tramo> tramos,
+                                        const Nivel& nivel) {
+    const auto trozos = tramos_de_voz(nivel, hueco_de_clausula);
+    for (size_t a = 0; a < palabras.size();) {
+        size_t b = a + 1;
+        while (b < palabras.size() && suyo[b] == suyo[a]) ++b;
+        const size_t t = suyo[a], desde = a;
+        a = b;
+        if (t >= tramos.size()) continue;
+        const auto clausulas = clausulas_de(palabras, desde, b);
+        const auto piezas = piezas_de(trozos, tramos[t]);
+        if (clausulas.size() < 2 || piezas.size() < 2) continue;
+        // Whether the word `k` ends its clause at a gap, the next word starting after it.
+        const auto en_un_hueco = [&](size_t k) {
+            const double fin = palabras[k].t1, sigue = palabras[k + 1].t0;
+            for (size_t p = 0; p + 1 < piezas.size(); ++p) {
+                const double t0 = piezas[p].hasta - cerca, t1 = piezas[p + 1].desde + cerca;
+                if (fin >= t0 && fin <= t1 && sigue >= t0 && sigue <= t1) return true;
+            }
+            return false;
+        };
+        bool en_sus_huecos = true;
+        for (size_t k = 0; k + 1 < clausulas.size(); ++k)
+            en_sus_huecos = en_sus_huecos && en_un_hueco(clausulas[k].hasta - 1);
+        if (en_sus_huecos) continue;
+        const auto primeras = repartir_clausulas(clausulas, piezas);
+        if (!primeras) continue;
+        // A clause whose words already start and end where pieces do keeps its voice: where the
+        // pace would give it other pieces, the pace tells nothing, as of a filler held.
+        const auto en_su_sitio = [&](size_t k) {
+            const auto cerca_de = [&](double t, auto borde) {
+                return std::ranges::any_of(piezas, [&](const Tramo& pieza) {
+                    return std::abs(t - pieza.*borde) <= cerca;
+                });
+            };
+            return cerca_de(palabras[clausulas[k].desde].t0, &Tramo::desde) &&
+                   cerca_de(palabras[clausulas[k].hasta - 1].t1, &Tramo::hasta);
+        };
+        bool otro_sitio = false;
+        for (size_t k = 0; k < clausulas.size(); ++k) {
+            const double t0 = piezas[(*primeras)[k]].desde;
+            const double t1 = piezas[(*primeras)[k + 1] - 1].hasta;
+            otro_sitio =
+                otro_sitio ||
+                (en_su_sitio(k) && (std::abs(palabras[clausulas[k].desde].t0 - t0) > cerca ||
+                                    std::abs(palabras[clausulas[k].hasta - 1].t1 - t1) > cerca));
+        }
+        if (otro_sitio) continue;
+        double sonidos_todos = 0, voz_total = 0;
+        for (const Clausula& clausula : clausulas) sonidos_todos += clausula.sonidos;
+        for (const Tramo& pieza : piezas) voz_total += pieza.largo();
+        const double paso = voz_total / sonidos_todos;
+        for (size_t k = 0; k < clausulas.size(); ++k) {
+            const Clausula& clausula = clausulas[k];
+            const double t0 = piezas[(*primeras)[k]].desde;
+            const double t1 = piezas[(*primeras)[k + 1] - 1].hasta;
+            const auto sonidos_desde = [&](size_t i) {
+                double total = 0;
+                for (size_t j = i; j < clausula.hasta; ++j)
+                    total += static_cast<double>(std::max<size_t>(sonidos(palabras[j].texto), 1));
+                return total;
+            };
+            const auto palabras_desde = [&](size_t i) {
+                return palabras.subspan(i, clausula.hasta - i);
+            };
+            // A clause that leaves the first piece of its voice to no word came late on all of
+            // it: its words share that voice by their sounds.
+            if (palabras[clausula.desde].t0 >= piezas[(*primeras)[k]].hasta) {
+                repartir_entre(palabras_desde(clausula.desde), t0, t1);
+                continue;
+            }
+            // A clause squeezed into a little of its voice, leaving the rest to no word, was
+            // said over all of it.
+            const double dicha = palabras[clausula.hasta - 1].t1 - palabras[clausula.desde].t0;
+            if (std::log(clausula.sonidos * paso / std::max(dicha, 1e-3)) > holgura_de_ritmo) {
+                repartir_entre(palabras_desde(clausula.desde), t0, t1);
+                continue;
+            }
+            // Words that start before its voice were heard early, as the clause before came
+            // late: they share the voice from its start, with as many words after them as that
+            // needs to leave them room at the stretch's pace.
+            size_t ultima = clausula.desde;
+            while (ultima < clausula.hasta && palabras[ultima].t0 < t0 - cerca) ++ultima;
+            if (ultima > clausula.desde) {
+                const auto fin = [&](size_t i) {  // i: the first word left where it is
+                    return i == clausula.hasta ? t1 : std::clamp(palabras[i].t0, t0, t1);
+                };
+                while (ultima < clausula.hasta &&
+                       std::log((sonidos_desde(clausula.desde) - sonidos_desde(ultima)) * paso /
+                                (fin(ultima) - t0)) > holgura_de_ritmo)
+                    ++ultima;
+                repartir_entre(palabras.subspan(clausula.desde, ultima - clausula.desde), t0,
+                               fin(ultima));
+            }
+            // Its words keep their places up to the first that runs on past its end: that one
+            // and those after it share what is left of the clause's voice, with as many words
+            // before them as that needs to leave them room at the stretch's pace.
+            size_t primera = clausula.desde;
+            while (primera < clausula.hasta && palabras[primera].t1 <= t1 + cerca) ++primera;
+            if (primera == clausula.hasta) continue;
+            const auto inicio = [&](size_t i) {
+                return i == clausula.desde ? t0 : std::clamp(palabras[i].t0, t0, t1);
+            };
+            while (primera > clausula.desde && std::log(sonidos_desde(primera) * paso /
+                                                        (t1 - inicio(primera))) > holgura_de_ritmo)
+                --primera;
+            repartir_entre(palabras_desde(primera), inicio(primera), t1);
+        }
+    }
+}
+
+}  // namespace tovel::voz::en_tramos

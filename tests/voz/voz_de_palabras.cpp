@@ -1038,6 +1038,24 @@ TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem)
           {3.60, 4.78, "eggs."}},
          por_frases({{6, {0.2, 1.44}}, {1, {1.64, 1.91}}, {1, {2.11, 2.38}}, {2, {2.58, 3.06}}}),
          0.15},
+        // «Grabad siempre una prueba, / o sea, / unos segundos antes de empezar.», processed
+        // after noise: «o sea,» already lies on its own voice, held longer than the speaker's
+        // pace, though «unos» comes late after it. By the pace alone it would be the start of
+        // the voice after it, and the filler's voice the end of the clause before.
+        {"o-sea-unos-segundos-processed.wav",
+         {{0.54, 0.86, "hablar"},
+          {0.86, 0.98, "que"},
+          {0.98, 1.34, "en"},
+          {1.34, 1.36, "una"},
+          {1.80, 2.04, "prueba,"},
+          {2.56, 2.92, "o"},
+          {2.92, 3.16, "sea,"},
+          {3.16, 3.36, "unos"},
+          {3.36, 3.78, "2"},
+          {3.78, 3.86, "antes"},
+          {3.86, 4.68, "de"},
+          {4.68, 6.64, "empezar."}},
+         por_frases({{5, {0.21, 1.84}}, {2, {1.99, 2.33}}, {5, {2.48, 4.41}}})},
     };
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }

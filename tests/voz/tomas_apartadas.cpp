@@ -103,5 +103,35 @@ TEST(Limpieza, WordsSaidAgainAreCutWhereTheVoiceTheFirstTellingEndsOnSoundsAsThe
     cortadas_antes_de_lo_que_queda(casos);
 }
 
+TEST(Limpieza, LastWordsTakenAgainAtOnceAreCutFromTheQuietBeforeThemNotFromTheirPhrase) {
+    // «Tie the rope to the front post, / the front post, / the front post and pull it tight.»,
+    // the middle telling said a tenth of a second after the phrase it takes again, less than the
+    // quiet that parts two tellings: the voice that its words end on ran on from «Tie», and the
+    // cut took 0.39 s of the «the front post,» kept. Its start lies in the quiet near where its
+    // words were put.
+    const TomaApartada casos[] = {{"to-the-front-post.wav",
+                                   {{0.10, 0.29, "Type"},
+                                    {0.29, 0.44, "the"},
+                                    {0.44, 0.71, "rope"},
+                                    {0.76, 1.35, "to"},
+                                    {1.91, 1.96, "the"},
+                                    {1.96, 2.04, "front"},
+                                    {2.04, 2.10, "post,"},
+                                    {2.10, 2.24, "the"},
+                                    {2.24, 2.40, "front"},
+                                    {2.52, 2.73, "post,"},
+                                    {3.10, 3.20, "the"},
+                                    {3.28, 3.45, "front"},
+                                    {3.52, 3.55, "post"},
+                                    {3.82, 3.99, "and"},
+                                    {4.14, 4.33, "pull"},
+                                    {4.33, 4.40, "it"},
+                                    {4.72, 5.08, "tight."}},
+                                   1.80,
+                                   {1.90, 2.85},
+                                   3.05}};
+    cortadas_antes_de_lo_que_queda(casos);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -16,6 +16,7 @@
 #include "voz/arranques_no_escritos.hpp"
 #include "voz/arranques_por_su_voz.hpp"
 #include "voz/habla.hpp"
+#include "voz/la_de_en_medio.hpp"
 #include "voz/tomas_apartadas.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
 
@@ -576,6 +577,11 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             const double en_una_palabra = std::max(cierre, hueco_minimo);
             anadir(repeticiones(palabras), [&](limpieza::CorteDePalabras& corte) {
                 const auto como_se_propuso = corte;
+                // The middle of three tellings is found by its voice, wherever their words lie.
+                if (silencios && timbre &&
+                    limpieza::la_de_en_medio(corte, palabras, *silencios, *timbre))
+                    return true;
+                corte = como_se_propuso;
                 if (repeticion_oida(corte, palabras, silencios, timbre, opciones, en_una_palabra))
                     return true;
                 // A start given up whose one word said again is too short to tell the speaker

@@ -1,6 +1,7 @@
 #include "voz/tomas_apartadas.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -19,32 +20,6 @@ constexpr double entre_tomas = 0.15;
 constexpr double parecido_de_las_tomas = 0.85;
 // How much longer one telling of the same words may take than the other.
 constexpr double a_su_ritmo = 1.5;
-
-/// Of the voice `dejada`, set apart by quiet, the telling kept that says it again: as long a
-/// stretch from where the voice after it starts, within the longest gap between two tellings,
-/// where that voice runs on with no pause between phrases for about as long, and sounds as
-/// `dejada` does. None where no such voice follows.
-std::optional<proyecto::Tramo> dicha_otra_vez(const proyecto::Tramo& dejada, const Silencios& toma,
-                                              const Timbre& timbre,
-                                              const OpcionesLimpieza& opciones) {
-    const auto despues = silencios::tramos_de_voz(toma, dejada.hasta,
-                                                  dejada.hasta + opciones.hueco_max, entre_tomas);
-    const auto siguiente = std::ranges::find_if(
-        despues, [&](const proyecto::Tramo& tramo) { return tramo.desde > dejada.hasta; });
-    if (siguiente == despues.end()) return std::nullopt;
-    const auto seguida =
-        silencios::voz_seguida(toma, siguiente->desde, siguiente->hasta, opciones.pausa);
-    if (!seguida || (seguida->hasta - siguiente->desde) * a_su_ritmo < dejada.duracion())
-        return std::nullopt;
-    const proyecto::Tramo queda{siguiente->desde,
-                                std::min(seguida->hasta, siguiente->desde + dejada.duracion())};
-    if (std::max(queda.duracion(), dejada.duracion()) >
-            a_su_ritmo * std::min(queda.duracion(), dejada.duracion()) ||
-        timbre::diferencia(timbre, dejada, queda) >= parecido_de_las_tomas ||
-        timbre::otra_voz(timbre, dejada, queda))
-        return std::nullopt;
-    return queda;
-}
 
 /// The voice that holds the second telling's words alone, apart from what comes before and after
 /// it, where the first telling's words lie on other voice before it that does not sound as it
@@ -110,24 +85,70 @@ std::optional<proyecto::Tramo> desde_la_quietud(const proyecto::Tramo& dejada,
 
 }  // namespace
 
-bool tomas_apartadas(CorteDePalabras& corte, const ContextoPalabras& palabras,
-                     const Silencios& toma, const Timbre& timbre,
-                     const OpcionesLimpieza& opciones) {
+std::optional<proyecto::Tramo> dicha_otra_vez(const proyecto::Tramo& dejada, const Silencios& toma,
+                                              const Timbre& timbre,
+                                              const OpcionesLimpieza& opciones) {
+    const auto despues = silencios::tramos_de_voz(toma, dejada.hasta,
+                                                  dejada.hasta + opciones.hueco_max, entre_tomas);
+    const auto siguiente = std::ranges::find_if(
+        despues, [&](const proyecto::Tramo& tramo) { return tramo.desde > dejada.hasta; });
+    if (siguiente == despues.end()) return std::nullopt;
+    const auto seguida =
+        silencios::voz_seguida(toma, siguiente->desde, siguiente->hasta, opciones.pausa);
+    if (!seguida || (seguida->hasta - siguiente->desde) * a_su_ritmo < dejada.duracion())
+        return std::nullopt;
+    const proyecto::Tramo queda{siguiente->desde,
+                                std::min(seguida->hasta, siguiente->desde + dejada.duracion())};
+    if (std::max(queda.duracion(), dejada.duracion()) >
+            a_su_ritmo * std::min(queda.duracion(), dejada.duracion()) ||
+        timbre::diferencia(timbre, dejada, queda) >= parecido_de_las_tomas ||
+        timbre::otra_voz(timbre, dejada, queda))
+        return std::nullopt;
+    return queda;
+}
+
+bool dichas_de_nuevo_a_la_vez(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                              const Silencios& toma, const Timbre& timbre, bool sin_marca) {
     // A word said twice sounds as alike taken again as said twice on purpose: two words or more.
     constexpr size_t dichas_minimas = 2;
     if (!corte.tomas || toma.ruido_cercano) return false;
-    auto& tomas = *corte.tomas;
+    const auto& tomas = *corte.tomas;
     // Only a telling left open by a comma was given up for the next: one that ends its sentence
     // may have been asked, and the other telling its answer, whatever their voices.
+    const std::string& texto = corte.propuesta.texto;
+    const bool abierta =
+        texto.ends_with(',') ||
+        (sin_marca && !texto.empty() && std::isalnum(static_cast<unsigned char>(texto.back())));
     if (!tomas.enteras || tomas.suelta || tomas.dichas_otra_vez < dichas_minimas ||
-        tomas.preguntada_en_texto || !corte.propuesta.texto.ends_with(','))
+        tomas.preguntada_en_texto || !abierta)
         return false;
     // Words said again as a question's answer, or as another sentence, are kept, wherever their
     // voice lies.
-    if (pregunta_respondida(corte, palabras, timbre, &toma) ||
-        dichas_al_empezar_otra(corte, palabras, timbre, &toma) ||
-        clausula_acabada(corte, palabras, timbre))
-        return false;
+    return !pregunta_respondida(corte, palabras, timbre, &toma) &&
+           !dichas_al_empezar_otra(corte, palabras, timbre, &toma) &&
+           !clausula_acabada(corte, palabras, timbre);
+}
+
+void cortar_la_dejada(CorteDePalabras& corte, const proyecto::Tramo& dejada,
+                      const proyecto::Tramo& queda) {
+    auto& tomas = *corte.tomas;
+    tomas.primera = dejada;
+    tomas.segunda = queda;
+    tomas.por_su_sonido = true;
+    corte.propuesta.t0 = dejada.desde;
+    corte.propuesta.t1 = dejada.hasta;
+    corte.fin_palabras = dejada.hasta;
+    corte.desde_minimo = std::min(corte.desde_minimo, dejada.desde);
+    corte.hasta_maximo = dejada.hasta;
+    corte.antes.reset();
+    corte.despues = queda;
+}
+
+bool tomas_apartadas(CorteDePalabras& corte, const ContextoPalabras& palabras,
+                     const Silencios& toma, const Timbre& timbre,
+                     const OpcionesLimpieza& opciones) {
+    if (!dichas_de_nuevo_a_la_vez(corte, palabras, toma, timbre)) return false;
+    const auto& tomas = *corte.tomas;
     std::optional<proyecto::Tramo> dejada, queda;
     for (auto una :
          {bajo_la_segunda(tomas, toma, timbre), bajo_el_fin_de_la_primera(tomas, toma)}) {
@@ -140,16 +161,7 @@ bool tomas_apartadas(CorteDePalabras& corte, const ContextoPalabras& palabras,
         }
     }
     if (!dejada) return false;
-    tomas.primera = *dejada;
-    tomas.segunda = *queda;
-    tomas.por_su_sonido = true;
-    corte.propuesta.t0 = dejada->desde;
-    corte.propuesta.t1 = dejada->hasta;
-    corte.fin_palabras = dejada->hasta;
-    corte.desde_minimo = std::min(corte.desde_minimo, dejada->desde);
-    corte.hasta_maximo = dejada->hasta;
-    corte.antes.reset();
-    corte.despues = *queda;
+    cortar_la_dejada(corte, *dejada, *queda);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "voz/habla.hpp"
 
 // Words said again at once, found as the tellings that the voice sets apart by quiet where the
@@ -19,5 +21,25 @@ namespace tovel::voz::limpieza {
 /// Ten years at least.»; nor of a question answered or a sentence started with the same words.
 bool tomas_apartadas(CorteDePalabras& corte, const ContextoPalabras& palabras,
                      const Silencios& toma, const Timbre& timbre, const OpcionesLimpieza& opciones);
+
+/// Whether the two tellings of `corte` are words said again at once that their voice may tell
+/// apart where their times do not: two words or more, the first left open by a comma, or with
+/// `sin_marca` by no mark at all, and neither a question answered nor a sentence started with the
+/// same words.
+bool dichas_de_nuevo_a_la_vez(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                              const Silencios& toma, const Timbre& timbre, bool sin_marca = false);
+
+/// Of the voice `dejada`, set apart by quiet, the telling kept that says it again: as long a
+/// stretch from where the voice after it starts, within the longest gap between two tellings,
+/// where that voice runs on with no pause between phrases for about as long, and sounds as
+/// `dejada` does. None where no such voice follows.
+std::optional<proyecto::Tramo> dicha_otra_vez(const proyecto::Tramo& dejada, const Silencios& toma,
+                                              const Timbre& timbre,
+                                              const OpcionesLimpieza& opciones);
+
+/// Puts the cut of `corte` on the voice `dejada` of the telling given up, as its sound found it,
+/// before the telling kept in `queda`.
+void cortar_la_dejada(CorteDePalabras& corte, const proyecto::Tramo& dejada,
+                      const proyecto::Tramo& queda);
 
 }  // namespace tovel::voz::limpieza

@@ -133,5 +133,74 @@ TEST(Limpieza, LastWordsTakenAgainAtOnceAreCutFromTheQuietBeforeThemNotFromTheir
     cortadas_antes_de_lo_que_queda(casos);
 }
 
+TEST(Limpieza, TheMiddleOfThreeTellingsIsCutWhereItsVoiceIsHoweverItsWordsWereWritten) {
+    // A phrase's last words said three times, the middle telling set apart by a tenth of a second
+    // or less before it and a fifth after it. «…for five minutes, / five minutes, / five minutes
+    // or more.», heard as two tellings, the first over both the phrase's end and the middle
+    // telling: the cut took 0.63 s of the «for 5 minutes,» kept. «…along the north wall, / the
+    // north wall, / the north wall where…», heard as three a telling late: the middle pair was not
+    // borne out by its words' voice, and the first pair's cut took the phrase's end. «…subía entre
+    // los pinos, / entre los pinos, / entre los pinos altos…», heard a word off with no comma,
+    // «los vimos entre», cut the «vimos» kept. The middle telling is the voice set apart by quiet
+    // that rises and falls as the end of the voice before it and the start of the voice after it.
+    const TomaApartada casos[] = {{"for-five-minutes.wav",
+                                   {{0.13, 0.39, "let"},
+                                    {0.39, 0.55, "the"},
+                                    {0.55, 0.71, "tea"},
+                                    {0.71, 0.89, "sit"},
+                                    {0.89, 1.17, "for"},
+                                    {1.17, 1.32, "5"},
+                                    {1.32, 2.42, "minutes,"},
+                                    {2.42, 2.58, "5"},
+                                    {2.77, 3.32, "minutes"},
+                                    {3.32, 3.47, "or"},
+                                    {3.58, 3.93, "more."}},
+                                   1.77,
+                                   {1.87, 2.58},
+                                   2.78},
+                                  {"the-north-wall.wav",
+                                   {{0.17, 0.52, "Plant"},
+                                    {0.52, 0.73, "the"},
+                                    {0.73, 1.08, "beans"},
+                                    {1.08, 1.43, "along"},
+                                    {1.43, 1.64, "the"},
+                                    {1.64, 1.99, "North"},
+                                    {1.99, 2.27, "Wall,"},
+                                    {2.27, 2.49, "the"},
+                                    {2.49, 2.84, "North"},
+                                    {2.84, 3.12, "Wall,"},
+                                    {3.12, 3.33, "the"},
+                                    {3.33, 3.68, "North"},
+                                    {3.68, 3.75, "Wall,"},
+                                    {3.75, 3.80, "where"},
+                                    {3.80, 4.00, "the"},
+                                    {4.00, 4.12, "sun"},
+                                    {4.12, 4.30, "stays"},
+                                    {4.33, 5.12, "longest."}},
+                                   1.89,
+                                   {1.99, 2.70},
+                                   2.90},
+                                  {"entre-los-pinos.wav",
+                                   {{0.10, 0.20, "El"},
+                                    {0.20, 0.49, "camino"},
+                                    {0.49, 0.54, "subienta"},
+                                    {0.54, 0.58, "y"},
+                                    {0.63, 0.83, "los"},
+                                    {0.83, 1.15, "vimos"},
+                                    {1.21, 1.48, "entre"},
+                                    {1.65, 1.73, "los"},
+                                    {1.82, 2.07, "vimos"},
+                                    {2.16, 2.34, "entre"},
+                                    {2.65, 2.76, "los"},
+                                    {2.76, 3.02, "vimos"},
+                                    {3.08, 3.47, "alcos"},
+                                    {3.47, 3.61, "del"},
+                                    {3.98, 4.16, "monte."}},
+                                   1.59,
+                                   {1.65, 2.45},
+                                   2.65}};
+    cortadas_antes_de_lo_que_queda(casos);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

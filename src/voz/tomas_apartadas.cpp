@@ -54,30 +54,45 @@ std::optional<proyecto::Tramo> bajo_el_fin_de_la_primera(const CorteDePalabras::
     return primera;
 }
 
+/// Whether the words of the telling given up are said a third time straight after the telling
+/// kept, as they are: «…the front post, the front post, the front post and…».
+bool dichas_tres_veces(const CorteDePalabras::DosTomas& tomas, const ContextoPalabras& palabras) {
+    const size_t n = tomas.dichas_otra_vez;
+    size_t k = 0;
+    while (k < palabras.size() && palabras[k].t0 < tomas.primera.desde) ++k;
+    if (n == 0 || k + 3 * n > palabras.size()) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (palabras.forma(k + i) != palabras.forma(k + 2 * n + i)) return false;
+    return true;
+}
+
 /// Of the voice `dejada`, set apart by quiet as long as between two tellings only after it, where
 /// the telling given up starts: a speaker who takes the last words of a phrase again at once may
 /// leave less quiet before them than that, «…to the front post, / the front post, / the front
 /// post and…», and the voice then runs on from the phrase they end, which is kept. The telling
 /// starts after the quiet that lies within a syllable of where its words were put to start,
 /// nearest to them; none where the voice shows no quiet there, nor where the words before them
-/// end a sentence: the voice of another sentence ran on into them.
+/// end a sentence: the voice of another sentence ran on into them. Nor where the words given up
+/// are said a third time after the telling kept: they are the first of three tellings, which
+/// ends its phrase and is kept, and the voice that runs on from the phrase is theirs.
 std::optional<proyecto::Tramo> desde_la_quietud(const proyecto::Tramo& dejada,
                                                 const CorteDePalabras::DosTomas& tomas,
+                                                const ContextoPalabras& palabras,
                                                 const Silencios& toma) {
     constexpr double quietud = 0.04;  // s: the shortest quiet between two phrases said on
-    const double palabras = tomas.primera.desde;
-    if (dejada.desde >= palabras - silaba) return dejada;
-    if (!tomas.en_una_frase) return std::nullopt;
-    const auto partes = silencios::tramos_de_voz(
-        toma, std::max(palabras - silaba, 0.0), std::min(palabras + silaba, dejada.hasta), quietud);
+    const double inicio = tomas.primera.desde;
+    if (dejada.desde >= inicio - silaba) return dejada;
+    if (!tomas.en_una_frase || dichas_tres_veces(tomas, palabras)) return std::nullopt;
+    const auto partes = silencios::tramos_de_voz(toma, std::max(inicio - silaba, 0.0),
+                                                 std::min(inicio + silaba, dejada.hasta), quietud);
     std::optional<proyecto::Tramo> desde;
     // Each stretch runs on to its ends: one that starts after the voice does has quiet before it.
     for (const proyecto::Tramo& parte : partes) {
         const double empieza = parte.desde;
-        if (empieza <= dejada.desde || std::abs(empieza - palabras) > silaba ||
+        if (empieza <= dejada.desde || std::abs(empieza - inicio) > silaba ||
             empieza >= dejada.hasta)
             continue;
-        if (!desde || std::abs(empieza - palabras) < std::abs(desde->desde - palabras))
+        if (!desde || std::abs(empieza - inicio) < std::abs(desde->desde - inicio))
             desde = proyecto::Tramo{empieza, dejada.hasta};
     }
     return desde;
@@ -152,7 +167,7 @@ bool tomas_apartadas(CorteDePalabras& corte, const ContextoPalabras& palabras,
     std::optional<proyecto::Tramo> dejada, queda;
     for (auto una :
          {bajo_la_segunda(tomas, toma, timbre), bajo_el_fin_de_la_primera(tomas, toma)}) {
-        if (una) una = desde_la_quietud(*una, tomas, toma);
+        if (una) una = desde_la_quietud(*una, tomas, palabras, toma);
         if (!una) continue;
         queda = dicha_otra_vez(*una, toma, timbre, opciones);
         if (queda) {

@@ -369,20 +369,35 @@ std::optional<double> junta_en_la_voz(const limpieza::CorteDePalabras& corte,
     return objetivo;
 }
 
+/// How long the quiet that `t` lies in lasts, between the stretches of voice `voz` around it: none
+/// where `t` lies in voice.
+double quieto_en(std::span<const proyecto::Tramo> voz, double t) {
+    double desde = -std::numeric_limits<double>::infinity();
+    for (const proyecto::Tramo& tramo : voz) {
+        if (tramo.hasta <= t) {
+            desde = tramo.hasta;
+        } else {
+            return tramo.desde >= t ? tramo.desde - desde : 0;
+        }
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
 /// The edges of a cut lie in the quiet between the voice it takes and the voice beside it, as the
 /// audio shows it: the words' times are rough, and the quietest moment near them may still be
 /// within a word. An edge that lies in voice leaves that voice out of the cut, unless the words cut
 /// start with that voice: it starts before them by less than a syllable, as far as the
 /// recogniser's times may lag the voice, and after the middle of the word before them. The start
 /// then goes back to the quiet before it; a cut that left that voice out would keep its whole
-/// first word. A repetition's start in voice run on from the words kept before it goes, where it
-/// can, to the break where the telling kept's length puts it. The end of the words cut is not so
-/// stretched: the telling kept may follow at once, unless the voice it lies in stops before the
-/// telling kept may start. Of last words said again straight on, whose voice runs on into the
-/// telling kept, it goes to the break where the two tellings' lengths meet.
-/// With the timbre, a repetition's cut starts where the voice of the words given up does, as its
-/// sound and length tell. What is left must still hold most of the voice of the words cut, or
-/// nothing is proposed: a miss is better than a kept word cut.
+/// first word. A start in a pause stays in it: the voice before a pause is not the words'. A
+/// repetition's start in voice run on from the words kept before it goes, where it can, to the
+/// break where the telling kept's length puts it. The end of the words cut is not so stretched: the
+/// telling kept may follow at once, unless the voice it lies in stops before the telling kept may
+/// start. Of last words said again straight on, whose voice runs on into the telling kept, it goes
+/// to the break where the two tellings' lengths meet. With the timbre, a repetition's cut starts
+/// where the voice of the words given up does, as its sound and length tell. What is left must
+/// still hold most of the voice of the words cut, or nothing is proposed: a miss is better than a
+/// kept word cut.
 bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const Silencios& toma,
                  const Timbre* timbre) {
     constexpr double hueco = 0.04;           // a break, as between words
@@ -390,6 +405,7 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
     constexpr double queda_minimo = 0.5;     // of the voice of the words
     constexpr double silaba = 0.25;          // s: how far the words' times may be from their voice
     constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+    constexpr double pausa = 0.25;           // s: a gap this long after a word is a pause
     Propuesta& propuesta = corte.propuesta;
     const double desde = inicio_palabras, hasta = std::max(corte.fin_palabras, desde);
     const auto voz = silencios::tramos_de_voz(toma, std::min(desde, propuesta.t0) - 1,
@@ -415,15 +431,20 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
         // A start in a break within the first word of a telling given up, after the voice that
         // the word starts with, goes back to the quiet before that voice as well: the words of a
         // telling are said whole. Not so a filler's, which the recogniser may write over the
-        // start of other words: «O sea» of «O sea que…».
+        // start of other words: «O sea» of «O sea que…». Nor a start in a pause, longer than the
+        // breaks between the words of a telling: the voice before it is the end of the word kept
+        // before, on which the recogniser put the first word given up early, «…en la puerta, mi
+        // hermano…» with «mi» on the «ta» of «puerta».
         else if (suya && corte.propuesta.tipo == TipoPropuesta::Repeticion &&
-                 tramo.desde <= desde && tramo.hasta <= propuesta.t0)
+                 tramo.desde <= desde && tramo.hasta <= propuesta.t0 &&
+                 quieto_en(voz, propuesta.t0) < pausa)
             propuesta.t0 = tramo.desde;
         if (tramo.desde < propuesta.t1 && tramo.hasta > propuesta.t1)
             propuesta.t1 = junta_en_la_voz(corte, tramo, toma).value_or(tramo.desde);
     }
+    // Nor does a start in a pause go back over it to where the telling kept's length puts it.
     if (const auto antes = partida_en_la_voz(corte, inicio_palabras, toma, false);
-        antes && *antes < propuesta.t0 && !por_su_sonido)
+        antes && *antes < propuesta.t0 && !por_su_sonido && quieto_en(voz, propuesta.t0) < pausa)
         propuesta.t0 = *antes;
     // The recogniser may end the words given up a syllable or more before their last sound stops,
     // and the end then lies in a break before that sound, too far from the pause after it to be

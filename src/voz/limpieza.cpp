@@ -19,6 +19,7 @@
 #include "voz/la_de_en_medio.hpp"
 #include "voz/tomas_apartadas.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
+#include "voz/tomas_sin_escribir.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -597,6 +598,9 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             parte = {650, 980};
             const double en_una_palabra = std::max(cierre, hueco_minimo);
             anadir(repeticiones(palabras), [&](limpieza::CorteDePalabras& corte) {
+                if (silencios && timbre &&
+                    limpieza::toma_sin_escribir(corte, palabras, *silencios, *timbre))
+                    return false;
                 const auto como_se_propuso = corte;
                 // The middle of three tellings is found by its voice, wherever their words lie.
                 if (silencios && timbre &&

@@ -1,0 +1,122 @@
+#include "limpieza_apoyo.hpp"
+#include "voz/limpieza.hpp"
+
+namespace tovel::voz::pruebas_limpieza {
+namespace {
+
+TEST(Limpieza, NoRepetitionIsCutByWordsWrittenBesideATellingLeftUnwritten) {
+    // Takes processed from a take over noise, in which the recogniser heard a telling of the words
+    // said again but did not write it, and wrote the two it did on the voice of others. «Volvimos
+    // al atardecer con las redes llenas. / con las redes llenas, / con las redes llenas de
+    // sardinas.», the middle telling unwritten and the first written over the end of the sentence
+    // before it: 1.13 s of it cut. «The water was calm / and cold, / and cold, like glass.», the
+    // first «and cold,» unwritten and both written over the telling kept: 0.66 s of it cut. The
+    // voice that no word holds sounds like the words said again: no cut by those words takes
+    // what is kept.
+    struct Caso {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        std::vector<proyecto::Tramo> quedan;  // the kept speech
+    };
+    const Caso casos[] = {
+        {"con-las-redes-llenas-processed.wav",
+         {{0.09, 0.64, "Volvimos"},
+          {0.64, 0.74, "a"},
+          {0.74, 0.81, "la"},
+          {1.04, 1.23, "tarde"},
+          {1.23, 1.34, "ser"},
+          {1.56, 1.72, "con"},
+          {1.72, 1.86, "las"},
+          {1.86, 2.26, "s'des"},
+          {2.26, 2.52, "llenas,"},
+          {4.11, 4.36, "con"},
+          {4.36, 4.54, "las"},
+          {4.54, 4.88, "s'des"},
+          {4.88, 5.01, "llenas,"},
+          {5.01, 5.08, "con"},
+          {5.08, 5.15, "las"},
+          {5.15, 5.20, "s'des"},
+          {5.20, 5.34, "llenas"},
+          {5.34, 5.42, "de"},
+          {5.42, 5.92, "sardinas."}},
+         {{0.02, 2.52}, {4.10, 5.91}}},
+        {"and-cold-like-glass-processed.wav",
+         {{0.70, 0.96, "The"},
+          {0.96, 1.14, "water"},
+          {1.14, 1.56, "was"},
+          {1.56, 1.69, "come"},
+          {2.66, 2.87, "and"},
+          {3.07, 3.15, "hope"},
+          {3.15, 3.25, "and"},
+          {3.54, 3.71, "hope"},
+          {3.89, 4.06, "like"},
+          {4.06, 4.23, "this."},
+          {4.75, 4.93, "Then"},
+          {4.93, 5.27, "we"},
+          {5.27, 5.46, "saw,"}},
+         {{0, 0.15}, {0.65, 1.70}, {2.66, 4.24}}},
+    };
+    for (const auto& [archivo, palabras, quedan] : casos) {
+        for (const Propuesta& propuesta : propuestas_en(archivo, palabras, false)) {
+            if (propuesta.tipo != TipoPropuesta::Repeticion) continue;
+            for (const proyecto::Tramo& queda : quedan)
+                EXPECT_LE(std::min(propuesta.t1, queda.hasta) - std::max(propuesta.t0, queda.desde),
+                          0.1)
+                    << archivo << ": " << propuesta.t0 << "–" << propuesta.t1;
+        }
+    }
+}
+
+TEST(Limpieza, VoiceOfATellingItsWordsWereNotPutOnIsNoTellingLeftUnwritten) {
+    // Voice that no word holds, that sounds like the words said again, but is a telling's own,
+    // put elsewhere: «…in the morning, / not at night, / not at night.», the first «not at
+    // night,» written over the start of its voice and its end left bare, a break within the
+    // telling away; «Every morning he, / Every morning he waits by the door.», processed from a
+    // take over noise, the telling kept written over the end of its voice and its start left
+    // bare, said on into the rest. Taken for tellings left unwritten, neither was cut.
+    const RepeticionEnUnaToma casos[] = {
+        {"not-at-night.wav",
+         {{0.38, 0.76, "Wander"}, {0.76, 0.88, "them"},     {0.88, 1.04, "in"},
+          {1.04, 1.32, "the"},    {1.32, 1.61, "morning,"}, {1.72, 1.82, "not"},
+          {1.82, 1.88, "at"},     {1.88, 2.05, "night,"},   {2.71, 2.88, "not"},
+          {2.88, 3.05, "at"},     {3.30, 3.51, "night."},   {4.11, 4.40, "If"},
+          {4.40, 4.62, "the"},    {4.62, 4.80, "soil"},     {4.80, 5.08, "is"},
+          {5.08, 5.20, "dry"},    {5.20, 5.32, "and,"},     {5.84, 6.04, "if"},
+          {6.04, 6.26, "the"},    {6.26, 6.44, "soil"},     {6.44, 6.70, "is"},
+          {6.70, 6.80, "dry"},    {7.16, 7.46, "and"},      {7.46, 7.50, "hard,"},
+          {7.74, 8.06, "add"},    {8.06, 8.53, "some"},     {8.59, 8.89, "compost."}},
+         1.61,
+         {1.71, 2.51}},
+        {"every-morning-he-processed.wav",
+         {{0.21, 0.28, "old,"},
+          {0.35, 0.50, "but"},
+          {0.50, 0.84, "he"},
+          {0.84, 1.02, "still"},
+          {1.02, 1.18, "loves"},
+          {1.18, 1.25, "to"},
+          {1.25, 1.40, "walk."},
+          {1.81, 1.88, "Every"},
+          {1.88, 1.97, "morning"},
+          {1.97, 2.32, "he,"},
+          {3.67, 3.70, "every"},
+          {3.70, 3.73, "morning"},
+          {3.73, 3.80, "he"},
+          {3.80, 3.90, "waits"},
+          {3.90, 3.98, "by"},
+          {4.00, 4.20, "the"},
+          {4.20, 4.23, "door."}},
+         1.41,
+         {1.81, 2.52}},
+    };
+    for (const auto& [archivo, palabras, antes, dejada] : casos) {
+        const auto propuestas = propuestas_en(archivo, palabras, false);
+        EXPECT_TRUE(std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
+            return propuesta.tipo == TipoPropuesta::Repeticion && propuesta.t0 >= antes &&
+                   std::min(propuesta.t1, dejada.hasta) - std::max(propuesta.t0, dejada.desde) >=
+                       0.8 * dejada.duracion();
+        })) << archivo;
+    }
+}
+
+}  // namespace
+}  // namespace tovel::voz::pruebas_limpieza

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/utiles.hpp"
+#include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/preguntas_oidas.hpp"
 
@@ -40,13 +41,16 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     // Two clauses of one form weigh about alike: past the words they share, the second ends its
     // sentence within as many words as the first holds. A start taken again may be said as a
     // statement too, «The soil is quite. The soil is quite sandy near the coast.», and the new
-    // start goes on well past it.
+    // start goes on well past it. Its end may be written as a comma where the voice pauses.
     const size_t cambia = hasta + corte.tomas->dichas_otra_vez;
+    const auto cierra = [&](size_t i) {
+        return palabras.cierra_frase(i) || cerrada_por_una_pausa(palabras, i);
+    };
     size_t fin_de_la_frase = cambia;
     while (fin_de_la_frase < palabras.size() && fin_de_la_frase - cambia < hasta - desde &&
-           !palabras.cierra_frase(fin_de_la_frase))
+           !cierra(fin_de_la_frase))
         ++fin_de_la_frase;
-    if (fin_de_la_frase >= palabras.size() || !palabras.cierra_frase(fin_de_la_frase)) return false;
+    if (fin_de_la_frase >= palabras.size() || !cierra(fin_de_la_frase)) return false;
     // What the first said of its thing, said again by the second, «The bakery is next door. The
     // bakery is right next door.», is that telling taken again, not a clause said whole.
     const auto dicha_en_la_segunda = [&](size_t i) {

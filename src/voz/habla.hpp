@@ -93,6 +93,8 @@ public:
     const proyecto::Palabra& operator[](size_t i) const { return palabras_[i]; }
     const std::string& forma(size_t i) const { return formas_[i]; }
     const OpcionesLimpieza& opciones() const { return opciones_; }
+    /// The voice the words were said in; none where it was not given.
+    const Silencios* voz() const { return voz_; }
 
     bool acaba_en(size_t i, std::initializer_list<std::string_view> finales) const;
     bool interrumpida(size_t i) const { return acaba_en(i, {"-", "—", "…", "..."}); }

@@ -11,6 +11,7 @@
 #include "base/utiles.hpp"
 #include "voz/acaba_su_frase.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
@@ -523,6 +524,7 @@ private:
                     palabras_.forma(s - 1) != palabras_.forma(s + m - 1) ||
                     (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m)) ||
                     !un_cambio(c, n, s, m) || palabras_.pregunta_entre(s, s + m - 1) ||
+                    (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                     de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                     continue;
                 return Descarte{

@@ -322,8 +322,36 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         {"a flat stone and the straight stick. _ The stick.",
          "[the straight stick.] Dicho otra vez con un cambio: «the straight stick.» y luego «The "
          "stick.»"},
+        // Words said at one go are not taken again by words that close a sentence within them
+        // and open the next: «…poca agua. Sí. Poca. Si llueve…», heard with the accent lost.
+        {"mucho sol y poca agua, si, poca. _ Si llueve mucho, se agrietan.", ""},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
+TEST(Limpieza, WordsSaidAtOneGoAreNotTakenAgainByWordsThatEndASentenceWithinThem) {
+    // «…mucho sol y poca agua. Sí. Poca. Si llueve mucho…» over a noise near the voice, heard
+    // «…poca agua, si, poca. Si hue de mucho»: «poca agua, si,» was cut as said again with a word
+    // left out, 0.61 s of kept speech, by «poca. Si», which ends a sentence and opens the next
+    // after a long pause.
+    const RepeticionesEnUnaToma casos[] = {{"poca-agua-si-poca-noisy.wav",
+                                            {{0.23, 0.29, "los"},
+                                             {0.29, 0.31, "tomates"},
+                                             {0.31, 0.46, "necesitan"},
+                                             {0.46, 0.58, "mucho"},
+                                             {0.58, 0.65, "sol"},
+                                             {0.71, 0.76, "y"},
+                                             {0.76, 0.90, "poca"},
+                                             {1.30, 1.34, "agua,"},
+                                             {1.62, 1.69, "si,"},
+                                             {2.04, 2.21, "poca."},
+                                             {3.84, 3.98, "Si"},
+                                             {3.98, 4.08, "hue"},
+                                             {4.08, 4.34, "de"},
+                                             {4.34, 4.56, "mucho"}},
+                                            true,
+                                            0}};
+    contadas_las_repeticiones(casos);
 }
 
 TEST(Limpieza, ARepetitionIsNotProposedWhereItsWordsRunOnIntoThoseKeptOverVoiceNoWordHolds) {

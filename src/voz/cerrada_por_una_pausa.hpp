@@ -14,4 +14,9 @@ namespace tovel::voz::limpieza {
 /// audio all the same. Without the voice, only the words tell, and they do not.
 bool cerrada_por_una_pausa(const ContextoPalabras& palabras, size_t i);
 
+/// Whether the voice stops for `largo` seconds at least between the middle of the word `i` and
+/// that of the later word `j`, wherever the recogniser put their ends: by the level over the
+/// noise near them, where that noise lies near the voice. False without the voice.
+bool pausa_en_su_voz(const ContextoPalabras& palabras, size_t i, size_t j, double largo);
+
 }  // namespace tovel::voz::limpieza

@@ -1,5 +1,6 @@
 #include "voz/nombrada_antes.hpp"
 
+#include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
 
 namespace tovel::voz::limpieza {
@@ -25,11 +26,27 @@ bool entre_pausas(const PalabrasSinMuletillas& palabras, size_t c, double antes,
            palabras[c + 1].t0 - palabras[c].t1 >= despues;
 }
 
+namespace {
+
+/// Whether the word at `c` stands alone between a pause of `antes` seconds or more before it,
+/// shown by the words' times or by the voice, and one of `despues` after it: over a noise near
+/// the voice the recogniser may run the word on into the pause before it. The pause after it
+/// is the one that tells a word named from a start given up, taken again at once after a short
+/// one; the words' times alone are held to that.
+bool apartada(const PalabrasSinMuletillas& palabras, size_t c, double antes, double despues) {
+    if (c == 0 || c + 1 >= palabras.size()) return false;
+    return (palabras[c].t0 - palabras[c - 1].t1 >= antes ||
+            pausa_en_su_voz(palabras.todas(), palabras.indice(c - 1), palabras.indice(c), antes)) &&
+           palabras[c + 1].t0 - palabras[c].t1 >= despues;
+}
+
+}  // namespace
+
 bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c) {
     constexpr double pausa_minima = 0.25;  // s: the shortest pause between two words
     // Named, a word is set down: the speaker leaves a whole pause after it before telling of it,
     // where a start given up is taken again at once; before it, any pause sets it apart.
-    if (!entre_pausas(palabras, c, pausa_minima, pausa_a_solas)) return false;
+    if (!apartada(palabras, c, pausa_minima, pausa_a_solas)) return false;
     const bool a_solas_antes = entre_pausas(palabras, c - 1, pausa_a_solas, pausa_a_solas) ||
                                (palabras.abre_frase(c - 1) && palabras.cierra_frase(c - 1));
     return !(palabras.forma(c - 1) == palabras.forma(c) && a_solas_antes);

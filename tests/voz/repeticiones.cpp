@@ -165,6 +165,42 @@ TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {
     }
 }
 
+TEST(Limpieza, AWordNamedAloneIsSetApartByThePauseBeforeItThatTheVoiceShows) {
+    const RepeticionesEnUnaToma casos[] = {
+        // «¿Qué arreglaba? / Bicicletas. Bicicletas viejas del pueblo.» over a noise near the
+        // voice, heard «…plava, bicicletas, bicicletas viejas…» with the first «bicicletas,» run
+        // on into the 0.4 s pause before it, 0.21 s apart by the words' times: cut as said twice,
+        // 0.69 s of kept speech. The voice shows that pause.
+        {"bicicletas-bicicletas-viejas-noisy.wav",
+         {{0.20, 0.30, "que"},
+          {0.32, 0.48, "hay"},
+          {0.48, 0.96, "plava,"},
+          {1.17, 1.52, "bicicletas,"},
+          {2.37, 3.24, "bicicletas"},
+          {3.24, 3.72, "viejas"},
+          {3.72, 3.82, "del"},
+          {4.00, 4.24, "pueblo,"}},
+         true,
+         0},
+        // «Hay autobús, hay autobús dos veces al día.», a start given up after the other
+        // speaker's question, heard as one word said twice: taken again after a pause shorter
+        // than a word named is set down by, by the words' times, and still cut however the voice
+        // shows that pause.
+        {"hay-autobus-hay-autobus-noisy.wav",
+         {{0.06, 0.12, "¿Te"},
+          {0.12, 0.19, "lo"},
+          {0.40, 0.94, "produce?"},
+          {1.24, 1.71, "Hayatobús,"},
+          {1.99, 2.53, "hayatobús"},
+          {2.53, 2.82, "dos"},
+          {2.94, 3.15, "veces"},
+          {3.15, 3.33, "al"},
+          {3.33, 3.49, "día."}},
+         true,
+         1}};
+    contadas_las_repeticiones(casos);
+}
+
 TEST(Limpieza, AThingNamedInASentenceOfOneWordAndThenToldOfIsNoRetake) {
     // «Honey. Honey was his pride.»: the first «Honey.» was cut as a word said twice, 0.38 s of
     // kept speech. A word closed by a full stop and then opening the sentence that tells of it

@@ -20,6 +20,7 @@
 #include "voz/tomas_apartadas.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
 #include "voz/tomas_sin_escribir.hpp"
+#include "voz/ultimas_en_su_voz.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -618,7 +619,12 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                     return true;
                 // Nor where the voice sets apart tellings that their words were put off.
                 corte = como_se_propuso;
-                return limpieza::tomas_apartadas(corte, palabras, *silencios, *timbre, opciones);
+                if (limpieza::tomas_apartadas(corte, palabras, *silencios, *timbre, opciones))
+                    return true;
+                // Nor where the voice shows the tellings of a phrase's last words said again.
+                corte = como_se_propuso;
+                return limpieza::ultimas_en_su_voz(corte, palabras, *silencios, *timbre, opciones,
+                                                   en_una_palabra);
             });
             if (silencios && timbre)
                 anadir(arranques_no_escritos(palabras, *silencios, *timbre),

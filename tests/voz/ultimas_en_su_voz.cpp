@@ -1,0 +1,94 @@
+#include "limpieza_apoyo.hpp"
+#include "voz/limpieza.hpp"
+
+namespace tovel::voz::pruebas_limpieza {
+namespace {
+
+TEST(Limpieza, LastWordsSaidAgainWhoseWordsTheRecogniserPutOffTheirVoiceAreCutWhereTheVoiceIs) {
+    // The last words of a phrase said again at once, each telling its own stretch of voice parted
+    // from the other by a pause, but the recogniser put the words of both on one of them: «…al
+    // pueblo de noche, de noche con frío.» with both «de noche» over the first and the kept one's
+    // voice heard as «con»; «…was calm and cold, and cold, like glass.» with both «and cold» over
+    // the kept one and nothing over the first; «…pescado fresco muy temprano, muy temprano, antes
+    // de las nueve.» with the second «muy temprano» put late, over «antes». The voice under the
+    // words of each telling was another's, they sounded like two speakers or like a question, and
+    // nothing was proposed. The voice shows the first telling as a stretch with as many syllables
+    // as its words, which sounds as the start of the voice after the pause does: it goes, from
+    // where its voice starts into that pause, and nothing of the telling kept.
+    const RepeticionEnUnaToma casos[] = {{"de-noche-con-frio.wav",
+                                          {{0.19, 0.22, "y"},
+                                           {0.29, 0.69, "llegamos"},
+                                           {0.69, 1.05, "al"},
+                                           {1.05, 1.12, "pueblo"},
+                                           {1.31, 1.40, "de"},
+                                           {1.40, 1.55, "noche,"},
+                                           {1.55, 1.59, "de"},
+                                           {1.59, 1.62, "noche"},
+                                           {1.94, 2.08, "con"},
+                                           {2.08, 2.23, "fre..."}},
+                                          1.12,
+                                          {1.22, 1.62}},
+                                         {"and-cold-like-glass.wav",
+                                          {{0.25, 0.40, "in"},
+                                           {0.40, 0.46, "the"},
+                                           {0.46, 0.59, "evening."},
+                                           {0.59, 0.64, "The"},
+                                           {0.64, 0.82, "water"},
+                                           {0.82, 1.28, "was"},
+                                           {1.28, 1.30, "come"},
+                                           {2.26, 2.40, "and"},
+                                           {2.40, 2.59, "cold"},
+                                           {2.59, 2.73, "and"},
+                                           {2.73, 2.92, "cold,"},
+                                           {3.12, 3.33, "like"},
+                                           {3.60, 3.84, "bless."}},
+                                          1.30,
+                                          {1.40, 2.06}},
+                                         {"muy-temprano-antes.wav",
+                                          {{0.25, 0.29, "con"},
+                                           {0.29, 0.34, "paro"},
+                                           {0.74, 1.28, "pescado"},
+                                           {1.28, 1.51, "fresco,"},
+                                           {1.63, 1.74, "muy"},
+                                           {1.87, 1.96, "temprano,"},
+                                           {3.46, 3.66, "muy"},
+                                           {3.66, 3.70, "temprano,"},
+                                           {3.70, 3.90, "antes"},
+                                           {3.90, 4.06, "de"},
+                                           {4.06, 4.28, "las"},
+                                           {4.28, 4.43, "nueve,"}},
+                                          1.52,
+                                          {1.62, 2.36}}};
+    // In each take the telling kept starts 0.2 s after the first telling's voice stops.
+    constexpr double entre_las_tomas = 0.2;
+    for (const auto& [archivo, palabras, antes, dejada] : casos) {
+        if (const auto corte = repeticion_en(archivo, palabras, false, antes, dejada)) {
+            EXPECT_LE(corte->t1, dejada.hasta + entre_las_tomas) << archivo;
+        }
+    }
+}
+
+TEST(Limpieza, WordsSaidAgainInTheirVoiceAreKeptWhereTheFirstTellingIsASentenceOrStartsOne) {
+    // The same voice, heard as words that a speaker says twice on purpose: a sentence said whole
+    // and then again at the start of a longer one, as an answer says the question again, «…al
+    // pueblo de noche. De noche, con frío.»; or words that start a sentence, said twice to weigh
+    // them, «…al pueblo. De noche, de noche con frío.». Nothing goes.
+    const auto con = [](const char* antes, const char* primera, const char* fin,
+                        const char* segunda) {
+        return std::vector<proyecto::Palabra>{{0.19, 0.22, "y"},     {0.29, 0.69, "llegamos"},
+                                              {0.69, 1.05, "al"},    {1.05, 1.12, antes},
+                                              {1.31, 1.40, primera}, {1.40, 1.55, fin},
+                                              {1.55, 1.59, segunda}, {1.59, 1.62, "noche"},
+                                              {1.94, 2.08, "con"},   {2.08, 2.23, "fre..."}};
+    };
+    for (const auto& palabras :
+         {con("pueblo", "de", "noche.", "De"), con("pueblo.", "De", "noche,", "de")}) {
+        EXPECT_EQ(cuantas(propuestas_en("de-noche-con-frio.wav", palabras, false),
+                          TipoPropuesta::Repeticion),
+                  0)
+            << palabras[3].texto << " " << palabras[4].texto << " " << palabras[5].texto;
+    }
+}
+
+}  // namespace
+}  // namespace tovel::voz::pruebas_limpieza

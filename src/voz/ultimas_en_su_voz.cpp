@@ -88,6 +88,14 @@ bool ultimas_en_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
     // By its marks: the recogniser may put a pause where none was.
     const auto acaba_una = [&](size_t i) { return palabras.acaba_en(i, {".", "?", "!"}); };
     if (desde == 0 || hasta <= desde || acaba_una(desde - 1) || acaba_una(hasta - 1)) return false;
+    // Of last words said three times, the first telling ends its phrase, and the voice shows
+    // the first two as it shows any two tellings: «…near the window, near the window, near the
+    // window and…».
+    const size_t cuantas = hasta - desde;
+    bool tres_veces = hasta + 2 * cuantas <= palabras.size();
+    for (size_t k = 0; tres_veces && k < cuantas; ++k)
+        tres_veces = palabras.forma(desde + k) == palabras.forma(hasta + cuantas + k);
+    if (tres_veces) return false;
     if (pregunta_respondida(corte, palabras, timbre, &toma) ||
         dichas_al_empezar_otra(corte, palabras, timbre, &toma) ||
         clausula_acabada(corte, palabras, timbre))

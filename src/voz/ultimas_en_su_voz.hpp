@@ -19,7 +19,10 @@ namespace tovel::voz::limpieza {
 /// Only of a phrase that runs on into the first telling from words of its sentence said by the
 /// same voice, and is left open by it: a sentence said whole may be a question that the answer
 /// says again, «¿Diez años? Diez años por lo menos.», and a phrase said twice to weigh it starts
-/// its sentence, «Poco a poco, poco a poco…». Nor of a question answered or a clause said whole.
+/// its sentence, «Poco a poco, poco a poco…». Nor of the first two of three tellings, the first
+/// of which ends its phrase, nor of a question answered or a clause said whole.
+/// Nor where a word kept before the first telling was put on its voice, which leaves unknown how
+/// much of it is the telling's, nor where the voice after the pause holds another sentence.
 /// Where more than one such pair of stretches lies there, nothing tells which are the tellings.
 /// `cierre` is the longest break that this speaker makes within a word.
 bool ultimas_en_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,

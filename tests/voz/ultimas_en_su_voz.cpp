@@ -90,5 +90,25 @@ TEST(Limpieza, WordsSaidAgainInTheirVoiceAreKeptWhereTheFirstTellingIsASentenceO
     }
 }
 
+TEST(Limpieza, TheFirstOfThreeTellingsOfLastWordsIsKeptWhereTheVoiceShowsTwo) {
+    // «We sat near the window, near the window, near the window and watched the gulls.», after
+    // the take's noise was taken out: only the middle telling may go, the first ends its phrase.
+    // The voice showed the first and the middle as two stretches parted by a pause, alike in
+    // sound, and the first was cut with them (0.65 s of its phrase).
+    const std::vector<proyecto::Palabra> palabras{
+        {0.37, 0.66, "We"},      {0.66, 0.76, "sat"},     {0.90, 1.02, "near"},
+        {1.02, 1.18, "the"},     {1.18, 1.38, "window,"}, {1.55, 1.71, "near"},
+        {1.71, 1.81, "the"},     {1.87, 2.19, "window,"}, {2.45, 2.54, "near"},
+        {2.54, 2.62, "the"},     {2.62, 2.74, "window"},  {2.74, 2.82, "and"},
+        {2.82, 2.96, "watched"}, {2.96, 3.04, "the"},     {3.29, 4.15, "girls."}};
+    const proyecto::Tramo primera{0.37, 1.39};  // «We sat near the window,», kept
+    for (const Propuesta& corte :
+         propuestas_en("near-the-window-three-times-processed.wav", palabras, false)) {
+        if (corte.tipo != TipoPropuesta::Repeticion) continue;
+        EXPECT_LE(std::min(corte.t1, primera.hasta) - std::max(corte.t0, primera.desde), 0.25)
+            << corte.texto << " " << corte.t0 << "–" << corte.t1;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -599,27 +599,31 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             parte = {650, 980};
             const double en_una_palabra = std::max(cierre, hueco_minimo);
             anadir(repeticiones(palabras), [&](limpieza::CorteDePalabras& corte) {
-                if (silencios && timbre &&
-                    limpieza::toma_sin_escribir(corte, palabras, *silencios, *timbre))
-                    return false;
                 const auto como_se_propuso = corte;
                 // The middle of three tellings is found by its voice, wherever their words lie.
                 if (silencios && timbre &&
                     limpieza::la_de_en_medio(corte, palabras, *silencios, *timbre))
                     return true;
                 corte = como_se_propuso;
-                if (repeticion_oida(corte, palabras, silencios, timbre, opciones, en_una_palabra))
+                // Beside a telling that the recogniser left unwritten, the words lie on other
+                // voice: only a cut found by the tellings' own voice is sound.
+                const bool sin_escribir =
+                    silencios && timbre &&
+                    limpieza::toma_sin_escribir(corte, palabras, *silencios, *timbre);
+                if (!sin_escribir &&
+                    repeticion_oida(corte, palabras, silencios, timbre, opciones, en_una_palabra))
                     return true;
                 // A start given up whose one word said again is too short to tell the speaker
                 // by is told by its whole voice.
                 corte = como_se_propuso;
                 if (!silencios || !timbre) return false;
-                if (arranque_por_su_voz(corte, palabras, *silencios, *timbre, opciones,
-                                        en_una_palabra))
+                if (!sin_escribir && arranque_por_su_voz(corte, palabras, *silencios, *timbre,
+                                                         opciones, en_una_palabra))
                     return true;
                 // Nor where the voice sets apart tellings that their words were put off.
                 corte = como_se_propuso;
-                if (limpieza::tomas_apartadas(corte, palabras, *silencios, *timbre, opciones))
+                if (!sin_escribir &&
+                    limpieza::tomas_apartadas(corte, palabras, *silencios, *timbre, opciones))
                     return true;
                 // Nor where the voice shows the tellings of a phrase's last words said again.
                 corte = como_se_propuso;

@@ -10,6 +10,7 @@
 #include "voz/dichas_al_empezar_otra.hpp"
 #include "voz/habla.hpp"
 #include "voz/preguntas_oidas.hpp"
+#include "voz/respuesta_dicha_otra_vez.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
 
 namespace tovel::voz::limpieza {
@@ -663,7 +664,8 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     if (timbre && (dicha_de_vuelta(corte, palabras, *timbre, silencios) ||
                    pregunta_respondida(corte, palabras, *timbre, silencios) ||
                    dichas_al_empezar_otra(corte, palabras, *timbre, silencios) ||
-                   clausula_acabada(corte, palabras, *timbre)))
+                   clausula_acabada(corte, palabras, *timbre) ||
+                   respuesta_dicha_otra_vez(corte, palabras, *timbre)))
         return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);
     if (!dicha_con_sus_silabas(corte, *silencios)) return false;

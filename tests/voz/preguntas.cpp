@@ -560,6 +560,30 @@ TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
     }
 }
 
+TEST(Limpieza, AShortAnswerSaidAgainToBuildOnItIsNoRetake) {
+    // «How old are they? / Ten years. Ten years at least.», heard «How are they? Ten years. Ten
+    // years at least.»: the answer, a sentence of its own said again to open the one that dwells
+    // on it, was cut as a sentence taken again, 0.48 s of kept speech. It answers another voice's
+    // question. After a sentence that asks nothing it was taken again, and words said again that
+    // are set apart before the sentence goes on may be an answer left unsaid: both are cut.
+    const auto oidas = [](const char* pregunta, const char* dichas) {
+        return std::vector<proyecto::Palabra>{
+            {0.23, 0.37, "How"},  {0.37, 0.59, "are"},    {0.59, 0.75, pregunta},
+            {1.25, 1.53, "Ten"},  {1.53, 1.73, "years."}, {2.07, 2.33, "Ten"},
+            {2.33, 2.45, dichas}, {2.45, 2.73, "at"},     {2.73, 3.00, "least."}};
+    };
+    const struct {
+        const char* pregunta;
+        const char* dichas;
+        long repeticiones;
+    } casos[] = {{"they?", "years", 0}, {"they.", "years", 1}, {"they?", "years,", 1}};
+    for (const auto& [pregunta, dichas, repeticiones] : casos)
+        EXPECT_EQ(cuantas(propuestas_en("ten-years-at-least.wav", oidas(pregunta, dichas)),
+                          TipoPropuesta::Repeticion),
+                  repeticiones)
+            << pregunta << " " << dichas;
+}
+
 TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
     // One voice asks and answers itself, the answer opening on the question's last words.
     const struct {

@@ -26,7 +26,13 @@ bool respuesta_dicha_otra_vez(const CorteDePalabras& corte, const ContextoPalabr
     size_t inicio = desde - 1;
     while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
     const proyecto::Tramo pregunta{palabras[inicio].t0, palabras[desde - 1].t1};
-    return timbre::otra_voz(timbre, pregunta, tomas.primera);
+    if (!timbre::otra_voz(timbre, pregunta, tomas.primera)) return false;
+    // Given as an answer, its voice falls to its end as far as the speaker's does where the
+    // sentence that dwells on it ends; a start given up, however the recogniser closed it, leaves
+    // the voice higher, as a comma does.
+    const auto cae = timbre::fin_del_tono(timbre, tomas.primera, true);
+    const auto cierra = timbre::fin_del_tono(timbre, *tomas.frase_dicha_otra_vez, true);
+    return cae && cierra && cae->sobre_el_medio <= cierra->sobre_el_medio;
 }
 
 }  // namespace tovel::voz::limpieza

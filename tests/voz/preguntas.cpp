@@ -572,16 +572,26 @@ TEST(Limpieza, AShortAnswerSaidAgainToBuildOnItIsNoRetake) {
             {1.25, 1.53, "Ten"},  {1.53, 1.73, "years."}, {2.07, 2.33, "Ten"},
             {2.33, 2.45, dichas}, {2.45, 2.73, "at"},     {2.73, 3.00, "least."}};
     };
+    // «What do you bake? / We bake rye, / We bake rye bread and small cakes.», the start given
+    // up heard closed by a full stop: its voice stays up as a comma leaves it, short of where
+    // the speaker's falls to end the sentence after it, and it is still cut.
+    const std::vector<proyecto::Palabra> centeno{
+        {0.19, 0.33, "What"},  {0.58, 0.72, "do"},    {0.72, 0.89, "you"},   {0.89, 1.03, "bake?"},
+        {1.53, 1.67, "We"},    {1.67, 1.95, "bake"},  {1.95, 2.28, "rye."},  {2.59, 2.69, "We"},
+        {2.69, 2.85, "bake"},  {2.85, 2.97, "rye"},   {2.97, 3.17, "bread"}, {3.17, 3.30, "and"},
+        {3.30, 3.49, "small"}, {3.93, 4.80, "cakes."}};
     const struct {
-        const char* pregunta;
-        const char* dichas;
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
         long repeticiones;
-    } casos[] = {{"they?", "years", 0}, {"they.", "years", 1}, {"they?", "years,", 1}};
-    for (const auto& [pregunta, dichas, repeticiones] : casos)
-        EXPECT_EQ(cuantas(propuestas_en("ten-years-at-least.wav", oidas(pregunta, dichas)),
-                          TipoPropuesta::Repeticion),
+    } casos[] = {{"ten-years-at-least.wav", oidas("they?", "years"), 0},
+                 {"ten-years-at-least.wav", oidas("they.", "years"), 1},
+                 {"ten-years-at-least.wav", oidas("they?", "years,"), 1},
+                 {"we-bake-rye.wav", centeno, 1}};
+    for (const auto& [archivo, palabras, repeticiones] : casos)
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion),
                   repeticiones)
-            << pregunta << " " << dichas;
+            << archivo << " " << palabras[2].texto << " " << palabras[6].texto;
 }
 
 TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {

@@ -92,12 +92,184 @@ std::optional<std::vector<size_t>> repartir_clausulas(std::span<const Clausula> 
     return primeras;
 }
 
+/// Lays the clauses onto the pieces of voice they were said on, where one of them does not end at
+/// a gap; false where no layout keeps every clause within how a pace wavers. Where `ultimas`
+/// holds, for each clause, the last piece it may start on, a layout that starts one later stands
+/// aside; and a clause already on pieces of its own keeps them only `en_su_sitio_se_quedan`.
+bool cerrar_en(std::span<proyecto::Palabra> palabras, std::span<const Clausula> clausulas,
+               std::span<const Tramo> piezas, bool en_su_sitio_se_quedan,
+               std::span<const size_t> ultimas = {}) {
+    // Whether the word `k` ends its clause at a gap, the next word starting after it.
+    const auto en_un_hueco = [&](size_t k) {
+        const double fin = palabras[k].t1, sigue = palabras[k + 1].t0;
+        for (size_t p = 0; p + 1 < piezas.size(); ++p) {
+            const double t0 = piezas[p].hasta - cerca, t1 = piezas[p + 1].desde + cerca;
+            if (fin >= t0 && fin <= t1 && sigue >= t0 && sigue <= t1) return true;
+        }
+        return false;
+    };
+    bool en_sus_huecos = true;
+    for (size_t k = 0; k + 1 < clausulas.size(); ++k)
+        en_sus_huecos = en_sus_huecos && en_un_hueco(clausulas[k].hasta - 1);
+    if (en_sus_huecos) return true;
+    const auto primeras = repartir_clausulas(clausulas, piezas);
+    if (!primeras) return false;
+    for (size_t k = 0; k < ultimas.size(); ++k)
+        if ((*primeras)[k] > ultimas[k]) return true;
+    // A clause whose words already start and end where pieces do keeps its voice: where the
+    // pace would give it other pieces, the pace tells nothing, as of a filler held.
+    const auto en_su_sitio = [&](size_t k) {
+        const auto cerca_de = [&](double t, auto borde) {
+            return std::ranges::any_of(
+                piezas, [&](const Tramo& pieza) { return std::abs(t - pieza.*borde) <= cerca; });
+        };
+        return cerca_de(palabras[clausulas[k].desde].t0, &Tramo::desde) &&
+               cerca_de(palabras[clausulas[k].hasta - 1].t1, &Tramo::hasta);
+    };
+    bool otro_sitio = false;
+    for (size_t k = 0; k < clausulas.size(); ++k) {
+        const double t0 = piezas[(*primeras)[k]].desde;
+        const double t1 = piezas[(*primeras)[k + 1] - 1].hasta;
+        otro_sitio = otro_sitio || (en_su_sitio(k) &&
+                                    (std::abs(palabras[clausulas[k].desde].t0 - t0) > cerca ||
+                                     std::abs(palabras[clausulas[k].hasta - 1].t1 - t1) > cerca));
+    }
+    if (otro_sitio && en_su_sitio_se_quedan) return true;
+    double sonidos_todos = 0, voz_total = 0;
+    for (const Clausula& clausula : clausulas) sonidos_todos += clausula.sonidos;
+    for (const Tramo& pieza : piezas) voz_total += pieza.largo();
+    const double paso = voz_total / sonidos_todos;
+    for (size_t k = 0; k < clausulas.size(); ++k) {
+        const Clausula& clausula = clausulas[k];
+        const double t0 = piezas[(*primeras)[k]].desde;
+        const double t1 = piezas[(*primeras)[k + 1] - 1].hasta;
+        const auto sonidos_desde = [&](size_t i) {
+            double total = 0;
+            for (size_t j = i; j < clausula.hasta; ++j)
+                total += static_cast<double>(std::max<size_t>(sonidos(palabras[j].texto), 1));
+            return total;
+        };
+        const auto palabras_desde = [&](size_t i) {
+            return palabras.subspan(i, clausula.hasta - i);
+        };
+        // A clause that leaves the first piece of its voice to no word came late on all of
+        // it: its words share that voice by their sounds.
+        if (palabras[clausula.desde].t0 >= piezas[(*primeras)[k]].hasta) {
+            repartir_entre(palabras_desde(clausula.desde), t0, t1);
+            continue;
+        }
+        // A clause squeezed into a little of its voice, leaving the rest to no word, was
+        // said over all of it.
+        const double dicha = palabras[clausula.hasta - 1].t1 - palabras[clausula.desde].t0;
+        if (std::log(clausula.sonidos * paso / std::max(dicha, 1e-3)) > holgura_de_ritmo) {
+            repartir_entre(palabras_desde(clausula.desde), t0, t1);
+            continue;
+        }
+        // Words that start before its voice were heard early, as the clause before came
+        // late: they share the voice from its start, with as many words after them as that
+        // needs to leave them room at the stretch's pace.
+        size_t ultima = clausula.desde;
+        while (ultima < clausula.hasta && palabras[ultima].t0 < t0 - cerca) ++ultima;
+        if (ultima > clausula.desde) {
+            const auto fin = [&](size_t i) {  // i: the first word left where it is
+                return i == clausula.hasta ? t1 : std::clamp(palabras[i].t0, t0, t1);
+            };
+            while (ultima < clausula.hasta &&
+                   std::log((sonidos_desde(clausula.desde) - sonidos_desde(ultima)) * paso /
+                            (fin(ultima) - t0)) > holgura_de_ritmo)
+                ++ultima;
+            repartir_entre(palabras.subspan(clausula.desde, ultima - clausula.desde), t0,
+                           fin(ultima));
+        }
+        // Its words keep their places up to the first that runs on past its end: that one
+        // and those after it share what is left of the clause's voice, with as many words
+        // before them as that needs to leave them room at the stretch's pace.
+        size_t primera = clausula.desde;
+        while (primera < clausula.hasta && palabras[primera].t1 <= t1 + cerca) ++primera;
+        if (primera == clausula.hasta) continue;
+        const auto inicio = [&](size_t i) {
+            return i == clausula.desde ? t0 : std::clamp(palabras[i].t0, t0, t1);
+        };
+        while (primera > clausula.desde &&
+               std::log(sonidos_desde(primera) * paso / (t1 - inicio(primera))) > holgura_de_ritmo)
+            --primera;
+        repartir_entre(palabras_desde(primera), inicio(primera), t1);
+    }
+    return true;
+}
+
+/// A clause that runs on across the pause that ends a stretch came late onto it: the words of the
+/// stretches it joins, up to one that ends on a closed clause, are those of clauses said earlier,
+/// and the stretches before them may hold fewer of theirs than were said there. Their clauses go
+/// onto the pieces of those stretches, taking in, one at a time, as many stretches before them
+/// as that needs, back to a stretch that the word before ends a clause ahead of.
+void cerrar_sobre_sus_pausas(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                             std::span<const Tramo> tramos, std::span<const Tramo> trozos,
+                             std::span<const proyecto::Palabra> oidas) {
+    constexpr size_t tramos_de_mas = 3;  // how many stretches before the lateness may have taken
+    struct Grupo {
+        size_t tramo, desde, hasta;  // its stretch and its words
+    };
+    std::vector<Grupo> grupos;
+    for (size_t a = 0; a < palabras.size();) {
+        size_t b = a + 1;
+        while (b < palabras.size() && suyo[b] == suyo[a]) ++b;
+        grupos.push_back({suyo[a], a, b});
+        a = b;
+    }
+    const auto seguidos = [&](size_t g) {  // the group `g` and the one after it are neighbours
+        return g + 1 < grupos.size() && grupos[g + 1].tramo < tramos.size() &&
+               grupos[g + 1].tramo == grupos[g].tramo + 1;
+    };
+    const auto corrida = [&](size_t g) {  // its last clause runs on into the next stretch
+        return seguidos(g) && !cerrada(palabras[grupos[g].hasta - 1].texto);
+    };
+    for (size_t g = 0; g < grupos.size(); ++g) {
+        if (!corrida(g)) continue;
+        size_t h = g + 1;
+        while (corrida(h)) ++h;
+        for (size_t atras = 0; atras <= tramos_de_mas && atras <= g; ++atras) {
+            const size_t primero = g - atras;
+            if (atras > 0 && !seguidos(primero)) break;
+            if (primero > 0 && !cerrada(palabras[grupos[primero].desde - 1].texto)) continue;
+            const auto clausulas = clausulas_de(palabras, grupos[primero].desde, grupos[h].hasta);
+            const auto piezas = piezas_de(
+                trozos, {tramos[grupos[primero].tramo].desde, tramos[grupos[h].tramo].hasta});
+            if (piezas.size() < clausulas.size()) continue;
+            // The recogniser comes late, not early: no clause goes onto a stretch after the one
+            // nearest where it heard its first word, where it gave that word time of its own.
+            // Nor does the pace tell that a clause that lies on pieces of its own was said there,
+            // as it lies on another telling of its words.
+            std::vector<size_t> ultimas;
+            for (const Clausula& clausula : clausulas) {
+                const proyecto::Palabra& oida = oidas[clausula.desde];
+                if (oida.t1 - oida.t0 < palabra_minima) {
+                    ultimas.push_back(piezas.size());
+                    continue;
+                }
+                size_t cerca_de = 0;
+                for (size_t t = 1; t < tramos.size(); ++t)
+                    if (tramos[t].distancia(oida.t0) < tramos[cerca_de].distancia(oida.t0))
+                        cerca_de = t;
+                const double fin = tramos[cerca_de].hasta;
+                size_t p = 0;
+                while (p + 1 < piezas.size() && piezas[p + 1].desde < fin) ++p;
+                ultimas.push_back(p);
+            }
+            if (cerrar_en(palabras, clausulas, piezas, false, ultimas)) break;
+        }
+        g = h;
+    }
+}
+
 }  // namespace
 
 void cerrar_las_clausulas_en_sus_huecos(std::span<proyecto::Palabra> palabras,
                                         std::span<const size_t> suyo, std::span<const Tramo> tramos,
-                                        const Nivel& nivel) {
+                                        const Nivel& nivel,
+                                        std::span<const proyecto::Palabra> oidas) {
     const auto trozos = tramos_de_voz(nivel, hueco_de_clausula);
+    cerrar_sobre_sus_pausas(palabras, suyo, tramos, trozos, oidas);
     for (size_t a = 0; a < palabras.size();) {
         size_t b = a + 1;
         while (b < palabras.size() && suyo[b] == suyo[a]) ++b;
@@ -107,102 +279,7 @@ void cerrar_las_clausulas_en_sus_huecos(std::span<proyecto::Palabra> palabras,
         const auto clausulas = clausulas_de(palabras, desde, b);
         const auto piezas = piezas_de(trozos, tramos[t]);
         if (clausulas.size() < 2 || piezas.size() < 2) continue;
-        // Whether the word `k` ends its clause at a gap, the next word starting after it.
-        const auto en_un_hueco = [&](size_t k) {
-            const double fin = palabras[k].t1, sigue = palabras[k + 1].t0;
-            for (size_t p = 0; p + 1 < piezas.size(); ++p) {
-                const double t0 = piezas[p].hasta - cerca, t1 = piezas[p + 1].desde + cerca;
-                if (fin >= t0 && fin <= t1 && sigue >= t0 && sigue <= t1) return true;
-            }
-            return false;
-        };
-        bool en_sus_huecos = true;
-        for (size_t k = 0; k + 1 < clausulas.size(); ++k)
-            en_sus_huecos = en_sus_huecos && en_un_hueco(clausulas[k].hasta - 1);
-        if (en_sus_huecos) continue;
-        const auto primeras = repartir_clausulas(clausulas, piezas);
-        if (!primeras) continue;
-        // A clause whose words already start and end where pieces do keeps its voice: where the
-        // pace would give it other pieces, the pace tells nothing, as of a filler held.
-        const auto en_su_sitio = [&](size_t k) {
-            const auto cerca_de = [&](double t, auto borde) {
-                return std::ranges::any_of(piezas, [&](const Tramo& pieza) {
-                    return std::abs(t - pieza.*borde) <= cerca;
-                });
-            };
-            return cerca_de(palabras[clausulas[k].desde].t0, &Tramo::desde) &&
-                   cerca_de(palabras[clausulas[k].hasta - 1].t1, &Tramo::hasta);
-        };
-        bool otro_sitio = false;
-        for (size_t k = 0; k < clausulas.size(); ++k) {
-            const double t0 = piezas[(*primeras)[k]].desde;
-            const double t1 = piezas[(*primeras)[k + 1] - 1].hasta;
-            otro_sitio =
-                otro_sitio ||
-                (en_su_sitio(k) && (std::abs(palabras[clausulas[k].desde].t0 - t0) > cerca ||
-                                    std::abs(palabras[clausulas[k].hasta - 1].t1 - t1) > cerca));
-        }
-        if (otro_sitio) continue;
-        double sonidos_todos = 0, voz_total = 0;
-        for (const Clausula& clausula : clausulas) sonidos_todos += clausula.sonidos;
-        for (const Tramo& pieza : piezas) voz_total += pieza.largo();
-        const double paso = voz_total / sonidos_todos;
-        for (size_t k = 0; k < clausulas.size(); ++k) {
-            const Clausula& clausula = clausulas[k];
-            const double t0 = piezas[(*primeras)[k]].desde;
-            const double t1 = piezas[(*primeras)[k + 1] - 1].hasta;
-            const auto sonidos_desde = [&](size_t i) {
-                double total = 0;
-                for (size_t j = i; j < clausula.hasta; ++j)
-                    total += static_cast<double>(std::max<size_t>(sonidos(palabras[j].texto), 1));
-                return total;
-            };
-            const auto palabras_desde = [&](size_t i) {
-                return palabras.subspan(i, clausula.hasta - i);
-            };
-            // A clause that leaves the first piece of its voice to no word came late on all of
-            // it: its words share that voice by their sounds.
-            if (palabras[clausula.desde].t0 >= piezas[(*primeras)[k]].hasta) {
-                repartir_entre(palabras_desde(clausula.desde), t0, t1);
-                continue;
-            }
-            // A clause squeezed into a little of its voice, leaving the rest to no word, was
-            // said over all of it.
-            const double dicha = palabras[clausula.hasta - 1].t1 - palabras[clausula.desde].t0;
-            if (std::log(clausula.sonidos * paso / std::max(dicha, 1e-3)) > holgura_de_ritmo) {
-                repartir_entre(palabras_desde(clausula.desde), t0, t1);
-                continue;
-            }
-            // Words that start before its voice were heard early, as the clause before came
-            // late: they share the voice from its start, with as many words after them as that
-            // needs to leave them room at the stretch's pace.
-            size_t ultima = clausula.desde;
-            while (ultima < clausula.hasta && palabras[ultima].t0 < t0 - cerca) ++ultima;
-            if (ultima > clausula.desde) {
-                const auto fin = [&](size_t i) {  // i: the first word left where it is
-                    return i == clausula.hasta ? t1 : std::clamp(palabras[i].t0, t0, t1);
-                };
-                while (ultima < clausula.hasta &&
-                       std::log((sonidos_desde(clausula.desde) - sonidos_desde(ultima)) * paso /
-                                (fin(ultima) - t0)) > holgura_de_ritmo)
-                    ++ultima;
-                repartir_entre(palabras.subspan(clausula.desde, ultima - clausula.desde), t0,
-                               fin(ultima));
-            }
-            // Its words keep their places up to the first that runs on past its end: that one
-            // and those after it share what is left of the clause's voice, with as many words
-            // before them as that needs to leave them room at the stretch's pace.
-            size_t primera = clausula.desde;
-            while (primera < clausula.hasta && palabras[primera].t1 <= t1 + cerca) ++primera;
-            if (primera == clausula.hasta) continue;
-            const auto inicio = [&](size_t i) {
-                return i == clausula.desde ? t0 : std::clamp(palabras[i].t0, t0, t1);
-            };
-            while (primera > clausula.desde && std::log(sonidos_desde(primera) * paso /
-                                                        (t1 - inicio(primera))) > holgura_de_ritmo)
-                --primera;
-            repartir_entre(palabras_desde(primera), inicio(primera), t1);
-        }
+        cerrar_en(palabras, clausulas, piezas, true);
     }
 }
 

@@ -467,6 +467,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     informar(progreso, 0, pasadas * n);
     if (envolvente.empty()) return informar(progreso, 1, 1);
     const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
+    const std::vector<proyecto::Palabra> oidas(palabras.begin(), palabras.end());
     const auto tramos = tramos_de_voz(nivel);
     // Where the noise lies near the voice, its pauses do not part the sentences.
     if (!voz.ruido_cercano) anclar_frases(palabras, tramos);
@@ -583,7 +584,8 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         clausulas::poner_la_primera_vez_tras_su_respiro(palabras, suyo, tramos, inicios, voz, paso);
         clausulas::repartir_lo_dicho_otra_vez(palabras, suyo, paso);
     }
-    if (!voz.ruido_cercano) cerrar_las_clausulas_en_sus_huecos(palabras, suyo, tramos, nivel);
+    if (!voz.ruido_cercano)
+        cerrar_las_clausulas_en_sus_huecos(palabras, suyo, tramos, nivel, oidas);
     acotar_a_sus_sonidos(palabras, suyo, tramos, paso);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||

@@ -121,10 +121,12 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
 /// pieces in order, each ending at a gap and said at about the stretch's pace, if that can be
 /// done: a clause whose words run on past its voice, or start before it, gives them the voice
 /// left at its end, or at its start, and a clause that leaves the start of its voice to no word
-/// shares all of it by their sounds.
+/// shares all of it by their sounds. So do the clauses of stretches that a clause runs on
+/// across, where it came late onto them; `oidas` are the words where the recogniser placed them.
 void cerrar_las_clausulas_en_sus_huecos(std::span<proyecto::Palabra> palabras,
                                         std::span<const size_t> suyo, std::span<const Tramo> tramos,
-                                        const Nivel& nivel);
+                                        const Nivel& nivel,
+                                        std::span<const proyecto::Palabra> oidas);
 
 /// The recogniser's times may drift from the voice by seconds over a run of sentences, after it
 /// misheard a stretch: it writes a sentence where another was said, squeezes the next into what

@@ -1060,6 +1060,38 @@ TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem)
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBeforeIt) {
+    // «Se deja hervir / media hora, / media hora. Al final se pone, / al final se pone sal y
+    // pimienta.», the first three phrases a tenth and a fifth of a second apart, in one stretch:
+    // «deja» drawn out over the first «media hora», each telling after it heard on the voice of
+    // the next, and «al final se pone,» run on across the pause before the last phrase. The
+    // stretch of the three phrases held fewer clauses than it had pieces of voice, the stretches
+    // after it more.
+    const TomaOida caso{"media-hora-media-hora.wav",
+                        {{0.52, 0.80, "Se"},
+                         {0.80, 1.72, "deja"},
+                         {1.72, 2.02, "hervir,"},
+                         {2.26, 2.58, "medio"},
+                         {2.58, 2.98, "hora,"},
+                         {3.32, 3.32, "medio"},
+                         {3.32, 3.66, "hora,"},
+                         {3.66, 4.66, "al"},
+                         {4.66, 4.98, "final"},
+                         {4.98, 5.28, "se"},
+                         {5.28, 5.46, "pone,"},
+                         {5.46, 5.54, "al"},
+                         {5.54, 5.54, "final"},
+                         {5.54, 5.54, "se"},
+                         {5.54, 5.54, "pone"},
+                         {5.54, 6.24, "salipimienta."}},
+                        por_frases({{3, {0.39, 1.15}},
+                                    {2, {1.25, 1.80}},
+                                    {2, {2.00, 2.54}},
+                                    {4, {3.04, 4.02}},
+                                    {5, {4.32, 6.12}}})};
+    en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, APhrasesClosingWordHeardAfterTheGapGoesBackToItsVoice) {
     // Takes processed after noise, on whose first phrase the recogniser drew one word out over
     // the gap after it and put the closing word right at its end, on the next phrase's voice,

@@ -236,21 +236,22 @@ void cerrar_sobre_sus_pausas(std::span<proyecto::Palabra> palabras, std::span<co
             const auto piezas = piezas_de(
                 trozos, {tramos[grupos[primero].tramo].desde, tramos[grupos[h].tramo].hasta});
             if (piezas.size() < clausulas.size()) continue;
-            // The recogniser comes late, not early: no clause goes onto a stretch after the one
-            // nearest where it heard its first word, where it gave that word time of its own.
+            // A clause's first word that the recogniser heard held in the pause after a stretch
+            // ends the phrase before it: its clause goes onto no stretch after the one nearest.
             // Nor does the pace tell that a clause that lies on pieces of its own was said there,
             // as it lies on another telling of its words.
             std::vector<size_t> ultimas;
             for (const Clausula& clausula : clausulas) {
                 const proyecto::Palabra& oida = oidas[clausula.desde];
-                if (oida.t1 - oida.t0 < palabra_minima) {
+                const double medio = (oida.t0 + oida.t1) / 2;
+                size_t cerca_de = 0;
+                for (size_t t = 1; t < tramos.size(); ++t)
+                    if (tramos[t].distancia(medio) < tramos[cerca_de].distancia(medio))
+                        cerca_de = t;
+                if (oida.t1 - oida.t0 < palabra_minima || tramos[cerca_de].distancia(medio) == 0) {
                     ultimas.push_back(piezas.size());
                     continue;
                 }
-                size_t cerca_de = 0;
-                for (size_t t = 1; t < tramos.size(); ++t)
-                    if (tramos[t].distancia(oida.t0) < tramos[cerca_de].distancia(oida.t0))
-                        cerca_de = t;
                 const double fin = tramos[cerca_de].hasta;
                 size_t p = 0;
                 while (p + 1 < piezas.size() && piezas[p + 1].desde < fin) ++p;

@@ -1090,6 +1090,28 @@ TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBefore
                                     {4, {3.04, 4.02}},
                                     {5, {4.32, 6.12}}})};
     en_sus_frases(caso);
+    // «Buenos días. / La tienda está al lado. / La tienda está justo al lado.», the first «la
+    // tienda» piled on the end of «días», the second heard on the last of the voice of the
+    // first telling: a word heard within a stretch's voice, not held in the pause after it, may
+    // be the start of the next stretch's clause.
+    en_sus_frases(
+        {"la-tienda-la-tienda.wav",
+         {{0.92, 1.28, "Buenos"},
+          {1.28, 1.28, "días,"},
+          {1.28, 1.28, "la"},
+          {1.28, 1.31, "tienda"},
+          {1.81, 2.07, "está"},
+          {2.07, 2.23, "al"},
+          {2.27, 2.59, "lado,"},
+          {2.76, 2.93, "la"},
+          {2.93, 3.44, "tienda"},
+          {3.44, 3.78, "está"},
+          {3.93, 4.20, "justo"},
+          {4.32, 4.48, "al"},
+          {4.48, 4.75, "lado,"},
+          {5.26, 5.80, "hasta"},
+          {5.80, 6.14, "luego."}},
+         por_frases({{2, {0.60, 1.31}}, {5, {1.81, 2.95}}, {6, {3.25, 4.76}}, {2, {5.26, 5.81}}})});
 }
 
 TEST(VozDePalabras, APhrasesClosingWordHeardAfterTheGapGoesBackToItsVoice) {

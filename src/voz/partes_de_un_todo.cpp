@@ -19,7 +19,7 @@ bool nombra_una_parte(std::string_view forma) {
 }
 
 /// The first words of a clause, at most, among which the word that names its part stands.
-constexpr size_t cabeza_max = 2;
+constexpr size_t cabeza_de_la_parte = 2;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
         (palabras.sin_voz_propia(s - 1) && !cierra_una_clausula(palabras.forma(s - 2))))
         return false;
     bool parte = false;
-    for (size_t k = c; k < c + std::min(iguales, cabeza_max); ++k)
+    for (size_t k = c; k < c + std::min(iguales, cabeza_de_la_parte); ++k)
         parte = parte || nombra_una_parte(palabras.forma(k));
     if (!parte) return false;
     // One clause each: no mark within the first.

@@ -11,10 +11,13 @@ namespace tovel::voz::limpieza {
 namespace {
 
 /// Whether the normalised word names a part of a whole, set against the other parts that the
-/// clauses after it name alike: «some days…, some days…», «a veces…, a veces…», «ni…, ni…».
+/// clauses after it name alike: «some days…, some days…», «a veces…, a veces…», «ni…, ni…». The
+/// singular names one too, «alguna tarde…, alguna tarde…», and it is what the recogniser writes
+/// of a plural whose last sound it runs into the next word: «Algunas tardes» heard «alguna star».
 bool nombra_una_parte(std::string_view forma) {
-    static constexpr std::array<std::string_view, 7> partes{
-        "some", "sometimes", "algunos", "algunas", "veces", "ni", "neither"};
+    static constexpr std::array<std::string_view, 10> partes{
+        "some",   "sometimes", "algunos", "algunas", "alguno",
+        "alguna", "algun",     "veces",   "ni",      "neither"};
     return base::contiene(partes, forma);
 }
 

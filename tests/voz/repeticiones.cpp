@@ -57,6 +57,14 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
         {"Right. Some days we catch fish, some days we catch nothing at all.", ""},
         {"Bien. Algunos días vendo todo, algunos días vuelvo con la caja llena.", ""},
         {"Bien. Algunos años da mucho, algunos años no da casi nada.", ""},
+        // «Algunas tardes hace pan, algunas tardes hace bizcocho» was heard «alguna star
+        // desacepan, alguna star desacebizcocho…», and 1.30 s of it was cut, clean and processed:
+        // the singular was not taken for a word that names a part.
+        {"Bien. Alguna tarde hace pan, alguna tarde hace bizcocho de limón.", ""},
+        {"Bien. Alguna star desacepan, alguna star desacebizcocho de limón y la sal.", ""},
+        {"Bien. Alguna tarde la, alguna tarde hace pan.",
+         "[Alguna tarde la,] Arranque fallido: «Alguna tarde la,» y vuelve a empezar con «alguna "
+         "tarde hace»"},
         {"Right. Some days the, some days we catch a lot.",
          "[Some days the,] Arranque fallido: «Some days the,» y vuelve a empezar con «some days "
          "we»"},
@@ -77,6 +85,23 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
         {2.84, 2.88, "que"},    {2.88, 3.04, "me"}, {3.04, 3.36, "un"},    {3.36, 3.39, "poco."}};
     EXPECT_EQ(cuantas(propuestas_en("a-veces-sale-bien.wav", palabras), TipoPropuesta::Repeticion),
               0);
+    // «…toda la mañana, algunas tardes hace pan, algunas tardes hace bizcocho de limón y la
+    // sal,», as heard clean: each plural's last sound on the word after it.
+    const std::vector<proyecto::Palabra> tardes{{0.32, 0.65, "mañana,"},
+                                                {1.15, 1.54, "alguna"},
+                                                {1.54, 1.80, "star"},
+                                                {1.80, 2.40, "desacepan,"},
+                                                {2.61, 3.16, "alguna"},
+                                                {3.16, 3.36, "star"},
+                                                {3.36, 4.20, "desacebizcocho"},
+                                                {4.20, 4.34, "de"},
+                                                {4.34, 4.54, "limón"},
+                                                {5.17, 5.32, "y"},
+                                                {5.32, 5.58, "la"},
+                                                {5.58, 5.61, "sal,"}};
+    EXPECT_EQ(
+        cuantas(propuestas_en("algunas-tardes-hace-pan.wav", tardes), TipoPropuesta::Repeticion),
+        0);
 }
 
 TEST(Limpieza, AWordThatEndsTheSentenceBeforeATellingEndsNoItemOfAList) {

@@ -10,6 +10,7 @@
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "voz/acaba_su_frase.hpp"
+#include "voz/callada_al_acabar.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
@@ -358,7 +359,8 @@ private:
         // A last word that the voice does not bear out was not said: the sentence ends as long
         // after the words said.
         const size_t dichas = palabras_.sin_voz_propia(s - 1) ? n - 1 : n;
-        if (palabras_.acaba_en(s + dichas - 1, {".", "!"}))
+        if (palabras_.acaba_en(s + dichas - 1, {".", "!"}) ||
+            acaba_callada(palabras_, s, s + dichas - 1))
             return !otra_forma_de(palabras_.forma(c + dichas - 1), palabras_.forma(s + dichas - 1));
         size_t cambia = 0;
         while (cambia < n && palabras_.forma(c + cambia) == palabras_.forma(s + cambia)) ++cambia;

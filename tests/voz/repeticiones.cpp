@@ -46,6 +46,20 @@ TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, ASentenceClosedByACommaEndsWhereTheSpeakerFallsQuiet) {
+    // «El trabajo era duro, el trabajo era largo.», heard over noise «del trabajo en el duro, del
+    // trabajo en la largo,» and a pause: the first clause, 1.10 s, was cut as a start given up,
+    // as the second was not read as ending its sentence without a full stop. The quiet after it,
+    // longer than the one between the two, ends it. A start given up still goes.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Bien. Del trabajo en el duro, del trabajo en la largo, _ de vez en cuando voy.", ""},
+        {"Bien. Hoy quiero ir a, hoy vamos a la playa, _ y luego comemos.",
+         "[Hoy quiero ir a,] Arranque fallido: «Hoy quiero ir a,» y vuelve a empezar con «hoy "
+         "vamos»"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
     // «Some days nothing, some days a bucket full.» was read as a start «Some days nothing,»
     // given up for «some days a…», and 0.88 s of kept speech was cut, clean and over noise: the

@@ -587,6 +587,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     if (!voz.ruido_cercano)
         cerrar_las_clausulas_en_sus_huecos(palabras, suyo, tramos, nivel, oidas);
     acotar_a_sus_sonidos(palabras, suyo, tramos, paso);
+    if (!voz.ruido_cercano) en_tramos::devolver_el_final_apilado(palabras, suyo, tramos, paso);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

@@ -128,6 +128,13 @@ void cerrar_las_clausulas_en_sus_huecos(std::span<proyecto::Palabra> palabras,
                                         const Nivel& nivel,
                                         std::span<const proyecto::Palabra> oidas);
 
+/// Words that close a phrase, piled with no time at the start of the stretch after it, where the
+/// word before them leaves the end of its stretch's voice to no word, were said on that voice:
+/// they share it, with that word where the alignment squeezed it too, by their sounds at the
+/// speaker's pace `paso`, if it holds them.
+void devolver_el_final_apilado(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
+                               std::span<const Tramo> tramos, double paso);
+
 /// The recogniser's times may drift from the voice by seconds over a run of sentences, after it
 /// misheard a stretch: it writes a sentence where another was said, squeezes the next into what
 /// is left, and comes late, or early, on all that follows. Each sentence, as it wrote them, is

@@ -976,6 +976,34 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, WordsThatCloseAPhraseStayOnItsVoiceBeforeThePause) {
+    const TomaOida casos[] = {
+        // «Al final se prueba, / al final se prueba en la calle. / Si frena bien, está lista.»,
+        // heard late and out of order: «se» is squeezed where the voice of «prueba en la calle.»
+        // begins, and those words are piled with no time where the next sentence begins, after
+        // half a second of quiet, leaving the end of their phrase's voice to no word.
+        {"al-final-se-prueba-en-la-calle.wav",
+         {{1.82, 2.12, "Al"},
+          {2.12, 2.53, "final"},
+          {2.53, 2.69, "se"},
+          {2.69, 3.17, "prueba,"},
+          {3.49, 3.50, "al"},
+          {3.50, 3.91, "final"},
+          {3.91, 3.99, "se"},
+          {4.12, 4.12, "prueba"},
+          {2.94, 3.04, "en"},
+          {3.04, 3.46, "la"},
+          {3.46, 3.72, "calle."},
+          {4.02, 4.42, "Si"},
+          {4.42, 4.74, "freno"},
+          {4.74, 5.04, "bien,"},
+          {5.32, 5.72, "esta"},
+          {5.72, 5.72, "lista."}},
+         por_frases({{4, {0.25, 1.41}}, {7, {1.71, 3.40}}, {5, {3.90, 5.73}}})},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem) {
     // Phrases a tenth or a fifth of a second apart, within one stretch of voice: their pauses are
     // as short as the gaps within words, and the recogniser comes late over them. It closes each

@@ -533,13 +533,6 @@ bool una_clausula(std::span<const proyecto::Palabra> palabras, size_t desde, siz
                         [](const proyecto::Palabra& palabra) { return cerrada(palabra.texto); });
 }
 
-/// The sounds of the words from the `desde`th up to the `hasta`th.
-double sonidos_entre(std::span<const proyecto::Palabra> palabras, size_t desde, size_t hasta) {
-    double sonidos = 0;
-    for (size_t m = desde; m < hasta; ++m) sonidos += sonidos_de(palabras[m]);
-    return sonidos;
-}
-
 }  // namespace
 
 /// A start given up after a sentence's last words said again, heard a stretch late: the

@@ -21,6 +21,14 @@ inline double sonidos_de(const proyecto::Palabra& palabra) {
     return static_cast<double>(std::max<size_t>(en_tramos::sonidos(palabra.texto), 1));
 }
 
+/// The sounds of the words from the `desde`th up to the `hasta`th.
+inline double sonidos_entre(std::span<const proyecto::Palabra> palabras, size_t desde,
+                            size_t hasta) {
+    double sonidos = 0;
+    for (size_t m = desde; m < hasta; ++m) sonidos += sonidos_de(palabras[m]);
+    return sonidos;
+}
+
 /// How much longer than its sounds take at the speaker's pace a word may be drawn out.
 inline constexpr double alargamiento = 2;
 

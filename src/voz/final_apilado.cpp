@@ -18,12 +18,6 @@ size_t tramo_en(std::span<const Tramo> tramos, double t) {
     return cual;
 }
 
-double sonidos_entre(std::span<const proyecto::Palabra> palabras, size_t desde, size_t hasta) {
-    double total = 0;
-    for (size_t k = desde; k < hasta; ++k) total += clausulas::sonidos_de(palabras[k]);
-    return total;
-}
-
 }  // namespace
 
 void devolver_el_final_apilado(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
@@ -45,12 +39,12 @@ void devolver_el_final_apilado(std::span<proyecto::Palabra> palabras, std::span<
         // The word before them, squeezed into less than its sounds take, was said with them.
         size_t desde = a;
         const double largo = palabras[a - 1].t1 - palabras[a - 1].t0;
-        if (largo < lento * sonidos_entre(palabras, a - 1, a) * paso) desde = a - 1;
+        if (largo < lento * clausulas::sonidos_entre(palabras, a - 1, a) * paso) desde = a - 1;
         const double t0 = desde < a ? palabras[a - 1].t0 : palabras[a - 1].t1;
         const double libre = tramos[p].hasta - t0;
         // Twice as fast or as slow as the speaker is still speech; more voice than that holds
         // words that were not written.
-        const double cuantos = sonidos_entre(palabras, desde, b);
+        const double cuantos = clausulas::sonidos_entre(palabras, desde, b);
         if (libre < cuantos * paso / 2 || libre > 2 * cuantos * paso) continue;
         repartir_entre(palabras.subspan(desde, b - desde), t0, tramos[p].hasta);
         std::fill(suyo.begin() + static_cast<std::ptrdiff_t>(a),

@@ -15,6 +15,7 @@
 #include "base/texto.hpp"
 #include "voz/arranques_no_escritos.hpp"
 #include "voz/arranques_por_su_voz.hpp"
+#include "voz/fuera_de_la_primera.hpp"
 #include "voz/habla.hpp"
 #include "voz/la_de_en_medio.hpp"
 #include "voz/tomas_apartadas.hpp"
@@ -612,7 +613,9 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                     limpieza::toma_sin_escribir(corte, palabras, *silencios, *timbre);
                 if (!sin_escribir &&
                     repeticion_oida(corte, palabras, silencios, timbre, opciones, en_una_palabra))
-                    return true;
+                    return !silencios || !timbre ||
+                           limpieza::fuera_de_la_primera(corte, como_se_propuso, palabras,
+                                                         *silencios, *timbre);
                 // A start given up whose one word said again is too short to tell the speaker
                 // by is told by its whole voice.
                 corte = como_se_propuso;

@@ -12,7 +12,7 @@ namespace tovel::medios {
 namespace {
 
 /// How far before the target each attempt seeks. Even the first leaves the decoder time to settle.
-constexpr std::array retrocesos{0.2, 2.0, 10.0, std::numeric_limits<double>::infinity()};
+constexpr std::array retrocesos_de_audio{0.2, 2.0, 10.0, std::numeric_limits<double>::infinity()};
 
 int64_t a_cuadro(double t, uint32_t frecuencia) {
     return base::saturar<int64_t>(std::clamp(std::round(t * frecuencia), -0x1p60, 0x1p60));
@@ -69,7 +69,7 @@ private:
         // Landing on the last page of an Ogg Vorbis file gives wrong times; a page lasts about 1 s.
         const bool cauto =
             flujo_.contexto().codec_id == AV_CODEC_ID_VORBIS && meta > duracion() - 2;
-        for (const double retroceso : std::span(retrocesos).subspan(cauto ? 1 : 0)) {
+        for (const double retroceso : std::span(retrocesos_de_audio).subspan(cauto ? 1 : 0)) {
             const bool al_principio = meta <= retroceso;
             if (al_principio) {
                 INTENTAR(flujo_.rebobinar());

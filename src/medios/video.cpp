@@ -12,7 +12,7 @@ namespace {
 
 constexpr double infinito = std::numeric_limits<double>::infinity();
 /// How far before the target each further attempt seeks, when one lands past it.
-constexpr std::array retrocesos{0.0, 1.0, 3.0, 10.0, infinito};
+constexpr std::array retrocesos_de_video{0.0, 1.0, 3.0, 10.0, infinito};
 /// Without an index, a seek pays when it saves decoding this many seconds.
 constexpr double ahorro_sin_indice = 2;
 /// Up to this many pixels a second, playback starts on one decoding thread, which costs the least;
@@ -162,7 +162,7 @@ private:
     ResultadoMedios<> buscar(double limite) {
         // Far past the end every attempt would miss, and the whole file would be decoded.
         const double meta = duracion() > 0 ? std::min(limite, primer_tiempo_ + duracion()) : limite;
-        for (const double retroceso : retrocesos) {
+        for (const double retroceso : retrocesos_de_video) {
             const bool al_principio = !(meta - retroceso > primer_tiempo_ + tolerancia_);
             if (al_principio) {
                 INTENTAR(flujo_.rebobinar());

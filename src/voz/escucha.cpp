@@ -171,6 +171,21 @@ void intercalar(Transcripcion& transcripcion, const Transcripcion& oida, const T
     transcripcion.palabras = std::move(unida.palabras);
 }
 
+/// Puts every time of `transcripcion` within a sound `duracion` seconds long. The decoder times
+/// what it writes within its half minute, which may run on past the sound's end: a word placed
+/// there lies where nothing was said, and so where its voice is not.
+void dentro_del_sonido(Transcripcion& transcripcion, double duracion) {
+    const auto dentro = [&](double& t) { t = std::clamp(t, 0.0, duracion); };
+    for (Segmento& segmento : transcripcion.segmentos) {
+        dentro(segmento.t0);
+        dentro(segmento.t1);
+    }
+    for (Palabra& palabra : transcripcion.palabras) {
+        dentro(palabra.t0);
+        dentro(palabra.t1);
+    }
+}
+
 /// Takes out the segments of `transcripcion` that lie within `tramo`, and their words.
 void quitar(Transcripcion& transcripcion, const proyecto::Tramo& tramo) {
     constexpr double margen = 1e-6;
@@ -485,6 +500,7 @@ Resultado<Transcripcion> oir_toda(std::span<const float> muestras, const Silenci
     auto transcripcion =
         INTENTAR(primera_escucha ? primera_escucha(muestras, idioma, al_oir, al_escribir)
                                  : oir_tramo(muestras, idioma, al_oir));
+    dentro_del_sonido(transcripcion, duracion);
     // The recogniser may end a window at a pause and go on from the next window, leaving the
     // voice between unheard, or reach a window's end with words it places nowhere: that voice is
     // heard again on its own, and what that leaves too, as long as each try starts further on.

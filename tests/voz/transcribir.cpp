@@ -399,6 +399,32 @@ TEST(Transcribir, WordsPiledAtOneInstantAreHeardAgainWithTheSegmentAfterThem) {
     }
 }
 
+/// The decoder times what it writes within its half minute: on a take of 12 s, a hearing of the
+/// sound cleaned of its noise ran on to 25 s. No word lies past the sound's end.
+TEST(Transcribir, NoWordLiesPastTheEndOfTheSound) {
+    const std::vector<float> muestras(12 * frecuencia_de_analisis, 0.0f);
+    const Silencios voz{.tramos = {{0, 0.4}, {1.7, 11.5}}, .duracion = 12};
+    size_t oidas = 0;
+    const Oir oir = [&](std::span<const float>, const std::string&,
+                        const ProgresoEtapa&) -> Resultado<Transcripcion> {
+        ++oidas;
+        return Transcripcion{
+            .idioma = "en",
+            .segmentos = {{0, 9, "", 0, 2}, {9, 25, "", 2, 2}},
+            .palabras = {
+                {0.5, 1, "every"}, {1.2, 1.6, "night"}, {11.6, 15, "every"}, {15.2, 25, "night."}}};
+    };
+    const auto oida = bien(oir_toda(muestras, voz, "en", oir));
+    EXPECT_EQ(oidas, 1u);
+    ASSERT_EQ(oida.palabras.size(), 4u);
+    for (const Palabra& palabra : oida.palabras) {
+        EXPECT_GE(palabra.t0, 0);
+        EXPECT_LE(palabra.t1, 12) << palabra.texto;
+    }
+    for (const proyecto::Segmento& segmento : oida.segmentos) EXPECT_LE(segmento.t1, 12);
+    EXPECT_DOUBLE_EQ(oida.palabras[2].t0, 11.6);
+}
+
 /// The whole hearing, with a recogniser that piles the words of a phrase said again at one instant
 /// on its first hearing: the stretch is heard again on its own, and its words give way to what that
 /// hearing places, unless it piles them too. So do the words of the segment before that the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/texto.hpp"
+#include "voz/estirada_sobre_la_voz.hpp"
 #include "voz/habla.hpp"
 
 namespace tovel::voz {
@@ -180,8 +181,8 @@ std::vector<Palabra> palabras_de_tokens(std::span<const Token> tokens) {
     return palabras;
 }
 
-std::vector<std::vector<Palabra>> palabras_de_segmentos(
-    std::span<const SegmentoDeTokens> segmentos) {
+std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const SegmentoDeTokens> segmentos,
+                                                        std::span<const proyecto::Tramo> voz) {
     // Every word by either set of times, and where it is.
     struct Lugar {
         size_t segmento;
@@ -190,13 +191,30 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(
     };
     std::vector<std::vector<Palabra>> palabras;
     std::vector<Lugar> lugares;
+    // The words after one that the alignment stretched over voice lie on their voice, and the
+    // decoder's times, which left that voice out, are the wrong ones there.
+    std::vector<bool> tras_estirada;
+    std::vector<std::vector<Palabra>> todas_alineadas;
+    for (const SegmentoDeTokens& segmento : segmentos)
+        todas_alineadas.push_back(palabras_de_tokens(segmento.tokens));
+    // The voice under the words of each segment and all those after it.
+    std::vector<double> voz_desde(segmentos.size() + 1, 0);
+    for (size_t i = segmentos.size(); i > 0; --i)
+        voz_desde[i - 1] = voz_desde[i] + voz_bajo(todas_alineadas[i - 1], voz);
     for (size_t i = 0; i < segmentos.size(); ++i) {
         std::vector<Token> decodificados = segmentos[i].tokens;
         con_los_del_decodificador(decodificados);
-        auto alineadas = palabras_de_tokens(segmentos[i].tokens);
-        const auto decodificadas = palabras_de_tokens(decodificados);
-        for (size_t j = 0; j < alineadas.size() && j < decodificadas.size(); ++j)
+        auto alineadas = std::move(todas_alineadas[i]);
+        auto decodificadas = palabras_de_tokens(decodificados);
+        const size_t fuera = antes_de_la_estirada(alineadas, voz, voz_desde[i + 1]);
+        alineadas.erase(alineadas.begin(), alineadas.begin() + static_cast<std::ptrdiff_t>(fuera));
+        decodificadas.erase(decodificadas.begin(),
+                            decodificadas.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(fuera, decodificadas.size())));
+        for (size_t j = 0; j < alineadas.size() && j < decodificadas.size(); ++j) {
             lugares.push_back({i, j, decodificadas[j]});
+            tras_estirada.push_back(fuera > 0);
+        }
         palabras.push_back(std::move(alineadas));
     }
     const auto alineada = [&](size_t i) -> Palabra& {
@@ -242,7 +260,7 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(
         size_t ultima = hasta;
         while (ultima < lugares.size() && desviada(ultima)) ++ultima;
         for (size_t k = primera; k < ultima; ++k) {
-            fallidas[k] = true;
+            if (!tras_estirada[k]) fallidas[k] = true;
             corrimientos[k] = deriva;
         }
     }

@@ -56,8 +56,10 @@ std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeToken
 /// instead: those words keep the alignment's times, and the collapsed ones take the decoder's
 /// moved by that drift. Placed so, a run of words never starts before the segment heard before it
 /// ends, nor ends after the segment heard after it starts: the words that would are pressed
-/// before it.
+/// before it. Given where the sound has `voz`, a segment's words up to one that the alignment
+/// stretched over voice are left out (`antes_de_la_estirada`), and the words after it keep the
+/// alignment's times.
 std::vector<std::vector<proyecto::Palabra>> palabras_de_segmentos(
-    std::span<const SegmentoDeTokens> segmentos);
+    std::span<const SegmentoDeTokens> segmentos, std::span<const proyecto::Tramo> voz = {});
 
 }  // namespace tovel::voz

@@ -1,6 +1,7 @@
 #include "voz/transcribir.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -56,6 +57,8 @@ struct Oyente {
     std::vector<Token> tokens;
     std::vector<SegmentoDeTokens> segmentos;
     std::string pendiente;
+    /// Where the sound heard has voice, when known.
+    std::vector<proyecto::Tramo> voz;
 
     void recibir(std::string_view datos) {
         for (const char byte : datos) {
@@ -110,12 +113,24 @@ struct Oyente {
     Transcripcion terminar() {
         auto& palabras = transcripcion.palabras;
         segmentos = sin_repetir_lo_no_oido(std::move(segmentos));
-        const auto de_cada_uno = palabras_de_segmentos(segmentos);
+        const auto de_cada_uno = palabras_de_segmentos(segmentos, voz);
         for (size_t i = 0; i < segmentos.size(); ++i) {
             const auto& nuevas = de_cada_uno[i];
-            transcripcion.segmentos.push_back({segmentos[i].t0, segmentos[i].t1,
-                                               std::string(base::recortar(segmentos[i].texto)),
-                                               palabras.size(), nuevas.size()});
+            proyecto::Segmento segmento{segmentos[i].t0, segmentos[i].t1,
+                                        std::string(base::recortar(segmentos[i].texto)),
+                                        palabras.size(), nuevas.size()};
+            // What was left out of it is heard again; the segment is what it kept.
+            if (nuevas.size() < palabras_de_tokens(segmentos[i].tokens).size()) {
+                if (nuevas.empty()) continue;
+                segmento.t0 = nuevas.front().t0;
+                segmento.t1 = std::max(segmento.t1, segmento.t0);
+                segmento.texto =
+                    base::unir(nuevas | std::views::transform([](const proyecto::Palabra& palabra) {
+                                   return base::recortar(palabra.texto);
+                               }),
+                               " ");
+            }
+            transcripcion.segmentos.push_back(std::move(segmento));
             palabras.insert(palabras.end(), nuevas.begin(), nuevas.end());
         }
         return std::move(transcripcion);
@@ -167,14 +182,19 @@ namespace {
 
 /// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
 /// Given `voz`, where the samples have voice as `voz_para_el_trabajador` writes it, no decoding
-/// that the recogniser falls back on ends a half minute early over voice.
+/// that the recogniser falls back on ends a half minute early over voice; given `con_voz`, the
+/// same stretches, what it heard is read with them, as `leer_lo_oido` does.
 Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
                              std::span<const float> muestras, unsigned hilos,
                              const std::string& idioma, const ProgresoEtapa& progreso,
                              const AlOir& al_oir, std::stop_token parar,
-                             const std::string& voz = {}) {
+                             const std::string& voz = {},
+                             std::span<const proyecto::Tramo> con_voz = {}) {
     const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
-    Oyente oyente{.progreso = progreso, .al_oir = &al_oir, .transcripcion = {.idioma = idioma}};
+    Oyente oyente{.progreso = progreso,
+                  .al_oir = &al_oir,
+                  .transcripcion = {.idioma = idioma},
+                  .voz = {con_voz.begin(), con_voz.end()}};
     std::vector<std::string> argumentos{modelo.string(), std::to_string(std::max(hilos, 1u)),
                                         idioma, pista};
     if (!voz.empty()) argumentos.push_back(voz);
@@ -196,9 +216,10 @@ Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
 
 }  // namespace
 
-Resultado<Transcripcion> leer_lo_oido(std::string_view salida) {
+Resultado<Transcripcion> leer_lo_oido(std::string_view salida,
+                                      std::span<const proyecto::Tramo> voz) {
     const ProgresoEtapa sin_progreso;
-    Oyente oyente{.progreso = sin_progreso};
+    Oyente oyente{.progreso = sin_progreso, .voz = {voz.begin(), voz.end()}};
     oyente.recibir(salida);
     if (!oyente.pendiente.empty()) oyente.leer(std::exchange(oyente.pendiente, {}));
     if (!oyente.error.empty()) return fallo("whisper: {}", oyente.error);
@@ -223,9 +244,11 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     // The first hearing is told where the voice is, so that it hears on through all of it. The
     // runs of hearing again hear stretches joined with quiet, and are heard as they always were.
     const std::string toda_la_voz = voz_para_el_trabajador(voz);
+    const std::vector<proyecto::Tramo> tramos_de_voz = silencios::entre_pausas(voz);
     const OirDiciendo primera = [&](std::span<const float> tramo, const std::string& idioma,
                                     const ProgresoEtapa& parte, const AlOir& al_oir) {
-        return oir(programa, modelo, tramo, hilos, idioma, parte, al_oir, parar, toda_la_voz);
+        return oir(programa, modelo, tramo, hilos, idioma, parte, al_oir, parar, toda_la_voz,
+                   tramos_de_voz);
     };
     const Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
                               const ProgresoEtapa& parte) {

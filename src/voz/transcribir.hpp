@@ -71,8 +71,11 @@ using OirDiciendo = std::function<Resultado<proyecto::Transcripcion>(
     std::span<const float> muestras, const std::string& idioma, const ProgresoEtapa& progreso,
     const AlOir& al_oir)>;
 
-/// What the recogniser's worker writes of one run, read: its language, segments and words.
-Resultado<proyecto::Transcripcion> leer_lo_oido(std::string_view salida);
+/// What the recogniser's worker writes of one run, read: its language, segments and words. Given
+/// where the sound heard has `voz`, the words that the alignment could place only by stretching
+/// one of them over voice are left out, for that voice to be heard again.
+Resultado<proyecto::Transcripcion> leer_lo_oido(std::string_view salida,
+                                                std::span<const proyecto::Tramo> voz = {});
 
 /// How the runs of one round of hearing again may go on at once: up to `a_la_vez` of them, each
 /// through `oir`, which is then called from that many threads and gives each run its share of the

@@ -19,6 +19,7 @@
 #include "base/texto.hpp"
 #include "plataforma/procesos.hpp"
 #include "voz/analisis.hpp"
+#include "voz/estirada_sobre_la_voz.hpp"
 #include "voz/lectura.hpp"
 #include "voz/tokens.hpp"
 
@@ -256,6 +257,108 @@ std::string escrito(double t0, double t1,
 /// while the alignment finds no voice for any of them and starts and ends all their words at one
 /// instant. None of those copies is kept, their voice being left for the transcription to hear
 /// again; a phrase said again, or heard once, stays.
+/// Where the decoder left much of what was said out of its text, the alignment, placing the whole
+/// text over the whole sound, stretches one word over the voice it has no words for: the words up
+/// to that one are not where they were said, and the words after it are.
+TEST(Tokens, TheWordsUpToOneStretchedOverVoiceLieWhereTheyWereNotSaid) {
+    const std::vector<proyecto::Tramo> voz{{0.5, 14}};
+    struct Caso {
+        const char* que;
+        std::vector<Palabra> palabras;
+        double voz_despues;  ///< under the words of the segments after
+        size_t fuera;
+    };
+    const Caso casos[] = {
+        {"every word on its voice",
+         {{0.7, 1.5, "The"}, {1.5, 2.4, "best"}, {2.4, 3, "bread"}},
+         0,
+         0},
+        {"one stretched over six seconds of voice",
+         {{0.7, 1.5, "The"}, {1.5, 8.2, "best"}, {8.2, 8.4, "bread"}, {8.4, 8.8, "is"}},
+         0,
+         2},
+        // Past the voice: the quiet after the last word is no voice left out.
+        {"the last word before a long quiet", {{11, 11.4, "the"}, {11.4, 18, "end."}}, 0, 0},
+        {"the words after it piled at the sound's end",
+         {{0.7, 1.5, "Los"}, {1.5, 13.99, "EC"}, {13.99, 13.99, "PC"}},
+         0,
+         0},
+        {"the words after it in the next segment",
+         {{0.7, 1.5, "The"}, {1.5, 8.2, "best"}, {8.2, 8.2, "bread"}},
+         2.5,
+         2},
+    };
+    for (const auto& [que, palabras, voz_despues, fuera] : casos) {
+        SCOPED_TRACE(que);
+        EXPECT_EQ(antes_de_la_estirada(palabras, voz, voz_despues), fuera);
+    }
+}
+
+/// «The bakery opens at six every morning. / What do people buy first? / Most people buy warm
+/// rolls and coffee. / The best bread is, / The best bread is the dark one with seeds. / …»,
+/// cleaned of its noise by `voz procesar`: the decoder wrote nothing of the first three sentences
+/// and timed the rest from the take's start, 4–6 s early, and the alignment put «The best» at the
+/// start and stretched «best» over 6.7 s of voice. Read with the voice, the words that lie where
+/// they were said keep the alignment's times and the voice before them is heard again.
+TEST(Transcribir, TheVoiceOfSentencesTheDecoderLeftOutIsHeardAgain) {
+    constexpr std::string_view salida =
+        "idioma en\n"
+        "token 76 156 0.94181174 20546865 0 36\n"
+        "token 156 826 0.999706328 2062657374 36 81\n"
+        "token 826 840 0.582565486 206272656164 87 143\n"
+        "token 840 856 1 206973 151 168\n"
+        "token 856 884 1 20746865 168 204\n"
+        "token 884 884 1 2062657374 204 239\n"
+        "token 884 884 1 206272656164 252 312\n"
+        "token 884 884 1 206973 312 336\n"
+        "token 884 884 1 20746865 336 372\n"
+        "token 884 888 0.999969482 206461726b 372 420\n"
+        "token 888 920 1 206f6e65 420 456\n"
+        "token 920 948 0.999984741 2077697468 456 501\n"
+        "token 948 978 1 207365656473 505 556\n"
+        "token 978 1000 0.99961859 2e 573 599\n"
+        "token 1000 1010 0.999961853 20446f 600 624\n"
+        "token 1010 1024 1 20796f75 624 637\n"
+        "token 1024 1040 0.978938937 206c6574 671 696\n"
+        "token 1040 1080 0.998749554 20676574 696 732\n"
+        "token 1080 1128 1 20796f757273656c66 732 828\n"
+        "token 1128 1162 1 3f 829 864\n"
+        "token 1162 1184 1 20596573 868 901\n"
+        "token 1184 1192 0.999847412 2c 901 925\n"
+        "token 1192 1210 0.999969482 2049 925 937\n"
+        "token 1210 1220 0.892691731 206c6574 937 969\n"
+        "token 1220 1254 1 20676574 974 1009\n"
+        "token 1254 1296 1 206d7973656c66 1009 1081\n"
+        "token 1296 1330 1 206576657279 1081 1125\n"
+        "token 1330 1340 1 206e69676874 1141 1201\n"
+        "token 1340 1356 0.998353422 2c 1201 1219\n"
+        "token 1356 1384 1 206576657279 1226 1285\n"
+        "token 1384 1398 1 206e69676874 1285 1345\n"
+        "token 1398 1400 0.999984741 2e 1345 1388\n"
+        "segmento 0 1400 "
+        "20546865206265737420627265616420697320746865206265737420627265616420697320746865206461726b"
+        "206f6e6520776974682073656564732e20446f20796f75206c65742067657420796f757273656c663f20596573"
+        "2c2049206c657420676574206d7973656c66206576657279206e696768742c206576657279206e696768742e"
+        "\n";
+    const auto toma = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/the-best-bread-is-processed.wav"), 16000, 1);
+    const Silencios voz = silencios::detectar(toma, 16000, {});
+    const auto oida = bien(leer_lo_oido(salida, silencios::entre_pausas(voz)));
+    ASSERT_FALSE(oida.palabras.empty());
+    EXPECT_EQ(oida.palabras.front().texto, "bread");
+    EXPECT_NEAR(oida.palabras.front().t0, 8.26, 0.01);
+    const auto dicha = [&](std::string_view texto) {
+        return std::ranges::find(oida.palabras, texto, &Palabra::texto)->t0;
+    };
+    // Said at 9.9 s and 11.4 s.
+    EXPECT_NEAR(dicha("Do"), 10, 0.2);
+    EXPECT_NEAR(dicha("Yes,"), 11.6, 0.2);
+    const auto sin_oir = voz_sin_oir(oida, voz, voz_que_se_oye);
+    ASSERT_EQ(sin_oir.size(), 1u);
+    EXPECT_LT(sin_oir[0].desde, 0.6);
+    EXPECT_NEAR(sin_oir[0].hasta, 8.26, 0.01);
+}
+
 TEST(Transcribir, ASegmentThatTheDecoderWritesAgainWhereItHeardNothingIsLeftOut) {
     const std::string dicho = escrito(0, 2, {{" Me", 0.1, 0.3}, {" gusta.", 0.3, 0.9}});
     const std::string copia = escrito(2, 3, {{" ¿Y", 9, 9}, {" a", 9, 9}, {" usted?", 9, 9}});

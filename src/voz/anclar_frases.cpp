@@ -222,7 +222,8 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
     if (fin == nullptr || !std::isfinite(fin->coste)) return;
     // The words from i0 to i1 go from t0 to t1, as they were heard within them. The recogniser
     // lets the last word run on into the pause after it: the words end where that word's sounds
-    // take it, at the speaker's pace, if that is sooner.
+    // take it, at the speaker's pace, if that is sooner. A word heard before the first or after
+    // the last, out of their order, goes no further than the group's voice.
     const auto poner = [&](size_t i0, size_t i1, double t0, double t1) {
         const auto& ultima = palabras[i1 - 1];
         const size_t primera = primera_en_orden(palabras, i0, i1);
@@ -236,8 +237,8 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
         if (std::abs(h0 - t0) <= lejos) return false;
         const double escala = (t1 - t0) / (h1 - h0);
         for (size_t i = i0; i < i1; ++i) {
-            palabras[i].t0 = t0 + (palabras[i].t0 - h0) * escala;
-            palabras[i].t1 = t0 + (palabras[i].t1 - h0) * escala;
+            palabras[i].t0 = std::clamp(t0 + (palabras[i].t0 - h0) * escala, t0, t1);
+            palabras[i].t1 = std::clamp(t0 + (palabras[i].t1 - h0) * escala, t0, t1);
         }
         return true;
     };

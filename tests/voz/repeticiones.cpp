@@ -1819,6 +1819,26 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {2.09, 2.17, "10"},
           {2.17, 2.33, "minutes."}},
          false,
+         1},
+        // «The old bridge crosses the river near the mill. It was built in, it was built two
+        // hundred years ago.», whose voice fell at the break too: «in» leads on to what it names,
+        // as «en» does, and no clause ends on it. The words said again hold the verb that joins a
+        // thing to what is said of it, and the start was taken for a clause said whole.
+        {"it-was-built-in.wav",
+         {{0.04, 0.27, "near"},
+          {0.27, 0.36, "the"},
+          {0.36, 0.45, "mill."},
+          {1.10, 1.17, "It"},
+          {1.17, 1.42, "was"},
+          {1.63, 1.79, "built"},
+          {1.79, 1.86, "in,"},
+          {2.19, 2.26, "it"},
+          {2.32, 2.54, "was"},
+          {2.54, 2.72, "built"},
+          {2.88, 3.50, "200"},
+          {3.72, 3.97, "years"},
+          {3.97, 4.07, "ago."}},
+         false,
          1}};
     contadas_las_repeticiones(casos);
 }

@@ -902,6 +902,25 @@ TEST(Limpieza, ALastWordsRetakeInAStatementThatAPauseAloneOpensIsStillCut) {
     EXPECT_TRUE(repeticion_en("con-la-marea.wav", palabras, false, 2.6, {2.68, 3.43}));
 }
 
+TEST(Limpieza, AStartGivenUpAfterAWordThatLeadsOnToItIsNoQuestionAnswered) {
+    // «The bed costs more, the seat costs less. / In the morning the, / In the morning the train
+    // reaches the coast.», heard as «…costs less. In the morning, the morning the train…»: the
+    // sentence seemed to open on one word before the words said again, as a question that asks
+    // for yes or no with its verb alone may, and «morning,» rises as a clause that goes on does.
+    // Taken for a question that its own voice answers, the start given up was left. «In» leads on
+    // to the words said again, and asks nothing.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.06, 0.24, "the"},      {0.24, 0.62, "seat"},  {0.62, 0.92, "costs"},
+        {0.92, 1.11, "less."},    {1.61, 1.70, "In"},    {1.70, 1.83, "the"},
+        {1.83, 2.22, "morning,"}, {2.62, 2.92, "the"},   {2.92, 3.07, "morning"},
+        {3.07, 3.14, "the"},      {3.14, 3.20, "train"}, {3.23, 3.38, "reaches"},
+        {3.38, 3.63, "the"},      {3.67, 4.28, "coast."}};
+    if (const auto corte =
+            repeticion_en("in-the-morning-the.wav", palabras, false, 1.11, {1.60, 2.22})) {
+        EXPECT_LE(corte->t1, 2.62);
+    }
+}
+
 TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {
     // «Right, and the quiet, right?» / «The quiet, yes, the quiet most of all.»: the answer says
     // its words, agrees and says them again on purpose. The word of assent was read as the end

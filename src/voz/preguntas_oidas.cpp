@@ -217,6 +217,11 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
         !palabras.acaba_en(inicio - 1, {".", "!", "?", ":", ";", ",", "…"}) &&
         pregunta_en_espanol(palabras.forma(inicio - 1)))
         --inicio;
+    // A sound that says nothing opens no question: «Mm, I find new, I find new maps…» opens on
+    // «I», after it.
+    while (inicio < desde &&
+           base::contiene(palabras.opciones().muletillas, Muletilla{palabras.forma(inicio)}))
+        ++inicio;
     // A question that asks for yes or no may open with no word that asks, only with words that
     // link it to what was said before, «¿Y suena cada hora? Suena cada hora…», «¿Y las cadenas? Las
     // cadenas…», «What about the sails? The sails…», or with its verb alone after a sentence that

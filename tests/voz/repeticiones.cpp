@@ -400,6 +400,13 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         // Words said at one go are not taken again by words that close a sentence within them
         // and open the next: «…poca agua. Sí. Poca. Si llueve…», heard with the accent lost.
         {"mucho sol y poca agua, si, poca. _ Si llueve mucho, se agrietan.", ""},
+        // Nor does a take that runs from within a sentence on into the next: «the trees. And the
+        // birds,» was cut as said again without «trees.», 0.45 s of the sentence kept before the
+        // start given up.
+        {"Some plants hide under the trees. And the birds, the, and the birds eat the seeds.",
+         "[And the birds, the,] Arranque fallido: «And the birds, the,» y vuelve a empezar con "
+         "«and "
+         "the birds eat»"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

@@ -7,6 +7,7 @@
 #include "base/utiles.hpp"
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/habla.hpp"
 #include "voz/preguntas_oidas.hpp"
 
 namespace tovel::voz::limpieza {
@@ -35,7 +36,9 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
         !(palabras.acaba_en(hasta - 1, {","}) || con_punto))
         return false;
     // One that breaks off on a word that waits for more was given up, however it fell.
-    if (!cierra_una_clausula(palabras.forma(hasta - 1))) return false;
+    if (!cierra_una_clausula(palabras.forma(hasta - 1)) ||
+        lleva_a_lo_que_nombra(palabras.forma(hasta - 1)))
+        return false;
     for (size_t i = desde; i + 1 < hasta; ++i)
         if (palabras.acaba_en(i, {",", ".", ";", ":", "!", "?", "…"})) return false;
     // Two clauses of one form weigh about alike: past the words they share, the second ends its

@@ -181,7 +181,10 @@ bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s
             (tras_union || palabras.forma(k + 1) == palabras.forma(c + 1) ||
              espera_un_nombre(palabras.forma(k + 1))))
             return palabras.coinciden(c, k, s - c) < s - c;
-        if (iguales >= 2 && k + 1 < palabras.size() &&
+        // Such an item heard otherwise comes after two that change a word, as items do: after
+        // the same words said twice, what the word that joins brings is the phrase going on,
+        // «near the window, near the window and watched the gulls», whatever article it holds.
+        if (iguales >= 2 && iguales < s - c && k + 1 < palabras.size() &&
             base::contiene(juntan, palabras.forma(k - 1)) &&
             palabras.forma(k + 1) == palabras.forma(c + 1))
             return true;

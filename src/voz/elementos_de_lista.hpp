@@ -44,12 +44,13 @@ bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, siz
 /// started, and the one from `s` on, which start with the same `iguales` words, are followed
 /// within their phrase by another item: one that starts with the same word and leads on to what
 /// it names as they do, or, after a word that joins, whose first word the recogniser heard
-/// otherwise and whose second is theirs. The same first word farther on may be the phrase going
-/// on, «…the line tight and cut the end», «El camino tiene, el camino llega hasta el camino». «en
-/// el plato hondo, en el plato llano y en la tabla» heard as «en el platón, en el platón ya no en
-/// la tabla» gives nothing up, nor does «entre las coles, entre las lechugas y entre las judías»
-/// heard as «…centraré las lechugas y enteré las judías». A speaker who takes the last words again
-/// goes on past them to what the phrase adds, not to a third thing of the same kind.
+/// otherwise and whose second is theirs, where the two change a word. The same first word farther
+/// on may be the phrase going on, «…the line tight and cut the end», «El camino tiene, el camino
+/// llega hasta el camino». «en el plato hondo, en el plato llano y en la tabla» heard as «en el
+/// platón, en el platón ya no en la tabla» gives nothing up, nor does «entre las coles, entre las
+/// lechugas y entre las judías» heard as «…centraré las lechugas y enteré las judías». A speaker
+/// who takes the last words again goes on past them to what the phrase adds, not to a third thing
+/// of the same kind.
 bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 
 /// Whether the word at `c` ends on a comma a part of a phrase that the words before it, written

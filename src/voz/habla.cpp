@@ -31,6 +31,12 @@ bool espera_un_nombre(std::string_view forma) {
     return base::contiene(esperan, forma);
 }
 
+bool lleva_a_lo_que_nombra(std::string_view forma) {
+    static constexpr std::array<std::string_view, 8> llevan{"at", "from", "in",   "into",
+                                                            "of", "to",   "with", "for"};
+    return base::contiene(llevan, forma);
+}
+
 bool asiente(std::string_view texto, bool sin_tildes) {
     static constexpr std::array<std::string_view, 6> asienten{"sí",  "eso",  "exacto",
                                                               "yes", "yeah", "exactly"};

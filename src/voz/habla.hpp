@@ -14,6 +14,10 @@ std::string normalizar(std::string_view palabra);
 /// after it: an article, a possessive, a preposition, «the», «my».
 bool espera_un_nombre(std::string_view forma);
 
+/// Whether the normalised English word leads on to the thing it names, as «en» or «de» do: «at»,
+/// «from», «in», «of»… Not those that also end a phrase as a verb's particle, «on», «off», «up».
+bool lleva_a_lo_que_nombra(std::string_view forma);
+
 /// Whether the word, as written, agrees with what was just said: «sí», «exacto», «yes». Words
 /// said on either side of it are said again on purpose, to bear them out. Its accent tells «sí»
 /// from «si», which opens a condition; heard over a noise near the voice, `sin_tildes`, the

@@ -217,6 +217,11 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
         !palabras.acaba_en(inicio - 1, {".", "!", "?", ":", ";", ",", "…"}) &&
         pregunta_en_espanol(palabras.forma(inicio - 1)))
         --inicio;
+    // A sound that says nothing opens no question: «Mm, I find new, I find new maps…» opens on
+    // «I», after it.
+    while (inicio < desde &&
+           base::contiene(palabras.opciones().muletillas, Muletilla{palabras.forma(inicio)}))
+        ++inicio;
     // A question that asks for yes or no may open with no word that asks, only with words that
     // link it to what was said before, «¿Y suena cada hora? Suena cada hora…», «¿Y las cadenas? Las
     // cadenas…», «What about the sails? The sails…», or with its verb alone after a sentence that
@@ -225,10 +230,11 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
     // marea.». Where the words said again make the rest of its sentence, up to where it closes
     // or, away from noise, to the comma the recogniser may write for its mark, it is told by its
     // voice alone, as one that asks with a word is. A phrase left open and taken again runs on
-    // from words of its own sentence before it.
+    // from words of its own sentence before it. A word that leads on to a thing is no such verb,
+    // «In the morning, the morning the train…»: the words said again are the thing it led on to.
     const bool de_si_o_no =
         (solo_enlaza(palabras, inicio, desde) ||
-         (desde == inicio + 1 &&
+         (desde == inicio + 1 && !lleva_a_lo_que_nombra(palabras.forma(inicio)) &&
           (inicio == 0 || palabras.acaba_en(inicio - 1, {".", "?", "!"})))) &&
         (palabras.cierra_frase(hasta - 1) ||
          (!(toma && toma->ruido_cercano) && palabras.acaba_en(hasta - 1, {","})));

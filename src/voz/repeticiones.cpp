@@ -515,8 +515,11 @@ private:
     std::optional<Descarte> cambiada(size_t c) const {
         for (size_t n = 2 * largo_max_; n >= 2; --n) {
             const size_t s = c + n;
+            // Nor one that runs from within a sentence on into the next, as words said again
+            // whole do not: «…hide under the trees. And the birds, the, and the birds eat…» takes
+            // nothing of «the trees.».
             if (!palabras_.sigue_de_cerca(s) || palabras_.forma(c) != palabras_.forma(s) ||
-                palabras_.pregunta_entre(c, s))
+                palabras_.pregunta_entre(c, s) || de_dos_frases(palabras_, c, n))
                 continue;
             const bool titubea =
                 palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);

@@ -86,12 +86,23 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
             return std::log(largo / ((hasta[k + 1] - hasta[k]) * segundos_por_sonido)) >
                    std::numbers::ln2;
         };
+        // Whether the alignment ran the k-th word of the stretch, which no mark closes, on over a
+        // gap and further into the piece `siguiente` than a gap lasts, in more than twice the time
+        // its sounds take: the words said after it came a piece late. A word that closes a clause
+        // runs on into the pause after it whatever the words after it did.
+        const auto arrastrada = [&](size_t k, const Tramo& siguiente) {
+            const proyecto::Palabra& palabra = palabras[desde + k];
+            const double fin = crudas[desde + k];
+            return !cerrada(palabra.texto) && fin - siguiente.desde > hueco_entre_palabras &&
+                   std::log((fin - palabra.t0) /
+                            ((hasta[k + 1] - hasta[k]) * segundos_por_sonido)) > std::numbers::ln2;
+        };
         // Lateness shows as voice at the start of a piece that no word as placed holds, or as
         // words piled at its start: where the alignment ran the word before on into the piece,
-        // the word before left too little time, or was drawn out over its own piece, the words
-        // said there having come a piece late with it; or the first word placed on the piece
-        // has too little, with the words after it piled on its end, the word before having
-        // taken its voice.
+        // the word before left too little time, was drawn out over its own piece, or was run on
+        // far into this one, the words said there having come a piece late with it; or the first
+        // word placed on the piece has too little, with the words after it piled on its end, the
+        // word before having taken its voice.
         const auto es_tarde = [&](size_t g) {
             const Tramo& grupo = grupos[g];
             const auto primera = std::find_if(
@@ -104,6 +115,7 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                 return false;
             const auto k = static_cast<size_t>(primera - palabras.begin()) - desde;
             if (crudas[desde + k - 1] <= grupo.desde) return false;
+            if (arrastrada(k - 1, grupo)) return true;
             if (primera->t0 - grupo.desde >= hueco_entre_palabras)
                 return corta(k - 1) || estirada(k - 1);
             // Crowded: the word before left the end of its own piece to no word, and the words

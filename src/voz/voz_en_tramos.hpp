@@ -110,7 +110,11 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
 /// placed reaches well over on both sides is a stop's closure within it, and stays within it.
 /// `crudas` is where the alignment ended each word. Unless the noise lies too near the voice
 /// (`ruido_cercano`) to show the gaps, a piece that no word holds, or with words piled at its
-/// start that the word before ran on into, shows that lateness too.
+/// start that the word before ran on into, shows that lateness too; and so, noise or not, does a
+/// word that no mark closes run on by the alignment far into the piece after its own, in more than
+/// twice what its sounds take: «…cada mañana con la marea, / con la marea, / con la marea alta…»,
+/// heard with the first «con» drawn over the gap into the second telling, each telling a piece
+/// late and the last piled.
 void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                       std::span<const Tramo> tramos, const Nivel& nivel,
                       std::span<const double> crudas, bool ruido_cercano);

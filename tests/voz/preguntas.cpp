@@ -902,6 +902,43 @@ TEST(Limpieza, ALastWordsRetakeInAStatementThatAPauseAloneOpensIsStillCut) {
     EXPECT_TRUE(repeticion_en("con-la-marea.wav", palabras, false, 2.6, {2.68, 3.43}));
 }
 
+TEST(Limpieza, AStartGivenUpAfterAWordThatLeadsOnToItIsNoQuestionAnswered) {
+    // «The bed costs more, the seat costs less. / In the morning the, / In the morning the train
+    // reaches the coast.», heard as «…costs less. In the morning, the morning the train…»: the
+    // sentence seemed to open on one word before the words said again, as a question that asks
+    // for yes or no with its verb alone may, and «morning,» rises as a clause that goes on does.
+    // Taken for a question that its own voice answers, the start given up was left. «In» leads on
+    // to the words said again, and asks nothing.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.06, 0.24, "the"},      {0.24, 0.62, "seat"},  {0.62, 0.92, "costs"},
+        {0.92, 1.11, "less."},    {1.61, 1.70, "In"},    {1.70, 1.83, "the"},
+        {1.83, 2.22, "morning,"}, {2.62, 2.92, "the"},   {2.92, 3.07, "morning"},
+        {3.07, 3.14, "the"},      {3.14, 3.20, "train"}, {3.23, 3.38, "reaches"},
+        {3.38, 3.63, "the"},      {3.67, 4.28, "coast."}};
+    if (const auto corte =
+            repeticion_en("in-the-morning-the.wav", palabras, false, 1.11, {1.60, 2.22})) {
+        EXPECT_LE(corte->t1, 2.62);
+    }
+}
+
+TEST(Limpieza, AStartGivenUpAfterASoundThatSaysNothingIsNoQuestionAnswered) {
+    // «Where do you find new maps? / Mm... / I find new, / I find new maps at auctions.»: the
+    // answer's sentence seemed to open on «Mm,» before the words said again, as a question that
+    // asks for yes or no with its verb alone may, and «new,» rises as a clause that goes on does.
+    // Taken for a question that its own voice answers, the start given up was left. A sound that
+    // says nothing asks nothing.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.27, 0.41, "Where"},    {0.41, 0.53, "do"},   {0.53, 0.79, "you"},
+        {0.79, 1.05, "find"},     {1.05, 1.41, "new"},  {1.41, 1.70, "maps?"},
+        {2.33, 2.74, "MM,"},      {3.16, 3.50, "I"},    {3.50, 3.69, "find"},
+        {3.69, 3.80, "new,"},     {4.16, 4.46, "I"},    {4.46, 4.68, "find"},
+        {4.68, 4.78, "new"},      {4.78, 4.89, "maps"}, {5.22, 5.32, "at"},
+        {5.32, 5.75, "auctions."}};
+    if (const auto corte = repeticion_en("i-find-new.wav", palabras, false, 2.74, {3.09, 3.80})) {
+        EXPECT_LE(corte->t1, 4.10);
+    }
+}
+
 TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {
     // «Right, and the quiet, right?» / «The quiet, yes, the quiet most of all.»: the answer says
     // its words, agrees and says them again on purpose. The word of assent was read as the end

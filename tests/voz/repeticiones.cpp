@@ -400,6 +400,13 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         // Words said at one go are not taken again by words that close a sentence within them
         // and open the next: «…poca agua. Sí. Poca. Si llueve…», heard with the accent lost.
         {"mucho sol y poca agua, si, poca. _ Si llueve mucho, se agrietan.", ""},
+        // Nor does a take that runs from within a sentence on into the next: «the trees. And the
+        // birds,» was cut as said again without «trees.», 0.45 s of the sentence kept before the
+        // start given up.
+        {"Some plants hide under the trees. And the birds, the, and the birds eat the seeds.",
+         "[And the birds, the,] Arranque fallido: «And the birds, the,» y vuelve a empezar con "
+         "«and "
+         "the birds eat»"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
@@ -1818,6 +1825,26 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {1.94, 2.09, "for"},
           {2.09, 2.17, "10"},
           {2.17, 2.33, "minutes."}},
+         false,
+         1},
+        // «The old bridge crosses the river near the mill. It was built in, it was built two
+        // hundred years ago.», whose voice fell at the break too: «in» leads on to what it names,
+        // as «en» does, and no clause ends on it. The words said again hold the verb that joins a
+        // thing to what is said of it, and the start was taken for a clause said whole.
+        {"it-was-built-in.wav",
+         {{0.04, 0.27, "near"},
+          {0.27, 0.36, "the"},
+          {0.36, 0.45, "mill."},
+          {1.10, 1.17, "It"},
+          {1.17, 1.42, "was"},
+          {1.63, 1.79, "built"},
+          {1.79, 1.86, "in,"},
+          {2.19, 2.26, "it"},
+          {2.32, 2.54, "was"},
+          {2.54, 2.72, "built"},
+          {2.88, 3.50, "200"},
+          {3.72, 3.97, "years"},
+          {3.97, 4.07, "ago."}},
          false,
          1}};
     contadas_las_repeticiones(casos);

@@ -202,32 +202,35 @@ TEST(Limpieza, TheMiddleOfThreeTellingsIsCutWhereItsVoiceIsHoweverItsWordsWereWr
     cortadas_antes_de_lo_que_queda(casos);
 }
 
-TEST(Limpieza, TheFirstOfThreeTellingsWrittenAsSaidIsKeptWhereItsVoiceRunsOnFromItsPhrase) {
+TEST(Limpieza, TheMiddleOfThreeTellingsWrittenAsSaidGoesAndTheFirstIsKept) {
     // «We sat near the window, / near the window, / near the window and watched the gulls.»,
-    // after the take's noise was taken out, heard where each telling was said but with the
-    // middle pair not found in the words: the first pair's telling given up is the phrase's own
-    // end, whose voice runs on from «We». Taken from the break between «We» and «sat», it cut
-    // 0.64 s of «sat near the window,». Words said a third time after the telling kept mark the
-    // first of three tellings, which is kept.
-    const RepeticionesEnUnaToma casos[] = {{"near-the-window-processed.wav",
-                                            {{0.17, 0.46, "We"},
-                                             {0.46, 0.56, "sat"},
-                                             {0.70, 0.82, "near"},
-                                             {0.82, 0.98, "the"},
-                                             {0.98, 1.18, "window,"},
-                                             {1.35, 1.51, "near"},
-                                             {1.51, 1.61, "the"},
-                                             {1.67, 1.99, "window,"},
-                                             {2.25, 2.34, "near"},
-                                             {2.34, 2.42, "the"},
-                                             {2.42, 2.54, "window"},
-                                             {2.54, 2.62, "and"},
-                                             {2.62, 2.76, "watched"},
-                                             {2.76, 2.84, "the"},
-                                             {3.09, 3.95, "girls."}},
-                                            false,
-                                            0}};
-    contadas_las_repeticiones(casos);
+    // after the take's noise was taken out, heard where each telling was said. The first pair's
+    // telling given up is the phrase's own end, whose voice runs on from «We»: taken from the
+    // break between «We» and «sat», it cut 0.64 s of «sat near the window,». Words said a third
+    // time after the telling kept mark the first of three tellings, which is kept. The middle
+    // pair was not found in the words: «and watched the gulls» after the third was taken for
+    // another item of a list, heard otherwise after its word that joins, for «the» is the second
+    // word of the tellings too. Only the middle telling goes.
+    const TomaApartada casos[] = {{"near-the-window-processed.wav",
+                                   {{0.17, 0.46, "We"},
+                                    {0.46, 0.56, "sat"},
+                                    {0.70, 0.82, "near"},
+                                    {0.82, 0.98, "the"},
+                                    {0.98, 1.18, "window,"},
+                                    {1.35, 1.51, "near"},
+                                    {1.51, 1.61, "the"},
+                                    {1.67, 1.99, "window,"},
+                                    {2.25, 2.34, "near"},
+                                    {2.34, 2.42, "the"},
+                                    {2.42, 2.54, "window"},
+                                    {2.54, 2.62, "and"},
+                                    {2.62, 2.76, "watched"},
+                                    {2.76, 2.84, "the"},
+                                    {3.09, 3.95, "girls."}},
+                                   1.18,
+                                   {1.34, 1.99},
+                                   2.25}};
+    cortadas_antes_de_lo_que_queda(casos);
 }
 
 }  // namespace

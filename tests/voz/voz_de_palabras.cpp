@@ -972,6 +972,22 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
           {2.70, 2.70, "los"},
           {2.70, 3.00, "aí."}},
          por_frases({{8, {0.3, 1.69}}, {5, {1.89, 2.72}}})},
+        // «Salía a pescar cada mañana con la marea, / con la marea, / con la marea alta del
+        // invierno.», the phrase's last words said again straight on, twice: the recogniser runs
+        // the first «con» on over the gap and into the voice of the second telling, each telling
+        // comes a piece late and the third is piled where «alta» starts. Every piece's voice
+        // starts with a word, and none of them is squeezed: only the word drawn over the gap, far
+        // longer than its sounds take, tells the lateness.
+        {"cada-manana-con-la-marea.wav",
+         {{0.70, 0.86, "Mi"},      {0.86, 1.26, "abuelo"}, {1.26, 1.48, "tenía"},
+          {1.48, 1.66, "un"},      {1.66, 1.98, "barco"},  {1.98, 2.12, "de"},
+          {2.12, 2.74, "madera,"}, {3.04, 3.28, "salía"},  {3.28, 3.40, "a"},
+          {3.40, 3.88, "pescar"},  {3.88, 4.24, "cada"},   {4.24, 5.10, "mañana"},
+          {5.10, 5.28, "con"},     {5.28, 5.52, "la"},     {5.52, 5.74, "marea,"},
+          {5.92, 6.06, "con"},     {6.06, 6.26, "la"},     {6.26, 6.46, "marea,"},
+          {6.54, 6.54, "con"},     {6.54, 6.54, "la"},     {6.54, 6.54, "mare"},
+          {6.54, 6.72, "alta"},    {6.72, 6.96, "del"},    {6.96, 7.74, "invierno."}},
+         por_frases({{7, {0.6, 2.36}}, {8, {2.86, 4.93}}, {3, {5.03, 5.60}}, {6, {5.80, 7.30}}})},
     };
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }

@@ -120,6 +120,22 @@ size_t tras_la_clausula_tardia(std::span<const proyecto::Palabra> palabras,
     return hasta;
 }
 
+/// Whether the recogniser came late across the pause before the stretch `t` on the words from the
+/// `primera`th on, which it placed there: the first of them starting before its voice, or the last
+/// word that starts before it drawn on across the pause after its own stretch, into this one or,
+/// run on over all of the one before, into that. Words heard wholly on a stretch's voice, as words
+/// piled there with no time are, after words that keep to the voice before, came late over no
+/// pause.
+bool tarde_sobre_la_pausa(std::span<const proyecto::Palabra> palabras, std::span<const size_t> suyo,
+                          std::span<const en_tramos::Tramo> tramos, size_t primera, size_t t) {
+    if (palabras[primera].t0 < tramos[t].desde) return true;
+    size_t antes = primera;
+    while (antes > 0 && palabras[antes - 1].t0 >= tramos[t].desde) --antes;
+    if (antes == 0) return false;
+    const size_t suyo_antes = suyo[antes - 1];
+    return suyo_antes + 1 < tramos.size() && palabras[antes - 1].t1 > tramos[suyo_antes + 1].desde;
+}
+
 }  // namespace
 
 /// The first word of the clause before the `primera`th on its stretch: the first after the last
@@ -407,7 +423,7 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
 /// recogniser placed whole on the stretch where it is said again was said on the stretch before
 /// the pause: the recogniser came a stretch late over the pause, and gave that stretch the last
 /// words of the sentence before, which it heard running on across the pause (the first of them
-/// starting before that stretch's voice, or the word before them ending after it). The clause
+/// starting before that stretch's voice, or a word before them drawn on across a pause). The clause
 /// goes onto that stretch, where its sounds fit it as a false start is said, and those words back
 /// onto the stretch before it, where they fit with its words at the speaker's pace `paso`.
 void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
@@ -434,8 +450,7 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
         while (primera > 0 && suyo[primera - 1] == t) --primera;
         if (primera == 0 || suyo[primera - 1] + 1 != t ||
             termina_frase(palabras[primera - 1].texto) ||
-            (palabras[primera].t0 >= tramos[t].desde &&
-             palabras[primera - 1].t1 <= tramos[t].desde) ||
+            !tarde_sobre_la_pausa(palabras, suyo, tramos, primera, t) ||
             std::any_of(
                 palabras.begin() + static_cast<std::ptrdiff_t>(primera),
                 palabras.begin() + static_cast<std::ptrdiff_t>(k - 1),

@@ -2191,6 +2191,45 @@ TEST(VozDePalabras, AFirstTellingHeardAfterAPauseKeepsToTheVoiceAfterIt) {
           {4.66, 5.24, "limbo"}},
          por_frases({{8, {0.17, 2.00}}, {3, {2.50, 3.24}}, {7, {3.44, 5.25}}}),
          0.15},
+        // «It reads the file / line by line, / line by line, very fast. Again and again, again
+        // and again we tested it.», processed from a noisy take: the stretch before the tellings
+        // is «very fast.» alone. The recogniser heard the second «line by line,» late, piled on
+        // that stretch's voice with no time, and the tellings on their own stretch. Words heard
+        // wholly on the voice after a pause were not drawn across it: the tellings keep their
+        // stretch, and «very fast.» its own.
+        {"again-and-again-processed.wav",
+         {{0.43, 0.75, "It"},     {0.75, 0.87, "reads"}, {0.87, 0.93, "in"},
+          {0.93, 1.25, "the"},    {1.25, 2.11, "file,"}, {2.11, 2.79, "line"},
+          {2.79, 3.09, "by"},     {3.09, 3.37, "line,"}, {3.53, 3.53, "line"},
+          {3.53, 3.61, "by"},     {3.61, 3.61, "line,"}, {3.61, 4.01, "very"},
+          {4.01, 4.45, "fast."},  {4.79, 5.91, "Again"}, {5.91, 6.13, "and"},
+          {6.13, 6.13, "again,"}, {6.37, 6.37, "again"}, {6.37, 6.37, "and"},
+          {6.37, 6.37, "again,"}, {6.45, 6.75, "we"},    {6.75, 7.01, "test"},
+          {7.01, 7.11, "it."}},
+         por_frases({{5, {0.32, 1.29}}, {3, {1.39, 2.18}}, {5, {2.38, 4.06}}, {9, {4.56, 7.11}}})},
+        // «¿Cómo vienen? / Vienen en coche / Vienen en coche o en autobús. ¿Hay autobús? Hay
+        // autobús, / hay autobús dos veces al día.», two voices: the recogniser runs «autobús.» on
+        // over all of the question's voice, hears the question a stretch late on the start given
+        // up, and places the start whole with what says it again. The question's first word, heard
+        // wholly on the start's voice, came late all the same: the word before it was drawn across
+        // a pause, and the question and the start go back to their own voice.
+        {"hay-autobus.wav",
+         {{0.46, 0.86, "¿cómo"},    {0.86, 1.18, "vienen?"}, {2.90, 3.10, "vienen"},
+          {3.10, 3.24, "en"},       {3.24, 3.50, "coche,"},  {3.50, 3.52, "vienen"},
+          {3.52, 3.52, "en"},       {3.52, 3.52, "coche"},   {3.52, 3.66, "en"},
+          {3.66, 5.54, "autobús."}, {5.92, 6.06, "¿a"},      {6.06, 6.10, "la"},
+          {6.10, 6.54, "autobús?"}, {6.76, 6.90, "hay"},     {6.90, 7.22, "autobús,"},
+          {7.32, 7.32, "hay"},      {7.32, 7.32, "autobús"}, {7.32, 7.64, "dos"},
+          {7.64, 7.90, "veces"},    {7.90, 8.12, "al"},      {8.12, 8.46, "día."},
+          {8.76, 8.88, "¿se"},      {8.88, 9.24, "hará"},    {9.24, 9.52, "algún"},
+          {9.52, 10.00, "día?"}},
+         por_frases({{2, {0.34, 0.97}},
+                     {3, {1.43, 2.29}},
+                     {5, {2.59, 3.98}},
+                     {3, {4.70, 5.25}},
+                     {2, {5.87, 6.39}},
+                     {6, {6.69, 8.11}},
+                     {4, {8.65, 9.56}}})},
     };
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }

@@ -1572,6 +1572,10 @@ TEST(Limpieza, LastWordsSaidThreeTimesKeepTheFirstThatEndsItsPhrase) {
         {"Amasa la masa durante 10 minutos, 10 minutos, 10 minutos por lo menos.", 1.8, 2.4},
         {"El pueblo queda a 3 kilómetros, 3 kilómetros, 3 kilómetros del lago.", 1.8, 2.4},
         {"Right. We sell it at the corner, at the corner, at the corner, before noon.", 2.1, 3.0},
+        // What a word that joins brings after the last, starting as the tellings do, is the phrase
+        // going on: read as a third item of a list with the last two, it left only the first pair,
+        // whose telling cut is the phrase's own end (0.83 s).
+        {"Va lleno de estudiantes, de estudiantes, de estudiantes y de pescadores.", 1.2, 1.8},
     };
     for (const auto& [texto, desde, hasta] : casos) {
         const auto transcripcion = dicho(texto);

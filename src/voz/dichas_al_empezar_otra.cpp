@@ -107,6 +107,16 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     // sentence taken again. This needs no pause to tell them, and holds over a noise near the
     // voice too.
     if (primera && segunda && vuelve_a_subir && *segunda - *primera > mas_arriba / 2) return true;
+    // A phrase falls at its end before a comma too, and a speaker who takes its last words again
+    // starts them again where the first telling started, well above that fall: «…dura unos
+    // cuarenta minutos, unos cuarenta minutos, si no…». Where the recogniser wrote no mark that
+    // ends a sentence there, the second must start above where the first did by more than a level
+    // voice wavers, as the next sentence does after words that ended one low, «Nací en un
+    // pueblo. Un pueblo pequeño…» heard «…un pueblo, un pueblo pequeño».
+    const auto arranca = timbre::tono(timbre, {tomas.primera.desde, tomas.primera.desde + silaba});
+    if (!palabras.acaba_en(fin - 1, {".", "!", "?", ":", ";", "…"}) &&
+        !(arranca && empieza && *empieza - *arranca > mas_arriba))
+        return false;
     const auto& antes = palabras[inicio - 1];
     if (!toma || !dicha_de_seguido(*toma, tomas.primera.desde, (antes.t0 + antes.t1) / 2,
                                    palabras.opciones().pausa))

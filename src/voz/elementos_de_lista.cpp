@@ -156,6 +156,13 @@ bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, siz
 bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
     if (iguales == 0 || s <= c || palabras.abre_frase(c) || !palabras.acaba_en(s - 1, {","}))
         return false;
+    // Two items may be heard alike, «with the left hand, with the left hand and with the right»
+    // for «…the right hand…», but not three: the same words said just before them as well were
+    // taken again, «de estudiantes, de estudiantes, de estudiantes y de pescadores», and what
+    // comes after the last telling is the phrase going on.
+    const size_t largo = s - c;
+    if (iguales >= largo && c >= largo && palabras.coinciden(c - largo, c, largo) == largo)
+        return false;
     // The recogniser may hear an item's words otherwise each time, «con la cuchara pequeña y»
     // as «con la cuchar a pequen el», so the next one is looked for a word or two farther on.
     const size_t hasta = std::min(s + (s - c) + 3, palabras.size());

@@ -50,7 +50,7 @@ bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, siz
 /// platón, en el platón ya no en la tabla» gives nothing up, nor does «entre las coles, entre las
 /// lechugas y entre las judías» heard as «…centraré las lechugas y enteré las judías». A speaker
 /// who takes the last words again goes on past them to what the phrase adds, not to a third thing
-/// of the same kind.
+/// of the same kind. Two items may be heard alike, not three in a row.
 bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 
 /// Whether the word at `c` ends on a comma a part of a phrase that the words before it, written

@@ -1538,7 +1538,47 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {4.07, 4.53, "la"},
           {4.53, 4.56, "salsa."}},
          false,
-         0}};
+         0},
+        // «Nací en un pueblo. Un pueblo pequeño, junto a la sierra.», heard «Naciendo un pueblo,
+        // un pueblo pequeño,…»: the recogniser wrote no mark to end the sentence, but the second
+        // starts well above where the first did, as the next sentence does.
+        {"un-pueblo-pequeno.wav",
+         {{0.16, 0.65, "Naciendo"},
+          {0.72, 0.82, "un"},
+          {0.82, 1.13, "pueblo,"},
+          {1.65, 1.78, "un"},
+          {1.78, 2.16, "pueblo"},
+          {2.16, 2.62, "pequeño,"},
+          {2.83, 3.08, "junto"},
+          {3.08, 3.13, "a"},
+          {3.13, 3.28, "las"},
+          {3.28, 3.58, "hieras,"}},
+         false,
+         0},
+        // «El viaje dura unos cuarenta minutos, unos cuarenta minutos, si no hay retrasos.», the
+        // last words taken again after a comma and a pause long enough to open a sentence: their
+        // first telling falls at its end as a phrase does before a comma, and the second starts
+        // again where the first did, well above that fall: read as a sentence ending and the
+        // next starting, the retake was missed.
+        {"unos-cuarenta-minutos.wav",
+         {{0.12, 0.30, "de"},
+          {0.30, 0.45, "las"},
+          {0.45, 0.62, "siete,"},
+          {1.22, 1.50, "el"},
+          {1.50, 1.65, "viaje"},
+          {1.65, 1.79, "dura"},
+          {1.90, 2.13, "unos"},
+          {2.13, 2.25, "40"},
+          {2.25, 2.65, "minutos,"},
+          {3.20, 3.54, "unos"},
+          {3.54, 3.71, "40"},
+          {3.71, 4.30, "minutos,"},
+          {4.47, 4.58, "si"},
+          {4.58, 4.69, "no"},
+          {4.69, 4.85, "hay"},
+          {4.85, 5.21, "trazos,"}},
+         false,
+         1}};
     contadas_las_repeticiones(casos);
 }
 
@@ -1572,6 +1612,10 @@ TEST(Limpieza, LastWordsSaidThreeTimesKeepTheFirstThatEndsItsPhrase) {
         {"Amasa la masa durante 10 minutos, 10 minutos, 10 minutos por lo menos.", 1.8, 2.4},
         {"El pueblo queda a 3 kilómetros, 3 kilómetros, 3 kilómetros del lago.", 1.8, 2.4},
         {"Right. We sell it at the corner, at the corner, at the corner, before noon.", 2.1, 3.0},
+        // What a word that joins brings after the last, starting as the tellings do, is the phrase
+        // going on: read as a third item of a list with the last two, it left only the first pair,
+        // whose telling cut is the phrase's own end (0.83 s).
+        {"Va lleno de estudiantes, de estudiantes, de estudiantes y de pescadores.", 1.2, 1.8},
     };
     for (const auto& [texto, desde, hasta] : casos) {
         const auto transcripcion = dicho(texto);

@@ -18,7 +18,51 @@ size_t tramo_en(std::span<const Tramo> tramos, double t) {
     return cual;
 }
 
+/// How far from the speaker's pace `paso` the voice of the stretch lies for so many sounds.
+double lejos_del_paso(const Tramo& tramo, double sonidos, double paso) {
+    return std::abs(std::log(tramo.largo() / (std::max(sonidos, 1.0) * paso)));
+}
+
 }  // namespace
+
+void devolver_el_cierre_oido_despues(std::span<const proyecto::Palabra> palabras,
+                                     std::span<size_t> suyo, std::span<const Tramo> tramos,
+                                     double paso) {
+    for (size_t a = 1; a < palabras.size(); ++a) {
+        const size_t p = suyo[a - 1];
+        const size_t s = p + 1;
+        if (s >= tramos.size() || suyo[a] != s || termina_frase(palabras[a - 1].texto) ||
+            tramos[s].desde - tramos[p].hasta < pausa_entre_frases)
+            continue;
+        // The words with no time, piled where the next word starts: the stretch's first words.
+        size_t b = a;
+        while (b < palabras.size() && suyo[b] == s &&
+               palabras[b].t1 - palabras[b].t0 < palabra_minima &&
+               std::abs(palabras[b].t0 - palabras[a].t0) < salto)
+            ++b;
+        if (b == a || b == palabras.size() || suyo[b] != s ||
+            !termina_frase(palabras[b - 1].texto) ||
+            std::abs(palabras[b].t0 - palabras[a].t0) >= salto)
+            continue;
+        size_t primera = a - 1;  // of the stretch before
+        while (primera > 0 && suyo[primera - 1] == p) --primera;
+        size_t ultima = b;  // past the stretch after
+        while (ultima < palabras.size() && suyo[ultima] == s) ++ultima;
+        const double antes = clausulas::sonidos_entre(palabras, primera, a);
+        const double apiladas = clausulas::sonidos_entre(palabras, a, b);
+        const double despues = clausulas::sonidos_entre(palabras, b, ultima);
+        // Back where the voice of both stretches lies nearer the speaker's pace so, and the one
+        // before holds them at it.
+        const double alli = lejos_del_paso(tramos[p], antes + apiladas, paso);
+        if (alli > holgura_de_ritmo || alli + lejos_del_paso(tramos[s], despues, paso) >=
+                                           lejos_del_paso(tramos[p], antes, paso) +
+                                               lejos_del_paso(tramos[s], despues + apiladas, paso))
+            continue;
+        std::fill(suyo.begin() + static_cast<std::ptrdiff_t>(a),
+                  suyo.begin() + static_cast<std::ptrdiff_t>(b), p);
+        a = b - 1;
+    }
+}
 
 void devolver_el_final_apilado(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const Tramo> tramos, double paso) {

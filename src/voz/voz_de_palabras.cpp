@@ -476,6 +476,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     const double paso = paso_del_hablante(palabras, suyo, tramos);
     clausulas::traer_el_resto_de_la_frase(palabras, suyo, tramos, paso, !voz.ruido_cercano);
     clausulas::devolver_el_cierre(palabras, suyo, tramos, paso);
+    en_tramos::devolver_el_cierre_oido_despues(palabras, suyo, tramos, paso);
     clausulas::juntar_el_comienzo_dejado(palabras, suyo, tramos, paso);
     clausulas::devolver_la_primera_vez(palabras, suyo, tramos, paso);
     // Where the noise lies near the voice, the pause after words said twice does not show.

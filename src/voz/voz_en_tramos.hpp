@@ -132,6 +132,14 @@ void cerrar_las_clausulas_en_sus_huecos(std::span<proyecto::Palabra> palabras,
                                         const Nivel& nivel,
                                         std::span<const proyecto::Palabra> oidas);
 
+/// Words that close a sentence, heard with no time where the first word of the stretch after a
+/// pause between sentences starts, after a word of that sentence on the stretch before the pause,
+/// were said on that stretch: they go back to it where the speaker's pace `paso` fits both
+/// stretches better so, and the one before holds them at that pace.
+void devolver_el_cierre_oido_despues(std::span<const proyecto::Palabra> palabras,
+                                     std::span<size_t> suyo, std::span<const Tramo> tramos,
+                                     double paso);
+
 /// Words that close a phrase, piled with no time at the start of the stretch after it, where the
 /// word before them leaves the end of its stretch's voice to no word, were said on that voice:
 /// they share it, with that word where the alignment squeezed it too, by their sounds at the

@@ -1016,6 +1016,26 @@ TEST(VozDePalabras, WordsThatCloseAPhraseStayOnItsVoiceBeforeThePause) {
           {5.32, 5.72, "esta"},
           {5.72, 5.72, "lista."}},
          por_frases({{4, {0.25, 1.41}}, {7, {1.71, 3.40}}, {5, {3.90, 5.73}}})},
+        // «Mi vecina tiene una huerta pequeña. / Muy pequeña. / Cultiva habas, patatas y
+        // calabazas enormes. / O sea... / Enormes de verdad. Como ruedas.», the two first sentences
+        // a fifth of a second apart and the third
+        // after a long pause: the recogniser runs «huerta» on into that pause and piles «muy
+        // pequeña.» with no time where the third sentence starts. Left on that stretch, they
+        // took its first voice and squeezed «huerta» to nothing; they close the sentences before
+        // the pause, whose voice holds them at the speaker's pace.
+        {"muy-pequena.wav",
+         {{0.70, 0.98, "Mi"},       {0.98, 1.80, "vecina"},   {1.80, 2.64, "tiene"},
+          {2.64, 2.64, "una"},      {2.64, 4.54, "huerta"},   {4.54, 4.82, "pequeña,"},
+          {5.22, 5.22, "muy"},      {5.22, 5.22, "pequeña."}, {5.22, 6.18, "Ultibabas"},
+          {6.18, 6.48, "patatas"},  {6.48, 6.70, "y"},        {6.70, 7.92, "calabazas"},
+          {7.92, 7.92, "enormes,"}, {7.92, 8.20, "o"},        {8.20, 8.82, "sea,"},
+          {8.82, 9.12, "enormes"},  {9.12, 9.48, "de"},       {9.48, 9.76, "verdad,"},
+          {9.88, 10.10, "como"},    {10.10, 11.50, "edas."}},
+         por_frases({{6, {0.6, 2.37}},
+                     {2, {2.57, 3.24}},
+                     {5, {5.04, 7.64}},
+                     {2, {7.94, 8.24}},
+                     {5, {8.54, 10.27}}})},
     };
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }

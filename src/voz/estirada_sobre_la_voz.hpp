@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 
+#include "proyecto/modelo.hpp"
 #include "proyecto/transcripcion.hpp"
 
 // A word that the alignment stretched over voice the decoder wrote nothing of.

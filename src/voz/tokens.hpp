@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "proyecto/modelo.hpp"
 #include "proyecto/transcripcion.hpp"
 
 namespace tovel::voz {

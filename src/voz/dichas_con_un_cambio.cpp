@@ -1,0 +1,81 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "base/utiles.hpp"
+#include "voz/buscador_de_repeticiones.hpp"
+#include "voz/de_una_frase.hpp"
+#include "voz/dichas_otra_vez_en_el_texto.hpp"
+#include "voz/elementos_de_lista.hpp"
+
+namespace tovel::voz::limpieza {
+
+/// A take said again with one word changed, added or left out, all else the same from its
+/// first word to its last: «for two minutes, for three minutes», «in pencil, in blue
+/// pencil». The first must have been left: a pause or a comma after it. A take longer than the
+/// longest phrase is one where both are whole sentences, as a longer one said again with no
+/// change is: the recogniser may hear a word of it otherwise each time, «It sat there» as
+/// «It's at there» and then «It's set there».
+std::optional<Descarte> Buscador::cambiada(size_t c) const {
+    for (size_t n = 2 * largo_max_; n >= 2; --n) {
+        const size_t s = c + n;
+        // Nor one that runs from within a sentence on into the next, as words said again
+        // whole do not: «…hide under the trees. And the birds, the, and the birds eat…» takes
+        // nothing of «the trees.».
+        if (!palabras_.sigue_de_cerca(s) || palabras_.forma(c) != palabras_.forma(s) ||
+            palabras_.pregunta_entre(c, s) || de_dos_frases(palabras_, c, n))
+            continue;
+        const bool titubea = palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
+        if (!titubea) continue;
+        for (const size_t m : {n, n + 1, n - 1}) {
+            if (m < 2 || s + m > palabras_.size() ||
+                palabras_.forma(s - 1) != palabras_.forma(s + m - 1) ||
+                (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m)) ||
+                !un_cambio(c, n, s, m) || palabras_.pregunta_entre(s, s + m - 1) ||
+                (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
+                de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
+                continue;
+            return Descarte{n,
+                            fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
+                                        palabras_.texto(c, s - 1), palabras_.texto(s, s + m - 1)),
+                            n, 0, m};
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether the take from `s`, `m` words, is a new sentence that picks up the last words of the
+/// one before, from `c`, with a word of them left out, to go on from them: «…a flat stone and
+/// the straight stick. The stick has to point…». A speaker who takes words again says the
+/// first telling from where it starts, or ends the second where the first ended.
+bool Buscador::retomada(size_t c, size_t s, size_t m) const {
+    return m < s - c && !palabras_.abre_frase(c) && palabras_.cierra_frase(s - 1) &&
+           palabras_.abre_frase(s) && !palabras_.cierra_frase(s + m - 1);
+}
+
+/// Whether the `n` words from `c` on become the `m` from `s` on by changing, adding or
+/// leaving out one word between the first and the last.
+bool Buscador::un_cambio(size_t c, size_t n, size_t s, size_t m) const {
+    // An article takes the form that the next word asks for: a word added after it may
+    // change «an» for «a», «at an angle, at a steep angle», and it is the same word still.
+    static constexpr std::array<std::string_view, 2> articulo{"a", "an"};
+    const auto misma = [&](size_t una, size_t otra) {
+        return palabras_.forma(una) == palabras_.forma(otra) ||
+               (base::contiene(articulo, palabras_.forma(una)) &&
+                base::contiene(articulo, palabras_.forma(otra)));
+    };
+    size_t delante = 0;
+    while (delante < std::min(n, m) && misma(c + delante, s + delante)) ++delante;
+    size_t detras = 0;
+    while (detras < std::min(n, m) - delante && misma(c + n - 1 - detras, s + m - 1 - detras))
+        ++detras;
+    // Exactly one word differs, none at either end.
+    const size_t distintas_primera = n - delante - detras, distintas_segunda = m - delante - detras;
+    return delante >= 1 && detras >= 1 && distintas_primera + distintas_segunda >= 1 &&
+           distintas_primera <= 1 && distintas_segunda <= 1;
+}
+
+}  // namespace tovel::voz::limpieza

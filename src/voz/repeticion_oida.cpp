@@ -162,6 +162,27 @@ bool solo_lo_dicho_otra_vez(const CorteDePalabras::DosTomas& tomas, const proyec
            std::abs(suya.duracion() - tomas.segunda.duracion()) <= silaba;
 }
 
+/// Where the voice of the word kept before the first telling ends, where the audio shows it as its
+/// own: the voice that holds the middle of that word stops, at a break between words, before the
+/// words given up start, and the next voice starts there. Voice of the same length as the telling
+/// kept may still run on from that word without a pause: «She milks the goats twice a day, twice a
+/// day…», with «the goats» run on into the first «twice a day,» after a break shorter than a stop;
+/// a cut from where that voice starts takes «the goats» kept. None where the noise lies too near
+/// the voice for its breaks to show, or the word's middle lies in the words' voice.
+std::optional<double> tras_la_voz_de_la_de_antes(const CorteDePalabras& corte,
+                                                 const Silencios& toma) {
+    constexpr double hueco = 0.04;  // a break, as between words
+    if (!corte.antes || !corte.tomas || toma.ruido_cercano) return std::nullopt;
+    const double medio = (corte.antes->desde + corte.antes->hasta) / 2;
+    const double palabras = corte.tomas->primera.desde;
+    if (medio >= palabras) return std::nullopt;
+    const auto voz = silencios::tramos_de_voz(toma, medio, palabras + hueco, hueco);
+    for (size_t i = 0; i + 1 < voz.size(); ++i)
+        if (voz[i].desde <= medio && voz[i].hasta > medio && voz[i].hasta < palabras)
+            return voz[i + 1].desde;
+    return std::nullopt;
+}
+
 /// How one speaker says the same words twice: at about the same pace, one telling no more than
 /// this many times as fast as the other.
 constexpr double ritmo_de_las_tomas = 2.5;
@@ -338,8 +359,10 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     const auto partidas =
         toma ? partidas_por_la_pausa(tomas, *toma, libre, corte.fin_palabras, cierre)
              : std::nullopt;
-    // The cut starts where the first telling's voice does, and takes no more before it.
+    // The cut starts where the first telling's voice does, and takes no more before it; nor does
+    // it start back over the voice of the word kept before it.
     const auto desde_su_voz = [&](double desde) {
+        if (toma) desde = std::max(desde, tras_la_voz_de_la_de_antes(corte, *toma).value_or(desde));
         corte.propuesta.t0 = std::min(corte.propuesta.t0, desde);
         corte.desde_minimo = std::min(corte.desde_minimo, desde);
     };

@@ -73,5 +73,46 @@ TEST(Limpieza, ARepetitionsCutStartsInTheQuietBeforeTheTellingGivenUpNotInTheWor
         repeticion_en(archivo, palabras, false, antes, dejada);
 }
 
+TEST(Limpieza, ARepetitionsCutStartsAfterTheVoiceOfTheWordKeptBeforeIt) {
+    // «She milks the goats / twice a day, / twice a day, at six and at six.», heard with «goats»
+    // run on into the first «twice a day,» after a break shorter than a stop, and the second
+    // «day,» put late, on «at». The voice from «the goats» to the end of the first telling lasts
+    // as long as the telling kept was heard to, and was taken for that telling's alone: the cut
+    // started with «the goats», 0.54 s of kept speech; that of «at six,» started with «day,». The
+    // break after the voice that holds the middle of the word kept before is where the words given
+    // up start at the earliest.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.60, 1.10, "Man,"},      {1.22, 1.29, "it"},      {1.29, 1.56, "was"},
+        {1.56, 1.58, "a"},         {1.58, 1.96, "small"},   {1.96, 2.04, "farm"},
+        {2.04, 2.23, "in"},        {2.23, 2.38, "the"},     {2.38, 2.53, "hills."},
+        {3.03, 3.31, "She"},       {3.31, 3.63, "looks"},   {3.63, 4.03, "the"},
+        {4.03, 4.33, "goats"},     {4.43, 4.83, "twice"},   {4.83, 4.91, "a"},
+        {4.91, 5.14, "day,"},      {5.35, 5.94, "twice"},   {5.94, 6.06, "a"},
+        {6.30, 6.74, "day,"},      {6.74, 6.77, "at"},      {6.77, 6.98, "six,"},
+        {7.16, 7.29, "and"},       {7.29, 7.75, "at"},      {7.75, 8.08, "six."},
+        {8.58, 8.90, "What"},      {8.90, 9.12, "does"},    {9.12, 9.40, "she"},
+        {9.40, 9.57, "make?"},     {10.17, 10.47, "She's"}, {11.17, 11.31, "soft,"},
+        {11.49, 11.74, "she's"},   {11.91, 12.19, "and"},   {12.19, 12.37, "hard"},
+        {12.69, 12.83, "cheese."}, {13.33, 13.69, "She"},   {13.69, 13.91, "sells"},
+        {13.91, 14.12, "it"},      {14.23, 14.25, "at"},    {14.25, 14.27, "the"},
+        {14.27, 14.29, "market,"}, {15.20, 15.27, "at"},    {15.50, 15.80, "the"},
+        {15.80, 16.08, "market"},  {16.08, 16.58, "on"},    {16.58, 16.67, "Sunday."},
+    };
+    struct Caso {
+        std::string texto;  // the words given up
+        double antes;       // s: where the voice of the word kept before them ends
+    };
+    const Caso casos[] = {{"twice a day,", 4.33}, {"at six,", 6.70}};
+    const auto propuestas = propuestas_en("the-goats-twice-a-day.wav", palabras, false);
+    EXPECT_TRUE(std::ranges::any_of(propuestas, [](const Propuesta& propuesta) {
+        return propuesta.tipo == TipoPropuesta::Repeticion && propuesta.texto == "twice a day,";
+    }));
+    for (const Propuesta& propuesta : propuestas)
+        for (const auto& [texto, antes] : casos)
+            if (propuesta.tipo == TipoPropuesta::Repeticion && propuesta.texto == texto) {
+                EXPECT_GE(propuesta.t0, antes) << texto;
+            }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -17,6 +17,22 @@ namespace {
 constexpr std::array<std::string_view, 12> unen_a_lo_dicho{
     "is", "are", "was", "were", "es", "son", "era", "eran", "esta", "estan", "estaba", "estaban"};
 
+/// Whether the sentence that goes on from `cambia` ends on the word at `ultima` again, within
+/// `largo` words: the same clause said again with words between changed, added or left out,
+/// «Hay que esperar al verano, hay que esperar hasta el verano.», «The train was late again. The
+/// train was twenty minutes late again.». A clause of the same form says another thing of its
+/// subject, and ends otherwise. Only a mark ends the second before it: the words added may be
+/// said after a pause.
+bool acaba_como_la_segunda(const ContextoPalabras& palabras, size_t ultima, size_t cambia,
+                           size_t largo) {
+    for (size_t j = cambia; j < palabras.size() && j - cambia <= largo; ++j) {
+        if (palabras.forma(j) == palabras.forma(ultima))
+            return palabras.cierra_frase(j) || cerrada_por_una_pausa(palabras, j);
+        if (palabras.acaba_en(j, {".", "!", "?"})) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& palabras,
@@ -64,7 +80,8 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     bool dice_lo_mismo = true;
     for (size_t i = desde + corte.tomas->dichas_otra_vez; i < hasta; ++i)
         dice_lo_mismo = dice_lo_mismo && dicha_en_la_segunda(i);
-    if (dice_lo_mismo) return false;
+    if (dice_lo_mismo || acaba_como_la_segunda(palabras, hasta - 1, cambia, hasta - desde))
+        return false;
     // Where the words said again hold the verb that joins a thing to what is said of it, the
     // first said all it had to of that thing, on a word that a clause ends on, and the second
     // says another, «The stones were smooth, the stones were green with moss.»: the voice left

@@ -1836,6 +1836,27 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {5.88, 6.07, "soon."}},
          false,
          1},
+        // «Hay que esperar al verano. Hay que esperar hasta el verano.», heard with a comma after
+        // the first, whose voice fell to its end as a statement's: the second changes the words
+        // between and ends on the same word, and the first is a telling taken again, missed.
+        {"hay-que-esperar-al-verano.wav",
+         {{0.18, 0.56, "Las"},
+          {0.56, 1.04, "patatas"},
+          {1.04, 1.40, "tardan"},
+          {1.40, 1.43, "más,"},
+          {2.00, 2.12, "hay"},
+          {2.12, 2.40, "que"},
+          {2.40, 2.64, "esperar"},
+          {2.64, 2.78, "al"},
+          {2.78, 3.04, "verano,"},
+          {3.50, 3.64, "hay"},
+          {3.64, 3.92, "que"},
+          {3.92, 4.20, "esperar"},
+          {4.20, 4.34, "hasta"},
+          {4.34, 4.48, "el"},
+          {4.48, 4.73, "verano."}},
+         false,
+         1},
         // «The soil is quite. The soil is quite sandy near the coast.», a start taken again that
         // was said as a statement too, heard «The soil is white, the soil is black sand…»: the
         // new start goes on well past it, and it is still cut.

@@ -13,12 +13,12 @@
 
 namespace tovel::voz::limpieza {
 
-/// A take said again with one word changed, added or left out, all else the same from its
-/// first word to its last: «for two minutes, for three minutes», «in pencil, in blue
-/// pencil». The first must have been left: a pause or a comma after it. A take longer than the
-/// longest phrase is one where both are whole sentences, as a longer one said again with no
-/// change is: the recogniser may hear a word of it otherwise each time, «It sat there» as
-/// «It's at there» and then «It's set there».
+/// A take said again with one word changed, added or left out, or two added, all else the same
+/// from its first word to its last: «for two minutes, for three minutes», «in pencil, in blue
+/// pencil», «Es un trabajo bonito, es un trabajo tranquilo y bonito.». The first must have been
+/// left: a pause or a comma after it. A take longer than the longest phrase is one where both are
+/// whole sentences, as a longer one said again with no change is: the recogniser may hear a word of
+/// it otherwise each time, «It sat there» as «It's at there» and then «It's set there».
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
@@ -30,7 +30,7 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
             continue;
         const bool titubea = palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
         if (!titubea) continue;
-        for (const size_t m : {n, n + 1, n - 1}) {
+        for (const size_t m : {n, n + 1, n - 1, n + 2}) {
             if (m < 2 || s + m > palabras_.size() ||
                 palabras_.forma(s - 1) != palabras_.forma(s + m - 1) ||
                 (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m)) ||
@@ -57,7 +57,8 @@ bool Buscador::retomada(size_t c, size_t s, size_t m) const {
 }
 
 /// Whether the `n` words from `c` on become the `m` from `s` on by changing, adding or
-/// leaving out one word between the first and the last.
+/// leaving out one word between the first and the last, or by adding two there in place of one
+/// or none: «al verano, hasta el verano».
 bool Buscador::un_cambio(size_t c, size_t n, size_t s, size_t m) const {
     // An article takes the form that the next word asks for: a word added after it may
     // change «an» for «a», «at an angle, at a steep angle», and it is the same word still.
@@ -72,10 +73,10 @@ bool Buscador::un_cambio(size_t c, size_t n, size_t s, size_t m) const {
     size_t detras = 0;
     while (detras < std::min(n, m) - delante && misma(c + n - 1 - detras, s + m - 1 - detras))
         ++detras;
-    // Exactly one word differs, none at either end.
+    // At most one word of the first differs, and two of the second; none at either end.
     const size_t distintas_primera = n - delante - detras, distintas_segunda = m - delante - detras;
     return delante >= 1 && detras >= 1 && distintas_primera + distintas_segunda >= 1 &&
-           distintas_primera <= 1 && distintas_segunda <= 1;
+           distintas_primera <= 1 && distintas_segunda <= 2;
 }
 
 }  // namespace tovel::voz::limpieza

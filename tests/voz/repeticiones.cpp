@@ -411,6 +411,26 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
+    // «Es un trabajo bonito. Es un trabajo tranquilo y bonito.», heard with a comma after the
+    // first: only one word added was looked for, and the retake was missed. Two words left out
+    // are not a retake, nor two said in place of two others.
+    const std::pair<const char*, const char*> casos[] = {
+        {"write it in pencil, in soft blue pencil",
+         "[in pencil,] Dicho otra vez con un cambio: «in pencil,» y luego «in soft blue pencil»"},
+        {"write it in soft blue pencil, in pencil", ""},
+        {"write it in dark red pencil, in soft blue pencil", ""},
+        {"for two minutes for three long minutes", ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.36, 0.52, "Es"},      {0.52, 0.69, "un"},        {0.69, 1.28, "trabajo"},
+        {1.28, 1.44, "bonito,"}, {1.84, 2.00, "es"},        {2.00, 2.44, "un"},
+        {2.44, 2.78, "trabajo"}, {2.78, 3.10, "tranquilo"}, {3.20, 3.30, "y"},
+        {3.37, 3.44, "bonito."}};
+    repeticion_en("es-un-trabajo-bonito.wav", palabras, false, 0, {0.36, 1.44});
+}
+
 TEST(Limpieza, WordsSaidAtOneGoAreNotTakenAgainByWordsThatEndASentenceWithinThem) {
     // «…mucho sol y poca agua. Sí. Poca. Si llueve mucho…» over a noise near the voice, heard
     // «…poca agua, si, poca. Si hue de mucho»: «poca agua, si,» was cut as said again with a word

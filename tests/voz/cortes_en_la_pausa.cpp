@@ -114,5 +114,48 @@ TEST(Limpieza, ARepetitionsCutStartsAfterTheVoiceOfTheWordKeptBeforeIt) {
             }
 }
 
+TEST(Limpieza, ACutRunsToThePauseWhereTheFirstWordKeptWasPutOnTheEndOfTheWordsGivenUp) {
+    // A start given up whose last word is said again after a comma, «And the birds, the / And the
+    // birds eat…», heard with the telling kept's first word on that last word: the cut ended before
+    // it, in the break after «birds,», and left the start given up's last word (70 % of it taken,
+    // where 80 % is needed). Where the voice that the kept word lies on started before the words
+    // given up end, those between the two tellings among them, and a longer pause parts it from
+    // the telling kept than any before it, that voice is theirs, and the cut runs up to that
+    // pause.
+    const struct {
+        const char* como;
+        std::initializer_list<double> voz;  // voice, pause, voice…
+        std::vector<proyecto::Palabra> palabras;
+        double queda;  // s: where the voice of the telling kept starts
+    } casos[] = {
+        // «…the, and the birds eat…», the «the,» between the tellings run on into «and».
+        {"a word between the tellings runs on into it",
+         {0, 0.5, 0.5, 0.2, 0.3, 0.3, 1.25, 1},
+         {{0.50, 0.62, "And"},
+          {0.62, 0.75, "the"},
+          {0.75, 0.98, "birds,"},
+          {1.25, 1.30, "the,"},
+          {1.30, 1.45, "and"},
+          {1.80, 1.90, "the"},
+          {1.95, 2.35, "birds"},
+          {2.35, 2.45, "eat"},
+          {2.45, 2.55, "the"},
+          {2.55, 3.00, "seeds."}},
+         1.8},
+    };
+    for (const auto& [como, voz, palabras, queda] : casos) {
+        const auto silencios = detectar(voz);
+        const Transcripcion transcripcion{.palabras = palabras};
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << como;
+        const Propuesta& corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        // The voice of the last word given up ends at 1.45 s.
+        EXPECT_LE(corte.t0, 0.5) << como;
+        EXPECT_GE(corte.t1, 1.45) << como;
+        EXPECT_LE(corte.t1, queda) << como;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -119,9 +119,9 @@ TEST(Limpieza, ACutRunsToThePauseWhereTheFirstWordKeptWasPutOnTheEndOfTheWordsGi
     // birds eat…», heard with the telling kept's first word on that last word: the cut ended before
     // it, in the break after «birds,», and left the start given up's last word (70 % of it taken,
     // where 80 % is needed). Where the voice that the kept word lies on started before the words
-    // given up end, those between the two tellings among them, and a longer pause parts it from
-    // the telling kept than any before it, that voice is theirs, and the cut runs up to that
-    // pause.
+    // given up end, those between the two tellings among them, or stands alone after them, no
+    // longer than a syllable, and a longer pause parts it from the telling kept than any before
+    // it, that voice is theirs, and the cut runs up to that pause.
     const struct {
         const char* como;
         std::initializer_list<double> voz;  // voice, pause, voice…
@@ -142,6 +142,18 @@ TEST(Limpieza, ACutRunsToThePauseWhereTheFirstWordKeptWasPutOnTheEndOfTheWordsGi
           {2.45, 2.55, "the"},
           {2.55, 3.00, "seeds."}},
          1.8},
+        // «And the boats, the boats wait…», the second «the» alone between two pauses.
+        {"a voice of its own after the words given up",
+         {0, 0.5, 0.5, 0.25, 0.2, 0.3, 1.25, 1},
+         {{0.50, 0.62, "And"},
+          {0.62, 0.75, "the"},
+          {0.75, 0.98, "boats,"},
+          {1.25, 1.43, "the"},
+          {1.75, 2.10, "boats"},
+          {2.10, 2.35, "wait"},
+          {2.35, 2.45, "for"},
+          {2.45, 2.60, "me."}},
+         1.75},
     };
     for (const auto& [como, voz, palabras, queda] : casos) {
         const auto silencios = detectar(voz);

@@ -169,5 +169,30 @@ TEST(Limpieza, ACutRunsToThePauseWhereTheFirstWordKeptWasPutOnTheEndOfTheWordsGi
     }
 }
 
+TEST(Limpieza, ACutTakesTheRestOfTheLastWordGivenUpThroughTheStopsWithinIt) {
+    // «Most people take, / Most people take the early boat.», heard with «take,» ended before its
+    // «k»: the voice after it, broken again at that stop, was taken for the next word's, and the
+    // cut ended where the recogniser ended «take,» (71 % of the start given up taken, where 80 %
+    // is needed). Voice that runs on from the last word cut through stops, up to a pause before
+    // the next word's own voice, is the rest of that word.
+    const auto silencios = detectar({0, 0.5, 0.45, 0.06, 0.14, 0.06, 0.09, 0.3, 1.2, 1});
+    const Transcripcion transcripcion{.palabras = {{0.50, 0.65, "Most"},
+                                                   {0.65, 0.82, "people"},
+                                                   {0.82, 0.95, "take,"},
+                                                   {1.60, 1.75, "most"},
+                                                   {1.75, 1.95, "people"},
+                                                   {1.95, 2.10, "take"},
+                                                   {2.10, 2.20, "the"},
+                                                   {2.20, 2.45, "early"},
+                                                   {2.45, 2.80, "boat."}}};
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const Propuesta& corte =
+        *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    // The voice of «take,» ends at 1.3 s, and the telling kept starts at 1.6 s.
+    EXPECT_GE(corte.t1, 1.3);
+    EXPECT_LE(corte.t1, 1.6);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -195,24 +195,36 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
         // Voice that runs on from the last word cut after a stop, and that a pause parts from
         // the next word's own voice where that word was put, is the rest of the last word, which
         // the recogniser ended early: «…not at night, not at night.», the first «night,» ended
-        // before its vowel did. Where the noise lies too near the voice, no stop can be heard to
-        // tell.
-        const auto de_la_ultima = [&](const proyecto::Tramo& otra) {
+        // before its vowel did. That rest may break again within it, at a stop, «take,» ended
+        // before its «k»: it runs up to the pause. Where the noise lies too near the voice, no
+        // stop can be heard to tell.
+        const auto de_la_ultima = [&](const proyecto::Tramo& otra) -> std::optional<double> {
             if (hasta >= size() || voz_->ruido_cercano || otra.desde - fin_palabras > parada)
-                return false;
+                return std::nullopt;
             const double siguiente = palabras_[hasta].t0;
+            double acaba = otra.hasta;
             for (const proyecto::Tramo& suya :
                  silencios::tramos_de_voz(*voz_, otra.hasta, siguiente + silaba, hueco)) {
-                if (suya.desde <= otra.hasta || suya.duracion() < chasquido) continue;
-                return suya.desde - otra.hasta >= opciones_.pausa &&
-                       std::abs(suya.desde - siguiente) <= silaba;
+                if (suya.desde <= acaba || suya.duracion() < chasquido) continue;
+                if (suya.desde - acaba < parada && suya.desde < siguiente - opciones_.pausa) {
+                    acaba = suya.hasta;
+                    continue;
+                }
+                if (suya.desde - acaba >= opciones_.pausa &&
+                    std::abs(suya.desde - siguiente) <= silaba)
+                    return acaba;
+                return std::nullopt;
             }
-            return false;
+            return std::nullopt;
         };
+        double suya_hasta = fin_palabras;
         for (const proyecto::Tramo& otra :
              silencios::tramos_de_voz(*voz_, fin_palabras, hasta_donde, hueco)) {
-            if (otra.desde <= fin_palabras || otra.duracion() < chasquido || de_la_ultima(otra))
+            if (otra.desde <= suya_hasta || otra.duracion() < chasquido) continue;
+            if (const auto acaba = de_la_ultima(otra)) {
+                suya_hasta = *acaba;
                 continue;
+            }
             corte.propuesta.t1 = std::clamp(otra.desde, fin_palabras, corte.propuesta.t1);
             corte.hasta_maximo = std::min(corte.hasta_maximo, otra.desde);
             break;

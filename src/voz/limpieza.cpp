@@ -115,12 +115,17 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
 /// The recogniser may put the first word of the telling kept on the last sound of the words given
 /// up, where no pause parts them, and the telling kept's own voice then starts after a pause:
 /// «por la tarde, por la tarde y…» with the second «por» on the end of «tarde,». A cut up to that
-/// word ends within the word given up and leaves a piece of it before the telling kept. Where the
-/// voice that the kept words start in started before the words given up end, stops within a
-/// syllable of where the kept words were put, and is followed by a pause longer than every break
-/// within the words given up, that voice is theirs: the telling kept starts after the pause, and
-/// the cut may run up to it. At most a syllable of the telling kept, as the recogniser put it,
-/// lies before that pause.
+/// word ends within the word given up and leaves a piece of it before the telling kept. So may a
+/// start given up whose last word was heard as two, one of them the telling kept's first: «And
+/// the birds, the, and the birds eat…» with «and» on the last «the». Where the voice that the
+/// kept words start in started before the words given up end, those between the two tellings
+/// among them, stops within a syllable of where the kept words were put, and is followed by a
+/// pause longer than every break within the words given up, that voice is theirs: the telling
+/// kept starts after the pause, and the cut may run up to it. At most a syllable of the telling
+/// kept, as the recogniser put it, lies before that pause. So is a voice no longer than a syllable
+/// that starts after the words given up, where a longer pause follows it than any before it: the
+/// last word of a start given up, said after its comma, «And the boats, the… And the boats wait»,
+/// heard with the telling kept's first word on it.
 void hasta_la_pausa_de_lo_dejado(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;   // s: longer than a stop within a word
@@ -133,8 +138,10 @@ void hasta_la_pausa_de_lo_dejado(limpieza::CorteDePalabras& corte, const Silenci
                                     [&](const proyecto::Tramo& tramo) { return tramo.hasta > t; });
     };
     const auto primera = con(tomas.primera.desde), dejada = con(tomas.segunda.desde);
-    if (dejada == voz.end() || primera > dejada || !(dejada->desde < tomas.primera.hasta) ||
-        dejada->hasta - tomas.segunda.desde > silaba)
+    if (dejada == voz.end() || primera > dejada || dejada->hasta - tomas.segunda.desde > silaba)
+        return;
+    if (!(dejada->desde < std::max(tomas.primera.hasta, corte.fin_palabras)) &&
+        dejada->duracion() > silaba)
         return;
     const auto queda = std::ranges::find_if(
         std::next(dejada), voz.end(),

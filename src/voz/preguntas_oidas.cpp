@@ -167,6 +167,23 @@ double fin_de_la_primera(const CorteDePalabras::DosTomas& tomas, const Silencios
     return tomas.segunda.desde;
 }
 
+/// Whether the first of two tellings, ending at the word before `hasta`, was broken off on a word
+/// that waits for the name of a thing, «we fill the, we fill the tank»: where it ends on one, or
+/// where the second telling, from `respuesta` up to `dicha`, opens with one said on its own voice,
+/// apart from the first telling's last word, and followed by a pause before the rest of it. No
+/// question ends on «the», and whoever answers with a question's words says them at one go: the
+/// word so set apart was the last of the start given up, and the new telling starts after it,
+/// «And the boats, the… boats wait». The recogniser may put the answer's first word on the
+/// question's last syllable, «y las lechugas, las… lechugas van», where the voice runs on into it.
+bool dejada_en_lo_que_nombra(const ContextoPalabras& palabras, size_t hasta, size_t respuesta,
+                             size_t dicha) {
+    constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+    if (espera_un_nombre(palabras.forma(hasta - 1))) return true;
+    return respuesta + 1 < dicha && respuesta > 0 && espera_un_nombre(palabras.forma(respuesta)) &&
+           palabras.seguida_de_pausa(respuesta) &&
+           palabras.voces_entre(respuesta - 1, respuesta, entre_palabras) >= 2;
+}
+
 }  // namespace
 
 bool sube_al_final(const proyecto::Tramo& dichas, double hasta, const Timbre& timbre,
@@ -203,6 +220,7 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
     const auto [desde, hasta] = palabras_en(palabras, tomas.primera);
     const auto [respuesta, dicha] = palabras_en(palabras, tomas.segunda);
     if (hasta == desde || respuesta == dicha) return false;
+    if (dejada_en_lo_que_nombra(palabras, hasta, respuesta, dicha)) return false;
     // Over a noise near the voice, the pitch tells neither: a retake missed rather than a question
     // cut.
     if (toma && toma->ruido_cercano &&

@@ -29,7 +29,8 @@ std::pair<size_t, size_t> palabras_en(const ContextoPalabras& palabras,
 /// before, «¿Y suena…?», «What about…?», whose rest the words said again make, is told by its
 /// voice as one that asks with a word is. Over a noise near the voice, where the pitch tells
 /// little, an answer that turns the question's verb to its own person, «¿Saca…? Saco…», answers
-/// it.
+/// it. A telling broken off on a word that waits for the name of a thing, «we fill the,», ends no
+/// question.
 bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Timbre& timbre, const Silencios* toma);
 

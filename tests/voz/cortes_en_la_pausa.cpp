@@ -114,5 +114,85 @@ TEST(Limpieza, ARepetitionsCutStartsAfterTheVoiceOfTheWordKeptBeforeIt) {
             }
 }
 
+TEST(Limpieza, ACutRunsToThePauseWhereTheFirstWordKeptWasPutOnTheEndOfTheWordsGivenUp) {
+    // A start given up whose last word is said again after a comma, «And the birds, the / And the
+    // birds eat…», heard with the telling kept's first word on that last word: the cut ended before
+    // it, in the break after «birds,», and left the start given up's last word (70 % of it taken,
+    // where 80 % is needed). Where the voice that the kept word lies on started before the words
+    // given up end, those between the two tellings among them, or stands alone after them, no
+    // longer than a syllable, and a longer pause parts it from the telling kept than any before
+    // it, that voice is theirs, and the cut runs up to that pause.
+    const struct {
+        const char* como;
+        std::initializer_list<double> voz;  // voice, pause, voice…
+        std::vector<proyecto::Palabra> palabras;
+        double queda;  // s: where the voice of the telling kept starts
+    } casos[] = {
+        // «…the, and the birds eat…», the «the,» between the tellings run on into «and».
+        {"a word between the tellings runs on into it",
+         {0, 0.5, 0.5, 0.2, 0.3, 0.3, 1.25, 1},
+         {{0.50, 0.62, "And"},
+          {0.62, 0.75, "the"},
+          {0.75, 0.98, "birds,"},
+          {1.25, 1.30, "the,"},
+          {1.30, 1.45, "and"},
+          {1.80, 1.90, "the"},
+          {1.95, 2.35, "birds"},
+          {2.35, 2.45, "eat"},
+          {2.45, 2.55, "the"},
+          {2.55, 3.00, "seeds."}},
+         1.8},
+        // «And the boats, the boats wait…», the second «the» alone between two pauses.
+        {"a voice of its own after the words given up",
+         {0, 0.5, 0.5, 0.25, 0.2, 0.3, 1.25, 1},
+         {{0.50, 0.62, "And"},
+          {0.62, 0.75, "the"},
+          {0.75, 0.98, "boats,"},
+          {1.25, 1.43, "the"},
+          {1.75, 2.10, "boats"},
+          {2.10, 2.35, "wait"},
+          {2.35, 2.45, "for"},
+          {2.45, 2.60, "me."}},
+         1.75},
+    };
+    for (const auto& [como, voz, palabras, queda] : casos) {
+        const auto silencios = detectar(voz);
+        const Transcripcion transcripcion{.palabras = palabras};
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << como;
+        const Propuesta& corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        // The voice of the last word given up ends at 1.45 s.
+        EXPECT_LE(corte.t0, 0.5) << como;
+        EXPECT_GE(corte.t1, 1.45) << como;
+        EXPECT_LE(corte.t1, queda) << como;
+    }
+}
+
+TEST(Limpieza, ACutTakesTheRestOfTheLastWordGivenUpThroughTheStopsWithinIt) {
+    // «Most people take, / Most people take the early boat.», heard with «take,» ended before its
+    // «k»: the voice after it, broken again at that stop, was taken for the next word's, and the
+    // cut ended where the recogniser ended «take,» (71 % of the start given up taken, where 80 %
+    // is needed). Voice that runs on from the last word cut through stops, up to a pause before
+    // the next word's own voice, is the rest of that word.
+    const auto silencios = detectar({0, 0.5, 0.45, 0.06, 0.14, 0.06, 0.09, 0.3, 1.2, 1});
+    const Transcripcion transcripcion{.palabras = {{0.50, 0.65, "Most"},
+                                                   {0.65, 0.82, "people"},
+                                                   {0.82, 0.95, "take,"},
+                                                   {1.60, 1.75, "most"},
+                                                   {1.75, 1.95, "people"},
+                                                   {1.95, 2.10, "take"},
+                                                   {2.10, 2.20, "the"},
+                                                   {2.20, 2.45, "early"},
+                                                   {2.45, 2.80, "boat."}}};
+    const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const Propuesta& corte =
+        *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    // The voice of «take,» ends at 1.3 s, and the telling kept starts at 1.6 s.
+    EXPECT_GE(corte.t1, 1.3);
+    EXPECT_LE(corte.t1, 1.6);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -825,6 +825,33 @@ TEST(Limpieza, AQuestionThatItsOwnVoiceAnswersWithItsWordsIsNoRetake) {
     }
 }
 
+TEST(Limpieza, AStartBrokenOffOnAWordThatWaitsForAThingIsNoQuestionAnswered) {
+    // A start given up breaks off on a rising voice, as a question ends, and the recogniser may
+    // write it with a comma: «Hmm… We fill the, we fill the tank…» and «And the boats, the… And the
+    // boats wait…» were kept as a question that opens on a word alone, or only on «And», answered
+    // with its words. No question ends on «the», and an answer says the question's words at one go:
+    // the second «the» of the boats stands on its own voice before the pause, the last word of the
+    // start given up, where the recogniser put the new telling's «the».
+    const std::vector<proyecto::Palabra> tanque{
+        {0.42, 0.77, "Hum,"}, {1.18, 1.58, "we"},   {1.58, 1.67, "feel"},   {1.67, 1.77, "the,"},
+        {2.07, 2.27, "we"},   {2.27, 2.47, "feel"}, {2.47, 2.69, "the"},    {2.69, 2.97, "tank"},
+        {2.97, 3.13, "at"},   {3.13, 3.33, "the"},  {3.33, 3.69, "marina."}};
+    repeticion_en("we-fill-the.wav", tanque, false, 0.77, {1.17, 1.77});
+    const std::vector<proyecto::Palabra> barcas{
+        {0.46, 0.60, "And"},   {0.60, 0.99, "the"},     {0.99, 1.16, "boats,"}, {1.42, 1.64, "the"},
+        {2.32, 2.58, "boats"}, {2.58, 2.81, "wait"},    {2.88, 3.00, "for"},    {3.00, 3.20, "me"},
+        {3.20, 3.58, "every"}, {3.58, 3.88, "morning."}};
+    const auto propuestas = propuestas_en("and-the-boats-the.wav", barcas);
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const Propuesta& corte =
+        *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    // It takes the start given up at least up to «boats,», and no more of the telling kept, which
+    // starts at 1.94 s, than a repetition may.
+    EXPECT_LE(corte.t0, 0.46);
+    EXPECT_GE(corte.t1, 1.16);
+    EXPECT_LE(corte.t1, 1.94 + 0.25);
+}
+
 TEST(Limpieza, ALastWordsRetakeInAStatementOpenedByAnAskingWordIsStillCut) {
     // «Cuando las piedras están blancas, metemos el pan con una pala larga, con una pala larga.»:
     // the statement opens with a word that also asks, written without an accent, and its clause

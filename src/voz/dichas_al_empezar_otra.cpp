@@ -45,6 +45,25 @@ bool dicha_tres_veces(const ContextoPalabras& palabras, size_t inicio, size_t fi
     return true;
 }
 
+/// Whether the pause that the recogniser's times put after the word at `i`, closed by a comma,
+/// is one that the voice holds: quiet as long as the pause that parts two sentences lies between
+/// that word's middle and the next's. The recogniser may put a phrase's last words early or the
+/// next ones late, «She sells it at the market, at the market on Sunday.» heard with «market»
+/// packed into the first telling's first syllable and nearly a second before the next «at»,
+/// where the speaker took a breath: the phrase was left open by its comma, and the words said
+/// again on it were taken again, not said to start another sentence. Where the noise lies too
+/// near the voice for its pauses to show, the recogniser's times tell.
+bool cerrada_en_la_voz(const ContextoPalabras& palabras, size_t i, const Silencios* toma) {
+    if (!toma || toma->ruido_cercano || i + 1 >= palabras.size() || !palabras.acaba_en(i, {","}))
+        return true;
+    const auto medio = [&](size_t k) { return (palabras[k].t0 + palabras[k].t1) / 2; };
+    const double desde = medio(i), hasta = medio(i + 1);
+    const auto voz = silencios::tramos_de_voz(*toma, desde, hasta, 2 * palabras.opciones().pausa);
+    return std::ranges::none_of(voz, [&](const proyecto::Tramo& tramo) {
+        return tramo.desde <= desde && tramo.hasta >= hasta;
+    });
+}
+
 }  // namespace
 
 /// A voice falls through a sentence towards its end and starts the next one higher: the last
@@ -79,7 +98,7 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     const size_t inicio = desde(tomas.primera.desde), fin = desde(tomas.primera.hasta),
                  despues = desde(tomas.segunda.hasta);
     if (inicio >= fin || despues <= fin || !palabras.cierra_frase(fin - 1) ||
-        palabras.cierra_frase(despues - 1))
+        palabras.cierra_frase(despues - 1) || !cerrada_en_la_voz(palabras, fin - 1, toma))
         return false;
     if (palabras.abre_frase(inicio)) return dicha_tres_veces(palabras, inicio, fin, toma);
     // A telling of one short word may leave too little voice before its last syllable to hear

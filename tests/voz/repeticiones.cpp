@@ -1602,6 +1602,56 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
     contadas_las_repeticiones(casos);
 }
 
+TEST(Limpieza, LastWordsSaidAgainAfterACommaThatTheRecogniserPutApartFromTheNextAreARetake) {
+    // A phrase's last words said again after a breath, its first telling closed by a comma, but
+    // the recogniser put the next telling's words nearly a second later, as long as the pause
+    // that parts two sentences: «Mi abuelo regaba por la mañana, por la mañana temprano.» with
+    // the second «por la» packed late against «mañana»; «She sells it at the market, at the
+    // market on Sunday.» with the first «at the market» packed into its first syllable. Read as
+    // a sentence ended and the next started with its last words, nothing was proposed. The voice
+    // holds no such pause there, only the breath: the first telling goes, and nothing of the
+    // telling kept, which starts that breath after it.
+    struct Caso {
+        RepeticionEnUnaToma toma;
+        double queda;  // s: where the telling kept starts
+    };
+    const Caso casos[] = {{{"por-la-manana-temprano.wav",
+                            {{0.24, 0.36, "mi"},
+                             {0.36, 0.72, "abuelo"},
+                             {0.72, 0.90, "haigaba"},
+                             {1.10, 1.26, "por"},
+                             {1.26, 1.37, "la"},
+                             {1.37, 1.69, "mañana,"},
+                             {2.59, 2.65, "por"},
+                             {2.65, 2.70, "la"},
+                             {2.70, 2.91, "mañana"},
+                             {2.91, 3.12, "temprano,"}},
+                            0.90,
+                            {1.01, 1.71}},
+                           1.96},
+                          {{"at-the-market-on-sunday.wav",
+                            {{0.23, 0.59, "She"},
+                             {0.59, 0.81, "sells"},
+                             {0.81, 1.02, "it"},
+                             {1.13, 1.15, "at"},
+                             {1.15, 1.17, "the"},
+                             {1.17, 1.19, "market,"},
+                             {2.10, 2.17, "at"},
+                             {2.40, 2.70, "the"},
+                             {2.70, 2.98, "market"},
+                             {2.98, 3.48, "on"},
+                             {3.48, 3.57, "Sunday."}},
+                            1.02,
+                            {1.12, 1.90}},
+                           2.10}};
+    for (const auto& [toma, queda] : casos) {
+        const auto& [archivo, palabras, antes, dejada] = toma;
+        if (const auto corte = repeticion_en(archivo, palabras, false, antes, dejada)) {
+            EXPECT_LE(corte->t1, queda) << archivo;
+        }
+    }
+}
+
 TEST(Limpieza, TheLastWordsOfASentenceSaidTwiceMoreAreKeptWithIt) {
     // «Staples go in the top drawer.», then «the top drawer,» taken again and said on: heard as
     // three tellings, the first was cut with the second, 0.75 s of the sentence it ends; the same

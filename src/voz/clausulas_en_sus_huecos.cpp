@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "voz/clausulas_dichas_otra_vez.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz::en_tramos {
@@ -126,11 +127,22 @@ bool cerrar_en(std::span<proyecto::Palabra> palabras, std::span<const Clausula> 
         return cerca_de(palabras[clausulas[k].desde].t0, &Tramo::desde) &&
                cerca_de(palabras[clausulas[k].hasta - 1].t1, &Tramo::hasta);
     };
+    // Unless the clause after it says its last words again: a telling broken off and said again
+    // takes the voice its words take, as the telling after it does, and the alignment that came
+    // late by one telling ends the first where the second does.
+    const auto dicha_otra_vez = [&](size_t k) {
+        if (k + 1 == clausulas.size()) return false;
+        const Clausula &una = clausulas[k], &otra = clausulas[k + 1];
+        for (size_t n = clausulas::dichas_minimas;
+             n <= std::min(una.hasta - una.desde, otra.hasta - otra.desde); ++n)
+            if (clausulas::dicen_lo_mismo(palabras, una.hasta - n, otra.desde, n)) return true;
+        return false;
+    };
     bool otro_sitio = false;
     for (size_t k = 0; k < clausulas.size(); ++k) {
         const double t0 = piezas[(*primeras)[k]].desde;
         const double t1 = piezas[(*primeras)[k + 1] - 1].hasta;
-        otro_sitio = otro_sitio || (en_su_sitio(k) &&
+        otro_sitio = otro_sitio || (en_su_sitio(k) && !dicha_otra_vez(k) &&
                                     (std::abs(palabras[clausulas[k].desde].t0 - t0) > cerca ||
                                      std::abs(palabras[clausulas[k].hasta - 1].t1 - t1) > cerca));
     }

@@ -1152,6 +1152,20 @@ TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem)
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, ATellingPushedLateByTheOneBeforeItStartsWhereItsVoiceDoes) {
+    // The middle telling, placed on the last one's voice, pushed the last one late: once the
+    // middle one goes back to its own voice, the last starts where its voice does, and no quiet
+    // is left between the two tellings that a pause would be.
+    const TomaOida oida = junto_a_la_ventana();
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / oida.archivo, 16000, 1);
+    Transcripcion transcripcion{.palabras = oida.oidas};
+    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+    constexpr size_t ultima_vez = 17;  // its «by»
+    ASSERT_EQ(transcripcion.palabras[ultima_vez].texto, "by");
+    EXPECT_NEAR(transcripcion.palabras[ultima_vez].t0, oida.suyos[ultima_vez].first, 0.05);
+}
+
 TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBeforeIt) {
     // «Se deja hervir / media hora, / media hora. Al final se pone, / al final se pone sal y
     // pimienta.», the first three phrases a tenth and a fifth of a second apart, in one stretch:

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "voz/clausulas_dichas_otra_vez.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz::en_tramos {
@@ -126,11 +127,22 @@ bool cerrar_en(std::span<proyecto::Palabra> palabras, std::span<const Clausula> 
         return cerca_de(palabras[clausulas[k].desde].t0, &Tramo::desde) &&
                cerca_de(palabras[clausulas[k].hasta - 1].t1, &Tramo::hasta);
     };
+    // Unless the clause after it says its last words again: a telling broken off and said again
+    // takes the voice its words take, as the telling after it does, and the alignment that came
+    // late by one telling ends the first where the second does.
+    const auto dicha_otra_vez = [&](size_t k) {
+        if (k + 1 == clausulas.size()) return false;
+        const Clausula &una = clausulas[k], &otra = clausulas[k + 1];
+        for (size_t n = clausulas::dichas_minimas;
+             n <= std::min(una.hasta - una.desde, otra.hasta - otra.desde); ++n)
+            if (clausulas::dicen_lo_mismo(palabras, una.hasta - n, otra.desde, n)) return true;
+        return false;
+    };
     bool otro_sitio = false;
     for (size_t k = 0; k < clausulas.size(); ++k) {
         const double t0 = piezas[(*primeras)[k]].desde;
         const double t1 = piezas[(*primeras)[k + 1] - 1].hasta;
-        otro_sitio = otro_sitio || (en_su_sitio(k) &&
+        otro_sitio = otro_sitio || (en_su_sitio(k) && !dicha_otra_vez(k) &&
                                     (std::abs(palabras[clausulas[k].desde].t0 - t0) > cerca ||
                                      std::abs(palabras[clausulas[k].hasta - 1].t1 - t1) > cerca));
     }
@@ -139,6 +151,9 @@ bool cerrar_en(std::span<proyecto::Palabra> palabras, std::span<const Clausula> 
     for (const Clausula& clausula : clausulas) sonidos_todos += clausula.sonidos;
     for (const Tramo& pieza : piezas) voz_total += pieza.largo();
     const double paso = voz_total / sonidos_todos;
+    // Where each clause's last word ended before the clauses were laid out.
+    std::vector<double> acababan;
+    for (const Clausula& clausula : clausulas) acababan.push_back(palabras[clausula.hasta - 1].t1);
     for (size_t k = 0; k < clausulas.size(); ++k) {
         const Clausula& clausula = clausulas[k];
         const double t0 = piezas[(*primeras)[k]].desde;
@@ -180,6 +195,22 @@ bool cerrar_en(std::span<proyecto::Palabra> palabras, std::span<const Clausula> 
                 ++ultima;
             repartir_entre(palabras.subspan(clausula.desde, ultima - clausula.desde), t0,
                            fin(ultima));
+        }
+        // Words that start well after its voice, where the clause before ran on into it, were
+        // pushed late by that clause: from its start they share the voice up to the first word
+        // left where it is, with as many words as that needs to say them at the stretch's pace.
+        if (k > 0 && palabras[clausula.desde].t0 > t0 + cerca && acababan[k - 1] > t0 + cerca) {
+            size_t quieta = clausula.desde + 1;  // the first word left where it is
+            const auto hasta_la_quieta = [&](size_t i) {
+                return i == clausula.hasta ? t1 : std::clamp(palabras[i].t0, t0, t1);
+            };
+            while (quieta < clausula.hasta &&
+                   std::log((hasta_la_quieta(quieta) - t0) /
+                            ((sonidos_desde(clausula.desde) - sonidos_desde(quieta)) * paso)) >
+                       holgura_de_ritmo)
+                ++quieta;
+            repartir_entre(palabras.subspan(clausula.desde, quieta - clausula.desde), t0,
+                           hasta_la_quieta(quieta));
         }
         // Its words keep their places up to the first that runs on past its end: that one
         // and those after it share what is left of the clause's voice, with as many words

@@ -1040,6 +1040,30 @@ TEST(VozDePalabras, WordsThatCloseAPhraseStayOnItsVoiceBeforeThePause) {
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+/// «I always book a seat by the window, / by the window, / by the window so I can watch the towns
+/// go past.», between two sentences, heard a telling late: «a» drawn out over the first telling,
+/// whose last words were placed on the middle telling's voice, and the middle one on the last's.
+TomaOida junto_a_la_ventana() {
+    return {"by-the-window-so-i-can-watch.wav",
+            {{0.70, 0.92, "The"},     {0.92, 1.26, "night"},   {1.26, 1.70, "train"},
+             {1.70, 1.82, "leaves"},  {1.82, 2.24, "at"},      {2.24, 2.34, "10."},
+             {2.84, 3.14, "I"},       {3.14, 3.40, "always"},  {3.40, 3.50, "book"},
+             {3.50, 4.36, "a"},       {4.36, 4.62, "seat"},    {4.62, 4.76, "by"},
+             {4.76, 5.16, "the"},     {5.16, 5.34, "window,"}, {5.50, 5.64, "by"},
+             {5.64, 5.92, "the"},     {5.92, 6.06, "window,"}, {6.14, 6.14, "by"},
+             {6.14, 6.14, "the"},     {6.14, 6.14, "window"},  {6.14, 6.20, "so"},
+             {6.20, 6.36, "I"},       {6.36, 6.64, "can"},     {6.64, 6.84, "watch"},
+             {6.84, 6.84, "the"},     {7.14, 7.34, "towns"},   {7.34, 7.72, "go"},
+             {7.72, 8.14, "past."},   {8.36, 8.54, "The"},     {8.54, 9.00, "guard"},
+             {9.00, 9.16, "checks"},  {9.16, 9.50, "the"},     {9.50, 10.02, "tickets"},
+             {10.02, 10.58, "twice."}},
+            por_frases({{6, {0.6, 2.26}},
+                        {8, {2.76, 4.44}},
+                        {3, {4.52, 5.19}},
+                        {11, {5.39, 7.74}},
+                        {6, {8.24, 10.17}}})};
+}
+
 TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem) {
     // Phrases a tenth or a fifth of a second apart, within one stretch of voice: their pauses are
     // as short as the gaps within words, and the recogniser comes late over them. It closes each
@@ -1085,6 +1109,10 @@ TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem)
           {4.72, 5.10, "it"},
           {5.10, 5.46, "tight."}},
          por_frases({{7, {0.1, 1.8}}, {3, {1.9, 2.85}}, {7, {3.05, 5.08}}})},
+        // «…by the window, / by the window, / by the window so…», heard a telling late: the first
+        // clause then starts and ends where pieces of voice do, yet on two of them, for the
+        // clause after it says its last words again.
+        junto_a_la_ventana(),
         // «Each Saturday there is a market. Apples. Cheese. Fresh eggs.», heard a phrase late,
         // «Apples» and «Cheese» as one clause: «a market,» was placed on the voice of «Apples.»
         // and «Cheese.», and «Apple's cheese,» on that of «Cheese.». The clause left to two
@@ -1122,6 +1150,20 @@ TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem)
          por_frases({{5, {0.21, 1.84}}, {2, {1.99, 2.33}}, {5, {2.48, 4.41}}})},
     };
     for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
+TEST(VozDePalabras, ATellingPushedLateByTheOneBeforeItStartsWhereItsVoiceDoes) {
+    // The middle telling, placed on the last one's voice, pushed the last one late: once the
+    // middle one goes back to its own voice, the last starts where its voice does, and no quiet
+    // is left between the two tellings that a pause would be.
+    const TomaOida oida = junto_a_la_ventana();
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / oida.archivo, 16000, 1);
+    Transcripcion transcripcion{.palabras = oida.oidas};
+    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+    constexpr size_t ultima_vez = 17;  // its «by»
+    ASSERT_EQ(transcripcion.palabras[ultima_vez].texto, "by");
+    EXPECT_NEAR(transcripcion.palabras[ultima_vez].t0, oida.suyos[ultima_vez].first, 0.05);
 }
 
 TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBeforeIt) {

@@ -88,6 +88,17 @@ void en_sus_frases(const TomaOida& oida) {
     }
 }
 
+/// The `i`th word heard, `texto`, placed on the take's voice, starts within `margen` of where the
+/// voice of its phrase does.
+void empieza_con_su_frase(const TomaOida& oida, size_t i, std::string_view texto, double margen) {
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / oida.archivo, 16000, 1);
+    Transcripcion transcripcion{.palabras = oida.oidas};
+    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+    ASSERT_EQ(transcripcion.palabras[i].texto, texto);
+    EXPECT_NEAR(transcripcion.palabras[i].t0, oida.suyos[i].first, margen);
+}
+
 void tienen_los_tiempos(std::span<const Palabra> palabras,
                         std::span<const std::tuple<double, double>> tiempos) {
     ASSERT_EQ(palabras.size(), tiempos.size());
@@ -1208,18 +1219,20 @@ TEST(VozDePalabras, ThreeTellingsWithAPauseBeforeTheLastLieOnTheirOwnVoice) {
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, WordsPiledAtAStretchsStartAfterTheWordsPushedLateStartWhereItsVoiceDoes) {
+    // The second telling goes back onto the stretch before the pause, yet the alignment began it
+    // on this stretch's voice and piled the third telling after it: the third starts where the
+    // voice does, and no quiet is left before it that would part it from the telling before.
+    constexpr size_t tercera_vez = 14;  // its «the»
+    empieza_con_su_frase(el_poste_de_delante(), tercera_vez, "the", 0.1);
+}
+
 TEST(VozDePalabras, ATellingPushedLateByTheOneBeforeItStartsWhereItsVoiceDoes) {
     // The middle telling, placed on the last one's voice, pushed the last one late: once the
     // middle one goes back to its own voice, the last starts where its voice does, and no quiet
     // is left between the two tellings that a pause would be.
-    const TomaOida oida = junto_a_la_ventana();
-    const auto toma =
-        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / oida.archivo, 16000, 1);
-    Transcripcion transcripcion{.palabras = oida.oidas};
-    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
     constexpr size_t ultima_vez = 17;  // its «by»
-    ASSERT_EQ(transcripcion.palabras[ultima_vez].texto, "by");
-    EXPECT_NEAR(transcripcion.palabras[ultima_vez].t0, oida.suyos[ultima_vez].first, 0.05);
+    empieza_con_su_frase(junto_a_la_ventana(), ultima_vez, "by", 0.05);
 }
 
 TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBeforeIt) {

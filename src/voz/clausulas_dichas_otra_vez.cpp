@@ -535,6 +535,8 @@ void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std
             continue;
         for (size_t m = s; m < s + dichas; ++m) suyo[m] = t;
     }
+    // A telling piled so may be the third of three, heard a telling late.
+    devolver_la_segunda_de_tres(palabras, suyo, tramos, paso);
 }
 
 namespace {

@@ -116,6 +116,11 @@ void devolver_la_primera_vez(std::span<const proyecto::Palabra> palabras, std::s
 /// in the pause, were said on the stretch before it.
 void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
                                 std::span<const en_tramos::Tramo> tramos, double paso);
+/// Words said three times straight on, a pause before the third telling, which the recogniser heard
+/// a telling late and piled the third, keep the first two on the stretch before the pause.
+void devolver_la_segunda_de_tres(std::span<const proyecto::Palabra> palabras,
+                                 std::span<size_t> suyo, std::span<const en_tramos::Tramo> tramos,
+                                 double paso);
 /// A start given up after a sentence's last words said again, heard a stretch late with those
 /// words, was said on the stretch before, and they go back a stretch each.
 void devolver_lo_oido_tarde(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,

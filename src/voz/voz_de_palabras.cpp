@@ -67,6 +67,17 @@ void llevar_a_sus_tramos(std::span<proyecto::Palabra> palabras, std::span<const 
         size_t ultima = fin;
         while (ultima > primera && fuera(ultima - 1)) --ultima;
         const auto grupo = std::span(palabras);
+        // Words piled with no time at the start of the stretch's words that say again the words
+        // before them, on the stretch before, which the alignment began on this stretch's voice,
+        // were pushed late by those: like words placed out of it, they share the voice from the
+        // stretch's start with the first word that has a length.
+        size_t apiladas = i;
+        while (apiladas < fin && palabras[apiladas].t1 <= palabras[apiladas].t0) ++apiladas;
+        const size_t dichas = apiladas - i;
+        if (i >= dichas && dichas >= clausulas::dichas_minimas && apiladas < fin &&
+            suyo[i - 1] < suyo[i] && inicios[i - 1] >= tramo.desde &&
+            clausulas::dichas_otra_vez(palabras, i, dichas))
+            primera = std::max(primera, apiladas);
         if (primera == fin) {
             repartir_entre(grupo.subspan(i, fin - i), tramo.desde, tramo.hasta);
         } else {
@@ -474,6 +485,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     const auto inicios = inicios_dichos(palabras, tramos);
     auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
     const double paso = paso_del_hablante(palabras, suyo, tramos);
+
     clausulas::traer_el_resto_de_la_frase(palabras, suyo, tramos, paso, !voz.ruido_cercano);
     clausulas::devolver_el_cierre(palabras, suyo, tramos, paso);
     en_tramos::devolver_el_cierre_oido_despues(palabras, suyo, tramos, paso);

@@ -88,6 +88,17 @@ void en_sus_frases(const TomaOida& oida) {
     }
 }
 
+/// The `i`th word heard, `texto`, placed on the take's voice, starts within `margen` of where the
+/// voice of its phrase does.
+void empieza_con_su_frase(const TomaOida& oida, size_t i, std::string_view texto, double margen) {
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / oida.archivo, 16000, 1);
+    Transcripcion transcripcion{.palabras = oida.oidas};
+    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+    ASSERT_EQ(transcripcion.palabras[i].texto, texto);
+    EXPECT_NEAR(transcripcion.palabras[i].t0, oida.suyos[i].first, margen);
+}
+
 void tienen_los_tiempos(std::span<const Palabra> palabras,
                         std::span<const std::tuple<double, double>> tiempos) {
     ASSERT_EQ(palabras.size(), tiempos.size());
@@ -1152,18 +1163,76 @@ TEST(VozDePalabras, ClausesOfPhrasesAFifthOfASecondApartEndAtTheGapsBetweenThem)
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+/// «Tie the rope to the front post, / the front post, / the front post and pull it tight.», after
+/// noise suppression, with a pause before the last telling: heard a telling late, the third
+/// telling piled where «and» starts.
+TomaOida el_poste_de_delante() {
+    return {"the-front-post-processed.wav",
+            {{0.74, 1.00, "The"},    {1.00, 1.10, "verb"},  {1.10, 1.46, "was"},
+             {1.46, 1.68, "ready,"}, {2.20, 2.32, "type"},  {2.32, 2.64, "a"},
+             {2.64, 2.76, "verb"},   {2.76, 2.90, "to"},    {2.90, 4.20, "the"},
+             {4.20, 5.06, "front"},  {5.06, 5.06, "post,"}, {5.06, 5.40, "the"},
+             {5.40, 5.84, "front"},  {5.84, 6.06, "post,"}, {6.16, 6.16, "the"},
+             {6.16, 6.16, "front"},  {6.16, 6.16, "post"},  {6.16, 6.44, "and"},
+             {6.44, 6.68, "pull"},   {6.68, 7.04, "it"},    {7.04, 7.42, "tight."},
+             {7.64, 7.76, "Then"},   {7.76, 7.98, "we"},    {7.98, 7.98, "can"},
+             {7.98, 7.98, "leave."}},
+            por_frases({{4, {0.6, 1.5}},
+                        {7, {2.0, 3.7}},
+                        {3, {3.8, 4.75}},
+                        {7, {4.95, 6.98}},
+                        {4, {7.48, 8.25}}}),
+            0.2};  // «ready,» keeps the breath after it
+}
+
+TEST(VozDePalabras, ThreeTellingsWithAPauseBeforeTheLastLieOnTheirOwnVoice) {
+    // After noise suppression the gap before the last of three tellings widens into a pause
+    // between stretches of voice. The recogniser, a telling late, heard the first telling over the
+    // second's voice and the second over the third's, after the pause, and piled the third where
+    // the words after it start. The piled telling is the third, not a second one that the first
+    // ran on over: the first two go back onto the stretch before the pause, and the third starts
+    // where the voice after it does.
+    const std::vector<TomaOida> casos = {
+        el_poste_de_delante(),
+        // «I always book a seat by the window, / by the window, / by the window so I can watch
+        // the towns go past.», heard with no marks between the tellings: the second and third
+        // telling, read a word apart, also look like words said twice across the pause.
+        {"by-the-window-processed.wav",
+         {{0.72, 0.94, "The"},      {0.94, 1.24, "night"},  {1.24, 1.24, "of"},
+          {1.24, 1.72, "Trin"},     {1.72, 1.86, "leaves"}, {1.86, 2.28, "act"},
+          {2.28, 2.36, "10."},      {2.84, 3.16, "I"},      {3.16, 3.42, "always"},
+          {3.42, 3.50, "book"},     {3.50, 4.32, "a"},      {4.32, 4.62, "seat"},
+          {4.62, 4.78, "by"},       {4.78, 5.16, "the"},    {5.16, 5.48, "window"},
+          {5.48, 5.64, "by"},       {5.64, 5.92, "the"},    {5.92, 6.14, "window"},
+          {6.14, 6.14, "by"},       {6.14, 6.14, "the"},    {6.14, 6.14, "window"},
+          {6.14, 6.22, "so"},       {6.22, 6.36, "I"},      {6.36, 6.62, "can"},
+          {6.62, 6.84, "watch"},    {6.84, 7.08, "the"},    {7.08, 7.34, "town's"},
+          {7.34, 7.72, "go"},       {7.72, 8.18, "past."},  {8.36, 8.56, "The"},
+          {8.56, 8.98, "guard"},    {8.98, 9.16, "checks"}, {9.16, 9.50, "the"},
+          {9.50, 10.08, "tickets"}, {10.08, 10.50, "was."}},
+         por_frases({{7, {0.6, 2.26}},
+                     {8, {2.76, 4.44}},
+                     {3, {4.52, 5.19}},
+                     {11, {5.39, 7.74}},
+                     {6, {8.24, 10.17}}})},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
+TEST(VozDePalabras, WordsPiledAtAStretchsStartAfterTheWordsPushedLateStartWhereItsVoiceDoes) {
+    // The second telling goes back onto the stretch before the pause, yet the alignment began it
+    // on this stretch's voice and piled the third telling after it: the third starts where the
+    // voice does, and no quiet is left before it that would part it from the telling before.
+    constexpr size_t tercera_vez = 14;  // its «the»
+    empieza_con_su_frase(el_poste_de_delante(), tercera_vez, "the", 0.1);
+}
+
 TEST(VozDePalabras, ATellingPushedLateByTheOneBeforeItStartsWhereItsVoiceDoes) {
     // The middle telling, placed on the last one's voice, pushed the last one late: once the
     // middle one goes back to its own voice, the last starts where its voice does, and no quiet
     // is left between the two tellings that a pause would be.
-    const TomaOida oida = junto_a_la_ventana();
-    const auto toma =
-        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / oida.archivo, 16000, 1);
-    Transcripcion transcripcion{.palabras = oida.oidas};
-    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
     constexpr size_t ultima_vez = 17;  // its «by»
-    ASSERT_EQ(transcripcion.palabras[ultima_vez].texto, "by");
-    EXPECT_NEAR(transcripcion.palabras[ultima_vez].t0, oida.suyos[ultima_vez].first, 0.05);
+    empieza_con_su_frase(junto_a_la_ventana(), ultima_vez, "by", 0.05);
 }
 
 TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBeforeIt) {

@@ -485,7 +485,6 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     const auto inicios = inicios_dichos(palabras, tramos);
     auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
     const double paso = paso_del_hablante(palabras, suyo, tramos);
-
     clausulas::traer_el_resto_de_la_frase(palabras, suyo, tramos, paso, !voz.ruido_cercano);
     clausulas::devolver_el_cierre(palabras, suyo, tramos, paso);
     en_tramos::devolver_el_cierre_oido_despues(palabras, suyo, tramos, paso);

@@ -118,5 +118,37 @@ TEST(Limpieza, VoiceOfATellingItsWordsWereNotPutOnIsNoTellingLeftUnwritten) {
     }
 }
 
+TEST(Limpieza, AClauseKeptThatTheRecogniserLeftUnwrittenIsNoStartGivenUp) {
+    // «Does he like it? / He likes it, but he likes to sleep more.», processed from a take over
+    // noise, heard as «Does he like it? But he likes to sleep more.»: «He likes it,» left
+    // unwritten and «But» put on its voice. That voice holds more syllables than «But» and sounds
+    // like «but he likes» after the pause, as a start given up sounds like its telling kept, and
+    // 0.70 s of it was cut as one. The take holds the sentences before it, as heard, over which
+    // the voice's level stands out from the processed noise as it did in the whole take.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.31, 0.57, "Why"},     {0.57, 0.71, "makes"},     {0.71, 0.91, "us"},
+        {0.91, 1.13, "no"},      {1.13, 1.30, "rise"},      {1.49, 1.77, "under"},
+        {1.77, 2.03, "hot"},     {2.03, 2.23, "oven?"},     {2.76, 3.06, "We"},
+        {3.06, 3.37, "sell"},    {3.41, 3.52, "most"},      {3.52, 3.58, "of"},
+        {3.58, 3.65, "it"},      {4.02, 4.21, "before"},    {4.21, 4.28, "it,"},
+        {4.52, 4.86, "before"},  {4.86, 4.98, "it,"},       {5.28, 5.46, "so"},
+        {5.46, 5.72, "people"},  {5.72, 5.91, "go"},        {5.91, 6.05, "into"},
+        {6.08, 6.19, "the"},     {6.48, 6.67, "trains."},   {7.27, 7.47, "Er,"},
+        {7.87, 8.09, "my"},      {8.09, 8.35, "son"},       {8.35, 8.48, "helps"},
+        {8.71, 9.05, "some"},    {9.05, 9.45, "weekends."}, {9.85, 10.07, "My"},
+        {10.07, 10.28, "son"},   {10.28, 10.45, "helps"},   {10.73, 10.87, "me"},
+        {10.87, 10.94, "in"},    {10.95, 11.29, "the"},     {11.29, 11.62, "weekends."},
+        {12.11, 12.25, "Does"},  {12.25, 12.45, "he"},      {12.45, 12.71, "like"},
+        {12.71, 12.85, "it?"},   {13.27, 13.89, "But"},     {14.38, 14.62, "he"},
+        {14.62, 14.84, "likes"}, {14.84, 15.14, "to"},      {15.14, 15.31, "sleep"},
+        {15.50, 15.68, "more."}};
+    const proyecto::Tramo queda{12.10, 15.70};
+    for (const Propuesta& propuesta : propuestas_en("he-likes-it-but-processed.wav", palabras)) {
+        if (propuesta.tipo != TipoPropuesta::Repeticion) continue;
+        EXPECT_LE(std::min(propuesta.t1, queda.hasta) - std::max(propuesta.t0, queda.desde), 0.25)
+            << propuesta.t0 << "–" << propuesta.t1;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

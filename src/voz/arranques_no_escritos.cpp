@@ -1,13 +1,10 @@
 #include "voz/arranques_no_escritos.hpp"
 
-#include <array>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
-#include "base/utiles.hpp"
 #include "voz/timbre.hpp"
 
 namespace tovel::voz::limpieza {
@@ -46,14 +43,6 @@ std::optional<VozDelArranque> voz_del_arranque(const ContextoPalabras& palabras,
         voz[mejor].hasta < palabras[k].t1 - silaba)
         return std::nullopt;
     return VozDelArranque{{voz.front().desde, voz[mejor].hasta}, voz[mejor + 1].desde};
-}
-
-/// Whether the normalised word joins the clause it opens to one said before it: «but», «and»,
-/// «pero», «y».
-bool une_a_lo_dicho(std::string_view forma) {
-    static constexpr std::array<std::string_view, 10> une{"and", "but",  "so", "or", "y",
-                                                          "e",   "pero", "o",  "u",  "ni"};
-    return base::contiene(une, forma);
 }
 
 /// Where the sentence that goes on from the word at `i` ends.
@@ -113,7 +102,7 @@ std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palab
             // like what follows as a start given up does, since it says some of the same words,
             // and nothing else tells the two apart. A start given up is told by more of its own
             // words: «Y las… / Y las redes…».
-            if (k == i && une_a_lo_dicho(palabras.forma(i))) break;
+            if (k == i && enlaza(palabras.forma(i))) break;
             const auto voz = voz_del_arranque(palabras, i, k, toma);
             if (!voz) continue;
             if (auto corte = arranque_de(palabras, i, k, *voz, toma, timbre))

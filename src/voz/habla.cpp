@@ -31,6 +31,12 @@ bool espera_un_nombre(std::string_view forma) {
     return base::contiene(esperan, forma);
 }
 
+bool enlaza(std::string_view forma) {
+    static constexpr std::array<std::string_view, 10> enlaces{"and", "but",  "so", "or", "y",
+                                                              "e",   "pero", "o",  "u",  "ni"};
+    return base::contiene(enlaces, forma);
+}
+
 bool lleva_a_lo_que_nombra(std::string_view forma) {
     static constexpr std::array<std::string_view, 8> llevan{"at", "from", "in",   "into",
                                                             "of", "to",   "with", "for"};

@@ -18,6 +18,10 @@ bool espera_un_nombre(std::string_view forma);
 /// «from», «in», «of»… Not those that also end a phrase as a verb's particle, «on», «off», «up».
 bool lleva_a_lo_que_nombra(std::string_view forma);
 
+/// Whether the normalised word only links the clause it opens to what was said before it: «and»,
+/// «but», «pero», «y»…
+bool enlaza(std::string_view forma);
+
 /// Whether the word, as written, agrees with what was just said: «sí», «exacto», «yes». Words
 /// said on either side of it are said again on purpose, to bear them out. Its accent tells «sí»
 /// from «si», which opens a condition; heard over a noise near the voice, `sin_tildes`, the

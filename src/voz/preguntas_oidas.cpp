@@ -52,12 +52,6 @@ bool pregunta_en_espanol(std::string_view forma) {
     return base::contiene(abren, forma);
 }
 
-/// Words that only link a sentence to the one before, «And how much…», «¿Y cómo…?».
-bool enlaza(std::string_view forma) {
-    static constexpr std::array<std::string_view, 6> enlaces{"and", "so", "but", "y", "pero", "e"};
-    return base::contiene(enlaces, forma);
-}
-
 /// Whether the words from `inicio` up to `hasta` only link what follows them to what was said
 /// before: «Y…», «And…», «What about…», «And what about…». The recogniser may lose the short
 /// «What» into the pause before it and hear «About the glass…»: a statement seldom opens so and

@@ -12,13 +12,32 @@
 #include "voz/elementos_de_lista.hpp"
 
 namespace tovel::voz::limpieza {
+namespace {
+
+/// Whether the `n` words from `c` on and the `m` from `s` on, a word added or left out, are each
+/// a clause set apart whole by marks, the first from the words before it: the recogniser may
+/// write the end of a sentence said again as a comma, «…los fines de semana, riego las
+/// tomateras por la mañana, riego todas las tomateras por la mañana, la tierra…». Not one word
+/// changed for another: that may be the same words heard otherwise, «It sat there…, it sat
+/// there…» as «It's at there…, it's set there…», said twice on purpose.
+bool clausulas_enteras(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
+                       size_t m) {
+    const auto cerrada = [&](size_t i) {
+        return palabras.cierra_frase(i) || palabras.acaba_en(i, {",", ";"});
+    };
+    return n != m && (palabras.abre_frase(c) || (c > 0 && cerrada(c - 1))) && cerrada(c + n - 1) &&
+           cerrada(s + m - 1);
+}
+
+}  // namespace
 
 /// A take said again with one word changed, added or left out, or two added, all else the same
 /// from its first word to its last: «for two minutes, for three minutes», «in pencil, in blue
 /// pencil», «Es un trabajo bonito, es un trabajo tranquilo y bonito.». The first must have been
 /// left: a pause or a comma after it. A take longer than the longest phrase is one where both are
-/// whole sentences, as a longer one said again with no change is: the recogniser may hear a word of
-/// it otherwise each time, «It sat there» as «It's at there» and then «It's set there».
+/// whole sentences, as a longer one said again with no change is, or clauses set apart whole by
+/// marks with a word added or left out: the recogniser may hear a word of it otherwise each
+/// time, «It sat there» as «It's at there» and then «It's set there».
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
@@ -33,7 +52,8 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
         for (const size_t m : {n, n + 1, n - 1, n + 2}) {
             if (m < 2 || s + m > palabras_.size() ||
                 palabras_.forma(s - 1) != palabras_.forma(s + m - 1) ||
-                (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m)) ||
+                (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m) &&
+                 !clausulas_enteras(palabras_, c, n, s, m)) ||
                 !un_cambio(c, n, s, m) || palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))

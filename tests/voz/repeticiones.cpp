@@ -431,6 +431,40 @@ TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
     repeticion_en("es-un-trabajo-bonito.wav", palabras, false, 0, {0.36, 1.44});
 }
 
+TEST(Limpieza, ALongClauseSaidAgainWithOneWordAddedBetweenCommasIsARetake) {
+    // «Riego las tomateras por la mañana temprano. Riego todas las tomateras por la mañana
+    // temprano.», heard with a comma after each sentence: a take longer than the longest phrase
+    // was taken only between full stops, and the retake was missed. One word changed between
+    // commas may be the same words heard otherwise, and clauses of one form that end otherwise
+    // say two things: both are kept.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Lo cuido los fines de semana, riego las tomateras por la mañana temprano, riego todas "
+         "las tomateras por la mañana temprano, la tierra es buena.",
+         "[riego las tomateras por la mañana temprano,] Dicho otra vez con un cambio: «riego las "
+         "tomateras por la mañana temprano,» y luego «riego todas las tomateras por la mañana "
+         "temprano,»"},
+        {"Abre pronto, trabaja desde las ocho de la mañana, trabaja desde las siete de la mañana, "
+         "y cierra.",
+         ""},
+        {"Abre pronto, trabaja desde las ocho de la mañana, trabaja hasta las ocho de la noche, y "
+         "cierra.",
+         ""},
+        {"Abre pronto, sale de casa a las siete de la mañana, vuelve a casa a las siete de la "
+         "tarde.",
+         ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.09, 0.29, "fines"},     {0.29, 0.63, "de"},        {0.63, 0.79, "semana,"},
+        {1.29, 1.63, "llego"},     {1.63, 1.77, "las"},       {1.77, 2.27, "tomatelas"},
+        {2.27, 2.41, "por"},       {2.41, 2.65, "la"},        {2.65, 2.89, "mañana"},
+        {2.89, 3.38, "temprano,"}, {3.78, 4.10, "llego"},     {4.10, 4.40, "todas"},
+        {4.40, 4.62, "las"},       {4.62, 5.14, "tomatelas"}, {5.14, 5.30, "por"},
+        {5.30, 5.50, "la"},        {5.50, 5.76, "mañana"},    {5.76, 6.18, "temprano,"},
+        {6.68, 6.80, "la"},        {6.80, 7.06, "tía"}};
+    repeticion_en("riego-todas-las-tomateras.wav", palabras, false, 0.79, {1.29, 3.38});
+}
+
 TEST(Limpieza, WordsSaidAtOneGoAreNotTakenAgainByWordsThatEndASentenceWithinThem) {
     // «…mucho sol y poca agua. Sí. Poca. Si llueve mucho…» over a noise near the voice, heard
     // «…poca agua, si, poca. Si hue de mucho»: «poca agua, si,» was cut as said again with a word

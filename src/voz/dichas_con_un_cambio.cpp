@@ -14,6 +14,17 @@
 namespace tovel::voz::limpieza {
 namespace {
 
+/// Whether the word at `i` ends a sentence or a clause set apart by a mark.
+bool cerrada(const PalabrasSinMuletillas& palabras, size_t i) {
+    return palabras.cierra_frase(i) || palabras.acaba_en(i, {",", ";"});
+}
+
+/// Whether the `n` words from `c` on are a clause set apart whole by marks from those around it.
+bool apartada(const PalabrasSinMuletillas& palabras, size_t c, size_t n) {
+    return (palabras.abre_frase(c) || (c > 0 && cerrada(palabras, c - 1))) &&
+           cerrada(palabras, c + n - 1);
+}
+
 /// Whether the `n` words from `c` on and the `m` from `s` on, a word added or left out, are each
 /// a clause set apart whole by marks, the first from the words before it: the recogniser may
 /// write the end of a sentence said again as a comma, «…los fines de semana, riego las
@@ -22,11 +33,17 @@ namespace {
 /// there…» as «It's at there…, it's set there…», said twice on purpose.
 bool clausulas_enteras(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
                        size_t m) {
-    const auto cerrada = [&](size_t i) {
-        return palabras.cierra_frase(i) || palabras.acaba_en(i, {",", ";"});
-    };
-    return n != m && (palabras.abre_frase(c) || (c > 0 && cerrada(c - 1))) && cerrada(c + n - 1) &&
-           cerrada(s + m - 1);
+    return n != m && apartada(palabras, c, n) && cerrada(palabras, s + m - 1);
+}
+
+/// Whether the clause of `n` words from `c` on is said again from `s` on in `m` words, its own
+/// first words with the last one or two left out, each set apart whole by marks: «Leo el
+/// periódico en el vagón del fondo, leo el periódico en el vagón.». A few words taken up again
+/// are how a speaker asks back or answers, «Is it open now? Is it open?», «¿Lo encendía ella? Lo
+/// encendía,», and the recogniser may leave out the question's mark.
+bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m) {
+    return m >= 4 && m < n && apartada(palabras, c, n) && !cerrada(palabras, c + m - 1) &&
+           cerrada(palabras, s + m - 1) && palabras.coinciden(c, s, m) == m;
 }
 
 }  // namespace
@@ -37,7 +54,8 @@ bool clausulas_enteras(const PalabrasSinMuletillas& palabras, size_t c, size_t n
 /// left: a pause or a comma after it. A take longer than the longest phrase is one where both are
 /// whole sentences, as a longer one said again with no change is, or clauses set apart whole by
 /// marks with a word added or left out: the recogniser may hear a word of it otherwise each
-/// time, «It sat there» as «It's at there» and then «It's set there».
+/// time, «It sat there» as «It's at there» and then «It's set there». A clause said again with
+/// its last words left out is one too.
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
@@ -49,12 +67,14 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
             continue;
         const bool titubea = palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
         if (!titubea) continue;
-        for (const size_t m : {n, n + 1, n - 1, n + 2}) {
-            if (m < 2 || s + m > palabras_.size() ||
-                palabras_.forma(s - 1) != palabras_.forma(s + m - 1) ||
-                (std::max(n, m) > largo_max_ && !frases_enteras(c, n, s, m) &&
-                 !clausulas_enteras(palabras_, c, n, s, m)) ||
-                !un_cambio(c, n, s, m) || palabras_.pregunta_entre(s, s + m - 1) ||
+        for (const size_t m : {n, n + 1, n - 1, n + 2, n - 2}) {
+            if (m < 2 || s + m > palabras_.size()) continue;
+            const bool cambio = palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
+                                (std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
+                                 clausulas_enteras(palabras_, c, n, s, m)) &&
+                                un_cambio(c, n, s, m);
+            if ((!cambio && !sin_su_final(palabras_, c, n, s, m)) ||
+                palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                 continue;

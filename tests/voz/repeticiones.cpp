@@ -431,6 +431,33 @@ TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
     repeticion_en("es-un-trabajo-bonito.wav", palabras, false, 0, {0.36, 1.44});
 }
 
+TEST(Limpieza, AClauseSaidAgainWithItsLastWordsLeftOutIsARetake) {
+    // «Leo el periódico en el vagón del fondo. Leo el periódico en el vagón.», heard with a comma
+    // after the first: the same last word was asked of both tellings, and the retake was missed.
+    // A few words taken up again ask back or answer, marked or not; three left out are more than
+    // a telling cut short, and a first telling that closed a clause before them said it whole.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Los niños juegan en el patio grande. _ Los niños juegan en el patio. Las clases son "
+         "cortas.",
+         "[Los niños juegan en el patio grande.] Dicho otra vez con un cambio: «Los niños juegan "
+         "en el patio grande.» y luego «Los niños juegan en el patio.»"},
+        {"Is it open now? Is it open? Not really.", ""},
+        {"Is it open now. _ Is it open. Not really.", ""},
+        {"¿Lo encendía ella? Lo encendía, y luego se iba.", ""},
+        {"leo el periódico en el vagón del fondo grande, leo el periódico en el vagón.", ""},
+        {"leo el periódico en el vagón, del fondo, leo el periódico en el vagón.", ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.12, 0.24, "el"},        {0.24, 0.48, "tren"}, {0.48, 0.60, "es"},
+        {0.60, 1.07, "limpio,"},   {1.57, 1.73, "leo"},  {1.73, 1.79, "el"},
+        {1.79, 2.29, "pedíóvico"}, {2.29, 2.41, "en"},   {2.41, 2.51, "el"},
+        {2.51, 2.79, "vagón"},     {2.79, 3.15, "del"},  {3.15, 3.42, "fondo,"},
+        {3.83, 3.95, "leo"},       {3.95, 4.07, "el"},   {4.07, 4.38, "pedíóvico"},
+        {4.55, 4.67, "en"},        {4.67, 4.79, "el"},   {4.79, 5.15, "vagón."}};
+    repeticion_en("leo-el-periodico-en-el-vagon.wav", palabras, false, 1.07, {1.57, 3.42});
+}
+
 TEST(Limpieza, ALongClauseSaidAgainWithOneWordAddedBetweenCommasIsARetake) {
     // «Riego las tomateras por la mañana temprano. Riego todas las tomateras por la mañana
     // temprano.», heard with a comma after each sentence: a take longer than the longest phrase

@@ -192,11 +192,13 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
         constexpr double parada = 0.15;     // s: a stop within a word
         constexpr double silaba = 0.25;     // s: how far the words' times may be from their voice
         const double hasta_donde = std::min(corte.hasta_maximo, fin + 1);
-        // Voice that runs on from the last word cut after a stop, and that a pause parts from
-        // the next word's own voice where that word was put, is the rest of the last word, which
-        // the recogniser ended early: «…not at night, not at night.», the first «night,» ended
-        // before its vowel did. Where the noise lies too near the voice, no stop can be heard to
-        // tell.
+        // Voice that runs on from the last word cut after a stop, and that a break longer than
+        // any stop within a word parts from the next word's own voice where that word was put,
+        // is the rest of the last word, which the recogniser ended early: «…not at night, not at
+        // night.», the first «night,» ended before its vowel did; «con pan, con pan tostado.»
+        // heard as «compa, compa…», the first ended on its «pa» and 0.24 s, shorter than a pause,
+        // before the telling kept. Where the noise lies too near the voice, no stop can be heard
+        // to tell.
         const auto de_la_ultima = [&](const proyecto::Tramo& otra) {
             if (hasta >= size() || voz_->ruido_cercano || otra.desde - fin_palabras > parada)
                 return false;
@@ -204,7 +206,7 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
             for (const proyecto::Tramo& suya :
                  silencios::tramos_de_voz(*voz_, otra.hasta, siguiente + silaba, hueco)) {
                 if (suya.desde <= otra.hasta || suya.duracion() < chasquido) continue;
-                return suya.desde - otra.hasta >= opciones_.pausa &&
+                return suya.desde - otra.hasta > parada &&
                        std::abs(suya.desde - siguiente) <= silaba;
             }
             return false;

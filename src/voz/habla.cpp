@@ -198,11 +198,13 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
         constexpr double parada = 0.15;     // s: a stop within a word
         constexpr double silaba = 0.25;     // s: how far the words' times may be from their voice
         const double hasta_donde = std::min(corte.hasta_maximo, fin + 1);
-        // Voice that runs on from the last word cut after a stop, and that a pause parts from
-        // the next word's own voice where that word was put, is the rest of the last word, which
-        // the recogniser ended early: «…not at night, not at night.», the first «night,» ended
-        // before its vowel did. That rest may break again within it, at a stop, «take,» ended
-        // before its «k»: it runs up to the pause. Where the noise lies too near the voice, no
+        // Voice that runs on from the last word cut after a stop, and that a break longer than
+        // any stop within a word parts from the next word's own voice where that word was put,
+        // is the rest of the last word, which the recogniser ended early: «…not at night, not at
+        // night.», the first «night,» ended before its vowel did; «con pan, con pan tostado.»
+        // heard as «compa, compa…», the first ended on its «pa» and 0.24 s, shorter than a pause,
+        // before the telling kept. That rest may break again within it, at a stop, «take,» ended
+        // before its «k»: it runs up to the break. Where the noise lies too near the voice, no
         // stop can be heard to tell.
         const auto de_la_ultima = [&](const proyecto::Tramo& otra) -> std::optional<double> {
             if (hasta >= size() || voz_->ruido_cercano || otra.desde - fin_palabras > parada)
@@ -216,8 +218,7 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
                     acaba = suya.hasta;
                     continue;
                 }
-                if (suya.desde - acaba >= opciones_.pausa &&
-                    std::abs(suya.desde - siguiente) <= silaba)
+                if (suya.desde - acaba > parada && std::abs(suya.desde - siguiente) <= silaba)
                     return acaba;
                 return std::nullopt;
             }

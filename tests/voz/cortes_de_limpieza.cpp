@@ -24,8 +24,10 @@ TEST(Limpieza, ARetakeCutTakesTheRestOfItsLastWordThatAPausePartsFromTheWordKept
     // «night,» after a stop within it, 0.3 s before its voice stops: the cut ended where the rest
     // of that word starts, kept it, and the retake was not proposed whole. That voice runs on
     // from the word after a stop, and a pause parts it from the voice where the telling kept was
-    // put: it is the word's. Where that voice runs on into the telling kept, it is not.
-    for (const double pausa : {0.35, 0.0}) {
+    // put: it is the word's, as after a break of 0.2 s, shorter than a pause between phrases but
+    // longer than any stop within a word. Where that voice runs on into the telling kept, it is
+    // not.
+    for (const double pausa : {0.35, 0.2, 0.0}) {
         const auto toma = tonos({{0.5, callada, callada},
                                  {0.8, 0, 0},
                                  {0.1, callada, callada},

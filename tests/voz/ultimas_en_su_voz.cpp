@@ -110,5 +110,23 @@ TEST(Limpieza, TheFirstOfThreeTellingsOfLastWordsIsKeptWhereTheVoiceShowsTwo) {
     }
 }
 
+TEST(Limpieza, LastWordsSaidAgainWhoseLastSoundTheRecogniserLeftOutAreCutToThePauseAfterThem) {
+    // «Se sirve caliente con pan, con pan tostado.», heard as «caliente, compa, compa ando
+    // estado.»: the first «compa,» ended on its «pa», and 0.24 s, shorter than a pause between
+    // phrases, lay between the end of its voice and the telling kept. That was not taken for the
+    // break after the word: the cut ended on the «pa», left «pan,» before the telling kept, and
+    // took too little of the words given up to count. The break is longer than any stop within a
+    // word: the voice before it is the last word's, and the cut goes on into that break.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.308, 0.528, "Se", 0.53f},        {0.528, 0.817, "sirve", 0.86f},
+        {0.912, 1.388, "caliente,", 0.99f}, {1.520, 1.661, "compa,", 0.52f},
+        {2.222, 2.361, "compa", 0.91f},     {2.522, 2.902, "ando", 0.50f},
+        {2.902, 3.123, "estado.", 0.70f}};
+    const double queda = 2.222;  // where the telling kept starts
+    const auto corte = repeticion_en("con-pan-con-pan.wav", palabras, false, 1.39, {1.52, 2.02});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, queda);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

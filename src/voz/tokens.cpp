@@ -244,13 +244,26 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
             continue;
         size_t primera = desde;
         while (primera > 0 && desviada(primera - 1)) --primera;
-        // The alignment carries the words before a collapse within their segment; a second or
+        // The alignment carries the words before a collapse within their segment, or over a
+        // few segments before it, and catches up with the voice at the collapse; a second or
         // more between the two sets of times from a segment's first word on is the decoder's
         // drift instead, since it times a segment from where it takes the last to end, and after
-        // a phrase that it wrote as another it takes that wrongly. Those words keep the
-        // alignment's times, and the run takes the decoder's moved by the drift.
+        // a phrase that it wrote as another it takes that wrongly. So is such a run over a
+        // segment's first word that goes on after the collapse, in its segment or the next: the
+        // decoder carries its drift from one segment to the next, to the end of the take, and it
+        // may start in the middle of a segment that the alignment stretched over a pause. Those
+        // words keep the alignment's times, and the run takes the decoder's moved by the drift.
+        const auto sigue_tras_el_colapso = [&] {
+            bool sigue = false;
+            for (size_t k = hasta;
+                 k < lugares.size() && lugares[k].segmento <= lugares[hasta - 1].segmento + 1; ++k)
+                sigue = sigue || desviada(k);
+            for (size_t k = primera + 1; k <= desde && sigue; ++k)
+                if (abre_segmento(k)) return true;
+            return false;
+        };
         double deriva = 0;
-        if (primera < desde && abre_segmento(primera)) {
+        if (primera < desde && (abre_segmento(primera) || sigue_tras_el_colapso())) {
             std::vector<double> antes;
             for (size_t k = primera; k < desde; ++k) antes.push_back(corrimiento(k));
             std::ranges::sort(antes);

@@ -194,6 +194,53 @@ TEST(Tokens, WhereTheDecoderDriftsFromASegmentsStartACollapseTakesItsTimesMovedB
     EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(cerca(esperados)));
 }
 
+/// «Why here. They look for. From abroad. It comes from far away. Yes.», where the alignment
+/// stretched «They» over a pause and the decoder, which left that pause out, runs two seconds
+/// early from «look» on, over the segments after, to the end, while the alignment keeps to the
+/// voice but collapses on five words. Though it starts in the middle of a segment, the drift goes
+/// on after the collapse, so it is the decoder's: the words around the collapse keep the
+/// alignment's times, and the collapsed ones take the decoder's moved by it. Where the alignment
+/// stretched a word over a pause and runs late over the segments after only until it collapses,
+/// it catches up there: its times are the wrong ones and the decoder's hold.
+TEST(Tokens, WhereTheDecoderDriftsOnAfterACollapseItTakesTheDecodersTimesMovedByTheDrift) {
+    const SegmentoDeTokens segmentos[] = {
+        segmento(0, 2, {{" Why", 0.1, 0.1}, {" here", 0.4, 0.4}, {".", 0.9, 0.9}}),
+        segmento(2, 4, {{" They", 2, 2}, {" look", 4.5, 2.5}, {" for", 4.8, 2.8}, {".", 5, 3}}),
+        segmento(4, 5, {{" From", 6, 4}, {" abroad", 6.4, 4.4}, {".", 6.6, 4.6}}),
+        segmento(5, 6,
+                 {{" It", 6.8, 4.8},
+                  {" comes", 6.8, 5},
+                  {" from", 6.8, 5.2},
+                  {" far", 6.8, 5.4},
+                  {" away", 6.8, 5.6},
+                  {".", 6.8, 5.8}}),
+        segmento(6, 7, {{" Yes", 8.2, 6.2}, {".", 8.5, 6.5}})};
+    const std::pair<double, double> esperados[] = {
+        {0.1, 0.4}, {0.4, 0.9}, {2, 4.5},   {4.5, 4.8}, {4.8, 5.0}, {6, 6.4},  {6.4, 6.6},
+        {6.8, 7.0}, {7.0, 7.2}, {7.2, 7.4}, {7.4, 7.6}, {7.6, 7.8}, {8.2, 8.5}};
+    EXPECT_THAT(tiempos(palabras_de_segmentos(segmentos)), ElementsAreArray(cerca(esperados)));
+
+    // «He always wore a, he always wore a hat.»
+    const SegmentoDeTokens tarde[] = {
+        segmento(0, 1, {{" Yes", 0.1, 0.1}, {".", 0.4, 0.4}}),
+        segmento(1, 1.6, {{" He", 1, 1}, {" always", 2.6, 1.2}, {" wore", 2.9, 1.5}}),
+        segmento(1.6, 2.2, {{" a,", 3.1, 1.7}, {" he", 3.3, 2.1}}),
+        segmento(2.2, 5,
+                 {{" always", 3.5, 2.3},
+                  {" wore", 3.5, 2.6},
+                  {" a", 3.5, 2.9},
+                  {" hat", 3.5, 3.1},
+                  {" with", 3.5, 3.3},
+                  {".", 3.5, 3.6}})};
+    const auto palabras = palabras_de_segmentos(tarde);
+    ASSERT_EQ(palabras.size(), 4U);
+    ASSERT_EQ(palabras[1].size(), 3U);
+    ASSERT_EQ(palabras[2].size(), 2U);
+    EXPECT_NEAR(palabras[1][1].t0, 1.2, 1e-9);
+    EXPECT_NEAR(palabras[2][0].t0, 1.7, 1e-9);
+    EXPECT_NEAR(palabras[3][0].t0, 2.3, 1e-9);
+}
+
 /// «Turn it. Then check it again from the top.», where the decoder wrote the second phrase two
 /// seconds early, the alignment collapsed on its last five words, and the next segment heard the
 /// same phrase where it was said, from 5.2 s on. Moved by the drift, the collapsed words would

@@ -249,26 +249,34 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
         // more between the two sets of times from a segment's first word on is the decoder's
         // drift instead, since it times a segment from where it takes the last to end, and after
         // a phrase that it wrote as another it takes that wrongly. So is such a run over a
-        // segment's first word that goes on after the collapse, in its segment or the next: the
-        // decoder carries its drift from one segment to the next, to the end of the take, and it
-        // may start in the middle of a segment that the alignment stretched over a pause. Those
-        // words keep the alignment's times, and the run takes the decoder's moved by the drift.
-        const auto sigue_tras_el_colapso = [&] {
+        // segment's first word that goes on after the collapse, in its segment or the next, by
+        // half its drift or more: the decoder carries its drift from one segment to the next, to
+        // the end of the take, and it may start in the middle of a segment that the alignment
+        // stretched over a pause, while an alignment that ran late lies near the decoder again
+        // once it has caught up. Those words keep the alignment's times, and the run takes the
+        // decoder's moved by the drift.
+        const auto mediana_antes = [&] {
+            std::vector<double> antes;
+            for (size_t k = primera; k < desde; ++k) antes.push_back(corrimiento(k));
+            std::ranges::sort(antes);
+            return antes[antes.size() / 2];
+        };
+        const auto sigue_tras_el_colapso = [&](double antes) {
             bool sigue = false;
             for (size_t k = hasta;
                  k < lugares.size() && lugares[k].segmento <= lugares[hasta - 1].segmento + 1; ++k)
-                sigue = sigue || desviada(k);
+                sigue = sigue || (desviada(k) && corrimiento(k) * antes >= antes * antes / 2);
             for (size_t k = primera + 1; k <= desde && sigue; ++k)
                 if (abre_segmento(k)) return true;
             return false;
         };
         double deriva = 0;
-        if (primera < desde && (abre_segmento(primera) || sigue_tras_el_colapso())) {
-            std::vector<double> antes;
-            for (size_t k = primera; k < desde; ++k) antes.push_back(corrimiento(k));
-            std::ranges::sort(antes);
-            deriva = antes[antes.size() / 2];
-            primera = desde;
+        if (primera < desde) {
+            const double antes = mediana_antes();
+            if (abre_segmento(primera) || sigue_tras_el_colapso(antes)) {
+                deriva = antes;
+                primera = desde;
+            }
         }
         size_t ultima = hasta;
         while (ultima < lugares.size() && desviada(ultima)) ++ultima;

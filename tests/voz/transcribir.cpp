@@ -239,6 +239,46 @@ TEST(Tokens, WhereTheDecoderDriftsOnAfterACollapseItTakesTheDecodersTimesMovedBy
     EXPECT_NEAR(palabras[1][1].t0, 1.2, 1e-9);
     EXPECT_NEAR(palabras[2][0].t0, 1.7, 1e-9);
     EXPECT_NEAR(palabras[3][0].t0, 2.3, 1e-9);
+
+    // «It closed last spring. The work was planned. The work was planned again. So the town built
+    // it. How long?», where the alignment stretched «spring» over a pause and runs late from
+    // there over the next segment, collapses on the telling said again, and lies only a little
+    // over a second off the decoder after it: the run came from the alignment, not from a drift
+    // of the decoder, which would have carried its near three seconds on.
+    const SegmentoDeTokens alcanza[] = {
+        segmento(0, 3,
+                 {{" It", 0.1, 0.1},
+                  {" closed", 0.5, 0.5},
+                  {" last", 1, 1},
+                  {" spring", 3.7, 2.4},
+                  {".", 3.9, 2.7}}),
+        segmento(3.5, 6,
+                 {{" The", 6.2, 3.5},
+                  {" work", 6.4, 3.7},
+                  {" was", 6.6, 3.9},
+                  {" planned", 7.6, 4.1},
+                  {".", 7.8, 4.5}}),
+        segmento(6, 9,
+                 {{" The", 9.4, 6},
+                  {" work", 9.4, 6.2},
+                  {" was", 9.4, 6.5},
+                  {" planned", 9.4, 6.7},
+                  {" again", 9.4, 7},
+                  {".", 9.4, 7.3}}),
+        segmento(9, 12,
+                 {{" So", 10.1, 9},
+                  {" the", 10.4, 9.3},
+                  {" town", 10.8, 9.7},
+                  {" built", 11, 10.3},
+                  {" it", 11.2, 10.6},
+                  {".", 11.4, 10.8}}),
+        segmento(12, 14, {{" How", 13.1, 12}, {" long", 13.3, 12.2}, {"?", 13.5, 12.5}})};
+    const auto alcanzadas = palabras_de_segmentos(alcanza);
+    ASSERT_EQ(alcanzadas.size(), 5U);
+    ASSERT_EQ(alcanzadas[1].size(), 4U);
+    ASSERT_EQ(alcanzadas[2].size(), 5U);
+    EXPECT_NEAR(alcanzadas[1][0].t0, 3.5, 1e-9);
+    EXPECT_NEAR(alcanzadas[2][0].t0, 6, 1e-9);
 }
 
 /// «Turn it. Then check it again from the top.», where the decoder wrote the second phrase two

@@ -8,6 +8,7 @@
 #include "voz/acaba_su_frase.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
+#include "voz/tras_su_marca.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -36,7 +37,8 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
     for (size_t c = 0; c < palabras_.size();) {
         const size_t media = sigue_su_frase(c) ? media_de_tres(palabras_, c, largo_max_) : 0;
         std::optional<Descarte> descarte;
-        if ((c <= queda_desde || c >= queda_hasta) && !acaba_su_frase(palabras_, c, largo_max_)) {
+        if ((c <= queda_desde || c >= queda_hasta) && !acaba_su_frase(palabras_, c, largo_max_) &&
+            !dicha_tras_su_marca(palabras_, c, largo_max_)) {
             descarte = repetida(c);
             if (!descarte) descarte = arranque_fallido(c);
             if (!descarte) descarte = cambiada(c);

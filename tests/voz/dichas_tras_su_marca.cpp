@@ -17,6 +17,16 @@ TEST(Limpieza, LastWordsSaidAgainAreReadFromTheMarkThatEndsThem) {
          "browns.",
          "[the oven of stone,] «the oven of stone,» dicho dos veces seguidas: se queda la última "
          "toma"},
+        // Not one phrase said over and over, which reads the same from any of its words, nor
+        // words that open their phrase and so take nothing of the one before: a word heard after
+        // the mark may be no start of a telling at all («close to the shore. We're»).
+        {"Bien. Vendo en el mercado, ven, ven, ven, ven, ven el mercado los sábados.",
+         "[ven, ven, ven,] Arranque fallido: «ven, ven, ven,» y vuelve a empezar con «ven, ven "
+         "el» | [ven,] «ven,» dos veces seguidas: se queda la última"},
+        {"Right. Keep the book _ close to the shore. We're close to the shore. We're close to "
+         "the shore until the wind drops.",
+         "[close to the shore. We're] «close to the shore. We're» dicho dos veces seguidas: se "
+         "queda la última toma"},
         // Words said twice whose mark is their own last word are read as they are.
         {"Bien. Cruzamos el río por un puente, por un puente de piedra.",
          "[por un puente,] «por un puente,» dicho dos veces seguidas: se queda la última toma"},

@@ -37,8 +37,11 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
     for (size_t c = 0; c < palabras_.size();) {
         const size_t media = sigue_su_frase(c) ? media_de_tres(palabras_, c, largo_max_) : 0;
         std::optional<Descarte> descarte;
-        if ((c <= queda_desde || c >= queda_hasta) && !acaba_su_frase(palabras_, c, largo_max_) &&
-            !dicha_tras_su_marca(palabras_, c, largo_max_)) {
+        // Words said twice read a word or two early are held back as the pair of three tellings
+        // is: the words are read from their mark on, and only where the voice does not bear
+        // that reading out are they tried as they were first read.
+        const size_t tras_su_marca = dicha_tras_su_marca(palabras_, c, largo_max_);
+        if ((c <= queda_desde || c >= queda_hasta) && !acaba_su_frase(palabras_, c, largo_max_)) {
             descarte = repetida(c);
             if (!descarte) descarte = arranque_fallido(c);
             if (!descarte) descarte = cambiada(c);
@@ -46,6 +49,7 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             if (!descarte) descarte = unidas_por_un_enlace(c);
         }
         const size_t siguiente = c + (descarte ? descarte->palabras : 1);
+        const bool aplazada = descarte && tras_su_marca != 0;
         if (descarte) {
             const size_t desde =
                 descarte->dichas_otra_vez >= 2 ? c - enlaces_antes(c, siguiente, queda_hasta) : c;
@@ -97,22 +101,29 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
                 corte.tomas->aparte.reset();
                 corte.hasta_maximo = std::min(corte.hasta_maximo, palabras_[siguiente].t0);
             }
-            if (media != 0 && siguiente == media && !reserva) {
+            if (aplazada) {
+                if (!reserva) {
+                    reserva = std::move(corte);
+                    reserva_en = tras_su_marca;
+                }
+            } else if (media != 0 && siguiente == media && !reserva) {
                 reserva = std::move(corte);
                 reserva_en = media;
             } else {
                 propuestas.push_back(std::move(corte));
                 if (reserva && c == reserva_en) reserva->si_no_la_anterior = true;
             }
-            queda_desde = siguiente;
-            queda_hasta = siguiente + std::max({descarte->dichas_otra_vez, descarte->en_la_segunda,
-                                                descarte->unida});
+            if (!aplazada) {
+                queda_desde = siguiente;
+                queda_hasta = siguiente + std::max({descarte->dichas_otra_vez,
+                                                    descarte->en_la_segunda, descarte->unida});
+            }
         }
         if (reserva && c >= reserva_en) {
             propuestas.push_back(std::move(*reserva));
             reserva.reset();
         }
-        c = siguiente;
+        c = aplazada ? c + 1 : siguiente;
     }
     if (reserva) propuestas.push_back(std::move(*reserva));
     return propuestas;

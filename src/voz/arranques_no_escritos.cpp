@@ -51,20 +51,33 @@ double fin_de_la_frase(const ContextoPalabras& palabras, size_t i) {
     return palabras[i].t1;
 }
 
+/// Whether the voice before the pause holds more than the words from `i` up to `k` put on it: more
+/// syllables than they have; or, where its syllables run into each other and cannot be told
+/// apart, «Vendo en el,» as two, the voice after the pause starts more than a syllable before
+/// the first word put on it. The recogniser wrote the opening of the telling kept on the start
+/// given up, and nothing on where that opening is said again: «Vendo / en el mercado…» and «The
+/// line / was out of the door.».
+bool mas_que_lo_escrito(const ContextoPalabras& palabras, size_t i, size_t k,
+                        const VozDelArranque& voz, const Silencios& toma) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    size_t escritas = 0;
+    for (size_t j = i; j <= k; ++j) escritas += silabas(palabras.forma(j));
+    return nucleos(toma, voz.dejada.desde, voz.dejada.hasta) > escritas ||
+           palabras[k + 1].t0 - voz.queda > silaba;
+}
+
 /// The cut of the start given up whose voice is `voz`, put on the words from `i` up to `k`: its
-/// voice holds more syllables than those words, and sounds as alike as one speaker's tellings of
-/// the same words to as much of the voice after the pause, where the sentence goes on for as long
-/// at least, as far as its words' times tell. Nearer than where words said twice are weighed: here
+/// voice holds more than those words, and sounds as alike as one speaker's tellings of the same
+/// words to as much of the voice after the pause, where the sentence goes on for as long at
+/// least, as far as its words' times tell. Nearer than where words said twice are weighed: here
 /// no words say that they are the same.
 std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, size_t i, size_t k,
                                            const VozDelArranque& voz, const Silencios& toma,
                                            const Timbre& timbre) {
     constexpr double parecido = 0.6;  // of the difference from other speech
     constexpr double silaba = 0.25;   // s: how far the words' times may be from their voice
-    size_t escritas = 0;
-    for (size_t j = i; j <= k; ++j) escritas += silabas(palabras.forma(j));
     const proyecto::Tramo otra{voz.queda, voz.queda + voz.dejada.duracion()};
-    if (nucleos(toma, voz.dejada.desde, voz.dejada.hasta) <= escritas ||
+    if (!mas_que_lo_escrito(palabras, i, k, voz, toma) ||
         fin_de_la_frase(palabras, k + 1) + silaba < otra.hasta ||
         timbre::otra_voz(timbre, voz.dejada, otra) ||
         !(timbre::diferencia(timbre, voz.dejada, otra) < parecido))

@@ -768,8 +768,8 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
     // «The bridge was, / The bridge was built by hand…», «If the cable is, / If the cable is
     // loose…», «Los huevos se, / Los huevos se baten…»: the recogniser wrote one telling, its
     // first words put on the start given up and the rest after the pause, so that no words were
-    // said twice and nothing was proposed. The voice before the pause holds more syllables than
-    // the words put on it, and sounds like the start of what follows the pause.
+    // said twice and nothing was proposed. The voice before the pause holds more than the words
+    // put on it, and sounds like the start of what follows the pause.
     const ArranqueDejado casos[] = {
         {"the-bridge-was.wav",
          {{0.49, 0.83, "The"},
@@ -805,6 +805,40 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
           {2.94, 3.58, "cuello"}},
          {0.42, 1.18},
          1.58},
+        // «¿Vendes en el mercado? / Vendo en el, / Vendo en el mercado los sábados»: the voice
+        // of «Vendo en el,» runs its syllables into two, as many as «Vendo» has, and so seemed
+        // to hold no more than that word. The telling kept, heard as «en el mercado», starts
+        // 0.39 s before its first word: the recogniser put its «Vendo» on the start given up.
+        {"vendo-en-el-mercado.wav",
+         {{0.26, 0.72, "¿vendes"},
+          {0.72, 0.84, "en"},
+          {0.84, 1.14, "el"},
+          {1.14, 1.33, "mercado?"},
+          {1.97, 2.55, "Vendo"},
+          {3.26, 3.90, "en"},
+          {3.90, 3.97, "el"},
+          {3.97, 4.23, "mercado"},
+          {4.23, 4.34, "los"},
+          {4.34, 4.59, "sábados,"}},
+         {1.96, 2.57},
+         2.87},
+        // «The line was, / The line was out of the door.», heard as «The line / was out of the
+        // door.»: the letters of «line» count two syllables, as many as the voice shows.
+        {"the-line-was.wav",
+         {{0.28, 0.60, "but"},
+          {0.60, 0.70, "they"},
+          {0.70, 0.92, "sell"},
+          {0.92, 1.08, "it"},
+          {1.08, 1.16, "early."},
+          {1.76, 1.98, "The"},
+          {1.98, 2.31, "line"},
+          {3.00, 3.20, "was"},
+          {3.20, 3.32, "out"},
+          {3.32, 3.38, "of"},
+          {3.38, 3.58, "the"},
+          {3.58, 3.74, "door."}},
+         {1.76, 2.30},
+         2.60},
         // «…more than you can eat / in a whole summer. / in a whole summer.», the retake
         // written once with its first word on the telling given up: the telling kept lasts
         // as long as it, as far as its words' times tell.

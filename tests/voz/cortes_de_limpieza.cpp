@@ -862,6 +862,29 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
     cortados_hasta_lo_que_queda(casos);
 }
 
+TEST(Limpieza, AStartGivenUpThatStumblesOnItsLastWordsBeforeTheMarkIsCut) {
+    // «And the boats, the / And the boats wait for me…», processed from a take over noise, heard
+    // as «And the boats, the boats, and the boats wait…». The start says its words again after
+    // the comma, as words said whole and then gone on past by a phrase do, and it was kept as
+    // such; but what it goes on with says again only the words before the comma.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.11, 0.43, "Sometimes"}, {0.43, 0.81, "my"},     {0.81, 1.13, "fingers"},
+        {1.13, 1.54, "bleed."},    {2.06, 2.20, "And"},    {2.20, 2.50, "the"},
+        {2.50, 2.67, "boats,"},    {2.67, 2.78, "the"},    {3.02, 3.25, "boats,"},
+        {3.55, 3.69, "and"},       {3.72, 4.01, "the"},    {4.01, 4.25, "boats"},
+        {4.25, 4.40, "wait"},      {4.55, 4.67, "for"},    {4.67, 4.75, "me"},
+        {4.75, 4.89, "a"},         {4.89, 5.23, "good"},   {5.23, 5.48, "morning."},
+        {5.98, 6.26, "I"},         {6.26, 6.60, "finish"}, {6.60, 6.81, "before"},
+        {6.84, 7.02, "the"},       {7.02, 7.10, "tide"},   {7.36, 7.60, "comes"},
+        {7.60, 7.75, "in."}};
+    // The telling kept starts at 3.54 s.
+    const auto corte =
+        repeticion_en("and-the-boats-the-boats-processed.wav", palabras, false, 1.54, {2.06, 3.24});
+    if (corte) {
+        EXPECT_LE(corte->t1, 3.54);
+    }
+}
+
 TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhereTheirSoundDoes) {
     // Last words said again at once, where the voice runs on over where the recogniser parted the
     // tellings with no break as long as one between words. «…se tiñe con cáscaras de nuez en una

@@ -839,6 +839,22 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
           {3.58, 3.74, "door."}},
          {1.76, 2.30},
          2.60},
+        // «Mi hijo me, / Mi hijo me ayuda con las ruedas.», heard as «¡Ijome, / me ayuda…»: a
+        // start closed by a comma where the voice pauses.
+        {"mi-hijo-me.wav",
+         {{0.25, 0.55, "los"},
+          {0.55, 1.15, "sábados"},
+          {1.15, 1.43, "viene"},
+          {1.43, 1.64, "mucha"},
+          {1.64, 1.98, "gente."},
+          {2.48, 3.03, "¡Ijome,"},
+          {3.84, 4.00, "me"},
+          {4.00, 4.26, "ayuda"},
+          {4.26, 4.46, "con"},
+          {4.46, 4.58, "las"},
+          {4.58, 4.87, "uedas!"}},
+         {2.48, 3.03},
+         3.33},
         // «…more than you can eat / in a whole summer. / in a whole summer.», the retake
         // written once with its first word on the telling given up: the telling kept lasts
         // as long as it, as far as its words' times tell.

@@ -14,6 +14,17 @@
 #include "voz/partes_de_un_todo.hpp"
 
 namespace tovel::voz::limpieza {
+namespace {
+
+/// Whether the words from `desde` up to `s` say again as many of the words just before them:
+/// the speaker stumbled on the last words said and went on with none new, «And the boats, the
+/// boats,».
+bool dice_otra_vez_lo_anterior(const PalabrasSinMuletillas& palabras, size_t desde, size_t s) {
+    const size_t m = s - desde;
+    return m > 0 && desde >= m && palabras.coinciden(desde - m, desde, m) == m;
+}
+
+}  // namespace
 
 /// Whether the `n` words from `c` on read as a start given up.
 bool Buscador::lee_como_arranque(size_t c, size_t n) const {
@@ -93,8 +104,10 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     // mercado del pueblo? ¿Vendo en el mercado del pueblo?», heard as «…mercado del pueblo,
     // vento en el mercado del pueblo,», asks and then answers. A single word after the mark
     // may be the sound that the speaker broke off on, which the recogniser wrote as one:
-    // «With the new valve, it, with the new valve in…».
-    if (dichas >= iguales + 2 && palabras_.acaba_en(c + iguales - 1, {",", ";", ":"}))
+    // «With the new valve, it, with the new valve in…». Nor do the words said again after the
+    // mark go on past it: «And the boats, the boats, / and the boats wait…» breaks off twice.
+    if (dichas >= iguales + 2 && palabras_.acaba_en(c + iguales - 1, {",", ";", ":"}) &&
+        !dice_otra_vez_lo_anterior(palabras_, c + iguales, s))
         return std::nullopt;
     // Fewer of its words said again show a start given up where it breaks off on a comma
     // before the words that it was to go on to: «Now we open the, now you can…». One start:

@@ -51,20 +51,41 @@ double fin_de_la_frase(const ContextoPalabras& palabras, size_t i) {
     return palabras[i].t1;
 }
 
+/// Whether the voice before the pause holds more than the words from `i` up to `k` put on it: more
+/// syllables than they have; or, where its syllables run into each other and cannot be told
+/// apart, «Vendo en el,» as two, the voice after the pause starts more than a syllable before
+/// the first word put on it. The recogniser wrote the opening of the telling kept on the start
+/// given up, and nothing on where that opening is said again: «Vendo / en el mercado…» and «The
+/// line / was out of the door.». Words closed by a comma may be a phrase said whole, whose
+/// syllables the voice shows more of than their letters count, «Lo probamos, / y lo probamos
+/// otra vez.»: only the opening of the telling kept left unwritten tells a start there; and not
+/// where the recogniser wrote their first word again after the pause, late on its voice, as a
+/// word said again as a phrase of its own is, «Pimientos. / Pimientos rojos…», which the words
+/// weigh.
+bool mas_que_lo_escrito(const ContextoPalabras& palabras, size_t i, size_t k,
+                        const VozDelArranque& voz, const Silencios& toma) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    if (palabras.acaba_en(k, {","}))
+        return palabras.forma(k + 1) != palabras.forma(i) &&
+               palabras[k + 1].t0 - voz.queda > silaba;
+    if (palabras[k + 1].t0 - voz.queda > silaba) return true;
+    size_t escritas = 0;
+    for (size_t j = i; j <= k; ++j) escritas += silabas(palabras.forma(j));
+    return nucleos(toma, voz.dejada.desde, voz.dejada.hasta) > escritas;
+}
+
 /// The cut of the start given up whose voice is `voz`, put on the words from `i` up to `k`: its
-/// voice holds more syllables than those words, and sounds as alike as one speaker's tellings of
-/// the same words to as much of the voice after the pause, where the sentence goes on for as long
-/// at least, as far as its words' times tell. Nearer than where words said twice are weighed: here
+/// voice holds more than those words, and sounds as alike as one speaker's tellings of the same
+/// words to as much of the voice after the pause, where the sentence goes on for as long at
+/// least, as far as its words' times tell. Nearer than where words said twice are weighed: here
 /// no words say that they are the same.
 std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, size_t i, size_t k,
                                            const VozDelArranque& voz, const Silencios& toma,
                                            const Timbre& timbre) {
     constexpr double parecido = 0.6;  // of the difference from other speech
     constexpr double silaba = 0.25;   // s: how far the words' times may be from their voice
-    size_t escritas = 0;
-    for (size_t j = i; j <= k; ++j) escritas += silabas(palabras.forma(j));
     const proyecto::Tramo otra{voz.queda, voz.queda + voz.dejada.duracion()};
-    if (nucleos(toma, voz.dejada.desde, voz.dejada.hasta) <= escritas ||
+    if (!mas_que_lo_escrito(palabras, i, k, voz, toma) ||
         fin_de_la_frase(palabras, k + 1) + silaba < otra.hasta ||
         timbre::otra_voz(timbre, voz.dejada, otra) ||
         !(timbre::diferencia(timbre, voz.dejada, otra) < parecido))
@@ -92,10 +113,15 @@ std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palab
     for (size_t i = 0; i + 1 < palabras.size(); ++i) {
         if (!palabras.abre_frase(i)) continue;
         // The first pause within the sentence that the voice shows, after its first words and
-        // before any mark.
+        // before any mark; but for a comma where that pause is, which the recogniser may write
+        // where the start broke off: «Mi hijo me, / Mi hijo me ayuda…» heard as «¡Ijome, / me
+        // ayuda…».
         for (size_t k = i; k < i + escritas_max && k + 1 < palabras.size(); ++k) {
-            if (palabras.acaba_en(k, {".", ",", "!", "?", ";", ":", "…"})) break;
-            if (!palabras.seguida_de_pausa(k)) continue;
+            if (palabras.acaba_en(k, {".", "!", "?", ";", ":", "…"})) break;
+            if (!palabras.seguida_de_pausa(k)) {
+                if (palabras.acaba_en(k, {","})) break;
+                continue;
+            }
             // Where the only word written before the pause joins the sentence to a clause before
             // it, «But… he likes to sleep more.», the voice it was put on, holding more, may be
             // that clause, left unwritten and said whole: «He likes it, but he likes…». It sounds

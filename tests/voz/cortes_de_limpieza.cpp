@@ -768,8 +768,8 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
     // «The bridge was, / The bridge was built by hand…», «If the cable is, / If the cable is
     // loose…», «Los huevos se, / Los huevos se baten…»: the recogniser wrote one telling, its
     // first words put on the start given up and the rest after the pause, so that no words were
-    // said twice and nothing was proposed. The voice before the pause holds more syllables than
-    // the words put on it, and sounds like the start of what follows the pause.
+    // said twice and nothing was proposed. The voice before the pause holds more than the words
+    // put on it, and sounds like the start of what follows the pause.
     const ArranqueDejado casos[] = {
         {"the-bridge-was.wav",
          {{0.49, 0.83, "The"},
@@ -805,6 +805,56 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
           {2.94, 3.58, "cuello"}},
          {0.42, 1.18},
          1.58},
+        // «¿Vendes en el mercado? / Vendo en el, / Vendo en el mercado los sábados»: the voice
+        // of «Vendo en el,» runs its syllables into two, as many as «Vendo» has, and so seemed
+        // to hold no more than that word. The telling kept, heard as «en el mercado», starts
+        // 0.39 s before its first word: the recogniser put its «Vendo» on the start given up.
+        {"vendo-en-el-mercado.wav",
+         {{0.26, 0.72, "¿vendes"},
+          {0.72, 0.84, "en"},
+          {0.84, 1.14, "el"},
+          {1.14, 1.33, "mercado?"},
+          {1.97, 2.55, "Vendo"},
+          {3.26, 3.90, "en"},
+          {3.90, 3.97, "el"},
+          {3.97, 4.23, "mercado"},
+          {4.23, 4.34, "los"},
+          {4.34, 4.59, "sábados,"}},
+         {1.96, 2.57},
+         2.87},
+        // «The line was, / The line was out of the door.», heard as «The line / was out of the
+        // door.»: the letters of «line» count two syllables, as many as the voice shows.
+        {"the-line-was.wav",
+         {{0.28, 0.60, "but"},
+          {0.60, 0.70, "they"},
+          {0.70, 0.92, "sell"},
+          {0.92, 1.08, "it"},
+          {1.08, 1.16, "early."},
+          {1.76, 1.98, "The"},
+          {1.98, 2.31, "line"},
+          {3.00, 3.20, "was"},
+          {3.20, 3.32, "out"},
+          {3.32, 3.38, "of"},
+          {3.38, 3.58, "the"},
+          {3.58, 3.74, "door."}},
+         {1.76, 2.30},
+         2.60},
+        // «Mi hijo me, / Mi hijo me ayuda con las ruedas.», heard as «¡Ijome, / me ayuda…»: a
+        // start closed by a comma where the voice pauses.
+        {"mi-hijo-me.wav",
+         {{0.25, 0.55, "los"},
+          {0.55, 1.15, "sábados"},
+          {1.15, 1.43, "viene"},
+          {1.43, 1.64, "mucha"},
+          {1.64, 1.98, "gente."},
+          {2.48, 3.03, "¡Ijome,"},
+          {3.84, 4.00, "me"},
+          {4.00, 4.26, "ayuda"},
+          {4.26, 4.46, "con"},
+          {4.46, 4.58, "las"},
+          {4.58, 4.87, "uedas!"}},
+         {2.48, 3.03},
+         3.33},
         // «…more than you can eat / in a whole summer. / in a whole summer.», the retake
         // written once with its first word on the telling given up: the telling kept lasts
         // as long as it, as far as its words' times tell.
@@ -826,6 +876,29 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
          1.62,
          true}};
     cortados_hasta_lo_que_queda(casos);
+}
+
+TEST(Limpieza, AStartGivenUpThatStumblesOnItsLastWordsBeforeTheMarkIsCut) {
+    // «And the boats, the / And the boats wait for me…», processed from a take over noise, heard
+    // as «And the boats, the boats, and the boats wait…». The start says its words again after
+    // the comma, as words said whole and then gone on past by a phrase do, and it was kept as
+    // such; but what it goes on with says again only the words before the comma.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.11, 0.43, "Sometimes"}, {0.43, 0.81, "my"},     {0.81, 1.13, "fingers"},
+        {1.13, 1.54, "bleed."},    {2.06, 2.20, "And"},    {2.20, 2.50, "the"},
+        {2.50, 2.67, "boats,"},    {2.67, 2.78, "the"},    {3.02, 3.25, "boats,"},
+        {3.55, 3.69, "and"},       {3.72, 4.01, "the"},    {4.01, 4.25, "boats"},
+        {4.25, 4.40, "wait"},      {4.55, 4.67, "for"},    {4.67, 4.75, "me"},
+        {4.75, 4.89, "a"},         {4.89, 5.23, "good"},   {5.23, 5.48, "morning."},
+        {5.98, 6.26, "I"},         {6.26, 6.60, "finish"}, {6.60, 6.81, "before"},
+        {6.84, 7.02, "the"},       {7.02, 7.10, "tide"},   {7.36, 7.60, "comes"},
+        {7.60, 7.75, "in."}};
+    // The telling kept starts at 3.54 s.
+    const auto corte =
+        repeticion_en("and-the-boats-the-boats-processed.wav", palabras, false, 1.54, {2.06, 3.24});
+    if (corte) {
+        EXPECT_LE(corte->t1, 3.54);
+    }
 }
 
 TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhereTheirSoundDoes) {

@@ -150,5 +150,41 @@ TEST(Limpieza, AClauseKeptThatTheRecogniserLeftUnwrittenIsNoStartGivenUp) {
     }
 }
 
+TEST(Limpieza, APhraseClosedByACommaBeforeAPauseIsNoStartLeftUnwritten) {
+    // Phrases said whole, each written with a comma before a pause: «Lo probamos, / y lo probamos
+    // otra vez.», whose voice shows more syllables than its words, and «Pimientos. / Pimientos
+    // rojos y verdes.», whose first word the recogniser wrote again after the pause, late on its
+    // voice. Each sounds like what follows it, and was cut as a start given up and left unwritten
+    // (0.72 s and 0.61 s of kept speech).
+    struct Caso {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+    };
+    const Caso casos[] = {{"lo-probamos.wav",
+                           {{0.43, 0.69, "Lo"},
+                            {0.69, 1.16, "probamos,"},
+                            {1.56, 1.70, "y"},
+                            {1.70, 1.96, "lo"},
+                            {1.96, 2.46, "probamos"},
+                            {2.46, 2.74, "otra"},
+                            {2.74, 2.76, "vez."}}},
+                          {"pimientos-pimientos.wav",
+                           {{0.38, 0.45, "En"},
+                            {0.52, 0.62, "la"},
+                            {0.62, 1.18, "huerta"},
+                            {1.18, 1.39, "tenemos"},
+                            {1.39, 1.46, "de"},
+                            {1.56, 1.70, "todo,"},
+                            {2.36, 2.81, "pimientos,"},
+                            {3.86, 4.17, "pimientos"},
+                            {4.17, 4.24, "ojos"},
+                            {4.24, 4.28, "y"},
+                            {4.46, 4.70, "verdes."}}}};
+    for (const auto& [archivo, palabras] : casos) {
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
+            << archivo;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -1,0 +1,37 @@
+#include "limpieza_apoyo.hpp"
+#include "voz/limpieza.hpp"
+
+namespace tovel::voz::pruebas_limpieza {
+namespace {
+
+TEST(Limpieza, ATakeSaidAgainWithWordsPutInAtTwoPlacesIsARetake) {
+    // «Las naranjas cuestan poco. Las naranjas de allá cuestan muy poco.», heard with a comma
+    // after each: words were looked for at one place only, and the retake was missed. Clauses
+    // that share their first and last words but change two of them, or put in more than a few,
+    // say another thing, as do two that end otherwise; a question asked again is no retake.
+    const std::pair<const char*, const char*> casos[] = {
+        {"The workers found cracks in the stone. _ The workers found deep cracks in the old stone.",
+         "[The workers found cracks in the stone.] Dicho otra vez con un cambio: «The workers "
+         "found cracks in the stone.» y luego «The workers found deep cracks in the old stone.»"},
+        {"Las naranjas cuestan un poco, _ las naranjas de allá cuestan muy poco, todo el año.",
+         "[Las naranjas cuestan un poco,] Dicho otra vez con un cambio: «Las naranjas cuestan un "
+         "poco,» y luego «las naranjas de allá cuestan muy poco,»"},
+        {"Las naranjas cuestan poco. _ Las manzanas cuestan mucho.", ""},
+        {"We pick them in the autumn. _ We pick the apples in late autumn.", ""},
+        {"The workers found cracks in the stone. _ The workers found very deep cracks in the old "
+         "grey stone.",
+         ""},
+        {"¿Cuestan poco las naranjas? _ ¿Cuestan muy poco las naranjas de allá?", ""},
+        {"Las naranjas cuestan poco las naranjas de allá cuestan muy poco", ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.57, 0.77, "las"},      {0.77, 1.41, "naranjas"}, {1.41, 1.92, "cuesta"},
+        {1.92, 2.09, "un"},       {2.09, 2.31, "poco,"},    {2.74, 3.04, "las"},
+        {3.04, 3.42, "naranjas"}, {3.70, 3.88, "de"},       {3.88, 3.91, "haya"},
+        {4.12, 4.56, "cuesta"},   {4.56, 4.86, "muy"},      {4.86, 5.00, "poco,"}};
+    repeticion_en("las-naranjas-de-alla.wav", palabras, false, 0, {0.56, 2.32});
+}
+
+}  // namespace
+}  // namespace tovel::voz::pruebas_limpieza

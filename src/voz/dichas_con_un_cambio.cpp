@@ -20,10 +20,13 @@ namespace {
 /// write the end of a sentence said again as a comma, «…los fines de semana, riego las
 /// tomateras por la mañana, riego todas las tomateras por la mañana, la tierra…». Not one word
 /// changed for another: that may be the same words heard otherwise, «It sat there…, it sat
-/// there…» as «It's at there…, it's set there…», said twice on purpose.
+/// there…» as «It's at there…, it's set there…», said twice on purpose. A second telling with
+/// a word put in may go on past the words of the first, as one said again whole does: «El
+/// revisor dijo que había nieve. El revisor nos dijo que había nieve en la vía.».
 bool clausulas_enteras(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
                        size_t m) {
-    return n != m && apartada(palabras, c, n) && cerrada(palabras, s + m - 1);
+    const bool sigue = m > n && s + m < palabras.size();
+    return n != m && apartada(palabras, c, n) && (cerrada(palabras, s + m - 1) || sigue);
 }
 
 /// Whether the clause of `n` words from `c` on is said again from `s` on in `m` words, its own

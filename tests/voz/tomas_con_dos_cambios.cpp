@@ -33,5 +33,39 @@ TEST(Limpieza, ATakeSaidAgainWithWordsPutInAtTwoPlacesIsARetake) {
     repeticion_en("las-naranjas-de-alla.wav", palabras, false, 0, {0.56, 2.32});
 }
 
+TEST(Limpieza, ALongTakeSaidAgainWithAWordPutInMayGoOnPastItsWords) {
+    // «El revisor dijo que había nieve. El revisor nos dijo que había nieve en la vía.», heard
+    // with a comma after the first: a take longer than the longest phrase was taken only where
+    // the new telling ended with the words of the first, and the retake was missed. One word
+    // changed for another is no more taken so than before, nor a first telling that runs on.
+    const std::pair<const char*, const char*> casos[] = {
+        {"El tren iba lleno, _ el revisor dijo que había nieve en las vías, _ el revisor nos dijo "
+         "que había nieve en las vías de la sierra. Al final llegamos.",
+         "[el revisor dijo que había nieve en las vías,] Dicho otra vez con un cambio: «el revisor "
+         "dijo que había nieve en las vías,» y luego «el revisor nos dijo que había nieve en las "
+         "vías»"},
+        {"El tren iba lleno, _ el revisor dijo que había nieve en las vías, _ el revisor nos dijo "
+         "que había nieve en las vías.",
+         "[el revisor dijo que había nieve en las vías,] Dicho otra vez con un cambio: «el revisor "
+         "dijo que había nieve en las vías,» y luego «el revisor nos dijo que había nieve en las "
+         "vías.»"},
+        {"El tren iba lleno, _ el revisor dijo que había nieve en las vías, _ el revisor dijo que "
+         "había hielo en las vías de la sierra. Al final llegamos.",
+         ""},
+        {"El tren iba lleno y el revisor dijo que había nieve en las vías, _ el revisor nos dijo "
+         "que había nieve en las vías de la sierra. Al final llegamos.",
+         ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.43, 0.69, "el"},   {0.69, 1.17, "episodio"}, {1.17, 1.31, "dijo"},
+        {1.31, 1.39, "que"},  {1.39, 1.47, "había"},    {1.47, 1.80, "mied,"},
+        {2.19, 2.45, "el"},   {2.45, 2.69, "episodio"}, {2.69, 3.03, "nos"},
+        {3.03, 3.23, "dijo"}, {3.23, 3.33, "que"},      {3.33, 3.51, "había"},
+        {3.51, 3.73, "mied"}, {3.73, 3.85, "en"},       {3.85, 4.05, "la"},
+        {4.05, 4.21, "viaz."}};
+    repeticion_en("el-revisor-nos-dijo-processed.wav", palabras, false, 0, {0.44, 1.80});
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -7,6 +7,7 @@
 
 #include "base/utiles.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
+#include "voz/con_dos_cambios.hpp"
 #include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
@@ -14,26 +15,18 @@
 namespace tovel::voz::limpieza {
 namespace {
 
-/// Whether the word at `i` ends a sentence or a clause set apart by a mark.
-bool cerrada(const PalabrasSinMuletillas& palabras, size_t i) {
-    return palabras.cierra_frase(i) || palabras.acaba_en(i, {",", ";"});
-}
-
-/// Whether the `n` words from `c` on are a clause set apart whole by marks from those around it.
-bool apartada(const PalabrasSinMuletillas& palabras, size_t c, size_t n) {
-    return (palabras.abre_frase(c) || (c > 0 && cerrada(palabras, c - 1))) &&
-           cerrada(palabras, c + n - 1);
-}
-
 /// Whether the `n` words from `c` on and the `m` from `s` on, a word added or left out, are each
 /// a clause set apart whole by marks, the first from the words before it: the recogniser may
 /// write the end of a sentence said again as a comma, «…los fines de semana, riego las
 /// tomateras por la mañana, riego todas las tomateras por la mañana, la tierra…». Not one word
 /// changed for another: that may be the same words heard otherwise, «It sat there…, it sat
-/// there…» as «It's at there…, it's set there…», said twice on purpose.
+/// there…» as «It's at there…, it's set there…», said twice on purpose. A second telling with
+/// a word put in may go on past the words of the first, as one said again whole does: «El
+/// revisor dijo que había nieve. El revisor nos dijo que había nieve en la vía.».
 bool clausulas_enteras(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
                        size_t m) {
-    return n != m && apartada(palabras, c, n) && cerrada(palabras, s + m - 1);
+    const bool sigue = m > n && s + m < palabras.size();
+    return n != m && apartada(palabras, c, n) && (cerrada(palabras, s + m - 1) || sigue);
 }
 
 /// Whether the clause of `n` words from `c` on is said again from `s` on in `m` words, its own
@@ -55,7 +48,7 @@ bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
 /// whole sentences, as a longer one said again with no change is, or clauses set apart whole by
 /// marks with a word added or left out: the recogniser may hear a word of it otherwise each
 /// time, «It sat there» as «It's at there» and then «It's set there». A clause said again with
-/// its last words left out is one too.
+/// its last words left out is one too, and one said again with words put in at two places.
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
@@ -67,12 +60,13 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
             continue;
         const bool titubea = palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
         if (!titubea) continue;
-        for (const size_t m : {n, n + 1, n - 1, n + 2, n - 2}) {
+        for (const size_t m : {n, n + 1, n - 1, n + 2, n - 2, n + 3}) {
             if (m < 2 || s + m > palabras_.size()) continue;
             const bool cambio = palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
-                                (std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
-                                 clausulas_enteras(palabras_, c, n, s, m)) &&
-                                un_cambio(c, n, s, m);
+                                (((std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
+                                   clausulas_enteras(palabras_, c, n, s, m)) &&
+                                  un_cambio(c, n, s, m)) ||
+                                 con_dos_cambios(palabras_, c, n, s, m));
             if ((!cambio && !sin_su_final(palabras_, c, n, s, m)) ||
                 palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+#include "voz/palabras_sin_muletillas.hpp"
+
+// A take said again with words put in at two places of it, the rest in its order.
+namespace tovel::voz::limpieza {
+
+/// Whether the word at `i` ends a sentence or a clause set apart by a mark.
+bool cerrada(const PalabrasSinMuletillas& palabras, size_t i);
+
+/// Whether the `n` words from `c` on are a clause set apart whole by marks from those around it.
+bool apartada(const PalabrasSinMuletillas& palabras, size_t c, size_t n);
+
+/// Whether the `n` words from `c` on become the `m` from `s` on by adding words at two places
+/// between the first word and the last, with at most one word of the first changed or left out
+/// there, each telling a clause set apart whole by marks: «Las naranjas cuestan poco. Las
+/// naranjas de allá cuestan muy poco.», «The workers found cracks in the stone. The workers found
+/// deep cracks in the old stone.».
+bool con_dos_cambios(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m);
+
+}  // namespace tovel::voz::limpieza

@@ -1,0 +1,71 @@
+#include "limpieza_apoyo.hpp"
+#include "voz/limpieza.hpp"
+
+namespace tovel::voz::pruebas_limpieza {
+namespace {
+
+TEST(Limpieza, ATakeSaidAgainWithWordsPutInAtTwoPlacesIsARetake) {
+    // «Las naranjas cuestan poco. Las naranjas de allá cuestan muy poco.», heard with a comma
+    // after each: words were looked for at one place only, and the retake was missed. Clauses
+    // that share their first and last words but change two of them, or put in more than a few,
+    // say another thing, as do two that end otherwise; a question asked again is no retake.
+    const std::pair<const char*, const char*> casos[] = {
+        {"The workers found cracks in the stone. _ The workers found deep cracks in the old stone.",
+         "[The workers found cracks in the stone.] Dicho otra vez con un cambio: «The workers "
+         "found cracks in the stone.» y luego «The workers found deep cracks in the old stone.»"},
+        {"Las naranjas cuestan un poco, _ las naranjas de allá cuestan muy poco, todo el año.",
+         "[Las naranjas cuestan un poco,] Dicho otra vez con un cambio: «Las naranjas cuestan un "
+         "poco,» y luego «las naranjas de allá cuestan muy poco,»"},
+        {"Las naranjas cuestan poco. _ Las manzanas cuestan mucho.", ""},
+        {"We pick them in the autumn. _ We pick the apples in late autumn.", ""},
+        {"The workers found cracks in the stone. _ The workers found very deep cracks in the old "
+         "grey stone.",
+         ""},
+        {"¿Cuestan poco las naranjas? _ ¿Cuestan muy poco las naranjas de allá?", ""},
+        {"Las naranjas cuestan poco las naranjas de allá cuestan muy poco", ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.57, 0.77, "las"},      {0.77, 1.41, "naranjas"}, {1.41, 1.92, "cuesta"},
+        {1.92, 2.09, "un"},       {2.09, 2.31, "poco,"},    {2.74, 3.04, "las"},
+        {3.04, 3.42, "naranjas"}, {3.70, 3.88, "de"},       {3.88, 3.91, "haya"},
+        {4.12, 4.56, "cuesta"},   {4.56, 4.86, "muy"},      {4.86, 5.00, "poco,"}};
+    repeticion_en("las-naranjas-de-alla.wav", palabras, false, 0, {0.56, 2.32});
+}
+
+TEST(Limpieza, ALongTakeSaidAgainWithAWordPutInMayGoOnPastItsWords) {
+    // «El revisor dijo que había nieve. El revisor nos dijo que había nieve en la vía.», heard
+    // with a comma after the first: a take longer than the longest phrase was taken only where
+    // the new telling ended with the words of the first, and the retake was missed. One word
+    // changed for another is no more taken so than before, nor a first telling that runs on.
+    const std::pair<const char*, const char*> casos[] = {
+        {"El tren iba lleno, _ el revisor dijo que había nieve en las vías, _ el revisor nos dijo "
+         "que había nieve en las vías de la sierra. Al final llegamos.",
+         "[el revisor dijo que había nieve en las vías,] Dicho otra vez con un cambio: «el revisor "
+         "dijo que había nieve en las vías,» y luego «el revisor nos dijo que había nieve en las "
+         "vías»"},
+        {"El tren iba lleno, _ el revisor dijo que había nieve en las vías, _ el revisor nos dijo "
+         "que había nieve en las vías.",
+         "[el revisor dijo que había nieve en las vías,] Dicho otra vez con un cambio: «el revisor "
+         "dijo que había nieve en las vías,» y luego «el revisor nos dijo que había nieve en las "
+         "vías.»"},
+        {"El tren iba lleno, _ el revisor dijo que había nieve en las vías, _ el revisor dijo que "
+         "había hielo en las vías de la sierra. Al final llegamos.",
+         ""},
+        {"El tren iba lleno y el revisor dijo que había nieve en las vías, _ el revisor nos dijo "
+         "que había nieve en las vías de la sierra. Al final llegamos.",
+         ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.43, 0.69, "el"},   {0.69, 1.17, "episodio"}, {1.17, 1.31, "dijo"},
+        {1.31, 1.39, "que"},  {1.39, 1.47, "había"},    {1.47, 1.80, "mied,"},
+        {2.19, 2.45, "el"},   {2.45, 2.69, "episodio"}, {2.69, 3.03, "nos"},
+        {3.03, 3.23, "dijo"}, {3.23, 3.33, "que"},      {3.33, 3.51, "había"},
+        {3.51, 3.73, "mied"}, {3.73, 3.85, "en"},       {3.85, 4.05, "la"},
+        {4.05, 4.21, "viaz."}};
+    repeticion_en("el-revisor-nos-dijo-processed.wav", palabras, false, 0, {0.44, 1.80});
+}
+
+}  // namespace
+}  // namespace tovel::voz::pruebas_limpieza

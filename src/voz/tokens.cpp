@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/texto.hpp"
+#include "voz/alineacion_rezagada.hpp"
 #include "voz/estirada_sobre_la_voz.hpp"
 #include "voz/habla.hpp"
 
@@ -182,7 +183,8 @@ std::vector<Palabra> palabras_de_tokens(std::span<const Token> tokens) {
 }
 
 std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const SegmentoDeTokens> segmentos,
-                                                        std::span<const proyecto::Tramo> voz) {
+                                                        std::span<const proyecto::Tramo> voz,
+                                                        bool pausas_claras) {
     // Every word by either set of times, and where it is.
     struct Lugar {
         size_t segmento;
@@ -284,6 +286,34 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
             if (!tras_estirada[k]) fallidas[k] = true;
             corrimientos[k] = deriva;
         }
+    }
+
+    // The words that the alignment carried late after giving the voice before them to a
+    // punctuation mark take the decoder's times too. Where the noise lies near the voice, no
+    // voice shows as left to no word.
+    std::vector<double> retrasos, voz_sin_palabra;
+    std::vector<size_t> de_segmento;
+    for (size_t i = 0; i < lugares.size(); ++i) {
+        retrasos.push_back(corrimiento(i));
+        de_segmento.push_back(lugares[i].segmento);
+        // The voice from where the decoder starts the word to where the alignment does, when
+        // the alignment has ended the word before by then.
+        const double desde = lugares[i].decodificada.t0;
+        const Palabra hueco{desde, alineada(i).t0, ""};
+        const bool tras_la_anterior = i > 0 && desde >= alineada(i - 1).t1;
+        voz_sin_palabra.push_back(pausas_claras && tras_la_anterior && hueco.t1 > hueco.t0
+                                      ? voz_bajo({&hueco, 1}, voz)
+                                      : 0.0);
+    }
+    const auto tarde = rezagadas(retrasos, de_segmento, voz_sin_palabra);
+    // A run that holds words placed otherwise is left to that.
+    for (size_t desde = 0, hasta = 0; desde < lugares.size(); desde = hasta) {
+        hasta = desde + 1;
+        if (!tarde[desde]) continue;
+        while (hasta < lugares.size() && tarde[hasta]) ++hasta;
+        bool sola = true;
+        for (size_t i = desde; i < hasta; ++i) sola = sola && !fallidas[i] && !tras_estirada[i];
+        for (size_t i = desde; i < hasta && sola; ++i) fallidas[i] = true;
     }
 
     // Placed by the decoder, a run keeps off the words of the segments heard on either side of

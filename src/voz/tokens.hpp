@@ -59,8 +59,11 @@ std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeToken
 /// ends, nor ends after the segment heard after it starts: the words that would are pressed
 /// before it. Given where the sound has `voz`, a segment's words up to one that the alignment
 /// stretched over voice are left out (`antes_de_la_estirada`), and the words after it keep the
-/// alignment's times.
+/// alignment's times. Where the pauses of the sound show clearly (`pausas_claras`), the words that
+/// the alignment carried late over voice that it gave to a punctuation mark (`rezagadas`) take
+/// the decoder's times too.
 std::vector<std::vector<proyecto::Palabra>> palabras_de_segmentos(
-    std::span<const SegmentoDeTokens> segmentos, std::span<const proyecto::Tramo> voz = {});
+    std::span<const SegmentoDeTokens> segmentos, std::span<const proyecto::Tramo> voz = {},
+    bool pausas_claras = true);
 
 }  // namespace tovel::voz

@@ -57,8 +57,9 @@ struct Oyente {
     std::vector<Token> tokens;
     std::vector<SegmentoDeTokens> segmentos;
     std::string pendiente;
-    /// Where the sound heard has voice, when known.
+    /// Where the sound heard has voice, when known, and whether its pauses show clearly.
     std::vector<proyecto::Tramo> voz;
+    bool pausas_claras = true;
 
     void recibir(std::string_view datos) {
         for (const char byte : datos) {
@@ -113,7 +114,7 @@ struct Oyente {
     Transcripcion terminar() {
         auto& palabras = transcripcion.palabras;
         segmentos = sin_repetir_lo_no_oido(std::move(segmentos));
-        const auto de_cada_uno = palabras_de_segmentos(segmentos, voz);
+        const auto de_cada_uno = palabras_de_segmentos(segmentos, voz, pausas_claras);
         for (size_t i = 0; i < segmentos.size(); ++i) {
             const auto& nuevas = de_cada_uno[i];
             proyecto::Segmento segmento{segmentos[i].t0, segmentos[i].t1,
@@ -183,18 +184,21 @@ namespace {
 /// One run of the worker over `muestras`, in the language given or "auto"; times from their start.
 /// Given `voz`, where the samples have voice as `voz_para_el_trabajador` writes it, no decoding
 /// that the recogniser falls back on ends a half minute early over voice; given `con_voz`, the
-/// same stretches, what it heard is read with them, as `leer_lo_oido` does.
+/// same stretches, what it heard is read with them, as `leer_lo_oido` does, and with
+/// `pausas_claras` as the pauses show there.
 Resultado<Transcripcion> oir(const Ruta& programa, const Ruta& modelo,
                              std::span<const float> muestras, unsigned hilos,
                              const std::string& idioma, const ProgresoEtapa& progreso,
                              const AlOir& al_oir, std::stop_token parar,
                              const std::string& voz = {},
-                             std::span<const proyecto::Tramo> con_voz = {}) {
+                             std::span<const proyecto::Tramo> con_voz = {},
+                             bool pausas_claras = true) {
     const std::string pista(idioma == "auto" || idioma == "es" ? pista_con_muletillas : "");
     Oyente oyente{.progreso = progreso,
                   .al_oir = &al_oir,
                   .transcripcion = {.idioma = idioma},
-                  .voz = {con_voz.begin(), con_voz.end()}};
+                  .voz = {con_voz.begin(), con_voz.end()},
+                  .pausas_claras = pausas_claras};
     std::vector<std::string> argumentos{modelo.string(), std::to_string(std::max(hilos, 1u)),
                                         idioma, pista};
     if (!voz.empty()) argumentos.push_back(voz);
@@ -248,7 +252,7 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     const OirDiciendo primera = [&](std::span<const float> tramo, const std::string& idioma,
                                     const ProgresoEtapa& parte, const AlOir& al_oir) {
         return oir(programa, modelo, tramo, hilos, idioma, parte, al_oir, parar, toda_la_voz,
-                   tramos_de_voz);
+                   tramos_de_voz, !voz.ruido_cercano);
     };
     const Oir oir_tramo = [&](std::span<const float> tramo, const std::string& idioma,
                               const ProgresoEtapa& parte) {

@@ -18,10 +18,12 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "plataforma/procesos.hpp"
+#include "voz/alineacion_rezagada.hpp"
 #include "voz/analisis.hpp"
 #include "voz/estirada_sobre_la_voz.hpp"
 #include "voz/lectura.hpp"
 #include "voz/tokens.hpp"
+#include "voz/voz_de_palabras.hpp"
 
 namespace tovel::voz {
 namespace {
@@ -381,6 +383,20 @@ TEST(Tokens, TheWordsUpToOneStretchedOverVoiceLieWhereTheyWereNotSaid) {
     }
 }
 
+/// A take of the test data, where it has voice, and what the worker wrote of it, `salida`, read
+/// with that voice.
+struct OidaEnToma {
+    Silencios voz;
+    Transcripcion oida;
+};
+
+OidaEnToma oida_en(std::string_view salida, std::string_view archivo) {
+    const auto toma = apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / archivo, 16000, 1);
+    Silencios voz = silencios::detectar(toma, 16000, {});
+    auto oida = bien(leer_lo_oido(salida, silencios::entre_pausas(voz)));
+    return {std::move(voz), std::move(oida)};
+}
+
 /// «The bakery opens at six every morning. / What do people buy first? / Most people buy warm
 /// rolls and coffee. / The best bread is, / The best bread is the dark one with seeds. / …»,
 /// cleaned of its noise by `voz procesar`: the decoder wrote nothing of the first three sentences
@@ -427,10 +443,7 @@ TEST(Transcribir, TheVoiceOfSentencesTheDecoderLeftOutIsHeardAgain) {
         "206f6e6520776974682073656564732e20446f20796f75206c65742067657420796f757273656c663f20596573"
         "2c2049206c657420676574206d7973656c66206576657279206e696768742c206576657279206e696768742e"
         "\n";
-    const auto toma = apoyo::muestras_de(
-        apoyo::en_fuentes("tests/voz/datos/the-best-bread-is-processed.wav"), 16000, 1);
-    const Silencios voz = silencios::detectar(toma, 16000, {});
-    const auto oida = bien(leer_lo_oido(salida, silencios::entre_pausas(voz)));
+    const auto [voz, oida] = oida_en(salida, "the-best-bread-is-processed.wav");
     ASSERT_FALSE(oida.palabras.empty());
     EXPECT_EQ(oida.palabras.front().texto, "bread");
     EXPECT_NEAR(oida.palabras.front().t0, 8.26, 0.01);
@@ -444,6 +457,142 @@ TEST(Transcribir, TheVoiceOfSentencesTheDecoderLeftOutIsHeardAgain) {
     ASSERT_EQ(sin_oir.size(), 1u);
     EXPECT_LT(sin_oir[0].desde, 0.6);
     EXPECT_NEAR(sin_oir[0].hasta, 8.26, 0.01);
+}
+
+/// Where the alignment lies a second or more behind the decoder from a word within a segment on,
+/// after half a second of voice that it gave no word, the words take the decoder's times until the
+/// alignment is back within half a second of it, in that segment or the next; a run that goes on
+/// further is the decoder's drift and keeps the alignment's, as does one after a pause.
+TEST(Tokens, WordsThatTheAlignmentCarriesLateTakeTheDecodersTimesUntilItCatchesUp) {
+    struct Caso {
+        const char* que;
+        std::vector<double> retrasos;
+        std::vector<size_t> segmentos;
+        double voz_sin_palabra;  ///< before the third word
+        std::vector<bool> tarde;
+    };
+    const Caso casos[] = {
+        {"late from within a segment, caught up in the next",
+         {0, 0.1, 1.2, 1.4, 0.9, 0.6, 0.3},
+         {0, 0, 0, 0, 1, 1, 1},
+         1.2,
+         {false, false, true, true, true, true, false}},
+        {"late after a pause", {0, 0.1, 1.2, 1.4, 0.3}, {0, 0, 0, 0, 0}, 0.2, {}},
+        {"late from a segment's first word on", {0, 0.1, 1.2, 1.3, 0.2}, {0, 0, 1, 1, 1}, 1.2, {}},
+        {"caught up only two segments on", {0, 0.1, 1.2, 1.3, 0.2}, {0, 0, 0, 1, 2}, 1.2, {}},
+        {"never caught up", {0, 0.1, 1.2, 1.3}, {0, 0, 0, 0}, 1.2, {}},
+        {"early rather than late", {0, 0.1, -1.2, -1.3, 0}, {0, 0, 0, 0, 0}, 1.2, {}},
+        {"late behind a word already a second off", {0, 1.1, 1.2, 0.1}, {0, 0, 0, 0}, 1.2, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        std::vector<double> voz_sin_palabra(caso.retrasos.size(), 0);
+        voz_sin_palabra[2] = caso.voz_sin_palabra;
+        auto tarde = caso.tarde;
+        if (tarde.empty()) tarde.assign(caso.retrasos.size(), false);
+        EXPECT_EQ(rezagadas(caso.retrasos, caso.segmentos, voz_sin_palabra), tarde);
+    }
+}
+
+/// «Is it done? It is, but late.», the alignment giving the question mark the voice of «It is,»
+/// and coming a second late from there until «late», while the decoder heard them where they
+/// were said: they take the decoder's times, unless the decoder starts «It» on the word before, or
+/// in a pause, where its times are no better, or the noise lies so near the voice that no pause
+/// shows.
+TEST(Tokens, WordsCarriedLateBehindAPunctuationMarkTakeTheDecodersTimesOnlyOverVoiceLeftToNone) {
+    struct Caso {
+        const char* que;
+        double decodificada;  ///< where the decoder starts «It»
+        std::vector<proyecto::Tramo> voz;
+        bool pausas_claras;
+        bool suyas;  ///< whether «It is, but» take the decoder's times
+    };
+    const Caso casos[] = {
+        {"over voice left to no word", 1.1, {{0.1, 4}}, true, true},
+        {"on the word before", 0.8, {{0.1, 4}}, true, false},
+        {"in a pause", 1.1, {{0.1, 1}, {2.2, 4}}, true, false},
+        {"with the noise near the voice", 1.1, {{0.1, 4}}, false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const double d = caso.decodificada;
+        const SegmentoDeTokens segmentos[] = {segmento(0, 4,
+                                                       {{" Is", 0.1, 0.1},
+                                                        {" it", 0.4, 0.4},
+                                                        {" done", 0.6, 0.6},
+                                                        {"?", 0.9, 0.9},
+                                                        {" It", 2.2, d},
+                                                        {" is,", 2.5, d + 0.3},
+                                                        {" but", 2.8, d + 0.8},
+                                                        {" late", 3.1, 2.9},
+                                                        {".", 3.5, 3.3}})};
+        const auto palabras = palabras_de_segmentos(segmentos, caso.voz, caso.pausas_claras);
+        ASSERT_EQ(palabras.size(), 1u);
+        ASSERT_EQ(palabras[0].size(), 7u);
+        EXPECT_NEAR(palabras[0][3].t0, caso.suyas ? d : 2.2, 1e-9);
+        EXPECT_NEAR(palabras[0][4].t0, caso.suyas ? d + 0.3 : 2.5, 1e-9);
+        EXPECT_NEAR(palabras[0][5].t0, caso.suyas ? d + 0.8 : 2.8, 1e-9);
+        EXPECT_NEAR(palabras[0][5].t1, caso.suyas ? 2.9 : 3.1, 1e-9);
+        EXPECT_NEAR(palabras[0][6].t0, 3.1, 1e-9);
+    }
+}
+
+/// «¿Y sabe hacerlo bien? / Lo sabe, / pero lo sabe tarde. / La masa se, / La masa se deja toda
+/// la noche.», a phrase to a stretch of voice, as the recogniser heard it on the take as recorded:
+/// the alignment gave the question mark the voice of «Lo sabe,» and the pauses around it, and
+/// came a second or more late on every word after it until «deja», so that each phrase went onto
+/// the voice of the one after and «Lo sabe,» onto none. The decoder heard them where they were
+/// said.
+TEST(Transcribir, PhrasesThatTheAlignmentCarriedLateBehindAQuestionMarkKeepToTheirVoice) {
+    constexpr std::string_view salida =
+        "idioma es\n"
+        "token 46 50 0.679347575 20c2bf 10 10\n"
+        "token 50 76 0.871478021 59 10 18\n"
+        "token 76 118 0.930967152 2073616265 44 51\n"
+        "token 118 138 0.64390099 2068616365726c6f 52 109\n"
+        "token 138 188 0.994965851 206269656e 109 142\n"
+        "token 188 312 0.971502364 3f 142 157\n"
+        "token 312 350 0.823557138 204c6f 191 191\n"
+        "token 350 422 0.953402579 2073616265 210 237\n"
+        "token 422 466 0.653481066 2c 237 252\n"
+        "token 466 488 0.958557248 207065726f 299 306\n"
+        "token 488 488 0.923526764 206c6f 306 328\n"
+        "token 488 564 0.980850935 2073616265 332 374\n"
+        "token 564 564 0.977284133 207461726465 375 393\n"
+        "token 564 564 0.812895 2e 454 468\n"
+        "token 564 580 0.876837611 204c61 468 473\n"
+        "token 580 482 0.348663181 206dc3a173 473 482\n"
+        "segmento 0 482 "
+        "20c2bf5920736162652068616365726c6f206269656e3f204c6f20736162652c207065726f206c6f2073616265"
+        "2074617264652e204c61206dc3a173\n"
+        "token 604 618 0.375989079 2068616365 482 515\n"
+        "token 618 634 0.81974268 2c 531 531\n"
+        "token 634 634 0.993422329 206c61 542 547\n"
+        "token 634 634 0.953395307 206dc3a173 547 571\n"
+        "token 634 634 0.984027088 2068616365 571 600\n"
+        "token 634 652 0.705474555 2064656a61 604 629\n"
+        "token 652 668 0.964604199 20746f6461 637 670\n"
+        "token 668 698 0.998357236 206c61 670 686\n"
+        "token 698 740 0.997866035 206e6f636865 686 714\n"
+        "token 740 740 0.719043076 2e 740 740\n"
+        "segmento 482 740 "
+        "20686163652c206c61206dc3a17320686163652064656a6120746f6461206c61206e6f6368652e\n";
+    auto [voz, oida] = oida_en(salida, "lo-sabe-pero-lo-sabe-tarde.wav");
+    ajustar_a_la_voz(oida, voz);
+    // The voice of each phrase, and how many words the recogniser wrote of it.
+    const std::tuple<double, double, size_t> frases[] = {
+        {0.44, 1.6, 4}, {2.1, 2.53, 2}, {2.98, 3.94, 4}, {4.54, 5.16, 3}, {5.56, 7.03, 7}};
+    ASSERT_EQ(oida.palabras.size(), 20u);
+    size_t i = 0;
+    for (const auto& [desde, hasta, cuantas] : frases) {
+        for (size_t n = 0; n < cuantas; ++n, ++i) {
+            const Palabra& palabra = oida.palabras[i];
+            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+            // The first word of a phrase may start in the pause just before its voice.
+            EXPECT_GE(palabra.t0, desde - 0.2);
+            EXPECT_LE(palabra.t1, hasta + 0.05);
+        }
+    }
 }
 
 TEST(Transcribir, ASegmentThatTheDecoderWritesAgainWhereItHeardNothingIsLeftOut) {

@@ -263,7 +263,8 @@ TEST(Limpieza, AThingNamedInASentenceOfOneWordAndThenToldOfIsNoRetake) {
 TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
     // The joint between two tellings said at once heard as «and» or «y», or the preposition that
     // opens the second heard so: no two tellings lay side by side in the words. A word said on
-    // either side of a joining word for weight, a list, and a sentence that opens with one stay.
+    // either side of a joining word for weight, a list, a sentence that opens with one, and a
+    // first telling closed by a comma stay.
     const std::pair<const char*, const char*> casos[] = {
         {"They are picked in the morning and in the morning. See you.",
          "[in the morning] «in the morning» dicho dos veces seguidas: se queda la última toma"},
@@ -281,6 +282,10 @@ TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
         {"Hay más y más gente cada día.", ""},
         {"We waited and we waited, but nobody came.", ""},
         {"We stayed for three days. And three days later we left.", ""},
+        // Closed by a comma, the first telling was said whole and the second added to it with
+        // the joining word, for weight: «…twice a day, at six, and at six.».
+        {"She milks them twice a day, at six, and at six. Right.", ""},
+        {"Lo riega por la tarde, con cuidado, y con cuidado. Luego", ""},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

@@ -290,6 +290,35 @@ TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {
+    // «They sell it, but they sell it early.», heard with a pause after «but»: the first clause
+    // and its «but», 0.50 s of kept speech, were cut as a start given up. A clause closed by a
+    // comma was said whole, and the word that only links the next one to it says that the
+    // speaker goes on from it.
+    const std::vector<proyecto::Palabra> casos[] = {{{2.69, 2.95, "bread?"},
+                                                     {3.55, 3.71, "They"},
+                                                     {3.71, 3.77, "sell"},
+                                                     {4.23, 4.26, "it,"},
+                                                     {4.26, 4.30, "but"},
+                                                     {4.56, 4.68, "they"},
+                                                     {4.68, 4.84, "sell"},
+                                                     {4.84, 5.05, "it"},
+                                                     {5.65, 5.87, "early."}},
+                                                    {{9.24, 9.42, "noche,"},
+                                                     {10.04, 10.11, "lo"},
+                                                     {10.11, 10.36, "probamos,"},
+                                                     {10.36, 10.45, "y"},
+                                                     {10.75, 10.90, "lo"},
+                                                     {10.90, 11.30, "probamos"},
+                                                     {11.30, 11.50, "otra"},
+                                                     {11.50, 11.70, "vez."}}};
+    for (const auto& palabras : casos) {
+        Transcripcion transcripcion;
+        transcripcion.palabras = palabras;
+        EXPECT_EQ(cortes(transcripcion), "") << palabras[1].texto;
+    }
+}
+
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {
     // «Dig with the flat side, with the sharp side, with the tip.», heard with «tip» as «tube» and
     // each «side,» put 0.4 s after the word before it: read as a start «side, with the sharp»

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+#include "voz/palabras_sin_muletillas.hpp"
+
+namespace tovel::voz::limpieza {
+
+/// Whether the take from `c` up to `s`, whose first `dichas` words are said again from `s` on, is
+/// those words said whole and closed by a comma, then words that only link the next clause to
+/// them: «They sell it, but they sell it early.», «Lo probamos, y lo probamos otra vez.». The
+/// speaker says them again for weight, and the linking word tells so; a start given up breaks off
+/// on its comma and starts again at once. Positions are those of the words that say something.
+bool enlazada_tras_su_coma(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
+                           size_t dichas);
+
+}  // namespace tovel::voz::limpieza

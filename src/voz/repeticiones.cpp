@@ -8,7 +8,7 @@
 #include "voz/acaba_su_frase.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
-#include "voz/enlazada_tras_su_coma.hpp"
+#include "voz/enlazada_con_la_siguiente.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -43,8 +43,8 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             if (!descarte) descarte = cambiada(c);
             if (!descarte) descarte = cortada(c);
             if (!descarte) descarte = unidas_por_un_enlace(c);
-            if (descarte && enlazada_tras_su_coma(palabras_, c, c + descarte->palabras,
-                                                  descarte->dichas_otra_vez))
+            if (descarte && enlazada_con_la_siguiente(palabras_, c, c + descarte->palabras,
+                                                      descarte->dichas_otra_vez))
                 descarte.reset();
         }
         const size_t siguiente = c + (descarte ? descarte->palabras : 1);

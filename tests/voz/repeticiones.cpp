@@ -292,9 +292,9 @@ TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
 
 TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {
     // «They sell it, but they sell it early.», heard with a pause after «but»: the first clause
-    // and its «but», 0.50 s of kept speech, were cut as a start given up. A clause closed by a
-    // comma was said whole, and the word that only links the next one to it says that the
-    // speaker goes on from it.
+    // and its «but», 0.50 s of kept speech, were cut as a start given up; so was «He cleans them
+    // and», heard with no comma, 0.93 s. The words said again were said whole, and the word that
+    // only links the next clause to them says that the speaker goes on from them.
     const std::vector<proyecto::Palabra> casos[] = {{{2.69, 2.95, "bread?"},
                                                      {3.55, 3.71, "They"},
                                                      {3.71, 3.77, "sell"},
@@ -311,7 +311,16 @@ TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {
                                                      {10.75, 10.90, "lo"},
                                                      {10.90, 11.30, "probamos"},
                                                      {11.30, 11.50, "otra"},
-                                                     {11.50, 11.70, "vez."}}};
+                                                     {11.50, 11.70, "vez."}},
+                                                    {{2.52, 2.92, "garage."},
+                                                     {3.72, 3.79, "He"},
+                                                     {3.79, 4.15, "cleans"},
+                                                     {4.15, 4.25, "them"},
+                                                     {4.25, 4.36, "and"},
+                                                     {4.68, 4.79, "he"},
+                                                     {4.84, 4.89, "cleans"},
+                                                     {5.29, 5.59, "them"},
+                                                     {5.59, 5.94, "again."}}};
     for (const auto& palabras : casos) {
         Transcripcion transcripcion;
         transcripcion.palabras = palabras;

@@ -116,6 +116,18 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
     EXPECT_EQ(
         cuantas(propuestas_en("algunas-tardes-hace-pan.wav", tardes), TipoPropuesta::Repeticion),
         0);
+    // «Some plants love the sun, some plants hide under the trees.», over noise, with «sun,» put
+    // in 30 ms at the end of the voice of «the»: its voice did not bear it out, and the first
+    // clause, 1.33 s, was cut as a start given up on «the». An article waits for its noun: the
+    // recogniser wrote one after it because one was said.
+    const std::vector<proyecto::Palabra> plantas{
+        {0.08, 0.27, "evening."}, {1.02, 1.16, "Some"},   {1.52, 1.60, "plants"},
+        {1.60, 1.66, "love"},     {1.84, 2.10, "the"},    {2.10, 2.13, "sun,"},
+        {2.62, 2.81, "some"},     {2.99, 3.19, "plants"}, {3.24, 3.48, "hide"},
+        {3.48, 3.64, "under"},    {3.64, 3.74, "the"},    {3.95, 3.99, "trees."}};
+    EXPECT_EQ(cuantas(propuestas_en("some-plants-love-the-sun-noisy.wav", plantas),
+                      TipoPropuesta::Repeticion),
+              0);
 }
 
 TEST(Limpieza, AWordThatEndsTheSentenceBeforeATellingEndsNoItemOfAList) {

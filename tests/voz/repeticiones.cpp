@@ -307,37 +307,16 @@ TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {
     // and its «but», 0.50 s of kept speech, were cut as a start given up; so was «He cleans them
     // and», heard with no comma, 0.93 s. The words said again were said whole, and the word that
     // only links the next clause to them says that the speaker goes on from them.
-    const std::vector<proyecto::Palabra> casos[] = {{{2.69, 2.95, "bread?"},
-                                                     {3.55, 3.71, "They"},
-                                                     {3.71, 3.77, "sell"},
-                                                     {4.23, 4.26, "it,"},
-                                                     {4.26, 4.30, "but"},
-                                                     {4.56, 4.68, "they"},
-                                                     {4.68, 4.84, "sell"},
-                                                     {4.84, 5.05, "it"},
-                                                     {5.65, 5.87, "early."}},
-                                                    {{9.24, 9.42, "noche,"},
-                                                     {10.04, 10.11, "lo"},
-                                                     {10.11, 10.36, "probamos,"},
-                                                     {10.36, 10.45, "y"},
-                                                     {10.75, 10.90, "lo"},
-                                                     {10.90, 11.30, "probamos"},
-                                                     {11.30, 11.50, "otra"},
-                                                     {11.50, 11.70, "vez."}},
-                                                    {{2.52, 2.92, "garage."},
-                                                     {3.72, 3.79, "He"},
-                                                     {3.79, 4.15, "cleans"},
-                                                     {4.15, 4.25, "them"},
-                                                     {4.25, 4.36, "and"},
-                                                     {4.68, 4.79, "he"},
-                                                     {4.84, 4.89, "cleans"},
-                                                     {5.29, 5.59, "them"},
-                                                     {5.59, 5.94, "again."}}};
-    for (const auto& palabras : casos) {
-        Transcripcion transcripcion;
-        transcripcion.palabras = palabras;
-        EXPECT_EQ(cortes(transcripcion), "") << palabras[1].texto;
-    }
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. They sell it, but _ they sell it early.", ""},
+        {"Bien. Lo probamos, y _ lo probamos otra vez.", ""},
+        {"Right. He cleans them and _ he cleans them again.", ""},
+        // A start given up on a word that waits for more is one still.
+        {"Right. They sell the, _ they sell it early.",
+         "[They sell the,] Arranque fallido: «They sell the,» y vuelve a empezar con «they sell "
+         "it»"},
+    };
+    esperar_cortes(casos);
 }
 
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {

@@ -6,6 +6,7 @@
 
 #include "base/utiles.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -29,10 +30,12 @@ constexpr size_t cabeza_de_la_parte = 2;
 bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
     // A last word that the voice does not bear out may have been put by the recogniser on the
     // tail of the one before, «a veces sale bien,»: the first ends whole still where that one can
-    // end a clause too.
+    // end a clause too, or waits for a noun, which the recogniser wrote after it because one was
+    // said, «Some plants love the sun,».
     if (iguales == 0 || c + iguales >= s || s + iguales >= palabras.size() ||
         !palabras.acaba_en(s - 1, {","}) || !cierra_una_clausula(palabras.forma(s - 1)) ||
-        (palabras.sin_voz_propia(s - 1) && !cierra_una_clausula(palabras.forma(s - 2))))
+        (palabras.sin_voz_propia(s - 1) && !cierra_una_clausula(palabras.forma(s - 2)) &&
+         !espera_un_nombre(palabras.forma(s - 2))))
         return false;
     bool parte = false;
     for (size_t k = c; k < c + std::min(iguales, cabeza_de_la_parte); ++k)

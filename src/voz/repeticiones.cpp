@@ -8,6 +8,7 @@
 #include "voz/acaba_su_frase.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
+#include "voz/enlazada_con_la_siguiente.hpp"
 #include "voz/tras_su_marca.hpp"
 
 namespace tovel::voz::limpieza {
@@ -47,6 +48,9 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             if (!descarte) descarte = cambiada(c);
             if (!descarte) descarte = cortada(c);
             if (!descarte) descarte = unidas_por_un_enlace(c);
+            if (descarte && enlazada_con_la_siguiente(palabras_, c, c + descarte->palabras,
+                                                      descarte->dichas_otra_vez))
+                descarte.reset();
         }
         const size_t siguiente = c + (descarte ? descarte->palabras : 1);
         const bool aplazada = descarte && tras_su_marca != 0;

@@ -19,7 +19,7 @@ std::optional<UnidasPorUnEnlace> unidas_desde(const PalabrasSinMuletillas& palab
             base::contiene(enlazan, palabras.forma(desde)) || palabras.coinciden(desde, s, n) < n ||
             !palabras.sigue_de_cerca(enlace) || !palabras.sigue_de_cerca(s) ||
             palabras.frase_entre(c, s + n) || palabras.cierra_frase(enlace - 1) ||
-            palabras.pregunta_entre(c, s + n))
+            palabras.acaba_en(enlace - 1, {","}) || palabras.pregunta_entre(c, s + n))
             continue;
         return UnidasPorUnEnlace{.dejadas = enlace - c, .tomadas = n + 1};
     }

@@ -116,6 +116,18 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
     EXPECT_EQ(
         cuantas(propuestas_en("algunas-tardes-hace-pan.wav", tardes), TipoPropuesta::Repeticion),
         0);
+    // «Some plants love the sun, some plants hide under the trees.», over noise, with «sun,» put
+    // in 30 ms at the end of the voice of «the»: its voice did not bear it out, and the first
+    // clause, 1.33 s, was cut as a start given up on «the». An article waits for its noun: the
+    // recogniser wrote one after it because one was said.
+    const std::vector<proyecto::Palabra> plantas{
+        {0.08, 0.27, "evening."}, {1.02, 1.16, "Some"},   {1.52, 1.60, "plants"},
+        {1.60, 1.66, "love"},     {1.84, 2.10, "the"},    {2.10, 2.13, "sun,"},
+        {2.62, 2.81, "some"},     {2.99, 3.19, "plants"}, {3.24, 3.48, "hide"},
+        {3.48, 3.64, "under"},    {3.64, 3.74, "the"},    {3.95, 3.99, "trees."}};
+    EXPECT_EQ(cuantas(propuestas_en("some-plants-love-the-sun-noisy.wav", plantas),
+                      TipoPropuesta::Repeticion),
+              0);
 }
 
 TEST(Limpieza, AWordThatEndsTheSentenceBeforeATellingEndsNoItemOfAList) {
@@ -263,7 +275,8 @@ TEST(Limpieza, AThingNamedInASentenceOfOneWordAndThenToldOfIsNoRetake) {
 TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
     // The joint between two tellings said at once heard as «and» or «y», or the preposition that
     // opens the second heard so: no two tellings lay side by side in the words. A word said on
-    // either side of a joining word for weight, a list, and a sentence that opens with one stay.
+    // either side of a joining word for weight, a list, a sentence that opens with one, and a
+    // first telling closed by a comma stay.
     const std::pair<const char*, const char*> casos[] = {
         {"They are picked in the morning and in the morning. See you.",
          "[in the morning] «in the morning» dicho dos veces seguidas: se queda la última toma"},
@@ -281,8 +294,29 @@ TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
         {"Hay más y más gente cada día.", ""},
         {"We waited and we waited, but nobody came.", ""},
         {"We stayed for three days. And three days later we left.", ""},
+        // Closed by a comma, the first telling was said whole and the second added to it with
+        // the joining word, for weight: «…twice a day, at six, and at six.».
+        {"She milks them twice a day, at six, and at six. Right.", ""},
+        {"Lo riega por la tarde, con cuidado, y con cuidado. Luego", ""},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
+TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {
+    // «They sell it, but they sell it early.», heard with a pause after «but»: the first clause
+    // and its «but», 0.50 s of kept speech, were cut as a start given up; so was «He cleans them
+    // and», heard with no comma, 0.93 s. The words said again were said whole, and the word that
+    // only links the next clause to them says that the speaker goes on from them.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. They sell it, but _ they sell it early.", ""},
+        {"Bien. Lo probamos, y _ lo probamos otra vez.", ""},
+        {"Right. He cleans them and _ he cleans them again.", ""},
+        // A start given up on a word that waits for more is one still.
+        {"Right. They sell the, _ they sell it early.",
+         "[They sell the,] Arranque fallido: «They sell the,» y vuelve a empezar con «they sell "
+         "it»"},
+    };
+    esperar_cortes(casos);
 }
 
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {

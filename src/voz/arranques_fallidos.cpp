@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/utiles.hpp"
+#include "voz/abre_tras_vacilar.hpp"
 #include "voz/acaba_su_frase.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/callada_al_acabar.hpp"
@@ -163,8 +164,8 @@ bool Buscador::dejada_abierta(size_t c, size_t s) const {
     static constexpr std::array<std::string_view, 20> en_su_lugar{
         "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
         "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
-    if (!palabras_.abre_frase(c) || !palabras_.acaba_en(s - 1, {",", "."}) ||
-        palabras_.cierra_frase(s))
+    if (!abre_tras_vacilar(palabras_.todas(), palabras_.indice(c)) ||
+        !palabras_.acaba_en(s - 1, {",", "."}) || palabras_.cierra_frase(s))
         return false;
     if (espera_un_nombre(palabras_.forma(s - 1)) || base::contiene(unen, palabras_.forma(s - 1)) ||
         condicion_sin_atributo(c, s))

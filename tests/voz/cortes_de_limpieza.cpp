@@ -862,6 +862,22 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
          {{0.47, 1.21, "In"}, {1.82, 2.14, "a"}, {2.14, 2.35, "whole"}, {2.35, 2.56, "summer."}},
          {0.47, 1.21},
          1.81},
+        // «Um, we sell the, / We sell the juice at the market.», processed from a take over
+        // noise, heard as «Um, we sell / the juice…»: the start follows a filler that opens
+        // the sentence, and was weighed as within it.
+        {"um-we-sell-the-processed.wav",
+         {{0.06, 0.17, "a"},
+          {0.17, 0.29, "varnish."},
+          {0.80, 1.08, "Um,"},
+          {1.49, 1.73, "we"},
+          {1.73, 2.05, "sell"},
+          {2.35, 2.94, "the"},
+          {2.94, 3.13, "juice"},
+          {3.25, 3.34, "at"},
+          {3.34, 3.62, "the"},
+          {3.62, 3.76, "market."}},
+         {1.48, 2.05},
+         2.35},
         // Over a noise near the voice, where the voice over it parts the two.
         {"if-the-cable-noisy.wav",
          {{0.46, 0.53, "If"},

@@ -117,11 +117,24 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     if ((iguales < 2 || 2 * iguales < dichas) &&
         (n > largo_max_ || !dejada_abierta(c, s) || coma_dentro(c, s)))
         return std::nullopt;
-    return Descarte{
-        n,
-        fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", palabras_.texto(c, s - 1),
-                    palabras_.texto(s, std::min(s + iguales, palabras_.size() - 1))),
-        iguales};
+    const auto motivo = [&](size_t dejadas) {
+        return fmt::format(
+            "Arranque fallido: «{}» y vuelve a empezar con «{}»",
+            palabras_.texto(c, c + dejadas - 1),
+            palabras_.texto(c + dejadas, std::min(s + iguales, palabras_.size() - 1)));
+    };
+    // A word of its own after the mark, closed by none, that does not break off but opens the
+    // telling kept, «Comemos pescado en el bar, siempre / comemos pescado en el bar.»: the start
+    // given up ends on the mark, and the cut leaves that word to the telling kept, heard as one
+    // with the words said again.
+    if (dichas == n && n == iguales + 1 && palabras_.acaba_en(c + iguales - 1, {",", ";", ":"}) &&
+        !palabras_.acaba_en(s - 1, {",", ";", ":", ".", "!", "?", "…"}) &&
+        !palabras_.interrumpida(s - 1))
+        return Descarte{.palabras = iguales,
+                        .motivo = motivo(iguales),
+                        .dichas_otra_vez = iguales,
+                        .unida = iguales + 1};
+    return Descarte{n, motivo(n), iguales};
 }
 
 /// Whether the start that ends before `s`, all of whose words but its last are `dichas` again,

@@ -917,6 +917,26 @@ TEST(Limpieza, AStartGivenUpThatStumblesOnItsLastWordsBeforeTheMarkIsCut) {
     }
 }
 
+TEST(Limpieza, AWordThatOpensTheTellingKeptAfterTheMarkOfAStartGivenUpIsKept) {
+    // «Comemos pescado en el bar. / Siempre comemos pescado en el bar.», heard as «…bar,
+    // siempre / comemos pescado en el bar,»: the one word after the start's comma read as the
+    // sound it broke off on, and the cut took it (0.27 s of «siempre»), or, where the voice
+    // after the pause did not bear out a telling that long, none was proposed. It opens the
+    // telling kept, at 2.83 s.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.10, 0.30, "todo"},      {0.30, 0.50, "el"},      {0.50, 0.68, "día,"},
+        {1.20, 1.58, "comemos"},   {1.65, 2.02, "pescado"}, {2.02, 2.14, "en"},
+        {2.14, 2.34, "el"},        {2.34, 2.44, "bar,"},    {2.83, 3.10, "siempre"},
+        {3.40, 3.75, "comemos"},   {3.75, 4.00, "pescado"}, {4.21, 4.28, "en"},
+        {4.37, 4.53, "el"},        {4.53, 4.66, "bar,"},    {5.16, 5.44, "es"},
+        {5.44, 5.88, "tranquilo,"}};
+    const auto corte =
+        repeticion_en("comemos-pescado-siempre.wav", palabras, false, 0.68, {1.18, 2.43});
+    if (corte) {
+        EXPECT_LE(corte->t1, 2.83);
+    }
+}
+
 TEST(Limpieza, LastWordsSaidAgainAtOnceWithNoBreakWhereTheirWordsPartAreCutWhereTheirSoundDoes) {
     // Last words said again at once, where the voice runs on over where the recogniser parted the
     // tellings with no break as long as one between words. «…se tiñe con cáscaras de nuez en una

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/utiles.hpp"
+#include "voz/abre_tras_vacilar.hpp"
 #include "voz/acaba_su_frase.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/callada_al_acabar.hpp"
@@ -116,11 +117,24 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     if ((iguales < 2 || 2 * iguales < dichas) &&
         (n > largo_max_ || !dejada_abierta(c, s) || coma_dentro(c, s)))
         return std::nullopt;
-    return Descarte{
-        n,
-        fmt::format("Arranque fallido: «{}» y vuelve a empezar con «{}»", palabras_.texto(c, s - 1),
-                    palabras_.texto(s, std::min(s + iguales, palabras_.size() - 1))),
-        iguales};
+    const auto motivo = [&](size_t dejadas) {
+        return fmt::format(
+            "Arranque fallido: «{}» y vuelve a empezar con «{}»",
+            palabras_.texto(c, c + dejadas - 1),
+            palabras_.texto(c + dejadas, std::min(s + iguales, palabras_.size() - 1)));
+    };
+    // A word of its own after the mark, closed by none, that does not break off but opens the
+    // telling kept, «Comemos pescado en el bar, siempre / comemos pescado en el bar.»: the start
+    // given up ends on the mark, and the cut leaves that word to the telling kept, heard as one
+    // with the words said again.
+    if (dichas == n && n == iguales + 1 && palabras_.acaba_en(c + iguales - 1, {",", ";", ":"}) &&
+        !palabras_.acaba_en(s - 1, {",", ";", ":", ".", "!", "?", "…"}) &&
+        !palabras_.interrumpida(s - 1))
+        return Descarte{.palabras = iguales,
+                        .motivo = motivo(iguales),
+                        .dichas_otra_vez = iguales,
+                        .unida = iguales + 1};
+    return Descarte{n, motivo(n), iguales};
 }
 
 /// Whether the start that ends before `s`, all of whose words but its last are `dichas` again,
@@ -163,8 +177,8 @@ bool Buscador::dejada_abierta(size_t c, size_t s) const {
     static constexpr std::array<std::string_view, 20> en_su_lugar{
         "do",    "does", "did", "will", "would", "can", "could", "shall", "should", "must",
         "might", "may",  "am",  "is",   "are",   "was", "were",  "have",  "has",    "had"};
-    if (!palabras_.abre_frase(c) || !palabras_.acaba_en(s - 1, {",", "."}) ||
-        palabras_.cierra_frase(s))
+    if (!abre_tras_vacilar(palabras_.todas(), palabras_.indice(c)) ||
+        !palabras_.acaba_en(s - 1, {",", "."}) || palabras_.cierra_frase(s))
         return false;
     if (espera_un_nombre(palabras_.forma(s - 1)) || base::contiene(unen, palabras_.forma(s - 1)) ||
         condicion_sin_atributo(c, s))

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "voz/abre_tras_vacilar.hpp"
 #include "voz/timbre.hpp"
 
 namespace tovel::voz::limpieza {
@@ -111,7 +112,7 @@ std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palab
     constexpr size_t escritas_max = 2;  // words of the start that the recogniser may write
     std::vector<CorteDePalabras> cortes;
     for (size_t i = 0; i + 1 < palabras.size(); ++i) {
-        if (!palabras.abre_frase(i)) continue;
+        if (!abre_tras_vacilar(palabras, i)) continue;
         // The first pause within the sentence that the voice shows, after its first words and
         // before any mark; but for a comma where that pause is, which the recogniser may write
         // where the start broke off: «Mi hijo me, / Mi hijo me ayuda…» heard as «¡Ijome, / me

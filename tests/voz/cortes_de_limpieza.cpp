@@ -862,6 +862,22 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
          {{0.47, 1.21, "In"}, {1.82, 2.14, "a"}, {2.14, 2.35, "whole"}, {2.35, 2.56, "summer."}},
          {0.47, 1.21},
          1.81},
+        // «Um, we sell the, / We sell the juice at the market.», processed from a take over
+        // noise, heard as «Um, we sell / the juice…»: the start follows a filler that opens
+        // the sentence, and was weighed as within it.
+        {"um-we-sell-the-processed.wav",
+         {{0.06, 0.17, "a"},
+          {0.17, 0.29, "varnish."},
+          {0.80, 1.08, "Um,"},
+          {1.49, 1.73, "we"},
+          {1.73, 2.05, "sell"},
+          {2.35, 2.94, "the"},
+          {2.94, 3.13, "juice"},
+          {3.25, 3.34, "at"},
+          {3.34, 3.62, "the"},
+          {3.62, 3.76, "market."}},
+         {1.48, 2.05},
+         2.35},
         // Over a noise near the voice, where the voice over it parts the two.
         {"if-the-cable-noisy.wav",
          {{0.46, 0.53, "If"},
@@ -898,6 +914,26 @@ TEST(Limpieza, AStartGivenUpThatStumblesOnItsLastWordsBeforeTheMarkIsCut) {
         repeticion_en("and-the-boats-the-boats-processed.wav", palabras, false, 1.54, {2.06, 3.24});
     if (corte) {
         EXPECT_LE(corte->t1, 3.54);
+    }
+}
+
+TEST(Limpieza, AWordThatOpensTheTellingKeptAfterTheMarkOfAStartGivenUpIsKept) {
+    // «Comemos pescado en el bar. / Siempre comemos pescado en el bar.», heard as «…bar,
+    // siempre / comemos pescado en el bar,»: the one word after the start's comma read as the
+    // sound it broke off on, and the cut took it (0.27 s of «siempre»), or, where the voice
+    // after the pause did not bear out a telling that long, none was proposed. It opens the
+    // telling kept, at 2.83 s.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.10, 0.30, "todo"},      {0.30, 0.50, "el"},      {0.50, 0.68, "día,"},
+        {1.20, 1.58, "comemos"},   {1.65, 2.02, "pescado"}, {2.02, 2.14, "en"},
+        {2.14, 2.34, "el"},        {2.34, 2.44, "bar,"},    {2.83, 3.10, "siempre"},
+        {3.40, 3.75, "comemos"},   {3.75, 4.00, "pescado"}, {4.21, 4.28, "en"},
+        {4.37, 4.53, "el"},        {4.53, 4.66, "bar,"},    {5.16, 5.44, "es"},
+        {5.44, 5.88, "tranquilo,"}};
+    const auto corte =
+        repeticion_en("comemos-pescado-siempre.wav", palabras, false, 0.68, {1.18, 2.43});
+    if (corte) {
+        EXPECT_LE(corte->t1, 2.83);
     }
 }
 

@@ -42,6 +42,11 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Bien. Hoy vamos a la, hoy toca el jardín",
          "[Hoy vamos a la,] Arranque fallido: «Hoy vamos a la,» y vuelve a empezar con «hoy "
          "toca»"},
+        // A sound of hesitation that opens the sentence, in the list of fillers or not, leaves
+        // the start after it as open as after a full stop.
+        {"Right. Um, now we open the, now you can cut it",
+         "[now we open the,] Arranque fallido: «now we open the,» y vuelve a empezar con «now "
+         "you»"},
         {"Right. Now we open it, now you can cut it", ""},
         {"Right. Now we open the now you can cut it", ""},
         {"Right. Now we open the, now.", ""},

@@ -12,6 +12,7 @@
 #include "voz/callada_al_acabar.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/elementos_de_lista.hpp"
+#include "voz/habla.hpp"
 #include "voz/partes_de_un_todo.hpp"
 
 namespace tovel::voz::limpieza {
@@ -126,10 +127,11 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     // A word of its own after the mark, closed by none, that does not break off but opens the
     // telling kept, «Comemos pescado en el bar, siempre / comemos pescado en el bar.»: the start
     // given up ends on the mark, and the cut leaves that word to the telling kept, heard as one
-    // with the words said again.
+    // with the words said again. A linking word there, «They sell it, but they sell it early.»,
+    // opens no telling kept: it joins the words said whole to those said again for weight.
     if (dichas == n && n == iguales + 1 && palabras_.acaba_en(c + iguales - 1, {",", ";", ":"}) &&
         !palabras_.acaba_en(s - 1, {",", ";", ":", ".", "!", "?", "…"}) &&
-        !palabras_.interrumpida(s - 1))
+        !palabras_.interrumpida(s - 1) && !enlaza(palabras_.forma(s - 1)))
         return Descarte{.palabras = iguales,
                         .motivo = motivo(iguales),
                         .dichas_otra_vez = iguales,

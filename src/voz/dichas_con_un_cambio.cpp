@@ -48,25 +48,30 @@ bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
 /// whole sentences, as a longer one said again with no change is, or clauses set apart whole by
 /// marks with a word added or left out: the recogniser may hear a word of it otherwise each
 /// time, «It sat there» as «It's at there» and then «It's set there». A clause said again with
-/// its last words left out is one too, and one said again with words put in at two places.
+/// its last words left out is one too, one said again with words put in at two places, and one
+/// with words put in before its first word.
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
         // Nor one that runs from within a sentence on into the next, as words said again
         // whole do not: «…hide under the trees. And the birds, the, and the birds eat…» takes
         // nothing of «the trees.».
-        if (!palabras_.sigue_de_cerca(s) || palabras_.forma(c) != palabras_.forma(s) ||
-            palabras_.pregunta_entre(c, s) || de_dos_frases(palabras_, c, n))
+        if (!palabras_.sigue_de_cerca(s) || palabras_.pregunta_entre(c, s) ||
+            de_dos_frases(palabras_, c, n))
             continue;
+        // Words may be put in before the first word said again, a clause set apart whole.
+        const bool delante = palabras_.forma(c) != palabras_.forma(s);
         const bool titubea = palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
         if (!titubea) continue;
         for (const size_t m : {n, n + 1, n - 1, n + 2, n - 2, n + 3}) {
             if (m < 2 || s + m > palabras_.size()) continue;
-            const bool cambio = palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
-                                (((std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
-                                   clausulas_enteras(palabras_, c, n, s, m)) &&
-                                  un_cambio(c, n, s, m)) ||
-                                 con_dos_cambios(palabras_, c, n, s, m));
+            const bool cambio =
+                delante ? con_palabras_delante(palabras_, c, n, s, m)
+                        : palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
+                              (((std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
+                                 clausulas_enteras(palabras_, c, n, s, m)) &&
+                                un_cambio(c, n, s, m)) ||
+                               con_dos_cambios(palabras_, c, n, s, m));
             if ((!cambio && !sin_su_final(palabras_, c, n, s, m)) ||
                 palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||

@@ -67,5 +67,42 @@ TEST(Limpieza, ALongTakeSaidAgainWithAWordPutInMayGoOnPastItsWords) {
     repeticion_en("el-revisor-nos-dijo-processed.wav", palabras, false, 0, {0.44, 1.80});
 }
 
+TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsARetake) {
+    // «Comemos pescado en el bar. Siempre comemos pescado en el bar.», heard as clauses set
+    // apart by commas: a take said again with a change was looked for only where both start
+    // with the same word, and the retake was missed. What goes on past the last word of the
+    // first says more, and so does a word that denies or adds another item; a first of two words, a
+    // start changed rather than put in, many words put in, a question asked again, items of a list
+    // and two sentences that end otherwise are no retake.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Nadan todo el día, _ comemos pescado en el bar, _ siempre comemos pescado en el bar, "
+         "es tranquilo.",
+         "[comemos pescado en el bar,] Dicho otra vez con un cambio: «comemos pescado en el bar,» "
+         "y luego «siempre comemos pescado en el bar,»"},
+        {"Letters are rare now. _ Real letters are very rare now.",
+         "[Letters are rare now.] Dicho otra vez con un cambio: «Letters are rare now.» y luego "
+         "«Real letters are very rare now.»"},
+        {"Vamos al cine. _ Siempre vamos al cine los viernes, y nunca al teatro.", ""},
+        {"The shop opens on Sundays. _ Now the shop never opens on Sundays.", ""},
+        {"Es verdad. _ No es verdad.", ""},
+        {"Los niños juegan en el patio, _ las niñas también juegan en el patio.", ""},
+        {"Comemos pescado en el bar. _ Los domingos por la tarde comemos pescado en el bar.", ""},
+        {"¿Comemos pescado en el bar? _ Sí, comemos pescado en el bar.", ""},
+        {"Juegan en el patio, _ los mayores también juegan en el patio.", ""},
+        {"The water is cold. _ The water is clear.", ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.06, 0.24, "el"},      {0.24, 0.38, "día,"},    {0.90, 1.29, "comemos"},
+        {1.34, 1.72, "pescado"}, {1.72, 1.86, "en"},      {1.86, 2.06, "el"},
+        {2.06, 2.13, "ward,"},   {2.52, 3.02, "siempre"}, {3.12, 3.46, "comemos"},
+        {3.46, 3.88, "pescado"}, {3.88, 4.04, "en"},      {4.04, 4.26, "el"},
+        {4.26, 4.36, "ward,"}};
+    if (const auto corte = repeticion_en("siempre-comemos-pescado-processed.wav", palabras, false,
+                                         0.38, {0.88, 2.13})) {
+        EXPECT_LE(corte->t1, 2.52) << "«siempre» is kept";
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

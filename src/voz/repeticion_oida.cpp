@@ -333,9 +333,22 @@ bool en_lo_mismo(const proyecto::Tramo& una, const proyecto::Tramo& otra) {
 /// do not part the tellings from each other or from the voice around them, `por_sus_palabras`
 /// is false and only the audio's parting counts. `libre` is where the words before the first
 /// telling end.
+/// Where the sentence just before the first of two tellings ends, where that telling, closed by a
+/// stop, ends on the word that sentence ended on: the speaker may have taken the end of their own
+/// sentence again, each telling heard closed, «…moist but not too wet. Not too wet. Not too wet
+/// for the roots.».
+std::optional<double> tras_la_suya(const CorteDePalabras& corte, const ContextoPalabras& palabras) {
+    if (!corte.tomas || !corte.tomas->frase_dicha_otra_vez) return std::nullopt;
+    const auto [desde, hasta] = palabras_en(palabras, corte.tomas->primera);
+    if (desde == 0 || hasta == desde || !palabras.cierra_frase(desde - 1) ||
+        palabras.forma(desde - 1) != palabras.forma(hasta - 1))
+        return std::nullopt;
+    return palabras[desde - 1].t1;
+}
+
 bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma,
                            double libre, double cierre, bool por_sus_palabras = true,
-                           bool dudosa = false) {
+                           bool dudosa = false, std::optional<double> tras_la_suya = {}) {
     // Of the difference from other speech. A noise near the voice lies under both tellings and
     // brings any two stretches of one voice nearer; where the recogniser heard the words kept only
     // doubtfully, it may have heard other speech as the same words, «el barro se rompe / el horno
@@ -425,8 +438,13 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     // voice, two voices of one pitch range sound as one. A sentence asked and said again whole at
     // the start of a longer one is then taken as answered, however the answer runs on from it: a
     // retake missed rather than a question cut. Unless that longer one is asked as well: the
-    // speaker asked again, with more, «¿Usa clavos? ¿Usa clavos o cola?».
-    if (tomas.frase_dicha_otra_vez &&
+    // speaker asked again, with more, «¿Usa clavos? ¿Usa clavos o cola?». Nor where the first
+    // telling takes again the end of the sentence before it, and the second goes on from it
+    // sooner than it came after that sentence: no turn's pause parts them, and its voice rose as
+    // a start broken off does.
+    const bool sin_turno = tras_la_suya && partidas->second.desde - partidas->first.hasta <
+                                               tomas.primera.desde - *tras_la_suya;
+    if (tomas.frase_dicha_otra_vez && !sin_turno &&
         sube_al_final(tomas.primera, tomas.segunda.desde, timbre, toma) &&
         !sube_al_final(*tomas.frase_dicha_otra_vez, std::numeric_limits<double>::infinity(), timbre,
                        toma))
@@ -561,7 +579,8 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
         return false;
     if (timbre
             ? !suena_como_repeticion(corte, *timbre, silencios, fin_de_lo_anterior(corte, palabras),
-                                     cierre, por_sus_palabras, oida_con_duda(corte, palabras))
+                                     cierre, por_sus_palabras, oida_con_duda(corte, palabras),
+                                     tras_la_suya(corte, palabras))
             : !por_sus_palabras)
         return false;
     // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with;

@@ -129,16 +129,17 @@ std::optional<double> tras_lo_anterior(const Silencios& toma, double libre, doub
 /// as long as the telling kept, and where the word before was run on further, that is what tells
 /// where the first telling starts, before its end. «Wipe each link with a rag. With a rag until
 /// it shines.», heard with «link» over the breath before «with»; «The stairs have ninety steps.
-/// Ninety steps and…», heard with «hung» over half of «ninety». None where no such break shows
-/// there, or the noise lies too near the voice to show one.
+/// Ninety steps and…», heard with «hung» over half of «ninety». The first telling ends at `fin`,
+/// where its voice does. None where no such break shows there, or the noise lies too near the
+/// voice to show one.
 std::optional<double> tras_lo_corrido(const Silencios& toma, const CorteDePalabras::DosTomas& tomas,
-                                      double cierre) {
+                                      double fin, double cierre) {
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     constexpr double hueco = 0.01;   // s: shorter than any break counted
     if (toma.ruido_cercano) return std::nullopt;
     const double palabras = tomas.primera.desde;
     const double hacia = tomas.enteras && !tomas.apretada
-                             ? std::min(palabras, tomas.primera.hasta - tomas.segunda.duracion())
+                             ? std::min(palabras, fin - tomas.segunda.duracion())
                              : palabras;
     const double desde = std::max(hacia - silaba, 0.0);
     const auto voz = silencios::tramos_de_voz(toma, desde, palabras, hueco);
@@ -271,10 +272,15 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
                                           : tras_lo_anterior(toma, libre, tomas.primera.desde);
     // A break after the words before that leaves the first telling of words said again whole
     // shorter than the telling kept by more than a syllable is a closure within it: «en los
-    // finales.», with its «f» put where the words before end.
+    // finales.», with its «f» put where the words before end. The first telling ends where its
+    // voice does, before the pause that parts it from the second, wherever its words were put:
+    // «…into the oven, into the oven, into the oven before…», heard with the word before put
+    // over its «in» and the tellings' words put late, on into the pause after each.
+    const double fin_de_la_primera = std::min(tomas.primera.hasta, std::prev(segunda)->hasta);
     if (!inicio || (tomas.enteras && !tomas.apretada &&
-                    tomas.primera.hasta - *inicio < tomas.segunda.duracion() - silaba)) {
-        if (const auto corrido = tras_lo_corrido(toma, tomas, cierre)) inicio = corrido;
+                    fin_de_la_primera - *inicio < tomas.segunda.duracion() - silaba)) {
+        if (const auto corrido = tras_lo_corrido(toma, tomas, fin_de_la_primera, cierre))
+            inicio = corrido;
     }
     if (!inicio || !(*inicio < primera->hasta)) return std::nullopt;
     // The second telling starts after the longest pause: the one before the voice that its words

@@ -129,16 +129,17 @@ std::optional<double> tras_lo_anterior(const Silencios& toma, double libre, doub
 /// as long as the telling kept, and where the word before was run on further, that is what tells
 /// where the first telling starts, before its end. «Wipe each link with a rag. With a rag until
 /// it shines.», heard with «link» over the breath before «with»; «The stairs have ninety steps.
-/// Ninety steps and…», heard with «hung» over half of «ninety». None where no such break shows
-/// there, or the noise lies too near the voice to show one.
+/// Ninety steps and…», heard with «hung» over half of «ninety». The first telling ends at `fin`,
+/// where its voice does. None where no such break shows there, or the noise lies too near the
+/// voice to show one.
 std::optional<double> tras_lo_corrido(const Silencios& toma, const CorteDePalabras::DosTomas& tomas,
-                                      double cierre) {
+                                      double fin, double cierre) {
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     constexpr double hueco = 0.01;   // s: shorter than any break counted
     if (toma.ruido_cercano) return std::nullopt;
     const double palabras = tomas.primera.desde;
     const double hacia = tomas.enteras && !tomas.apretada
-                             ? std::min(palabras, tomas.primera.hasta - tomas.segunda.duracion())
+                             ? std::min(palabras, fin - tomas.segunda.duracion())
                              : palabras;
     const double desde = std::max(hacia - silaba, 0.0);
     const auto voz = silencios::tramos_de_voz(toma, desde, palabras, hueco);
@@ -271,10 +272,15 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
                                           : tras_lo_anterior(toma, libre, tomas.primera.desde);
     // A break after the words before that leaves the first telling of words said again whole
     // shorter than the telling kept by more than a syllable is a closure within it: «en los
-    // finales.», with its «f» put where the words before end.
+    // finales.», with its «f» put where the words before end. The first telling ends where its
+    // voice does, before the pause that parts it from the second, wherever its words were put:
+    // «…into the oven, into the oven, into the oven before…», heard with the word before put
+    // over its «in» and the tellings' words put late, on into the pause after each.
+    const double fin_de_la_primera = std::min(tomas.primera.hasta, std::prev(segunda)->hasta);
     if (!inicio || (tomas.enteras && !tomas.apretada &&
-                    tomas.primera.hasta - *inicio < tomas.segunda.duracion() - silaba)) {
-        if (const auto corrido = tras_lo_corrido(toma, tomas, cierre)) inicio = corrido;
+                    fin_de_la_primera - *inicio < tomas.segunda.duracion() - silaba)) {
+        if (const auto corrido = tras_lo_corrido(toma, tomas, fin_de_la_primera, cierre))
+            inicio = corrido;
     }
     if (!inicio || !(*inicio < primera->hasta)) return std::nullopt;
     // The second telling starts after the longest pause: the one before the voice that its words
@@ -333,9 +339,22 @@ bool en_lo_mismo(const proyecto::Tramo& una, const proyecto::Tramo& otra) {
 /// do not part the tellings from each other or from the voice around them, `por_sus_palabras`
 /// is false and only the audio's parting counts. `libre` is where the words before the first
 /// telling end.
+/// Where the sentence just before the first of two tellings ends, where that telling, closed by a
+/// stop, ends on the word that sentence ended on: the speaker may have taken the end of their own
+/// sentence again, each telling heard closed, «…moist but not too wet. Not too wet. Not too wet
+/// for the roots.».
+std::optional<double> tras_la_suya(const CorteDePalabras& corte, const ContextoPalabras& palabras) {
+    if (!corte.tomas || !corte.tomas->frase_dicha_otra_vez) return std::nullopt;
+    const auto [desde, hasta] = palabras_en(palabras, corte.tomas->primera);
+    if (desde == 0 || hasta == desde || !palabras.cierra_frase(desde - 1) ||
+        palabras.forma(desde - 1) != palabras.forma(hasta - 1))
+        return std::nullopt;
+    return palabras[desde - 1].t1;
+}
+
 bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma,
                            double libre, double cierre, bool por_sus_palabras = true,
-                           bool dudosa = false) {
+                           bool dudosa = false, std::optional<double> tras_la_suya = {}) {
     // Of the difference from other speech. A noise near the voice lies under both tellings and
     // brings any two stretches of one voice nearer; where the recogniser heard the words kept only
     // doubtfully, it may have heard other speech as the same words, «el barro se rompe / el horno
@@ -425,8 +444,13 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     // voice, two voices of one pitch range sound as one. A sentence asked and said again whole at
     // the start of a longer one is then taken as answered, however the answer runs on from it: a
     // retake missed rather than a question cut. Unless that longer one is asked as well: the
-    // speaker asked again, with more, «¿Usa clavos? ¿Usa clavos o cola?».
-    if (tomas.frase_dicha_otra_vez &&
+    // speaker asked again, with more, «¿Usa clavos? ¿Usa clavos o cola?». Nor where the first
+    // telling takes again the end of the sentence before it, and the second goes on from it
+    // sooner than it came after that sentence: no turn's pause parts them, and its voice rose as
+    // a start broken off does.
+    const bool sin_turno = tras_la_suya && partidas->second.desde - partidas->first.hasta <
+                                               tomas.primera.desde - *tras_la_suya;
+    if (tomas.frase_dicha_otra_vez && !sin_turno &&
         sube_al_final(tomas.primera, tomas.segunda.desde, timbre, toma) &&
         !sube_al_final(*tomas.frase_dicha_otra_vez, std::numeric_limits<double>::infinity(), timbre,
                        toma))
@@ -561,7 +585,8 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
         return false;
     if (timbre
             ? !suena_como_repeticion(corte, *timbre, silencios, fin_de_lo_anterior(corte, palabras),
-                                     cierre, por_sus_palabras, oida_con_duda(corte, palabras))
+                                     cierre, por_sus_palabras, oida_con_duda(corte, palabras),
+                                     tras_la_suya(corte, palabras))
             : !por_sus_palabras)
         return false;
     // Quiet as long as a pause parts the tellings, whatever breaks the words were heard with;

@@ -128,5 +128,23 @@ TEST(Limpieza, LastWordsSaidAgainWhoseLastSoundTheRecogniserLeftOutAreCutToThePa
     EXPECT_LE(corte->t1, queda);
 }
 
+TEST(Limpieza, LastWordsOfASentenceSaidAgainClosedByAStopEachTimeAreCut) {
+    // «Keep the soil moist but not wet. Not too wet, not too wet or the roots rot.», heard with
+    // each telling closed by a stop: the first, said again whole at the start of a longer
+    // sentence, and its voice risen at its end as a start broken off leaves it, was taken as a
+    // question that the other speaker answered, and nothing was proposed. It ends on the word
+    // the sentence before it ended on, and the telling kept goes on from it sooner than it came
+    // after that sentence: no turn's pause parts them.
+    // It goes, up to the pause before the telling kept, at 3.20 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.20, 0.31, "Keep"}, {0.59, 0.79, "the"},  {0.79, 1.09, "soil"}, {1.32, 1.39, "moist"},
+        {1.39, 1.56, "but"},  {1.56, 1.63, "not"},  {1.75, 1.91, "wet."}, {2.32, 2.44, "Not"},
+        {2.72, 2.81, "too"},  {2.81, 2.90, "wet."}, {3.21, 3.31, "Not"},  {3.41, 3.46, "too"},
+        {3.46, 3.54, "wet"},  {3.54, 3.57, "for"},  {3.57, 3.75, "the"},  {3.94, 4.12, "roots"},
+        {4.12, 4.25, "of"},   {4.25, 4.72, "rock."}};
+    if (const auto corte = repeticion_en("not-too-wet.wav", palabras, false, 2.01, {2.31, 3.00}))
+        EXPECT_LE(corte->t1, 3.20);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -191,6 +191,7 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
     if (hasta < size()) {
         corte.hasta_maximo = medio(hasta);
         corte.despues = proyecto::Tramo{palabras_[hasta].t0, palabras_[hasta].t1};
+        corte.silabas_despues = silabas(forma(hasta));
     }
     if (voz_) {
         constexpr double hueco = 0.04;      // a break, as between words

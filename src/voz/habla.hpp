@@ -41,6 +41,8 @@ struct CorteDePalabras {
     double hasta_maximo = std::numeric_limits<double>::infinity();
     /// Where the recogniser put the words kept on either side.
     std::optional<proyecto::Tramo> antes, despues;
+    /// How many syllables the word kept after the cut has.
+    size_t silabas_despues = 0;
     /// Proposed only where the cut before it in its list was not.
     bool si_no_la_anterior = false;
     /// Of a repetition, what is said in the take that goes and again in the one that stays.

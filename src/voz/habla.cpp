@@ -8,6 +8,7 @@
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "voz/turnos.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz::limpieza {
@@ -90,7 +91,8 @@ size_t nucleos(const Silencios& toma, double desde, double hasta, double relieve
 }
 
 ContextoPalabras::ContextoPalabras(const proyecto::Transcripcion& transcripcion,
-                                   const OpcionesLimpieza& opciones, const Silencios* voz)
+                                   const OpcionesLimpieza& opciones, const Silencios* voz,
+                                   const Timbre* timbre)
     : palabras_(transcripcion.palabras), opciones_(opciones), voz_(voz) {
     for (size_t i = 0; i < size(); ++i) {
         formas_.push_back(normalizar(palabras_[i].texto));
@@ -99,6 +101,12 @@ ContextoPalabras::ContextoPalabras(const proyecto::Transcripcion& transcripcion,
     }
     for (const proyecto::Segmento& segmento : transcripcion.segmentos) {
         if (segmento.primera < size()) abre_frase_[segmento.primera] = true;
+    }
+    abre_turno_.assign(size(), false);
+    if (timbre) {
+        for (const size_t i : abren_turno(palabras_, abre_frase_, opciones.pausa, *timbre,
+                                          voz && voz->ruido_cercano))
+            abre_turno_[i] = true;
     }
 }
 
@@ -191,6 +199,7 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
     if (hasta < size()) {
         corte.hasta_maximo = medio(hasta);
         corte.despues = proyecto::Tramo{palabras_[hasta].t0, palabras_[hasta].t1};
+        corte.silabas_despues = silabas(forma(hasta));
     }
     if (voz_) {
         constexpr double hueco = 0.04;      // a break, as between words

@@ -41,6 +41,8 @@ struct CorteDePalabras {
     double hasta_maximo = std::numeric_limits<double>::infinity();
     /// Where the recogniser put the words kept on either side.
     std::optional<proyecto::Tramo> antes, despues;
+    /// How many syllables the word kept after the cut has.
+    size_t silabas_despues = 0;
     /// Proposed only where the cut before it in its list was not.
     bool si_no_la_anterior = false;
     /// Of a repetition, what is said in the take that goes and again in the one that stays.
@@ -95,7 +97,7 @@ size_t nucleos(const Silencios& toma, double desde, double hasta, double relieve
 class ContextoPalabras {
 public:
     ContextoPalabras(const proyecto::Transcripcion& transcripcion, const OpcionesLimpieza& opciones,
-                     const Silencios* voz = nullptr);
+                     const Silencios* voz = nullptr, const Timbre* timbre = nullptr);
 
     size_t size() const { return palabras_.size(); }
     const proyecto::Palabra& operator[](size_t i) const { return palabras_[i]; }
@@ -107,6 +109,9 @@ public:
     bool acaba_en(size_t i, std::initializer_list<std::string_view> finales) const;
     bool interrumpida(size_t i) const { return acaba_en(i, {"-", "—", "…", "..."}); }
     bool abre_frase(size_t i) const { return abre_frase_[i]; }
+    /// Whether another speaker's turn opens at the word: said after a pause by another voice
+    /// than the phrase before it. Needs the timbre; the recogniser's marks may not show it.
+    bool abre_turno(size_t i) const { return abre_turno_[i]; }
     bool cierra_frase(size_t i) const;
     bool seguida_de_pausa(size_t i) const;
     /// A short last word before a pause that the voice does not bear out: the recogniser ended a
@@ -147,6 +152,7 @@ private:
     const Silencios* voz_;
     std::vector<std::string> formas_;
     std::vector<bool> abre_frase_;
+    std::vector<bool> abre_turno_;
 };
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);

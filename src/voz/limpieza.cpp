@@ -584,7 +584,7 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             }
         };
         informar(progreso, 50, todo);
-        const ContextoPalabras palabras(*transcripcion, opciones, silencios);
+        const ContextoPalabras palabras(*transcripcion, opciones, silencios, timbre);
         // The longest break within a word, of most words that the speaker says: a speaker who
         // breaks few words makes none of most, however long the break of one word that the
         // recogniser heard wrongly or placed over a gap. No break is shorter than one heard.

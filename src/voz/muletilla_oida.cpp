@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/texto.hpp"
 #include "voz/habla.hpp"
@@ -371,15 +372,73 @@ bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbr
     });
     return respuesta != tramos.end() && timbre::otro_tono(timbre, *std::prev(despues), *respuesta);
 }
+
+/// The recogniser may squeeze a hesitation sound into a few hundredths at the edge of a word
+/// beside it and put the next word's start on the sound itself: «cebolla, eh, luego» with «eh,»
+/// on the end of «cebolla» and «luego» on the «Eh», or «em,» on the start of the «y» that follows
+/// the «Em». Where its words are given less time than this speaker holds the sound for, it is
+/// looked for in the voice around them: the first run of voice after that of the word before,
+/// parted from it by a pause as long as a hesitating speaker's, that no word is written on, or only
+/// the next word where that run holds fewer syllables than the word has and voice follows it for
+/// the word to lie on. The cut then lies on that run, in the quiet between the voices beside it.
+std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte,
+                                                    const Silencios& toma, double cierre,
+                                                    std::optional<double> por_silaba) {
+    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    constexpr double alcance = 1;      // s: how far past the next word voice is looked for
+    const std::string formas = formas_de(corte.propuesta.texto);
+    // Noise near the voice breaks the words' own voice into runs, and the last syllable of the
+    // word before, heard apart, would be taken for the filler.
+    if (toma.ruido_cercano || !por_silaba || !corte.antes || !corte.despues || !sostenida(formas) ||
+        corte.fin_palabras - corte.propuesta.t0 >= largo_minimo_de_muletilla(formas, por_silaba))
+        return std::nullopt;
+    const proyecto::Tramo antes = *corte.antes, despues = *corte.despues;
+    const double mitad_de_antes = (antes.desde + antes.hasta) / 2;
+    const auto tramos = silencios::tramos_de_voz(
+        toma, antes.desde, std::min(despues.hasta + alcance, toma.duracion), hueco, relieve_db);
+    std::vector<proyecto::Tramo> sonidos;
+    for (const proyecto::Tramo& tramo : tramos)
+        if (tramo.duracion() >= chasquido) sonidos.push_back(tramo);
+    const auto de_antes = std::ranges::find_if(
+        sonidos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > mitad_de_antes; });
+    if (de_antes == sonidos.end() || de_antes + 1 == sonidos.end()) return std::nullopt;
+    const proyecto::Tramo suya = *(de_antes + 1);
+    // A speaker who hesitates stops before the sound for most of one of their syllables.
+    constexpr double pausa_de_quien_duda = 0.75;  // of one of this speaker's syllables
+    if (suya.desde - de_antes->hasta <= std::max(cierre, pausa_de_quien_duda * *por_silaba) ||
+        suya.desde >= despues.hasta)
+        return std::nullopt;
+    const bool sin_palabra = suya.hasta <= despues.desde;
+    const double mitad_de_despues = (despues.desde + despues.hasta) / 2;
+    const bool sin_la_siguiente = suya.desde < mitad_de_despues && de_antes + 2 != sonidos.end() &&
+                                  nucleos(toma, suya.desde, suya.hasta) < corte.silabas_despues;
+    if (!sin_palabra && !sin_la_siguiente) return std::nullopt;
+    CorteDePalabras movido = corte;
+    movido.propuesta.t0 = suya.desde;
+    movido.propuesta.t1 = suya.hasta;
+    movido.fin_palabras = suya.hasta;
+    movido.desde_minimo = de_antes->hasta;
+    movido.hasta_maximo = de_antes + 2 != sonidos.end() ? (de_antes + 2)->desde : toma.duracion;
+    if (sin_la_siguiente) movido.despues = *(de_antes + 2);
+    return movido;
+}
+
 }  // namespace
 
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
                     double cierre, std::optional<double> por_silaba) {
     con_el_resto_de_su_voz(corte, silencios, cierre);
     double inicio = corte.propuesta.t0;
-    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio) ||
-        (timbre && respondida(corte, silencios, *timbre)))
-        return false;
+    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio)) {
+        auto movido = en_la_voz_de_al_lado(corte, silencios, cierre, por_silaba);
+        if (!movido) return false;
+        inicio = movido->propuesta.t0;
+        if (!suena_como_muletilla(*movido, silencios, timbre, cierre, por_silaba, inicio))
+            return false;
+        corte = *std::move(movido);
+    }
+    if (timbre && respondida(corte, silencios, *timbre)) return false;
     corte.propuesta.t0 = inicio;
     con_su_sonido_oido_antes(corte, silencios);
     return true;

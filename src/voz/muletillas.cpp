@@ -15,8 +15,10 @@ namespace {
 bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera, size_t ultima) {
     switch (lugar) {
         case Lugar::Siempre: return true;
+        // The speaker who answers another may open with it, whatever mark the recogniser put
+        // on the other's last word.
         case Lugar::Inicio:
-            return palabras.abre_frase(primera) &&
+            return (palabras.abre_frase(primera) || palabras.abre_turno(primera)) &&
                    (palabras.seguida_de_pausa(ultima) || palabras.cierra_frase(ultima));
         // Right after an article or a preposition, with no pause between, it is the thing they
         // wait for: «la ladera del este, junto a la ermita».

@@ -437,4 +437,21 @@ inline void contadas_las_repeticiones(std::span<const RepeticionesEnUnaToma> cas
     }
 }
 
+/// That the fixture `archivo`, heard as `palabras`, has a filler proposed over `texto`, which
+/// takes the filler's voice, `voz`, whole, and none of the kept words, which end at `antes` and
+/// start again at `despues`.
+inline void muletilla_entre(const std::string& archivo,
+                            const std::vector<proyecto::Palabra>& palabras, std::string_view texto,
+                            const proyecto::Tramo& voz, double antes, double despues) {
+    std::optional<Propuesta> hallada;
+    for (const Propuesta& propuesta : propuestas_en(archivo, palabras))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto == texto)
+            hallada = propuesta;
+    ASSERT_TRUE(hallada) << archivo;
+    EXPECT_LE(hallada->t0, voz.desde);
+    EXPECT_GE(hallada->t0, antes);
+    EXPECT_GE(hallada->t1, voz.hasta);
+    EXPECT_LE(hallada->t1, despues);
+}
+
 }  // namespace tovel::voz::pruebas_limpieza

@@ -1069,23 +1069,6 @@ TEST(Limpieza, AFillersSyllablesPastItsWordsAreItsOwn) {
     EXPECT_LE(este->t1, 9.0);
 }
 
-/// That the fixture `archivo`, heard as `palabras`, has a filler proposed over `texto`, which
-/// takes the filler's voice, `voz`, whole, and none of the kept words, which end at `antes` and
-/// start again at `despues`.
-void muletilla_entre(const std::string& archivo, const std::vector<proyecto::Palabra>& palabras,
-                     std::string_view texto, const proyecto::Tramo& voz, double antes,
-                     double despues) {
-    std::optional<Propuesta> hallada;
-    for (const Propuesta& propuesta : propuestas_en(archivo, palabras))
-        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto == texto)
-            hallada = propuesta;
-    ASSERT_TRUE(hallada) << archivo;
-    EXPECT_LE(hallada->t0, voz.desde);
-    EXPECT_GE(hallada->t0, antes);
-    EXPECT_GE(hallada->t1, voz.hasta);
-    EXPECT_LE(hallada->t1, despues);
-}
-
 TEST(Limpieza, AShortHesitationSaidOnItsOwnIsAFiller) {
     // «Eh...» said between pauses from 13.41 to 13.55 s, for some four fifths of one of this
     // speaker's syllables: taken for the unstressed end of a word, it was kept. «acordeón.» ends

@@ -1,0 +1,30 @@
+#include "limpieza_apoyo.hpp"
+
+namespace tovel::voz::pruebas_limpieza {
+namespace {
+
+TEST(Limpieza, AFillerSqueezedBesideAWordIsFoundInItsOwnVoice) {
+    // «…se limpia la hoja con un trapo, Em... y se guarda…», the «Em...» said from 11.26 to
+    // 11.56 s with no word put on it and «em,» given 50 ms on the start of «y»: its sound was
+    // looked for there, on the voice of «y», and it was kept. «trapón,» ends at 10.98 s and the
+    // voice of «y» starts at 11.76 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.56, 0.85, "Este,"},   {1.15, 1.49, "unos"},      {1.49, 1.79, "20"},
+        {1.79, 2.41, "grados"},  {2.41, 2.52, "basta."},    {3.02, 3.22, "Este"},
+        {3.22, 3.58, "filo"},    {3.58, 3.80, "corta"},     {3.80, 4.08, "el"},
+        {4.08, 4.30, "papel"},   {4.30, 4.76, "sin"},       {4.76, 5.18, "esfuerzo,"},
+        {5.58, 5.70, "o"},       {5.70, 5.86, "sea"},       {5.86, 5.98, "que"},
+        {5.98, 6.20, "la"},      {6.20, 6.60, "piedra"},    {6.60, 6.82, "fina"},
+        {6.82, 6.96, "va"},      {6.96, 7.26, "al"},        {7.26, 7.46, "final."},
+        {7.96, 8.36, "Em,"},     {8.88, 8.95, "em,"},       {9.12, 9.34, "em,"},
+        {9.34, 9.52, "después"}, {9.52, 9.76, "se"},        {9.76, 10.04, "limpia"},
+        {10.04, 10.10, "la"},    {10.10, 10.42, "hoja"},    {10.42, 10.56, "con"},
+        {10.56, 10.84, "un"},    {10.84, 10.97, "trapón,"}, {11.77, 11.82, "em,"},
+        {11.82, 11.96, "y"},     {11.96, 12.28, "se"},      {12.28, 12.52, "guarda"},
+        {12.52, 12.60, "en"},    {12.60, 12.88, "un"},      {12.88, 13.15, "lugar"},
+        {13.15, 13.32, "secón."}};
+    muletilla_entre("con-un-trapo-em.wav", palabras, "em,", {11.26, 11.56}, 10.98, 11.76);
+}
+
+}  // namespace
+}  // namespace tovel::voz::pruebas_limpieza

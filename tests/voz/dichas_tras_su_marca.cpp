@@ -95,8 +95,9 @@ TEST(Limpieza, LastWordsSaidAgainAfterTheirPhraseEndedOnSomeOfThemAreCutWhereThe
          {2.42, 3.12},
          3.32}};
     for (const auto& [archivo, palabras, antes, dejada, queda] : casos) {
-        if (const auto corte = repeticion_en(archivo, palabras, false, antes - silaba, dejada))
+        if (const auto corte = repeticion_en(archivo, palabras, false, antes - silaba, dejada)) {
             EXPECT_LE(corte->t1, queda) << archivo;
+        }
     }
 }
 

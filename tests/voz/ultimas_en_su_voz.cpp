@@ -142,8 +142,9 @@ TEST(Limpieza, LastWordsOfASentenceSaidAgainClosedByAStopEachTimeAreCut) {
         {2.72, 2.81, "too"},  {2.81, 2.90, "wet."}, {3.21, 3.31, "Not"},  {3.41, 3.46, "too"},
         {3.46, 3.54, "wet"},  {3.54, 3.57, "for"},  {3.57, 3.75, "the"},  {3.94, 4.12, "roots"},
         {4.12, 4.25, "of"},   {4.25, 4.72, "rock."}};
-    if (const auto corte = repeticion_en("not-too-wet.wav", palabras, false, 2.01, {2.31, 3.00}))
+    if (const auto corte = repeticion_en("not-too-wet.wav", palabras, false, 2.01, {2.31, 3.00})) {
         EXPECT_LE(corte->t1, 3.20);
+    }
 }
 
 }  // namespace

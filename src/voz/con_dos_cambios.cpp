@@ -47,6 +47,18 @@ bool apartada(const PalabrasSinMuletillas& palabras, size_t c, size_t n) {
            cerrada(palabras, c + n - 1);
 }
 
+Extremos extremos_iguales(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
+                          size_t m) {
+    const size_t corto = std::min(n, m);
+    size_t delante = 0;
+    while (delante < corto && palabras.forma(c + delante) == palabras.forma(s + delante)) ++delante;
+    size_t detras = 0;
+    while (detras < corto - delante &&
+           palabras.forma(c + n - 1 - detras) == palabras.forma(s + m - 1 - detras))
+        ++detras;
+    return {delante, detras};
+}
+
 bool con_dos_cambios(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
                      size_t m) {
     // Words put in: the second telling says more. So many as a clause holds besides are
@@ -54,12 +66,7 @@ bool con_dos_cambios(const PalabrasSinMuletillas& palabras, size_t c, size_t n, 
     constexpr size_t anadidas_max = 3;
     if (m <= n || m > n + anadidas_max) return false;
     if (!apartada(palabras, c, n) || !cerrada(palabras, s + m - 1)) return false;
-    size_t delante = 0;
-    while (delante < n && palabras.forma(c + delante) == palabras.forma(s + delante)) ++delante;
-    size_t detras = 0;
-    while (detras < n - delante &&
-           palabras.forma(c + n - 1 - detras) == palabras.forma(s + m - 1 - detras))
-        ++detras;
+    const auto [delante, detras] = extremos_iguales(palabras, c, n, s, m);
     if (delante == 0 || detras == 0) return false;
     // Between the words that open and close both, some of the first are said again between
     // what is put in, so that it went in at two places; of the rest, one word of the first

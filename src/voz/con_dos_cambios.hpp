@@ -13,6 +13,14 @@ bool cerrada(const PalabrasSinMuletillas& palabras, size_t i);
 /// Whether the `n` words from `c` on are a clause set apart whole by marks from those around it.
 bool apartada(const PalabrasSinMuletillas& palabras, size_t c, size_t n);
 
+/// How many words the `n` from `c` on and the `m` from `s` on share at their start, and then how
+/// many at their end, the words between left out of both counts.
+struct Extremos {
+    size_t delante, detras;
+};
+Extremos extremos_iguales(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
+                          size_t m);
+
 /// Whether the `n` words from `c` on become the `m` from `s` on by adding words at two places
 /// between the first word and the last, with at most one word of the first changed or left out
 /// there, each telling a clause set apart whole by marks: «Las naranjas cuestan poco. Las

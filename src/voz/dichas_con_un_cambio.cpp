@@ -7,6 +7,7 @@
 
 #include "base/utiles.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
+#include "voz/clausulas_paralelas.hpp"
 #include "voz/con_dos_cambios.hpp"
 #include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
@@ -66,12 +67,13 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
         for (const size_t m : {n, n + 1, n - 1, n + 2, n - 2, n + 3}) {
             if (m < 2 || s + m > palabras_.size()) continue;
             const bool cambio =
-                delante ? con_palabras_delante(palabras_, c, n, s, m)
-                        : palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
-                              (((std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
-                                 clausulas_enteras(palabras_, c, n, s, m)) &&
-                                un_cambio(c, n, s, m)) ||
-                               con_dos_cambios(palabras_, c, n, s, m));
+                delante
+                    ? con_palabras_delante(palabras_, c, n, s, m)
+                    : palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
+                          (((std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
+                             clausulas_enteras(palabras_, c, n, s, m)) &&
+                            un_cambio(c, n, s, m) && !clausulas_paralelas(palabras_, c, n, s, m)) ||
+                           con_dos_cambios(palabras_, c, n, s, m));
             if ((!cambio && !sin_su_final(palabras_, c, n, s, m)) ||
                 palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||

@@ -411,6 +411,19 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         {"read the first part, the second part, and stop there for today", ""},
         {"read the first part, the second part, the third part", ""},
         {"two by two, four by four", ""},
+        // Clauses of a list change the word that names what each is about and say the rest
+        // again, the second going on past it: «El lunes abre la tienda,» lost 1.51 s, taken for
+        // a telling mended. A mended one changes a word near its end, or ends where it ended.
+        {"El lunes abre la tienda, el martes abre la tienda de al lado.", ""},
+        {"El lunes a ver la tienda, el mate a ver la tienda de al lado.", ""},
+        {"el lunes abre la tienda, el nato se abre la tienda de al lado.", ""},
+        {"La señora Ana vende fruta fresca, la señora Rosa vende fruta fresca del campo.", ""},
+        {"El lunes abre la tienda, el martes abre la tienda.",
+         "[El lunes abre la tienda,] Dicho otra vez con un cambio: «El lunes abre la tienda,» y "
+         "luego «el martes abre la tienda.»"},
+        {"se deja durante dos minutos, durante tres minutos en el horno.",
+         "[durante dos minutos,] Dicho otra vez con un cambio: «durante dos minutos,» y luego "
+         "«durante tres minutos»"},
         // A last item whose word that joins and first word were heard as two others is one still
         // where it says their second word and ends the sentence as soon («to the old post,» lost
         // 0.79 s, its «or to» heard as «out of»); a phrase that goes on farther is no item, nor

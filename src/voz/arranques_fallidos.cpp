@@ -11,22 +11,12 @@
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/callada_al_acabar.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/dicha_hasta_su_marca.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
 #include "voz/partes_de_un_todo.hpp"
 
 namespace tovel::voz::limpieza {
-namespace {
-
-/// Whether the words from `desde` up to `s` say again as many of the words just before them:
-/// the speaker stumbled on the last words said and went on with none new, «And the boats, the
-/// boats,».
-bool dice_otra_vez_lo_anterior(const PalabrasSinMuletillas& palabras, size_t desde, size_t s) {
-    const size_t m = s - desde;
-    return m > 0 && desde >= m && palabras.coinciden(desde - m, desde, m) == m;
-}
-
-}  // namespace
 
 /// Whether the `n` words from `c` on read as a start given up.
 bool Buscador::lee_como_arranque(size_t c, size_t n) const {
@@ -101,16 +91,9 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
         reparten_un_todo(palabras_, c, s, iguales) || sigue_un_elemento(palabras_, c, s, iguales) ||
         asentida(s, iguales + 1 == n) || cierra_la_suya(palabras_, c, s))
         return std::nullopt;
-    // Words said again that the start closes with a mark, and then goes on past by a phrase,
-    // were said whole: a speaker who gives a start up breaks off within it. «¿Vende en el
-    // mercado del pueblo? ¿Vendo en el mercado del pueblo?», heard as «…mercado del pueblo,
-    // vento en el mercado del pueblo,», asks and then answers. A single word after the mark
-    // may be the sound that the speaker broke off on, which the recogniser wrote as one:
-    // «With the new valve, it, with the new valve in…». Nor do the words said again after the
-    // mark go on past it: «And the boats, the boats, / and the boats wait…» breaks off twice.
-    if (dichas >= iguales + 2 && palabras_.acaba_en(c + iguales - 1, {",", ";", ":"}) &&
-        !dice_otra_vez_lo_anterior(palabras_, c + iguales, s))
-        return std::nullopt;
+    // Words said again in a phrase that the start closes with a mark, and then goes on past
+    // by a phrase, were said whole.
+    if (dicha_hasta_su_marca(palabras_, c, s, iguales, dichas)) return std::nullopt;
     // Fewer of its words said again show a start given up where it breaks off on a comma
     // before the words that it was to go on to: «Now we open the, now you can…». One start:
     // words before a mark within it end a phrase of their own, «…la noche anterior, y la,

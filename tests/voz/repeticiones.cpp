@@ -1866,6 +1866,23 @@ TEST(Limpieza, WordsThatRunOnToTheEndOfTheirSentenceAreNoStartGivenUp) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, AStartThatGoesOnPastAMarkAfterTheWordsItSaysAgainWasSaidWhole) {
+    // «The first train leaves the station early, the second train leaves the station after
+    // lunch.», heard «…leaps the station early, the second train leaps…»: read from its first
+    // «train» as a start given up, the clause that «early,» closes and the words that lead to
+    // the second were cut, 2.20 s of kept speech. A start that breaks off one word past its mark
+    // was given up still.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. The first train leaps the station early, _ the second _ train leaps the station "
+         "after lunch.",
+         ""},
+        {"Right. The first train leaps the station, it, _ the first train leaps at six.",
+         "[The first train leaps the station, it,] Arranque fallido: «The first train leaps the "
+         "station, it,» y vuelve a empezar con «the first train leaps at»"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, AStartGivenUpAfterAMarkTakesNoneOfTheWordsBeforeIt) {
     // «O sea, la noche anterior. Mira, la cebolla se corta fina.», heard «…la noche anterior, y
     // la, la segunda se corta fina»: read from its first «la» as one start given up, the words

@@ -33,6 +33,9 @@ std::optional<UnidasPorUnEnlace> unidas_por_un_enlace(const PalabrasSinMuletilla
     static constexpr std::array<std::string_view, 15> preposiciones{
         "in",   "on", "at",  "for", "of", "by", "to",  "from",
         "with", "en", "por", "con", "de", "a",  "para"};
+    // Opened after a mark, the first telling is a phrase set apart, as whole as one closed by a
+    // comma, and the joining word adds a second to it: «…twice a day, at six and at six.».
+    if (c > 0 && palabras.acaba_en(c - 1, {",", ";", ":"})) return std::nullopt;
     // A preposition heard as the joining word goes with the first telling.
     const bool preposicion = base::contiene(preposiciones, palabras.forma(c));
     if (preposicion) {

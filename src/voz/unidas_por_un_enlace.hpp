@@ -23,9 +23,9 @@ struct UnidasPorUnEnlace {
 /// «hours and hours» are said so on purpose; within one sentence, for one that opens with the
 /// joining word goes on from the last, «…for three days. And three days later…»; not where a
 /// comma closes the first telling, said whole before the joining word adds the second to it for
-/// weight, «…twice a day, at six, and at six.»; and from a
-/// preposition or an article, for words of a verb said on either side of a joining word, «we
-/// waited and we waited», weigh them.
+/// weight, «…twice a day, at six, and at six.», nor where one opens it, «…twice a day, at six and
+/// at six.»; and from a preposition or an article, for words of a verb said on either side of a
+/// joining word, «we waited and we waited», weigh them.
 std::optional<UnidasPorUnEnlace> unidas_por_un_enlace(const PalabrasSinMuletillas& palabras,
                                                       size_t c, size_t largo_max);
 

@@ -298,6 +298,10 @@ TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
         // the joining word, for weight: «…twice a day, at six, and at six.».
         {"She milks them twice a day, at six, and at six. Right.", ""},
         {"Lo riega por la tarde, con cuidado, y con cuidado. Luego", ""},
+        // So is one that a comma opens («at sticks» lost 0.69 s of «…twice a day, at six and at
+        // six.», heard «…twice away, at sticks and at sticks.»).
+        {"She looks at the village twice away, at sticks and at sticks. What", ""},
+        {"Lo riega por la tarde, con cuidado y con cuidado. Luego", ""},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

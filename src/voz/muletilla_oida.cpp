@@ -237,6 +237,11 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     if (voz->duracion() > largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
         voz->duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > silabas + 1)
         return false;
+    // Nor is a voice that runs on from the middle of the word before with no break, and holds
+    // more syllables than the filler: the filler's words lie on that word's last sound, «Doce.»
+    // heard as «Vos eh.», with «eh.» on its «e» after the hiss of the «c». One that holds no more
+    // is the filler's own, the word before written over its start: «en mm».
+    if (voz->desde <= corte.desde_minimo && oidas > silabas) return false;
     // A filler is said on its own: its voice is parted from the next, and where it is a filler
     // only when it stands loose, from the one before too, by a quiet longer than the breaks this
     // speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on after the closure of

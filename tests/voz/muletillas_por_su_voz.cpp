@@ -42,5 +42,19 @@ TEST(Limpieza, AFillerThatOpensTheAnswerOfAnotherSpeakerIsProposed) {
     muletilla_entre("de-abajo-bueno-solo.wav", palabras, "bueno,", {2.27, 2.61}, 1.92, 2.91);
 }
 
+TEST(Limpieza, AFillerWrittenOnTheLastSoundOfAWordIsNone) {
+    // «¿Cuántas tenéis ahora? Doce. ¿Y cuánto tardáis…?», «Doce.» heard as «Vos eh.» with «eh.»
+    // on its last 70 ms: the voice under «eh.» runs on from the middle of «Vos» with no break,
+    // the hiss of the «c» as loud as a soft sound within a word, and the filler's cut, brought
+    // onto that voice, took 0.11 s of «Doce».
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.258, 0.780, "Cuantas"}, {0.780, 1.024, "tenéis"},  {1.024, 1.199, "ahora."},
+        {2.794, 3.003, "Vos"},     {3.003, 3.073, "eh."},     {4.472, 4.780, "¿Y"},
+        {4.780, 5.080, "cuánto"},  {5.080, 5.400, "tardáis"}, {5.400, 5.600, "en"},
+        {5.600, 5.744, "cada"},    {5.744, 5.849, "una?"}};
+    for (const Propuesta& propuesta : propuestas_en("doce-vos-eh.wav", palabras))
+        EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto == "eh.");
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -5,9 +5,8 @@
 #include "base/utiles.hpp"
 
 namespace tovel::voz::limpieza {
-namespace {
 
-bool vacila(const ContextoPalabras& palabras, size_t i) {
+bool vacila_en(const ContextoPalabras& palabras, size_t i) {
     const std::string& forma = palabras.forma(i);
     if (forma.empty()) return false;
     if (base::contiene(palabras.opciones().muletillas, Muletilla{forma, Lugar::Siempre}))
@@ -16,11 +15,9 @@ bool vacila(const ContextoPalabras& palabras, size_t i) {
     return sostenida(forma) && (forma.ends_with('h') || forma.ends_with('m'));
 }
 
-}  // namespace
-
 bool abre_tras_vacilar(const ContextoPalabras& palabras, size_t i) {
     while (!palabras.abre_frase(i)) {
-        if (i == 0 || !vacila(palabras, i - 1)) return false;
+        if (i == 0 || !vacila_en(palabras, i - 1)) return false;
         --i;
     }
     return true;

@@ -55,9 +55,11 @@ double fin_de_la_frase(const ContextoPalabras& palabras, size_t i) {
 /// Whether the voice before the pause holds more than the words from `i` up to `k` put on it: more
 /// syllables than they have; or, where its syllables run into each other and cannot be told
 /// apart, «Vendo en el,» as two, the voice after the pause starts more than a syllable before
-/// the first word put on it. The recogniser wrote the opening of the telling kept on the start
-/// given up, and nothing on where that opening is said again: «Vendo / en el mercado…» and «The
-/// line / was out of the door.». Words closed by a comma may be a phrase said whole, whose
+/// the first word put on it, or the voice before the pause runs on more than a syllable past the
+/// last word put on it, «Vendo» heard on the first fifth of a second of it alone: further than the
+/// recogniser's times stray from the voice. The recogniser wrote the opening of the telling kept on
+/// the start given up, and nothing on where that opening is said again: «Vendo / en el mercado…»
+/// and «The line / was out of the door.». Words closed by a comma may be a phrase said whole, whose
 /// syllables the voice shows more of than their letters count, «Lo probamos, / y lo probamos
 /// otra vez.»: only the opening of the telling kept left unwritten tells a start there; and not
 /// where the recogniser wrote their first word again after the pause, late on its voice, as a
@@ -69,7 +71,8 @@ bool mas_que_lo_escrito(const ContextoPalabras& palabras, size_t i, size_t k,
     if (palabras.acaba_en(k, {","}))
         return palabras.forma(k + 1) != palabras.forma(i) &&
                palabras[k + 1].t0 - voz.queda > silaba;
-    if (palabras[k + 1].t0 - voz.queda > silaba) return true;
+    if (palabras[k + 1].t0 - voz.queda > silaba || voz.dejada.hasta - palabras[k].t1 > silaba)
+        return true;
     size_t escritas = 0;
     for (size_t j = i; j <= k; ++j) escritas += silabas(palabras.forma(j));
     return nucleos(toma, voz.dejada.desde, voz.dejada.hasta) > escritas;

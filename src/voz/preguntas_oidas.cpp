@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/utiles.hpp"
+#include "voz/abre_tras_vacilar.hpp"
 #include "voz/silencios.hpp"
 
 namespace tovel::voz::limpieza {
@@ -178,6 +179,23 @@ bool dejada_en_lo_que_nombra(const ContextoPalabras& palabras, size_t hasta, siz
            palabras.voces_entre(respuesta - 1, respuesta, entre_palabras) >= 2;
 }
 
+/// Whether the words from `respuesta` up to `dicha` start with those from `desde` up to `hasta`,
+/// said again as they were; the last of them may carry an English clitic that the recogniser
+/// made of the next word's first sound, «on Mondays it, on Mondays it's…».
+bool dichas_como_eran(const ContextoPalabras& palabras, size_t desde, size_t hasta,
+                      size_t respuesta, size_t dicha) {
+    if (dicha - respuesta < hasta - desde) return false;
+    for (size_t k = desde; k < hasta; ++k) {
+        const std::string &era = palabras.forma(k), &otra = palabras.forma(respuesta + k - desde);
+        const bool con_clitico =
+            k + 1 == hasta && otra == era + "s" &&
+            (palabras[respuesta + k - desde].texto.find('\'') != std::string::npos ||
+             palabras[respuesta + k - desde].texto.find("’") != std::string::npos);
+        if (era != otra && !con_clitico) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool sube_al_final(const proyecto::Tramo& dichas, double hasta, const Timbre& timbre,
@@ -230,9 +248,18 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
         pregunta_en_espanol(palabras.forma(inicio - 1)))
         --inicio;
     // A sound that says nothing opens no question: «Mm, I find new, I find new maps…» opens on
-    // «I», after it.
+    // «I», after it. Nor does one that the list holds no filler for, which the recogniser may write
+    // for a hesitation, «Ah, on Fridays we, on Fridays we read…», before a start left open on a
+    // comma whose words the second telling says again as they were. Such a sound may be said for
+    // itself too, «Ah, close? Close enough…», and where the second telling changes a word, the two
+    // may be clauses of one list that it opens, «Um, my sister grows beans, my brother grows
+    // beans…»: there it stays the sentence's opening.
+    const bool dejada_y_dicha_igual = palabras.acaba_en(respuesta - 1, {","}) &&
+                                      dichas_como_eran(palabras, desde, hasta, respuesta, dicha);
     while (inicio < desde &&
-           base::contiene(palabras.opciones().muletillas, Muletilla{palabras.forma(inicio)}))
+           (dejada_y_dicha_igual ? vacila_en(palabras, inicio)
+                                 : base::contiene(palabras.opciones().muletillas,
+                                                  Muletilla{palabras.forma(inicio)})))
         ++inicio;
     // A question that asks for yes or no may open with no word that asks, only with words that
     // link it to what was said before, «¿Y suena cada hora? Suena cada hora…», «¿Y las cadenas? Las

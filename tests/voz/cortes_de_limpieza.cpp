@@ -822,6 +822,22 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
           {4.34, 4.59, "sábados,"}},
          {1.96, 2.57},
          2.87},
+        // The same, heard with «Vendo» on the first 0.21 s of the start's voice alone and the
+        // telling kept's «en» where its voice starts: that voice runs on 0.37 s past its one
+        // word, more than the recogniser's times stray by, and so holds more than it.
+        {"vendo-al-principio-de-su-voz.wav",
+         {{0.29, 0.55, "¿Ven"},
+          {0.55, 0.71, "de"},
+          {0.71, 1.31, "semiel"},
+          {1.31, 1.36, "mercado?"},
+          {1.81, 2.02, "Vendo"},
+          {2.71, 3.25, "en"},
+          {3.25, 3.63, "el"},
+          {3.63, 3.88, "mercado"},
+          {3.88, 3.99, "los"},
+          {3.99, 4.43, "sábados,"}},
+         {1.80, 2.41},
+         2.71},
         // «The line was, / The line was out of the door.», heard as «The line / was out of the
         // door.»: the letters of «line» count two syllables, as many as the voice shows.
         {"the-line-was.wav",

@@ -966,6 +966,73 @@ TEST(Limpieza, AStartGivenUpAfterASoundThatSaysNothingIsNoQuestionAnswered) {
     }
 }
 
+TEST(Limpieza, AStartGivenUpAfterAHesitationTheListHoldsNoFillerForIsNoQuestionAnswered) {
+    // «Uh... / On Fridays we, / On Fridays we read to them aloud.», heard with «Ah,» for the
+    // hesitation: a sound that the filler list does not hold seemed to open the sentence as a
+    // question that asks for yes or no with its verb alone may, and «we,» rises as a clause that
+    // goes on does. Taken for a question that its own voice answers, the start given up was left.
+    // A held vowel ending on a breath or a hum asks nothing, listed or not.
+    const ArranqueDejado casos[] = {{"ah-on-fridays-we.wav",
+                                     {{0.12, 0.39, "picture"},
+                                      {0.39, 0.57, "books."},
+                                      {1.06, 1.24, "Ah,"},
+                                      {1.64, 1.98, "on"},
+                                      {1.98, 2.22, "Fridays"},
+                                      {2.22, 2.38, "we,"},
+                                      {2.68, 3.06, "on"},
+                                      {3.06, 3.24, "Fridays"},
+                                      {3.24, 3.42, "we"},
+                                      {3.42, 3.53, "read"},
+                                      {3.61, 3.72, "to"},
+                                      {3.72, 4.00, "them"},
+                                      {4.00, 4.14, "aloud."}},
+                                     {1.64, 2.38},
+                                     2.68},
+                                    {"ah-on-mondays-it.wav",
+                                     {{0.22, 0.38, "Only"},
+                                      {0.38, 0.46, "in"},
+                                      {0.46, 0.66, "the"},
+                                      {0.66, 1.08, "first"},
+                                      {1.08, 1.18, "Sunday"},
+                                      {1.18, 1.25, "of"},
+                                      {1.28, 1.52, "the"},
+                                      {1.52, 1.72, "month."},
+                                      {2.21, 2.37, "Ah,"},
+                                      {2.77, 3.07, "on"},
+                                      {3.07, 3.24, "Monday's"},
+                                      {3.24, 3.42, "it,"},
+                                      {3.72, 4.08, "on"},
+                                      {4.08, 4.38, "Monday's"},
+                                      {4.38, 4.72, "it's"},
+                                      {4.72, 4.83, "it's"},
+                                      {4.83, 4.93, "closed."}},
+                                     {2.77, 3.42},
+                                     3.72}};
+    cortados_hasta_lo_que_queda(casos);
+}
+
+TEST(Limpieza, AHesitationTheListHoldsNoFillerForStillOpensAListWhoseClausesChangeAWord) {
+    // «Um... / My sister grows beans, my brother grows beans along the fence.»: clauses of one
+    // list, the second changing a word. That is no start left open and said again as it was, and
+    // the sound before them stays the opening of the sentence: nothing is cut.
+    const RepeticionesEnUnaToma casos[] = {{"um-my-sister-my-brother.wav",
+                                            {{0.36, 0.63, "Um,"},
+                                             {1.03, 1.37, "my"},
+                                             {1.37, 1.67, "sister"},
+                                             {1.67, 1.89, "grows"},
+                                             {1.89, 2.13, "beans,"},
+                                             {2.33, 2.59, "my"},
+                                             {2.59, 2.93, "brother"},
+                                             {2.93, 3.11, "grows"},
+                                             {3.11, 3.39, "beans"},
+                                             {3.39, 3.59, "along"},
+                                             {3.59, 3.93, "the"},
+                                             {3.93, 4.13, "fence."}},
+                                            false,
+                                            0}};
+    contadas_las_repeticiones(casos);
+}
+
 TEST(Limpieza, WordsBorneOutByAWordOfAssentAndSaidAgainAreNoRetake) {
     // «Right, and the quiet, right?» / «The quiet, yes, the quiet most of all.»: the answer says
     // its words, agrees and says them again on purpose. The word of assent was read as the end

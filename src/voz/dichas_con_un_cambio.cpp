@@ -66,9 +66,10 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
         if (!titubea) continue;
         for (const size_t m : {n, n + 1, n - 1, n + 2, n - 2, n + 3}) {
             if (m < 2 || s + m > palabras_.size()) continue;
+            const size_t puestas = delante ? con_palabras_delante(palabras_, c, n, s, m) : 0;
             const bool cambio =
                 delante
-                    ? con_palabras_delante(palabras_, c, n, s, m)
+                    ? puestas > 0
                     : palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
                           (((std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
                              clausulas_enteras(palabras_, c, n, s, m)) &&
@@ -79,10 +80,13 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                 continue;
-            return Descarte{n,
-                            fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
-                                        palabras_.texto(c, s - 1), palabras_.texto(s, s + m - 1)),
-                            n, 0, m};
+            return Descarte{
+                .palabras = n,
+                .motivo = fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
+                                      palabras_.texto(c, s - 1), palabras_.texto(s, s + m - 1)),
+                .dichas_otra_vez = n,
+                .en_la_segunda = m,
+                .delante = puestas};
         }
     }
     return std::nullopt;

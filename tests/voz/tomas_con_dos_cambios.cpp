@@ -104,5 +104,21 @@ TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsARetake) {
     }
 }
 
+TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsToldByTheVoiceOfTheWordsItSaysAgain) {
+    // «…y trabaja bien. Cobra muy poco, casi siempre cobra muy poco.»: the retake was missed, as
+    // the voice of the whole second telling, «casi siempre» with it, was told against the first's:
+    // twice as long and with other words in it, it sounded like another stretch of speech. Told
+    // where it says the first's words again, it is the same words said again, and the cut keeps
+    // «casi siempre».
+    const std::vector<proyecto::Palabra> palabras{
+        {0.44, 0.78, "Este,"}, {1.19, 1.44, "trabaja"}, {1.71, 2.04, "solo,"},
+        {2.38, 2.41, "y"},     {2.70, 3.24, "trabaja"}, {3.24, 3.36, "bien."},
+        {3.89, 4.06, "Cobra"}, {4.33, 4.68, "muy"},     {4.75, 4.84, "poco,"},
+        {5.25, 5.79, "casi"},  {5.79, 5.88, "siempre"}, {6.27, 6.47, "cobra"},
+        {6.47, 6.91, "muy"},   {6.91, 7.17, "poco."}};
+    if (const auto corte = repeticion_en("cobra-muy-poco.wav", palabras, false, 3.36, {3.88, 4.85}))
+        EXPECT_LE(corte->t1, 5.25) << "«casi» is kept";
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

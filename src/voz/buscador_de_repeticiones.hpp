@@ -20,6 +20,8 @@ struct Descarte {
     size_t sueltas = 0;  ///< Of the words that go, those alone between the two takes.
     /// Of a take said again with a word changed, how many words the new take says them in.
     size_t en_la_segunda = 0;
+    /// Of those, how many it puts in before the first word said again.
+    size_t delante = 0;
     /// The take that goes was written as a question, and the one that stays was not.
     bool preguntada = false;
     /// Of last words said again at once and heard joined by a word, how many words the take

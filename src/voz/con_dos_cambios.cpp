@@ -77,34 +77,34 @@ bool con_dos_cambios(const PalabrasSinMuletillas& palabras, size_t c, size_t n, 
     return dichas >= 1 && entre - dichas <= 1 && m - delante - detras - dichas <= anadidas_max;
 }
 
-bool con_palabras_delante(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
-                          size_t m) {
+size_t con_palabras_delante(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
+                            size_t m) {
     // As many words as a clause holds put in are another thing said; a first of two words
     // said again after a word or two, «Es verdad. No es verdad.», is an answer to it.
     constexpr size_t anadidas_max = 3;
-    if (n < 3 || m <= n || m > n + anadidas_max) return false;
-    if (!apartada(palabras, c, n) || !apartada(palabras, s, m)) return false;
+    if (n < 3 || m <= n || m > n + anadidas_max) return 0;
+    if (!apartada(palabras, c, n) || !apartada(palabras, s, m)) return 0;
     // What is put in belongs to the clause said again: words set apart by a mark of their own
     // were said apart, «…en el vagón, del fondo, leo el periódico en el vagón.».
     for (size_t j = s; j + 1 < s + m; ++j)
-        if (cerrada(palabras, j)) return false;
+        if (cerrada(palabras, j)) return 0;
     // The second ends on the last word of the first: what is put in before its words, or
     // between them, tells more of the same saying, where or when or how much. Words going on
     // past the last one say another thing, and the first was meant as said: «Vamos al cine.
     // Siempre vamos al cine los viernes, y nunca al teatro.» keeps both.
-    if (palabras.forma(c + n - 1) != palabras.forma(s + m - 1)) return false;
+    if (palabras.forma(c + n - 1) != palabras.forma(s + m - 1)) return 0;
     size_t delante = 1;
     while (delante <= anadidas_max && palabras.forma(s + delante) != palabras.forma(c)) ++delante;
-    if (palabras.forma(s) == palabras.forma(c) || delante > anadidas_max) return false;
+    if (palabras.forma(s) == palabras.forma(c) || delante > anadidas_max) return 0;
     const auto en_la_primera = [&](size_t j) {
         for (size_t i = c; i < c + n; ++i)
             if (palabras.forma(i) == palabras.forma(j)) return true;
         return false;
     };
     for (size_t j = s; j < s + m; ++j)
-        if (dice_otra_cosa(palabras.forma(j)) && !en_la_primera(j)) return false;
+        if (dice_otra_cosa(palabras.forma(j)) && !en_la_primera(j)) return 0;
     const size_t dichas = en_su_orden(palabras, c, n, s + delante, m - delante);
-    return dichas + 1 >= n && m - dichas <= anadidas_max;
+    return dichas + 1 >= n && m - dichas <= anadidas_max ? delante : 0;
 }
 
 }  // namespace tovel::voz::limpieza

@@ -28,12 +28,13 @@ Extremos extremos_iguales(const PalabrasSinMuletillas& palabras, size_t c, size_
 /// deep cracks in the old stone.».
 bool con_dos_cambios(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m);
 
-/// Whether the `n` words from `c` on become the `m` from `s` on by putting words in before the
-/// first word, and maybe between the others, three at most, every word of the first said again
-/// in its order or all but one, each telling a clause set apart whole by marks with no mark
-/// within, both ending on the same word: «Comemos pescado en el bar. Siempre comemos pescado en
-/// el bar.», «Letters are rare now. Real letters are very rare now.».
-bool con_palabras_delante(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
-                          size_t m);
+/// How many words the `m` from `s` on put in before the first word of the `n` from `c` on, which
+/// they become by that and maybe by words put in between the others, three at most, every word
+/// of the first said again in its order or all but one, each telling a clause set apart whole by
+/// marks with no mark within, both ending on the same word: «Comemos pescado en el bar. Siempre
+/// comemos pescado en el bar.», «Letters are rare now. Real letters are very rare now.». None
+/// where they do not become them so.
+size_t con_palabras_delante(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
+                            size_t m);
 
 }  // namespace tovel::voz::limpieza

@@ -42,8 +42,8 @@ bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
 
 }  // namespace
 
-/// A take said again with one word changed, added or left out, or two added, all else the same
-/// from its first word to its last: «for two minutes, for three minutes», «in pencil, in blue
+/// A take said again with one word changed, added or left out, or two or three added, all else the
+/// same from its first word to its last: «for two minutes, for three minutes», «in pencil, in blue
 /// pencil», «Es un trabajo bonito, es un trabajo tranquilo y bonito.». The first must have been
 /// left: a pause or a comma after it. A take longer than the longest phrase is one where both are
 /// whole sentences, as a longer one said again with no change is, or clauses set apart whole by
@@ -66,9 +66,10 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
         if (!titubea) continue;
         for (const size_t m : {n, n + 1, n - 1, n + 2, n - 2, n + 3}) {
             if (m < 2 || s + m > palabras_.size()) continue;
+            const size_t puestas = delante ? con_palabras_delante(palabras_, c, n, s, m) : 0;
             const bool cambio =
                 delante
-                    ? con_palabras_delante(palabras_, c, n, s, m)
+                    ? puestas > 0
                     : palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
                           (((std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
                              clausulas_enteras(palabras_, c, n, s, m)) &&
@@ -79,10 +80,13 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                 continue;
-            return Descarte{n,
-                            fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
-                                        palabras_.texto(c, s - 1), palabras_.texto(s, s + m - 1)),
-                            n, 0, m};
+            return Descarte{
+                .palabras = n,
+                .motivo = fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
+                                      palabras_.texto(c, s - 1), palabras_.texto(s, s + m - 1)),
+                .dichas_otra_vez = n,
+                .en_la_segunda = m,
+                .delante = puestas};
         }
     }
     return std::nullopt;
@@ -98,8 +102,8 @@ bool Buscador::retomada(size_t c, size_t s, size_t m) const {
 }
 
 /// Whether the `n` words from `c` on become the `m` from `s` on by changing, adding or
-/// leaving out one word between the first and the last, or by adding two there in place of one
-/// or none: «al verano, hasta el verano».
+/// leaving out one word between the first and the last, by adding two there in place of one
+/// or none, or three in place of none: «al verano, hasta el verano».
 bool Buscador::un_cambio(size_t c, size_t n, size_t s, size_t m) const {
     // An article takes the form that the next word asks for: a word added after it may
     // change «an» for «a», «at an angle, at a steep angle», and it is the same word still.
@@ -114,10 +118,14 @@ bool Buscador::un_cambio(size_t c, size_t n, size_t s, size_t m) const {
     size_t detras = 0;
     while (detras < std::min(n, m) - delante && misma(c + n - 1 - detras, s + m - 1 - detras))
         ++detras;
-    // At most one word of the first differs, and two of the second; none at either end.
+    // At most one word of the first differs, and two of the second; none at either end. Where
+    // none of the first differs, three may be put in at that one place: the speaker says the
+    // same again with more of how much or where, «Ponía sal al final, ponía un poco de sal al
+    // final.».
     const size_t distintas_primera = n - delante - detras, distintas_segunda = m - delante - detras;
+    const size_t puestas_max = distintas_primera == 0 ? 3 : 2;
     return delante >= 1 && detras >= 1 && distintas_primera + distintas_segunda >= 1 &&
-           distintas_primera <= 1 && distintas_segunda <= 2;
+           distintas_primera <= 1 && distintas_segunda <= puestas_max;
 }
 
 }  // namespace tovel::voz::limpieza

@@ -82,6 +82,9 @@ struct CorteDePalabras {
         /// Both were found by their sound, where the recogniser's times put neither: the break
         /// between them is where the sound parts them, however softly.
         bool por_su_sonido = false;
+        /// Of a second that puts words in before the first word it says again, where it says
+        /// the first's words again, from that word on.
+        std::optional<proyecto::Tramo> tras_lo_puesto;
     };
     std::optional<DosTomas> tomas;
     /// Of a filler, where it counts as one.

@@ -369,7 +369,14 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     const auto en_la_voz = [&](const proyecto::Tramo& tramo) {
         return toma ? en_su_voz(tramo, *toma) : tramo;
     };
-    const proyecto::Tramo una = en_la_voz(tomas.primera), otra = en_la_voz(tomas.segunda);
+    // A second telling that puts words in before those it says again, «Cobra muy poco, casi
+    // siempre cobra muy poco.», sounds like the first only where it says them, and is told
+    // there. Not over a noise near the voice, which makes two voices of one pitch range saying
+    // the same words sound as one: an answer that puts its words before the question's, «¿Vende
+    // en el mercado del pueblo? Vendo en el mercado del pueblo…», would sound taken again.
+    const proyecto::Tramo segunda =
+        tomas.tras_lo_puesto && !ruido_cercano ? *tomas.tras_lo_puesto : tomas.segunda;
+    const proyecto::Tramo una = en_la_voz(tomas.primera), otra = en_la_voz(segunda);
     if (preguntada(corte, timbre, toma)) return false;
     const auto a_su_ritmo = [&](const proyecto::Tramo& primera, const proyecto::Tramo& segunda) {
         return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
@@ -390,9 +397,8 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     const bool partidas_parecidas =
         partidas && !timbre::otra_voz(timbre, partidas->first, partidas->second, ruido_cercano) &&
         a_su_ritmo(partidas->first, partidas->second) && entre_partidas < parecido;
-    const double entre_sus_palabras =
-        std::min(timbre::diferencia(timbre, tomas.primera, tomas.segunda),
-                 timbre::diferencia(timbre, una, otra));
+    const double entre_sus_palabras = std::min(timbre::diferencia(timbre, tomas.primera, segunda),
+                                               timbre::diferencia(timbre, una, otra));
     // Over a noise near the voice, two voices of one pitch range sound as one, and words heard
     // alike where they sound only as near as that noise brings other speech are the same words
     // said again only where the audio bears them out. Where it parts two tellings of the same

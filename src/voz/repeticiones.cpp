@@ -63,6 +63,9 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             corte.tomas = tomas(c, siguiente, descarte->dichas_otra_vez,
                                 descarte->dichas_otra_vez + descarte->sueltas == descarte->palabras,
                                 descarte->en_la_segunda);
+            if (descarte->delante > 0)
+                corte.tomas->tras_lo_puesto = proyecto::Tramo{
+                    palabras_[siguiente + descarte->delante].t0, corte.tomas->segunda.hasta};
             if (descarte->sueltas > 0) {
                 const auto& suelta = palabras_[siguiente - 1];
                 corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};

@@ -104,5 +104,46 @@ TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsARetake) {
     }
 }
 
+TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsToldByTheVoiceOfTheWordsItSaysAgain) {
+    // «…y trabaja bien. Cobra muy poco, casi siempre cobra muy poco.»: the retake was missed, as
+    // the voice of the whole second telling, «casi siempre» with it, was told against the first's:
+    // twice as long and with other words in it, it sounded like another stretch of speech. Told
+    // where it says the first's words again, it is the same words said again, and the cut keeps
+    // «casi siempre».
+    const std::vector<proyecto::Palabra> palabras{
+        {0.44, 0.78, "Este,"}, {1.19, 1.44, "trabaja"}, {1.71, 2.04, "solo,"},
+        {2.38, 2.41, "y"},     {2.70, 3.24, "trabaja"}, {3.24, 3.36, "bien."},
+        {3.89, 4.06, "Cobra"}, {4.33, 4.68, "muy"},     {4.75, 4.84, "poco,"},
+        {5.25, 5.79, "casi"},  {5.79, 5.88, "siempre"}, {6.27, 6.47, "cobra"},
+        {6.47, 6.91, "muy"},   {6.91, 7.17, "poco."}};
+    if (const auto corte = repeticion_en("cobra-muy-poco.wav", palabras, false, 3.36, {3.88, 4.85}))
+        EXPECT_LE(corte->t1, 5.25) << "«casi» is kept";
+}
+
+TEST(Limpieza, ATakeSaidAgainWithThreeWordsPutInAtOnePlaceIsARetake) {
+    // «Ponía sal al final. Ponía un poco de sal al final.», heard with a comma after the first:
+    // only two words put in at one place were looked for, and the retake was missed. Three put in
+    // where a word of the first is changed as well, or four, say another thing.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Los movía sin parar. _ Ponía sal al final, _ ponía un poco de sal al final.",
+         "[Ponía sal al final,] Dicho otra vez con un cambio: «Ponía sal al final,» y luego «ponía "
+         "un poco de sal al final.»"},
+        {"Los movía sin parar. _ Ponía sal al final, _ ponía un poco de azúcar al final.", ""},
+        {"Los movía sin parar. _ Ponía sal al final, _ ponía casi siempre un poco de sal al final.",
+         ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.13, 0.35, "los"},    {0.35, 0.58, "movia,"}, {0.75, 0.81, "y"},
+        {0.81, 0.99, "los"},    {0.99, 1.33, "movias"}, {1.33, 1.74, "imparar,"},
+        {2.36, 2.68, "ponia"},  {2.68, 2.88, "sal"},    {2.88, 3.16, "al"},
+        {3.16, 3.21, "final,"}, {3.65, 3.77, "ponia"},  {3.77, 4.05, "un"},
+        {4.05, 4.27, "poco"},   {4.27, 4.41, "de"},     {4.41, 4.61, "sal"},
+        {4.61, 4.81, "al"},     {4.81, 4.99, "final."}};
+    if (const auto corte =
+            repeticion_en("ponia-sal-al-final.wav", palabras, false, 1.74, {2.36, 3.24}))
+        EXPECT_LE(corte->t1, 3.65) << "the second «ponia» is kept";
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

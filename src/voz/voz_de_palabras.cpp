@@ -12,6 +12,7 @@
 #include "base/texto.hpp"
 #include "voz/clausulas_dichas_otra_vez.hpp"
 #include "voz/habla.hpp"
+#include "voz/ultima_vez_apilada.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz {
@@ -599,7 +600,10 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     if (!voz.ruido_cercano)
         cerrar_las_clausulas_en_sus_huecos(palabras, suyo, tramos, nivel, oidas);
     acotar_a_sus_sonidos(palabras, suyo, tramos, paso);
-    if (!voz.ruido_cercano) en_tramos::devolver_el_final_apilado(palabras, suyo, tramos, paso);
+    if (!voz.ruido_cercano) {
+        en_tramos::devolver_el_final_apilado(palabras, suyo, tramos, paso);
+        clausulas::devolver_la_penultima(palabras, oidas, nivel, paso);
+    }
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

@@ -3073,5 +3073,47 @@ TEST(VozDePalabras, BothTellingsCarriedAStretchLateGoBackToTheirOwnVoice) {
     }
 }
 
+TEST(VozDePalabras, WordsSaidThreeTimesStraightOnHeardATellingLateGoBackToTheirOwnVoice) {
+    // The last words of a phrase said three times straight on, a breath of a fifth of a second
+    // before the third telling, all within one stretch of voice. The recogniser came a telling
+    // late: it ran the first telling's last word on over the second's voice, or the first telling
+    // itself, heard the second on the third's voice, and piled the third, given no time, where the
+    // words after it start. The second telling went back before the breath, and the third onto its
+    // voice.
+    const std::pair<double, double> from{0.25, 2.85}, window{2.91, 3.77}, left{3.97, 5.68};
+    const std::pair<double, double> noche{0.23, 1.32}, cumbres{1.82, 3.79}, altas{3.87, 4.57},
+        sierra{4.77, 6.08};
+    const TomaOida tomas[] = {
+        // «…see the lakes from the window, from the window, from the window on the left side.»
+        {"from-the-window-three-times.wav",
+         {{0.34, 0.48, "In"},  {0.48, 0.72, "the"},     {0.72, 0.96, "morning"},
+          {0.96, 1.16, "you"}, {1.16, 1.38, "can"},     {1.38, 1.54, "see"},
+          {1.54, 1.82, "the"}, {1.82, 2.20, "lakes"},   {2.20, 2.36, "from"},
+          {2.36, 2.74, "the"}, {2.74, 3.52, "window,"}, {4.12, 4.36, "from"},
+          {4.36, 4.66, "the"}, {4.66, 4.78, "window,"}, {4.78, 4.78, "from"},
+          {4.78, 4.78, "the"}, {4.78, 4.78, "window"},  {4.82, 4.96, "on"},
+          {4.96, 5.20, "the"}, {5.20, 5.66, "left"},    {5.66, 6.14, "side."}},
+         {from,   from,   from,   from, from, from, from, from, from, from, from,
+          window, window, window, left, left, left, left, left, left, left},
+         0.1},
+        // The first telling said as part of the phrase, «…las cumbres más altas, las más
+        // altas, las más altas de toda la sierra.».
+        {"las-mas-altas-tres-veces.wav",
+         {{0.47, 0.67, "mucho"},  {0.67, 0.91, "feo"},     {0.91, 1.01, "por"},
+          {1.01, 1.13, "la"},     {1.13, 1.13, "noche."},  {1.89, 2.09, "Por"},
+          {2.09, 2.33, "la"},     {2.33, 2.93, "mañana"},  {2.93, 3.05, "vimos"},
+          {3.05, 3.05, "las"},    {3.05, 3.45, "cumbres"}, {3.45, 4.41, "más"},
+          {4.41, 4.71, "altas,"}, {4.95, 5.05, "las"},     {5.05, 5.25, "más"},
+          {5.25, 5.49, "altas,"}, {5.51, 5.51, "las"},     {5.51, 5.51, "más"},
+          {5.51, 5.51, "altas"},  {5.51, 5.69, "de"},      {5.69, 5.87, "toda"},
+          {5.87, 5.95, "la"},     {5.95, 6.49, "sierra."}},
+         {noche,   noche,   noche,   noche,   noche,   cumbres, cumbres, cumbres,
+          cumbres, cumbres, cumbres, cumbres, cumbres, altas,   altas,   altas,
+          sierra,  sierra,  sierra,  sierra,  sierra,  sierra,  sierra},
+         0.1},
+    };
+    for (const TomaOida& toma : tomas) en_sus_frases(toma);
+}
+
 }  // namespace
 }  // namespace tovel::voz

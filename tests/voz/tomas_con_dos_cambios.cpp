@@ -116,8 +116,10 @@ TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsToldByTheVoiceOfTheWordsItS
         {3.89, 4.06, "Cobra"}, {4.33, 4.68, "muy"},     {4.75, 4.84, "poco,"},
         {5.25, 5.79, "casi"},  {5.79, 5.88, "siempre"}, {6.27, 6.47, "cobra"},
         {6.47, 6.91, "muy"},   {6.91, 7.17, "poco."}};
-    if (const auto corte = repeticion_en("cobra-muy-poco.wav", palabras, false, 3.36, {3.88, 4.85}))
+    if (const auto corte =
+            repeticion_en("cobra-muy-poco.wav", palabras, false, 3.36, {3.88, 4.85})) {
         EXPECT_LE(corte->t1, 5.25) << "«casi» is kept";
+    }
 }
 
 TEST(Limpieza, ATakeSaidAgainWithThreeWordsPutInAtOnePlaceIsARetake) {
@@ -141,8 +143,9 @@ TEST(Limpieza, ATakeSaidAgainWithThreeWordsPutInAtOnePlaceIsARetake) {
         {4.05, 4.27, "poco"},   {4.27, 4.41, "de"},     {4.41, 4.61, "sal"},
         {4.61, 4.81, "al"},     {4.81, 4.99, "final."}};
     if (const auto corte =
-            repeticion_en("ponia-sal-al-final.wav", palabras, false, 1.74, {2.36, 3.24}))
+            repeticion_en("ponia-sal-al-final.wav", palabras, false, 1.74, {2.36, 3.24})) {
         EXPECT_LE(corte->t1, 3.65) << "the second «ponia» is kept";
+    }
 }
 
 }  // namespace

@@ -208,15 +208,21 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         return false;
     // Words put on no voice of their own may lag it: the voice that starts within a syllable
     // before them and runs into them is theirs, as a cut takes it, and must sound like the filler.
-    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    // One that stops where they start, to within the level's window, reaches them too: the
+    // recogniser may put the words right after the voice they were heard in, «Eh,» on the quiet
+    // after its own «Eh...». The cut then starts where that voice does; from the words' start it
+    // would keep the filler's whole sound.
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double ventana = 0.005;  // s: the window the level is measured over
     if (!voz) {
         const auto antes = silencios::tramos_de_voz(toma, t0 - silaba, t0, hueco, relieve_db);
         const auto suya = std::ranges::find_if(antes, [&](const proyecto::Tramo& tramo) {
-            return tramo.hasta > t0 && tramo.desde >= t0 - silaba &&
+            return tramo.hasta > t0 - ventana && tramo.desde >= t0 - silaba &&
                    tramo.desde >= corte.desde_minimo;
         });
         if (suya == antes.end()) return true;
         voz = *suya;
+        inicio_propio = std::min(inicio_propio, voz->desde);
     }
     const std::string formas = formas_de(corte.propuesta.texto);
     // A held sound is one syllable: where its words lag it, the voice it starts in is looked for

@@ -27,6 +27,31 @@ TEST(Limpieza, AFillerSqueezedBesideAWordIsFoundInItsOwnVoice) {
     muletilla_entre("con-un-trapo-em.wav", palabras, "em,", {11.26, 11.56}, 10.98, 11.76);
 }
 
+TEST(Limpieza, AFillerWrittenOnTheQuietAfterItsVoiceIsCutFromWhereItsVoiceStarts) {
+    // «…casi nadie, la verdad. Eh... Luego llegaron los vecinos del barrio.», noisy as recorded,
+    // «Eh...» said from 7.94 to 8.08 s and «Eh,» put on the quiet after it, from where its voice
+    // stops at 8.06 s: a voice that ends where the words start was not taken for theirs, and the
+    // cut, from the words' start, kept the filler's whole sound. «verdad?» ends at 7.42 s and
+    // «luego» starts at 8.7 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.70, 0.94, "¿La"},        {0.94, 0.96, "pie"},         {0.96, 1.08, "en"},
+        {1.08, 1.38, "baixa"},      {1.38, 1.4786, "del"},       {1.4786, 1.573, "baixa"},
+        {1.573, 1.643, "de"},       {1.643, 1.748, "100"},       {2.32, 2.467, "pare?"},
+        {2.888, 3.069, "La"},       {3.15, 3.588, "tan"},        {3.588, 3.768, "simple"},
+        {3.768, 3.868, "en"},       {3.868, 4.088, "la"},        {4.088, 4.548, "conca"},
+        {4.548, 4.595, "gente,"},   {5.24, 5.317, "bueno,"},     {5.667, 5.737, "al"},
+        {6.095, 6.41, "principio"}, {6.46, 6.6435, "casi"},      {6.6435, 6.7352, "nada,"},
+        {6.7352, 6.827, "¿virez"},  {7.04, 7.34, "la"},          {7.34, 7.423, "verdad?"},
+        {8.063, 8.131, "Eh,"},      {8.7, 8.9, "luego"},         {8.9, 9.04, "llegado"},
+        {9.04, 9.237, "a"},         {9.264, 9.44, "los"},        {9.44, 9.82, "reciinos"},
+        {9.82, 9.939, "del"},       {9.94, 10.035, "baixa,"},    {10.78, 11.0, "ahora"},
+        {11.0, 11.185, "tenéis"},   {11.58, 11.729, "clientes"}, {12.0, 12.191, "finjos,"},
+        {12.704, 13.017, "bueno,"}, {13.56, 13.98, "tenemos"},   {13.98, 14.46, "muchos"},
+        {14.46, 14.68, "sobre"},    {14.68, 14.856, "todo"},     {14.856, 14.9, "a"},
+        {14.9, 15.039, "los"},      {15.04, 16.089, "sádados."}};
+    muletilla_entre("eh-tras-la-verdad-noisy.wav", palabras, "Eh,", {7.94, 8.08}, 7.423, 8.7);
+}
+
 TEST(Limpieza, AFillerThatOpensTheAnswerOfAnotherSpeakerIsProposed) {
     // «…se inundan los campos de abajo, bueno, solo los que están junto a la orilla», the first
     // clause said by one speaker and the answer by another, who opens it with «Bueno,» after a

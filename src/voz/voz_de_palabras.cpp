@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/texto.hpp"
+#include "voz/abre_en_su_voz.hpp"
 #include "voz/clausulas_dichas_otra_vez.hpp"
 #include "voz/habla.hpp"
 #include "voz/ultima_vez_apilada.hpp"
@@ -594,6 +595,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     // Where the noise lies near the voice, its breaths do not show, nor the pause between two
     // tellings.
     if (!voz.ruido_cercano) {
+        en_tramos::llevar_el_comienzo_a_su_voz(palabras, suyo, tramos, nivel, paso);
         clausulas::poner_la_primera_vez_tras_su_respiro(palabras, suyo, tramos, inicios, voz, paso);
         clausulas::repartir_lo_dicho_otra_vez(palabras, suyo, paso);
     }

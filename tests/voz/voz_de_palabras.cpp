@@ -3115,5 +3115,23 @@ TEST(VozDePalabras, WordsSaidThreeTimesStraightOnHeardATellingLateGoBackToTheirO
     for (const TomaOida& toma : tomas) en_sus_frases(toma);
 }
 
+TEST(VozDePalabras, ASentencesFirstWordsPutOnAnUnwrittenHesitationBeforeItGoOntoItsVoice) {
+    // «…for many years. Uh... this one is forty years old.», the hesitation a sixth of a second
+    // of voice and a seventh of a second of quiet before the sentence, and not written. «This
+    // one», heard on the sentence's voice, were drawn back onto the hesitation's, a piece of voice
+    // that no word held, in far less time than their sounds take, and left the rest of the
+    // sentence on its own voice. They start where that voice does.
+    en_sus_frases({"this-one-after-uh.wav",
+                   {{0.50, 0.62, "many"},
+                    {0.62, 1.10, "years."},
+                    {1.54, 1.76, "This"},
+                    {1.76, 1.88, "one"},
+                    {1.88, 2.18, "is"},
+                    {2.18, 2.40, "40"},
+                    {2.40, 2.92, "years"},
+                    {2.92, 2.92, "old."}},
+                   por_frases({{2, {0.0, 0.69}}, {6, {1.40, 2.63}}})});
+}
+
 }  // namespace
 }  // namespace tovel::voz

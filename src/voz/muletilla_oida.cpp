@@ -14,6 +14,15 @@ namespace {
 
 constexpr double chasquido = 0.03;  // s: a shorter sound is no word's, as noise leaves in a pause
 
+/// How many syllables the filler's voice holds. A hum held with the lips closed wavers with the
+/// breath by a few dB, «Mmm...» heard as «mm-m,»; between syllables the lips open and close, and
+/// the level falls by more.
+size_t silabas_oidas(const Silencios& toma, const proyecto::Tramo& voz, std::string_view formas) {
+    constexpr double vaiven_de_un_zumbido_db = 6;
+    return zumbido(formas) ? nucleos(toma, voz.desde, voz.hasta, vaiven_de_un_zumbido_db)
+                           : nucleos(toma, voz.desde, voz.hasta);
+}
+
 /// Whether the highs fall quiet for `cierre` after the filler's voice, from `desde` on, before
 /// the next voice long enough to be a word's, not a click that noise leaves in the pause: a hiss
 /// is no quiet, however far under the filler's vowels it lies. «Bueno es
@@ -233,13 +242,7 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         if (entera.desde < voz->desde) inicio_propio = std::min(inicio_propio, entera.desde);
         voz = entera;
     }
-    // A hum held with the lips closed wavers with the breath by a few dB, «Mmm...» heard as
-    // «mm-m,»; between syllables the lips open and close, and the level falls by more.
-    constexpr double vaiven_de_un_zumbido_db = 6;
-    const size_t silabas = limpieza::silabas(formas),
-                 oidas = zumbido(formas)
-                             ? nucleos(toma, voz->desde, voz->hasta, vaiven_de_un_zumbido_db)
-                             : nucleos(toma, voz->desde, voz->hasta);
+    const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, *voz, formas);
     if (voz->duracion() > largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
         voz->duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > silabas + 1)
         return false;
@@ -351,8 +354,7 @@ void con_su_sonido_oido_antes(CorteDePalabras& corte, const Silencios& toma) {
         if (!(tramo.desde <= antes && tramo.desde >= antes - silaba && tramo.hasta >= t0 &&
               tramo.hasta >= fin_de_antes))
             continue;
-        if (nucleos(toma, tramo.desde, tramo.hasta) <= silabas(formas))
-            corte.desde_minimo = tramo.desde;
+        if (silabas_oidas(toma, tramo, formas) <= silabas(formas)) corte.desde_minimo = tramo.desde;
         return;
     }
 }

@@ -1093,6 +1093,23 @@ TEST(Limpieza, AHumThatWaversIsOneSound) {
     muletilla_entre("con-agua-tibia-mm.wav", palabras, "mm-m,", {6.23, 6.77}, 5.73, 7.27);
 }
 
+TEST(Limpieza, AHumWrittenAsAShortWordThenTheHumIsCutWholeThoughItWavers) {
+    // «…sopa de pescado, muy buena, muy buena. Mmm... ¿Quién más viene?», the hum held from 3.90
+    // to 4.35 s and written as «en» over its first 0.4 s, then «mm-m.». Its voice holds «en»
+    // whole, but its level wavers with the breath: counted by the dips between syllables, not by
+    // the hum's own, it held three, more than a hum has, and «en» was kept as a word said before
+    // it, which left the cut at most the hum's last hundredths. «buena,» ends at 3.29 s and
+    // «¿Quién» starts at 4.78 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.06, 0.14, "Mi"},       {0.14, 0.32, "abuela"}, {0.32, 0.44, "hace"},
+        {0.44, 0.55, "una"},      {0.58, 0.82, "sopa"},   {0.82, 1.00, "de"},
+        {1.00, 1.54, "pescado,"}, {1.99, 2.19, "muy"},    {2.19, 2.53, "buena,"},
+        {2.75, 3.10, "muy"},      {3.10, 3.29, "buena,"}, {3.90, 4.30, "en"},
+        {4.30, 4.36, "mm-m."},    {4.78, 5.08, "¿Quién"}, {5.08, 5.42, "más"},
+        {5.42, 5.63, "viene?"},   {6.13, 6.35, "Mis"}};
+    muletilla_entre("muy-buena-en-mm.wav", palabras, "mm-m.", {3.92, 4.35}, 3.29, 4.78);
+}
+
 TEST(Limpieza, AFillersSyllablesBeforeItsWordsAreItsOwn) {
     // «…Tortillas. Flores. Este... La señora de la esquina vende los mejores tamales de la
     // colonia.», noisy as recorded, «Este...» said on its own from 5.54 to 5.78 s with «Este,» put

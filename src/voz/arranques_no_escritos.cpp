@@ -78,6 +78,18 @@ bool mas_que_lo_escrito(const ContextoPalabras& palabras, size_t i, size_t k,
     return nucleos(toma, voz.dejada.desde, voz.dejada.hasta) > escritas;
 }
 
+/// Whether the words after the pause are a linking word and then the words from `i` up to `k`
+/// again, all of them: «Lo pintamos / y lo pintamos otra vez.», heard without the comma. A
+/// phrase said again for weight after a word that joins it on was said whole the first time; the
+/// two sound alike because they are the same words, not because the first was given up.
+bool dichas_otra_vez_tras_enlazar(const ContextoPalabras& palabras, size_t i, size_t k) {
+    const size_t enlace = k + 1, largo = k - i + 1;
+    if (enlace + largo >= palabras.size() || !enlaza(palabras.forma(enlace))) return false;
+    for (size_t j = 0; j < largo; ++j)
+        if (palabras.forma(i + j) != palabras.forma(enlace + 1 + j)) return false;
+    return true;
+}
+
 /// The cut of the start given up whose voice is `voz`, put on the words from `i` up to `k`: its
 /// voice holds more than those words, and sounds as alike as one speaker's tellings of the same
 /// words to as much of the voice after the pause, where the sentence goes on for as long at
@@ -89,7 +101,8 @@ std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, siz
     constexpr double parecido = 0.6;  // of the difference from other speech
     constexpr double silaba = 0.25;   // s: how far the words' times may be from their voice
     const proyecto::Tramo otra{voz.queda, voz.queda + voz.dejada.duracion()};
-    if (!mas_que_lo_escrito(palabras, i, k, voz, toma) ||
+    if (dichas_otra_vez_tras_enlazar(palabras, i, k) ||
+        !mas_que_lo_escrito(palabras, i, k, voz, toma) ||
         fin_de_la_frase(palabras, k + 1) + silaba < otra.hasta ||
         timbre::otra_voz(timbre, voz.dejada, otra) ||
         !(timbre::diferencia(timbre, voz.dejada, otra) < parecido))

@@ -34,8 +34,10 @@ std::optional<UnidasPorUnEnlace> unidas_por_un_enlace(const PalabrasSinMuletilla
         "in",   "on", "at",  "for", "of", "by", "to",  "from",
         "with", "en", "por", "con", "de", "a",  "para"};
     // Opened after a mark, the first telling is a phrase set apart, as whole as one closed by a
-    // comma, and the joining word adds a second to it: «…twice a day, at six and at six.».
-    if (c > 0 && palabras.acaba_en(c - 1, {",", ";", ":"})) return std::nullopt;
+    // comma, and the joining word adds a second to it: «…twice a day, at six and at six.». So
+    // after a sentence's end, where the recogniser may have written that comma: last words of a
+    // phrase said again follow words of it, «Was weak. On Monday and on Monday night.».
+    if (c > 0 && palabras.acaba_en(c - 1, {",", ";", ":", ".", "!", "?", "…"})) return std::nullopt;
     // A preposition heard as the joining word goes with the first telling.
     const bool preposicion = base::contiene(preposiciones, palabras.forma(c));
     if (preposicion) {

@@ -302,6 +302,10 @@ TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
         // six.», heard «…twice away, at sticks and at sticks.»).
         {"She looks at the village twice away, at sticks and at sticks. What", ""},
         {"Lo riega por la tarde, con cuidado y con cuidado. Luego", ""},
+        // Nor one that opens a sentence, after a full stop that the recogniser may write for
+        // that comma: «On Monday» lost 0.55 s of «…twice a week, on Monday and on Monday
+        // night.», heard «Was weak. On Monday and on Monday night.».
+        {"We check them. Was weak. On Monday and on Monday night. In", ""},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

@@ -339,7 +339,9 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
 /// start of the «Mm». Where the voice that the filler starts in holds the word before it whole,
 /// starts less than a syllable before that word and holds no more syllables than the filler, that
 /// word is the filler's own sound, and the cut may start where that voice does: it keeps no
-/// other word.
+/// other word. That voice runs on under the filler's words, as a hum does under «mm»: one that
+/// stops where they start leaves them on the quiet after a word of its own, «My em' turn…» for
+/// «My aunt runs…», with «em'» on the break before «aunt».
 void con_su_sonido_oido_antes(CorteDePalabras& corte, const Silencios& toma) {
     constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
     constexpr double relieve_db = 25;  // as an echo dies away between words
@@ -351,7 +353,8 @@ void con_su_sonido_oido_antes(CorteDePalabras& corte, const Silencios& toma) {
     const double fin_de_antes = 2 * corte.desde_minimo - antes, t0 = corte.propuesta.t0;
     for (const proyecto::Tramo& tramo :
          silencios::tramos_de_voz(toma, antes - silaba, t0, hueco, relieve_db)) {
-        if (!(tramo.desde <= antes && tramo.desde >= antes - silaba && tramo.hasta >= t0 &&
+        if (!(tramo.desde <= antes && tramo.desde >= antes - silaba &&
+              tramo.hasta >= std::max(t0, (t0 + corte.fin_palabras) / 2) &&
               tramo.hasta >= fin_de_antes))
             continue;
         if (silabas_oidas(toma, tramo, formas) <= silabas(formas)) corte.desde_minimo = tramo.desde;

@@ -81,5 +81,27 @@ TEST(Limpieza, AFillerWrittenOnTheLastSoundOfAWordIsNone) {
         EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto == "eh.");
 }
 
+TEST(Limpieza, AHumWrittenOnTheBreakAfterAWordTakesNoneOfThatWord) {
+    // «My aunt runs a bakery near the station.», noisy as recorded, heard as «My em' turn…» with
+    // «em'» on the break between «My» and «aunt»: the voice of «My», which stops where «em'»
+    // starts, was taken for the hum's own sound written as a word before it, and the filler's
+    // cut, from where that voice starts, took 0.40 s of «My aunt». A hum's voice runs on under
+    // its words.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.604, 0.860, "My"},      {0.860, 1.040, "em'"},      {1.120, 1.420, "turn"},
+        {1.420, 1.860, "the"},     {1.860, 2.020, "bakery"},   {2.020, 2.051, "of"},
+        {2.051, 2.083, "a"},       {2.400, 2.645, "station."}, {3.280, 3.740, "Some"},
+        {3.740, 4.040, "morning"}, {4.040, 4.160, "she"},      {4.160, 4.580, "begs"},
+        {4.580, 4.713, "bread,"},  {5.110, 5.410, "some"},     {5.410, 5.659, "morning"},
+        {5.738, 5.875, "she"},     {5.875, 6.011, "makes"},    {6.350, 6.523, "only"},
+        {6.868, 6.985, "cakes."}};
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/my-aunt-runs-noisy.wav"), 16000, 1);
+    const Transcripcion transcripcion{.segmentos = {{.primera = 0}, {.primera = 8}},
+                                      .palabras = palabras};
+    for (const Propuesta& propuesta : propuestas_con_timbre(toma, transcripcion))
+        if (propuesta.tipo == TipoPropuesta::Muletilla) EXPECT_GE(propuesta.t0, 0.8);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

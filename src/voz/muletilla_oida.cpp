@@ -392,11 +392,15 @@ bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbr
 /// The recogniser may squeeze a hesitation sound into a few hundredths at the edge of a word
 /// beside it and put the next word's start on the sound itself: «cebolla, eh, luego» with «eh,»
 /// on the end of «cebolla» and «luego» on the «Eh», or «em,» on the start of the «y» that follows
-/// the «Em». Where its words are given less time than this speaker holds the sound for, it is
-/// looked for in the voice around them: the first run of voice after that of the word before,
-/// parted from it by a pause as long as a hesitating speaker's, that no word is written on, or only
-/// the next word where that run holds fewer syllables than the word has and voice follows it for
-/// the word to lie on. The cut then lies on that run, in the quiet between the voices beside it.
+/// the «Em». It may also give the words a whole syllable's time on another's voice, the end of the
+/// word before or the start of the next phrase, and leave the sound itself in a pause with no word
+/// on it: «¿verdad? Eh... Bueno,» with «¿eh?» on the «dad». Where the voice under its words is no
+/// filler's, the sound is looked for in the voice around them: the first run of voice after that
+/// of the word before, parted from it by a pause as long as a hesitating speaker's, that no word
+/// is written on, or, where its words are squeezed, only the next word where that run holds fewer
+/// syllables than the word has and voice follows it for the word to lie on. Words given their time
+/// lie on the voice they were heard in, which is not that run. The cut then lies on that run, in
+/// the quiet between the voices beside it.
 std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte,
                                                     const Silencios& toma, double cierre,
                                                     std::optional<double> por_silaba) {
@@ -406,9 +410,10 @@ std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte
     const std::string formas = formas_de(corte.propuesta.texto);
     // Noise near the voice breaks the words' own voice into runs, and the last syllable of the
     // word before, heard apart, would be taken for the filler.
-    if (toma.ruido_cercano || !por_silaba || !corte.antes || !corte.despues || !sostenida(formas) ||
-        corte.fin_palabras - corte.propuesta.t0 >= largo_minimo_de_muletilla(formas, por_silaba))
+    if (toma.ruido_cercano || !por_silaba || !corte.antes || !corte.despues || !sostenida(formas))
         return std::nullopt;
+    const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
+    const bool apretadas = fin - t0 < largo_minimo_de_muletilla(formas, por_silaba);
     const proyecto::Tramo antes = *corte.antes, despues = *corte.despues;
     const double mitad_de_antes = (antes.desde + antes.hasta) / 2;
     const auto tramos = silencios::tramos_de_voz(
@@ -416,18 +421,27 @@ std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte
     std::vector<proyecto::Tramo> sonidos;
     for (const proyecto::Tramo& tramo : tramos)
         if (tramo.duracion() >= chasquido) sonidos.push_back(tramo);
-    const auto de_antes = std::ranges::find_if(
+    auto de_antes = std::ranges::find_if(
         sonidos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > mitad_de_antes; });
-    if (de_antes == sonidos.end() || de_antes + 1 == sonidos.end()) return std::nullopt;
-    const proyecto::Tramo suya = *(de_antes + 1);
     // A speaker who hesitates stops before the sound for most of one of their syllables.
     constexpr double pausa_de_quien_duda = 0.75;  // of one of this speaker's syllables
-    if (suya.desde - de_antes->hasta <= std::max(cierre, pausa_de_quien_duda * *por_silaba) ||
-        suya.desde >= despues.hasta)
-        return std::nullopt;
-    const bool sin_palabra = suya.hasta <= despues.desde;
+    const double pausa = std::max(cierre, pausa_de_quien_duda * *por_silaba);
+    // Words given their time on the end of the word before, after a break shorter than that
+    // pause, lie on that word's voice: the sound is looked for after it.
+    const auto bajo_las_palabras = [&](const proyecto::Tramo& tramo) {
+        return tramo.desde < fin && tramo.hasta > t0;
+    };
+    while (!apretadas && de_antes != sonidos.end() && de_antes + 1 != sonidos.end() &&
+           bajo_las_palabras(*(de_antes + 1)) && (de_antes + 1)->desde - de_antes->hasta <= pausa)
+        ++de_antes;
+    if (de_antes == sonidos.end() || de_antes + 1 == sonidos.end()) return std::nullopt;
+    const proyecto::Tramo suya = *(de_antes + 1);
+    if (suya.desde - de_antes->hasta <= pausa || suya.desde >= despues.hasta) return std::nullopt;
+    const bool sin_palabra =
+        suya.hasta <= despues.desde && (apretadas || suya.hasta <= t0 || suya.desde >= fin);
     const double mitad_de_despues = (despues.desde + despues.hasta) / 2;
-    const bool sin_la_siguiente = suya.desde < mitad_de_despues && de_antes + 2 != sonidos.end() &&
+    const bool sin_la_siguiente = apretadas && suya.desde < mitad_de_despues &&
+                                  de_antes + 2 != sonidos.end() &&
                                   nucleos(toma, suya.desde, suya.hasta) < corte.silabas_despues;
     if (!sin_palabra && !sin_la_siguiente) return std::nullopt;
     CorteDePalabras movido = corte;

@@ -52,6 +52,70 @@ TEST(Limpieza, AFillerWrittenOnTheQuietAfterItsVoiceIsCutFromWhereItsVoiceStarts
     muletilla_entre("eh-tras-la-verdad-noisy.wav", palabras, "Eh,", {7.94, 8.08}, 7.423, 8.7);
 }
 
+TEST(Limpieza, AFillerWhoseWordsWerePutOnAnotherWordsVoiceIsFoundInItsOwn) {
+    // Noisy takes after noise suppression, where the recogniser gave the filler's words a whole
+    // syllable's time on the voice of a word beside it and wrote nothing on the filler's own
+    // sound, said between pauses: only words squeezed into a few hundredths were looked for
+    // elsewhere, and these fillers were kept.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        proyecto::Tramo voz;    // where the filler was said
+        double antes, despues;  // where the words kept beside it end and start
+    } casos[] = {
+        // «…que se ven en invierno. Eh... Bueno es saber que no hace falta un telescopio.», with
+        // «¿eh?» on the «Bue» of «Bueno es saber».
+        {"eh-antes-de-bueno-es-saber-processed.wav",
+         {{0.608, 0.756, "No"},        {0.756, 0.978, "hay"},         {0.978, 1.200, "mas"},
+          {1.200, 1.297, "noches,"},   {1.297, 1.329, "ni"},          {1.800, 2.208, "lasías"},
+          {2.208, 2.480, "para"},      {2.480, 2.657, "escuchar"},    {2.752, 2.813, "el"},
+          {2.813, 3.079, "programa,"}, {3.079, 3.179, "por"},         {3.798, 4.340, "hablamos"},
+          {4.340, 4.500, "de"},        {4.500, 4.720, "las"},         {4.720, 5.040, "estrellas"},
+          {5.040, 5.180, "que"},       {5.180, 5.320, "se"},          {5.320, 5.480, "ven"},
+          {5.480, 5.720, "en"},        {5.720, 5.894, "invierno,"},   {5.894, 5.959, "¿no?"},
+          {7.122, 7.301, "¿eh?"},      {7.301, 7.420, "No"},          {7.420, 7.540, "hay"},
+          {7.540, 7.720, "mas"},       {7.720, 7.920, "saber"},       {7.920, 8.020, "que"},
+          {8.020, 8.193, "no"},        {8.193, 8.333, "hace"},        {8.460, 8.803, "falta"},
+          {8.803, 8.940, "un"},        {8.940, 9.171, "telescopio."}, {9.992, 10.380, "¿Lasta"},
+          {10.380, 10.620, "con"},     {10.620, 10.751, "salida"},    {10.751, 10.829, "al"},
+          {10.829, 11.025, "campo,"},  {11.460, 11.780, "lejos"},     {11.780, 11.920, "de"},
+          {11.920, 12.080, "las"},     {12.080, 12.309, "luces?"},    {12.838, 12.873, "O"},
+          {12.978, 13.049, "sea,"},    {13.600, 13.780, "donde"},     {13.780, 14.020, "hacía"},
+          {14.020, 14.180, "lo"},      {14.180, 14.619, "estásturo"}, {14.620, 14.789, "de"},
+          {14.789, 14.979, "verdad."}, {16.080, 16.360, "Este"},      {16.360, 16.520, "niste"},
+          {16.520, 16.590, "ve"},      {16.660, 16.880, "muy"},       {16.880, 16.980, "bien,"},
+          {17.154, 17.329, "avión,"},  {17.526, 17.726, "hacía"},     {17.726, 17.946, "la"},
+          {17.946, 18.067, "este."},   {18.774, 19.219, "Buenas"},    {19.272, 19.459, "noches"},
+          {19.459, 19.494, "a"},       {19.760, 19.827, "todos,"},    {20.028, 20.133, "las"},
+          {20.188, 20.717, "almas."}},
+         {6.47, 6.62},
+         5.96,
+         7.12},
+        // «…casi nadie, la verdad. Eh... Luego llegaron los vecinos del barrio.», with «¿eh?» on
+        // the «dad» of «verdad», after the closure of its «d».
+        {"eh-tras-la-verdad-processed.wav",
+         {{0.629, 0.716, "La"},       {0.716, 0.831, "pie"},       {0.831, 0.918, "en"},
+          {0.918, 1.062, "vais"},     {1.062, 1.178, "del"},       {1.178, 1.350, "Valle"},
+          {1.350, 1.490, "es"},       {1.490, 1.630, "de"},        {1.630, 2.280, "100"},
+          {2.280, 2.325, "para"},     {2.325, 2.371, "ir."},       {2.888, 2.938, "La"},
+          {3.162, 3.200, "al"},       {3.200, 3.680, "principio"}, {3.680, 3.820, "de"},
+          {3.820, 3.930, "la"},       {4.000, 4.230, "poca"},      {4.420, 4.595, "gente."},
+          {4.954, 5.259, "Bueno,"},   {5.574, 5.974, "al"},        {5.974, 6.195, "principio"},
+          {6.354, 6.614, "casi"},     {6.614, 6.732, "nadie"},     {6.732, 6.779, "es"},
+          {6.964, 7.018, "la"},       {7.018, 7.193, "verdad,"},   {7.193, 7.413, "¿eh?"},
+          {8.484, 8.860, "Bueno,"},   {8.860, 9.260, "llegamos"},  {9.260, 9.400, "los"},
+          {9.400, 9.800, "vísimos"},  {9.800, 9.920, "del"},       {9.920, 10.025, "Valle."},
+          {10.644, 11.040, "Ahora"},  {11.040, 11.593, "tenéis"},  {11.593, 11.873, "clientes"},
+          {12.000, 12.293, "fíjos."}, {12.900, 13.009, "Bueno,"},  {13.580, 14.020, "tenemos"},
+          {14.020, 14.057, "muchos"}, {14.480, 14.680, "sobre"},   {14.680, 14.880, "todos"},
+          {14.880, 15.060, "los"},    {15.060, 15.321, "sádamos."}},
+         {7.94, 8.08},
+         7.42,
+         8.48}};
+    for (const auto& caso : casos)
+        muletilla_entre(caso.archivo, caso.palabras, "¿eh?", caso.voz, caso.antes, caso.despues);
+}
+
 TEST(Limpieza, AFillerThatOpensTheAnswerOfAnotherSpeakerIsProposed) {
     // «…se inundan los campos de abajo, bueno, solo los que están junto a la orilla», the first
     // clause said by one speaker and the answer by another, who opens it with «Bueno,» after a

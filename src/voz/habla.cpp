@@ -200,6 +200,10 @@ CorteDePalabras ContextoPalabras::proponer(size_t desde, size_t hasta, TipoPropu
         corte.hasta_maximo = medio(hasta);
         corte.despues = proyecto::Tramo{palabras_[hasta].t0, palabras_[hasta].t1};
         corte.silabas_despues = silabas(forma(hasta));
+        constexpr double alcance = 1;  // s: how far after it the words are kept
+        for (size_t i = hasta + 1; i < size() && palabras_[i].t0 < palabras_[hasta].t1 + alcance;
+             ++i)
+            corte.tras_la_siguiente.emplace_back(medio(i), silabas(forma(i)));
     }
     if (voz_) {
         constexpr double hueco = 0.04;      // a break, as between words

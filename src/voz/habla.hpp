@@ -43,6 +43,8 @@ struct CorteDePalabras {
     std::optional<proyecto::Tramo> antes, despues;
     /// How many syllables the word kept after the cut has.
     size_t silabas_despues = 0;
+    /// The middles of the words within a second after that one, each with its syllables.
+    std::vector<std::pair<double, size_t>> tras_la_siguiente;
     /// Proposed only where the cut before it in its list was not.
     bool si_no_la_anterior = false;
     /// Of a repetition, what is said in the take that goes and again in the one that stays.

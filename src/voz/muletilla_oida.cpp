@@ -389,6 +389,20 @@ bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbr
     return respuesta != tramos.end() && timbre::otro_tono(timbre, *std::prev(despues), *respuesta);
 }
 
+/// Whether the next word, put on a run of voice that holds no more syllables than it has, may lie
+/// on the voice after that run instead, where the recogniser gave it no time: «tipo. Eh... las de
+/// carretera» with «las» on the «Eh» and only «de» on the voice of «las de». That voice is parted
+/// from the run by a hesitating speaker's pause, and holds the word's syllables besides those of
+/// the words put on it.
+bool cabe_la_siguiente(const CorteDePalabras& corte, const Silencios& toma,
+                       const proyecto::Tramo& voz, double pausa) {
+    if (!corte.despues || voz.desde - corte.despues->hasta < pausa) return false;
+    size_t silabas = corte.silabas_despues;
+    for (const auto& [medio, suyas] : corte.tras_la_siguiente)
+        if (medio >= voz.desde && medio < voz.hasta) silabas += suyas;
+    return nucleos(toma, voz.desde, voz.hasta) >= silabas;
+}
+
 /// The recogniser may squeeze a hesitation sound into a few hundredths at the edge of a word
 /// beside it and put the next word's start on the sound itself: «cebolla, eh, luego» with «eh,»
 /// on the end of «cebolla» and «luego» on the «Eh», or «em,» on the start of the «y» that follows
@@ -397,9 +411,10 @@ bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbr
 /// on it: «¿verdad? Eh... Bueno,» with «¿eh?» on the «dad». Where the voice under its words is no
 /// filler's, the sound is looked for in the voice around them: the first run of voice after that
 /// of the word before, parted from it by a pause as long as a hesitating speaker's, that no word
-/// is written on, or, where its words are squeezed, only the next word where that run holds fewer
-/// syllables than the word has and voice follows it for the word to lie on. Words given their time
-/// lie on the voice they were heard in, which is not that run. The cut then lies on that run, in
+/// is written on, or, where its words are squeezed or lie on the end of the word before, only the
+/// next word where voice follows that run for the word to lie on: the run holds fewer syllables
+/// than the word has, or the voice after it has room for them. Words given their time lie on the
+/// voice they were heard in, which is not that run. The cut then lies on that run, in
 /// the quiet between the voices beside it.
 std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte,
                                                     const Silencios& toma, double cierre,
@@ -440,9 +455,12 @@ std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte
     const bool sin_palabra =
         suya.hasta <= despues.desde && (apretadas || suya.hasta <= t0 || suya.desde >= fin);
     const double mitad_de_despues = (despues.desde + despues.hasta) / 2;
-    const bool sin_la_siguiente = apretadas && suya.desde < mitad_de_despues &&
-                                  de_antes + 2 != sonidos.end() &&
-                                  nucleos(toma, suya.desde, suya.hasta) < corte.silabas_despues;
+    // Words squeezed, or put on the end of the word before, may have pulled the next word's start
+    // onto the sound.
+    const bool sin_la_siguiente = (apretadas || bajo_las_palabras(*de_antes)) &&
+                                  suya.desde < mitad_de_despues && de_antes + 2 != sonidos.end() &&
+                                  (nucleos(toma, suya.desde, suya.hasta) < corte.silabas_despues ||
+                                   cabe_la_siguiente(corte, toma, *(de_antes + 2), pausa));
     if (!sin_palabra && !sin_la_siguiente) return std::nullopt;
     CorteDePalabras movido = corte;
     movido.propuesta.t0 = suya.desde;

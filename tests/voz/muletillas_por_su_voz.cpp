@@ -116,6 +116,76 @@ TEST(Limpieza, AFillerWhoseWordsWerePutOnAnotherWordsVoiceIsFoundInItsOwn) {
         muletilla_entre(caso.archivo, caso.palabras, "¿eh?", caso.voz, caso.antes, caso.despues);
 }
 
+TEST(Limpieza, AFillerWhoseSoundTheNextWordWasPutOnIsFoundWhereThatWordIsSaid) {
+    // Noisy takes after noise suppression, where the recogniser put the filler's words on the end
+    // of the word before and the next word, of one syllable, on the filler's own sound, said
+    // between pauses: that sound held as many syllables as the word, and it was taken for the
+    // word's. The voice after the next pause holds the syllables of that word besides those of
+    // the words put on it.
+    const struct {
+        const char* archivo;
+        const char* texto;
+        std::vector<proyecto::Palabra> palabras;
+        proyecto::Tramo voz;    // where the filler was said
+        double antes, despues;  // where the words kept beside it end and start
+    } casos[] = {
+        // «…bicicletas de todo tipo. Eh... las de carretera y las de montaña.», with «eh,» on the
+        // end of «tipo», «las» on the «Eh» and «de» alone on the voice of «las de».
+        {"eh-antes-de-las-de-carretera-processed.wav",
+         "eh,",
+         {{0.720, 0.920, "Este"},        {0.920, 1.107, "canero"},    {1.107, 1.169, "va"},
+          {1.169, 1.200, "a"},           {1.200, 1.829, "haberlo"},   {1.829, 1.899, "hace"},
+          {1.899, 1.934, "10"},          {1.934, 1.969, "años,"},     {2.699, 2.734, "a"},
+          {2.840, 3.091, "pisa"},        {3.091, 3.280, "hay"},       {3.280, 3.657, "lámbic"},
+          {3.657, 3.720, "y"},           {3.720, 4.013, "cletas"},    {4.013, 4.083, "de"},
+          {4.128, 4.268, "todo"},        {4.303, 4.420, "tipo,"},     {4.420, 4.479, "eh,"},
+          {4.980, 5.103, "las"},         {5.508, 5.900, "de"},        {5.900, 6.460, "catedralas"},
+          {6.460, 6.660, "de"},          {6.660, 6.825, "montana,"},  {7.688, 7.820, "bueno,"},
+          {8.060, 8.380, "estén"},       {8.380, 8.450, "en"},        {8.450, 8.680, "cien"},
+          {8.680, 8.839, "para"},        {8.839, 8.944, "una"},       {9.100, 9.279, "cámara"},
+          {9.279, 9.349, "de"},          {9.640, 9.793, "puesto,"},   {10.262, 10.535, "este,"},
+          {10.810, 10.850, "sobre"},     {10.970, 11.087, "todo"},    {11.087, 11.157, "en"},
+          {11.270, 11.490, "los"},       {11.490, 11.910, "viajes"},  {11.910, 12.377, "lagos,"},
+          {13.262, 13.440, "el"},        {13.440, 13.800, "viento"},  {13.800, 14.000, "del"},
+          {14.000, 14.159, "este"},      {14.222, 14.260, "se"},      {14.260, 14.367, "cae"},
+          {14.367, 14.437, "la"},        {14.560, 14.900, "cadena,"}, {15.020, 15.180, "así"},
+          {15.180, 15.360, "que"},       {15.360, 15.440, "hay"},     {15.440, 15.720, "que"},
+          {15.720, 15.925, "enviarla,"}, {16.524, 16.644, "o"},       {16.644, 16.804, "sea"},
+          {16.804, 16.964, "que"},       {16.964, 17.404, "vuelvas"}, {17.404, 17.644, "cada"},
+          {17.644, 17.759, "mes,"},      {17.916, 18.176, "nada"},    {18.176, 18.367, "más."}},
+         {4.98, 5.11},
+         4.48,
+         5.51},
+        // «…a las diez de la mañana. Eh... y cierran cuando se va la gente.», with «¿eh?» on the
+        // end of «mañana», «y» on the «Eh» and «si» on the voice of «y cie».
+        {"eh-tras-la-manana-processed.wav",
+         "¿eh?",
+         {{0.700, 0.770, "La"},       {0.860, 1.153, "feria"},     {1.246, 1.601, "del"},
+          {1.740, 1.900, "pueblo"},   {1.900, 2.258, "empieza"},   {2.258, 2.360, "en"},
+          {2.360, 2.383, "Sábado"},   {2.902, 2.929, "y"},         {3.100, 3.249, "que"},
+          {3.249, 3.319, "se"},       {3.451, 3.626, "puede"},     {3.740, 3.800, "ver"},
+          {3.800, 3.889, "a"},        {3.889, 3.959, "mí,"},       {4.426, 4.659, "venen"},
+          {4.659, 4.752, "en"},       {4.752, 4.845, "el,"},       {5.310, 5.423, "la"},
+          {5.423, 5.707, "vayos,"},   {5.884, 6.231, "música"},    {6.231, 6.289, "y"},
+          {6.289, 6.636, "comida"},   {6.636, 6.751, "de"},        {6.751, 7.040, "todas"},
+          {7.040, 7.387, "partes,"},  {7.996, 8.300, "los"},       {8.300, 8.720, "puestos"},
+          {8.720, 8.920, "abren"},    {8.920, 9.060, "a"},         {9.060, 9.165, "las"},
+          {9.220, 9.440, "10"},       {9.440, 9.540, "de"},        {9.540, 9.610, "la"},
+          {9.610, 9.789, "mañana,"},  {9.789, 9.883, "¿eh?"},      {10.352, 10.469, "y"},
+          {10.976, 11.016, "si"},     {11.260, 11.420, "han"},     {11.420, 11.609, "jugado"},
+          {11.609, 11.640, "a"},      {11.640, 11.740, "no"},      {11.740, 11.840, "se"},
+          {11.840, 11.920, "va"},     {11.920, 11.957, "a"},       {11.957, 12.027, "la"},
+          {12.260, 12.281, "gente,"}, {12.798, 12.913, "este"},    {12.913, 13.158, "anobien"},
+          {13.278, 13.458, "en"},     {13.458, 13.703, "músicos"}, {13.877, 13.982, "del"},
+          {14.018, 14.369, "malved."}},
+         {10.35, 10.49},
+         9.90,
+         10.94}};
+    for (const auto& caso : casos)
+        muletilla_entre(caso.archivo, caso.palabras, caso.texto, caso.voz, caso.antes,
+                        caso.despues);
+}
+
 TEST(Limpieza, AFillerThatOpensTheAnswerOfAnotherSpeakerIsProposed) {
     // «…se inundan los campos de abajo, bueno, solo los que están junto a la orilla», the first
     // clause said by one speaker and the answer by another, who opens it with «Bueno,» after a

@@ -148,5 +148,22 @@ TEST(Limpieza, ATakeSaidAgainWithThreeWordsPutInAtOnePlaceIsARetake) {
     }
 }
 
+TEST(Limpieza, ATakeSaidAgainWithAWordPutInIsNoStartGivenUp) {
+    // «The nurse will call your name at the desk, at the front desk.»: the start given up was
+    // looked for first, read «at the desk,» as one broken off for «at the front», and the voice
+    // then bore out no start given up, so the retake was missed. A start that goes on otherwise
+    // past the words it says again is given up still.
+    const std::pair<const char*, const char*> casos[] = {
+        {"The nurse will call your name at the desk, _ at the front desk. Children are seen in "
+         "the afternoon.",
+         "[at the desk,] Dicho otra vez con un cambio: «at the desk,» y luego «at the front "
+         "desk.»"},
+        {"Never more than a half a turn, _ never more than a quarter turn.",
+         "[Never more than a half a turn,] Arranque fallido: «Never more than a half a turn,» y "
+         "vuelve a empezar con «never more than a quarter»"},
+    };
+    esperar_cortes(casos);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -186,6 +186,10 @@ bool Buscador::dejada_abierta(size_t c, size_t s) const {
 bool Buscador::con_palabras_puestas(size_t c, size_t n) const {
     const size_t s = c + n;
     if (palabras_.acaba_en(s - 1, {".", "!", "?"})) return false;
+    // Syllables voiced between the first telling's last word and the second telling hold one
+    // that was not written, «in a box, [in a box,] in a cardboard box.»: the words do not say
+    // where the telling to cut lies.
+    if (palabras_.nucleos_entre(s - 1, s) > 2) return false;
     for (size_t m = n + 1; m <= n + 3 && s + m <= palabras_.size(); ++m)
         if (palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
             palabras_.cierra_frase(s + m - 1) && un_cambio(c, n, s, m))

@@ -94,6 +94,9 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     // Words said again in a phrase that the start closes with a mark, and then goes on past
     // by a phrase, were said whole.
     if (dicha_hasta_su_marca(palabras_, c, s, iguales, dichas)) return std::nullopt;
+    // A telling said again whole with words put in between its first and last, «at the desk,
+    // at the front desk», was not given up: it is a take said again with a change.
+    if (con_palabras_puestas(c, n)) return std::nullopt;
     // Fewer of its words said again show a start given up where it breaks off on a comma
     // before the words that it was to go on to: «Now we open the, now you can…». One start:
     // words before a mark within it end a phrase of their own, «…la noche anterior, y la,
@@ -173,6 +176,25 @@ bool Buscador::dejada_abierta(size_t c, size_t s) const {
         if (base::contiene(dejan_atras, palabras_.forma(k))) return false;
     const size_t dicha = frase_de_un_tiron(s);
     return dicha >= s - c && !base::contiene(en_su_lugar, palabras_.forma(s + dicha - 1));
+}
+
+/// Whether the `n` words from `c` on are said again right after them whole, with one to three
+/// words put in between their first and last, to the end of a phrase on that last word: «at the
+/// front desk.» ends where «at the desk,» did. A last word met again within a phrase that goes
+/// on, «And the birds, the, and the birds eat the seeds», is no such ending; nor is a first
+/// telling closed by a stop, «The hens lay eggs. The hens lay many eggs.», a sentence said whole.
+bool Buscador::con_palabras_puestas(size_t c, size_t n) const {
+    const size_t s = c + n;
+    if (palabras_.acaba_en(s - 1, {".", "!", "?"})) return false;
+    // Syllables voiced between the first telling's last word and the second telling hold one
+    // that was not written, «in a box, [in a box,] in a cardboard box.»: the words do not say
+    // where the telling to cut lies.
+    if (palabras_.nucleos_entre(s - 1, s) > 2) return false;
+    for (size_t m = n + 1; m <= n + 3 && s + m <= palabras_.size(); ++m)
+        if (palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
+            palabras_.cierra_frase(s + m - 1) && un_cambio(c, n, s, m))
+            return true;
+    return false;
 }
 
 /// Whether a word from `c` up to the last before `s` ends on a comma, a semicolon or a colon.

@@ -69,6 +69,7 @@ private:
     bool sigue_otra(size_t s, size_t iguales) const;
     bool de_la_misma_forma(size_t c, size_t s, size_t n) const;
     std::optional<Descarte> arranque_de(size_t c, size_t n) const;
+    bool con_palabras_puestas(size_t c, size_t n) const;
     bool asentida(size_t s, bool dichas) const;
     bool dejada_abierta(size_t c, size_t s) const;
     bool coma_dentro(size_t c, size_t s) const;

@@ -7,6 +7,7 @@
 
 #include "base/utiles.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
+#include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_paralelas.hpp"
 #include "voz/con_dos_cambios.hpp"
 #include "voz/de_una_frase.hpp"
@@ -16,18 +17,30 @@
 namespace tovel::voz::limpieza {
 namespace {
 
+/// Whether the speaker stopped for a pause after the word at `i`: the recogniser put the next word
+/// a pause later, or the voice stops for one between them.
+bool pausa_tras(const PalabrasSinMuletillas& palabras, size_t i) {
+    const ContextoPalabras& todas = palabras.todas();
+    const size_t k = palabras.indice(i);
+    return k + 1 < todas.size() && (todas[k + 1].t0 - todas[k].t1 >= todas.opciones().pausa ||
+                                    cerrada_por_una_pausa(todas, k));
+}
+
 /// Whether the `n` words from `c` on and the `m` from `s` on, a word added or left out, are each
 /// a clause set apart whole by marks, the first from the words before it: the recogniser may
 /// write the end of a sentence said again as a comma, «…los fines de semana, riego las
-/// tomateras por la mañana, riego todas las tomateras por la mañana, la tierra…». Not one word
-/// changed for another: that may be the same words heard otherwise, «It sat there…, it sat
-/// there…» as «It's at there…, it's set there…», said twice on purpose. A second telling with
+/// tomateras por la mañana, riego todas las tomateras por la mañana, la tierra…». One word
+/// changed for another only where the speaker stopped for a pause after the first, as after a
+/// sentence's end, «…en un taller, trabaja desde las ocho de la mañana, trabaja desde las siete de
+/// la mañana.»: run on at one go, they may be the same words heard otherwise, «It sat there…, it
+/// sat there…» as «It's at there…, it's set there…», said twice on purpose. A second telling with
 /// a word put in may go on past the words of the first, as one said again whole does: «El
 /// revisor dijo que había nieve. El revisor nos dijo que había nieve en la vía.».
 bool clausulas_enteras(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
                        size_t m) {
     const bool sigue = m > n && s + m < palabras.size();
-    return n != m && apartada(palabras, c, n) && (cerrada(palabras, s + m - 1) || sigue);
+    return (n != m || pausa_tras(palabras, s - 1)) && apartada(palabras, c, n) &&
+           (cerrada(palabras, s + m - 1) || sigue);
 }
 
 /// Whether the clause of `n` words from `c` on is said again from `s` on in `m` words, its own

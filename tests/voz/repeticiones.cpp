@@ -83,8 +83,8 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
          "[Some days the,] Arranque fallido: «Some days the,» y vuelve a empezar con «some days "
          "we»"},
         {"Right. Some days we catch fish, some days we catch more fish.",
-         "[Some days we catch fish,] Arranque fallido: «Some days we catch fish,» y vuelve a "
-         "empezar con «some days we catch more»"},
+         "[Some days we catch fish,] Dicho otra vez con un cambio: «Some days we catch fish,» y "
+         "luego «some days we catch more fish.»"},
         {"Right. The days are long, the days are longer in June.",
          "[The days are long,] Arranque fallido: «The days are long,» y vuelve a empezar con «the "
          "days are longer»"},

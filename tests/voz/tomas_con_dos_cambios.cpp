@@ -67,6 +67,40 @@ TEST(Limpieza, ALongTakeSaidAgainWithAWordPutInMayGoOnPastItsWords) {
     repeticion_en("el-revisor-nos-dijo-processed.wav", palabras, false, 0, {0.44, 1.80});
 }
 
+TEST(Limpieza, ALongClauseSaidAgainWithAWordChangedAfterAPauseIsARetake) {
+    // «…en un taller. Trabaja desde las ocho de la mañana. / Trabaja desde las siete de la
+    // mañana.», heard with a comma after the first telling: a take longer than the longest phrase
+    // with one word changed for another was taken only where both were whole sentences, and the
+    // retake was missed. The pause after the first ends it as a full stop would; run on at once,
+    // the two may be the same words heard otherwise, and one that goes on past the words of the
+    // first says more.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Mi padre tiene un taller, trabaja desde las ocho de la mañana, _ trabaja desde las siete "
+         "de la mañana. Le gusta.",
+         "[trabaja desde las ocho de la mañana,] Dicho otra vez con un cambio: «trabaja desde las "
+         "ocho de la mañana,» y luego «trabaja desde las siete de la mañana.»"},
+        {"Mi padre tiene un taller, trabaja desde las ocho de la mañana, trabaja desde las siete "
+         "de la mañana. Le gusta.",
+         ""},
+        {"Mi padre tiene un taller, trabaja desde las ocho de la mañana, _ trabaja desde las siete "
+         "de la mañana y luego come. Le gusta.",
+         ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.60, 1.04, "Mi"},      {1.04, 1.78, "padre"},   {1.78, 1.83, "ha"},
+        {1.83, 1.89, "en"},      {1.89, 1.94, "la"},      {1.94, 2.16, "bicicleta"},
+        {2.16, 2.38, "en"},      {2.38, 2.58, "un"},      {2.58, 2.66, "taller,"},
+        {3.16, 3.56, "trabaja"}, {3.56, 3.74, "desde"},   {3.74, 3.90, "las"},
+        {3.90, 4.10, "ocho"},    {4.10, 4.22, "de"},      {4.22, 4.60, "la"},
+        {4.60, 4.94, "mañana,"}, {5.38, 5.74, "trabaja"}, {5.74, 5.88, "desde"},
+        {5.88, 6.14, "las"},     {6.14, 6.40, "siete"},   {6.40, 6.52, "de"},
+        {6.52, 6.88, "la"},      {6.88, 7.25, "mañana."}};
+    const auto corte =
+        repeticion_en("trabaja-desde-las-ocho.wav", palabras, false, 2.66, {3.16, 4.94});
+    if (corte) EXPECT_LE(corte->t1, 5.34);
+}
+
 TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsARetake) {
     // «Comemos pescado en el bar. Siempre comemos pescado en el bar.», heard as clauses set
     // apart by commas: a take said again with a change was looked for only where both start
@@ -146,6 +180,23 @@ TEST(Limpieza, ATakeSaidAgainWithThreeWordsPutInAtOnePlaceIsARetake) {
             repeticion_en("ponia-sal-al-final.wav", palabras, false, 1.74, {2.36, 3.24})) {
         EXPECT_LE(corte->t1, 3.65) << "the second «ponia» is kept";
     }
+}
+
+TEST(Limpieza, ATakeSaidAgainWithAWordPutInIsNoStartGivenUp) {
+    // «The nurse will call your name at the desk, at the front desk.»: the start given up was
+    // looked for first, read «at the desk,» as one broken off for «at the front», and the voice
+    // then bore out no start given up, so the retake was missed. A start that goes on otherwise
+    // past the words it says again is given up still.
+    const std::pair<const char*, const char*> casos[] = {
+        {"The nurse will call your name at the desk, _ at the front desk. Children are seen in "
+         "the afternoon.",
+         "[at the desk,] Dicho otra vez con un cambio: «at the desk,» y luego «at the front "
+         "desk.»"},
+        {"Never more than a half a turn, _ never more than a quarter turn.",
+         "[Never more than a half a turn,] Arranque fallido: «Never more than a half a turn,» y "
+         "vuelve a empezar con «never more than a quarter»"},
+    };
+    esperar_cortes(casos);
 }
 
 }  // namespace

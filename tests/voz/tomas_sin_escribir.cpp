@@ -10,9 +10,11 @@ TEST(Limpieza, NoRepetitionIsCutByWordsWrittenBesideATellingLeftUnwritten) {
     // al atardecer con las redes llenas. / con las redes llenas, / con las redes llenas de
     // sardinas.», the middle telling unwritten and the first written over the end of the sentence
     // before it: 1.13 s of it cut. «The water was calm / and cold, / and cold, like glass.», the
-    // first «and cold,» unwritten and both written over the telling kept: 0.66 s of it cut. The
-    // voice that no word holds sounds like the words said again: no cut by those words takes
-    // what is kept.
+    // first «and cold,» unwritten and both written over the telling kept: 0.66 s of it cut.
+    // «…carried them home in a box. / in a box, / in a cardboard box.», the middle telling
+    // unwritten, read by the words as «in a box,» said again with a word put in: the cut placed by
+    // the voice took 0.28 s of the kept «a box». The voice that no word holds sounds like the
+    // words said again: no cut by those words takes what is kept.
     struct Caso {
         const char* archivo;
         std::vector<proyecto::Palabra> palabras;
@@ -55,6 +57,23 @@ TEST(Limpieza, NoRepetitionIsCutByWordsWrittenBesideATellingLeftUnwritten) {
           {4.93, 5.27, "we"},
           {5.27, 5.46, "saw,"}},
          {{0, 0.15}, {0.65, 1.70}, {2.66, 4.24}}},
+        {"in-a-box-in-a-cardboard-box.wav",
+         {{0.20, 0.60, "We"},
+          {0.60, 0.84, "called"},
+          {0.84, 1.00, "her,"},
+          {1.21, 1.47, "and"},
+          {1.47, 1.79, "she"},
+          {1.79, 2.05, "carried"},
+          {2.05, 2.29, "them"},
+          {2.29, 2.47, "home"},
+          {2.47, 2.53, "in"},
+          {2.53, 2.85, "a"},
+          {2.85, 3.10, "box,"},
+          {3.99, 4.16, "in"},
+          {4.16, 4.46, "a"},
+          {4.46, 5.06, "cardboard"},
+          {5.06, 5.13, "box."}},
+         {{0.20, 3.09}, {3.99, 5.30}}},
     };
     for (const auto& [archivo, palabras, quedan] : casos) {
         for (const Propuesta& propuesta : propuestas_en(archivo, palabras, false)) {

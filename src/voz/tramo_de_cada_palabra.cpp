@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "base/texto.hpp"
 #include "voz/voz_en_tramos.hpp"
@@ -150,8 +151,18 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         // A stretch with no word: a sound that was not written. Voice alone between pauses is
         // almost always a word, be it a hesitation or a filler, so all of it costs; at either end
         // of a stretch's words, voice given to no word costs what a drawn-out word cannot take.
+        // But a sound no longer than a syllable that the recogniser ran a sentence's last word on
+        // over, from the voice before, it heard and wrote nothing for: a hesitation before the
+        // next sentence, whose words begin where it heard them. After a comma, such a sound may
+        // be the clause started again.
+        const bool pasado = tramo.largo() <= silaba &&
+                            std::ranges::any_of(std::views::iota(size_t{0}, n), [&](size_t k) {
+                                return termina_frase(palabras[k].texto) &&
+                                       inicios[k] < tramo.desde && palabras[k].t1 >= tramo.hasta &&
+                                       t > 0 && tramos[t - 1].distancia(inicios[k]) == 0;
+                            });
         std::vector<double> siguientes(n + 1);
-        for (size_t j = 0; j <= n; ++j) siguientes[j] = costes[j] + tramo.largo();
+        for (size_t j = 0; j <= n; ++j) siguientes[j] = costes[j] + (pasado ? 0 : tramo.largo());
         std::vector<double> retrasos;
         for (size_t k = cerca; k < lejos; ++k) retrasos.push_back(retraso(t, k));
         Banda& banda = bandas[t];

@@ -233,6 +233,29 @@ TEST(VozDePalabras, AHesitationThatWasNotWrittenIsNotTakenForTheStartOfTheWordAf
     }
 }
 
+TEST(VozDePalabras, AShortSoundAloneAfterASentenceRunOnOverItTakesNoWordOfTheNextSentence) {
+    // «…before their classes start for the day. / Uh... / The librarian knows every one of
+    // them.»: the recogniser wrote no «uh», ran «day.» on over it and the pause after it, and
+    // started «The» on the next sentence's voice. The short sound alone between the pauses was
+    // taken for a word and given «The», which it cost less to bring back there than to leave the
+    // sound to no word.
+    en_sus_frases({"uh-before-the-librarian.wav",
+                   {{0.27, 0.55, "the"},
+                    {0.55, 0.99, "further"},
+                    {0.99, 1.33, "classes"},
+                    {1.33, 1.59, "start"},
+                    {1.59, 1.75, "for"},
+                    {1.75, 1.99, "the"},
+                    {1.99, 3.05, "day."},
+                    {3.15, 3.45, "The"},
+                    {3.45, 3.91, "library"},
+                    {3.91, 4.39, "knows"},
+                    {4.39, 4.61, "everyone"},
+                    {4.61, 4.87, "of"},
+                    {4.87, 5.15, "them."}},
+                   por_frases({{7, {0.15, 1.99}}, {6, {3.06, 4.89}}})});
+}
+
 TEST(VozDePalabras, AShortWordSaidEvenlyBeforeAStopsClosureIsNoHesitation) {
     // «vídeo,» ends at 1.0 s; «Lo», held evenly from 1.3 to 1.44 s, the quiet of the «p» of
     // «primero» until 1.63 s, and «primero es» from there. The alignment starts «lo» late on its

@@ -160,11 +160,17 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
         std::vector<std::vector<size_t>> de(m + 1, std::vector<size_t>(n + 1, 0));
         mejor[0][0] = 0;
         // Words go back at most one piece, from a piece whose start they leave to no word, or
-        // into one whose own words all went back.
+        // into one whose own words all went back. Where the lateness shows at the starts of two
+        // pieces in a row, it has not worn off by the second: the words said on it came late
+        // onto the piece after it, and go back into it. Near noise, lateness shown at a piece's
+        // start may be the noise's.
+        const auto seguida = [&](size_t g) {
+            return !ruido_cercano && g > 0 && tardes[g - 1] && tardes[g];
+        };
         const auto puede = [&](size_t g, size_t i, size_t j) {
             if (actual[i] < g || actual[j - 1] > g + 1) return false;
             if (g < fijos) return actual[i] == g && actual[j - 1] == g;
-            return actual[j - 1] == g || tardes[g + 1] || actual[i] > g;
+            return actual[j - 1] == g || tardes[g + 1] || seguida(g) || actual[i] > g;
         };
         for (size_t g = 0; g < m; ++g) {
             for (size_t j = g + 1; j <= n; ++j) {

@@ -1258,6 +1258,31 @@ TEST(VozDePalabras, ATellingPushedLateByTheOneBeforeItStartsWhereItsVoiceDoes) {
     empieza_con_su_frase(junto_a_la_ventana(), ultima_vez, "by", 0.05);
 }
 
+TEST(VozDePalabras, TheWordsOfALatePieceOfVoiceComeBackToItFromThePieceAfter) {
+    // «We cross it / by the bridge, / by the bridge, on foot.», phrases a tenth and a fifth of a
+    // second apart in one stretch of voice, and a comma's pause before «on foot.». The alignment
+    // drew «by» out over the middle telling and piled the last telling at the start of «on
+    // foot.»: the pieces of both tellings start late, one after the other. The last telling's
+    // «the bridge,» lay on the voice of «on foot.», a piece that shows no lateness of its own,
+    // and could not come back to the late piece before it, so the last «by» was drawn back onto
+    // the middle telling's voice.
+    const TomaOida cruzamos{"by-the-bridge-on-foot.wav",
+                            {{0.50, 0.88, "We"},
+                             {0.88, 1.12, "cross"},
+                             {1.12, 1.42, "it"},
+                             {1.42, 2.20, "by"},
+                             {2.20, 2.50, "the"},
+                             {2.50, 2.74, "bridge,"},
+                             {2.88, 2.88, "by"},
+                             {2.88, 2.88, "the"},
+                             {2.88, 2.88, "bridge,"},
+                             {2.88, 3.22, "on"},
+                             {3.22, 3.70, "foot."}},
+                            por_frases({{3, {0.39, 1.16}}, {3, {1.26, 1.80}}, {5, {2.00, 3.27}}})};
+    constexpr size_t ultima_vez = 6;  // its «by»
+    empieza_con_su_frase(cruzamos, ultima_vez, "by", 0.05);
+}
+
 TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBeforeIt) {
     // «Se deja hervir / media hora, / media hora. Al final se pone, / al final se pone sal y
     // pimienta.», the first three phrases a tenth and a fifth of a second apart, in one stretch:

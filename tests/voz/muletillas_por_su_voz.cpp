@@ -234,7 +234,9 @@ TEST(Limpieza, AHumWrittenOnTheBreakAfterAWordTakesNoneOfThatWord) {
     const Transcripcion transcripcion{.segmentos = {{.primera = 0}, {.primera = 8}},
                                       .palabras = palabras};
     for (const Propuesta& propuesta : propuestas_con_timbre(toma, transcripcion))
-        if (propuesta.tipo == TipoPropuesta::Muletilla) EXPECT_GE(propuesta.t0, 0.8);
+        if (propuesta.tipo == TipoPropuesta::Muletilla) {
+            EXPECT_GE(propuesta.t0, 0.8);
+        }
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST(Limpieza, ALongClauseSaidAgainWithAWordChangedAfterAPauseIsARetake) {
         {6.52, 6.88, "la"},      {6.88, 7.25, "mañana."}};
     const auto corte =
         repeticion_en("trabaja-desde-las-ocho.wav", palabras, false, 2.66, {3.16, 4.94});
-    if (corte) EXPECT_LE(corte->t1, 5.34);
+    if (corte) {
+        EXPECT_LE(corte->t1, 5.34);
+    }
 }
 
 TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsARetake) {

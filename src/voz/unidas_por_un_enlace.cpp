@@ -8,6 +8,13 @@
 namespace tovel::voz::limpieza {
 namespace {
 
+/// Whether the telling kept, up to `c`, ends its phrase or is followed by a pause: said again to
+/// end the phrase, it closes it, where one that runs on into more words of the phrase adds to the
+/// first: «…on Sunday and on Sunday night.».
+bool termina_la_frase(const PalabrasSinMuletillas& palabras, size_t c) {
+    return palabras.cierra_frase(c) || palabras.deja(c);
+}
+
 /// The telling from `c` whose words from `desde` on are said again after a joining word.
 std::optional<UnidasPorUnEnlace> unidas_desde(const PalabrasSinMuletillas& palabras, size_t c,
                                               size_t desde, size_t largo_max) {
@@ -19,7 +26,8 @@ std::optional<UnidasPorUnEnlace> unidas_desde(const PalabrasSinMuletillas& palab
             base::contiene(enlazan, palabras.forma(desde)) || palabras.coinciden(desde, s, n) < n ||
             !palabras.sigue_de_cerca(enlace) || !palabras.sigue_de_cerca(s) ||
             palabras.frase_entre(c, s + n) || palabras.cierra_frase(enlace - 1) ||
-            palabras.acaba_en(enlace - 1, {","}) || palabras.pregunta_entre(c, s + n))
+            palabras.acaba_en(enlace - 1, {","}) || palabras.pregunta_entre(c, s + n) ||
+            !termina_la_frase(palabras, s + n - 1))
             continue;
         return UnidasPorUnEnlace{.dejadas = enlace - c, .tomadas = n + 1};
     }

@@ -306,6 +306,12 @@ TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
         // that comma: «On Monday» lost 0.55 s of «…twice a week, on Monday and on Monday
         // night.», heard «Was weak. On Monday and on Monday night.».
         {"We check them. Was weak. On Monday and on Monday night. In", ""},
+        // Nor one whose second telling runs on into more words of its phrase: that adds to the
+        // first, where a telling said again to end the phrase closes it. «on Sunday» lost 0.49 s
+        // of «He rides them on Sunday, and on Sunday night.», heard without its comma, and «por la
+        // noche» 0.76 s of «Se sirve caliente por la noche, y por la noche fría.».
+        {"Right. He rides them on Sunday and on Sunday night. Then", ""},
+        {"Se sirve caliente por la noche y por la noche fría, añadimos", ""},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }

@@ -147,5 +147,23 @@ TEST(Limpieza, LastWordsOfASentenceSaidAgainClosedByAStopEachTimeAreCut) {
     }
 }
 
+TEST(Limpieza, LastWordsSaidAgainWithAWordPutInAreCutWhereTheVoiceIs) {
+    // «We pick the apples in the autumn, in the late autumn.»: the words read it as a start given
+    // up, «in the autumn,» for «in the late…», which shares only its first two words, and the
+    // recogniser packed the first telling's words into the end of «apples», off their voice. The
+    // voice under them sounded like another speaker's, and the search of the voice for the two
+    // tellings took only words said again whole, so nothing was proposed. The second says all
+    // the first's words, with «late» put in before the last: the first telling is all of them,
+    // and the voice shows it as it shows any two tellings of a phrase's last words.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.19, 0.47, "We"},  {0.47, 0.59, "pick"}, {0.59, 0.87, "the"},     {0.87, 0.89, "apples"},
+        {0.89, 0.91, "in"},  {0.91, 0.97, "the"},  {0.97, 1.00, "autumn,"}, {1.87, 2.08, "in"},
+        {2.08, 2.22, "the"}, {2.30, 2.64, "late"}, {2.64, 2.70, "autumn."}};
+    const double queda = 1.87;  // where the telling kept starts
+    const auto corte = repeticion_en("in-the-late-autumn.wav", palabras, false, 0.99, {1.09, 1.67});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, queda);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

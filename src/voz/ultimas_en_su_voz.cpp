@@ -151,8 +151,15 @@ bool ultimas_en_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
         if (!par) continue;
         const auto seguida =
             silencios::voz_seguida(toma, par->queda.desde, par->queda.hasta, opciones.pausa);
-        if (dichas.desde < par->dejada.desde - silaba || dichas.desde >= par->queda.hasta ||
-            dichas.hasta <= par->dejada.desde || !seguida || dichas.hasta > seguida->hasta + silaba)
+        // The recogniser may put the first telling's words early, over the voice of the words
+        // before it, «…home in a box, in a cardboard box.»: where they all lie before the voice
+        // found for it, they may start anywhere within the stretch of voice that it ends,
+        // however long before its own voice. Words that run on over that voice are its own.
+        const bool puestas_antes = tomas.primera.hasta <= par->dejada.desde;
+        if (dichas.desde < std::min(par->dejada.desde - silaba,
+                                    puestas_antes ? voz[i].desde : par->dejada.desde) ||
+            dichas.desde >= par->queda.hasta || dichas.hasta <= par->dejada.desde || !seguida ||
+            dichas.hasta > seguida->hasta + silaba)
             continue;
         // A word kept before the first telling, put on its voice, leaves unknown how much of
         // that voice is the telling's; and the telling kept runs on within its phrase: voice

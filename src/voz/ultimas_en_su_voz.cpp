@@ -68,6 +68,25 @@ std::optional<std::pair<proyecto::Tramo, double>> dicha_tras_la_pausa(
     return std::pair{queda, diferencia};
 }
 
+/// Of a phrase's last words said again with one word put in before the last, «…in the autumn, in
+/// the late autumn.», where the first telling's words lie: all of them, up to the comma that left
+/// the phrase open, of which the second says again all but the last before the word put in, and
+/// the last after it.
+std::optional<proyecto::Tramo> con_una_puesta(const CorteDePalabras::DosTomas& tomas,
+                                              const ContextoPalabras& palabras) {
+    if (tomas.enteras || tomas.dichas_otra_vez == 0) return std::nullopt;
+    const size_t desde = palabras_en(palabras, tomas.primera).first;
+    const size_t segunda = palabras_en(palabras, tomas.segunda).first;
+    if (segunda <= desde) return std::nullopt;
+    const size_t cuantas = segunda - desde, ultima = segunda - 1;
+    if (cuantas != tomas.dichas_otra_vez + 1 || segunda + cuantas >= palabras.size() ||
+        !palabras.acaba_en(ultima, {","}) ||
+        palabras.forma(segunda + cuantas) != palabras.forma(ultima) ||
+        palabras.forma(segunda + cuantas - 1) == palabras.forma(ultima))
+        return std::nullopt;
+    return proyecto::Tramo{palabras[desde].t0, palabras[ultima].t1};
+}
+
 }  // namespace
 
 bool ultimas_en_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
@@ -80,10 +99,14 @@ bool ultimas_en_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
     constexpr double entre_tomas = 0.15;
     if (!corte.tomas || toma.ruido_cercano) return false;
     auto& tomas = *corte.tomas;
+    // A phrase's last words said again with a word put in are read by the words as a start given
+    // up: the first telling is then all of its words, not only those said again.
+    const auto puesta = con_una_puesta(tomas, palabras);
     // The second telling's words may be packed into less than they are said in.
-    if (!(tomas.enteras || tomas.apretada) || tomas.suelta || tomas.por_su_sonido ||
+    if (!(tomas.enteras || tomas.apretada || puesta) || tomas.suelta || tomas.por_su_sonido ||
         tomas.dichas_otra_vez < dichas_minimas || tomas.preguntada_en_texto)
         return false;
+    if (puesta) tomas.primera = *puesta;
     const auto [desde, hasta] = palabras_en(palabras, tomas.primera);
     // By its marks: the recogniser may put a pause where none was.
     const auto acaba_una = [&](size_t i) { return palabras.acaba_en(i, {".", "?", "!"}); };
@@ -128,8 +151,15 @@ bool ultimas_en_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
         if (!par) continue;
         const auto seguida =
             silencios::voz_seguida(toma, par->queda.desde, par->queda.hasta, opciones.pausa);
-        if (dichas.desde < par->dejada.desde - silaba || dichas.desde >= par->queda.hasta ||
-            dichas.hasta <= par->dejada.desde || !seguida || dichas.hasta > seguida->hasta + silaba)
+        // The recogniser may put the first telling's words early, over the voice of the words
+        // before it, «…home in a box, in a cardboard box.»: where they all lie before the voice
+        // found for it, they may start anywhere within the stretch of voice that it ends,
+        // however long before its own voice. Words that run on over that voice are its own.
+        const bool puestas_antes = tomas.primera.hasta <= par->dejada.desde;
+        if (dichas.desde < std::min(par->dejada.desde - silaba,
+                                    puestas_antes ? voz[i].desde : par->dejada.desde) ||
+            dichas.desde >= par->queda.hasta || dichas.hasta <= par->dejada.desde || !seguida ||
+            dichas.hasta > seguida->hasta + silaba)
             continue;
         // A word kept before the first telling, put on its voice, leaves unknown how much of
         // that voice is the telling's; and the telling kept runs on within its phrase: voice

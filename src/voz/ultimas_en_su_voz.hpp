@@ -10,7 +10,8 @@ namespace tovel::voz::limpieza {
 /// Whether the take's sound bears out the last words of a phrase said again at once, «…el río por
 /// un puente, por un puente de piedra.», where the recogniser put the words of both tellings on
 /// one of them, or the kept one's late on what follows: «…al pueblo de noche, de noche con frío.»
-/// heard with both «de noche» over the first, and the second telling's own voice heard as «con».
+/// heard with both «de noche» over the first, and the second telling's own voice heard as «con»;
+/// so too where the second puts a word in before the last, «…in the autumn, in the late autumn.».
 /// The voice shows the two tellings as two stretches parted by a pause longer than a break
 /// between words, near where the words were put: the first holds as many syllables as the words,
 /// is set apart from the words before it by a break, and sounds as the start of the voice after

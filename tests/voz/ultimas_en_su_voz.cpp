@@ -147,5 +147,144 @@ TEST(Limpieza, LastWordsOfASentenceSaidAgainClosedByAStopEachTimeAreCut) {
     }
 }
 
+TEST(Limpieza, LastWordsSaidAgainWithAWordPutInAreCutWhereTheVoiceIs) {
+    // «We pick the apples in the autumn, in the late autumn.»: the words read it as a start given
+    // up, «in the autumn,» for «in the late…», which shares only its first two words, and the
+    // recogniser packed the first telling's words into the end of «apples», off their voice. The
+    // voice under them sounded like another speaker's, and the search of the voice for the two
+    // tellings took only words said again whole, so nothing was proposed. The second says all
+    // the first's words, with «late» put in before the last: the first telling is all of them,
+    // and the voice shows it as it shows any two tellings of a phrase's last words.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.19, 0.47, "We"},  {0.47, 0.59, "pick"}, {0.59, 0.87, "the"},     {0.87, 0.89, "apples"},
+        {0.89, 0.91, "in"},  {0.91, 0.97, "the"},  {0.97, 1.00, "autumn,"}, {1.87, 2.08, "in"},
+        {2.08, 2.22, "the"}, {2.30, 2.64, "late"}, {2.64, 2.70, "autumn."}};
+    const double queda = 1.87;  // where the telling kept starts
+    const auto corte = repeticion_en("in-the-late-autumn.wav", palabras, false, 0.99, {1.09, 1.67});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, queda);
+}
+
+TEST(Limpieza, LastWordsSaidAgainWhoseFirstTellingTheRecogniserPutEarlyAreCutWhereTheVoiceIs) {
+    // «…and she carried them home in a box, in a cardboard box.» and «El queso lo venden en la
+    // esquina, en la misma esquina de siempre.»: the recogniser put the first telling's words
+    // early, over the voice of the words before it, up to half a second and more before that
+    // telling's own stretch, and the second's first words over that stretch. The voice showed
+    // the two tellings, but their words were taken to lie too far from them, and nothing was
+    // proposed. Words put early stay within the voice that the first telling ends: that
+    // stretch, from its start, may hold them.
+    const RepeticionEnUnaToma casos[] = {
+        {"home-in-a-cardboard-box.wav",
+         {{0.60, 1.04, "My"},        {1.04, 1.46, "neighbor"}, {1.46, 1.78, "keeps"},
+          {1.78, 1.90, "bees"},      {1.90, 2.04, "at"},       {2.04, 2.25, "the"},
+          {2.25, 2.46, "end"},       {2.46, 2.66, "of"},       {2.66, 2.96, "her"},
+          {2.96, 3.04, "garden."},   {3.64, 3.94, "Every"},    {3.94, 4.18, "summer"},
+          {4.18, 4.42, "she"},       {4.42, 4.60, "gives"},    {4.60, 4.70, "us"},
+          {4.70, 4.92, "a"},         {4.92, 5.06, "jar"},      {5.06, 5.36, "of"},
+          {5.36, 5.65, "honey."},    {6.14, 6.28, "The"},      {6.28, 6.46, "bees"},
+          {6.46, 6.79, "like,"},     {7.08, 7.17, "the"},      {7.17, 7.28, "bees"},
+          {7.28, 7.43, "like"},      {7.43, 7.54, "the"},      {7.54, 7.70, "lavender"},
+          {7.70, 7.80, "by"},        {7.80, 8.18, "our"},      {8.18, 9.06, "fence."},
+          {10.26, 10.47, "Her"},     {11.04, 11.30, "last"},   {11.30, 11.56, "year"},
+          {11.56, 11.84, "as"},      {11.84, 12.22, "warm"},   {12.22, 12.40, "landed"},
+          {12.40, 12.54, "on"},      {12.54, 12.71, "our"},    {12.71, 12.85, "shed."},
+          {13.35, 13.54, "What"},    {13.68, 13.83, "did"},    {13.83, 14.09, "you"},
+          {14.09, 14.31, "do?"},     {14.80, 15.20, "We"},     {15.20, 15.44, "called"},
+          {15.44, 15.60, "her,"},    {15.81, 16.07, "and"},    {16.07, 16.39, "she"},
+          {16.39, 16.65, "carried"}, {16.65, 16.89, "them"},   {16.89, 17.07, "home"},
+          {17.07, 17.13, "in"},      {17.13, 17.45, "a"},      {17.45, 17.70, "box,"},
+          {18.59, 18.76, "in"},      {18.76, 19.06, "a"},      {19.06, 19.66, "cardboard"},
+          {19.66, 19.73, "box."}},
+         17.69,
+         {17.79, 18.39}},
+        {"en-la-misma-esquina.wav",
+         {{0.19, 0.37, "muy"},    {0.37, 0.87, "temprano,"},  {1.05, 1.35, "antes"},
+          {1.35, 1.67, "del"},    {1.67, 1.85, "calor,"},     {2.44, 2.58, "y"},
+          {2.58, 2.96, "que"},    {2.96, 3.14, "contran..."}, {3.82, 4.02, "Lamos,"},
+          {4.13, 4.22, "el"},     {4.22, 4.39, "mismo"},      {4.39, 4.56, "mesio"},
+          {4.56, 4.64, "un"},     {4.64, 4.79, "poco"},       {4.79, 4.87, "de"},
+          {4.93, 5.40, "queso,"}, {5.90, 6.16, "el"},         {6.16, 6.38, "que"},
+          {6.38, 6.54, "solo"},   {6.54, 6.60, "venden"},     {6.60, 6.72, "en"},
+          {6.72, 6.78, "la"},     {6.78, 6.86, "esquina,"},   {6.96, 7.09, "en"},
+          {7.37, 7.44, "la"},     {7.44, 7.58, "misma"},      {7.83, 8.23, "esquina"},
+          {8.23, 8.37, "de"},     {8.50, 9.29, "siempre,"},   {9.80, 10.34, "volvemos"},
+          {10.34, 10.38, "a"},    {10.51, 10.65, "casa"},     {10.75, 10.95, "con"},
+          {10.95, 11.16, "las"},  {11.16, 11.56, "bolsas,"},  {11.76, 12.36, "con"},
+          {12.36, 12.56, "las"},  {12.56, 12.62, "bolsas"},   {12.62, 12.89, "llenas."}},
+         6.86,
+         {6.96, 7.58}}};
+    // In each take the telling kept starts 0.2 s after the first telling's voice stops. The
+    // takes hold other retakes too: the one looked at is the cut over its first telling.
+    constexpr double entre_las_tomas = 0.2;
+    for (const auto& [archivo, palabras, antes, dejada] : casos) {
+        const auto propuestas = propuestas_en(archivo, palabras, false);
+        const auto sobre_la_dejada = std::ranges::find_if(propuestas, [&](const Propuesta& una) {
+            return una.tipo == TipoPropuesta::Repeticion &&
+                   std::min(una.t1, dejada.hasta) - std::max(una.t0, dejada.desde) >=
+                       0.8 * dejada.duracion();
+        });
+        ASSERT_NE(sobre_la_dejada, propuestas.end()) << archivo;
+        EXPECT_GE(sobre_la_dejada->t0, antes) << archivo;
+        EXPECT_LE(sobre_la_dejada->t1, dejada.hasta + entre_las_tomas) << archivo;
+    }
+}
+
+TEST(Limpieza, AStretchWithinTheTellingKeptIsNoTellingOfTheWordsHeardOverIt) {
+    // «Salimos de la casa muy temprano, muy temprano, antes de que saliera el sol.», processed
+    // from a take over noise, heard with «muy temprane,» three times, the second over the
+    // telling kept and the third packed into its end. A pair of stretches within the kept
+    // telling's voice, its last word and «antes» after the comma's pause, sounded alike, and
+    // taken for the second and third tellings, 0.31 s of the telling kept was cut. The second's
+    // words lie over that voice, not before it: they were not put early, and the voice found for
+    // them must lie about where they do.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.60, 0.72, "En"},
+        {0.72, 0.90, "ver"},
+        {0.90, 1.00, "a"},
+        {1.00, 1.20, "no"},
+        {1.20, 1.48, "pasado"},
+        {1.48, 1.79, "fuimos"},
+        {1.79, 1.84, "a"},
+        {1.84, 2.14, "la"},
+        {2.14, 2.21, "CF,"},
+        {2.63, 3.02, "salimos"},
+        {3.02, 3.13, "de"},
+        {3.13, 4.11, "vaca,"},
+        {4.25, 4.32, "se"},
+        {4.32, 4.43, "muy"},
+        {4.47, 4.89, "temprane,"},
+        {5.06, 5.38, "muy"},
+        {5.38, 5.70, "temprane,"},
+        {5.76, 5.81, "muy"},
+        {5.81, 5.99, "temprane,"},
+        {5.99, 6.11, "antes"},
+        {6.11, 6.21, "de"},
+        {6.21, 6.28, "que"},
+        {6.34, 6.59, "salía"},
+        {6.59, 6.61, "a"},
+        {6.61, 6.67, "el"},
+        {6.67, 7.12, "sol."},
+        {7.65, 8.10, "En"},
+        {8.10, 9.08, "camino"},
+        {9.28, 10.00, "subentremos,imos,entremos,entremos,entremos,imos"},
+        {11.12, 11.38, "altos"},
+        {11.38, 11.54, "de"},
+        {11.54, 11.71, "monte."},
+        {12.32, 12.58, "Le"},
+        {12.58, 12.80, "vamos"},
+        {12.80, 13.04, "al"},
+        {13.04, 13.22, "termo"},
+        {13.22, 13.46, "a"},
+        {13.46, 13.53, "medio"},
+        {13.53, 13.61, "día."}};
+    const proyecto::Tramo queda{5.05, 7.15};  // the telling kept
+    for (const Propuesta& corte :
+         propuestas_en("muy-temprano-muy-temprano-processed.wav", palabras)) {
+        if (corte.tipo != TipoPropuesta::Repeticion) continue;
+        EXPECT_LE(std::min(corte.t1, queda.hasta) - std::max(corte.t0, queda.desde), 0.25)
+            << corte.texto << " " << corte.t0 << "–" << corte.t1;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -154,6 +154,8 @@ bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, siz
 }
 
 bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
+    static constexpr std::array<std::string_view, 12> enlazan{
+        "is", "are", "was", "were", "es", "son", "era", "eran", "esta", "estan", "fue", "fueron"};
     if (iguales == 0 || s <= c || palabras.abre_frase(c) || !palabras.acaba_en(s - 1, {","}))
         return false;
     // Two items may be heard alike, «with the left hand, with the left hand and with the right»
@@ -178,6 +180,10 @@ bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s
         if (palabras.cierra_frase(k - 1)) return false;
         if (k < s + iguales) continue;
         if (k >= s + (s - c) && rompe(k - 1)) return false;
+        // A verb that links the words said again to what it says of them, said after them, goes
+        // on with their phrase: what follows it is no other item, «las más bonitas, las más
+        // bonitas son las de los jardines».
+        if (k > s + (s - c) && base::contiene(enlazan, palabras.forma(k - 1))) return false;
         // Its first word leads on to a thing it names, as theirs does, or is one that leads on
         // to such a thing after a word that joins, «with the white bread, with the dark bread or
         // with rice»; the take said a third time whole is no other item.

@@ -1030,7 +1030,29 @@ TEST(Limpieza, AStartGivenUpAfterAHesitationTheListHoldsNoFillerForIsNoQuestionA
                                       {4.36, 4.47, "the"},
                                       {4.70, 4.85, "trees."}},
                                      {1.68, 2.64},
-                                     2.94}};
+                                     2.94},
+                                    // «…the cases. / Uh... / The oldest one is, / The oldest one
+                                    // is three hundred years old.», processed, heard with «Er,»
+                                    // and the start given up trailing off: «…one is...».
+                                    {"er-the-oldest-one-processed.wav",
+                                     {{0.28, 0.47, "the"},
+                                      {0.47, 0.77, "cases."},
+                                      {1.28, 1.45, "Er,"},
+                                      {1.91, 2.01, "we"},
+                                      {2.01, 2.14, "all"},
+                                      {2.14, 2.27, "disk"},
+                                      {2.49, 2.55, "one"},
+                                      {2.55, 2.67, "is..."},
+                                      {3.03, 3.13, "we"},
+                                      {3.13, 3.33, "all"},
+                                      {3.33, 3.41, "disk"},
+                                      {3.55, 3.71, "one"},
+                                      {3.71, 4.23, "is"},
+                                      {4.23, 4.57, "300"},
+                                      {4.57, 4.83, "years"},
+                                      {4.83, 4.92, "old."}},
+                                     {1.85, 2.68},
+                                     2.98}};
     cortados_hasta_lo_que_queda(casos);
 }
 

@@ -10,7 +10,8 @@ TEST(Limpieza, WordsSaidAgainBeforeTheVerbOfTheirPhraseAreNoListItem) {
     // «las» after «son» seemed a third item that starts as the two tellings do, and the start
     // given up was left as an item of a list. What follows the verb that links the words said
     // again to what it says of them goes on with their phrase. Items that follow each other
-    // with no such verb between are still a list.
+    // with no such verb between are still a list. A first telling run on from the words before
+    // ends their clause, and the second opens one of its own: both stay.
     const std::pair<const char*, const char*> casos[] = {
         {"Los puestos venden dulces y floes, las más bonitas, las más bonitas son las de los "
          "jardines.",
@@ -18,6 +19,7 @@ TEST(Limpieza, WordsSaidAgainBeforeTheVerbOfTheirPhraseAreNoListItem) {
          "toma"},
         {"Tenemos dos molinos, el más viejo, el más viejo es el del río.",
          "[el más viejo,] «el más viejo,» dicho dos veces seguidas: se queda la última toma"},
+        {"Tenemos la casa, la casa es la de mi abuelo.", ""},
         {"Cortamos la cebolla en el platón, _ en el platón ya no en la tabla.", ""},
         {"Lo sujeta con la mano izquierda, con la mano izquierda y con la derecha.", ""}};
     esperar_cortes(casos);

@@ -154,6 +154,8 @@ bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, siz
 }
 
 bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
+    static constexpr std::array<std::string_view, 12> enlazan{
+        "is", "are", "was", "were", "es", "son", "era", "eran", "esta", "estan", "fue", "fueron"};
     if (iguales == 0 || s <= c || palabras.abre_frase(c) || !palabras.acaba_en(s - 1, {","}))
         return false;
     // Two items may be heard alike, «with the left hand, with the left hand and with the right»
@@ -166,6 +168,7 @@ bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s
     // The recogniser may hear an item's words otherwise each time, «con la cuchara pequeña y»
     // as «con la cuchar a pequen el», so the next one is looked for a word or two farther on.
     const size_t hasta = std::min(s + (s - c) + 3, palabras.size());
+    const bool apartada = c > 0 && palabras.acaba_en(c - 1, {","});
     // An item runs on into the next with no pause nor sound that says nothing between: after a
     // break, the speaker goes on to what the phrase adds, «…sin prisa, eh, si se tira fuerte».
     // Within the second item, as long as the first, the recogniser may put a break where the
@@ -178,6 +181,13 @@ bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s
         if (palabras.cierra_frase(k - 1)) return false;
         if (k < s + iguales) continue;
         if (k >= s + (s - c) && rompe(k - 1)) return false;
+        // A verb that links the words said again to what it says of them, said after them, goes
+        // on with their phrase: what follows it is no other item, «las más bonitas, las más
+        // bonitas son las de los jardines». Only where a comma sets the first telling apart from
+        // the words before: run on from them, it ends their clause, and the second opens one of
+        // its own, «Tenemos la casa, la casa es la de mi abuelo.».
+        if (k > s + (s - c) && apartada && base::contiene(enlazan, palabras.forma(k - 1)))
+            return false;
         // Its first word leads on to a thing it names, as theirs does, or is one that leads on
         // to such a thing after a word that joins, «with the white bread, with the dark bread or
         // with rice»; the take said a third time whole is no other item.

@@ -53,6 +53,13 @@ bool pregunta_en_espanol(std::string_view forma) {
     return base::contiene(abren, forma);
 }
 
+/// Whether the word, English or Spanish, asks, with its accent or without it: «how», «qué».
+bool pregunta(std::string_view forma) {
+    static constexpr std::array<std::string_view, 8> preguntan{"how",   "why", "what",  "when",
+                                                               "where", "who", "which", "whose"};
+    return base::contiene(preguntan, forma) || pregunta_en_espanol(forma);
+}
+
 /// Whether the words from `inicio` up to `hasta` only link what follows them to what was said
 /// before: «Y…», «And…», «What about…», «And what about…». The recogniser may lose the short
 /// «What» into the pause before it and hear «About the glass…»: a statement seldom opens so and
@@ -250,14 +257,24 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
     // A sound that says nothing opens no question: «Mm, I find new, I find new maps…» opens on
     // «I», after it. Nor does one that the list holds no filler for, which the recogniser may write
     // for a hesitation, «Ah, on Fridays we, on Fridays we read…», before a start left open on a
-    // comma whose words the second telling says again as they were. Such a sound may be said for
-    // itself too, «Ah, close? Close enough…», and where the second telling changes a word, the two
-    // may be clauses of one list that it opens, «Um, my sister grows beans, my brother grows
-    // beans…»: there it stays the sentence's opening.
-    const bool dejada_y_dicha_igual = palabras.acaba_en(respuesta - 1, {","}) &&
-                                      dichas_como_eran(palabras, desde, hasta, respuesta, dicha);
+    // comma, or broken off, whose words the second telling says again as they were, «Er, the
+    // oldest one is... the oldest one is…». Such a sound may be said for itself too, «Ah, close?
+    // Close enough…», and where the second telling changes a word, the two may be clauses of one
+    // list that it opens, «Um, my sister grows beans, my brother grows beans…»: there it stays the
+    // sentence's opening.
+    // Nor, there, does a word alone that a comma sets apart from the words said again, whatever
+    // the recogniser wrote for it: a question's verb runs on into what it asks, and «Are, on cold
+    // days they, on cold days they hide…» was «Uh…» before a start given up. A word that links or
+    // asks may stand apart so, «¿Y, las cadenas?», «¿Qué, las cadenas?».
+    const bool dejada_y_dicha_igual =
+        (palabras.acaba_en(respuesta - 1, {","}) || palabras.interrumpida(respuesta - 1)) &&
+        dichas_como_eran(palabras, desde, hasta, respuesta, dicha);
+    const auto apartada = [&](size_t i) {
+        return i + 1 == desde && palabras.acaba_en(i, {","}) && !enlaza(palabras.forma(i)) &&
+               !pregunta(palabras.forma(i));
+    };
     while (inicio < desde &&
-           (dejada_y_dicha_igual ? vacila_en(palabras, inicio)
+           (dejada_y_dicha_igual ? vacila_en(palabras, inicio) || apartada(inicio)
                                  : base::contiene(palabras.opciones().muletillas,
                                                   Muletilla{palabras.forma(inicio)})))
         ++inicio;

@@ -184,6 +184,24 @@ std::optional<double> tras_la_voz_de_la_de_antes(const CorteDePalabras& corte,
     return std::nullopt;
 }
 
+/// How long the voice of a telling given up lasts: its stretch less the quiet within it as long as
+/// a pause. The recogniser may put its first word early, on the quiet before the rest, «in … the
+/// morning we, in the morning we open…», which spreads the words over more than they were said
+/// in. Not the telling kept, said at one go: a pause within its words holds other speech, the
+/// turn of another voice, «…es el granizo. / ¿El granizo? / El granizo, sí…», heard «es el
+/// granizo, el [pause] granizo,». Where no such quiet shows, or the noise lies too near the voice
+/// to show it, the whole stretch.
+double voz_dentro(const proyecto::Tramo& tramo, const Silencios* toma) {
+    constexpr double pausa = 0.25;  // s: the shortest pause
+    if (!toma || toma->ruido_cercano) return tramo.duracion();
+    double voz = 0;
+    for (const proyecto::Tramo& tramo_de_voz :
+         silencios::tramos_de_voz(*toma, tramo.desde, tramo.hasta, pausa))
+        voz += std::max(0.0, std::min(tramo_de_voz.hasta, tramo.hasta) -
+                                 std::max(tramo_de_voz.desde, tramo.desde));
+    return voz > 0 ? voz : tramo.duracion();
+}
+
 /// How one speaker says the same words twice: at about the same pace, one telling no more than
 /// this many times as fast as the other.
 constexpr double ritmo_de_las_tomas = 2.5;
@@ -379,8 +397,8 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     const proyecto::Tramo una = en_la_voz(tomas.primera), otra = en_la_voz(segunda);
     if (preguntada(corte, timbre, toma)) return false;
     const auto a_su_ritmo = [&](const proyecto::Tramo& primera, const proyecto::Tramo& segunda) {
-        return !tomas.enteras || std::max(primera.duracion(), segunda.duracion()) <=
-                                     ritmo * std::min(primera.duracion(), segunda.duracion());
+        const double de_una = voz_dentro(primera, toma), de_otra = segunda.duracion();
+        return !tomas.enteras || std::max(de_una, de_otra) <= ritmo * std::min(de_una, de_otra);
     };
     const auto partidas =
         toma ? partidas_por_la_pausa(tomas, *toma, libre, corte.fin_palabras, cierre)

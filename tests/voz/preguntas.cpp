@@ -1007,7 +1007,52 @@ TEST(Limpieza, AStartGivenUpAfterAHesitationTheListHoldsNoFillerForIsNoQuestionA
                                       {4.72, 4.83, "it's"},
                                       {4.83, 4.93, "closed."}},
                                      {2.77, 3.42},
-                                     3.72}};
+                                     3.72},
+                                    // «…to feed them. / Uh... / On cold days they, / On cold days
+                                    // they hide under the trees.», processed, heard with «Are,»
+                                    // for the hesitation: a verb that opens a question, but one
+                                    // that a comma sets apart from what it would ask.
+                                    {"are-on-cold-days-processed.wav",
+                                     {{0.02, 0.30, "to"},
+                                      {0.30, 0.44, "feed"},
+                                      {0.52, 0.57, "them."},
+                                      {1.08, 1.28, "Are,"},
+                                      {1.68, 2.00, "on"},
+                                      {2.00, 2.28, "cold"},
+                                      {2.28, 2.39, "days"},
+                                      {2.39, 2.63, "they,"},
+                                      {2.94, 3.30, "on"},
+                                      {3.30, 3.58, "cold"},
+                                      {3.58, 3.74, "days"},
+                                      {3.74, 3.92, "they"},
+                                      {3.92, 4.22, "hide"},
+                                      {4.22, 4.36, "under"},
+                                      {4.36, 4.47, "the"},
+                                      {4.70, 4.85, "trees."}},
+                                     {1.68, 2.64},
+                                     2.94},
+                                    // «…the cases. / Uh... / The oldest one is, / The oldest one
+                                    // is three hundred years old.», processed, heard with «Er,»
+                                    // and the start given up trailing off: «…one is...».
+                                    {"er-the-oldest-one-processed.wav",
+                                     {{0.28, 0.47, "the"},
+                                      {0.47, 0.77, "cases."},
+                                      {1.28, 1.45, "Er,"},
+                                      {1.91, 2.01, "we"},
+                                      {2.01, 2.14, "all"},
+                                      {2.14, 2.27, "disk"},
+                                      {2.49, 2.55, "one"},
+                                      {2.55, 2.67, "is..."},
+                                      {3.03, 3.13, "we"},
+                                      {3.13, 3.33, "all"},
+                                      {3.33, 3.41, "disk"},
+                                      {3.55, 3.71, "one"},
+                                      {3.71, 4.23, "is"},
+                                      {4.23, 4.57, "300"},
+                                      {4.57, 4.83, "years"},
+                                      {4.83, 4.92, "old."}},
+                                     {1.85, 2.68},
+                                     2.98}};
     cortados_hasta_lo_que_queda(casos);
 }
 

@@ -1283,6 +1283,26 @@ TEST(VozDePalabras, TheWordsOfALatePieceOfVoiceComeBackToItFromThePieceAfter) {
     empieza_con_su_frase(cruzamos, ultima_vez, "by", 0.05);
 }
 
+TEST(VozDePalabras, WordsPiledOnTheWordBeforeAGapGoOntoThePieceAfterItThatTheyWereHeardOn) {
+    // «Lo hacemos / en el horno, / en el horno de leña.», phrases a tenth of a second apart in one
+    // stretch of voice. The recogniser drew «lo» out over both pieces and piled «hacemos en el»
+    // with no time where «horno,» starts, on the second piece. Sharing the time of «lo» within
+    // the voice that it starts in squeezed all four words onto the first piece and left the
+    // start of the second to no word: «en el» lay a piece early.
+    en_sus_frases({"lo-hacemos-en-el-horno.wav",
+                   {{0.46, 1.36, "lo"},
+                    {1.36, 1.36, "hacemos"},
+                    {1.36, 1.36, "en"},
+                    {1.36, 1.36, "el"},
+                    {1.36, 1.48, "horno,"},
+                    {1.76, 1.90, "en"},
+                    {1.90, 2.04, "el"},
+                    {2.04, 2.24, "horno"},
+                    {2.24, 2.36, "de"},
+                    {2.36, 2.65, "leña."}},
+                   por_frases({{2, {0.35, 0.89}}, {3, {0.99, 1.49}}, {5, {1.69, 2.53}}})});
+}
+
 TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBeforeIt) {
     // «Se deja hervir / media hora, / media hora. Al final se pone, / al final se pone sal y
     // pimienta.», the first three phrases a tenth and a fifth of a second apart, in one stretch:

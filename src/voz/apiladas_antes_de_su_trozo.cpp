@@ -1,9 +1,8 @@
-#include "voz/apiladas_antes_de_su_trozo.hpp"
-
 #include <cmath>
 #include <vector>
 
 #include "voz/habla.hpp"
+#include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz::en_tramos {
 namespace {

@@ -11,7 +11,6 @@
 
 #include "base/texto.hpp"
 #include "voz/abre_en_su_voz.hpp"
-#include "voz/apiladas_antes_de_su_trozo.hpp"
 #include "voz/clausulas_dichas_otra_vez.hpp"
 #include "voz/habla.hpp"
 #include "voz/ultima_vez_apilada.hpp"
@@ -597,6 +596,8 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     // suppression or over a rumble, the words piled on the word before a gap stay where they lie.
     if (!voz.ruido_cercano && !voz.de_agudos)
         en_tramos::llevar_lo_apilado_a_su_trozo(palabras, suyo, tramos, nivel, crudas);
+    if (!voz.ruido_cercano && !voz.de_agudos)
+        en_tramos::llevar_lo_que_espera_tras_el_hueco(palabras, suyo, tramos, nivel, crudas);
     // Where the noise lies near the voice, its breaths do not show, nor the pause between two
     // tellings.
     if (!voz.ruido_cercano) {

@@ -119,6 +119,27 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
                       std::span<const Tramo> tramos, const Nivel& nivel,
                       std::span<const double> crudas, bool ruido_cercano);
 
+/// Within a stretch, words that the recogniser heard with no time of their own, piled where the
+/// word before them ends, share that word's time; where that time runs on over a gap between words
+/// and the voice stops there, they are squeezed at the end of the piece before the gap, and the
+/// start of the piece after it is left to no word. Those of them that the recogniser ended on that
+/// piece (`crudas`) go onto it, as many as even the pace of the two pieces out, and share its voice
+/// up to the end of the first word placed there; the word left last before the gap keeps the voice
+/// up to it.
+void llevar_lo_apilado_a_su_trozo(std::span<proyecto::Palabra> palabras,
+                                  std::span<const size_t> suyo, std::span<const Tramo> tramos,
+                                  const Nivel& nivel, std::span<const double> crudas);
+
+/// Within a stretch, a word that waits for what comes after it, an article, a preposition or a
+/// word that links a clause on («the», «en», «and»), that no mark closes, placed last on a piece
+/// of voice before a gap between words, with the word after it starting the next piece, was said
+/// with that word: the recogniser, come late, ended it past the gap (`crudas`), and the quiet
+/// before the gap took it back. It goes onto the next piece and shares the first word's time
+/// there by their sounds; the word before it keeps the voice up to the gap.
+void llevar_lo_que_espera_tras_el_hueco(std::span<proyecto::Palabra> palabras,
+                                        std::span<const size_t> suyo, std::span<const Tramo> tramos,
+                                        const Nivel& nivel, std::span<const double> crudas);
+
 /// Within a stretch, a short pause between two phrases is a gap as short as a stop's closure, and
 /// the alignment's lateness slides a phrase's last words over it. Where a clause that the
 /// recogniser closed with a mark does not end at a gap, the stretch's clauses go onto runs of its

@@ -1283,6 +1283,48 @@ TEST(VozDePalabras, TheWordsOfALatePieceOfVoiceComeBackToItFromThePieceAfter) {
     empieza_con_su_frase(cruzamos, ultima_vez, "by", 0.05);
 }
 
+TEST(VozDePalabras, WordsPiledOnTheWordBeforeAGapGoOntoThePieceAfterItThatTheyWereHeardOn) {
+    // «Lo hacemos / en el horno, / en el horno de leña.», phrases a tenth of a second apart in one
+    // stretch of voice. The recogniser drew «lo» out over both pieces and piled «hacemos en el»
+    // with no time where «horno,» starts, on the second piece. Sharing the time of «lo» within
+    // the voice that it starts in squeezed all four words onto the first piece and left the
+    // start of the second to no word: «en el» lay a piece early.
+    en_sus_frases({"lo-hacemos-en-el-horno.wav",
+                   {{0.46, 1.36, "lo"},
+                    {1.36, 1.36, "hacemos"},
+                    {1.36, 1.36, "en"},
+                    {1.36, 1.36, "el"},
+                    {1.36, 1.48, "horno,"},
+                    {1.76, 1.90, "en"},
+                    {1.90, 2.04, "el"},
+                    {2.04, 2.24, "horno"},
+                    {2.24, 2.36, "de"},
+                    {2.36, 2.65, "leña."}},
+                   por_frases({{2, {0.35, 0.89}}, {3, {0.99, 1.49}}, {5, {1.69, 2.53}}})});
+}
+
+TEST(VozDePalabras, AWordThatWaitsForTheWordsAfterAGapGoesOntoTheirPiece) {
+    // «She starts at four / in the morning, / in the morning.», phrases a sixth and a fifth of a
+    // second apart in one stretch of voice. The recogniser came late and ended «in» on the voice
+    // of «the morning,»; the quiet before the gap took it back onto the end of «four», where a
+    // phrase cannot end on it: it was said with the words after the gap.
+    en_sus_frases(
+        {"she-starts-at-four.wav",
+         {{0.46, 0.80, "She's"},
+          {0.80, 1.16, "touch"},
+          {1.16, 1.24, "at"},
+          {1.24, 1.86, "four"},
+          {1.86, 2.36, "in"},
+          {2.36, 2.62, "the"},
+          {2.62, 3.06, "morning,"},
+          {3.42, 3.42, "in"},
+          {3.42, 3.42, "the"},
+          {3.42, 3.42, "morning."},
+          {3.42, 3.74, "First"},
+          {3.74, 3.98, "she"}},
+         por_frases({{4, {0.24, 1.27}}, {3, {1.42, 1.98}}, {3, {2.18, 2.74}}, {2, {3.24, 4.0}}})});
+}
+
 TEST(VozDePalabras, AClauseRunOnAcrossAStretchsPauseGoesBackWithTheClausesBeforeIt) {
     // «Se deja hervir / media hora, / media hora. Al final se pone, / al final se pone sal y
     // pimienta.», the first three phrases a tenth and a fifth of a second apart, in one stretch:

@@ -594,10 +594,10 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     igualar_el_ritmo(palabras, suyo, tramos, nivel, crudas, voz.ruido_cercano);
     // Only where the whole level tells the voice: where the highs tell it, after noise
     // suppression or over a rumble, the words piled on the word before a gap stay where they lie.
-    if (!voz.ruido_cercano && !voz.de_agudos)
+    if (!voz.ruido_cercano && !voz.de_agudos) {
         en_tramos::llevar_lo_apilado_a_su_trozo(palabras, suyo, tramos, nivel, crudas);
-    if (!voz.ruido_cercano && !voz.de_agudos)
         en_tramos::llevar_lo_que_espera_tras_el_hueco(palabras, suyo, tramos, nivel, crudas);
+    }
     // Where the noise lies near the voice, its breaths do not show, nor the pause between two
     // tellings.
     if (!voz.ruido_cercano) {

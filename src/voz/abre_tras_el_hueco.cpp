@@ -7,8 +7,6 @@
 namespace tovel::voz::en_tramos {
 namespace {
 
-constexpr double dentro = 0.02;  // how far a word reaches past a gap to hold it
-
 /// Whether the word, as written, waits for the words after it.
 bool espera_lo_que_sigue(std::string_view texto) {
     if (cerrada(texto)) return false;
@@ -39,9 +37,10 @@ void llevar_lo_que_espera_tras_el_hueco(std::span<proyecto::Palabra> palabras,
                 break;
             }
         }
-        if (!antes || despues->desde >= tramo.hasta || palabras[i].t1 > antes->hasta + dentro ||
-            palabras[i - 1].t1 <= antes->desde || palabras[i + 1].t0 < despues->desde - dentro ||
-            palabras[i + 1].t0 > despues->desde + dentro || crudas[i] <= despues->desde)
+        if (!antes || despues->desde >= tramo.hasta ||
+            palabras[i].t1 > antes->hasta + junto_al_hueco || palabras[i - 1].t1 <= antes->desde ||
+            palabras[i + 1].t0 < despues->desde - junto_al_hueco ||
+            palabras[i + 1].t0 > despues->desde + junto_al_hueco || crudas[i] <= despues->desde)
             continue;
         const double fin = palabras[i + 1].t1;
         repartir_entre(palabras.subspan(i, 2), despues->desde, fin);

@@ -7,8 +7,7 @@
 namespace tovel::voz::en_tramos {
 namespace {
 
-constexpr double mejora = 0.5;   // what the pace's spread must come down to
-constexpr double dentro = 0.02;  // how far a word reaches past a gap to hold it
+constexpr double mejora = 0.5;  // what the pace's spread must come down to
 
 /// How far from one pace two pieces of voice lie, with `antes` sounds on the first and `despues`
 /// on the second: each piece's sounds weighed by how far its own pace lies from theirs together.
@@ -63,7 +62,7 @@ void llevar_lo_apilado_a_su_trozo(std::span<proyecto::Palabra> palabras,
             size_t k = desde;
             while (k < b && palabras[k].t1 <= trozo.desde) ++k;
             if (k == desde || k == b || palabras[k].t0 - trozo.desde < hueco_entre_palabras ||
-                palabras[k - 1].t1 > antes.hasta + dentro)
+                palabras[k - 1].t1 > antes.hasta + junto_al_hueco)
                 continue;
             // The words of the piece before: those that the recogniser ended on this piece may
             // go onto it, but one word at least stays.

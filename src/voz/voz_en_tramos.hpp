@@ -44,6 +44,8 @@ inline constexpr double holgura_de_ritmo = 0.3;  // ln of 1.35
 inline constexpr double palabra_minima = 0.02;
 /// A syllable of three sounds at an ordinary pace.
 inline constexpr double silaba = 3 * segundos_por_sonido;
+/// How far a word may reach past a gap between words and still lie before it.
+inline constexpr double junto_al_hueco = 0.02;
 /// More voice than this, in whole stretches between pauses, is more than any word holds, be it a
 /// filler held or a word drawn out.
 inline constexpr double voz_ajena = 2;

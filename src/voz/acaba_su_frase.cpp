@@ -47,4 +47,12 @@ size_t media_de_tres(const PalabrasSinMuletillas& palabras, size_t c, size_t lar
     return 0;
 }
 
+bool tres_veces_tarde(const PalabrasSinMuletillas& palabras, size_t media, size_t n) {
+    const size_t tercera = media + n;
+    if (n == 0 || n > media || tercera + n > palabras.size()) return false;
+    const size_t primera = media - n;
+    const double dicha = palabras[media - 1].t1 - palabras[primera].t0;
+    return palabras[tercera + n - 1].t1 - palabras[tercera].t0 < dicha * 3 / 4;
+}
+
 }  // namespace tovel::voz::limpieza

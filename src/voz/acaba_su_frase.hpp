@@ -29,4 +29,11 @@ bool cierra_la_suya(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 /// from `c`, at most `largo_max` of them, are not so.
 size_t media_de_tres(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max);
 
+/// Whether the words of three tellings of `n` words each, the middle one from `media`, were put a
+/// telling late: the first over the middle one's voice, the middle one over the last's, and the
+/// last packed in where the words after it start, in less than three quarters of the time the
+/// first one's words take, where a telling said again on its own voice takes about as long as
+/// the first. Only then may the first telling's words stand for the one taken again.
+bool tres_veces_tarde(const PalabrasSinMuletillas& palabras, size_t media, size_t n);
+
 }  // namespace tovel::voz::limpieza

@@ -129,6 +129,19 @@ void devolver_lo_oido_tarde(std::span<const proyecto::Palabra> palabras, std::sp
 /// over the voice of both, squeezing the second at its end, share that voice by their sounds.
 void repartir_lo_dicho_otra_vez(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
                                 double paso);
+/// Words said three times straight on, with no pause between the tellings: the recogniser came a
+/// telling late on them, heard the first over the second's voice and the second over the third's,
+/// and piled the third where the words after it start, giving its words no time, as `oidas`, its
+/// own times, show; the passes before spread the pile over the voice of the words after it. The
+/// clause before the first telling, the three tellings and the rest of the sentence, on one
+/// stretch, are said at about one pace: where the voice they were placed on holds their sounds at
+/// about the pace, they share it by those, and each telling closed by a mark ends at the gap
+/// between words (by `nivel`) nearest the end its share gives it, within half a telling; the
+/// telling after it starts where the voice comes back. Only where that puts the second telling
+/// half a telling or more before where it was placed.
+void repartir_las_tres_veces(std::span<proyecto::Palabra> palabras,
+                             std::span<const proyecto::Palabra> oidas, std::span<const size_t> suyo,
+                             const en_tramos::Nivel& nivel, double paso);
 
 /// The first telling of words said again after a pause, given up on a mark after a breath that
 /// parts it from the phrase before it, is said on the voice after that breath, and the phrase

@@ -32,7 +32,7 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
     size_t queda_desde = 0, queda_hasta = 0;
     // Of last words said three times, the first telling's pair with the middle one, held back
     // until the middle one's pair with the last is found: only where that pair is not borne
-    // out is the earlier one tried, the recogniser having put the words a telling late.
+    // out is the earlier one tried, and only where the recogniser put the words a telling late.
     std::optional<CorteDePalabras> reserva;
     size_t reserva_en = 0;
     for (size_t c = 0; c < palabras_.size();) {
@@ -114,8 +114,11 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
                     reserva_en = tras_su_marca;
                 }
             } else if (media != 0 && siguiente == media && !reserva) {
-                reserva = std::move(corte);
-                reserva_en = media;
+                // Where the words lie on their own voice, the first telling is its phrase's end.
+                if (tres_veces_tarde(palabras_, media, media - c)) {
+                    reserva = std::move(corte);
+                    reserva_en = media;
+                }
             } else {
                 propuestas.push_back(std::move(corte));
                 if (reserva && c == reserva_en) reserva->si_no_la_anterior = true;

@@ -611,6 +611,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     if (!voz.ruido_cercano) {
         en_tramos::devolver_el_final_apilado(palabras, suyo, tramos, paso);
         clausulas::devolver_la_penultima(palabras, oidas, nivel, paso);
+        clausulas::repartir_las_tres_veces(palabras, oidas, suyo, nivel, paso);
     }
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||

@@ -1865,6 +1865,30 @@ TEST(Limpieza, LastWordsSaidThreeTimesCutTheMiddleTellingWhereItsVoiceIs) {
         repeticion_en(archivo, palabras, false, antes, dejada);
 }
 
+TEST(Limpieza, LastWordsSaidThreeTimesOnTheirOwnVoiceKeepTheFirstWhereTheMiddleIsNotFound) {
+    // «The men carry the nets up the steps, / up the steps, / up the steps and lay them in the
+    // sun.», after noise suppression, each telling's words on its own voice but the middle one's
+    // put after the gap before it, while its soft «up» starts within the gap: the middle pair,
+    // started within voice, was not borne out, and the first pair was tried as though the words
+    // were a telling late, cutting the first telling, the phrase's own end (0.71 s of kept
+    // speech). Only where the last telling's words are packed in, in less than three quarters
+    // of the time the first's take, are the words a telling late; here they are not, and
+    // nothing of the first telling goes: a miss rather than a kept word cut.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.27, 0.46, "The"}, {0.46, 0.66, "men"},    {0.66, 0.98, "carry"},
+        {0.98, 1.18, "the"}, {1.18, 1.44, "nets"},   {1.44, 1.57, "up"},
+        {1.57, 1.76, "the"}, {1.76, 2.09, "steps,"}, {2.45, 2.57, "up"},
+        {2.57, 2.75, "the"}, {2.75, 3.05, "steps,"}, {3.25, 3.36, "up"},
+        {3.36, 3.53, "the"}, {3.53, 3.80, "steps,"}, {3.90, 4.13, "and"},
+        {4.13, 4.35, "lay"}, {4.35, 4.65, "them"},   {4.65, 4.81, "in"},
+        {4.81, 5.03, "the"}, {5.03, 5.26, "sun."}};
+    for (const Propuesta& corte : propuestas_en("up-the-steps.wav", palabras)) {
+        if (corte.tipo == TipoPropuesta::Repeticion) {
+            EXPECT_GE(corte.t0, 2.0) << corte.texto;
+        }
+    }
+}
+
 TEST(Limpieza, WordsThatRunOnToTheEndOfTheirSentenceAreNoStartGivenUp) {
     // «…hago unos diez viajes cada día. ¿Diez viajes? Diez viajes en verano…», the question heard
     // as the answer's words, «10 viajes cada día. 10 viajes 10 viajes…»: the end of the first

@@ -1242,6 +1242,31 @@ TEST(VozDePalabras, ThreeTellingsWithAPauseBeforeTheLastLieOnTheirOwnVoice) {
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, ThreeTellingsWithNoPauseBetweenThemLieOnTheirOwnVoice) {
+    // After noise suppression the breaths between three tellings are too short to part stretches
+    // of voice. The recogniser, a telling late, heard the first telling over the second's voice
+    // and the second over the third's, and piled the third where the words after it start; the
+    // passes that spread piled words gave it the voice of those words. The clause, the three
+    // tellings and the rest of the sentence share their voice by their sounds, each telling
+    // closed by a mark ending at the breath nearest its share. «Leave the tray in for ten
+    // minutes, / ten minutes, / ten minutes or a little longer.»
+    en_sus_frases({"ten-minutes-processed.wav",
+                   {{0.72, 1.06, "The"},      {1.06, 1.72, "result"},   {1.72, 2.04, "must"},
+                    {2.04, 2.04, "be"},       {2.04, 2.04, "done."},    {2.38, 2.62, "Leave"},
+                    {2.62, 2.78, "the"},      {2.78, 3.76, "train"},    {3.76, 3.86, "for"},
+                    {3.86, 5.04, "10"},       {5.04, 5.04, "minutes,"}, {5.20, 5.20, "10"},
+                    {5.20, 5.34, "minutes,"}, {5.46, 5.46, "10"},       {5.46, 5.46, "minutes,"},
+                    {5.46, 5.58, "or"},       {5.58, 5.76, "a"},        {5.76, 6.10, "little"},
+                    {6.10, 6.58, "longer."},  {6.84, 7.02, "Check"},    {7.02, 7.16, "it"},
+                    {7.16, 7.28, "with"},     {7.28, 7.52, "a"},        {7.52, 7.96, "fork."}},
+                   por_frases({{5, {0.6, 1.67}},
+                               {6, {2.17, 3.65}},
+                               {2, {3.75, 4.41}},
+                               {6, {4.61, 6.12}},
+                               {5, {6.62, 7.51}}}),
+                   0.2});  // the first telling's end shows no breath, and goes by its sounds
+}
+
 TEST(VozDePalabras, WordsPiledAtAStretchsStartAfterTheWordsPushedLateStartWhereItsVoiceDoes) {
     // The second telling goes back onto the stretch before the pause, yet the alignment began it
     // on this stretch's voice and piled the third telling after it: the third starts where the

@@ -13,10 +13,6 @@
 namespace tovel::voz::limpieza {
 namespace {
 
-/// The verbs that join a thing to what is said of it.
-constexpr std::array<std::string_view, 12> unen_a_lo_dicho{
-    "is", "are", "was", "were", "es", "son", "era", "eran", "esta", "estan", "estaba", "estaban"};
-
 /// Whether the sentence that goes on from `cambia` ends on the word at `ultima` again, within
 /// `largo` words: the same clause said again with words between changed, added or left out,
 /// «Hay que esperar al verano, hay que esperar hasta el verano.», «The train was late again. The
@@ -87,7 +83,7 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     // says another, «The stones were smooth, the stones were green with moss.»: the voice left
     // up by the comma tells nothing then.
     for (size_t i = desde + 1; i < desde + corte.tomas->dichas_otra_vez; ++i)
-        if (base::contiene(unen_a_lo_dicho, palabras.forma(i))) return true;
+        if (une_a_lo_dicho(palabras.forma(i))) return true;
     if (con_punto) return false;
     const auto fin = timbre::fin_del_tono(timbre, dejada, true);
     return fin && fin->sobre_el_medio <= cae && fin->subida <= sube;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/utiles.hpp"
+#include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -154,8 +155,6 @@ bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, siz
 }
 
 bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
-    static constexpr std::array<std::string_view, 12> enlazan{
-        "is", "are", "was", "were", "es", "son", "era", "eran", "esta", "estan", "fue", "fueron"};
     if (iguales == 0 || s <= c || palabras.abre_frase(c) || !palabras.acaba_en(s - 1, {","}))
         return false;
     // Two items may be heard alike, «with the left hand, with the left hand and with the right»
@@ -186,8 +185,7 @@ bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s
         // bonitas son las de los jardines». Only where a comma sets the first telling apart from
         // the words before: run on from them, it ends their clause, and the second opens one of
         // its own, «Tenemos la casa, la casa es la de mi abuelo.».
-        if (k > s + (s - c) && apartada && base::contiene(enlazan, palabras.forma(k - 1)))
-            return false;
+        if (k > s + (s - c) && apartada && une_a_lo_dicho(palabras.forma(k - 1))) return false;
         // Its first word leads on to a thing it names, as theirs does, or is one that leads on
         // to such a thing after a word that joins, «with the white bread, with the dark bread or
         // with rice»; the take said a third time whole is no other item.

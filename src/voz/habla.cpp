@@ -38,6 +38,13 @@ bool enlaza(std::string_view forma) {
     return base::contiene(enlaces, forma);
 }
 
+bool une_a_lo_dicho(std::string_view forma) {
+    static constexpr std::array<std::string_view, 14> unen{
+        "is",   "are",  "was",   "were",   "es",      "son", "era",
+        "eran", "esta", "estan", "estaba", "estaban", "fue", "fueron"};
+    return base::contiene(unen, forma);
+}
+
 bool lleva_a_lo_que_nombra(std::string_view forma) {
     static constexpr std::array<std::string_view, 8> llevan{"at", "from", "in",   "into",
                                                             "of", "to",   "with", "for"};

@@ -22,6 +22,10 @@ bool lleva_a_lo_que_nombra(std::string_view forma);
 /// «but», «pero», «y»…
 bool enlaza(std::string_view forma);
 
+/// Whether the normalised word is a verb that joins a thing to what is said of it: «is», «es»,
+/// «fueron»…
+bool une_a_lo_dicho(std::string_view forma);
+
 /// Whether the word, as written, agrees with what was just said: «sí», «exacto», «yes». Words
 /// said on either side of it are said again on purpose, to bear them out. Its accent tells «sí»
 /// from «si», which opens a condition; heard over a noise near the voice, `sin_tildes`, the

@@ -25,15 +25,17 @@ bool auxiliar(std::string_view forma) {
     return base::contiene(auxiliares, forma);
 }
 
+/// English words that only ask, and those that also open a clause of a statement.
+constexpr std::array<std::string_view, 2> solo_preguntan{"how", "why"};
+constexpr std::array<std::string_view, 6> tambien_enlazan{"what", "when",  "where",
+                                                          "who",  "which", "whose"};
+
 /// Whether the English words from `k` up to `hasta` open as a question: with a word that only
 /// asks, «How heavy…», «Why…», or with a verb before its subject, «Is it loud…», «Do you…»; or
 /// with a word that also opens a clause of a statement, «When the bell rings…», «What you want…»,
 /// where a verb before its subject follows it within two words: «When do you…», «What is…», «Which
 /// wheel is…».
 bool pregunta_en_ingles(const ContextoPalabras& palabras, size_t k, size_t hasta) {
-    static constexpr std::array<std::string_view, 2> solo_preguntan{"how", "why"};
-    static constexpr std::array<std::string_view, 6> tambien_enlazan{"what", "when",  "where",
-                                                                     "who",  "which", "whose"};
     const std::string& forma = palabras.forma(k);
     if (base::contiene(solo_preguntan, forma) || auxiliar(forma)) return true;
     if (!base::contiene(tambien_enlazan, forma)) return false;
@@ -55,9 +57,8 @@ bool pregunta_en_espanol(std::string_view forma) {
 
 /// Whether the word, English or Spanish, asks, with its accent or without it: «how», «qué».
 bool pregunta(std::string_view forma) {
-    static constexpr std::array<std::string_view, 8> preguntan{"how",   "why", "what",  "when",
-                                                               "where", "who", "which", "whose"};
-    return base::contiene(preguntan, forma) || pregunta_en_espanol(forma);
+    return base::contiene(solo_preguntan, forma) || base::contiene(tambien_enlazan, forma) ||
+           pregunta_en_espanol(forma);
 }
 
 /// Whether the words from `inicio` up to `hasta` only link what follows them to what was said

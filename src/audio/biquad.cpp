@@ -48,4 +48,9 @@ Biquad Biquad::campana(double db, double centro, double frecuencia) {
     return normalizar(1 + alfa * a, -2 * c, 1 - alfa * a, 1 + alfa / a, -2 * c, 1 - alfa / a);
 }
 
+Biquad Biquad::paso_alto(double centro, double frecuencia) {
+    const auto [a, c, alfa] = Banda(0, centro, frecuencia);
+    return normalizar((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alfa, -2 * c, 1 - alfa);
+}
+
 }  // namespace tovel::audio

@@ -22,6 +22,8 @@ struct Biquad {
     static Biquad estante_grave(double db, double centro, double frecuencia);
     static Biquad estante_agudo(double db, double centro, double frecuencia);
     static Biquad campana(double db, double centro, double frecuencia);
+    /// Lets through what lies above `centro` and takes away what lies below it.
+    static Biquad paso_alto(double centro, double frecuencia);
 
     double filtrar(double x, Memoria& memoria) const {
         const double y = b0 * x + memoria.z1;

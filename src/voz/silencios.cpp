@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/biquad.hpp"
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
 
@@ -92,6 +93,21 @@ double umbral_de_agudos(const std::vector<double>& agudos, const ParametrosSilen
     const double voz = silencios::percentil(agudos, 99);
     return std::max(umbral_de_voz(silencios::percentil(agudos, p.percentil_ruido), voz, p),
                     voz - restos_bajo_la_voz_db + p.sobre_ruido_db);
+}
+
+/// The samples in the voice's range. A rumble under it (traffic, a fan, a room's slow swell) is
+/// no one's voice, yet it carries most of the power of such noise, and its slow swings lift the
+/// level of a pause over the threshold for a while, where a word seems to run on or to start early.
+std::vector<float> en_la_banda_de_la_voz(std::span<const float> muestras, unsigned frecuencia) {
+    constexpr double graves_hz = 80;  // under the lowest voice's fundamental
+    const auto filtro = audio::Biquad::paso_alto(graves_hz, frecuencia);
+    audio::Biquad::Memoria memoria;
+    std::vector<float> filtradas(muestras.size());
+    for (size_t i = 0; i < muestras.size(); ++i) {
+        filtradas[i] = static_cast<float>(filtro.filtrar(muestras[i], memoria));
+        if (i % 4096 == 0) memoria.apagar_restos();
+    }
+    return filtradas;
 }
 
 /// How far under the voice the quiet of a take must lie for its pauses to be told from speech.
@@ -340,6 +356,12 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     toma.ruido_agudos_db = silencios::percentil(
         {toma.envolvente_agudos.begin(), toma.envolvente_agudos.end()}, parametros.percentil_ruido);
     return toma;
+}
+
+Silencios silencios::voz_de_las_palabras(std::span<const float> muestras, unsigned frecuencia) {
+    auto toma = detectar(muestras, frecuencia, {});
+    if (!toma.ruido_cercano) return toma;
+    return detectar(en_la_banda_de_la_voz(muestras, frecuencia), frecuencia, {});
 }
 
 std::optional<double> silencios::pausa_cercana(const Silencios& silencios, double objetivo,

@@ -57,6 +57,13 @@ namespace silencios {
 Silencios detectar(std::span<const float> muestras, unsigned frecuencia,
                    const ParametrosSilencios& parametros);
 
+/// The voice that a transcription puts its words on. Where the noise lies near the voice, its
+/// level is taken in the voice's range: the slow swings of a rumble under it, which carries most
+/// of such noise, lift a pause over the threshold for a while, where a phrase's last word would
+/// run on into it or its first start early. What the recogniser is told of the voice, and the
+/// pauses proposed, are `detectar`'s.
+Silencios voz_de_las_palabras(std::span<const float> muestras, unsigned frecuencia);
+
 /// The middle of the best quiet stretch between two times: a long one, near `objetivo`. A quiet
 /// of `cierre` seconds or less whose middle lies beyond them, wholly within one of `palabras`, is
 /// passed over: as short as the closure of a stop, with the word's voice on both sides of it, it

@@ -268,7 +268,9 @@ Resultado<Transcripcion> transcribir(const Ruta& modelo, std::span<const float> 
     auto transcripcion =
         INTENTAR(oir_toda(muestras, voz, opciones.idioma.value_or("auto"), oir_tramo, progreso,
                           {oir_junto, reparto.a_la_vez}, primera));
-    ajustar_a_la_voz(transcripcion, voz, como_paso(progreso, Etapa::Colocacion));
+    ajustar_a_la_voz(transcripcion,
+                     silencios::voz_de_las_palabras(muestras, frecuencia_de_analisis),
+                     como_paso(progreso, Etapa::Colocacion));
     return transcripcion;
 }
 

@@ -224,5 +224,22 @@ TEST(Silencios, WhereTheVoiceBesideAPauseIsNearTheNoiseTheSilenceKeepsClearOfIts
     }
 }
 
+TEST(Silencios, TheVoiceWordsArePutOnLeavesARumbleUnderTheVoiceToThePause) {
+    // «Then take the tube out of the tyre.», a pause of 1.2 s, «Look…», under pink noise 18 dB
+    // below the voice: its slow swings lifted the pause over the threshold for a while, and the
+    // recogniser's «tyre» ran on 0.75 s into it.
+    const auto toma = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/then-take-the-tube-noisy.wav"), 16000, 1);
+    const auto voz = silencios::voz_de_las_palabras(toma, 16000);
+    ASSERT_TRUE(voz.ruido_cercano);
+    // The take's own level heard voice from 2.26 to 2.64 s there.
+    const double hueco = 0.04;  // a break, as between words
+    EXPECT_THAT(silencios::tramos_de_voz(voz, 2.2, 3.0, hueco), testing::IsEmpty());
+    // The phrase's voice is still heard to its end.
+    const auto frase = silencios::tramos_de_voz(voz, 1.6, 1.95, hueco);
+    ASSERT_FALSE(frase.empty());
+    EXPECT_GT(frase.back().hasta, 1.9);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -6,6 +6,7 @@
 #include "audio/biquad.hpp"
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
+#include "voz/sonidos_sueltos.hpp"
 
 namespace tovel::voz {
 
@@ -344,15 +345,16 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
         toma.umbral_db = umbral_de_voz(toma.ruido_db, voz, parametros);
         toma.ruido_cercano = ruido_cercano(energia, voz, toma.umbral_db);
     }
-    const auto con_voz = tramos_con_voz(energia, toma, parametros);
+    toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
+    toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
+    const auto con_voz =
+        silencios::sin_sonidos_sueltos(tramos_con_voz(energia, toma, parametros), toma, voz);
     toma.tramos = huecos(con_voz, energia, nullptr, toma, parametros);
     if (toma.ruido_cercano) {
         toma.en_calma = huecos(con_voz, energia, &agudos, toma, parametros);
     } else {
         toma.en_calma = toma.tramos;
     }
-    toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
-    toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
     toma.ruido_agudos_db = silencios::percentil(
         {toma.envolvente_agudos.begin(), toma.envolvente_agudos.end()}, parametros.percentil_ruido);
     return toma;

@@ -180,6 +180,27 @@ TEST(Silencios, OverNoiseNearTheVoiceASilenceLeavesTheSoftEndsOfTheWordsBesideIt
     }
 }
 
+/// Whether no proposal takes more than `de_mas` seconds of any of `frases`.
+void fuera_de_las_frases(std::span<const Propuesta> propuestas,
+                         std::span<const proyecto::Tramo> frases, double de_mas,
+                         const char* archivo) {
+    for (const Propuesta& propuesta : propuestas) {
+        for (const proyecto::Tramo& frase : frases) {
+            const double dentro =
+                std::min(propuesta.t1, frase.hasta) - std::max(propuesta.t0, frase.desde);
+            EXPECT_LE(dentro, de_mas)
+                << archivo << ": " << propuesta.t0 << "-" << propuesta.t1 << " in " << frase.desde;
+        }
+    }
+}
+
+/// Whether one of `propuestas` takes the whole of `pausa`.
+bool cubre(std::span<const Propuesta> propuestas, proyecto::Tramo pausa) {
+    return std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
+        return propuesta.t0 < pausa.desde && propuesta.t1 > pausa.hasta;
+    });
+}
+
 TEST(Silencios, WhereTheVoiceBesideAPauseIsNearTheNoiseTheSilenceKeepsClearOfItsFade) {
     // Takes said quickly over a noise 7 dB under the voice, whose soft syllables are as loud as the
     // noise or quieter: no level shows where they end. Within a syllable of the gaps that the
@@ -210,17 +231,37 @@ TEST(Silencios, WhereTheVoiceBesideAPauseIsNearTheNoiseTheSilenceKeepsClearOfIts
         const auto silencios = silencios::detectar(toma, 16000, {});
         ASSERT_TRUE(silencios.ruido_cercano) << archivo;
         const auto propuestas = limpieza::analizar(&silencios, nullptr, {});
-        for (const Propuesta& propuesta : propuestas) {
-            for (const proyecto::Tramo& frase : frases) {
-                const double dentro =
-                    std::min(propuesta.t1, frase.hasta) - std::max(propuesta.t0, frase.desde);
-                EXPECT_LE(dentro, de_un_silencio) << archivo << ": " << propuesta.t0 << "-"
-                                                  << propuesta.t1 << " in " << frase.desde;
-            }
-        }
-        EXPECT_TRUE(std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
-            return propuesta.t0 < pausa.desde && propuesta.t1 > pausa.hasta;
-        })) << archivo;
+        fuera_de_las_frases(propuestas, frases, de_un_silencio, archivo);
+        EXPECT_TRUE(cubre(propuestas, pausa)) << archivo;
+    }
+}
+
+TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
+    // A sound with quiet on both sides that dies away at once, or that is soft hiss, is no word's:
+    // the pause around it is one silence, which keeps clear of the phrases beside it. A word said
+    // on its own between two pauses stays voice, however short.
+    constexpr double de_un_silencio = 0.1;  // s of a phrase that a silence may take
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Tramo> frases;
+        std::optional<proyecto::Tramo> pausa;  // proposed whole
+    } casos[] = {
+        // «…from the frame. / Next.»: a tap on the desk 0.36 s into the pause parted it into two,
+        // each too short for a silence once kept clear of the voice.
+        {"the-frame-next-tap.wav", {{0, 0.84}, {2.12, 2.65}}, proyecto::Tramo{1.1, 1.9}},
+        // «Bienvenidos al taller de carpintería. / Primero…»: a breath 0.8 s into the pause, which
+        // the silence ended at.
+        {"bienvenidos-al-taller-breath.wav", {{0, 1.05}, {2.34, 3.3}}, proyecto::Tramo{1.3, 2.1}},
+        // «…at the desk? / Yes. / At the desk,…» said by another voice.
+        {"yes-between-pauses.wav", {{0.76, 1.12}}, std::nullopt},
+    };
+    for (const auto& [archivo, frases, pausa] : casos) {
+        const auto toma = apoyo::muestras_de(
+            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
+        const auto silencios = silencios::detectar(toma, 16000, {});
+        const auto propuestas = limpieza::analizar(&silencios, nullptr, {});
+        fuera_de_las_frases(propuestas, frases, de_un_silencio, archivo);
+        if (pausa) EXPECT_TRUE(cubre(propuestas, *pausa)) << archivo;
     }
 }
 

@@ -1,0 +1,71 @@
+#include "voz/sonidos_sueltos.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "voz/voz_en_tramos.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using proyecto::Tramo;
+
+/// s: longer than the closure of a stop, so that the burst that ends a word after its closure is
+/// never taken for a sound of its own.
+constexpr double aislado = 0.15;
+
+/// The mean power, in dB, of the windows of a fine envelope that lie within `tramo`.
+double potencia_db(std::span<const float> envolvente, Tramo tramo) {
+    const en_tramos::Nivel nivel{envolvente, 0};
+    const size_t desde = nivel.ventana_en(tramo.desde), hasta = nivel.ventana_en(tramo.hasta);
+    double potencia = 0;
+    for (size_t i = desde; i <= hasta; ++i) potencia += std::pow(10.0, envolvente[i] / 10);
+    return 10 * std::log10(potencia / static_cast<double>(hasta - desde + 1));
+}
+
+/// A sound that holds near its loudest for less than a click lasts: the shortest syllable keeps
+/// its vowel for tens of milliseconds, where a tap's level falls away as soon as it is struck.
+bool muere_al_sonar(std::span<const float> envolvente, Tramo tramo) {
+    constexpr double bajo_su_pico_db = 20;
+    constexpr double golpe = 0.03;  // s: the longest a click holds
+    const en_tramos::Nivel nivel{envolvente, 0};
+    const auto sonido =
+        envolvente.subspan(nivel.ventana_en(tramo.desde),
+                           nivel.ventana_en(tramo.hasta) - nivel.ventana_en(tramo.desde) + 1);
+    const float pico = std::ranges::max(sonido);
+    const auto cerca =
+        std::ranges::count_if(sonido, [&](float db) { return db > pico - bajo_su_pico_db; });
+    return static_cast<double>(cerca) * en_tramos::salto < golpe;
+}
+
+/// Breath is hiss with no voice in it: its highs stand near its whole level, where every word has
+/// a vowel whose power lies low, and it is soft beside the voice.
+bool solo_soplo(const Silencios& toma, Tramo tramo, double voz_db) {
+    constexpr double agudos_del_soplo_db = 12;  // the highs lie this near the whole, or nearer
+    constexpr double bajo_la_voz_db = 15;
+    const double entero = potencia_db(toma.envolvente, tramo);
+    return potencia_db(toma.envolvente_agudos, tramo) > entero - agudos_del_soplo_db &&
+           entero < voz_db - bajo_la_voz_db;
+}
+
+}  // namespace
+
+std::vector<Tramo> silencios::sin_sonidos_sueltos(std::vector<Tramo> voz, const Silencios& toma,
+                                                  double voz_db) {
+    if (toma.envolvente.empty() || toma.envolvente_agudos.size() != toma.envolvente.size())
+        return voz;
+    std::vector<Tramo> quedan;
+    for (size_t i = 0; i < voz.size(); ++i) {
+        // An end of the take is quiet on that side.
+        const double antes = i == 0 ? aislado : voz[i].desde - voz[i - 1].hasta;
+        const double despues = i + 1 == voz.size() ? aislado : voz[i + 1].desde - voz[i].hasta;
+        const bool suelto = antes >= aislado && despues >= aislado;
+        if (suelto && (muere_al_sonar(toma.envolvente, voz[i]) || solo_soplo(toma, voz[i], voz_db)))
+            continue;
+        quedan.push_back(voz[i]);
+    }
+    return quedan;
+}
+
+}  // namespace tovel::voz

@@ -261,7 +261,9 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         const auto silencios = silencios::detectar(toma, 16000, {});
         const auto propuestas = limpieza::analizar(&silencios, nullptr, {});
         fuera_de_las_frases(propuestas, frases, de_un_silencio, archivo);
-        if (pausa) EXPECT_TRUE(cubre(propuestas, *pausa)) << archivo;
+        if (pausa) {
+            EXPECT_TRUE(cubre(propuestas, *pausa)) << archivo;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_paralelas.hpp"
 #include "voz/con_dos_cambios.hpp"
+#include "voz/con_otro_final.hpp"
 #include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
@@ -62,8 +63,9 @@ bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
 /// whole sentences, as a longer one said again with no change is, or clauses set apart whole by
 /// marks with a word added or left out: the recogniser may hear a word of it otherwise each
 /// time, «It sat there» as «It's at there» and then «It's set there». A clause said again with
-/// its last words left out is one too, one said again with words put in at two places, and one
-/// with words put in before its first word.
+/// its last words left out is one too, one said again with words put in at two places, one
+/// with words put in before its first word, and a whole sentence said again with the thing it
+/// ends on named otherwise.
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
@@ -88,7 +90,8 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                              clausulas_enteras(palabras_, c, n, s, m)) &&
                             un_cambio(c, n, s, m) && !clausulas_paralelas(palabras_, c, n, s, m)) ||
                            con_dos_cambios(palabras_, c, n, s, m));
-            if ((!cambio && !sin_su_final(palabras_, c, n, s, m)) ||
+            const bool final_cambiado = !delante && con_otro_final(palabras_, c, n, s, m);
+            if ((!cambio && !final_cambiado && !sin_su_final(palabras_, c, n, s, m)) ||
                 palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))

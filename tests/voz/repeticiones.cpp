@@ -472,6 +472,41 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
+    // «Then I water the soil in the morning. Then I water the soil in the evening.»: a whole
+    // sentence said again after a pause, mended in its last word, was kept whole, as a take
+    // said again with a word changed was only one whose last word stayed. The word that leads to
+    // the thing named shows the mend; sentences of one frame said on purpose change a word that
+    // none leads to, share fewer words, or go on to a third telling.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. Then I water the soil in the morning. _ Then I water the soil in the evening.",
+         "[Then I water the soil in the morning.] Dicho otra vez con un cambio: «Then I water the "
+         "soil in the morning.» y luego «Then I water the soil in the evening.»"},
+        {"Bien. Después riego la tierra por la mañana. _ Después riego la tierra por la tarde.",
+         "[Después riego la tierra por la mañana.] Dicho otra vez con un cambio: «Después riego "
+         "la tierra por la mañana.» y luego «Después riego la tierra por la tarde.»"},
+        {"Right. We stopped in a small village. _ We stopped in a small harbour.",
+         "[We stopped in a small village.] Dicho otra vez con un cambio: «We stopped in a small "
+         "village.» y luego «We stopped in a small harbour.»"},
+        {"Right. Little by little we learn. _ Little by little we grow.", ""},
+        {"Right. Some like it hot. _ Some like it cold.", ""},
+        {"Right. In spring we plant the beans. _ In spring we plant the peas. _ In spring we plant "
+         "the corn.",
+         ""},
+    };
+    esperar_cortes(casos);
+    // The same heard from the take, clean: the first telling goes, up to the pause before the
+    // second.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.38, 0.52, "Then"}, {0.52, 0.72, "I"},  {0.72, 0.92, "water"}, {0.92, 1.14, "the"},
+        {1.14, 1.34, "soil"}, {1.34, 1.40, "in"}, {1.40, 1.70, "the"},   {1.70, 2.06, "morning."},
+        {2.75, 3.06, "Then"}, {3.06, 3.30, "I"},  {3.30, 3.48, "water"}, {3.48, 3.70, "the"},
+        {3.70, 3.92, "soil"}, {3.92, 3.96, "in"}, {3.96, 4.30, "the"},   {4.30, 4.42, "evening."}};
+    const auto corte = repeticion_en("then-i-water-the-soil.wav", palabras, false, 0, {0.38, 2.06});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 2.76 + 0.25);
+}
+
 TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
     // «Es un trabajo bonito. Es un trabajo tranquilo y bonito.», heard with a comma after the
     // first: only one word added was looked for, and the retake was missed. Two words left out

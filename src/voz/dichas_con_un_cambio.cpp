@@ -48,10 +48,16 @@ bool clausulas_enteras(const PalabrasSinMuletillas& palabras, size_t c, size_t n
 /// first words with the last one or two left out, each set apart whole by marks: «Leo el
 /// periódico en el vagón del fondo, leo el periódico en el vagón.». A few words taken up again
 /// are how a speaker asks back or answers, «Is it open now? Is it open?», «¿Lo encendía ella? Lo
-/// encendía,», and the recogniser may leave out the question's mark.
+/// encendía,», and the recogniser may leave out the question's mark. The second must end on a
+/// mark of its own: one that ends only where the recogniser put the next word a pause later was
+/// cut short by the words' times, not by the voice, «Little by little we learn, little by little
+/// we… grow.», the last word heard late, past the voice, and is a clause of the same form.
 bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m) {
+    const size_t fin = s + m - 1;
+    const bool marcada =
+        fin + 1 == palabras.size() || palabras.acaba_en(fin, {",", ";", ":", ".", "!", "?", "…"});
     return m >= 4 && m < n && apartada(palabras, c, n) && !cerrada(palabras, c + m - 1) &&
-           cerrada(palabras, s + m - 1) && palabras.coinciden(c, s, m) == m;
+           cerrada(palabras, fin) && marcada && palabras.coinciden(c, s, m) == m;
 }
 
 }  // namespace

@@ -542,6 +542,8 @@ TEST(Limpieza, AClauseSaidAgainWithItsLastWordsLeftOutIsARetake) {
         {"¿Lo encendía ella? Lo encendía, y luego se iba.", ""},
         {"leo el periódico en el vagón del fondo grande, leo el periódico en el vagón.", ""},
         {"leo el periódico en el vagón, del fondo, leo el periódico en el vagón.", ""},
+        // The last word heard a pause late, past the voice that said it: the telling runs on.
+        {"Right. Little by little we learn, little by little we _ grow.", ""},
     };
     esperar_cortes(casos);
     const std::vector<proyecto::Palabra> palabras{
@@ -552,6 +554,15 @@ TEST(Limpieza, AClauseSaidAgainWithItsLastWordsLeftOutIsARetake) {
         {3.83, 3.95, "leo"},       {3.95, 4.07, "el"},   {4.07, 4.38, "pedíóvico"},
         {4.55, 4.67, "en"},        {4.67, 4.79, "el"},   {4.79, 5.15, "vagón."}};
     repeticion_en("leo-el-periodico-en-el-vagon.wav", palabras, false, 1.07, {1.57, 3.42});
+    // Heard so over noise, both clauses kept: 1.14 s of them were cut.
+    const std::vector<proyecto::Palabra> aprendemos{{0.40, 0.80, "Little"}, {0.80, 1.04, "by"},
+                                                    {1.04, 1.16, "little"}, {1.16, 1.40, "we"},
+                                                    {1.40, 1.53, "learn,"}, {1.76, 1.92, "little"},
+                                                    {1.92, 2.16, "by"},     {2.16, 2.26, "little"},
+                                                    {2.26, 2.52, "we"},     {3.17, 3.19, "grow."}};
+    EXPECT_EQ(cuantas(propuestas_en("little-by-little-we-grow-noisy.wav", aprendemos, true),
+                      TipoPropuesta::Repeticion),
+              0);
 }
 
 TEST(Limpieza, ALongClauseSaidAgainWithOneWordAddedBetweenCommasIsARetake) {

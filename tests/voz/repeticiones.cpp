@@ -184,6 +184,30 @@ TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, ALinkingWordSaidAloneAndAgainIsAStartGivenUp) {
+    // «About twenty years. / And, and do you sell it at the market?»: the lone «And,» between
+    // pauses, after a sentence's end, was read as a word named as a phrase of its own and kept,
+    // as «Truchas.» is. A word that only joins names nothing.
+    const std::pair<const char*, const char*> casos[] = {
+        {"About twenty years. _ And, _ and do you sell it at the market?",
+         "[And,] «And,» dos veces seguidas: se queda la última"},
+        {"Casi veinte años. _ Y, _ y luego lo vende en el mercado.",
+         "[Y,] «Y,» dos veces seguidas: se queda la última"},
+        {"El río pasa junto al pueblo. _ Truchas. _ Truchas y algún barbo.", ""},
+    };
+    esperar_cortes(casos);
+    // Heard so in a take of two speakers: the start given up goes, and nothing of the words kept
+    // on either side of it.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.32, 0.54, "About"}, {0.94, 1.26, "20"}, {1.26, 1.45, "years."}, {2.15, 2.50, "And,"},
+        {2.90, 3.04, "and"},   {3.04, 3.20, "do"}, {3.20, 3.44, "you"},    {3.44, 3.58, "sell"},
+        {3.58, 3.72, "it"},    {3.72, 3.74, "to"}, {3.74, 4.06, "the"},    {4.06, 4.41, "market?"}};
+    const auto corte =
+        repeticion_en("and-and-do-you-sell.wav", palabras, false, 1.45, {2.15, 2.50});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 2.90 + 0.25);
+}
+
 TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {
     // «Los sábados vamos al mercado de la plaza. Tomates. Tomates y pimientos…», heard with
     // commas and the pause before the lone «tomates,» put just under the 0.3 s that sets a word

@@ -46,6 +46,40 @@ TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
+    // «Poco a poco llega la gente, poco a poco se llena la plaza.» lost its first clause, 1.27 s,
+    // as a start given up, since half its words come again; over noise «step by step it gets
+    // easier / step by step it gets faster» lost 1.28 s so. A frame that opens on a word said twice
+    // about another is said again to say something new; said again alone, or broken off, it goes.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Bien. Poco a poco llega la gente, _ poco a poco se llena la plaza.", ""},
+        {"Right. Little by little we learn, _ little by little we grow.", ""},
+        {"Bien. Poco a poco, _ poco a poco se llena la plaza.",
+         "[Poco a poco,] «Poco a poco,» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. Step by step the, _ step by step it gets faster.",
+         "[Step by step the,] Arranque fallido: «Step by step the,» y vuelve a empezar con «step "
+         "by step it»"},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> gente{
+        {0.43, 0.95, "poco"},  {0.95, 1.08, "a"},      {1.08, 1.16, "poco"},  {1.16, 1.32, "llega"},
+        {1.32, 1.64, "la"},    {1.64, 1.70, "gente,"}, {2.15, 2.21, "poco"},  {2.21, 2.42, "a"},
+        {2.47, 2.61, "poco"},  {2.61, 2.71, "se"},     {2.71, 2.99, "llena"}, {2.99, 3.21, "la"},
+        {3.21, 3.42, "plaza."}};
+    EXPECT_EQ(cuantas(propuestas_en("poco-a-poco-se-llena.wav", gente), TipoPropuesta::Repeticion),
+              0);
+    const std::vector<proyecto::Palabra> pasos{
+        {0.43, 0.56, "step"}, {0.56, 0.89, "by"},     {0.89, 1.03, "step"}, {1.03, 1.10, "it"},
+        {1.36, 1.62, "gets"}, {1.62, 1.78, "easier"}, {2.18, 2.46, "step"}, {2.46, 2.53, "by"},
+        {2.68, 2.72, "step"}, {2.72, 2.76, "it"},     {3.16, 3.19, "gets"}, {3.48, 3.69, "faster"}};
+    Transcripcion oida{.palabras = pasos};
+    oida.segmentos = {{0.43, 1.78, "step by step it gets easier", 0, 6},
+                      {2.18, 3.69, "step by step it gets faster", 6, 6}};
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/step-by-step-noisy.wav"), 16000, 1);
+    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, oida), TipoPropuesta::Repeticion), 0);
+}
+
 TEST(Limpieza, ASentenceClosedByACommaEndsWhereTheSpeakerFallsQuiet) {
     // «El trabajo era duro, el trabajo era largo.», heard over noise «del trabajo en el duro, del
     // trabajo en la largo,» and a pause: the first clause, 1.10 s, was cut as a start given up,

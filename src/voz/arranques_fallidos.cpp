@@ -11,6 +11,7 @@
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/callada_al_acabar.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/clausulas_paralelas.hpp"
 #include "voz/dicha_hasta_su_marca.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
@@ -81,7 +82,8 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     // A last word that the voice does not bear out was not said, nor given up.
     const size_t dichas = palabras_.sin_voz_propia(s - 1) ? n - 1 : n;
     // A question asked whole was not given up, nor is a start that runs on past one or past
-    // a sentence's end, nor words that a word of assent bears out, said again after it.
+    // a sentence's end, nor words that a word of assent bears out, said again after it, nor a
+    // saying whole of a frame that the next says again.
     if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(palabras_, c) ||
         palabras_.pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
         en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
@@ -89,7 +91,8 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
         otra_clausula_igual(palabras_, c, s, iguales) ||
         otra_oracion_igual(palabras_, c, s, iguales) ||
         reparten_un_todo(palabras_, c, s, iguales) || sigue_un_elemento(palabras_, c, s, iguales) ||
-        asentida(s, iguales + 1 == n) || cierra_la_suya(palabras_, c, s))
+        asentida(s, iguales + 1 == n) || cierra_la_suya(palabras_, c, s) ||
+        (!dejada_abierta(c, s) && de_un_marco(palabras_, c, s, iguales)))
         return std::nullopt;
     // Words said again in a phrase that the start closes with a mark, and then goes on past
     // by a phrase, were said whole.

@@ -1,6 +1,10 @@
 #include "voz/clausulas_paralelas.hpp"
 
+#include <algorithm>
+
+#include "voz/clausulas_de_una_forma.hpp"
 #include "voz/con_dos_cambios.hpp"
+#include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
 
@@ -12,6 +16,27 @@ bool clausulas_paralelas(const PalabrasSinMuletillas& palabras, size_t c, size_t
     // it, by one word of the first (one or two of the second); the rest is said again.
     return delante >= 1 && delante <= 2 && detras >= 3 && n - delante - detras == 1 &&
            m - delante - detras <= 2;
+}
+
+bool de_un_marco(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
+    // The frame opens on a word said twice about a word between, as a saying of a course or of
+    // time does, «poco a poco», «step by step», «year after year»: what follows it is said anew.
+    constexpr size_t marco = 3;
+    const size_t propias = s - c - std::min(iguales, s - c);
+    if (iguales < marco || propias == 0 || s + iguales >= palabras.size() ||
+        palabras.forma(c) != palabras.forma(c + 2) || palabras.forma(c) == palabras.forma(c + 1) ||
+        !cierra_una_clausula(palabras.forma(s - 1)) || !cerrada(palabras, s - 1))
+        return false;
+    const auto& antes = palabras.forma(c + iguales - 1);
+    if (espera_un_nombre(antes) || lleva_a_lo_que_nombra(antes)) return false;
+    // The second's own words, to the end of its sentence: as many as the first's, one more or
+    // one fewer.
+    for (size_t k = s + iguales; k < palabras.size() && k <= s + iguales + propias; ++k) {
+        if (!palabras.cierra_frase(k)) continue;
+        const size_t suyas = k + 1 - s - iguales;
+        return !palabras.acaba_en(k, {"?"}) && suyas + 1 >= propias;
+    }
+    return false;
 }
 
 }  // namespace tovel::voz::limpieza

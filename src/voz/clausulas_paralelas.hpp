@@ -4,7 +4,7 @@
 
 #include "voz/palabras_sin_muletillas.hpp"
 
-// Clauses of a list that differ in the word that names what each is about.
+// Clauses said alike on purpose: items of a list, or sayings of one frame.
 namespace tovel::voz::limpieza {
 
 /// Whether the `n` words from `c` on and the `m` from `s` on are two clauses of a list, not a
@@ -16,5 +16,16 @@ namespace tovel::voz::limpieza {
 /// «for two minutes, for three minutes», or ends the second where the first ended.
 bool clausulas_paralelas(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
                          size_t m);
+
+/// Whether the clause from `c` up to `s`, which the one from `s` opens with the same `iguales`
+/// words, is a saying of the same frame said whole, not a start given up: the frame opens on a
+/// word said twice about another, the first ends on a word that a clause may end on, set apart
+/// by a mark, and the second, after the words they share, says about as many words of its own
+/// to the end of its sentence. «Poco a poco llega la gente, poco a poco se llena la plaza.»,
+/// «step by step it gets easier / step by step it gets faster». Such a frame said again alone,
+/// «poco a poco, poco a poco», is a retake still; a speaker who mends a word names another thing,
+/// after a word that leads to one, «in the morning. / in the evening.», and one who gives a
+/// start up goes on past where it broke off.
+bool de_un_marco(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 
 }  // namespace tovel::voz::limpieza

@@ -10,6 +10,7 @@
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_paralelas.hpp"
 #include "voz/con_dos_cambios.hpp"
+#include "voz/con_otro_final.hpp"
 #include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
@@ -47,10 +48,16 @@ bool clausulas_enteras(const PalabrasSinMuletillas& palabras, size_t c, size_t n
 /// first words with the last one or two left out, each set apart whole by marks: «Leo el
 /// periódico en el vagón del fondo, leo el periódico en el vagón.». A few words taken up again
 /// are how a speaker asks back or answers, «Is it open now? Is it open?», «¿Lo encendía ella? Lo
-/// encendía,», and the recogniser may leave out the question's mark.
+/// encendía,», and the recogniser may leave out the question's mark. The second must end on a
+/// mark of its own: one that ends only where the recogniser put the next word a pause later was
+/// cut short by the words' times, not by the voice, «Little by little we learn, little by little
+/// we… grow.», the last word heard late, past the voice, and is a clause of the same form.
 bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m) {
+    const size_t fin = s + m - 1;
+    const bool marcada =
+        fin + 1 == palabras.size() || palabras.acaba_en(fin, {",", ";", ":", ".", "!", "?", "…"});
     return m >= 4 && m < n && apartada(palabras, c, n) && !cerrada(palabras, c + m - 1) &&
-           cerrada(palabras, s + m - 1) && palabras.coinciden(c, s, m) == m;
+           cerrada(palabras, fin) && marcada && palabras.coinciden(c, s, m) == m;
 }
 
 }  // namespace
@@ -62,8 +69,9 @@ bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
 /// whole sentences, as a longer one said again with no change is, or clauses set apart whole by
 /// marks with a word added or left out: the recogniser may hear a word of it otherwise each
 /// time, «It sat there» as «It's at there» and then «It's set there». A clause said again with
-/// its last words left out is one too, one said again with words put in at two places, and one
-/// with words put in before its first word.
+/// its last words left out is one too, one said again with words put in at two places, one
+/// with words put in before its first word, and a whole sentence said again with the thing it
+/// ends on named otherwise.
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
@@ -88,7 +96,8 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                              clausulas_enteras(palabras_, c, n, s, m)) &&
                             un_cambio(c, n, s, m) && !clausulas_paralelas(palabras_, c, n, s, m)) ||
                            con_dos_cambios(palabras_, c, n, s, m));
-            if ((!cambio && !sin_su_final(palabras_, c, n, s, m)) ||
+            const bool final_cambiado = !delante && con_otro_final(palabras_, c, n, s, m);
+            if ((!cambio && !final_cambiado && !sin_su_final(palabras_, c, n, s, m)) ||
                 palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))

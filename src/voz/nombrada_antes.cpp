@@ -45,8 +45,12 @@ bool apartada(const PalabrasSinMuletillas& palabras, size_t c, double antes, dou
 bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c) {
     constexpr double pausa_minima = 0.25;  // s: the shortest pause between two words
     // Named, a word is set down: the speaker leaves a whole pause after it before telling of it,
-    // where a start given up is taken again at once; before it, any pause sets it apart.
-    if (!apartada(palabras, c, pausa_minima, pausa_a_solas)) return false;
+    // where a start given up is taken again at once; before it, any pause sets it apart. A word
+    // that only joins or leads on to another names nothing, however long the pause after it:
+    // «…twenty years. / And, and do you sell it…» is a start given up.
+    if (!cierra_una_clausula(palabras.forma(c)) ||
+        !apartada(palabras, c, pausa_minima, pausa_a_solas))
+        return false;
     const bool a_solas_antes = entre_pausas(palabras, c - 1, pausa_a_solas, pausa_a_solas) ||
                                (palabras.abre_frase(c - 1) && palabras.cierra_frase(c - 1));
     return !(palabras.forma(c - 1) == palabras.forma(c) && a_solas_antes);

@@ -46,6 +46,40 @@ TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
+    // «Poco a poco llega la gente, poco a poco se llena la plaza.» lost its first clause, 1.27 s,
+    // as a start given up, since half its words come again; over noise «step by step it gets
+    // easier / step by step it gets faster» lost 1.28 s so. A frame that opens on a word said twice
+    // about another is said again to say something new; said again alone, or broken off, it goes.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Bien. Poco a poco llega la gente, _ poco a poco se llena la plaza.", ""},
+        {"Right. Little by little we learn, _ little by little we grow.", ""},
+        {"Bien. Poco a poco, _ poco a poco se llena la plaza.",
+         "[Poco a poco,] «Poco a poco,» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. Step by step the, _ step by step it gets faster.",
+         "[Step by step the,] Arranque fallido: «Step by step the,» y vuelve a empezar con «step "
+         "by step it»"},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> gente{
+        {0.43, 0.95, "poco"},  {0.95, 1.08, "a"},      {1.08, 1.16, "poco"},  {1.16, 1.32, "llega"},
+        {1.32, 1.64, "la"},    {1.64, 1.70, "gente,"}, {2.15, 2.21, "poco"},  {2.21, 2.42, "a"},
+        {2.47, 2.61, "poco"},  {2.61, 2.71, "se"},     {2.71, 2.99, "llena"}, {2.99, 3.21, "la"},
+        {3.21, 3.42, "plaza."}};
+    EXPECT_EQ(cuantas(propuestas_en("poco-a-poco-se-llena.wav", gente), TipoPropuesta::Repeticion),
+              0);
+    const std::vector<proyecto::Palabra> pasos{
+        {0.43, 0.56, "step"}, {0.56, 0.89, "by"},     {0.89, 1.03, "step"}, {1.03, 1.10, "it"},
+        {1.36, 1.62, "gets"}, {1.62, 1.78, "easier"}, {2.18, 2.46, "step"}, {2.46, 2.53, "by"},
+        {2.68, 2.72, "step"}, {2.72, 2.76, "it"},     {3.16, 3.19, "gets"}, {3.48, 3.69, "faster"}};
+    Transcripcion oida{.palabras = pasos};
+    oida.segmentos = {{0.43, 1.78, "step by step it gets easier", 0, 6},
+                      {2.18, 3.69, "step by step it gets faster", 6, 6}};
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/step-by-step-noisy.wav"), 16000, 1);
+    EXPECT_EQ(cuantas(propuestas_con_timbre(toma, oida), TipoPropuesta::Repeticion), 0);
+}
+
 TEST(Limpieza, ASentenceClosedByACommaEndsWhereTheSpeakerFallsQuiet) {
     // «El trabajo era duro, el trabajo era largo.», heard over noise «del trabajo en el duro, del
     // trabajo en la largo,» and a pause: the first clause, 1.10 s, was cut as a start given up,
@@ -182,6 +216,30 @@ TEST(Limpieza, AWordSaidTwiceToWeighItIsNoRetake) {
          "[Then,] «Then,» dos veces seguidas: se queda la última"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
+TEST(Limpieza, ALinkingWordSaidAloneAndAgainIsAStartGivenUp) {
+    // «About twenty years. / And, and do you sell it at the market?»: the lone «And,» between
+    // pauses, after a sentence's end, was read as a word named as a phrase of its own and kept,
+    // as «Truchas.» is. A word that only joins names nothing.
+    const std::pair<const char*, const char*> casos[] = {
+        {"About twenty years. _ And, _ and do you sell it at the market?",
+         "[And,] «And,» dos veces seguidas: se queda la última"},
+        {"Casi veinte años. _ Y, _ y luego lo vende en el mercado.",
+         "[Y,] «Y,» dos veces seguidas: se queda la última"},
+        {"El río pasa junto al pueblo. _ Truchas. _ Truchas y algún barbo.", ""},
+    };
+    esperar_cortes(casos);
+    // Heard so in a take of two speakers: the start given up goes, and nothing of the words kept
+    // on either side of it.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.32, 0.54, "About"}, {0.94, 1.26, "20"}, {1.26, 1.45, "years."}, {2.15, 2.50, "And,"},
+        {2.90, 3.04, "and"},   {3.04, 3.20, "do"}, {3.20, 3.44, "you"},    {3.44, 3.58, "sell"},
+        {3.58, 3.72, "it"},    {3.72, 3.74, "to"}, {3.74, 4.06, "the"},    {4.06, 4.41, "market?"}};
+    const auto corte =
+        repeticion_en("and-and-do-you-sell.wav", palabras, false, 1.45, {2.15, 2.50});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 2.90 + 0.25);
 }
 
 TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {
@@ -472,6 +530,41 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
+    // «Then I water the soil in the morning. Then I water the soil in the evening.»: a whole
+    // sentence said again after a pause, mended in its last word, was kept whole, as a take
+    // said again with a word changed was only one whose last word stayed. The word that leads to
+    // the thing named shows the mend; sentences of one frame said on purpose change a word that
+    // none leads to, share fewer words, or go on to a third telling.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. Then I water the soil in the morning. _ Then I water the soil in the evening.",
+         "[Then I water the soil in the morning.] Dicho otra vez con un cambio: «Then I water the "
+         "soil in the morning.» y luego «Then I water the soil in the evening.»"},
+        {"Bien. Después riego la tierra por la mañana. _ Después riego la tierra por la tarde.",
+         "[Después riego la tierra por la mañana.] Dicho otra vez con un cambio: «Después riego "
+         "la tierra por la mañana.» y luego «Después riego la tierra por la tarde.»"},
+        {"Right. We stopped in a small village. _ We stopped in a small harbour.",
+         "[We stopped in a small village.] Dicho otra vez con un cambio: «We stopped in a small "
+         "village.» y luego «We stopped in a small harbour.»"},
+        {"Right. Little by little we learn. _ Little by little we grow.", ""},
+        {"Right. Some like it hot. _ Some like it cold.", ""},
+        {"Right. In spring we plant the beans. _ In spring we plant the peas. _ In spring we plant "
+         "the corn.",
+         ""},
+    };
+    esperar_cortes(casos);
+    // The same heard from the take, clean: the first telling goes, up to the pause before the
+    // second.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.38, 0.52, "Then"}, {0.52, 0.72, "I"},  {0.72, 0.92, "water"}, {0.92, 1.14, "the"},
+        {1.14, 1.34, "soil"}, {1.34, 1.40, "in"}, {1.40, 1.70, "the"},   {1.70, 2.06, "morning."},
+        {2.75, 3.06, "Then"}, {3.06, 3.30, "I"},  {3.30, 3.48, "water"}, {3.48, 3.70, "the"},
+        {3.70, 3.92, "soil"}, {3.92, 3.96, "in"}, {3.96, 4.30, "the"},   {4.30, 4.42, "evening."}};
+    const auto corte = repeticion_en("then-i-water-the-soil.wav", palabras, false, 0, {0.38, 2.06});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 2.76 + 0.25);
+}
+
 TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
     // «Es un trabajo bonito. Es un trabajo tranquilo y bonito.», heard with a comma after the
     // first: only one word added was looked for, and the retake was missed. Two words left out
@@ -507,6 +600,8 @@ TEST(Limpieza, AClauseSaidAgainWithItsLastWordsLeftOutIsARetake) {
         {"¿Lo encendía ella? Lo encendía, y luego se iba.", ""},
         {"leo el periódico en el vagón del fondo grande, leo el periódico en el vagón.", ""},
         {"leo el periódico en el vagón, del fondo, leo el periódico en el vagón.", ""},
+        // The last word heard a pause late, past the voice that said it: the telling runs on.
+        {"Right. Little by little we learn, little by little we _ grow.", ""},
     };
     esperar_cortes(casos);
     const std::vector<proyecto::Palabra> palabras{
@@ -517,6 +612,15 @@ TEST(Limpieza, AClauseSaidAgainWithItsLastWordsLeftOutIsARetake) {
         {3.83, 3.95, "leo"},       {3.95, 4.07, "el"},   {4.07, 4.38, "pedíóvico"},
         {4.55, 4.67, "en"},        {4.67, 4.79, "el"},   {4.79, 5.15, "vagón."}};
     repeticion_en("leo-el-periodico-en-el-vagon.wav", palabras, false, 1.07, {1.57, 3.42});
+    // Heard so over noise, both clauses kept: 1.14 s of them were cut.
+    const std::vector<proyecto::Palabra> aprendemos{{0.40, 0.80, "Little"}, {0.80, 1.04, "by"},
+                                                    {1.04, 1.16, "little"}, {1.16, 1.40, "we"},
+                                                    {1.40, 1.53, "learn,"}, {1.76, 1.92, "little"},
+                                                    {1.92, 2.16, "by"},     {2.16, 2.26, "little"},
+                                                    {2.26, 2.52, "we"},     {3.17, 3.19, "grow."}};
+    EXPECT_EQ(cuantas(propuestas_en("little-by-little-we-grow-noisy.wav", aprendemos, true),
+                      TipoPropuesta::Repeticion),
+              0);
 }
 
 TEST(Limpieza, ALongClauseSaidAgainWithOneWordAddedBetweenCommasIsARetake) {

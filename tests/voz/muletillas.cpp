@@ -1156,5 +1156,23 @@ TEST(Limpieza, AHissBeforeAFillersVoiceIsNoPause) {
         EXPECT_NE(propuesta.tipo, TipoPropuesta::Muletilla) << propuesta.texto;
 }
 
+TEST(Limpieza, AFillersVoiceBeforeItsWordsCountsInItsLength) {
+    // «…antes en la sierra. Pues bien, la receta es muy sencilla.», noisy as recorded, with
+    // «pues» put late, on the voice of «s bien», and «bien» on «la»: the «Pue» before it, after
+    // a break no longer than those within this speaker's words, was left out of the filler's
+    // length, and «Pues bi» was cut as «pues», 0.5 s of the kept phrase. «Bueno es saber» is kept
+    // too.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.46, 0.57, "bueno"}, {0.79, 0.96, "es"},       {0.96, 1.20, "saber"},
+        {1.20, 1.30, "que"},   {1.30, 1.36, "la"},       {1.60, 2.07, "guayera"},
+        {2.09, 2.28, "antes"}, {2.28, 2.35, "en"},       {2.40, 2.54, "la"},
+        {2.54, 2.75, "sía,"},  {3.61, 3.75, "pues"},     {4.34, 4.49, "bien"},
+        {4.49, 4.56, "la"},    {4.62, 4.84, "eteta"},    {4.95, 5.12, "es"},
+        {5.12, 5.16, "muy"},   {5.49, 5.70, "sencilla."}};
+    for (const Propuesta& propuesta :
+         propuestas_en("pues-bien-la-receta-noisy.wav", palabras, true))
+        EXPECT_NE(propuesta.tipo, TipoPropuesta::Muletilla) << propuesta.texto;
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

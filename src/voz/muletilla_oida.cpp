@@ -247,7 +247,9 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // noise, with «pues» put late on the voice of «s bien», the «Pue» before it after a break as
     // short as those within a word, is as long as two of this speaker's syllables and more.
     const double inicio = inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
-    const proyecto::Tramo toda{std::min(inicio, voz->desde), voz->hasta};
+    // Measured over another stretch, the voice's own start may move by a window or two: only a
+    // sound of its own before it, no shorter than a click, lengthens the filler.
+    const proyecto::Tramo toda{inicio < voz->desde - chasquido ? inicio : voz->desde, voz->hasta};
     const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, toda, formas);
     if (toda.duracion() > largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
         toda.duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > silabas + 1)

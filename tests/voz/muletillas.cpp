@@ -9,6 +9,11 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Eh. Bueno, vamos",
          "[Eh.] Muletilla «eh» | [Bueno,] «bueno» de relleno al principio de la frase"},
         {"vamos bueno a ver este libro", ""},
+        // The first item of a series that the next words end is a word of its phrase, though
+        // said with its comma's pause.
+        {"Bueno, bonito y barato, decía mi padre.", ""},
+        {"Bueno, vamos y venimos a las tres",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"y O SEA que este _ no",
          "[O SEA] Muletilla «o sea» | [este] «este» suelto, sin nada que señalar"},
         // «este» meaning "east" waits after an article or a preposition said on to it; a filler

@@ -242,9 +242,17 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         if (entera.desde < voz->desde) inicio_propio = std::min(inicio_propio, entera.desde);
         voz = entera;
     }
-    const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, *voz, formas);
-    if (voz->duracion() > largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
-        voz->duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > silabas + 1)
+    // The filler's voice is all of it, with the sounds before its words' voice that
+    // inicio_de_su_voz takes for its own, and all of it must fit the filler: «Pues bien,» under
+    // noise, with «pues» put late on the voice of «s bien», the «Pue» before it after a break as
+    // short as those within a word, is as long as two of this speaker's syllables and more.
+    const double inicio = inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
+    // Measured over another stretch, the voice's own start may move by a window or two: only a
+    // sound of its own before it, no shorter than a click, lengthens the filler.
+    const proyecto::Tramo toda{inicio < voz->desde - chasquido ? inicio : voz->desde, voz->hasta};
+    const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, toda, formas);
+    if (toda.duracion() > largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
+        toda.duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > silabas + 1)
         return false;
     // Nor is a voice that runs on from the middle of the word before with no break, and holds
     // more syllables than the filler: the filler's words lie on that word's last sound, «Doce.»
@@ -280,7 +288,6 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     const double pausa = !toma.ruido_cercano && por_silaba
                              ? std::max(cierre, pausa_de_quien_duda * *por_silaba)
                              : cierre;
-    const double inicio = inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
     if (!toma.ruido_cercano && corte.lugar != Lugar::Coletilla &&
         !callado(inicio - pausa, inicio - borde))
         return false;

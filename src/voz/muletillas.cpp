@@ -3,7 +3,9 @@
 
 #include "base/json/esquema.hpp"
 #include "base/texto.hpp"
+#include "base/utiles.hpp"
 #include "voz/habla.hpp"
+#include "voz/palabras_sin_muletillas.hpp"
 
 namespace tovel::voz {
 
@@ -12,6 +14,20 @@ JSON_DEFINIR(Lugar, json::enumeracion("siempre", "inicio", "suelta", "coletilla"
 namespace limpieza {
 namespace {
 
+/// Whether the word at `i`, closed by a comma, is the first item of a series that the next words
+/// end: another item, a word that joins the last one, and that last one, closed by a mark.
+/// «Bueno, bonito y barato, decía mi padre» opens with a word of its phrase, said with the pause
+/// of its comma.
+bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
+    if (i + 3 >= palabras.size() || !palabras.acaba_en(i, {","})) return false;
+    const auto suelta = [&](size_t k) {
+        return !palabras.acaba_en(k, {",", ".", "!", "?", ":", ";", "…"});
+    };
+    return suelta(i + 1) && !base::contiene(juntan, palabras.forma(i + 1)) && suelta(i + 2) &&
+           base::contiene(juntan, palabras.forma(i + 2)) &&
+           (!suelta(i + 3) || palabras.cierra_frase(i + 3));
+}
+
 bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera, size_t ultima) {
     switch (lugar) {
         case Lugar::Siempre: return true;
@@ -19,7 +35,8 @@ bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera,
         // on the other's last word.
         case Lugar::Inicio:
             return (palabras.abre_frase(primera) || palabras.abre_turno(primera)) &&
-                   (palabras.seguida_de_pausa(ultima) || palabras.cierra_frase(ultima));
+                   (palabras.seguida_de_pausa(ultima) || palabras.cierra_frase(ultima)) &&
+                   !abre_una_serie(palabras, ultima);
         // Right after an article or a preposition, with no pause between, it is the thing they
         // wait for: «la ladera del este, junto a la ermita».
         case Lugar::Suelta:

@@ -9,6 +9,11 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Eh. Bueno, vamos",
          "[Eh.] Muletilla «eh» | [Bueno,] «bueno» de relleno al principio de la frase"},
         {"vamos bueno a ver este libro", ""},
+        // The first item of a series that the next words end is a word of its phrase, though
+        // said with its comma's pause.
+        {"Bueno, bonito y barato, decía mi padre.", ""},
+        {"Bueno, vamos y venimos a las tres",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"y O SEA que este _ no",
          "[O SEA] Muletilla «o sea» | [este] «este» suelto, sin nada que señalar"},
         // «este» meaning "east" waits after an article or a preposition said on to it; a filler
@@ -1153,6 +1158,24 @@ TEST(Limpieza, AHissBeforeAFillersVoiceIsNoPause) {
         {4.32, 4.39, "que"},   {4.39, 4.53, "todo"},     {4.55, 4.60, "un"},
         {4.60, 4.63, "poco,"}, {4.71, 4.76, "no"},       {4.76, 4.84, "hay"}};
     for (const Propuesta& propuesta : propuestas_en("y-aquel-de-la-esquina-fruta.wav", palabras))
+        EXPECT_NE(propuesta.tipo, TipoPropuesta::Muletilla) << propuesta.texto;
+}
+
+TEST(Limpieza, AFillersVoiceBeforeItsWordsCountsInItsLength) {
+    // «…antes en la sierra. Pues bien, la receta es muy sencilla.», noisy as recorded, with
+    // «pues» put late, on the voice of «s bien», and «bien» on «la»: the «Pue» before it, after
+    // a break no longer than those within this speaker's words, was left out of the filler's
+    // length, and «Pues bi» was cut as «pues», 0.5 s of the kept phrase. «Bueno es saber» is kept
+    // too.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.46, 0.57, "bueno"}, {0.79, 0.96, "es"},       {0.96, 1.20, "saber"},
+        {1.20, 1.30, "que"},   {1.30, 1.36, "la"},       {1.60, 2.07, "guayera"},
+        {2.09, 2.28, "antes"}, {2.28, 2.35, "en"},       {2.40, 2.54, "la"},
+        {2.54, 2.75, "sía,"},  {3.61, 3.75, "pues"},     {4.34, 4.49, "bien"},
+        {4.49, 4.56, "la"},    {4.62, 4.84, "eteta"},    {4.95, 5.12, "es"},
+        {5.12, 5.16, "muy"},   {5.49, 5.70, "sencilla."}};
+    for (const Propuesta& propuesta :
+         propuestas_en("pues-bien-la-receta-noisy.wav", palabras, true))
         EXPECT_NE(propuesta.tipo, TipoPropuesta::Muletilla) << propuesta.texto;
 }
 

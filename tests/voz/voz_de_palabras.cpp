@@ -69,7 +69,8 @@ struct TomaOida {
     const char* archivo;
     std::vector<Palabra> oidas;
     std::vector<std::pair<double, double>> suyos;  // the voice of each word's phrase
-    double margen = 0.05;  // how far past it a word may reach, where its share of it is rough
+    double margen = 0.05;      // how far past it a word may reach, where its share of it is rough
+    bool en_su_banda = false;  // the voice as a transcription puts words on it, in its range
 };
 
 /// The words heard, placed on the take's voice, each within the voice of its phrase by `margen`.
@@ -77,7 +78,9 @@ void en_sus_frases(const TomaOida& oida) {
     const auto toma =
         apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / oida.archivo, 16000, 1);
     Transcripcion transcripcion{.palabras = oida.oidas};
-    ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+    const auto voz = oida.en_su_banda ? silencios::voz_de_las_palabras(toma, 16000)
+                                      : silencios::detectar(toma, 16000, {});
+    ajustar_a_la_voz(transcripcion, voz);
     ASSERT_EQ(oida.suyos.size(), oida.oidas.size()) << oida.archivo;
     for (size_t i = 0; i < oida.oidas.size(); ++i) {
         const Palabra& palabra = transcripcion.palabras[i];
@@ -1491,6 +1494,27 @@ TEST(VozDePalabras, WordsOverARumbleThatNoiseSuppressionLeftKeepToTheirPhrases) 
         EXPECT_GE(palabra.t0, suyos[i].first - 0.05);
         EXPECT_LE(palabra.t1, suyos[i].second + 0.05);
     }
+}
+
+TEST(VozDePalabras, AWordHeardLateJustPastItsVoiceAfterAWordRunOnThereStaysOnIt) {
+    // «You will need a wrench, / a new washer, / a new washer and some tape. / And then,» over
+    // noise near the voice, heard in its range: each phrase's voice ends where its soft last
+    // sound fades, and the recogniser, 0.3 s late, ran «a» and «some» on past it and started
+    // «wrench» and «tape» just after, in the pause, running them on into the next voice. Taken
+    // for words started early there, each went onto the next phrase, and every word after it
+    // went a phrase on, so that neither telling of «a new washer» lay on its own voice.
+    const std::vector<Palabra> oidas{
+        {0.24, 0.48, "You"},  {0.48, 0.66, "will"},   {0.66, 0.82, "need"},
+        {0.82, 1.12, "a"},    {1.12, 1.46, "wrench"}, {1.46, 1.64, "and"},
+        {1.64, 2.00, "new"},  {2.00, 2.38, "washer"}, {2.38, 2.54, "and"},
+        {2.54, 2.84, "new"},  {2.84, 3.18, "washer"}, {3.18, 3.42, "and"},
+        {3.42, 3.76, "some"}, {3.76, 4.64, "tape"},   {4.64, 4.86, "and"},
+        {4.86, 5.18, "then"}};
+    en_sus_frases({.archivo = "a-new-washer-noisy.wav",
+                   .oidas = oidas,
+                   .suyos = por_frases(
+                       {{5, {0.24, 1.17}}, {3, {1.37, 2.0}}, {6, {2.3, 3.8}}, {2, {4.4, 4.93}}}),
+                   .en_su_banda = true});
 }
 
 TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {

@@ -53,16 +53,23 @@ std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
         if (k == 0 || despues == tramos.begin() ||
             std::prev(despues)->distancia(inicios[k - 1]) > 0)
             continue;
-        // The recogniser's lateness lasts over a run of words: where it ran the word before on
-        // past the end of its voice, with no mark to close it there, a word that it starts just
-        // after, less than a gap between words into the quiet, and ends within the voice after,
-        // was heard late on the voice before, not early on the next: it holds none of the voice
-        // before only for that lateness.
+        // The recogniser's lateness lasts over a run of words. Where it ran the word before on
+        // past the end of its voice, or drew it out to about that end over more than twice what
+        // its sounds take, with no mark to close it there, a word that it starts within a gap
+        // between words of that end, and ends within the voice after, was heard late on the
+        // voice before, not early on the next: it holds little or none of the voice before only
+        // for that lateness.
         const auto& anterior = palabras[k - 1];
-        const double tras_la_anterior = palabra.t0 - std::prev(despues)->hasta;
-        if (anterior.t1 > anterior.t0 && anterior.t1 > std::prev(despues)->hasta &&
-            !en_tramos::cerrada(anterior.texto) && tras_la_anterior > 0 &&
-            tras_la_anterior < hueco_entre_palabras && palabra.t1 < despues->hasta)
+        const double fin = std::prev(despues)->hasta;
+        const double sus_sonidos =
+            static_cast<double>(std::max<size_t>(sonidos(anterior.texto), 1)) * segundos_por_sonido;
+        const bool pasada =
+            anterior.t1 > fin && palabra.t0 > fin && palabra.t0 - fin < hueco_entre_palabras;
+        const bool estirada = anterior.t1 - anterior.t0 > 2 * sus_sonidos &&
+                              std::abs(anterior.t1 - fin) < hueco_entre_palabras &&
+                              std::abs(palabra.t0 - fin) < hueco_entre_palabras;
+        if (anterior.t1 > anterior.t0 && !en_tramos::cerrada(anterior.texto) &&
+            palabra.t1 < despues->hasta && (pasada || estirada))
             continue;
         const double en_la_siguiente = std::min(palabra.t1, despues->hasta) - despues->desde;
         const double en_la_anterior =

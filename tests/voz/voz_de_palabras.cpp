@@ -1515,6 +1515,20 @@ TEST(VozDePalabras, AWordHeardLateJustPastItsVoiceAfterAWordRunOnThereStaysOnIt)
                    .suyos = por_frases(
                        {{5, {0.24, 1.17}}, {3, {1.37, 2.0}}, {6, {2.3, 3.8}}, {2, {4.4, 4.93}}}),
                    .en_su_banda = true});
+    // «Add a pinch of salt, / and add a…»: «of» drawn out to the end of its phrase's voice, and
+    // «salt» started there, 0.03 s before it ends, and run on into the next voice, went on with
+    // that phrase, and the retake's cut with it.
+    en_sus_frases({.archivo = "a-pinch-of-salt-noisy.wav",
+                   .oidas = {{0.30, 0.44, "Add"},
+                             {0.44, 0.60, "a"},
+                             {0.60, 0.90, "pinch"},
+                             {0.90, 1.24, "of"},
+                             {1.24, 1.84, "salt"},
+                             {1.84, 2.04, "and"},
+                             {2.04, 2.16, "add"},
+                             {2.16, 2.46, "a"}},
+                   .suyos = por_frases({{5, {0.12, 1.41}}, {3, {1.71, 2.7}}}),
+                   .en_su_banda = true});
 }
 
 TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {

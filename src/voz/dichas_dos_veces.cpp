@@ -9,6 +9,7 @@
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
+#include "voz/habla.hpp"
 #include "voz/nombrada_antes.hpp"
 #include "voz/unidas_por_un_enlace.hpp"
 
@@ -78,6 +79,17 @@ std::optional<Descarte> Buscador::repetida(size_t c) const {
                 continue;
             const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                      : "dicho dos veces seguidas: se queda la última toma";
+            // Words said twice straight on that end on a word that only links, where the
+            // speaker breaks off before that word and goes on past it with no break, are the
+            // first telling without it: the linking word opens the telling kept, «Add a pinch
+            // of salt, / and add a pinch of salt and some yeast.» heard as «salt and» twice.
+            if (suelta == 0 && n > 2 && enlaza(palabras_.forma(s - 1)) && palabras_.deja(s - 2) &&
+                !palabras_.deja(s - 1))
+                return Descarte{.palabras = n - 1,
+                                .motivo = fmt::format("«{}» {}", palabras_.texto(c, s - 2), como),
+                                .dichas_otra_vez = n - 1,
+                                .preguntada = preguntada(c, s, n),
+                                .unida = n};
             return Descarte{.palabras = n + suelta,
                             .motivo = fmt::format("«{}» {}", palabras_.texto(c, c + n - 1), como),
                             .dichas_otra_vez = n,

@@ -374,6 +374,26 @@ TEST(Limpieza, LastWordsSaidAgainHeardJoinedByAJoiningWordAreARetake) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
 }
 
+TEST(Limpieza, WordsSaidTwiceOnToALinkingWordAfterABreakLeaveItToTheTellingKept) {
+    // «Add a pinch of salt, / and add a pinch of salt and some yeast.», heard as «…salt and»
+    // said twice: the cut took the first «and» with the first telling and ran 0.39 s into the
+    // kept «and add», though the speaker broke off before that «and», 0.4 s, and said the words
+    // after it with no break. The linking word opens the telling kept. One that the speaker
+    // breaks off after goes with the first telling.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. Add a pinch of salt _ and add a pinch of salt and some yeast.",
+         "[Add a pinch of salt] «Add a pinch of salt» dicho dos veces seguidas: se queda la "
+         "última toma"},
+        {"Bien. Echa una pizca de sal, y echa una pizca de sal y la levadura.",
+         "[Echa una pizca de sal,] «Echa una pizca de sal,» dicho dos veces seguidas: se queda "
+         "la última toma"},
+        {"Right. Mix the flour and _ mix the flour and the water.",
+         "[Mix the flour and] «Mix the flour and» dicho dos veces seguidas: se queda la última "
+         "toma"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {
     // «They sell it, but they sell it early.», heard with a pause after «but»: the first clause
     // and its «but», 0.50 s of kept speech, were cut as a start given up; so was «He cleans them

@@ -172,6 +172,10 @@ bool sostenida(std::string_view formas);
 bool zumbido(std::string_view formas);
 /// The syllables of normalised Spanish words, by their vowels; at least one.
 size_t silabas(std::string_view formas);
+/// How many times the level of these normalised words may rise and fall when they are said alone
+/// and drawn out: once a syllable, once more for each vowel that glides into the next, «ue» of
+/// «pues», and once more for a hiss held at the end, its «s».
+size_t picos_propios(std::string_view formas);
 /// The longest that the filler of these normalised words is said in: a few syllables, at the pace
 /// of the speaker (seconds a syllable) where it is known, else as a slow speaker says them; or as
 /// long as a speaker holds a hesitation sound such as «eh» or «mm». A voice that holds the filler's

@@ -23,6 +23,25 @@ size_t silabas_oidas(const Silencios& toma, const proyecto::Tramo& voz, std::str
                            : nucleos(toma, voz.desde, voz.hasta);
 }
 
+/// Whether the voice ends in a hiss held, «Pues...» with its «s» drawn out: over its last stretch
+/// the highs are about as loud as the whole level, as in a hiss and in no vowel, hum or tone.
+bool acaba_en_siseo(const Silencios& toma, const proyecto::Tramo& voz) {
+    constexpr double salto = 0.002;       // s: of the fine envelopes
+    constexpr double final = 0.04;        // s: the voice's last stretch
+    constexpr double de_un_siseo_db = 6;  // the highs at most this under the whole level
+    const auto& nivel = toma.envolvente;
+    const auto& agudos = toma.envolvente_agudos;
+    const auto ventana = [&](double t) {
+        return std::min(static_cast<size_t>(std::max(t, 0.0) / salto), nivel.size());
+    };
+    const size_t desde = ventana(std::max(voz.hasta - final, voz.desde)),
+                 hasta = ventana(voz.hasta);
+    if (agudos.size() != nivel.size() || desde >= hasta) return false;
+    double diferencia = 0;
+    for (size_t i = desde; i < hasta; ++i) diferencia += agudos[i] - nivel[i];
+    return diferencia / static_cast<double>(hasta - desde) >= -de_un_siseo_db;
+}
+
 /// Whether the highs fall quiet for `cierre` after the filler's voice, from `desde` on, before
 /// the next voice long enough to be a word's, not a click that noise leaves in the pause: a hiss
 /// is no quiet, however far under the filler's vowels it lies. «Bueno es
@@ -250,15 +269,6 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // Measured over another stretch, the voice's own start may move by a window or two: only a
     // sound of its own before it, no shorter than a click, lengthens the filler.
     const proyecto::Tramo toda{inicio < voz->desde - chasquido ? inicio : voz->desde, voz->hasta};
-    const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, toda, formas);
-    if (toda.duracion() > largo_maximo_de_muletilla(formas, por_silaba, oidas == silabas) ||
-        toda.duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > silabas + 1)
-        return false;
-    // Nor is a voice that runs on from the middle of the word before with no break, and holds
-    // more syllables than the filler: the filler's words lie on that word's last sound, «Doce.»
-    // heard as «Vos eh.», with «eh.» on its «e» after the hiss of the «c». One that holds no more
-    // is the filler's own, the word before written over its start: «en mm».
-    if (voz->desde <= corte.desde_minimo && oidas > silabas) return false;
     // A filler is said on its own: its voice is parted from the next, and where it is a filler
     // only when it stands loose, from the one before too, by a quiet longer than the breaks this
     // speaker makes within a word. «Buenas noches» heard as «Bueno,» runs on after the closure of
@@ -277,6 +287,29 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
             });
     };
     constexpr double borde = 0.005;  // the first window beside the voice
+    // Said alone, with a pause of two of this speaker's syllables before it and after it, and
+    // ending in the hiss it ends with, a filler's voice holds no other word, and its level may
+    // rise and fall with each of its own sounds: «Pues...» with the glide of its «ue» and its «s»
+    // held, three or four times for its one syllable, the join of two of them heard as one more.
+    // Within a phrase, or with no hiss at its end, only its syllables count: «Pues es» heard as
+    // «Pues,» rises and falls for its two syllables.
+    constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
+    const bool sola =
+        !toma.ruido_cercano && por_silaba &&
+        callado(inicio - pausa_de_quien_se_para * *por_silaba, inicio - borde) &&
+        callado(voz->hasta + borde, voz->hasta + pausa_de_quien_se_para * *por_silaba);
+    const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, toda, formas);
+    const size_t propios = sola && acaba_en_siseo(toma, toda) ? picos_propios(formas) : silabas;
+    const bool solo_los_suyos =
+        propios > silabas ? oidas >= silabas && oidas <= propios + 1 : oidas == silabas;
+    if (toda.duracion() > largo_maximo_de_muletilla(formas, por_silaba, solo_los_suyos) ||
+        toda.duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > propios + 1)
+        return false;
+    // Nor is a voice that runs on from the middle of the word before with no break, and holds
+    // more syllables than the filler: the filler's words lie on that word's last sound, «Doce.»
+    // heard as «Vos eh.», with «eh.» on its «e» after the hiss of the «c». One that holds no more
+    // is the filler's own, the word before written over its start: «en mm».
+    if (voz->desde <= corte.desde_minimo && oidas > silabas) return false;
     if (corte.lugar == Lugar::Suelta && !callado(voz->desde - cierre, voz->desde - borde))
         return false;
     // A speaker who hesitates stops before the filler as after it, for most of one of their
@@ -325,7 +358,6 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // its end, to say that more is coming; the first word of a phrase said straight on ends level
     // or falling into the next. A voice whose pitch cannot be told, under noise or whispered,
     // tells neither, and the words it may hold are kept.
-    constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
     // A tag that belongs to its phrase is said in its breath, and the phrase goes on after it as
     // after a comma: «Las que flotan en el agua, no, esas se tiran», «By hand, no, the river
     // turns the wheel», where the recogniser may write «no.» and a new phrase. A tag put on out

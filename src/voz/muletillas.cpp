@@ -134,6 +134,22 @@ size_t silabas(std::string_view formas) {
     return std::max<size_t>(cuantas, 1);
 }
 
+size_t picos_propios(std::string_view formas) {
+    constexpr std::string_view vocales = "aeiou";
+    constexpr std::string_view debiles = "iu";
+    // A hiss held at the end: «Pues...» with its «s» drawn out.
+    constexpr std::string_view siseos = "sfjz";
+    size_t picos = silabas(formas);
+    for (size_t i = 1; i < formas.size(); ++i) {
+        const char antes = formas[i - 1], letra = formas[i];
+        if (vocales.contains(antes) && vocales.contains(letra) &&
+            (debiles.contains(antes) || debiles.contains(letra)))
+            ++picos;
+    }
+    if (!formas.empty() && siseos.contains(formas.back())) ++picos;
+    return picos;
+}
+
 double largo_maximo_de_muletilla(std::string_view formas, std::optional<double> por_silaba,
                                  bool solo_sus_silabas) {
     constexpr double silaba_lenta = 0.25;

@@ -201,6 +201,45 @@ TEST(Limpieza, AFillerThatOpensTheAnswerOfAnotherSpeakerIsProposed) {
     muletilla_entre("de-abajo-bueno-solo.wav", palabras, "bueno,", {2.27, 2.61}, 1.92, 2.91);
 }
 
+TEST(Limpieza, APuesSaidAloneIsProposedThoughItsGlideAndHeldHissRiseAndFall) {
+    // «…las cortamos finas. Pues... el aceite tiene que estar bien caliente. Pues, luego
+    // añadimos la cebolla poco a poco. Este paso…», each «Pues» said between pauses of more than
+    // two of this speaker's syllables: the level of its voice rose and fell three or four times,
+    // with the glide of its «ue» and its «s» held, and as many rises for its one syllable were
+    // taken for other words. Both were kept.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.480, 0.840, "Primero"},    {0.840, 1.320, "pelamos"},  {1.320, 1.500, "las"},
+        {1.500, 2.008, "patatas"},    {2.008, 2.080, "y"},        {2.080, 2.200, "las"},
+        {2.200, 2.740, "cortamos"},   {2.740, 2.987, "finas."},   {3.784, 4.175, "Pues,"},
+        {4.876, 5.200, "el"},         {5.200, 5.620, "aceite"},   {5.620, 5.720, "tiene"},
+        {5.720, 6.040, "que"},        {6.040, 6.280, "estar"},    {6.280, 6.940, "bien"},
+        {6.940, 6.977, "caliente."},  {7.774, 8.165, "Pues,"},    {8.666, 8.926, "luego"},
+        {8.926, 9.306, "añadimos"},   {9.306, 9.466, "la"},       {9.466, 9.848, "cebolla"},
+        {9.848, 10.066, "poco"},      {10.066, 10.505, "a"},      {10.505, 10.645, "poco."},
+        {11.444, 11.950, "Este"},     {11.950, 12.050, "paso"},   {12.050, 12.270, "es"},
+        {12.270, 12.370, "el"},       {12.370, 12.609, "más"},    {12.609, 13.406, "importante"},
+        {13.406, 13.565, "de"},       {14.264, 14.557, "todos."}, {15.252, 15.465, "Este"},
+        {15.465, 15.890, "platimos"}, {15.890, 16.050, "los"},    {16.050, 16.450, "huevos"},
+        {16.450, 16.590, "con"},      {16.590, 16.870, "un"},     {16.870, 17.030, "poco"},
+        {17.030, 17.290, "de"},       {17.290, 17.333, "sal."}};
+    const struct {
+        proyecto::Tramo voz;    // where the filler was said
+        double antes, despues;  // where the words kept beside it end and start
+    } casos[] = {{{3.79, 4.17}, 2.99, 4.87}, {{7.78, 8.16}, 6.98, 8.66}};
+    const auto propuestas = propuestas_en("pues-suelto-antes-del-aceite.wav", palabras);
+    for (const auto& caso : casos) {
+        const auto hallada = std::ranges::find_if(propuestas, [&](const Propuesta& propuesta) {
+            return propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 < caso.voz.hasta &&
+                   propuesta.t1 > caso.voz.desde;
+        });
+        ASSERT_NE(hallada, propuestas.end()) << caso.voz.desde;
+        EXPECT_LE(hallada->t0, caso.voz.desde);
+        EXPECT_GE(hallada->t0, caso.antes);
+        EXPECT_GE(hallada->t1, caso.voz.hasta);
+        EXPECT_LE(hallada->t1, caso.despues);
+    }
+}
+
 TEST(Limpieza, AFillerWrittenOnTheLastSoundOfAWordIsNone) {
     // «¿Cuántas tenéis ahora? Doce. ¿Y cuánto tardáis…?», «Doce.» heard as «Vos eh.» with «eh.»
     // on its last 70 ms: the voice under «eh.» runs on from the middle of «Vos» with no break,

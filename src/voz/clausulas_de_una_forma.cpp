@@ -293,8 +293,9 @@ bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t 
     constexpr size_t en_la_coma =
         3;  // words said again, at least, before a first closed by a comma
     const size_t n = s - c;
+    // A first that trails off, «El parche se pone que…», was broken off, not said whole.
     if (iguales == 0 || iguales >= n || !palabras.abre_frase(c) ||
-        !cierra_una_clausula(palabras.forma(s - 1)))
+        !cierra_una_clausula(palabras.forma(s - 1)) || palabras.interrumpida(s - 1))
         return false;
     const bool con_punto = palabras.acaba_en(s - 1, {".", "!"});
     const bool con_coma =

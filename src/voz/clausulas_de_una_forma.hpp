@@ -45,7 +45,7 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
 /// takes time. Good bread is worth it.», «The tickets are cheap. The tickets are sold at the
 /// door.», «Some come from far away, some come from the next village.». A telling taken again with
 /// a word added or changed says the rest again, «Wait until the update is done. Wait until the
-/// whole update is done.», and a start given up breaks off before its sentence ends.
+/// whole update is done.», and a start given up breaks off before its sentence ends, or trails off.
 bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 
 }  // namespace tovel::voz::limpieza

@@ -291,11 +291,11 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
 
 bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
     constexpr size_t en_la_coma =
-        3;                           // words said again, at least, before a first closed by a comma
-    constexpr size_t mas_larga = 2;  // words that the second may say beyond the first's count
+        3;  // words said again, at least, before a first closed by a comma
     const size_t n = s - c;
+    // A first that trails off, «El parche se pone que…», was broken off, not said whole.
     if (iguales == 0 || iguales >= n || !palabras.abre_frase(c) ||
-        !cierra_una_clausula(palabras.forma(s - 1)))
+        !cierra_una_clausula(palabras.forma(s - 1)) || palabras.interrumpida(s - 1))
         return false;
     const bool con_punto = palabras.acaba_en(s - 1, {".", "!"});
     const bool con_coma =
@@ -303,7 +303,10 @@ bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t 
     if (!con_punto && !con_coma) return false;
     for (size_t k = c; k + 1 < s; ++k)
         if (marcada(palabras, k)) return false;
-    for (size_t k = s + iguales; k < s + n + mas_larga && k < palabras.size(); ++k) {
+    // However far the second goes on, to its own end with no mark within: a start given up says
+    // its own words again or breaks off before its end, and «The tickets are cheap. The tickets
+    // are sold at the door.» does neither.
+    for (size_t k = s + iguales; k < palabras.size(); ++k) {
         if (dicha_entre(palabras, k, c + iguales, s)) return false;
         if (palabras.acaba_en(k, {".", "!"})) return true;
         if (marcada(palabras, k)) return false;

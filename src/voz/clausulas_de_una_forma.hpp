@@ -40,12 +40,12 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
 /// Whether the take from `c` up to `s`, a sentence of its own, and the one from `s` on, which
 /// starts with its first `iguales` words, are two sentences of one form: the first ends on a word
 /// that a clause can end on, closed by a full stop, or by a comma after three words or more said
-/// again and two of its own; the second ends its sentence within two words more than the first,
+/// again and two of its own; the second ends its sentence with no mark within it, however long,
 /// and none of the words it says after those said again is one of the first's own. «Good bread
-/// takes time. Good bread is worth it.», «Some come from far away, some come from the next
-/// village.». A telling taken again with a word added or changed says the rest again, «Wait until
-/// the update is done. Wait until the whole update is done.», and a start given up breaks off
-/// before its sentence ends, or the one taken up after it goes further.
+/// takes time. Good bread is worth it.», «The tickets are cheap. The tickets are sold at the
+/// door.», «Some come from far away, some come from the next village.». A telling taken again with
+/// a word added or changed says the rest again, «Wait until the update is done. Wait until the
+/// whole update is done.», and a start given up breaks off before its sentence ends, or trails off.
 bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 
 }  // namespace tovel::voz::limpieza

@@ -40,6 +40,14 @@ TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
         {"Right. The chain needs oil. _ The chain needs a drop of oil every week.",
          "[The chain needs oil.] Arranque fallido: «The chain needs oil.» y vuelve a empezar con "
          "«The chain needs a»"},
+        // Heard so over a clean take, its second sentence three words past the first's count:
+        // 1.01 s of kept speech cut.
+        {"Welcome to the park. _ The ticket's suchybe. _ The ticket's us all down the door.", ""},
+        {"Welcome to the park. _ The tickets are cheap. _ The tickets are sold at the door.", ""},
+        // A first that trails off was broken off: still a start given up.
+        {"Bien. El parche se pone que... _ el parche se pone sobre el agujero en la cámara.",
+         "[El parche se pone que...] Arranque fallido: «El parche se pone que...» y vuelve a "
+         "empezar con «el parche se pone sobre»"},
         {"Right. We go to the, we go to the market every day.",
          "[We go to the,] «We go to the,» dicho dos veces seguidas: se queda la última toma"},
     };

@@ -1029,6 +1029,54 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, NoWordGoesOntoABreathOrATapInThePause) {
+    // Two speakers taking turns, with the sounds between turns that no word makes.
+    const TomaOida casos[] = {
+        // «No. / ¿Y la carta del banco? / Tampoco.»: a breath just before «No.», parted from it
+        // by a moment's quiet, was taken for its start, and one alone in the pause after it,
+        // a stretch of its own, was given «Y», a second before its voice.
+        {"no-y-la-carta-breath.wav",
+         {{0.64, 1.24, "No."},
+          {2.16, 2.26, "Y"},
+          {2.26, 2.62, "la"},
+          {2.62, 2.82, "carta"},
+          {2.82, 3.92, "del"},
+          {3.92, 4.58, "banco"},
+          {4.58, 5.70, "tampoco."}},
+         por_frases({{1, {0.43, 0.69}}, {5, {2.09, 3.23}}, {1, {4.03, 4.52}}}),
+         0.15},
+        // «¿Le duele la espalda por las mañanas? / Nunca.»: the breath before the answer, parted
+        // from it by less than a gap between words, was taken for its start.
+        {"le-duele-nunca-breath.wav",
+         {{0.22, 0.46, "¿Le"},
+          {0.46, 0.58, "duele"},
+          {0.58, 0.74, "la"},
+          {0.74, 1.08, "espalda"},
+          {1.08, 1.36, "por"},
+          {1.36, 1.56, "las"},
+          {1.56, 1.96, "mananas?"},
+          {3.04, 4.32, "Nunca."}},
+         por_frases({{7, {0.03, 1.86}}, {1, {2.86, 3.26}}}),
+         0.15},
+        // «Nunca. / ¿Y cuando camina mucho rato? / A veces.», «rato» heard as «a tu...»: a breath
+        // before «Nunca.», and a tap in the pause after «A veces.», which the word heard with no
+        // time before it was parted from at the gap before the tap, as if its voice.
+        {"nunca-a-veces-tap.wav",
+         {{0.74, 2.02, "Nunca."},
+          {2.52, 2.86, "Y"},
+          {2.86, 3.24, "cuando"},
+          {3.24, 3.72, "camina"},
+          {3.72, 4.56, "mucho"},
+          {4.56, 4.94, "a"},
+          {4.94, 4.94, "tu..."},
+          {4.94, 4.94, "A"},
+          {4.94, 6.16, "veces."}},
+         por_frases({{1, {0.56, 0.96}}, {6, {2.46, 3.77}}, {2, {4.57, 5.04}}}),
+         0.15},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, WordsThatCloseAPhraseStayOnItsVoiceBeforeThePause) {
     const TomaOida casos[] = {
         // «Al final se prueba, / al final se prueba en la calle. / Si frena bien, está lista.»,

@@ -1077,6 +1077,42 @@ TEST(VozDePalabras, NoWordGoesOntoABreathOrATapInThePause) {
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, AStartGivenUpAndSaidAgainAfterAPauseKeepsItsSecondTellingAfterIt) {
+    // «Los sábados vendo fruta en el mercado del pueblo. / Lo que más se vende es, / Lo que más
+    // se vende es la naranja. / …», processed, «lo que más se vende es» misheard «notimas seven
+    // de» both times: the recogniser ran the first telling on over the pause and piled the second
+    // where «naranja» is said. The first sentence and the start given up lie on one stretch, with
+    // room for both tellings, but the second is said after the pause, and its sentence goes on
+    // from it there: taken back, it left «son a naranja.» alone on all of that voice.
+    const auto palabras = colocadas(
+        {{0.74, 1.52, "Los"},      {1.52, 2.00, "hábamos"},   {2.00, 2.00, "venbo,"},
+         {2.02, 2.02, "son"},      {2.02, 2.06, "tan"},       {2.06, 2.62, "enierta,"},
+         {2.76, 2.94, "lo"},       {2.94, 2.94, "de"},        {2.94, 3.68, "tuelo,"},
+         {3.96, 6.06, "notimas"},  {6.06, 6.30, "seven"},     {6.30, 6.42, "de,"},
+         {6.54, 6.54, "notimas"},  {6.54, 6.68, "seven"},     {6.68, 6.68, "de,"},
+         {6.68, 6.68, "son"},      {6.68, 6.68, "a"},         {6.68, 7.44, "naranja."},
+         {7.74, 7.84, "A"},        {7.84, 8.12, "ver,"},      {8.78, 8.78, "hemos"},
+         {8.78, 8.78, "hecho"},    {8.78, 8.78, "esta"},      {8.78, 8.98, "la"},
+         {8.98, 9.30, "sierra"},   {9.30, 9.44, "de"},        {9.44, 9.60, "la"},
+         {9.60, 10.38, "manana."}, {10.48, 10.60, "A"},       {10.60, 10.80, "ver,"},
+         {10.80, 11.42, "hemos"},  {11.42, 11.42, "hecho"},   {11.42, 11.42, "esta"},
+         {11.42, 11.66, "la"},     {11.66, 11.94, "sosor"},   {11.94, 12.08, "de"},
+         {12.08, 12.24, "la"},     {12.24, 12.92, "manana."}, {13.14, 13.30, "Por"},
+         {13.30, 13.54, "la"},     {13.54, 13.54, "poco,"},   {13.72, 13.82, "le"},
+         {13.82, 13.94, "van"},    {13.94, 14.28, "a"},       {14.28, 14.58, "gente,"},
+         {14.68, 14.84, "por"},    {14.84, 15.08, "la"},      {15.08, 15.22, "poco,"},
+         {15.34, 15.52, "sigue"},  {15.52, 15.64, "la"},      {15.64, 15.98, "naplaza."}},
+        {{0.18, 4.90}, {5.30, 7.05}, {7.64, 9.81}, {10.39, 12.44}, {13.03, 14.30}, {14.59, 16.03}});
+    for (size_t i = 9; i < 12; ++i) {
+        EXPECT_GE(palabras[i].t0, 3.7) << palabras[i].texto;
+        EXPECT_LE(palabras[i].t1, 4.91) << palabras[i].texto;
+    }
+    for (size_t i = 12; i < 18; ++i) {
+        EXPECT_GE(palabras[i].t0, 5.29) << palabras[i].texto;
+        EXPECT_LE(palabras[i].t1, 7.06) << palabras[i].texto;
+    }
+}
+
 TEST(VozDePalabras, WordsThatCloseAPhraseStayOnItsVoiceBeforeThePause) {
     const TomaOida casos[] = {
         // «Al final se prueba, / al final se prueba en la calle. / Si frena bien, está lista.»,

@@ -1058,6 +1058,19 @@ TEST(VozDePalabras, NoWordGoesOntoABreathOrATapInThePause) {
           {3.04, 4.32, "Nunca."}},
          por_frases({{7, {0.03, 1.86}}, {1, {2.86, 3.26}}}),
          0.15},
+        // «Ahora mismo no. / ¿Y cuándo llegan más?»: the breath before the question was left out
+        // of its stretch, yet evening out the pace of its pieces of voice, which ran the breath on
+        // into the word after it, took «Y cuando» back onto it.
+        {"y-cuando-llegan-breath.wav",
+         {{0.42, 0.74, "Ahora"},
+          {0.74, 1.12, "mismo"},
+          {1.12, 1.76, "no."},
+          {2.30, 2.68, "Y"},
+          {2.68, 2.86, "cuando"},
+          {2.86, 3.32, "llegan"},
+          {3.32, 4.00, "más..."}},
+         por_frases({{3, {0.28, 1.02}}, {4, {2.22, 3.31}}}),
+         0.15},
         // «Nunca. / ¿Y cuando camina mucho rato? / A veces.», «rato» heard as «a tu...»: a breath
         // before «Nunca.», and a tap in the pause after «A veces.», which the word heard with no
         // time before it was parted from at the gap before the tap, as if its voice.

@@ -509,6 +509,16 @@ void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std
         for (size_t m = s; m < s + dichas; ++m) sonidos += sonidos_de(palabras[m]);
         const double apilada = palabras[s + dichas - 1].t1 - palabras[s].t0;
         if (apilada >= sonidos * paso / 2) continue;
+        // A second telling that its sentence goes on from, not closed, is a start given up and
+        // said again after the pause: the next stretch's own, where the words that stretch keeps
+        // would leave its voice far slower than the pace, and with it they fit.
+        double quedan = 0;
+        for (size_t m = s + dichas; m < palabras.size() && suyo[m] == t + 1; ++m)
+            quedan += sonidos_de(palabras[m]);
+        if (!termina_frase(palabras[s + dichas - 1].texto) &&
+            !cabe(tramos[t + 1].largo(), quedan * paso) &&
+            cabe(tramos[t + 1].largo(), (quedan + sonidos) * paso))
+            continue;
         const auto cabe_desde = [&](size_t primera, double antes) {
             const double desde = std::clamp(palabras[primera].t0, tramos[t].desde, tramos[t].hasta);
             return std::log((tramos[t].hasta - desde) / ((antes + 2 * sonidos) * paso)) >=

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -22,8 +23,11 @@ void igualar_el_ritmo(std::span<proyecto::Palabra> palabras, std::span<const siz
         a = b;
         if (t >= tramos.size()) continue;
         std::vector<Tramo> grupos;
-        for (const Tramo& trozo : trozos) {
-            if (trozo.hasta <= tramos[t].desde || trozo.desde >= tramos[t].hasta) continue;
+        for (const Tramo& entero : trozos) {
+            if (entero.hasta <= tramos[t].desde || entero.desde >= tramos[t].hasta) continue;
+            // Only what lies within the stretch: a breath just before it is no word's voice.
+            const Tramo trozo{std::max(entero.desde, tramos[t].desde),
+                              std::min(entero.hasta, tramos[t].hasta)};
             const bool seguido = !grupos.empty() &&
                                  std::any_of(palabras.begin() + static_cast<std::ptrdiff_t>(desde),
                                              palabras.begin() + static_cast<std::ptrdiff_t>(b),

@@ -51,6 +51,10 @@ bool solo_soplo(const Silencios& toma, Tramo tramo, double voz_db) {
 
 }  // namespace
 
+bool silencios::de_ninguna_palabra(const Silencios& toma, const Tramo& tramo, double voz_db) {
+    return muere_al_sonar(toma.envolvente, tramo) || solo_soplo(toma, tramo, voz_db);
+}
+
 std::vector<Tramo> silencios::sin_sonidos_sueltos(std::vector<Tramo> voz, const Silencios& toma,
                                                   double voz_db) {
     if (toma.envolvente.empty() || toma.envolvente_agudos.size() != toma.envolvente.size())
@@ -61,8 +65,7 @@ std::vector<Tramo> silencios::sin_sonidos_sueltos(std::vector<Tramo> voz, const 
         const double antes = i == 0 ? aislado : voz[i].desde - voz[i - 1].hasta;
         const double despues = i + 1 == voz.size() ? aislado : voz[i + 1].desde - voz[i].hasta;
         const bool suelto = antes >= aislado && despues >= aislado;
-        if (suelto && (muere_al_sonar(toma.envolvente, voz[i]) || solo_soplo(toma, voz[i], voz_db)))
-            continue;
+        if (suelto && silencios::de_ninguna_palabra(toma, voz[i], voz_db)) continue;
         quedan.push_back(voz[i]);
     }
     return quedan;

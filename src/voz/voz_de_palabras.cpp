@@ -416,17 +416,20 @@ void llevar_a_su_titubeo(std::span<proyecto::Palabra> palabras, std::span<const 
 
 /// A word that the alignment gives no time at the start of a stretch, where the word after it
 /// starts, has a pause before it rather than a word to share with: where the next word's time
-/// holds a gap between words, the voice before the gap is the first word's and the voice after it
-/// the next word's.
+/// holds a gap between words within their stretch, the voice before the gap is the first word's
+/// and the voice after it the next word's. A sound past the stretch's end, a tap in the pause
+/// after it, is no word's voice.
 void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const size_t> suyo,
-                        const Nivel& nivel) {
+                        std::span<const en_tramos::Tramo> tramos, const Nivel& nivel) {
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
         auto& primera = palabras[k];
         auto& siguiente = palabras[k + 1];
         if (primera.t1 > primera.t0 || siguiente.t0 != primera.t0 || suyo[k] != suyo[k + 1] ||
             (k > 0 && suyo[k - 1] == suyo[k]))
             continue;
-        if (const auto hueco = primer_hueco(nivel, siguiente.t0, siguiente.t1)) {
+        const double hasta =
+            suyo[k] < tramos.size() ? std::min(siguiente.t1, tramos[suyo[k]].hasta) : siguiente.t1;
+        if (const auto hueco = primer_hueco(nivel, siguiente.t0, hasta)) {
             primera.t1 = hueco->desde;
             siguiente.t0 = hueco->hasta;
         }
@@ -481,7 +484,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     if (envolvente.empty()) return informar(progreso, 1, 1);
     const Nivel nivel{envolvente, static_cast<float>(voz.umbral_db)};
     const std::vector<proyecto::Palabra> oidas(palabras.begin(), palabras.end());
-    const auto tramos = tramos_de_voz(nivel);
+    const auto tramos = en_tramos::sin_sonidos_de_ninguna_palabra(tramos_de_voz(nivel), nivel, voz);
     // Where the noise lies near the voice, its pauses do not part the sentences.
     if (!voz.ruido_cercano) anclar_frases(palabras, tramos);
     const auto inicios = inicios_dichos(palabras, tramos);
@@ -506,7 +509,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     hecha();
     devolver_lo_corrido(palabras, suyo, tramos);
     hecha();
-    partir_en_su_hueco(palabras, suyo, nivel);
+    partir_en_su_hueco(palabras, suyo, tramos, nivel);
     hecha();
     double antes = 0;
     for (size_t i = 0; i < palabras.size();) {

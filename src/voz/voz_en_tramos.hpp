@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "proyecto/transcripcion.hpp"
+#include "voz/silencios.hpp"
 
 // What the passes that put a transcript's words on the voice share: the take's level as the
 // silence detection measures it, the stretches of voice between its pauses, and the sounds of a
@@ -57,6 +58,15 @@ struct Tramo {
     double largo() const { return hasta - desde; }
     double distancia(double t) const { return std::max({desde - t, t - hasta, 0.0}); }
 };
+
+/// The stretches without the sounds that no word makes (`silencios::de_ninguna_palabra`): a
+/// stretch that is one such sound, a tap or a breath in a pause, no longer than a breath, holds no
+/// word, and a breath that opens a stretch, longer than a syllable and parted by a moment's quiet
+/// from the voice after it, is not its first word's start: the stretch begins where that voice
+/// does. Where the noise lies near the voice, the breaths do not show, and the stretches stay.
+/// `voz` has the take's fine envelopes.
+std::vector<Tramo> sin_sonidos_de_ninguna_palabra(std::vector<Tramo> tramos, const Nivel& nivel,
+                                                  const Silencios& voz);
 
 /// The sounds of a word, roughly: its characters but for punctuation.
 size_t sonidos(std::string_view texto);

@@ -1029,6 +1029,103 @@ TEST(VozDePalabras, ShortPhrasesAFifthOfASecondApartKeepTheirWordsThoughHeardLat
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, NoWordGoesOntoABreathOrATapInThePause) {
+    // Two speakers taking turns, with the sounds between turns that no word makes.
+    const TomaOida casos[] = {
+        // «No. / ¿Y la carta del banco? / Tampoco.»: a breath just before «No.», parted from it
+        // by a moment's quiet, was taken for its start, and one alone in the pause after it,
+        // a stretch of its own, was given «Y», a second before its voice.
+        {"no-y-la-carta-breath.wav",
+         {{0.64, 1.24, "No."},
+          {2.16, 2.26, "Y"},
+          {2.26, 2.62, "la"},
+          {2.62, 2.82, "carta"},
+          {2.82, 3.92, "del"},
+          {3.92, 4.58, "banco"},
+          {4.58, 5.70, "tampoco."}},
+         por_frases({{1, {0.43, 0.69}}, {5, {2.09, 3.23}}, {1, {4.03, 4.52}}}),
+         0.15},
+        // «¿Le duele la espalda por las mañanas? / Nunca.»: the breath before the answer, parted
+        // from it by less than a gap between words, was taken for its start.
+        {"le-duele-nunca-breath.wav",
+         {{0.22, 0.46, "¿Le"},
+          {0.46, 0.58, "duele"},
+          {0.58, 0.74, "la"},
+          {0.74, 1.08, "espalda"},
+          {1.08, 1.36, "por"},
+          {1.36, 1.56, "las"},
+          {1.56, 1.96, "mananas?"},
+          {3.04, 4.32, "Nunca."}},
+         por_frases({{7, {0.03, 1.86}}, {1, {2.86, 3.26}}}),
+         0.15},
+        // «Ahora mismo no. / ¿Y cuándo llegan más?»: the breath before the question was left out
+        // of its stretch, yet evening out the pace of its pieces of voice, which ran the breath on
+        // into the word after it, took «Y cuando» back onto it.
+        {"y-cuando-llegan-breath.wav",
+         {{0.42, 0.74, "Ahora"},
+          {0.74, 1.12, "mismo"},
+          {1.12, 1.76, "no."},
+          {2.30, 2.68, "Y"},
+          {2.68, 2.86, "cuando"},
+          {2.86, 3.32, "llegan"},
+          {3.32, 4.00, "más..."}},
+         por_frases({{3, {0.28, 1.02}}, {4, {2.22, 3.31}}}),
+         0.15},
+        // «Nunca. / ¿Y cuando camina mucho rato? / A veces.», «rato» heard as «a tu...»: a breath
+        // before «Nunca.», and a tap in the pause after «A veces.», which the word heard with no
+        // time before it was parted from at the gap before the tap, as if its voice.
+        {"nunca-a-veces-tap.wav",
+         {{0.74, 2.02, "Nunca."},
+          {2.52, 2.86, "Y"},
+          {2.86, 3.24, "cuando"},
+          {3.24, 3.72, "camina"},
+          {3.72, 4.56, "mucho"},
+          {4.56, 4.94, "a"},
+          {4.94, 4.94, "tu..."},
+          {4.94, 4.94, "A"},
+          {4.94, 6.16, "veces."}},
+         por_frases({{1, {0.56, 0.96}}, {6, {2.46, 3.77}}, {2, {4.57, 5.04}}}),
+         0.15},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
+TEST(VozDePalabras, AStartGivenUpAndSaidAgainAfterAPauseKeepsItsSecondTellingAfterIt) {
+    // «Los sábados vendo fruta en el mercado del pueblo. / Lo que más se vende es, / Lo que más
+    // se vende es la naranja. / …», processed, «lo que más se vende es» misheard «notimas seven
+    // de» both times: the recogniser ran the first telling on over the pause and piled the second
+    // where «naranja» is said. The first sentence and the start given up lie on one stretch, with
+    // room for both tellings, but the second is said after the pause, and its sentence goes on
+    // from it there: taken back, it left «son a naranja.» alone on all of that voice.
+    const auto palabras = colocadas(
+        {{0.74, 1.52, "Los"},      {1.52, 2.00, "hábamos"},   {2.00, 2.00, "venbo,"},
+         {2.02, 2.02, "son"},      {2.02, 2.06, "tan"},       {2.06, 2.62, "enierta,"},
+         {2.76, 2.94, "lo"},       {2.94, 2.94, "de"},        {2.94, 3.68, "tuelo,"},
+         {3.96, 6.06, "notimas"},  {6.06, 6.30, "seven"},     {6.30, 6.42, "de,"},
+         {6.54, 6.54, "notimas"},  {6.54, 6.68, "seven"},     {6.68, 6.68, "de,"},
+         {6.68, 6.68, "son"},      {6.68, 6.68, "a"},         {6.68, 7.44, "naranja."},
+         {7.74, 7.84, "A"},        {7.84, 8.12, "ver,"},      {8.78, 8.78, "hemos"},
+         {8.78, 8.78, "hecho"},    {8.78, 8.78, "esta"},      {8.78, 8.98, "la"},
+         {8.98, 9.30, "sierra"},   {9.30, 9.44, "de"},        {9.44, 9.60, "la"},
+         {9.60, 10.38, "manana."}, {10.48, 10.60, "A"},       {10.60, 10.80, "ver,"},
+         {10.80, 11.42, "hemos"},  {11.42, 11.42, "hecho"},   {11.42, 11.42, "esta"},
+         {11.42, 11.66, "la"},     {11.66, 11.94, "sosor"},   {11.94, 12.08, "de"},
+         {12.08, 12.24, "la"},     {12.24, 12.92, "manana."}, {13.14, 13.30, "Por"},
+         {13.30, 13.54, "la"},     {13.54, 13.54, "poco,"},   {13.72, 13.82, "le"},
+         {13.82, 13.94, "van"},    {13.94, 14.28, "a"},       {14.28, 14.58, "gente,"},
+         {14.68, 14.84, "por"},    {14.84, 15.08, "la"},      {15.08, 15.22, "poco,"},
+         {15.34, 15.52, "sigue"},  {15.52, 15.64, "la"},      {15.64, 15.98, "naplaza."}},
+        {{0.18, 4.90}, {5.30, 7.05}, {7.64, 9.81}, {10.39, 12.44}, {13.03, 14.30}, {14.59, 16.03}});
+    for (size_t i = 9; i < 12; ++i) {
+        EXPECT_GE(palabras[i].t0, 3.7) << palabras[i].texto;
+        EXPECT_LE(palabras[i].t1, 4.91) << palabras[i].texto;
+    }
+    for (size_t i = 12; i < 18; ++i) {
+        EXPECT_GE(palabras[i].t0, 5.29) << palabras[i].texto;
+        EXPECT_LE(palabras[i].t1, 7.06) << palabras[i].texto;
+    }
+}
+
 TEST(VozDePalabras, WordsThatCloseAPhraseStayOnItsVoiceBeforeThePause) {
     const TomaOida casos[] = {
         // «Al final se prueba, / al final se prueba en la calle. / Si frena bien, está lista.»,

@@ -429,6 +429,25 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     const bool sin_lo_que_lo_muestre =
         ruido_cercano && entre_sus_palabras >= sobre_el_ruido && !partidas_parecidas &&
         (tomas.enteras ? partidas && entre_partidas > entre_sus_palabras : !partidas);
+    // The tellings as the audio parts them, `suya` and `la_que_queda`: the cut ends in the pause
+    // between them, and where the first's voice holds where the second's words were put,
+    // `sobre_la_primera`, there whatever the words say; otherwise no later than they do.
+    const auto hasta_la_pausa = [&](const proyecto::Tramo& suya,
+                                    const proyecto::Tramo& la_que_queda, bool sobre_la_primera) {
+        const auto a_lo_oido = [&](double puesto, double oido) {
+            return sobre_la_primera ? oido : std::min(puesto, oido);
+        };
+        tomas.primera.hasta = a_lo_oido(tomas.primera.hasta, suya.hasta);
+        tomas.segunda.desde = a_lo_oido(tomas.segunda.desde, la_que_queda.desde);
+        corte.fin_palabras = a_lo_oido(corte.fin_palabras, suya.hasta);
+        // Over a noise near the voice, the soft first sound of the telling kept lies under the
+        // noise, and its voice seems to start after it, «D» of «Después la, después la miel…»:
+        // the cut ends in the middle of the pause, in the quiet before that sound.
+        const double queda =
+            toma->ruido_cercano ? (suya.hasta + la_que_queda.desde) / 2 : la_que_queda.desde;
+        corte.propuesta.t1 = a_lo_oido(corte.propuesta.t1, queda);
+        corte.hasta_maximo = a_lo_oido(corte.hasta_maximo, queda);
+    };
     if (por_sus_palabras && !sin_lo_que_lo_muestre &&
         !timbre::otra_voz(timbre, una, otra, ruido_cercano) &&
         a_su_ritmo(tomas.primera, tomas.segunda) && entre_sus_palabras < parecido) {
@@ -444,6 +463,18 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         const bool antes =
             partidas_parecidas && partidas->first.desde < std::max(corte.desde_minimo, libre);
         const bool sola = antes && solo_lo_dicho_otra_vez(tomas, partidas->first);
+        // The second's first word may be put early, on the end of the first telling's voice:
+        // «The train leaves at nine tonight. / The train leaves…», over a noise near the voice,
+        // heard with the second «The» on the first «tonight» and a pause after it. A cut by the
+        // words then ends within that «tonight» and leaves its end before the telling kept.
+        // Where the audio parts the tellings as alike as their words sound, or more, and the
+        // first's voice so parted holds where the second's words were put, starting after the
+        // words kept before it, they part in the pause after that voice.
+        const bool puesta_sobre_la_primera = partidas_parecidas &&
+                                             entre_partidas <= entre_sus_palabras &&
+                                             partidas->first.hasta > tomas.segunda.desde &&
+                                             partidas->first.desde >= corte.desde_minimo;
+        if (puesta_sobre_la_primera) hasta_la_pausa(partidas->first, partidas->second, true);
         if (partidas_parecidas && (!antes || sola) &&
             (toma->ruido_cercano ||
              tras_un_hueco(*toma, partidas->first.desde, sola ? cierre : entre_palabras) ||
@@ -485,19 +516,7 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     // known only where that voice starts after the words kept before it too.
     const bool sobre_la_primera = suya.hasta > tomas.segunda.desde;
     if (sobre_la_primera && suya.desde < corte.desde_minimo) return false;
-    const auto a_lo_oido = [&](double puesto, double oido) {
-        return sobre_la_primera ? oido : std::min(puesto, oido);
-    };
-    tomas.primera.hasta = a_lo_oido(tomas.primera.hasta, suya.hasta);
-    tomas.segunda.desde = a_lo_oido(tomas.segunda.desde, la_que_queda.desde);
-    corte.fin_palabras = a_lo_oido(corte.fin_palabras, suya.hasta);
-    // Over a noise near the voice, the soft first sound of the telling kept lies under the noise,
-    // and its voice seems to start after it, «D» of «Después la, después la miel…»: the cut ends
-    // in the middle of the pause, in the quiet before that sound.
-    const double queda =
-        toma->ruido_cercano ? (suya.hasta + la_que_queda.desde) / 2 : la_que_queda.desde;
-    corte.propuesta.t1 = a_lo_oido(corte.propuesta.t1, queda);
-    corte.hasta_maximo = a_lo_oido(corte.hasta_maximo, queda);
+    hasta_la_pausa(suya, la_que_queda, sobre_la_primera);
     if (suya.desde >= corte.desde_minimo || solo_lo_dicho_otra_vez(tomas, suya))
         desde_su_voz(suya.desde);
     return true;

@@ -1441,6 +1441,27 @@ TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt
     }
 }
 
+TEST(Limpieza, OverANoiseNearTheVoiceARetakeWhoseKeptFirstWordWasPutOnItsEndIsCutToThePause) {
+    // «The train leaves at nine tonight. / The train leaves at nine tonight.», over a noise 10 dB
+    // under the voice, heard with the kept «The» (as «But») on the end of the first «tonight.»
+    // and a pause after it: its words read at one pace, the cut ended by them, 0.12 s before that
+    // «But», and left the last 0.4 s of the telling given up before the one kept, which was so
+    // missed. The audio parts the tellings by the pause, sounding as alike as their words do or
+    // more, and the first telling's voice holds where the kept «But» was put: the cut ends in
+    // that pause, and takes nothing of the telling kept after it.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.26, 0.30, "today."},   {0.98, 1.00, "But"}, {1.00, 1.02, "train"},
+        {1.02, 1.04, "leaves"},   {1.27, 1.42, "at"},  {1.42, 1.65, "9"},
+        {1.65, 1.90, "tonight."}, {2.20, 2.37, "But"}, {2.93, 2.97, "train"},
+        {3.10, 3.27, "leaves"},   {3.27, 3.42, "at"},  {3.42, 3.65, "9"},
+        {3.65, 3.68, "tonight."}, {4.20, 4.33, "Now"}};
+    const double queda = 2.87;  // s: where the telling kept starts
+    if (const auto corte =
+            repeticion_en("the-train-leaves-noisy.wav", palabras, true, 0.30, {0.91, 2.47})) {
+        EXPECT_LE(corte->t1, queda);
+    }
+}
+
 TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPutsIt) {
     // «Then we look like a little boiling blob, a little boiling blob.», the last words said on
     // from «like» with only the short break that parts words said at once: the cut, started in the

@@ -96,6 +96,7 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     // How much longer than its sounds take the last word of a phrase is often drawn out; more
     // voice than that left to no word at a stretch's end is a word's.
     constexpr double final_alargado = 0.15;
+    constexpr double sonidos_de_una_silaba = 3;
     // The voice between gaps between words, and where each word's own voice begins.
     const auto trozos = tramos_de_voz(nivel, hueco_entre_palabras);
     const auto propios = voz_propia(palabras, inicios, tramos, nivel);
@@ -137,6 +138,30 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             std::prev(despues)->distancia(inicios[k - 1]) == 0)
             dichos[k] = inicios[k - 1];
     }
+    // The speaker's own pace in the take: the voice of its stretches for the sounds of its words.
+    double voz_total = 0;
+    for (const Tramo& tramo : tramos) voz_total += tramo.largo();
+    const double por_sonido = voz_total / std::max(sonidos_hasta[n], 1.0);
+    // A filler that the recogniser did not write: a sound alone between pauses, one piece of voice
+    // with no gap between words in it, no longer than a syllable held to twice its length at the
+    // speaker's pace, that it ran a sentence's last word on to over the pause before, from the
+    // voice before, and on which it started no word; the next word it started on the voice after
+    // the pause. Left to no word, it costs nothing: that word stays where it was said rather than
+    // be brought back onto it.
+    const auto muletilla_sin_escribir = [&](const Tramo& tramo) {
+        if (tramo.largo() > 2 * sonidos_de_una_silaba * por_sonido) return false;
+        const auto despues =
+            std::ranges::find_if(inicios, [&](double t) { return t >= tramo.desde; });
+        if (despues == inicios.begin() || despues == inicios.end()) return false;
+        const auto k = static_cast<size_t>(despues - inicios.begin());
+        const auto& antes = palabras[k - 1];
+        if (*despues <= tramo.hasta || !std::isfinite(en_voz[k]) || !termina_frase(antes.texto) ||
+            antes.t1 < tramo.desde - hueco_entre_palabras)
+            return false;
+        return std::ranges::count_if(trozos, [&](const Tramo& trozo) {
+                   return trozo.hasta > tramo.desde && trozo.desde < tramo.hasta;
+               }) == 1;
+    };
     const auto desplazado = [&](const Tramo& tramo, size_t k, double t) {
         return tramo.distancia(t) + peso_de_adelantar * std::max(tramo.desde - en_voz[k], 0.0);
     };
@@ -180,7 +205,9 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
                                        t > 0 && tramos[t - 1].distancia(inicios[k]) == 0;
                             });
         std::vector<double> siguientes(n + 1);
-        for (size_t j = 0; j <= n; ++j) siguientes[j] = costes[j] + (pasado ? 0 : tramo.largo());
+        const bool sin_escribir = pasado || muletilla_sin_escribir(tramo);
+        for (size_t j = 0; j <= n; ++j)
+            siguientes[j] = costes[j] + (sin_escribir ? 0 : tramo.largo());
         std::vector<double> retrasos;
         for (size_t k = cerca; k < lejos; ++k) retrasos.push_back(retraso(t, k));
         Banda& banda = bandas[t];

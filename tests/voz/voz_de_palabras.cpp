@@ -259,6 +259,24 @@ TEST(VozDePalabras, AShortSoundAloneAfterASentenceRunOnOverItTakesNoWordOfTheNex
                    por_frases({{7, {0.15, 1.99}}, {6, {3.06, 4.89}}})});
 }
 
+TEST(VozDePalabras, AFillerThatWasNotWrittenStaysWithoutAWord) {
+    // «…en la obra. / Eh... / Ya pusimos el tejado.»: the recogniser wrote no «eh», ran «obra.» on
+    // over the pause up to it and started «Ya» after the pause that follows it. Leaving the
+    // filler's voice, one piece no longer than a syllable held at the speaker's pace, to no word
+    // cost its whole length, more than bringing «Ya» back onto it across the pause.
+    const auto palabras = colocadas({{0.50, 0.80, "Trabajamos"},
+                                     {0.80, 1.00, "en"},
+                                     {1.00, 1.10, "la"},
+                                     {1.10, 1.95, "obra."},
+                                     {2.58, 2.70, "Ya"},
+                                     {2.70, 3.20, "pusimos"},
+                                     {3.20, 3.30, "el"},
+                                     {3.30, 3.60, "tejado."}},
+                                    {{0.5, 1.5}, {2.0, 2.24}, {2.56, 3.6}});
+    EXPECT_GE(palabras[4].t0, 2.5) << palabras[4].texto;
+    for (const auto& palabra : palabras) EXPECT_FALSE(palabra.t0 < 2.24 && palabra.t1 > 2.0);
+}
+
 TEST(VozDePalabras, AShortWordSaidEvenlyBeforeAStopsClosureIsNoHesitation) {
     // «vídeo,» ends at 1.0 s; «Lo», held evenly from 1.3 to 1.44 s, the quiet of the «p» of
     // «primero» until 1.63 s, and «primero es» from there. The alignment starts «lo» late on its

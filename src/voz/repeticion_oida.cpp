@@ -218,6 +218,31 @@ double largo_de_la_segunda(const CorteDePalabras::DosTomas& tomas, const proyect
     return std::max(puesta, una.duracion());
 }
 
+/// Whether the voice that starts at `desde` runs on, through breaks shorter than a pause, for as
+/// long as the same speaker says again words that took `largo` the first time, at the slowest pace
+/// one speaker says them again at. A second telling taken as long as the first holds that much
+/// voice only where the sound shows it: the recogniser may cram the words kept onto the end of the
+/// next sentence, «Keep the door closed at night.» put on «That is all from me.», and spread the
+/// first telling over both tellings, with a noise near the voice hiding the pause between them.
+/// The voice after the pause is then the next sentence alone, far shorter, and no telling: a cut
+/// up to it would take the telling kept.
+bool dura_como_una_toma(const Silencios& toma, double desde, double largo) {
+    constexpr double pausa = 0.25;     // s: the shortest pause
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    const double minimo = largo / ritmo_de_las_tomas;
+    const double hasta = std::min(desde + largo + pausa, toma.duracion);
+    const auto voz = toma.ruido_cercano ? silencios::voz_sobre_el_ruido(toma, desde, hasta, pausa,
+                                                                        promedio, sonido)
+                                        : silencios::tramos_de_voz(toma, desde, hasta, pausa);
+    double fin = desde;
+    for (const proyecto::Tramo& tramo : voz) {
+        if (tramo.desde - fin >= pausa) break;
+        fin = std::max(fin, tramo.hasta);
+    }
+    return fin - desde >= minimo;
+}
+
 /// Of the stretches of voice `voz`, the one that the first telling of some words starts in, from
 /// `primera`, the one that its words start in. Over a noise near the voice, a soft sound of its
 /// first word sinks under the noise and parts the voice before it from the rest, «First you sand,»
@@ -322,8 +347,9 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
         return std::nullopt;
     const proyecto::Tramo una{*inicio, fin->hasta};
     if (tras_lo_de_antes && despues->duracion() > una.duracion() + silaba) return std::nullopt;
-    return std::pair{
-        una, proyecto::Tramo{despues->desde, despues->desde + largo_de_la_segunda(tomas, una)}};
+    const proyecto::Tramo otra{despues->desde, despues->desde + largo_de_la_segunda(tomas, una)};
+    if (tomas.enteras && !dura_como_una_toma(toma, otra.desde, una.duracion())) return std::nullopt;
+    return std::pair{una, otra};
 }
 
 /// Whether the voice of the stretch starts after quiet longer than this speaker's closures within

@@ -273,5 +273,30 @@ TEST(Limpieza, ACutTakesTheRestOfTheLastWordGivenUpThroughTheStopsWithinIt) {
     EXPECT_LE(corte.t1, 1.6);
 }
 
+TEST(Limpieza, ASecondTellingTakenAsLongAsTheFirstHoldsThatMuchVoice) {
+    // «Keep the door closed at night. Keep the door closed at night. That is all from me.» over a
+    // noise near the voice, heard with the first telling spread over both and the words kept
+    // crammed onto «That is all from me.»: the noise hid the pause between the two tellings, and
+    // the audio parted them as one stretch of 3.3 s and, after the pause before «That», a second
+    // taken as long, though its voice stops after 0.9 s. The cut, up to that pause, took the whole
+    // telling kept, 1.43 s of kept speech. Voice that stops so much sooner than the same words
+    // said again would is no telling of them.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.46, 0.88, "Keep"},   {0.88, 1.03, "up"},     {1.11, 1.37, "the"},
+        {1.37, 1.51, "door"},   {2.39, 3.44, "closed"}, {3.55, 3.62, "that"},
+        {3.62, 3.73, "night."}, {4.62, 4.77, "Keep"},   {4.77, 4.84, "up"},
+        {4.91, 5.09, "the"},    {5.12, 5.39, "door"},   {5.40, 5.42, "closed"},
+        {5.42, 5.44, "that"},   {5.44, 5.46, "night."}, {5.46, 5.48, "That"},
+        {5.48, 5.50, "is"},     {5.50, 5.52, "all"},    {5.52, 5.54, "for"},
+        {5.54, 5.56, "long"},   {5.56, 5.58, "leave."}};
+    const proyecto::Tramo guardadas[] = {{2.39, 3.82}, {4.62, 5.59}};
+    for (const Propuesta& propuesta :
+         propuestas_en("keep-the-door-closed-noisy.wav", palabras, true))
+        for (const proyecto::Tramo& dicha : guardadas)
+            EXPECT_LE(std::min(propuesta.t1, dicha.hasta) - std::max(propuesta.t0, dicha.desde),
+                      0.25)
+                << propuesta.t0 << "–" << propuesta.t1;
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -2,6 +2,7 @@
 
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
 
@@ -47,8 +48,9 @@ bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c) {
     // Named, a word is set down: the speaker leaves a whole pause after it before telling of it,
     // where a start given up is taken again at once; before it, any pause sets it apart. A word
     // that only joins or leads on to another names nothing, however long the pause after it:
-    // «…twenty years. / And, and do you sell it…» is a start given up.
-    if (!cierra_una_clausula(palabras.forma(c)) ||
+    // «…twenty years. / And, and do you sell it…» is a start given up, and so is one that joins
+    // by what it adds, «…near the farm. / But, but the path was closed…».
+    if (!cierra_una_clausula(palabras.forma(c)) || enlaza(palabras.forma(c)) ||
         !apartada(palabras, c, pausa_minima, pausa_a_solas))
         return false;
     const bool a_solas_antes = entre_pausas(palabras, c - 1, pausa_a_solas, pausa_a_solas) ||

@@ -236,6 +236,11 @@ TEST(Limpieza, ALinkingWordSaidAloneAndAgainIsAStartGivenUp) {
         {"Casi veinte años. _ Y, _ y luego lo vende en el mercado.",
          "[Y,] «Y,» dos veces seguidas: se queda la última"},
         {"El río pasa junto al pueblo. _ Truchas. _ Truchas y algún barbo.", ""},
+        {"We crossed the old bridge near the farm. _ But, _ but the path was closed after the "
+         "rain.",
+         "[But,] «But,» dos veces seguidas: se queda la última"},
+        {"Amasamos la masa durante 15 minutos, _ pero, _ pero antes dejamos de posar la harina.",
+         "[pero,] «pero,» dos veces seguidas: se queda la última"},
     };
     esperar_cortes(casos);
     // Heard so in a take of two speakers: the start given up goes, and nothing of the words kept
@@ -248,6 +253,17 @@ TEST(Limpieza, ALinkingWordSaidAloneAndAgainIsAStartGivenUp) {
         repeticion_en("and-and-do-you-sell.wav", palabras, false, 1.45, {2.15, 2.50});
     ASSERT_TRUE(corte);
     EXPECT_LE(corte->t1, 2.90 + 0.25);
+    // «…near the farm. / But, / but the path was closed after the rain.», one speaker: the lone
+    // «But,» was kept as a word named, 0.3 s of a start given up left in. The kept «but» is said
+    // from 1.96 s on.
+    const std::vector<proyecto::Palabra> camino{
+        {0.06, 0.26, "near"},  {0.26, 0.54, "the"}, {0.54, 0.65, "farm."},
+        {1.29, 1.56, "But,"},  {2.18, 2.34, "but"}, {2.34, 2.44, "the"},
+        {2.64, 2.78, "path"},  {2.82, 3.20, "was"}, {3.20, 3.52, "closed"},
+        {3.72, 3.86, "after"}, {3.86, 4.16, "the"}, {4.16, 4.22, "rain."}};
+    const auto pero = repeticion_en("but-but-the-path.wav", camino, false, 0.65, {1.29, 1.56});
+    ASSERT_TRUE(pero);
+    EXPECT_LE(pero->t1, 1.96 + 0.25);
 }
 
 TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {

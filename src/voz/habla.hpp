@@ -82,8 +82,9 @@ struct CorteDePalabras {
         /// it, and the second from the first, with no pause between phrases nor a mark that
         /// ends a sentence; or the first is left open by a comma, whatever pause follows it.
         bool en_una_frase = false;
-        /// Of a start given up that the second says again only the first word of, where all its
-        /// words lie: that word alone may hold too little voice to tell whose.
+        /// Of a start given up that the second says again only the first word of, or fewer than
+        /// half its words, where all its words lie: those alone may hold too little voice to tell
+        /// whose.
         std::optional<proyecto::Tramo> arranque;
         /// Both were found by their sound, where the recogniser's times put neither: the break
         /// between them is where the sound parts them, however softly.

@@ -76,10 +76,16 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             corte.tomas->en_una_frase =
                 sigue_su_frase(c) &&
                 (!palabras_.abre_frase(siguiente) || palabras_.acaba_en(siguiente - 1, {","}));
-            if (descarte->en_la_segunda == 0 && descarte->dichas_otra_vez == 1 &&
-                descarte->sueltas + 1 < descarte->palabras)
+            // A start given up whose words said again are too few to tell the speaker by is told
+            // by its whole voice: where the new start says again only its first word, or fewer
+            // than half its words, the linking word it leaves out among them, «So the soup should
+            // be, / the soup must cook…», which says again only «the soup».
+            const size_t dejadas = siguiente - desde;
+            if (descarte->en_la_segunda == 0 && descarte->sueltas + 1 < descarte->palabras &&
+                (descarte->dichas_otra_vez == 1 ||
+                 (descarte->dichas_otra_vez > 1 && 2 * descarte->dichas_otra_vez < dejadas)))
                 corte.tomas->arranque =
-                    proyecto::Tramo{palabras_[c].t0, palabras_[siguiente - 1].t1};
+                    proyecto::Tramo{palabras_[desde].t0, palabras_[siguiente - 1].t1};
             const bool entera =
                 descarte->dichas_otra_vez == descarte->palabras && descarte->en_la_segunda == 0;
             corte.tomas->ultimas_palabras =

@@ -1606,7 +1606,8 @@ TEST(Limpieza, ItemsOfAListThatChangeTheirLastWordAreNoStartGivenUpWhereTheNextP
 TEST(Limpieza, AStartGivenUpIsToldByAsMuchVoiceAsItHolds) {
     // «If the oven is, / If you have a stone, heat it…» says again only «If»: the sound of that
     // word alone, 0.26 s against 0.18 s, told neither the speaker nor the word, and the start was
-    // kept.
+    // kept. So with «So the soup should be, / the soup must cook for an hour.», one speaker, which
+    // says again only «the soup» of its five words, 0.46 s against 0.22 s.
     const ArranqueDejado casos[] = {{"if-the-oven.wav",
                                      {{0.48, 0.74, "If"},
                                       {0.74, 0.89, "the"},
@@ -1623,7 +1624,24 @@ TEST(Limpieza, AStartGivenUpIsToldByAsMuchVoiceAsItHolds) {
                                       {3.00, 3.24, "the"},
                                       {3.24, 3.48, "oven."}},
                                      {0.48, 1.09},
-                                     1.39}};
+                                     1.39},
+                                    {"so-the-soup-should-be.wav",
+                                     {{0.02, 0.27, "few"},
+                                      {0.35, 0.51, "minutes."},
+                                      {1.31, 1.58, "So"},
+                                      {1.58, 1.73, "the"},
+                                      {1.83, 2.04, "soup"},
+                                      {2.04, 2.25, "should"},
+                                      {2.25, 2.33, "be,"},
+                                      {2.87, 2.95, "the"},
+                                      {2.95, 3.09, "soup"},
+                                      {3.41, 3.68, "must"},
+                                      {3.68, 3.82, "cook"},
+                                      {3.89, 4.03, "for"},
+                                      {4.03, 4.17, "an"},
+                                      {4.17, 4.23, "hour."}},
+                                     {1.31, 2.33},
+                                     2.83}};
     cortados_hasta_lo_que_queda(casos);
 }
 

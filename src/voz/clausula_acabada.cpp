@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
+#include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
@@ -29,6 +31,14 @@ bool acaba_como_la_segunda(const ContextoPalabras& palabras, size_t ultima, size
     return false;
 }
 
+/// Whether the word written `texto` is «que» without its accent: the word that opens a clause.
+bool abre_su_clausula(std::string_view texto) {
+    std::string letras;
+    for (const char32_t caracter : base::a_caracteres(base::minusculas(texto)))
+        if (base::es_alfanumerico(caracter)) base::anadir_caracter(letras, caracter);
+    return letras == "que";
+}
+
 }  // namespace
 
 bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& palabras,
@@ -47,9 +57,14 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     if (hasta <= desde + corte.tomas->dichas_otra_vez ||
         !(palabras.acaba_en(hasta - 1, {","}) || con_punto))
         return false;
-    // One that breaks off on a word that waits for more was given up, however it fell.
+    // One that breaks off on a word that waits for more was given up, however it fell. So was
+    // one that breaks off on «que» written without its accent, which opens a clause and waits
+    // for it, «Lo primero que hago es que, lo primero que hago es limpiar…»; with it, «qué»
+    // asks or stands for a thing, and ends a phrase as well as any. Over a noise near the voice
+    // the recogniser may lose the accent, and only the voice tells.
     if (!cierra_una_clausula(palabras.forma(hasta - 1)) ||
-        lleva_a_lo_que_nombra(palabras.forma(hasta - 1)))
+        lleva_a_lo_que_nombra(palabras.forma(hasta - 1)) ||
+        (!palabras.sobre_ruido() && abre_su_clausula(palabras[hasta - 1].texto)))
         return false;
     for (size_t i = desde; i + 1 < hasta; ++i)
         if (palabras.acaba_en(i, {",", ".", ";", ":", "!", "?", "…"})) return false;

@@ -2310,6 +2310,29 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {3.72, 3.97, "years"},
           {3.97, 4.07, "ago."}},
          false,
+         1},
+        // «Lo primero que hago es que, lo primero que hago es limpiar la tierra de piedras.»,
+        // whose voice fell at the break: «que», written without its accent, opens a clause and
+        // waits for it, and the start was kept as a clause said whole.
+        {"lo-primero-que-hago-es-que.wav",
+         {{0.08, 0.31, "primavera,"},
+          {0.81, 1.17, "lo"},
+          {1.17, 1.41, "primero"},
+          {1.41, 1.51, "que"},
+          {1.57, 1.78, "hago"},
+          {1.78, 1.89, "es"},
+          {1.89, 2.17, "que,"},
+          {2.58, 2.92, "lo"},
+          {2.92, 3.17, "primero"},
+          {3.17, 3.28, "que"},
+          {3.38, 3.54, "hago"},
+          {3.54, 3.74, "es"},
+          {3.74, 4.16, "limpiar"},
+          {4.16, 4.27, "la"},
+          {4.27, 4.37, "tía"},
+          {4.54, 4.80, "de"},
+          {4.80, 5.24, "piedras."}},
+         false,
          1}};
     contadas_las_repeticiones(casos);
 }

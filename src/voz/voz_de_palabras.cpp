@@ -466,6 +466,14 @@ void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t
                          [&](size_t tramo) { return tramo == t - 1; }) ||
             (primera >= i - primera && clausulas::dichas_otra_vez(palabras, primera, i - primera)))
             continue;
+        // Slid, they run on past the sound: a word that the recogniser heard starting on it,
+        // with none after it before the word with no length, was said there, as a hesitation
+        // that it wrote, and the word with no length begins the next phrase.
+        if (std::none_of(
+                palabras.begin() + static_cast<std::ptrdiff_t>(primera),
+                palabras.begin() + static_cast<std::ptrdiff_t>(i),
+                [&](const proyecto::Palabra& palabra) { return palabra.t0 >= sonido.hasta; }))
+            continue;
         dar_su_sonido(palabras, suyo, tramos, primera, i, sonido.hasta);
     }
 }

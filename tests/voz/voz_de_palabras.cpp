@@ -277,6 +277,23 @@ TEST(VozDePalabras, AFillerThatWasNotWrittenStaysWithoutAWord) {
     for (const auto& palabra : palabras) EXPECT_FALSE(palabra.t0 < 2.24 && palabra.t1 > 2.0);
 }
 
+TEST(VozDePalabras, AFillerWrittenOnItsOwnSoundKeepsItAndTheWordWithNoLengthAfterItStays) {
+    // «…los muebles con plástico. / Eh... / Luego lijamos las paredes.»: the recogniser wrote the
+    // «eh,» on its sound alone, and «luego» with no length where the voice after the pause
+    // begins. Nothing was slid a stretch late; taking «luego» for the hesitation brought «eh,»
+    // back onto the end of «plástico» and «luego» onto the filler's sound.
+    en_sus_frases({"plastico-eh-luego.wav",
+                   {{0.18, 0.72, "muebles"},
+                    {0.72, 1.04, "con"},
+                    {1.04, 2.16, "plástico,"},
+                    {2.30, 2.54, "eh,"},
+                    {3.32, 3.32, "luego"},
+                    {3.46, 4.10, "lujamos"},
+                    {4.10, 4.34, "las"},
+                    {4.34, 5.70, "paredes,"}},
+                   por_frases({{3, {0.0, 1.52}}, {1, {2.22, 2.42}}, {4, {3.02, 4.80}}})});
+}
+
 TEST(VozDePalabras, AShortWordSaidEvenlyBeforeAStopsClosureIsNoHesitation) {
     // «vídeo,» ends at 1.0 s; «Lo», held evenly from 1.3 to 1.44 s, the quiet of the «p» of
     // «primero» until 1.63 s, and «primero es» from there. The alignment starts «lo» late on its

@@ -51,6 +51,7 @@ private:
     std::optional<Descarte> repetida(size_t c) const;
     bool por_enfasis(size_t c) const;
     bool dos_frases_enteras(size_t c, size_t s, size_t n) const;
+    bool apartadas_hasta_el_final(size_t c, size_t s, size_t n) const;
     bool frases_enteras(size_t c, size_t n, size_t s, size_t m) const;
     bool parten_despues(size_t c, size_t s, size_t n) const;
     std::optional<Descarte> unidas_por_un_enlace(size_t c) const;

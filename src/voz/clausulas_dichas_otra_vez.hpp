@@ -121,6 +121,11 @@ void devolver_lo_dicho_otra_vez(std::span<const proyecto::Palabra> palabras, std
 void devolver_la_segunda_de_tres(std::span<const proyecto::Palabra> palabras,
                                  std::span<size_t> suyo, std::span<const en_tramos::Tramo> tramos,
                                  double paso);
+/// A clause said whole on a stretch and again on the next, as long, whose second stretch was given
+/// the first words of the sentence after it too: those go on to the stretch of that sentence.
+void dejar_la_segunda_vez_a_solas(std::span<const proyecto::Palabra> palabras,
+                                  std::span<size_t> suyo, std::span<const en_tramos::Tramo> tramos,
+                                  double paso);
 /// A start given up after a sentence's last words said again, heard a stretch late with those
 /// words, was said on the stretch before, and they go back a stretch each.
 void devolver_lo_oido_tarde(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,

@@ -44,8 +44,9 @@ std::optional<Descarte> Buscador::repetida(size_t c) const {
         const size_t s = c + n;
         if (!palabras_.sigue_de_cerca(s) || !palabras_.deja(s - 1) ||
             palabras_.coinciden(c, s, n) < n ||
-            !(sigue_otra(s, n) || dos_frases_enteras(c, s, n)) || responde(c, s, n) ||
-            de_dos_frases(palabras_, c, n))
+            !(sigue_otra(s, n) || dos_frases_enteras(c, s, n) ||
+              apartadas_hasta_el_final(c, s, n)) ||
+            responde(c, s, n) || de_dos_frases(palabras_, c, n))
             continue;
         return Descarte{
             .palabras = n,
@@ -132,6 +133,15 @@ bool Buscador::por_enfasis(size_t c) const {
 /// Whether the `n` words from `c` on and those from `s` on are each a whole sentence.
 bool Buscador::dos_frases_enteras(size_t c, size_t s, size_t n) const {
     return frases_enteras(c, n, s, n);
+}
+
+/// Whether the `n` words from `c` on and those from `s` on are each set apart by a pause or a
+/// mark before them, and the second closes its sentence: a sentence said twice whole, whose first
+/// telling the recogniser ran on from the sentence before by a comma and closed by another,
+/// «…la última nota, cierra bien la puerta por la noche, cierra bien la puerta por la noche.».
+bool Buscador::apartadas_hasta_el_final(size_t c, size_t s, size_t n) const {
+    return (c == 0 || palabras_.seguida_de_pausa(c - 1)) && palabras_.seguida_de_pausa(s - 1) &&
+           palabras_.cierra_frase(s + n - 1);
 }
 
 /// Whether the `n` words from `c` on and the `m` from `s` on are each a whole sentence.

@@ -103,7 +103,19 @@ bool preguntada(const CorteDePalabras& corte, const Timbre& timbre, const Silenc
     if (!tomas.suelta)
         tomas.primera.hasta =
             std::min(std::max(tomas.primera.hasta, corte.fin_palabras), tomas.segunda.desde);
-    return sube_al_final(tomas.primera, tomas.segunda.desde, timbre, toma, true);
+    if (!sube_al_final(tomas.primera, tomas.segunda.desde, timbre, toma, true)) return false;
+    // Whoever says a question back as its answer says it as told, and its voice falls or stays
+    // level; a speaker who takes a whole sentence again says it as the first time, its voice
+    // rising at the end both times, though written as told: «The trams came back. The trams came
+    // back, traffic…». Where one voice says both tellings so, a sentence said again whole and not
+    // written as asked was taken again. Not over a noise near the voice, which brings two voices
+    // of one pitch range together.
+    return !(
+        tomas.enteras && !tomas.preguntada_en_texto && tomas.dichas_otra_vez >= tomadas_otra_vez &&
+        !(toma && toma->ruido_cercano) &&
+        timbre::diferencia(timbre, tomas.primera, tomas.segunda) < casi_iguales &&
+        !timbre::otra_voz(timbre, tomas.primera, tomas.segunda) &&
+        sube_al_final(tomas.segunda, std::numeric_limits<double>::infinity(), timbre, toma, true));
 }
 
 /// Where the voice of a telling starts that runs on from the words before it with no pause: after

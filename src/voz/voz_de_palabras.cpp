@@ -503,6 +503,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     en_tramos::devolver_el_cierre_oido_despues(palabras, suyo, tramos, paso);
     clausulas::juntar_el_comienzo_dejado(palabras, suyo, tramos, paso);
     clausulas::devolver_la_primera_vez(palabras, suyo, tramos, paso);
+    clausulas::dejar_la_segunda_vez_a_solas(palabras, suyo, tramos, paso);
     // Where the noise lies near the voice, the pause after words said twice does not show.
     if (!voz.ruido_cercano) {
         clausulas::devolver_lo_dicho_otra_vez(palabras, suyo, tramos, paso);

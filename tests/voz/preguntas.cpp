@@ -517,6 +517,21 @@ TEST(Limpieza, OverANoiseNearTheVoiceOneSpeakersWordsTakenAgainAreStillARetake) 
     }
 }
 
+TEST(Limpieza, ASentenceSaidAgainWholeInOneSoundIsARetakeThoughItsVoiceRises) {
+    // «…on Sundays. The trams came back. The trams came back, traffic in the centre…», one voice
+    // saying the sentence twice alike, written as told and not asked: the end of the first
+    // telling's voice rose as a question's does, and it was read as asked and answered, the
+    // retake missed. The second rises there as well: an answer says a question back as told.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.89, 1.42, "The"},     {1.42, 1.94, "trems"}, {1.94, 2.40, "came"}, {2.50, 2.52, "back."},
+        {3.02, 3.34, "The"},     {3.34, 3.96, "trems"}, {3.96, 4.48, "came"}, {4.48, 4.65, "back,"},
+        {4.95, 5.23, "traffic"}, {5.23, 5.39, "in"},    {5.39, 5.89, "the"}};
+    const auto corte = repeticion_en("the-trams-came-back.wav", palabras, false, 0, {0.88, 2.51});
+    ASSERT_TRUE(corte);
+    // The telling kept starts at 3.01 s.
+    EXPECT_LE(corte->t1, 3.01 + 0.1);
+}
+
 TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
     // «And in the rain? / In the rain? In the rain the paper tears.»: whoever was asked says the
     // question's last words back, as asked, and answers with them. Heard clean as «Ending the

@@ -25,6 +25,29 @@ TEST(Limpieza, ABreakPutWithinTheNextItemOfAListGivesNothingUp) {
     EXPECT_EQ(con_hueco(0.37), 0);
 }
 
+TEST(Limpieza, ASentenceSaidTwiceWholeWithinCommasIsARetake) {
+    // «Aquí va la última nota. / Cierra bien la puerta por la noche. / Cierra bien la puerta por
+    // la noche. / Eso es todo por hoy.», heard with the first two sentences closed by commas and
+    // half a second between the tellings: neither telling read as a whole sentence, and words
+    // said twice longer than the longest phrase said again were taken again only as whole
+    // sentences or a start that the second runs on from. Each telling is set apart by a mark and
+    // a pause before it, and the second closes the sentence: said twice whole.
+    Transcripcion transcripcion;
+    transcripcion.palabras = {
+        {0.60, 0.98, "Aquí"},     {0.98, 1.14, "va"},    {1.14, 1.42, "la"},
+        {1.42, 1.64, "última"},   {1.64, 1.78, "nota,"}, {2.47, 2.74, "\"fí"},
+        {2.74, 3.00, "a"},        {3.00, 3.12, "bien"},  {3.12, 3.52, "la"},
+        {3.52, 3.78, "puerta"},   {3.78, 3.90, "por"},   {3.90, 4.20, "la"},
+        {4.20, 4.27, "noche\","}, {4.76, 4.86, "\"fí"},  {4.86, 5.10, "a"},
+        {5.10, 5.30, "bien"},     {5.30, 5.68, "la"},    {5.68, 5.92, "puerta"},
+        {5.92, 6.06, "por"},      {6.06, 6.38, "la"},    {6.38, 6.57, "noche\"."},
+        {7.36, 7.78, "Eso"},      {7.78, 7.94, "es"},    {7.94, 8.20, "todo"},
+        {8.20, 8.31, "por"},      {8.31, 8.41, "hoy."}};
+    EXPECT_EQ(cortes(transcripcion),
+              "[\"fí a bien la puerta por la noche\",] «\"fí a bien la puerta por la noche\",» "
+              "dicho dos veces seguidas: se queda la última toma");
+}
+
 TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
     // «Good bread takes time. Good bread is worth it.» and the like were read as a start given up
     // and taken again, and 1.1 to 1.4 s of kept speech were cut: the first is a whole sentence,

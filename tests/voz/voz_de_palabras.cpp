@@ -3215,6 +3215,76 @@ TEST(VozDePalabras, AnAnswerThatSaysTheQuestionsLastWordsAgainKeepsToItsOwnVoice
     dentro(transcripcion.palabras, 5, 12, 2.5, 4.0);
 }
 
+TEST(VozDePalabras, ASentenceSaidTwiceKeepsTheNextSentencesStartOffItsSecondTelling) {
+    // A sentence said twice whole, each telling on a stretch of its own as long as the other, and
+    // the next sentence after a pause, processed from a take over noise. The stretch of the
+    // second telling was given the next sentence's first words, closed by no mark, as many as
+    // the voice of the two tellings together seemed to leave room for there; they lay on the
+    // voice of «temprano» and of «casa», outside their sentence.
+    const TomaOida casos[] = {
+        // «Mañana salimos muy temprano. / Mañana salimos muy temprano. / Eso es todo por hoy.»,
+        // «eso es» put on the second telling. The processing draws the first telling's last
+        // vowel out past where it was said.
+        {"manana-salimos-muy-temprano-processed.wav",
+         {{0.58, 0.78, "mañana"},
+          {0.78, 1.24, "salimos"},
+          {1.24, 1.42, "muy"},
+          {1.42, 2.16, "temprane,"},
+          {2.38, 2.70, "mañana"},
+          {2.70, 3.16, "salimos"},
+          {3.16, 3.38, "muy"},
+          {3.38, 4.08, "temprane,"},
+          {4.72, 5.14, "eso"},
+          {5.14, 5.14, "es"},
+          {5.14, 5.30, "todo"},
+          {5.30, 5.38, "por"},
+          {5.38, 5.38, "lo"},
+          {5.38, 5.38, "que"},
+          {5.38, 5.38, "ha"},
+          {5.38, 5.38, "roto."}},
+         por_frases({{4, {0.30, 1.82}}, {4, {2.22, 3.74}}, {8, {4.54, 5.46}}}),
+         0.15},
+        // «El pan se hace en casa. / El pan se hace en casa. / Eso es todo por hoy.», heard with
+        // «trance» drawn over both tellings and «y soy» put on the second.
+        {"el-pan-se-hace-en-casa-processed.wav",
+         {{0.36, 0.50, "el"},
+          {0.50, 2.12, "trance"},
+          {2.12, 2.22, "hace"},
+          {2.22, 2.42, "en"},
+          {2.42, 2.84, "casa,"},
+          {2.84, 2.88, "el"},
+          {2.88, 2.94, "trance"},
+          {3.02, 3.08, "hace"},
+          {3.08, 3.12, "en"},
+          {3.12, 3.20, "casa,"},
+          {3.24, 3.28, "y"},
+          {3.36, 3.40, "soy"},
+          {3.48, 3.90, "sinalotero"},
+          {3.90, 3.90, "ahí."}},
+         por_frases({{5, {0.29, 1.11}}, {5, {1.61, 2.43}}, {4, {3.23, 3.89}}})},
+        // The same in the clear, «eso» heard in the pause before its sentence's voice: the
+        // recogniser did not hear it on the voice of the second telling, and it keeps to its own.
+        {"el-pan-se-hace-en-casa.wav",
+         {{0.40, 0.40, "él"},
+          {0.40, 0.73, "pancé"},
+          {0.80, 0.88, "a"},
+          {0.88, 1.11, "ser"},
+          {1.16, 1.22, "casa,"},
+          {1.63, 1.74, "él"},
+          {1.81, 2.07, "pancé"},
+          {2.07, 2.10, "a"},
+          {2.17, 2.28, "ser"},
+          {2.38, 2.58, "casa,"},
+          {3.01, 3.01, "eso"},
+          {3.68, 3.86, "es"},
+          {3.86, 4.06, "todo"},
+          {4.06, 4.24, "para"},
+          {4.24, 4.58, "hoy."}},
+         por_frases({{5, {0.27, 1.23}}, {5, {1.63, 2.59}}, {5, {3.39, 4.17}}})},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, BothTellingsCarriedAStretchLateGoBackToTheirOwnVoice) {
     // A sentence's last words said again after a short pause, and after a longer one a start
     // given up or the next sentence. The recogniser runs a word of the first telling on over the

@@ -7,12 +7,14 @@
 
 #include "base/texto.hpp"
 #include "voz/habla.hpp"
+#include "voz/sonidos_sueltos.hpp"
 #include "voz/timbre.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
 
 constexpr double chasquido = 0.03;  // s: a shorter sound is no word's, as noise leaves in a pause
+constexpr double percentil_de_la_voz = 99;  // the level of the take's loudest voice
 
 /// How many syllables the filler's voice holds. A hum held with the lips closed wavers with the
 /// breath by a few dB, «Mmm...» heard as «mm-m,»; between syllables the lips open and close, and
@@ -23,23 +25,27 @@ size_t silabas_oidas(const Silencios& toma, const proyecto::Tramo& voz, std::str
                            : nucleos(toma, voz.desde, voz.hasta);
 }
 
-/// Whether the voice ends in a hiss held, «Pues...» with its «s» drawn out: over its last stretch
-/// the highs are about as loud as the whole level, as in a hiss and in no vowel, hum or tone.
-bool acaba_en_siseo(const Silencios& toma, const proyecto::Tramo& voz) {
+/// Whether the stretch from `desde` to `hasta` is a hiss: over it the highs are about as loud as
+/// the whole level, as in a hiss or a breath and in no vowel, hum or tone.
+bool siseo_entre(const Silencios& toma, double desde, double hasta) {
     constexpr double salto = 0.002;       // s: of the fine envelopes
-    constexpr double final = 0.04;        // s: the voice's last stretch
     constexpr double de_un_siseo_db = 6;  // the highs at most this under the whole level
     const auto& nivel = toma.envolvente;
     const auto& agudos = toma.envolvente_agudos;
     const auto ventana = [&](double t) {
         return std::min(static_cast<size_t>(std::max(t, 0.0) / salto), nivel.size());
     };
-    const size_t desde = ventana(std::max(voz.hasta - final, voz.desde)),
-                 hasta = ventana(voz.hasta);
-    if (agudos.size() != nivel.size() || desde >= hasta) return false;
+    const size_t primera = ventana(desde), ultima = ventana(hasta);
+    if (agudos.size() != nivel.size() || primera >= ultima) return false;
     double diferencia = 0;
-    for (size_t i = desde; i < hasta; ++i) diferencia += agudos[i] - nivel[i];
-    return diferencia / static_cast<double>(hasta - desde) >= -de_un_siseo_db;
+    for (size_t i = primera; i < ultima; ++i) diferencia += agudos[i] - nivel[i];
+    return diferencia / static_cast<double>(ultima - primera) >= -de_un_siseo_db;
+}
+
+/// Whether the voice ends in a hiss held, «Pues...» with its «s» drawn out, over its last stretch.
+bool acaba_en_siseo(const Silencios& toma, const proyecto::Tramo& voz) {
+    constexpr double final = 0.04;  // s: the voice's last stretch
+    return siseo_entre(toma, std::max(voz.hasta - final, voz.desde), voz.hasta);
 }
 
 /// Whether the highs fall quiet for `cierre` after the filler's voice, from `desde` on, before
@@ -220,6 +226,8 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
     std::optional<proyecto::Tramo> voz;
     size_t partes = 0;
+    const bool aspirada = formas_de(corte.propuesta.texto).starts_with('h');
+    constexpr double soplo_de_la_h = 0.02;  // s: the breath of an «h» before the lips close
     for (const proyecto::Tramo& tramo :
          silencios::tramos_de_voz(toma, t0, fin, hueco, relieve_db)) {
         // The rough end of a word may reach a little into the voice beside it. Words given less
@@ -227,8 +235,21 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         // as «Bueno,» put on the first 40 ms of its voice.
         const double dentro = std::min(tramo.hasta, fin) - std::max(tramo.desde, t0);
         if (dentro < std::min(hueco, (fin - t0) / 2)) continue;
+        // «Hmm» may be said with a sound before its «h»: the hum after that breath opens with
+        // its hiss, and goes on from the sound before it.
+        const bool soplo =
+            voz && aspirada && siseo_entre(toma, tramo.desde, tramo.desde + soplo_de_la_h);
         voz = voz ? proyecto::Tramo{voz->desde, tramo.hasta} : tramo;
-        ++partes;
+        if (!soplo) ++partes;
+    }
+    // That sound, shorter than a break, is still the filler's where its words lie on it.
+    if (voz && aspirada && siseo_entre(toma, voz->desde, voz->desde + soplo_de_la_h)) {
+        for (const proyecto::Tramo& tramo :
+             silencios::tramos_de_voz(toma, t0, voz->desde, hueco, relieve_db))
+            if (tramo.hasta < voz->desde && tramo.duracion() >= chasquido) {
+                voz->desde = tramo.desde;
+                break;
+            }
     }
     // A hesitation sound is held: a voice that breaks under its words, at the closure of the «d»
     // in «¿verdad?» heard as «Eh,», is a word's. Only noise near the voice breaks a held sound.
@@ -286,6 +307,20 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
                 return tramo.hasta > desde && tramo.desde < hasta && tramo.duracion() >= chasquido;
             });
     };
+    // A breath drawn before the filler is no word's voice: a pause that holds one is a pause
+    // still, and the speaker who hesitates often draws one.
+    const auto callado_salvo_soplos = [&](double desde, double hasta) {
+        if (callado(desde, hasta)) return true;
+        const double voz_db = silencios::percentil({toma.envolvente.begin(), toma.envolvente.end()},
+                                                   percentil_de_la_voz);
+        return std::ranges::none_of(
+            silencios::tramos_de_voz(toma, std::max(desde, 0.0), voz->desde, hueco, relieve_db),
+            [&](const proyecto::Tramo& tramo) {
+                return tramo.hasta > desde && tramo.desde < hasta &&
+                       tramo.duracion() >= chasquido &&
+                       !silencios::de_ninguna_palabra(toma, tramo, voz_db);
+            });
+    };
     constexpr double borde = 0.005;  // the first window beside the voice
     // Said alone, with a pause of two of this speaker's syllables before it and after it, and
     // ending in the hiss it ends with, a filler's voice holds no other word, and its level may
@@ -322,7 +357,7 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
                              ? std::max(cierre, pausa_de_quien_duda * *por_silaba)
                              : cierre;
     if (!toma.ruido_cercano && corte.lugar != Lugar::Coletilla &&
-        !callado(inicio - pausa, inicio - borde))
+        !callado_salvo_soplos(inicio - pausa, inicio - borde))
         return false;
     // The soft sounds of a word, a hiss or the tap of an «r», lie under the take's threshold,
     // and the level alone hears a pause where the highs still sound: «fruta.» heard as «o sea,»
@@ -385,6 +420,7 @@ void con_su_sonido_oido_antes(CorteDePalabras& corte, const Silencios& toma) {
     constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
     constexpr double relieve_db = 25;  // as an echo dies away between words
     constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double ventana = 0.005;  // s: the window the level is measured over
     const double antes = corte.inicio_de_la_de_antes;
     if (!std::isfinite(antes)) return;
     const std::string formas = formas_de(corte.propuesta.texto);
@@ -392,7 +428,7 @@ void con_su_sonido_oido_antes(CorteDePalabras& corte, const Silencios& toma) {
     const double fin_de_antes = 2 * corte.desde_minimo - antes, t0 = corte.propuesta.t0;
     for (const proyecto::Tramo& tramo :
          silencios::tramos_de_voz(toma, antes - silaba, t0, hueco, relieve_db)) {
-        if (!(tramo.desde <= antes && tramo.desde >= antes - silaba &&
+        if (!(tramo.desde <= antes + ventana && tramo.desde >= antes - silaba &&
               tramo.hasta >= std::max(t0, (t0 + corte.fin_palabras) / 2) &&
               tramo.hasta >= fin_de_antes))
             continue;

@@ -116,6 +116,76 @@ TEST(Limpieza, AFillerWhoseWordsWerePutOnAnotherWordsVoiceIsFoundInItsOwn) {
         muletilla_entre(caso.archivo, caso.palabras, "¿eh?", caso.voz, caso.antes, caso.despues);
 }
 
+TEST(Limpieza, AFillerSaidAloneIsFoundThoughTheSoundsBesideItSeemAWords) {
+    // Clean takes, each filler said between pauses, and kept.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        std::string_view texto;  // the filler's words
+        proyecto::Tramo voz;     // where the filler was said
+        double antes, despues;   // where the words kept beside it end and start
+    } casos[] = {
+        // «…in the room. Mm, so the water boils…», the hum written as «I'm mm,» with «I'm» from
+        // the hum's start: the level's window puts the start of that voice 2 ms after the word's,
+        // and the hum was not taken for the word's own sound.
+        {"hum-a-tune-im-mm.wav",
+         {{0.854, 1.28, "Keep"},    {1.28, 1.42, "the"},    {1.42, 1.52, "lid"},
+          {1.52, 1.7, "on"},        {1.7, 1.84, "so"},      {1.84, 2.08, "the"},
+          {2.08, 2.34, "soup"},     {2.34, 2.68, "stays"},  {2.68, 2.705, "hot."},
+          {3.802, 3.9596, "I'm,"},  {3.9596, 4.079, "how"}, {4.574, 4.654, "much"},
+          {4.654, 5.194, "you"},    {5.194, 5.254, "need"}, {5.254, 5.329, "while"},
+          {5.329, 5.404, "you're"}, {5.404, 5.434, "in"},   {5.434, 5.654, "the"},
+          {5.654, 5.997, "room."},  {6.796, 7.111, "I'm"},  {7.111, 7.181, "mm,"},
+          {7.908, 8.18, "so"},      {8.18, 8.36, "the"},    {8.36, 8.66, "water"},
+          {8.66, 9.06, "boils"},    {9.06, 9.26, "faster"}, {9.26, 9.36, "up"},
+          {9.36, 9.48, "in"},       {9.48, 9.72, "the"},    {9.72, 9.749, "hills."}},
+         "mm,",
+         {6.80, 7.18},
+         6.00,
+         7.91},
+        // «…agua y sal. Hmm... Bueno es saber que…», with a short sound before the «h»: the hum
+        // after its breath was taken for a second sound, a word's broken voice.
+        {"hmm-con-su-h.wav",
+         {{0.068, 0.387, "Este,"},   {0.974, 1.134, "el"},    {1.134, 1.374, "pan"},
+          {1.374, 1.554, "se"},      {1.554, 1.794, "hace"},  {1.794, 1.914, "con"},
+          {1.914, 2.243, "harina,"}, {2.434, 2.574, "agua"},  {2.574, 2.734, "y"},
+          {2.734, 3.069, "sal."},    {4.366, 4.921, "HMM,"},  {5.504, 5.764, "bueno"},
+          {5.764, 6.004, "es"},      {6.004, 6.244, "saber"}, {6.244, 6.364, "que"},
+          {6.364, 6.584, "el"},      {6.584, 6.784, "agua"},  {6.784, 7.104, "hierve"},
+          {7.104, 7.324, "antes"},   {7.324, 7.444, "en"},    {7.444, 7.584, "la"}},
+         "HMM,",
+         {4.37, 4.92},
+         3.07,
+         5.50},
+        // «…con el sol. Eh... En verano…», a breath drawn in the pause before the «Eh...»: it was
+        // taken for voice, and the filler for a word said straight after another.
+        {"eh-tras-un-soplo.wav",
+         {{0.604, 0.733, "En"},        {0.733, 1.2086, "primavera"},
+          {1.2086, 1.3377, "se"},      {1.3377, 1.8628, "emburramos"},
+          {1.8628, 1.9918, "la"},      {1.9918, 2.2694, "chuva"},
+          {2.2694, 2.3984, "si"},      {2.3984, 2.5274, "se"},
+          {2.5274, 2.805, "volas."},   {3.914, 4.26, "Después"},
+          {4.27, 4.43, "se"},          {4.44, 4.755, "gamos,"},
+          {5.264, 5.64, "después"},    {5.64, 5.67, "se"},
+          {5.7, 6, "gamos"},           {6.3, 6.54, "cada"},
+          {6.54, 6.6645, "dos"},       {6.6645, 6.789, "días."},
+          {7.998, 8.4, "Las"},         {8.4, 8.8, "plantas"},
+          {8.8, 9.18, "crecen"},       {9.18, 9.283, "aquí"},
+          {9.283, 9.423, "loco"},      {9.48, 9.6, "con"},
+          {9.6, 9.817, "el"},          {9.82, 9.883, "sol."},
+          {10.6, 10.629, "Eh..."},     {11.42, 11.6, "en"},
+          {11.6, 11.8, "vera"},        {11.8, 11.953, "no"},
+          {11.964, 12.437, "cogemos"}, {12.44, 12.547, "todo."}},
+         "Eh...",
+         {10.49, 10.64},
+         9.88,
+         11.42},
+    };
+    for (const auto& caso : casos)
+        muletilla_entre(caso.archivo, caso.palabras, caso.texto, caso.voz, caso.antes,
+                        caso.despues);
+}
+
 TEST(Limpieza, AFillerWhoseSoundTheNextWordWasPutOnIsFoundWhereThatWordIsSaid) {
     // Noisy takes after noise suppression, where the recogniser put the filler's words on the end
     // of the word before and the next word, of one syllable, on the filler's own sound, said

@@ -437,6 +437,49 @@ void con_su_sonido_oido_antes(CorteDePalabras& corte, const Silencios& toma) {
     }
 }
 
+/// The recogniser may also write a hum or a held vowel as two words, the second a short word of
+/// its own over the end of the same sound: «…long and dusty. Mmm... Hum a tune…» heard as
+/// «"Mmm, ha,». Where the voice that the filler's words start in runs on, with no break, under
+/// the next word whole, holds no more syllables than the filler and no other word, that word is
+/// the filler's own sound, and the cut may end where that voice does.
+void con_su_sonido_oido_despues(CorteDePalabras& corte, const Silencios& toma) {
+    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    constexpr double ventana = 0.005;  // s: the window the level is measured over
+    constexpr double alcance = 1;      // s: how far the next voice is looked for
+    if (!corte.despues) return;
+    const std::string formas = formas_de(corte.propuesta.texto);
+    if (!sostenida(formas)) return;
+    const proyecto::Tramo siguiente = *corte.despues;
+    const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
+    for (const proyecto::Tramo& tramo :
+         silencios::tramos_de_voz(toma, t0, siguiente.hasta, hueco, relieve_db)) {
+        if (tramo.hasta <= t0 || tramo.desde >= (t0 + fin) / 2) continue;
+        const bool otra =
+            !corte.tras_la_siguiente.empty() && corte.tras_la_siguiente.front().first < tramo.hasta;
+        if (tramo.hasta < siguiente.hasta - ventana || otra ||
+            silabas_oidas(toma, tramo, formas) > silabas(formas))
+            return;
+        corte.fin_palabras = std::max(fin, tramo.hasta);
+        corte.propuesta.t1 = std::max(corte.propuesta.t1, tramo.hasta);
+        // The words kept after the cut lie on the next voice, and it goes no further than that
+        // voice, nor the middle of the next word.
+        const double hasta = corte.tras_la_siguiente.empty()
+                                 ? std::min(tramo.hasta + alcance, toma.duracion)
+                                 : corte.tras_la_siguiente.front().first;
+        corte.despues.reset();
+        corte.hasta_maximo = hasta;
+        for (const proyecto::Tramo& luego :
+             silencios::tramos_de_voz(toma, tramo.hasta, hasta, hueco, relieve_db))
+            if (luego.desde > tramo.hasta && luego.duracion() >= chasquido) {
+                corte.despues = luego;
+                corte.hasta_maximo = luego.desde;
+                break;
+            }
+        return;
+    }
+}
+
 /// Whether a tag ends a question put to the other speaker, who answers it: «…el más visitado,
 /// ¿no?» «Sí, es el más fácil…». The voice after the pause that follows the tag lies at another
 /// pitch than the phrase that it ends. A speaker who says the tag out of habit goes on.
@@ -564,6 +607,7 @@ bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Ti
     if (timbre && respondida(corte, silencios, *timbre)) return false;
     corte.propuesta.t0 = inicio;
     con_su_sonido_oido_antes(corte, silencios);
+    con_su_sonido_oido_despues(corte, silencios);
     return true;
 }
 

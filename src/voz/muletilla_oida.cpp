@@ -186,12 +186,25 @@ void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, doubl
                  siguiente = corte.despues ? corte.despues->desde : toma.duracion;
     const auto sonido = [](const proyecto::Tramo& tramo) { return tramo.duracion() >= chasquido; };
     double fin = corte.fin_palabras;
+    // The hiss of an «s» within the filler sounds on in the highs after the level has fallen, up
+    // to the closure of the stop after it, «Este» with its «te» after those of its «s» and its
+    // «t»: a break there lasts while the highs are quiet too. A filler with no hiss of its own
+    // within it is parted from what follows by the level alone: the hiss after «Bueno» in
+    // «Bueno es recordar» is the next word's.
+    const size_t siseo = formas.find_first_of("sfjz");
+    const bool con_siseo = siseo != std::string::npos && siseo + 1 < formas.size();
+    const auto agudos = silencios::agudos_de(toma, t0, fin);
+    const auto partida = [&](double desde, double hasta) {
+        return hasta - desde > cierre &&
+               (!con_siseo || !agudos ||
+                silencios::calma_en_agudos(toma, desde, hasta, cierre, *agudos - relieve_db));
+    };
     while (nucleos(toma, t0, fin) < silabas) {
         const auto tras = silencios::tramos_de_voz(toma, fin, std::min(fin + alcance, siguiente),
                                                    hueco, relieve_db);
         const auto resto = std::ranges::find_if(
             tras, [&](const proyecto::Tramo& tramo) { return tramo.hasta > fin && sonido(tramo); });
-        if (resto == tras.end() || resto->desde - fin > cierre || resto->hasta >= siguiente) break;
+        if (resto == tras.end() || partida(fin, resto->desde) || resto->hasta >= siguiente) break;
         fin = resto->hasta;
     }
     if (fin <= corte.fin_palabras) return;

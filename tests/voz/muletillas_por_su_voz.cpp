@@ -183,6 +183,33 @@ TEST(Limpieza, AFillerSaidAloneIsFoundThoughTheSoundsBesideItSeemAWords) {
          {4.37, 4.92},
          3.07,
          5.50},
+        // «…agua y sal. Este... Bueno y barato…», with «Este» put on its «Es» alone: the «s»
+        // sounds on in the highs up to the closure of the «t», and the break before the «te»
+        // was taken for the pause after the filler's voice, which then ran on into a word.
+        {"este-con-su-s.wav",
+         {{0.38, 0.6371, "junta"},
+          {0.6371, 0.74, "al"},
+          {0.74, 0.821, "nuevo"},
+          {1.38, 1.761, "HMM."},
+          {2.5, 2.78, "Él"},
+          {2.78, 3.24, "panza"},
+          {3.24, 3.28, "a"},
+          {3.28, 3.521, "seconar"},
+          {3.666, 3.7008, "y"},
+          {3.7008, 3.84, "nada"},
+          {3.84, 4.16, "guay"},
+          {4.16, 4.191, "sal."},
+          {4.684, 4.824, "Este"},
+          {5.662, 6.1, "muy"},
+          {6.1, 6.42, "barato"},
+          {6.42, 6.72, "no"},
+          {6.72, 6.94, "siempre"},
+          {6.94, 7.32, "van"},
+          {7.32, 7.409, "juntos."}},
+         "Este",
+         {4.69, 4.93},
+         4.19,
+         5.66},
         // «…con el sol. Eh... En verano…», a breath drawn in the pause before the «Eh...»: it was
         // taken for voice, and the filler for a word said straight after another.
         {"eh-tras-un-soplo.wav",

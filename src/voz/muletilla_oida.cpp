@@ -255,12 +255,16 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         voz = voz ? proyecto::Tramo{voz->desde, tramo.hasta} : tramo;
         if (!soplo) ++partes;
     }
-    // That sound, shorter than a break, is still the filler's where its words lie on it.
+    // That sound, shorter than a break or before the words, is still the filler's: the last one
+    // before the breath, after the word before and within a syllable of the hum.
     if (voz && aspirada && siseo_entre(toma, voz->desde, voz->desde + soplo_de_la_h)) {
-        for (const proyecto::Tramo& tramo :
-             silencios::tramos_de_voz(toma, t0, voz->desde, hueco, relieve_db))
-            if (tramo.hasta < voz->desde && tramo.duracion() >= chasquido) {
-                voz->desde = tramo.desde;
+        constexpr double antes_de_la_h = 0.25;  // s: a slow syllable
+        const double desde = std::max(std::min(t0, voz->desde - antes_de_la_h),
+                                      corte.antes ? corte.antes->hasta : 0.0);
+        const auto antes = silencios::tramos_de_voz(toma, desde, voz->desde, hueco, relieve_db);
+        for (auto tramo = antes.rbegin(); tramo != antes.rend(); ++tramo)
+            if (tramo->hasta < voz->desde && tramo->duracion() >= chasquido) {
+                if (tramo->desde >= desde) voz->desde = tramo->desde;
                 break;
             }
     }

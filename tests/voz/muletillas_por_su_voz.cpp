@@ -183,6 +183,28 @@ TEST(Limpieza, AFillerSaidAloneIsFoundThoughTheSoundsBesideItSeemAWords) {
          {4.37, 4.92},
          3.07,
          5.50},
+        // «…mi abuelo. Hmm... tardó dos veranos…», the same sound before the «h», with «HMM,» put
+        // from the hum after the breath: that sound lay in the pause before the words.
+        {"hmm-antes-de-sus-palabras.wav",
+         {{0.6, 1.14, "Elío"},          {1.14, 1.38, "baja"},
+          {1.38, 1.76, "crecido"},      {1.76, 1.96, "en"},
+          {1.96, 2.215, "marzo,"},      {2.812, 3.139, "este,"},
+          {3.834, 4.2, "los"},          {4.2, 4.74, "peces"},
+          {4.74, 4.94, "suben"},        {4.94, 5.04, "a"},
+          {5.04, 5.32, "la"},           {5.32, 5.497, "presa."},
+          {6.594, 7.04, "Este"},        {7.04, 7.3, "buen"},
+          {7.3, 7.7, "telóizo"},        {7.7, 7.88, "me"},
+          {7.88, 8.121, "abuelo,"},     {8.9, 9.293, "HMM,"},
+          {9.986, 10.5, "tardó"},       {10.5, 10.7, "dos"},
+          {10.7, 11.06, "veranos"},     {11.06, 11.38, "en"},
+          {11.38, 11.667, "acabarlo,"}, {12.264, 12.635, "MMM,"},
+          {13.228, 13.628, "pues"},     {13.628, 13.961, "bien,"},
+          {14.242, 14.722, "¿todavía"}, {14.722, 15.067, "aguanta?"},
+          {16.258, 16.92, "Buenas"}},
+         "HMM,",
+         {8.72, 9.29},
+         8.12,
+         9.99},
         // «…agua y sal. Este... Bueno y barato…», with «Este» put on its «Es» alone: the «s»
         // sounds on in the highs up to the closure of the «t», and the break before the «te»
         // was taken for the pause after the filler's voice, which then ran on into a word.

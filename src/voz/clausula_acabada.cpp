@@ -1,5 +1,6 @@
 #include "voz/clausula_acabada.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -37,6 +38,18 @@ bool abre_su_clausula(std::string_view texto) {
     for (const char32_t caracter : base::a_caracteres(base::minusculas(texto)))
         if (base::es_alfanumerico(caracter)) base::anadir_caracter(letras, caracter);
     return letras == "que";
+}
+
+/// Whether the voice from the word at `cambia` on, over as long as the first's own words from
+/// `propia` up to `hasta` took, sounds unlike them: other words said, not those said again.
+bool sigue_con_otras(const ContextoPalabras& palabras, const Timbre& timbre, size_t propia,
+                     size_t hasta, size_t cambia) {
+    constexpr double parecido = 0.6;  // of the difference from other speech: the same words
+    if (propia >= hasta || cambia >= palabras.size()) return false;
+    const proyecto::Tramo propias{palabras[propia].t0, palabras[hasta - 1].t1};
+    const proyecto::Tramo otras{palabras[cambia].t0,
+                                palabras[cambia].t0 + (propias.hasta - propias.desde)};
+    return timbre::diferencia(timbre, propias, otras) >= parecido;
 }
 
 }  // namespace
@@ -80,7 +93,15 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     while (fin_de_la_frase < palabras.size() && fin_de_la_frase - cambia < hasta - desde &&
            !cierra(fin_de_la_frase))
         ++fin_de_la_frase;
-    if (fin_de_la_frase >= palabras.size() || !cierra(fin_de_la_frase)) return false;
+    // A second that goes on further is a clause of its own only where the voice tells so: where
+    // it goes on from the words said again, it does not sound as the first's own words did, «The
+    // rooms are bright, the rooms are full of old maps and boats.», as a start taken again does,
+    // «The soil is quite, the soil is quite sandy…» heard «…white, …black sand».
+    const bool mas_larga = fin_de_la_frase >= palabras.size() || !cierra(fin_de_la_frase);
+    if (mas_larga &&
+        !sigue_con_otras(palabras, timbre, desde + corte.tomas->dichas_otra_vez, hasta, cambia))
+        return false;
+    fin_de_la_frase = std::min(fin_de_la_frase, palabras.size() - 1);
     // What the first said of its thing, said again by the second, «The bakery is next door. The
     // bakery is right next door.», is that telling taken again, not a clause said whole.
     const auto dicha_en_la_segunda = [&](size_t i) {
@@ -97,7 +118,7 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     // first said all it had to of that thing, on a word that a clause ends on, and the second
     // says another, «The stones were smooth, the stones were green with moss.»: the voice left
     // up by the comma tells nothing then.
-    for (size_t i = desde + 1; i < desde + corte.tomas->dichas_otra_vez; ++i)
+    for (size_t i = desde + 1; !mas_larga && i < desde + corte.tomas->dichas_otra_vez; ++i)
         if (une_a_lo_dicho(palabras.forma(i))) return true;
     if (con_punto) return false;
     const auto fin = timbre::fin_del_tono(timbre, dejada, true);

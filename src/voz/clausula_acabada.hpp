@@ -17,10 +17,13 @@ namespace tovel::voz::limpieza {
 /// whole, «The stones were smooth, the stones were green with moss.», as they tell alone of one
 /// closed by a full stop, «The water is warm. The water is calm…», unless the second says again
 /// what the first said of it, «The shop is next door. The shop is right next door.»; and the
-/// clause kept ends its sentence about as soon. A speaker who breaks off leaves the voice up,
-/// breaks off on a word that waits for more, «Then you knead the, then you knead it…», «It was
-/// built in, it was built…», or stumbles within the start before the word it ends on, «Y no te,
-/// no, y no te cansas…». Where the start holds too little voice with a pitch, nothing tells.
+/// clause kept ends its sentence about as soon, or, going on further, its voice falls so and what
+/// the second says after the words said again does not sound as the start's own words did, «The
+/// rooms are bright, the rooms are full of old maps and boats.». A speaker who breaks off leaves
+/// the voice up, breaks off on a word that waits for more, «Then you knead the, then you knead
+/// it…», «It was built in, it was built…», or stumbles within the start before the word it ends on,
+/// «Y no te, no, y no te cansas…». Where the start holds too little voice with a pitch, nothing
+/// tells.
 bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                       const Timbre& timbre);
 

@@ -2298,6 +2298,43 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {3.28, 3.42, "coast."}},
          false,
          1},
+        // «The rooms are bright. The rooms are full of old maps and boats.» and «The flour is
+        // fine. The flour comes from a mill near the river.», clean, heard with a comma between
+        // the two: 0.77 s and 0.83 s of kept speech cut, since the second goes on well past the
+        // first. Its voice falls as a statement's, and what it goes on to sounds unlike the
+        // first's own words, as «quite … quite sandy» above does not.
+        {"the-rooms-are-bright.wav",
+         {{0.43, 0.57, "The"},
+          {0.57, 0.78, "rooms"},
+          {0.78, 0.92, "are"},
+          {0.92, 1.17, "bright,"},
+          {1.55, 1.66, "the"},
+          {1.73, 1.85, "rooms"},
+          {1.85, 1.99, "are"},
+          {1.99, 2.17, "full"},
+          {2.17, 2.37, "of"},
+          {2.37, 2.62, "old"},
+          {2.70, 2.89, "maps"},
+          {3.09, 3.49, "and"},
+          {3.49, 3.63, "boots."}},
+         false,
+         0},
+        {"the-flour-is-fine.wav",
+         {{0.31, 0.66, "The"},
+          {0.66, 0.80, "flour"},
+          {0.80, 0.88, "is"},
+          {0.88, 1.03, "fine,"},
+          {1.42, 1.53, "the"},
+          {1.53, 1.72, "flour"},
+          {1.72, 1.91, "comes"},
+          {1.91, 2.06, "from"},
+          {2.06, 2.10, "a"},
+          {2.10, 2.32, "meal"},
+          {2.32, 2.52, "near"},
+          {2.52, 2.64, "the"},
+          {2.64, 2.94, "river."}},
+         false,
+         0},
         // «Then you knead the, then you knead it for ten minutes.», whose voice fell at the break
         // as well: it breaks off on a word that waits for more, and is still cut.
         {"then-you-knead-the.wav",

@@ -55,6 +55,7 @@ std::optional<Descarte> Buscador::repetida(size_t c) const {
             .dichas_otra_vez = n,
             .preguntada = preguntada(c, s, n)};
     }
+    std::optional<Descarte> como_elementos_hallada;
     for (size_t n = largo_max_; n >= 1; --n) {
         // A short sound alone between the two takes of some words, which the recogniser may
         // write as a word («Eh» as «de»), goes with the first. Not one written as a sentence
@@ -75,30 +76,44 @@ std::optional<Descarte> Buscador::repetida(size_t c) const {
             if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
                 responde(c, s, n) || de_dos_frases(palabras_, c, n) || parten_despues(c, s, n) ||
                 (suelta == 0 && tres_veces(palabras_, s, n)) ||
-                (n == 1 && suelta == 0 && (por_enfasis(c) || nombrada_antes(palabras_, c))) ||
-                (n >= 2 && suelta == 0 && sigue_un_elemento(palabras_, c, s, n)))
+                (n == 1 && suelta == 0 && (por_enfasis(c) || nombrada_antes(palabras_, c))))
                 continue;
+            // Read as two items of a list that a third follows, they may be items heard alike,
+            // «with the left hand, with the left hand and with the right», or an item said
+            // twice, «the ropes, the ropes and the old sail»: only their sound tells.
+            const bool como_elementos =
+                n >= 2 && suelta == 0 && sigue_un_elemento(palabras_, c, s, n);
             const auto como = n == 1 ? "dos veces seguidas: se queda la última"
                                      : "dicho dos veces seguidas: se queda la última toma";
+            Descarte hallada{};
             // Words said twice straight on that end on a word that only links, where the
             // speaker breaks off before that word and goes on past it with no break, are the
             // first telling without it: the linking word opens the telling kept, «Add a pinch
             // of salt, / and add a pinch of salt and some yeast.» heard as «salt and» twice.
             if (suelta == 0 && n > 2 && enlaza(palabras_.forma(s - 1)) && palabras_.deja(s - 2) &&
-                !palabras_.deja(s - 1))
-                return Descarte{.palabras = n - 1,
-                                .motivo = fmt::format("«{}» {}", palabras_.texto(c, s - 2), como),
-                                .dichas_otra_vez = n - 1,
-                                .preguntada = preguntada(c, s, n),
-                                .unida = n};
-            return Descarte{.palabras = n + suelta,
-                            .motivo = fmt::format("«{}» {}", palabras_.texto(c, c + n - 1), como),
-                            .dichas_otra_vez = n,
-                            .sueltas = suelta,
-                            .preguntada = preguntada(c, s, n)};
+                !palabras_.deja(s - 1)) {
+                hallada =
+                    Descarte{.palabras = n - 1,
+                             .motivo = fmt::format("«{}» {}", palabras_.texto(c, s - 2), como),
+                             .dichas_otra_vez = n - 1,
+                             .preguntada = preguntada(c, s, n),
+                             .como_elementos = como_elementos,
+                             .unida = n};
+            } else {
+                hallada =
+                    Descarte{.palabras = n + suelta,
+                             .motivo = fmt::format("«{}» {}", palabras_.texto(c, c + n - 1), como),
+                             .dichas_otra_vez = n,
+                             .sueltas = suelta,
+                             .preguntada = preguntada(c, s, n),
+                             .como_elementos = como_elementos};
+            }
+            // Fewer words said twice that read as no items are the repetition, where there are.
+            if (!como_elementos) return hallada;
+            if (!como_elementos_hallada) como_elementos_hallada = hallada;
         }
     }
-    return std::nullopt;
+    return como_elementos_hallada;
 }
 
 /// Whether the word at `c` and the same word after it, the first set apart by a mark, are one

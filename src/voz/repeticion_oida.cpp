@@ -642,6 +642,18 @@ double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& 
     return fin;
 }
 
+/// Whether the two tellings of an item of a list, the same words whole, sound as one speaker's
+/// same words do, nearer than two items that change a word: «the ropes, the ropes and the old
+/// sail», not «with the left hand, with the right hand and…» heard alike. Not over a noise near
+/// the voice, which brings any two stretches of one voice nearer.
+bool un_elemento_dicho_dos_veces(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
+                                 const Silencios* toma) {
+    constexpr double casi_iguales = 0.5;  // of the difference from other speech
+    return !(toma && toma->ruido_cercano) &&
+           timbre::diferencia(timbre, tomas.primera, tomas.segunda) < casi_iguales &&
+           !timbre::otra_voz(timbre, tomas.primera, tomas.segunda);
+}
+
 }  // namespace
 
 bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
@@ -650,6 +662,9 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     // Words written as a question and said again are a question answered, unless the voices
     // show one speaker.
     if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
+    if (corte.tomas && corte.tomas->como_elementos &&
+        !(timbre && un_elemento_dicho_dos_veces(*corte.tomas, *timbre, silencios)))
+        return false;
     if (timbre && (dicha_de_vuelta(corte, palabras, *timbre, silencios) ||
                    pregunta_respondida(corte, palabras, *timbre, silencios) ||
                    dichas_al_empezar_otra(corte, palabras, *timbre, silencios) ||

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/utiles.hpp"
@@ -44,10 +45,14 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
         const size_t tras_su_marca = dicha_tras_su_marca(palabras_, c, largo_max_);
         if ((c <= queda_desde || c >= queda_hasta) && !acaba_su_frase(palabras_, c, largo_max_)) {
             descarte = repetida(c);
+            // Words said twice that read as items of a list as well yield to any other reading.
+            std::optional<Descarte> como_elementos;
+            if (descarte && descarte->como_elementos) como_elementos = std::exchange(descarte, {});
             if (!descarte) descarte = arranque_fallido(c);
             if (!descarte) descarte = cambiada(c);
             if (!descarte) descarte = cortada(c);
             if (!descarte) descarte = unidas_por_un_enlace(c);
+            if (!descarte) descarte = como_elementos;
             if (descarte && enlazada_con_la_siguiente(palabras_, c, c + descarte->palabras,
                                                       descarte->dichas_otra_vez))
                 descarte.reset();
@@ -71,6 +76,7 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
                 corte.tomas->suelta = proyecto::Tramo{suelta.t0, suelta.t1};
             }
             corte.tomas->preguntada_en_texto = descarte->preguntada;
+            corte.tomas->como_elementos = descarte->como_elementos;
             corte.tomas->dichas_otra_vez = descarte->dichas_otra_vez;
             // A pause after a comma leaves the phrase open: the speaker goes on with it.
             corte.tomas->en_una_frase =

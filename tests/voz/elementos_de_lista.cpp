@@ -25,5 +25,28 @@ TEST(Limpieza, WordsSaidAgainBeforeTheVerbOfTheirPhraseAreNoListItem) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, AnItemOfAListSaidTwiceIsTakenAgainWhereItsTwoTellingsSoundAlike) {
+    // «…the oars, the ropes, / the ropes and the old sail.», clean, and the like: an item said
+    // twice reads by its words as two items heard alike before a third, «with the left hand,
+    // with the left hand and with the right», and the retake was missed. Only the sound tells
+    // them apart: the same words said again sound alike, two items that change a word do not.
+    const std::vector<proyecto::Palabra> dichas{
+        {0.27, 0.45, "First"}, {0.45, 0.67, "we"},    {0.67, 0.96, "took"}, {1.01, 1.13, "out"},
+        {1.13, 1.37, "the"},   {1.37, 1.69, "ores,"}, {1.93, 2.17, "the"},  {2.17, 2.58, "ropes,"},
+        {2.92, 3.17, "the"},   {3.17, 3.60, "ropes"}, {3.60, 3.86, "and"},  {3.86, 4.12, "the"},
+        {4.12, 4.37, "old"},   {4.37, 4.71, "sail."}};
+    const auto corte = repeticion_en("the-ropes-the-ropes.wav", dichas, false, 1.69, {1.93, 2.58});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 2.92);
+    // «…the oars, the ropes and the old sail.», heard as the same item twice: two items heard
+    // alike, whose sound differs where their words do not.
+    const std::vector<proyecto::Palabra> oidas{
+        {0.24, 0.54, "First"}, {0.54, 0.63, "we"},     {0.63, 0.80, "took"}, {0.80, 0.94, "out"},
+        {0.94, 1.07, "the"},   {1.07, 1.29, "ropes,"}, {1.47, 1.72, "the"},  {1.96, 2.00, "ropes"},
+        {2.26, 2.44, "and"},   {2.44, 2.62, "the"},    {2.62, 2.72, "old"},  {2.83, 2.97, "sail."}};
+    EXPECT_EQ(cuantas(propuestas_en("the-oars-the-ropes.wav", oidas), TipoPropuesta::Repeticion),
+              0);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -631,6 +631,11 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         // The recogniser may write the end of each sentence as a comma, where the speaker stopped
         // for a pause after the first; a comma with no pause, or a short frame set apart by
         // commas, or one that opens on a word said twice about another, is a saying.
+        // Found first as a start given up, which a whole sentence's voice does not bear out.
+        {"Bien. Primero lijamos la tabla con cuidado, _ primero lijamos la tabla con paciencia, "
+         "unos",
+         "[Primero lijamos la tabla con cuidado,] Dicho otra vez con un cambio: «Primero lijamos "
+         "la tabla con cuidado,» y luego «primero lijamos la tabla con paciencia,»"},
         {"Right. Some work in sheds, _ some work in garages. Thanks.", ""},
         {"Right. Near after near the last, _ near after near the shine. Thanks.", ""},
     };
@@ -657,6 +662,18 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     const auto dejamos = repeticion_en("dejamos-secar-la-pieza.wav", pieza, false, 0, {0.81, 2.79});
     ASSERT_TRUE(dejamos);
     EXPECT_LE(dejamos->t1, 3.39 + 0.25);
+    // «Primero lijamos la tabla con cuidado. / …con paciencia.», heard with commas: read as a
+    // start given up, which its voice, a whole sentence, did not bear out.
+    const std::vector<proyecto::Palabra> tabla{
+        {0.50, 0.54, "mano,"},      {1.04, 1.18, "primero"}, {1.18, 1.72, "elijamos"},
+        {1.72, 1.86, "la"},         {1.86, 2.16, "tabla"},   {2.16, 2.46, "con"},
+        {2.46, 3.07, "cuidado,"},   {3.76, 4.38, "primero"}, {4.38, 4.72, "elijamos"},
+        {4.72, 4.94, "la"},         {4.94, 5.22, "tabla"},   {5.22, 5.50, "con"},
+        {5.50, 5.95, "paciencia,"}, {6.55, 6.83, "unos"},    {6.83, 7.11, "preferir"}};
+    const auto primero =
+        repeticion_en("primero-lijamos-la-tabla.wav", tabla, false, 0, {1.04, 3.07});
+    ASSERT_TRUE(primero);
+    EXPECT_LE(primero->t1, 3.76 + 0.25);
     // The same heard from the take, clean: the first telling goes, up to the pause before the
     // second.
     const std::vector<proyecto::Palabra> palabras{

@@ -640,40 +640,67 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Right. Near after near the last, _ near after near the shine. Thanks.", ""},
     };
     esperar_cortes(casos);
-    // «Vendemos el pescado en el puerto. / …en la lonja.», heard «…en el muerto.», clean: the
-    // first telling goes, up to the pause before the second.
-    const std::vector<proyecto::Palabra> pescado{
-        {0.54, 1.20, "Vendemos"}, {1.22, 1.36, "el"}, {1.38, 1.80, "pescado"},
-        {1.82, 1.86, "en"},       {1.88, 2.12, "el"}, {2.14, 2.42, "muerto."},
-        {3.12, 3.76, "Vendemos"}, {3.78, 3.98, "el"}, {4.00, 4.36, "pescado"},
-        {4.38, 4.48, "en"},       {4.50, 4.74, "la"}, {4.76, 4.97, "lonja."}};
-    const auto vendemos = repeticion_en("vendemos-el-pescado.wav", pescado, false, 0, {0.54, 2.42});
-    ASSERT_TRUE(vendemos);
-    EXPECT_LE(vendemos->t1, 3.12 + 0.25);
-    // «Dejamos secar la pieza en la sombra. / …en el patio.», each end heard as a comma: found
-    // only as a start given up, which the voice, a whole sentence, did not bear out.
-    const std::vector<proyecto::Palabra> pieza{
-        {0.12, 0.21, "aceite,"}, {0.81, 1.46, "dejamos"}, {1.46, 1.72, "secar"},
-        {1.72, 1.88, "la"},      {1.88, 2.14, "pieza"},   {2.14, 2.26, "en"},
-        {2.26, 2.46, "la"},      {2.46, 2.79, "sombra,"}, {3.39, 4.02, "dejamos"},
-        {4.02, 4.28, "secar"},   {4.28, 4.44, "la"},      {4.44, 4.72, "pieza"},
-        {4.72, 4.84, "en"},      {4.84, 5.16, "el"},      {5.16, 5.23, "patio,"},
-        {6.33, 6.90, "hasta"},   {6.90, 6.98, "pronto."}};
-    const auto dejamos = repeticion_en("dejamos-secar-la-pieza.wav", pieza, false, 0, {0.81, 2.79});
-    ASSERT_TRUE(dejamos);
-    EXPECT_LE(dejamos->t1, 3.39 + 0.25);
-    // «Primero lijamos la tabla con cuidado. / …con paciencia.», heard with commas: read as a
-    // start given up, which its voice, a whole sentence, did not bear out.
-    const std::vector<proyecto::Palabra> tabla{
-        {0.50, 0.54, "mano,"},      {1.04, 1.18, "primero"}, {1.18, 1.72, "elijamos"},
-        {1.72, 1.86, "la"},         {1.86, 2.16, "tabla"},   {2.16, 2.46, "con"},
-        {2.46, 3.07, "cuidado,"},   {3.76, 4.38, "primero"}, {4.38, 4.72, "elijamos"},
-        {4.72, 4.94, "la"},         {4.94, 5.22, "tabla"},   {5.22, 5.50, "con"},
-        {5.50, 5.95, "paciencia,"}, {6.55, 6.83, "unos"},    {6.83, 7.11, "preferir"}};
-    const auto primero =
-        repeticion_en("primero-lijamos-la-tabla.wav", tabla, false, 0, {1.04, 3.07});
-    ASSERT_TRUE(primero);
-    EXPECT_LE(primero->t1, 3.76 + 0.25);
+    // The same heard from the takes, clean: the first telling goes, up to the pause before the
+    // second. «Vendemos el pescado en el puerto. / …en la lonja.», heard «…en el muerto.»;
+    // «Dejamos secar la pieza en la sombra. / …en el patio.», each end heard as a comma, found
+    // only as a start given up, which the voice, a whole sentence, did not bear out; «Primero
+    // lijamos la tabla con cuidado. / …con paciencia.», the same.
+    const ArranqueDejado tomas[] = {
+        {"vendemos-el-pescado.wav",
+         {{0.54, 1.20, "Vendemos"},
+          {1.22, 1.36, "el"},
+          {1.38, 1.80, "pescado"},
+          {1.82, 1.86, "en"},
+          {1.88, 2.12, "el"},
+          {2.14, 2.42, "muerto."},
+          {3.12, 3.76, "Vendemos"},
+          {3.78, 3.98, "el"},
+          {4.00, 4.36, "pescado"},
+          {4.38, 4.48, "en"},
+          {4.50, 4.74, "la"},
+          {4.76, 4.97, "lonja."}},
+         {0.54, 2.42},
+         3.12 + 0.25},
+        {"dejamos-secar-la-pieza.wav",
+         {{0.12, 0.21, "aceite,"},
+          {0.81, 1.46, "dejamos"},
+          {1.46, 1.72, "secar"},
+          {1.72, 1.88, "la"},
+          {1.88, 2.14, "pieza"},
+          {2.14, 2.26, "en"},
+          {2.26, 2.46, "la"},
+          {2.46, 2.79, "sombra,"},
+          {3.39, 4.02, "dejamos"},
+          {4.02, 4.28, "secar"},
+          {4.28, 4.44, "la"},
+          {4.44, 4.72, "pieza"},
+          {4.72, 4.84, "en"},
+          {4.84, 5.16, "el"},
+          {5.16, 5.23, "patio,"},
+          {6.33, 6.90, "hasta"},
+          {6.90, 6.98, "pronto."}},
+         {0.81, 2.79},
+         3.39 + 0.25},
+        {"primero-lijamos-la-tabla.wav",
+         {{0.50, 0.54, "mano,"},
+          {1.04, 1.18, "primero"},
+          {1.18, 1.72, "elijamos"},
+          {1.72, 1.86, "la"},
+          {1.86, 2.16, "tabla"},
+          {2.16, 2.46, "con"},
+          {2.46, 3.07, "cuidado,"},
+          {3.76, 4.38, "primero"},
+          {4.38, 4.72, "elijamos"},
+          {4.72, 4.94, "la"},
+          {4.94, 5.22, "tabla"},
+          {5.22, 5.50, "con"},
+          {5.50, 5.95, "paciencia,"},
+          {6.55, 6.83, "unos"},
+          {6.83, 7.11, "preferir"}},
+         {1.04, 3.07},
+         3.76 + 0.25},
+    };
+    cortados_hasta_lo_que_queda(tomas);
     // The same heard from the take, clean: the first telling goes, up to the pause before the
     // second.
     const std::vector<proyecto::Palabra> palabras{

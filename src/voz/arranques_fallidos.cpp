@@ -104,7 +104,8 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     // Nor one said again whole with the thing it ends on named otherwise, «Primero lijamos la
     // tabla con cuidado, primero lijamos la tabla con paciencia,»: read as given up, its voice,
     // a whole sentence, bore out no start broken off, and the retake was missed.
-    if (con_otro_final(palabras_, c, n, s, n)) return std::nullopt;
+    for (const size_t m : {n, n + 1, n - 1})
+        if (s + m <= palabras_.size() && con_otro_final(palabras_, c, n, s, m)) return std::nullopt;
     // Fewer of its words said again show a start given up where it breaks off on a comma
     // before the words that it was to go on to: «Now we open the, now you can…». One start:
     // words before a mark within it end a phrase of their own, «…la noche anterior, y la,

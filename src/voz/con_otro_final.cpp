@@ -1,7 +1,10 @@
 #include "voz/con_otro_final.hpp"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/utiles.hpp"
 #include "voz/con_dos_cambios.hpp"
@@ -22,6 +25,28 @@ bool lleva_justo_antes(std::string_view forma) {
     return espera_un_nombre(forma) || lleva_a_lo_que_nombra(forma) || forma == "on";
 }
 
+/// How many words end each telling with the thing named: the last; with the article before it
+/// where the thing takes another; with «del» or «al», a preposition and an article in one, where
+/// the other telling says them apart, «cerca del molino / cerca de la granja». None where the
+/// tellings differ otherwise in length.
+std::optional<std::pair<size_t, size_t>> finales(const PalabrasSinMuletillas& palabras, size_t c,
+                                                 size_t n, size_t s, size_t m) {
+    const auto articulo_en = [&](size_t k) { return articulo_del_nombre(palabras.forma(k)); };
+    const auto junta = [&](size_t k, size_t aparte) {
+        const auto& forma = palabras.forma(k);
+        const auto& preposicion = palabras.forma(aparte);
+        return ((forma == "del" && preposicion == "de") || (forma == "al" && preposicion == "a")) &&
+               articulo_en(aparte + 1);
+    };
+    if (m == n + 1 && junta(c + n - 2, s + m - 3)) return std::pair<size_t, size_t>{2, 3};
+    if (n == m + 1 && junta(s + m - 2, c + n - 3)) return std::pair<size_t, size_t>{3, 2};
+    if (m != n) return std::nullopt;
+    if (articulo_en(c + n - 2) && articulo_en(s + m - 2) &&
+        palabras.forma(c + n - 2) != palabras.forma(s + m - 2))
+        return std::pair<size_t, size_t>{2, 2};
+    return std::pair<size_t, size_t>{1, 1};
+}
+
 }  // namespace
 
 bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m) {
@@ -30,7 +55,7 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     // thing named, as «it» does not: «Fire it on Monday. Fire it on Friday.».
     constexpr size_t dichas_antes = 4, dichas_antes_de_lo_nombrado = 3;
     constexpr size_t cerca_del_final = 2;  // words before the last, where what leads to it stands
-    if (m != n || n < dichas_antes_de_lo_nombrado + 1 || s != c + n || s + m > palabras.size() ||
+    if (std::min(n, m) < dichas_antes_de_lo_nombrado + 1 || s != c + n || s + m > palabras.size() ||
         palabras.forma(s - 1) == palabras.forma(s + m - 1))
         return false;
     // A sentence closed by a stop; or, where the speaker stopped for a pause after it, a clause
@@ -44,16 +69,13 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
         return false;
     // The article before the thing takes the form of the thing named otherwise: «Vendemos el
     // pescado en el puerto. Vendemos el pescado en la lonja.».
-    const size_t cambiadas = articulo_del_nombre(palabras.forma(c + n - 2)) &&
-                                     articulo_del_nombre(palabras.forma(s + m - 2)) &&
-                                     palabras.forma(c + n - 2) != palabras.forma(s + m - 2)
-                                 ? 2
-                                 : 1;
-    const size_t iguales = n - cambiadas;
+    const auto cambiadas = finales(palabras, c, n, s, m);
+    if (!cambiadas) return false;
+    const size_t iguales = n - cambiadas->first;
     // Three only in whole sentences: clauses set apart by commas in one sentence share short
     // frames on purpose, «Some work in sheds, some work in garages.».
-    const bool nombrado =
-        frases && cambiadas == 1 && lleva_justo_antes(palabras.forma(c + iguales - 1));
+    const bool nombrado = frases && cambiadas->first == 1 && cambiadas->second == 1 &&
+                          lleva_justo_antes(palabras.forma(c + iguales - 1));
     if (iguales < (nombrado ? dichas_antes_de_lo_nombrado : dichas_antes) ||
         palabras.coinciden(c, s, iguales) < iguales)
         return false;

@@ -625,6 +625,11 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          "en el muerto.» y luego «Vendemos el pescado en la lonja.»"},
         // Three words said again before it where the one just before leads to the thing named,
         // as «it» in «Some like it…» does not.
+        // «del», a preposition and an article in one, said apart the other time.
+        {"Bien. Cruzamos el puente viejo cerca del molino. _ Cruzamos el puente viejo cerca de la "
+         "granja. Pero",
+         "[Cruzamos el puente viejo cerca del molino.] Dicho otra vez con un cambio: «Cruzamos el "
+         "puente viejo cerca del molino.» y luego «Cruzamos el puente viejo cerca de la granja.»"},
         {"Right. We sell on Saturdays. _ We sell on Sundays. Thank you.",
          "[We sell on Saturdays.] Dicho otra vez con un cambio: «We sell on Saturdays.» y luego "
          "«We sell on Sundays.»"},
@@ -636,6 +641,12 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          "unos",
          "[Primero lijamos la tabla con cuidado,] Dicho otra vez con un cambio: «Primero lijamos "
          "la tabla con cuidado,» y luego «primero lijamos la tabla con paciencia,»"},
+        {"Bien. Dormimos en un hotel cerca de la playa, _ dormimos en un hotel cerca del puerto, _ "
+         "comimos el pescado en la terraza, _ comimos el pescado en el mercado, _ unos días",
+         "[Dormimos en un hotel cerca de la playa,] Dicho otra vez con un cambio: «Dormimos en un "
+         "hotel cerca de la playa,» y luego «dormimos en un hotel cerca del puerto,» | [comimos "
+         "el pescado en la terraza,] Dicho otra vez con un cambio: «comimos el pescado en la "
+         "terraza,» y luego «comimos el pescado en el mercado,»"},
         {"Right. Some work in sheds, _ some work in garages. Thanks.", ""},
         {"Right. Near after near the last, _ near after near the shine. Thanks.", ""},
     };

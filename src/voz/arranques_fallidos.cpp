@@ -12,6 +12,7 @@
 #include "voz/callada_al_acabar.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/clausulas_paralelas.hpp"
+#include "voz/con_otro_final.hpp"
 #include "voz/dicha_hasta_su_marca.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
@@ -100,6 +101,11 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     // A telling said again whole with words put in between its first and last, «at the desk,
     // at the front desk», was not given up: it is a take said again with a change.
     if (con_palabras_puestas(c, n)) return std::nullopt;
+    // Nor one said again whole with the thing it ends on named otherwise, «Primero lijamos la
+    // tabla con cuidado, primero lijamos la tabla con paciencia,»: read as given up, its voice,
+    // a whole sentence, bore out no start broken off, and the retake was missed.
+    for (const size_t m : {n, n + 1, n - 1})
+        if (s + m <= palabras_.size() && con_otro_final(palabras_, c, n, s, m)) return std::nullopt;
     // Fewer of its words said again show a start given up where it breaks off on a comma
     // before the words that it was to go on to: «Now we open the, now you can…». One start:
     // words before a mark within it end a phrase of their own, «…la noche anterior, y la,

@@ -1,19 +1,88 @@
 #include "voz/con_otro_final.hpp"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "base/utiles.hpp"
+#include "voz/con_dos_cambios.hpp"
 #include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
+namespace {
+
+/// Whether the word is an article, whose form the noun after it chooses.
+bool articulo_del_nombre(std::string_view forma) {
+    static constexpr std::array<std::string_view, 9> articulos{"el",  "la",  "los", "las", "un",
+                                                               "una", "the", "a",   "an"};
+    return base::contiene(articulos, forma);
+}
+
+/// Whether the word leads to the thing that the word after it names: a day, a place.
+bool lleva_justo_antes(std::string_view forma) {
+    return espera_un_nombre(forma) || lleva_a_lo_que_nombra(forma) || forma == "on";
+}
+
+/// How many words end each telling with the thing named: the last; with the article before it
+/// where the thing takes another; with «del» or «al», a preposition and an article in one, where
+/// the other telling says them apart, «cerca del molino / cerca de la granja». None where the
+/// tellings differ otherwise in length.
+std::optional<std::pair<size_t, size_t>> finales(const PalabrasSinMuletillas& palabras, size_t c,
+                                                 size_t n, size_t s, size_t m) {
+    const auto articulo_en = [&](size_t k) { return articulo_del_nombre(palabras.forma(k)); };
+    const auto junta = [&](size_t k, size_t aparte) {
+        const auto& forma = palabras.forma(k);
+        const auto& preposicion = palabras.forma(aparte);
+        return ((forma == "del" && preposicion == "de") || (forma == "al" && preposicion == "a")) &&
+               articulo_en(aparte + 1);
+    };
+    if (m == n + 1 && junta(c + n - 2, s + m - 3)) return std::pair<size_t, size_t>{2, 3};
+    if (n == m + 1 && junta(s + m - 2, c + n - 3)) return std::pair<size_t, size_t>{3, 2};
+    if (m != n) return std::nullopt;
+    if (articulo_en(c + n - 2) && articulo_en(s + m - 2) &&
+        palabras.forma(c + n - 2) != palabras.forma(s + m - 2))
+        return std::pair<size_t, size_t>{2, 2};
+    return std::pair<size_t, size_t>{1, 1};
+}
+
+}  // namespace
 
 bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m) {
     // Four words said again before the one changed: fewer are a frame that sayings share,
-    // «Some like it hot. Some like it cold.».
-    constexpr size_t dichas_antes = 4;
+    // «Some like it hot. Some like it cold.». Three where the one just before it leads to the
+    // thing named, as «it» does not: «Fire it on Monday. Fire it on Friday.».
+    constexpr size_t dichas_antes = 4, dichas_antes_de_lo_nombrado = 3;
     constexpr size_t cerca_del_final = 2;  // words before the last, where what leads to it stands
-    if (m != n || n < dichas_antes + 1 || s != c + n || s + m > palabras.size() ||
-        !palabras.abre_frase(c) || !palabras.abre_frase(s) ||
-        !palabras.acaba_en(s - 1, {".", "!"}) || !palabras.acaba_en(s + m - 1, {".", "!"}) ||
-        palabras.coinciden(c, s, n - 1) < n - 1 ||
+    if (std::min(n, m) < dichas_antes_de_lo_nombrado + 1 || s != c + n || s + m > palabras.size() ||
         palabras.forma(s - 1) == palabras.forma(s + m - 1))
+        return false;
+    // A sentence closed by a stop; or, where the speaker stopped for a pause after it, a clause
+    // set apart whole by commas: the recogniser may write the end of a sentence said again as
+    // one, «…dejamos secar la pieza en la sombra, dejamos secar la pieza en el patio,».
+    const bool frases = palabras.abre_frase(c) && palabras.abre_frase(s) &&
+                        palabras.acaba_en(s - 1, {".", "!"}) &&
+                        palabras.acaba_en(s + m - 1, {".", "!"});
+    if (!frases && !(palabras.seguida_de_pausa(s - 1) && apartada(palabras, c, n) &&
+                     palabras.acaba_en(s - 1, {","}) && cerrada(palabras, s + m - 1)))
+        return false;
+    // The article before the thing takes the form of the thing named otherwise: «Vendemos el
+    // pescado en el puerto. Vendemos el pescado en la lonja.».
+    const auto cambiadas = finales(palabras, c, n, s, m);
+    if (!cambiadas) return false;
+    const size_t iguales = n - cambiadas->first;
+    // Three only in whole sentences: clauses set apart by commas in one sentence share short
+    // frames on purpose, «Some work in sheds, some work in garages.».
+    const bool nombrado = frases && cambiadas->first == 1 && cambiadas->second == 1 &&
+                          lleva_justo_antes(palabras.forma(c + iguales - 1));
+    if (iguales < (nombrado ? dichas_antes_de_lo_nombrado : dichas_antes) ||
+        palabras.coinciden(c, s, iguales) < iguales)
+        return false;
+    // A frame that opens on a word said twice about another is a saying of a course or of time,
+    // said anew each time: «Year after year they last, year after year they shine.», heard «Near
+    // after near the last, near after near the shine.».
+    if (palabras.forma(c) == palabras.forma(c + 2) && palabras.forma(c) != palabras.forma(c + 1))
         return false;
     bool lleva = false;
     for (size_t k = 2; k <= cerca_del_final + 1; ++k) {
@@ -22,12 +91,12 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     }
     // A third sentence of the same frame, after them or before, makes the two of them a series.
     const auto abre_como = [&](size_t k) {
-        return k + 1 < palabras.size() && palabras.abre_frase(k) &&
+        return k + 1 < palabras.size() && (palabras.abre_frase(k) || !frases) &&
                palabras.forma(k) == palabras.forma(c) &&
                palabras.forma(k + 1) == palabras.forma(c + 1);
     };
     const bool tercera = abre_como(s + m) || (c >= n && abre_como(c - n));
-    return lleva && !tercera;
+    return (lleva || nombrado) && !tercera;
 }
 
 }  // namespace tovel::voz::limpieza

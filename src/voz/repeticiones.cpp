@@ -135,10 +135,14 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
                 propuestas.push_back(std::move(corte));
                 if (reserva && c == reserva_en) reserva->si_no_la_anterior = true;
             }
+            // A telling kept shorter than the one that goes, «cerca de la playa, / cerca del
+            // puerto,», ends where its own words do: the next word may start a retake again.
             if (!aplazada) {
                 queda_desde = siguiente;
-                queda_hasta = siguiente + std::max({descarte->dichas_otra_vez,
-                                                    descarte->en_la_segunda, descarte->unida});
+                queda_hasta =
+                    siguiente + (descarte->en_la_segunda > 0
+                                     ? descarte->en_la_segunda
+                                     : std::max(descarte->dichas_otra_vez, descarte->unida));
             }
         }
         if (reserva && c >= reserva_en) {

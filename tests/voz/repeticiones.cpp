@@ -618,8 +618,100 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Right. In spring we plant the beans. _ In spring we plant the peas. _ In spring we plant "
          "the corn.",
          ""},
+        // The article changes with the thing named, «el puerto / la lonja», and was read as a
+        // second word changed: the retake was missed.
+        {"Bien. Vendemos el pescado en el muerto. _ Vendemos el pescado en la lonja. Gracias.",
+         "[Vendemos el pescado en el muerto.] Dicho otra vez con un cambio: «Vendemos el pescado "
+         "en el muerto.» y luego «Vendemos el pescado en la lonja.»"},
+        // Three words said again before it where the one just before leads to the thing named,
+        // as «it» in «Some like it…» does not.
+        // «del», a preposition and an article in one, said apart the other time.
+        {"Bien. Cruzamos el puente viejo cerca del molino. _ Cruzamos el puente viejo cerca de la "
+         "granja. Pero",
+         "[Cruzamos el puente viejo cerca del molino.] Dicho otra vez con un cambio: «Cruzamos el "
+         "puente viejo cerca del molino.» y luego «Cruzamos el puente viejo cerca de la granja.»"},
+        {"Right. We sell on Saturdays. _ We sell on Sundays. Thank you.",
+         "[We sell on Saturdays.] Dicho otra vez con un cambio: «We sell on Saturdays.» y luego "
+         "«We sell on Sundays.»"},
+        // The recogniser may write the end of each sentence as a comma, where the speaker stopped
+        // for a pause after the first; a comma with no pause, or a short frame set apart by
+        // commas, or one that opens on a word said twice about another, is a saying.
+        // Found first as a start given up, which a whole sentence's voice does not bear out.
+        {"Bien. Primero lijamos la tabla con cuidado, _ primero lijamos la tabla con paciencia, "
+         "unos",
+         "[Primero lijamos la tabla con cuidado,] Dicho otra vez con un cambio: «Primero lijamos "
+         "la tabla con cuidado,» y luego «primero lijamos la tabla con paciencia,»"},
+        {"Bien. Dormimos en un hotel cerca de la playa, _ dormimos en un hotel cerca del puerto, _ "
+         "comimos el pescado en la terraza, _ comimos el pescado en el mercado, _ unos días",
+         "[Dormimos en un hotel cerca de la playa,] Dicho otra vez con un cambio: «Dormimos en un "
+         "hotel cerca de la playa,» y luego «dormimos en un hotel cerca del puerto,» | [comimos "
+         "el pescado en la terraza,] Dicho otra vez con un cambio: «comimos el pescado en la "
+         "terraza,» y luego «comimos el pescado en el mercado,»"},
+        {"Right. Some work in sheds, _ some work in garages. Thanks.", ""},
+        {"Right. Near after near the last, _ near after near the shine. Thanks.", ""},
     };
     esperar_cortes(casos);
+    // The same heard from the takes, clean: the first telling goes, up to the pause before the
+    // second. «Vendemos el pescado en el puerto. / …en la lonja.», heard «…en el muerto.»;
+    // «Dejamos secar la pieza en la sombra. / …en el patio.», each end heard as a comma, found
+    // only as a start given up, which the voice, a whole sentence, did not bear out; «Primero
+    // lijamos la tabla con cuidado. / …con paciencia.», the same.
+    const ArranqueDejado tomas[] = {
+        {"vendemos-el-pescado.wav",
+         {{0.54, 1.20, "Vendemos"},
+          {1.22, 1.36, "el"},
+          {1.38, 1.80, "pescado"},
+          {1.82, 1.86, "en"},
+          {1.88, 2.12, "el"},
+          {2.14, 2.42, "muerto."},
+          {3.12, 3.76, "Vendemos"},
+          {3.78, 3.98, "el"},
+          {4.00, 4.36, "pescado"},
+          {4.38, 4.48, "en"},
+          {4.50, 4.74, "la"},
+          {4.76, 4.97, "lonja."}},
+         {0.54, 2.42},
+         3.12 + 0.25},
+        {"dejamos-secar-la-pieza.wav",
+         {{0.12, 0.21, "aceite,"},
+          {0.81, 1.46, "dejamos"},
+          {1.46, 1.72, "secar"},
+          {1.72, 1.88, "la"},
+          {1.88, 2.14, "pieza"},
+          {2.14, 2.26, "en"},
+          {2.26, 2.46, "la"},
+          {2.46, 2.79, "sombra,"},
+          {3.39, 4.02, "dejamos"},
+          {4.02, 4.28, "secar"},
+          {4.28, 4.44, "la"},
+          {4.44, 4.72, "pieza"},
+          {4.72, 4.84, "en"},
+          {4.84, 5.16, "el"},
+          {5.16, 5.23, "patio,"},
+          {6.33, 6.90, "hasta"},
+          {6.90, 6.98, "pronto."}},
+         {0.81, 2.79},
+         3.39 + 0.25},
+        {"primero-lijamos-la-tabla.wav",
+         {{0.50, 0.54, "mano,"},
+          {1.04, 1.18, "primero"},
+          {1.18, 1.72, "elijamos"},
+          {1.72, 1.86, "la"},
+          {1.86, 2.16, "tabla"},
+          {2.16, 2.46, "con"},
+          {2.46, 3.07, "cuidado,"},
+          {3.76, 4.38, "primero"},
+          {4.38, 4.72, "elijamos"},
+          {4.72, 4.94, "la"},
+          {4.94, 5.22, "tabla"},
+          {5.22, 5.50, "con"},
+          {5.50, 5.95, "paciencia,"},
+          {6.55, 6.83, "unos"},
+          {6.83, 7.11, "preferir"}},
+         {1.04, 3.07},
+         3.76 + 0.25},
+    };
+    cortados_hasta_lo_que_queda(tomas);
     // The same heard from the take, clean: the first telling goes, up to the pause before the
     // second.
     const std::vector<proyecto::Palabra> palabras{

@@ -7,6 +7,7 @@
 #include "base/json/esquema.hpp"
 #include "base/numeros.hpp"
 #include "voz/sonidos_sueltos.hpp"
+#include "voz/vaivenes_del_ruido.hpp"
 
 namespace tovel::voz {
 
@@ -96,11 +97,12 @@ double umbral_de_agudos(const std::vector<double>& agudos, const ParametrosSilen
                     voz - restos_bajo_la_voz_db + p.sobre_ruido_db);
 }
 
-/// The samples in the voice's range. A rumble under it (traffic, a fan, a room's slow swell) is
-/// no one's voice, yet it carries most of the power of such noise, and its slow swings lift the
-/// level of a pause over the threshold for a while, where a word seems to run on or to start early.
-std::vector<float> en_la_banda_de_la_voz(std::span<const float> muestras, unsigned frecuencia) {
-    constexpr double graves_hz = 80;  // under the lowest voice's fundamental
+/// The samples in the voice's range, above `graves_hz`. A rumble under it (traffic, a fan, a
+/// room's slow swell) is no one's voice, yet it carries most of the power of such noise, and its
+/// slow swings lift the level of a pause over the threshold for a while, where a word seems to run
+/// on or to start early.
+std::vector<float> en_la_banda_de_la_voz(std::span<const float> muestras, unsigned frecuencia,
+                                         double graves_hz = 80) {
     const auto filtro = audio::Biquad::paso_alto(graves_hz, frecuencia);
     audio::Biquad::Memoria memoria;
     std::vector<float> filtradas(muestras.size());
@@ -109,6 +111,14 @@ std::vector<float> en_la_banda_de_la_voz(std::span<const float> muestras, unsign
         if (i % 4096 == 0) memoria.apagar_restos();
     }
     return filtradas;
+}
+
+/// The level over the voice's fundamentals, where its harmonics and its consonants lie, by the
+/// coarse windows: the swings of a rumble under them, which no voice makes, barely reach it.
+std::vector<double> sobre_las_fundamentales(std::span<const float> muestras, unsigned frecuencia) {
+    constexpr double fundamentales_hz = 300;  // over most voices' fundamental
+    const auto filtradas = en_la_banda_de_la_voz(muestras, frecuencia, fundamentales_hz);
+    return energia_db(filtradas.size(), frecuencia, [&](size_t i) { return filtradas[i]; });
 }
 
 /// How far under the voice the quiet of a take must lie for its pauses to be told from speech.
@@ -182,10 +192,11 @@ double nivel_promediado(std::span<const Real> nivel, size_t i, size_t medio) {
 /// lies under it, a soft last syllable, a final «s», a quiet first sound, that no level shows.
 /// Where that word ends cannot be told, and the pause keeps clear of its voice by a syllable
 /// more; what is left is a pause only where it is still as long as the shortest silence, since the
-/// level shows nothing that tells it from a stretch of such voice.
+/// level shows nothing that tells it from a stretch of such voice. `ruido`, where given, tells of
+/// each window whether it holds only the noise, whose swings are the pause's own.
 std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const double> agudos,
                                 Tramo hueco, bool tras_voz, bool ante_voz,
-                                const ParametrosSilencios& p) {
+                                const ParametrosSilencios& p, std::span<const char> ruido) {
     constexpr size_t medio = 2;  // windows on either side evened out: 60 ms in all
     // How far the noise's own level flickers over the level it mostly has, in all and in the highs.
     constexpr double sobre_la_calma_db = 2.5;
@@ -207,7 +218,8 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
         for (const double nivel : promediados) calma.push_back(nivel <= suyo + sobre_db);
         return std::pair{suyo, calma};
     };
-    const auto [calma_db, por_nivel] = en_calma(energia, sobre_la_calma_db);
+    auto [calma_db, por_nivel] = en_calma(energia, sobre_la_calma_db);
+    silencios::calmar_vaivenes(por_nivel, ruido.subspan(std::min(primera, ruido.size())));
     const auto por_agudos = en_calma(agudos, sobre_la_calma_de_agudos_db).second;
     constexpr double silaba = 0.25;  // s: as a slow speaker says one
     const auto de_silaba = base::saturar<size_t>(std::lround(silaba / gruesas.salto));
@@ -249,7 +261,7 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
 /// windows as `energia` is the level in all, each pulled in to its quiet.
 std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<double>& energia,
                           const std::vector<double>* agudos, const Silencios& toma,
-                          const ParametrosSilencios& p) {
+                          const ParametrosSilencios& p, std::span<const char> ruido = {}) {
     std::vector<Tramo> tramos;
     for (size_t i = 0; i <= voz.size(); ++i) {
         const bool tras_voz = i > 0;
@@ -257,7 +269,7 @@ std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<doubl
         Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : toma.duracion};
         if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
         if (agudos) {
-            const auto calma = a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz, p);
+            const auto calma = a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz, p, ruido);
             if (!calma) continue;
             hueco = *calma;
         }
@@ -347,11 +359,21 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     }
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
     toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
-    const auto con_voz =
+    auto con_voz =
         silencios::sin_sonidos_sueltos(tramos_con_voz(energia, toma, parametros), toma, voz);
+    // Where the take has no quiet to measure the noise by, nothing tells a swing of it.
+    std::vector<char> ruido;
+    if (!toma.de_agudos && voz - toma.ruido_db >= parametros.contraste_minimo_db) {
+        ruido = silencios::solo_ruido(sobre_las_fundamentales(muestras, frecuencia), agudos);
+        const auto vaivenes =
+            silencios::vaivenes_del_ruido(con_voz, ruido, gruesas.largo, gruesas.salto);
+        std::erase_if(con_voz, [&](const Tramo& tramo) {
+            return std::ranges::find(vaivenes, tramo) != vaivenes.end();
+        });
+    }
     toma.tramos = huecos(con_voz, energia, nullptr, toma, parametros);
     if (toma.ruido_cercano) {
-        toma.en_calma = huecos(con_voz, energia, &agudos, toma, parametros);
+        toma.en_calma = huecos(con_voz, energia, &agudos, toma, parametros, ruido);
     } else {
         toma.en_calma = toma.tramos;
     }

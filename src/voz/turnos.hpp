@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "proyecto/modelo.hpp"
+#include "proyecto/transcripcion.hpp"
 #include "voz/timbre.hpp"
 
 namespace tovel::voz::limpieza {

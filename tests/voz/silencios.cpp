@@ -236,6 +236,14 @@ TEST(Silencios, WhereTheVoiceBesideAPauseIsNearTheNoiseTheSilenceKeepsClearOfIts
     }
 }
 
+/// The silences proposed on a take of tests/voz/datos by its sound alone.
+std::vector<Propuesta> silencios_de(const char* archivo) {
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
+    const auto silencios = silencios::detectar(toma, 16000, {});
+    return limpieza::analizar(&silencios, nullptr, {});
+}
+
 TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
     // A sound with quiet on both sides that dies away at once, or that is soft hiss, is no word's:
     // the pause around it is one silence, which keeps clear of the phrases beside it. A word said
@@ -256,13 +264,45 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         {"yes-between-pauses.wav", {{0.76, 1.12}}, std::nullopt},
     };
     for (const auto& [archivo, frases, pausa] : casos) {
-        const auto toma = apoyo::muestras_de(
-            apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
-        const auto silencios = silencios::detectar(toma, 16000, {});
-        const auto propuestas = limpieza::analizar(&silencios, nullptr, {});
+        const auto propuestas = silencios_de(archivo);
         fuera_de_las_frases(propuestas, frases, de_un_silencio, archivo);
         if (pausa) {
             EXPECT_TRUE(cubre(propuestas, *pausa)) << archivo;
+        }
+    }
+}
+
+TEST(Silencios, ASwingOfTheNoisesRumbleInAPauseLeavesItAPause) {
+    // Takes under pink noise 15 to 16 dB below the voice, as recorded: in 20 ms windows the rumble
+    // that carries most of its power swings over the threshold for tens of milliseconds now and
+    // then, and the pause parted there was shorter than a silence on either side. Neither the
+    // voice's band nor the highs rise there. Short answers, and a last «s» over the noise, stay
+    // whole.
+    constexpr double de_un_silencio = 0.1;  // s of a phrase that a silence may take
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Tramo> frases;
+        std::vector<proyecto::Tramo> pausas;  // each proposed whole
+    } casos[] = {
+        // «…went up along the river. / The old market…»: a swing 0.75 s into the pause.
+        {"along-the-river-noisy.wav", {{0, 1.39}, {2.49, 3.6}}, {{1.6, 2.25}}},
+        // «…¿Has visto el puerto esta mañana? / Sí. / ¿Y había…»: swings in both pauses.
+        {"esta-manana-si-noisy.wav",
+         {{0, 0.64}, {1.74, 2.03}, {3.23, 3.8}},
+         {{0.85, 1.5}, {2.3, 3.0}}},
+        // «…salieron al mar? / Ninguno. / Hoy…»
+        {"salieron-al-mar-ninguno-noisy.wav",
+         {{0, 0.55}, {1.65, 2.2}, {3.6, 4.0}},
+         {{0.8, 1.45}, {2.45, 3.4}}},
+        // «…from the roof in small drops. / Did you…»: a swing early in the pause held the
+        // silence's start back from the quiet after «drops».
+        {"in-small-drops-noisy.wav", {{0, 1.22}, {2.52, 3.0}}, {{1.45, 2.35}}},
+    };
+    for (const auto& [archivo, frases, pausas] : casos) {
+        const auto propuestas = silencios_de(archivo);
+        fuera_de_las_frases(propuestas, frases, de_un_silencio, archivo);
+        for (const proyecto::Tramo& pausa : pausas) {
+            EXPECT_TRUE(cubre(propuestas, pausa)) << archivo << " " << pausa.desde;
         }
     }
 }

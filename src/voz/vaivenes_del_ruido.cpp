@@ -1,0 +1,76 @@
+#include "voz/vaivenes_del_ruido.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "base/numeros.hpp"
+#include "voz/silencios.hpp"
+
+namespace tovel::voz {
+namespace {
+
+using proyecto::Tramo;
+
+/// The percentile of the windows that lie in the quiet of most takes, as the silence detection
+/// takes the floor of the noise at.
+constexpr double percentil_del_suelo = 10;
+
+/// How far over its floor the level of a noise flickers in a band of it. Pink noise is steady
+/// over the voice's range, where a short window holds many of its cycles, and its 20 ms levels
+/// stay within 2 dB of their floor there; its swings lie under it, where a window holds few. The
+/// softest syllable over noise 15 dB under the voice stands twice as far over that floor in the
+/// voice's band, a consonant with no voice in the highs.
+constexpr double vaiven_db = 3;
+
+}  // namespace
+
+std::vector<char> silencios::solo_ruido(std::span<const double> banda,
+                                        std::span<const double> agudos) {
+    if (banda.empty() || agudos.size() != banda.size()) return {};
+    const auto techo = [](std::span<const double> niveles) {
+        return silencios::percentil({niveles.begin(), niveles.end()}, percentil_del_suelo) +
+               vaiven_db;
+    };
+    const double techo_banda = techo(banda), techo_agudos = techo(agudos);
+    std::vector<char> ruido(banda.size());
+    for (size_t i = 0; i < banda.size(); ++i)
+        ruido[i] = banda[i] < techo_banda && agudos[i] < techo_agudos;
+    return ruido;
+}
+
+std::vector<Tramo> silencios::vaivenes_del_ruido(std::span<const Tramo> voz,
+                                                 const std::vector<char>& ruido, double largo,
+                                                 double salto) {
+    if (ruido.empty() || !(salto > 0)) return {};
+    std::vector<Tramo> vaivenes;
+    std::ranges::copy_if(voz, std::back_inserter(vaivenes), [&](const Tramo& tramo) {
+        const auto primera =
+            std::min(base::saturar<size_t>(std::round(tramo.desde / salto)), ruido.size() - 1);
+        const auto ultima =
+            std::clamp(base::saturar<size_t>(std::round((tramo.hasta - largo) / salto)), primera,
+                       ruido.size() - 1);
+        return std::all_of(ruido.begin() + static_cast<ptrdiff_t>(primera),
+                           ruido.begin() + static_cast<ptrdiff_t>(ultima) + 1,
+                           [](char solo) { return solo != 0; });
+    });
+    return vaivenes;
+}
+
+void silencios::calmar_vaivenes(std::vector<bool>& calma, std::span<const char> ruido) {
+    if (ruido.size() < calma.size()) return;
+    for (size_t i = 0; i < calma.size();) {
+        size_t fin = i;
+        while (fin < calma.size() && !calma[fin]) ++fin;
+        const bool aparte = i > 0 && fin < calma.size();
+        if (fin > i && aparte &&
+            std::all_of(ruido.begin() + static_cast<ptrdiff_t>(i),
+                        ruido.begin() + static_cast<ptrdiff_t>(fin),
+                        [](char solo) { return solo != 0; }))
+            std::fill(calma.begin() + static_cast<ptrdiff_t>(i),
+                      calma.begin() + static_cast<ptrdiff_t>(fin), true);
+        i = std::max(fin, i + 1);
+    }
+}
+
+}  // namespace tovel::voz

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "proyecto/modelo.hpp"
+
+namespace tovel::voz::silencios {
+
+/// For each window of a take, whether it holds only the noise: neither its level in the voice's
+/// band, above the noise's rumble, nor that of its highs, both in dB, rises over the quiet that
+/// they mostly have by more than such noise flickers. The swings of the rumble, which carries
+/// most of the power of such noise, lift the whole level there as a soft sound would.
+std::vector<char> solo_ruido(std::span<const double> banda, std::span<const double> agudos);
+
+/// Those of `voz`, a take's stretches of voice in order as its whole level found them, whose
+/// windows of `largo` seconds every `salto` all hold only the noise by `ruido`: swings of it,
+/// which no voice makes. A pause that holds one is a pause still.
+std::vector<proyecto::Tramo> vaivenes_del_ruido(std::span<const proyecto::Tramo> voz,
+                                                const std::vector<char>& ruido, double largo,
+                                                double salto);
+
+/// Marks as quiet in `calma`, of the windows of a pause in order, each run of those that are not
+/// whose windows all hold only the noise by `ruido`, from the pause's first window on, where quiet
+/// parts it from the voice on either side: a swing of the noise, not the fade of a word beside it.
+void calmar_vaivenes(std::vector<bool>& calma, std::span<const char> ruido);
+
+}  // namespace tovel::voz::silencios

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "voz/silencios.hpp"
 

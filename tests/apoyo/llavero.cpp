@@ -23,7 +23,9 @@ constexpr std::string_view configuracion_del_bus = R"(<busconfig>
 </busconfig>)";
 
 /// Both daemons end when the script's input does, even if the test crashes: the keyring's daemon
-/// with the bus. The script tells when the keyring's daemon ends before.
+/// with the bus. The script tells each time the keyring's daemon ends before, and starts it again
+/// a few times: on a loaded machine it has been seen to fail an assertion of its own while it
+/// starts, and the bus that the tests' processes keep stays the same.
 ///
 /// The keyring's daemon belongs to no login session and its system bus is this one, where nobody
 /// answers for the login manager: otherwise, before it takes its name, it would wait on the
@@ -33,8 +35,10 @@ constexpr const char* guion = R"(
     dbus-daemon --config-file=bus.conf --nofork --print-address 2>bus.log & bus=$!
     read -r listo
     {
-        printf clave | gnome-keyring-daemon --foreground --unlock --components=secrets >llavero.log 2>&1
-        echo "gnome-keyring-daemon ended with $?"
+        for vez in 1 2 3; do
+            printf clave | gnome-keyring-daemon --foreground --unlock --components=secrets >>llavero.log 2>&1
+            echo "gnome-keyring-daemon ended with $?"
+        done
     } & llavero=$!
     read -r fin
     kill $llavero $bus)";
@@ -66,6 +70,9 @@ struct Servicio {
         bien(plataforma::CarpetaTemporal::crear("tovel-llavero-", "/tmp"));
     std::string direccion = "unix:abstract=tovel-" + base::a_hex(plataforma::bytes_al_azar(8));
     plataforma::Proceso demonios = lanzar();
+    /// Ends of the keyring's daemon seen before it first answered.
+    int arranques_fallidos = 0;
+    bool abierto = false;
 
     plataforma::Proceso lanzar() const {
         escribir(casa.ruta() / "bus.conf", fmt::format(configuracion_del_bus, direccion));
@@ -98,7 +105,11 @@ void usar_llavero() {
     std::string respuesta;
     const auto abierto = [&] {
         if (const auto fin = servicio.demonios.leer_linea(std::chrono::milliseconds(10))) {
-            servicio.fallar("the Secret Service did not start: " + *fin);
+            // Once it has answered, an end loses what the tests stored: that is a failure.
+            constexpr int arranques = 3;
+            if (servicio.abierto || ++servicio.arranques_fallidos == arranques) {
+                servicio.fallar("the Secret Service did not start: " + *fin);
+            }
         }
         const auto dada =
             llamar_y_ver("/org/freedesktop/secrets/aliases/default",
@@ -110,6 +121,7 @@ void usar_llavero() {
     if (!esperar(abierto)) {
         servicio.fallar("the Secret Service did not start; it last answered: " + respuesta);
     }
+    servicio.abierto = true;
     const auto halladas =
         llamar("/org/freedesktop/secrets",
                {"org.freedesktop.Secret.Service.SearchItems", "dict:string:string:service,tovel"});

@@ -82,6 +82,36 @@ TEST(Credenciales, TheServiceStartsWhateverTheMachinesSystemBusDoes) {
     EXPECT_DEATH(con_un_bus_mudo(), "kept: secreto");
 }
 
+/// On a loaded machine the keyring's daemon has been seen to end on an assertion of its own while
+/// it starts: started again on the same bus, it serves.
+TEST(Credenciales, TheServiceStartsWhenItsDaemonFailsItsFirstStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto con_un_fallo = [] {
+        {
+            const auto bin = bien(CarpetaTemporal::crear("tovel-bin-"));
+            // Its own folder leads the path: past it, the machine's daemon.
+            bien(escribir_atomico(bin.ruta() / "gnome-keyring-daemon", R"(#!/bin/sh
+marca="$(dirname "$0")/ya"
+if [ ! -e "$marca" ]; then : >"$marca"; exit 134; fi
+PATH="${PATH#*:}" exec gnome-keyring-daemon "$@"
+)",
+                                  0700));
+            apoyo::poner_variable(
+                "PATH", bin.ruta().string() + ":" + variable_de_entorno("PATH").value_or(""));
+            try {
+                apoyo::usar_llavero();
+                bien(almacen_del_sistema()->guardar("a", "secreto"));
+                fmt::print(stderr, "kept: {}\n",
+                           bien(almacen_del_sistema()->leer("a")).value_or(""));
+            } catch (const std::exception& fallo) {
+                fmt::print(stderr, "{}\n", fallo.what());
+            }
+        }
+        std::exit(1);
+    };
+    EXPECT_DEATH(con_un_fallo(), "kept: secreto");
+}
+
 TEST(Credenciales, AServiceThatCannotStartTellsWhatItsDaemonsWrote) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto sin_llavero = [] {

@@ -1016,6 +1016,39 @@ TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     }
 }
 
+TEST(Limpieza, ANoSaidAfterAPauseOfItsOwnIsNoTag) {
+    // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,», a «no»
+    // with its pitch raised and «vale.», each after a pause of 0.6 s. A tag is said in the breath
+    // of what it ends, within a syllable of it; a «No.» that the speaker stops before for three is
+    // a phrase of its own: an answer, «¿La ha limpiado hace poco?» «No.», however the recogniser
+    // closed the words before it.
+    using namespace vocales;
+    const struct {
+        const char* etiqueta;
+        double antes;
+        size_t propuestas;
+    } casos[] = {{"¿no?", 0.2, 1}, {"no,", 0.2, 1}, {"¿no?", 0.6, 0}, {"no,", 0.6, 0}};
+    for (const auto& [etiqueta, antes, propuestas] : casos) {
+        Dicha dicha;
+        Transcripcion transcripcion;
+        const double t = cantamos_todos(dicha, transcripcion);
+        dicha.callar(0.5);
+        dicha.decir(std::array{e, a, i}, 0.2, 120);
+        dicha.callar(antes);
+        dicha.decir(std::array{o}, 0.2, 120, 150);
+        dicha.callar(0.6);
+        dicha.decir(std::array{a, e}, 0.2, 120);
+        dicha.callar(0.5);
+        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
+        transcripcion.palabras.push_back({t + 0.7, t + 1.1, "así,"});
+        transcripcion.palabras.push_back({t + 1.1 + antes, t + 1.3 + antes, etiqueta});
+        transcripcion.palabras.push_back({t + 1.9 + antes, t + 2.3 + antes, "vale."});
+        EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
+                  propuestas)
+            << etiqueta << " after " << antes << " s";
+    }
+}
+
 TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {
     // «Do you grind by hand?» «By hand, no, the river turns the wheel.», the answer in another
     // voice, over noise near the voice, heard as «By hand, no. Don't we pretend the wheel?»: the

@@ -278,5 +278,40 @@ TEST(Limpieza, AHumWrittenOnTheBreakAfterAWordTakesNoneOfThatWord) {
         }
 }
 
+TEST(Limpieza, ANoSaidAloneBetweenPausesIsNoTagThoughTheNextPhraseOpensOnIt) {
+    // «…paramos en la fuente vieja. No. No bebáis del arroyo… Y ya está, así de sencillo, ¿no?
+    // Luego…», noisy as recorded, heard as «…la fuente vieja, no, no debáis…»: «No.», said alone
+    // from 6.92 to 7.20 s after a pause of 0.7 s and before one of 0.6 s, was cut whole as the
+    // tag «¿no?», with 0.28 s of kept speech. A tag is said in the breath of the phrase it ends,
+    // as «¿no?» is 0.2 s after «sencillo», from 12.62 s: that one is cut.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.604, 0.860, "El"},          {0.860, 1.300, "sábado"},  {1.300, 1.545, "sumimos"},
+        {1.800, 2.100, "al"},          {2.100, 2.340, "monte"},   {2.340, 2.537, "como"},
+        {2.537, 2.642, "los"},         {2.948, 2.989, "chicos,"}, {3.720, 3.790, "la"},
+        {3.960, 4.160, "mitad"},       {4.160, 4.181, "de"},      {4.389, 4.599, "camino"},
+        {4.599, 4.879, "hablamos"},    {5.160, 5.269, "en"},      {5.269, 5.339, "la"},
+        {5.520, 5.940, "fuente"},      {5.940, 6.209, "vieja,"},  {6.930, 7.181, "no,"},
+        {8.000, 8.100, "no"},          {8.100, 8.310, "debáis"},  {8.500, 8.640, "de"},
+        {8.640, 8.780, "la"},          {8.780, 8.899, "olo,"},    {9.345, 9.450, "nos"},
+        {9.467, 9.537, "ir"},          {9.700, 9.840, "fue"},     {9.840, 10.040, "el"},
+        {10.040, 10.063, "día,"},      {10.760, 10.795, "y"},     {10.980, 11.160, "ahí"},
+        {11.160, 11.233, "está,"},     {11.700, 11.840, "así"},   {11.840, 12.200, "de"},
+        {12.200, 12.405, "sencillo,"}, {12.820, 12.883, "no,"},   {13.512, 13.971, "luego"},
+        {14.080, 14.500, "bajamos"},   {14.500, 14.700, "por"},   {14.700, 14.880, "el"},
+        {14.880, 15.220, "otro"},      {15.220, 15.299, "lado."}};
+    const auto propuestas = propuestas_con_timbre(
+        apoyo::muestras_de(
+            apoyo::en_fuentes("tests/voz/datos/no-suelto-antes-de-no-bebais-noisy.wav"), 16000, 1),
+        Transcripcion{.segmentos = {{.primera = 0}}, .palabras = palabras});
+    const auto muletilla_en = [&](double desde, double hasta) {
+        return std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
+            return propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 < hasta &&
+                   propuesta.t1 > desde;
+        });
+    };
+    EXPECT_FALSE(muletilla_en(6.92, 7.8));
+    EXPECT_TRUE(muletilla_en(12.62, 12.9));
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

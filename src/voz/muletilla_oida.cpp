@@ -518,8 +518,10 @@ std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte
 /// between pauses is a phrase of its own, an answer to the question before it, «¿La ha limpiado
 /// hace poco?» «No.», or a word that the next phrase opens on again, «…en la fuente vieja. No.
 /// No bebáis del arroyo…», however the recogniser closed the words before it. Over a noise near
-/// the voice, what still sounds once its bursts even out is voice.
-bool dicha_aparte(double inicio, const Silencios& toma, double por_silaba) {
+/// the voice, what still sounds once its bursts even out is voice; a sound with no pitch, a burst
+/// that lasts longer, is none: «¿Le queda pan del horno?» / «No.», 0.6 s apart, heard 0.15 s
+/// apart by the level alone.
+bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double por_silaba) {
     constexpr double silabas_de_quien_se_para = 2;
     constexpr double hueco = 0.04;     // a break, as between words
     constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
@@ -535,9 +537,10 @@ bool dicha_aparte(double inicio, const Silencios& toma, double por_silaba) {
     const auto suya = std::ranges::find_if(
         tramos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > inicio - borde; });
     const double empieza = suya == tramos.end() ? inicio : std::min(inicio, suya->desde);
-    const auto antes =
-        std::find_if(std::make_reverse_iterator(suya), tramos.rend(),
-                     [&](const proyecto::Tramo& tramo) { return tramo.duracion() >= sonido; });
+    const auto antes = std::find_if(
+        std::make_reverse_iterator(suya), tramos.rend(), [&](const proyecto::Tramo& tramo) {
+            return tramo.duracion() >= sonido && (!timbre || timbre::tono(*timbre, tramo));
+        });
     const double quieto = empieza - (antes == tramos.rend() ? 0.0 : antes->hasta);
     return quieto >= largo;
 }
@@ -558,7 +561,7 @@ bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Ti
     }
     if (timbre && respondida(corte, silencios, *timbre)) return false;
     if (corte.lugar == Lugar::Coletilla && por_silaba &&
-        dicha_aparte(inicio, silencios, *por_silaba))
+        dicha_aparte(inicio, silencios, timbre, *por_silaba))
         return false;
     corte.propuesta.t0 = inicio;
     con_su_sonido_oido_antes(corte, silencios);

@@ -323,6 +323,22 @@ TEST(Limpieza, ANoSaidAloneBetweenPausesIsNoTagThoughTheNextPhraseOpensOnIt) {
           {9.960, 10.280, "con"},       {10.280, 10.309, "mucho."}},
          {5.52, 6.5},
          std::nullopt},
+        // «Al final llegamos a la casa del guarda. / No. / No toquéis la valla…», heard as
+        // «…del guarda, no, no toqueis…» in a take too short to tell the speaker's pace by:
+        // «No.», from 3.48 to 3.74 s, is the first word of the next phrase said twice.
+        {"no-antes-de-no-toqueis-noisy.wav",
+         {{0.650, 0.720, "Al"},       {1.040, 1.201, "final"},   {1.201, 1.481, "llegamos"},
+          {1.707, 1.730, "a"},        {1.730, 1.753, "la"},      {2.080, 2.195, "casa"},
+          {2.195, 2.300, "del"},      {2.300, 2.769, "guarda,"}, {3.490, 3.725, "no,"},
+          {4.348, 4.605, "no"},       {4.722, 5.060, "toqueis"}, {5.060, 5.200, "la"},
+          {5.200, 5.375, "valla,"},   {5.622, 5.747, "no"},      {5.747, 5.817, "se"},
+          {5.982, 6.177, "dijo"},     {6.177, 6.275, "en"},      {6.402, 6.735, "seguida,"},
+          {7.358, 7.443, "y"},        {7.620, 7.780, "así"},     {7.780, 7.857, "se"},
+          {8.040, 8.083, "hace,"},    {8.292, 8.533, "no,"},     {9.148, 9.447, "luego"},
+          {9.700, 10.080, "comimos"}, {10.080, 10.217, "en"},    {10.320, 10.440, "el"},
+          {10.440, 10.659, "parado."}},
+         {3.48, 4.3},
+         std::nullopt},
     };
     for (const auto& caso : casos) {
         const auto propuestas = propuestas_con_timbre(

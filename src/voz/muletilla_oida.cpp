@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -621,6 +622,39 @@ std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte
     return movido;
 }
 
+/// Whether a tag was said apart from the phrase it would end: its voice starts after a pause as
+/// long as a speaker who stops makes, two of their syllables, from the voice before it. A tag is
+/// said in the breath of what it ends, «Y ya está, así de sencillo, ¿no?»; a «No.» said alone
+/// between pauses is a phrase of its own, an answer to the question before it, «¿La ha limpiado
+/// hace poco?» «No.», or a word that the next phrase opens on again, «…en la fuente vieja. No.
+/// No bebáis del arroyo…», however the recogniser closed the words before it. Over a noise near
+/// the voice, what still sounds once its bursts even out is voice; a sound with no pitch, a burst
+/// that lasts longer, is none: «¿Le queda pan del horno?» / «No.», 0.6 s apart, heard 0.15 s
+/// apart by the level alone.
+bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double por_silaba) {
+    constexpr double silabas_de_quien_se_para = 2;
+    constexpr double hueco = 0.04;     // a break, as between words
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    constexpr double borde = 0.005;    // the first window beside the voice
+    const double largo = silabas_de_quien_se_para * por_silaba;
+    const double desde = std::max(inicio - largo - 1, 0.0);
+    const auto tramos =
+        toma.ruido_cercano
+            ? silencios::voz_sobre_el_ruido(toma, desde, inicio + borde, hueco, promedio, sonido)
+            : silencios::tramos_de_voz(toma, desde, inicio + borde, hueco);
+    // The voice the tag starts in, and the last one before it.
+    const auto suya = std::ranges::find_if(
+        tramos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > inicio - borde; });
+    const double empieza = suya == tramos.end() ? inicio : std::min(inicio, suya->desde);
+    const auto antes = std::find_if(
+        std::make_reverse_iterator(suya), tramos.rend(), [&](const proyecto::Tramo& tramo) {
+            return tramo.duracion() >= sonido && (!timbre || timbre::tono(*timbre, tramo));
+        });
+    const double quieto = empieza - (antes == tramos.rend() ? 0.0 : antes->hasta);
+    return quieto >= largo;
+}
+
 }  // namespace
 
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
@@ -636,6 +670,9 @@ bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Ti
         corte = *std::move(movido);
     }
     if (timbre && respondida(corte, silencios, *timbre)) return false;
+    if (corte.lugar == Lugar::Coletilla && por_silaba &&
+        dicha_aparte(inicio, silencios, timbre, *por_silaba))
+        return false;
     corte.propuesta.t0 = inicio;
     con_su_sonido_oido_antes(corte, silencios);
     con_su_sonido_oido_despues(corte, silencios);

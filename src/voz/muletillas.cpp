@@ -45,7 +45,15 @@ bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera,
                     !espera_un_nombre(palabras.forma(primera - 1)));
         case Lugar::Coletilla: break;
     }
-    // "es así, ¿no?" is a tag; a "¿No?" that opens its phrase is a real question.
+    // "es así, ¿no?" is a tag; a "¿No?" that opens its phrase is a real question. One that the
+    // next phrase opens on again, and goes on from, is its first word said twice, «No. No bebáis
+    // del arroyo…»: a speaker who ends a phrase on a tag goes on with other words, or says the
+    // tag again alone, «es fácil, ¿no? ¿No?».
+    if (const size_t otra = ultima + 1;
+        otra < palabras.size() && palabras.forma(otra) == palabras.forma(ultima) &&
+        !palabras.cierra_frase(otra) &&
+        !palabras.acaba_en(otra, {",", ".", "!", "?", "…", ";", ":"}))
+        return false;
     const bool tras_coma = primera > 0 && palabras.acaba_en(primera - 1, {","});
     if (palabras[ultima].texto.contains('?')) return tras_coma || !palabras.abre_frase(primera);
     return tras_coma && palabras.cierra_frase(ultima);

@@ -988,31 +988,36 @@ TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     // with its pitch raised, and «vale.» after a pause. Where the phrase goes on after the tag as
     // after a comma, within one of the speaker's syllables, the tag is said in its breath: «By
     // hand, no, the river turns the wheel» heard as «By hand, no.» and a new phrase. Where the
-    // speaker stops after it for three, it is put on out of habit.
+    // speaker stops after it for three, it is put on out of habit. A tag is said within a syllable
+    // of what it ends, too: a «No.» that the speaker stops before for three is a phrase of its
+    // own, an answer, «¿La ha limpiado hace poco?» «No.», however the recogniser closed the words
+    // before it.
     using namespace vocales;
     const struct {
         const char* etiqueta;
-        double pausa;
+        double antes, pausa;
         size_t propuestas;
-    } casos[] = {{"¿no?", 0.2, 0}, {"no.", 0.2, 0}, {"¿no?", 0.6, 1}, {"no.", 0.6, 1}};
-    for (const auto& [etiqueta, pausa, propuestas] : casos) {
+    } casos[] = {{"¿no?", 0.2, 0.2, 0}, {"no.", 0.2, 0.2, 0},  {"¿no?", 0.2, 0.6, 1},
+                 {"no.", 0.2, 0.6, 1},  {"¿no?", 0.6, 0.6, 0}, {"no,", 0.6, 0.6, 0}};
+    for (const auto& [etiqueta, antes, pausa, propuestas] : casos) {
         Dicha dicha;
         Transcripcion transcripcion;
         const double t = cantamos_todos(dicha, transcripcion);
         dicha.callar(0.5);
         dicha.decir(std::array{e, a, i}, 0.2, 120);
-        dicha.callar(0.2);
+        dicha.callar(antes);
         dicha.decir(std::array{o}, 0.2, 120, 150);
         dicha.callar(pausa);
         dicha.decir(std::array{a, e}, 0.2, 120);
         dicha.callar(0.5);
+        const double suya = t + 1.1 + antes;  // where the tag starts
         transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
         transcripcion.palabras.push_back({t + 0.7, t + 1.1, "así,"});
-        transcripcion.palabras.push_back({t + 1.3, t + 1.5, etiqueta});
-        transcripcion.palabras.push_back({t + 1.5 + pausa, t + 1.9 + pausa, "vale."});
+        transcripcion.palabras.push_back({suya, suya + 0.2, etiqueta});
+        transcripcion.palabras.push_back({suya + 0.2 + pausa, suya + 0.6 + pausa, "vale."});
         EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
                   propuestas)
-            << etiqueta << ", then " << pausa << " s";
+            << etiqueta << " after " << antes << " s, then " << pausa << " s";
     }
 }
 

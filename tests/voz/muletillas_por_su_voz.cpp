@@ -454,5 +454,85 @@ TEST(Limpieza, AHumWrittenOnTheBreakAfterAWordTakesNoneOfThatWord) {
         }
 }
 
+TEST(Limpieza, ANoSaidAloneBetweenPausesIsNoTagThoughTheNextPhraseOpensOnIt) {
+    // A «No.» said alone between pauses, noisy as recorded, cut whole as the tag «¿no?». A tag is
+    // said in the breath of the phrase it ends.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        proyecto::Tramo no;                       // where «No.» and the pause after it lie
+        std::optional<proyecto::Tramo> etiqueta;  // a tag said in its phrase's breath
+    } casos[] = {
+        // «…paramos en la fuente vieja. No. No bebáis del arroyo… Y ya está, así de sencillo,
+        // ¿no? Luego…», heard as «…la fuente vieja, no, no debáis…»: «No.», from 6.92 to 7.20 s
+        // after a pause of 0.7 s and before one of 0.6 s, lost 0.28 s. «¿no?», 0.2 s after
+        // «sencillo», from 12.62 s, is a tag.
+        {"no-suelto-antes-de-no-bebais-noisy.wav",
+         {{0.604, 0.860, "El"},          {0.860, 1.300, "sábado"},  {1.300, 1.545, "sumimos"},
+          {1.800, 2.100, "al"},          {2.100, 2.340, "monte"},   {2.340, 2.537, "como"},
+          {2.537, 2.642, "los"},         {2.948, 2.989, "chicos,"}, {3.720, 3.790, "la"},
+          {3.960, 4.160, "mitad"},       {4.160, 4.181, "de"},      {4.389, 4.599, "camino"},
+          {4.599, 4.879, "hablamos"},    {5.160, 5.269, "en"},      {5.269, 5.339, "la"},
+          {5.520, 5.940, "fuente"},      {5.940, 6.209, "vieja,"},  {6.930, 7.181, "no,"},
+          {8.000, 8.100, "no"},          {8.100, 8.310, "debáis"},  {8.500, 8.640, "de"},
+          {8.640, 8.780, "la"},          {8.780, 8.899, "olo,"},    {9.345, 9.450, "nos"},
+          {9.467, 9.537, "ir"},          {9.700, 9.840, "fue"},     {9.840, 10.040, "el"},
+          {10.040, 10.063, "día,"},      {10.760, 10.795, "y"},     {10.980, 11.160, "ahí"},
+          {11.160, 11.233, "está,"},     {11.700, 11.840, "así"},   {11.840, 12.200, "de"},
+          {12.200, 12.405, "sencillo,"}, {12.820, 12.883, "no,"},   {13.512, 13.971, "luego"},
+          {14.080, 14.500, "bajamos"},   {14.500, 14.700, "por"},   {14.700, 14.880, "el"},
+          {14.880, 15.220, "otro"},      {15.220, 15.299, "lado."}},
+         {6.92, 7.8},
+         proyecto::Tramo{12.62, 12.9}},
+        // «¿Le queda pan del horno?» / «No.», in another voice 0.6 s after it, from 5.52 to
+        // 5.77 s, heard as «…de lorno, no»: the noise's bursts in the pause sound as long as a
+        // word's, and the level alone heard the voices 0.15 s apart.
+        {"le-queda-pan-no-noisy.wav",
+         {{0.684, 0.931, "Buenas"},     {1.370, 1.421, "tardes,"}, {1.888, 2.268, "vengo"},
+          {2.268, 2.428, "por"},        {2.428, 2.505, "lo"},      {2.570, 2.668, "de"},
+          {2.668, 2.788, "la"},         {2.788, 3.085, "viso,"},   {3.745, 3.815, "le"},
+          {3.950, 4.037, "queda"},      {4.037, 4.082, "pan"},     {4.082, 4.127, "de"},
+          {4.680, 4.909, "lorno,"},     {5.522, 5.757, "no"},      {6.604, 6.885, "vaya,"},
+          {7.200, 7.480, "tendré"},     {7.480, 7.513, "que"},     {7.513, 7.547, "ir"},
+          {7.666, 7.779, "a"},          {7.780, 7.940, "la"},      {7.940, 8.220, "otra"},
+          {8.220, 8.829, "panadería,"}, {9.573, 9.643, "lo"},      {9.740, 9.960, "siren"},
+          {9.960, 10.280, "con"},       {10.280, 10.309, "mucho."}},
+         {5.52, 6.5},
+         std::nullopt},
+        // «Al final llegamos a la casa del guarda. / No. / No toquéis la valla…», heard as
+        // «…del guarda, no, no toqueis…» in a take too short to tell the speaker's pace by:
+        // «No.», from 3.48 to 3.74 s, is the first word of the next phrase said twice.
+        {"no-antes-de-no-toqueis-noisy.wav",
+         {{0.650, 0.720, "Al"},       {1.040, 1.201, "final"},   {1.201, 1.481, "llegamos"},
+          {1.707, 1.730, "a"},        {1.730, 1.753, "la"},      {2.080, 2.195, "casa"},
+          {2.195, 2.300, "del"},      {2.300, 2.769, "guarda,"}, {3.490, 3.725, "no,"},
+          {4.348, 4.605, "no"},       {4.722, 5.060, "toqueis"}, {5.060, 5.200, "la"},
+          {5.200, 5.375, "valla,"},   {5.622, 5.747, "no"},      {5.747, 5.817, "se"},
+          {5.982, 6.177, "dijo"},     {6.177, 6.275, "en"},      {6.402, 6.735, "seguida,"},
+          {7.358, 7.443, "y"},        {7.620, 7.780, "así"},     {7.780, 7.857, "se"},
+          {8.040, 8.083, "hace,"},    {8.292, 8.533, "no,"},     {9.148, 9.447, "luego"},
+          {9.700, 10.080, "comimos"}, {10.080, 10.217, "en"},    {10.320, 10.440, "el"},
+          {10.440, 10.659, "parado."}},
+         {3.48, 4.3},
+         std::nullopt},
+    };
+    for (const auto& caso : casos) {
+        const auto propuestas = propuestas_con_timbre(
+            apoyo::muestras_de(apoyo::en_fuentes(std::string("tests/voz/datos/") + caso.archivo),
+                               16000, 1),
+            Transcripcion{.segmentos = {{.primera = 0}}, .palabras = caso.palabras});
+        const auto muletilla_en = [&](const proyecto::Tramo& tramo) {
+            return std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
+                return propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 < tramo.hasta &&
+                       propuesta.t1 > tramo.desde;
+            });
+        };
+        EXPECT_FALSE(muletilla_en(caso.no)) << caso.archivo;
+        if (caso.etiqueta) {
+            EXPECT_TRUE(muletilla_en(*caso.etiqueta)) << caso.archivo;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -287,6 +287,17 @@ TEST(Limpieza, ALinkingWordSaidAloneAndAgainIsAStartGivenUp) {
     const auto pero = repeticion_en("but-but-the-path.wav", camino, false, 0.65, {1.29, 1.56});
     ASSERT_TRUE(pero);
     EXPECT_LE(pero->t1, 1.96 + 0.25);
+    // «…y un cubo grande. / Y, / y luego planto los tomates en filas.», one speaker: the lone
+    // «Y,» holds too little voice to tell the speaker by, and was heard as another's and kept.
+    // «grande.» is said up to 1.11 s, «Y,» from 1.71 s to 1.89 s, the kept «y» from 2.29 s on.
+    const std::vector<proyecto::Palabra> huerto{
+        {0.40, 0.52, "un"},     {0.52, 1.00, "cubo"},  {1.00, 1.70, "grande."},
+        {1.82, 2.14, "Y,"},     {2.34, 2.62, "y"},     {2.62, 2.88, "luego"},
+        {2.88, 3.26, "planto"}, {3.26, 3.44, "los"},   {3.44, 3.88, "tomates"},
+        {3.88, 4.08, "en"},     {4.08, 4.55, "filas."}};
+    const auto y = repeticion_en("y-y-luego-planto.wav", huerto, false, 1.11, {1.71, 1.89});
+    ASSERT_TRUE(y);
+    EXPECT_LE(y->t1, 2.29);
 }
 
 TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {

@@ -2597,5 +2597,59 @@ TEST(Limpieza, ARetakeAfterKeptWordsPutInLessTimeThanTheyTakeIsNotProposedWhereN
     }
 }
 
+TEST(Limpieza, AStartBrokenOffOnAWordThatWaitsForANewSentenceIsGivenUp) {
+    // «The thing about that road is, / That road is narrow…»: the start breaks off on «is», which
+    // no clause ends on, and after a pause a whole new sentence opens otherwise; no word said
+    // again at its start told it. A clause said to its end runs on after its comma with no pause.
+    const std::pair<const char*, const char*> casos[] = {
+        {"We drove along the coast. The thing about that road is, _ That road is narrow and very "
+         "beautiful.",
+         "[The thing about that road is,] Arranque fallido: «The thing about that road is,» se "
+         "queda a medias y empieza otra frase"},
+        {"Primero limpio la tierra. El camino es, _ Vamos siempre por la orilla del río.",
+         "[El camino es,] Arranque fallido: «El camino es,» se queda a medias y empieza otra "
+         "frase"},
+        {"We drove along the coast. The thing is, we had no map at all.", ""},
+        {"Primero limpio la tierra. Lo malo es, que nunca llueve en julio.", ""},
+    };
+    esperar_cortes(casos);
+    // Heard so, one speaker each: the cut takes the start's voice up to where the new sentence's
+    // starts after the pause, `queda`.
+    const ArranqueDejado tomas[] = {{"so-the-dough-should-be.wav",
+                                     {{0.68, 1.16, "hours."},
+                                      {1.48, 1.66, "So"},
+                                      {1.66, 1.84, "the"},
+                                      {1.84, 2.06, "dough"},
+                                      {2.06, 2.34, "should"},
+                                      {2.34, 2.82, "be,"},
+                                      {3.06, 3.42, "then"},
+                                      {3.42, 3.64, "shape"},
+                                      {3.64, 3.94, "it"},
+                                      {3.94, 4.24, "into"},
+                                      {4.24, 4.66, "round"},
+                                      {4.66, 5.40, "loaf."}},
+                                     {1.30, 2.48},
+                                     2.92},
+                                    {"the-thing-about-that-road.wav",
+                                     {{0.22, 0.78, "along"},
+                                      {0.78, 1.16, "coast."},
+                                      {1.44, 1.56, "The"},
+                                      {1.56, 1.90, "thing"},
+                                      {1.90, 2.10, "about"},
+                                      {2.10, 2.18, "the"},
+                                      {2.18, 2.90, "turd"},
+                                      {2.90, 2.94, "is,"},
+                                      {2.98, 3.16, "the"},
+                                      {3.16, 3.40, "turd"},
+                                      {3.40, 3.64, "is"},
+                                      {3.64, 3.96, "narrow"},
+                                      {3.96, 4.22, "and"},
+                                      {4.22, 4.70, "very"},
+                                      {4.70, 5.26, "beautiful."}},
+                                     {1.28, 2.46},
+                                     2.85}};
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -67,7 +67,11 @@ std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabra
     const auto nueva = std::find_if(std::next(suya), voz.end(), [&](const proyecto::Tramo& tramo) {
         return cerca(tramo, palabras[s].t0);
     });
-    if (nueva == voz.end() || nueva->desde - std::prev(nueva)->hasta < palabras.opciones().pausa)
+    // A clause said to its end may take a breath at its comma as long as the shortest pause, «The
+    // trick is, / you have to arrive early.», 0.25 s: a speaker who gives a start up stops longer.
+    constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
+    if (nueva == voz.end() ||
+        nueva->desde - std::prev(nueva)->hasta < mas_que_una_coma * palabras.opciones().pausa)
         return std::nullopt;
     // A start that short holds too little voice to tell a throat by, and may be heard as another
     // speaker's before the new sentence: where a turn was heard to open there, only a voice said

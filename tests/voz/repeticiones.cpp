@@ -2649,6 +2649,15 @@ TEST(Limpieza, AStartBrokenOffOnAWordThatWaitsForANewSentenceIsGivenUp) {
                                      {1.28, 2.46},
                                      2.85}};
     cortados_hasta_lo_que_queda(tomas);
+    // «The trick is, you have to arrive early.», one speaker at a slow pace, breathes 0.25 s at
+    // the comma, as long as the shortest pause: a clause said to its end, kept.
+    const std::vector<proyecto::Palabra> truco{
+        {0.22, 0.82, "up"},     {0.82, 0.82, "the"},   {0.82, 1.28, "market."},
+        {1.60, 1.90, "The"},    {1.90, 2.18, "trick"}, {2.18, 2.30, "is,"},
+        {2.60, 2.80, "you"},    {2.80, 2.98, "have"},  {2.98, 3.24, "to"},
+        {3.24, 3.90, "arrive"}, {3.90, 4.06, "early."}};
+    EXPECT_EQ(cuantas(propuestas_en("the-trick-is.wav", truco, false), TipoPropuesta::Repeticion),
+              0);
 }
 
 }  // namespace

@@ -1,12 +1,56 @@
 #include "voz/arranques_por_su_voz.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "voz/silencios.hpp"
 #include "voz/timbre.hpp"
 
 namespace tovel::voz::limpieza {
 
+namespace {
+
+/// A lone linking word said again as the first word of the telling kept: the cut takes its voice,
+/// from where it starts after quiet to where the voice kept starts after quiet again. Its pitch
+/// tells the speaker, where its throat cannot: one speaker says one word again at its pitch. None
+/// over a noise near the voice, where the quiet around so short a word does not show, nor where
+/// the voice does not part it from the words on either side.
+bool sola_por_su_tono(CorteDePalabras& corte, const Silencios& toma, const Timbre& timbre) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.15;   // s: longer than a stop within a word
+    const auto& tomas = *corte.tomas;
+    if (toma.ruido_cercano) return false;
+    const auto voz = silencios::tramos_de_voz(toma, std::max(tomas.primera.desde - silaba, 0.0),
+                                              tomas.segunda.desde + silaba, hueco);
+    const auto cerca = [&](const proyecto::Tramo& tramo, double puesta) {
+        return std::abs(tramo.desde - puesta) <= silaba;
+    };
+    const auto suya = std::ranges::find_if(
+        voz, [&](const proyecto::Tramo& tramo) { return cerca(tramo, tomas.primera.desde); });
+    if (suya == voz.end() || std::next(suya) == voz.end() ||
+        !cerca(*std::next(suya), tomas.segunda.desde))
+        return false;
+    // The word kept, as long as the one that goes from where its voice starts.
+    const proyecto::Tramo dicha{std::next(suya)->desde, std::next(suya)->desde + suya->duracion()};
+    if (!timbre::tono(timbre, *suya) || !timbre::tono(timbre, dicha) ||
+        timbre::otro_tono(timbre, *suya, dicha))
+        return false;
+    const proyecto::Tramo cortada{suya->desde, dicha.desde};
+    if (suya->hasta > tomas.segunda.desde || cortada.desde < corte.desde_minimo ||
+        cortada.hasta > corte.hasta_maximo || (corte.antes && cortada.desde < corte.antes->hasta))
+        return false;
+    corte.propuesta.t0 = cortada.desde;
+    corte.propuesta.t1 = cortada.hasta;
+    return true;
+}
+
+}  // namespace
+
 bool arranque_por_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Silencios& toma, const Timbre& timbre,
                          const OpcionesLimpieza& opciones, double cierre) {
+    if (corte.tomas && corte.tomas->sola) return sola_por_su_tono(corte, toma, timbre);
     if (!corte.tomas || !corte.tomas->arranque) return false;
     const auto& tomas = *corte.tomas;
     const proyecto::Tramo dejada = *tomas.arranque;

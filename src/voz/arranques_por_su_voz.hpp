@@ -12,7 +12,9 @@ namespace tovel::voz::limpieza {
 /// a stretch from where the telling kept starts; where either holds too little voice with a
 /// pitch, nothing is proposed. Nor can so short a word tell by its sound that it is the same word
 /// said again, 0.91 of the difference from other speech there: the words tell that, and all else
-/// is heard as for any repetition told by its words, which may move the cut.
+/// is heard as for any repetition told by its words, which may move the cut. A lone word that only
+/// links, «Y, / y luego planto…», holds too little voice with a pitch even for that: its pitch
+/// alone tells the speaker, and the cut takes its voice, set apart by quiet on either side.
 bool arranque_por_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Silencios& toma, const Timbre& timbre,
                          const OpcionesLimpieza& opciones, double cierre);

@@ -89,6 +89,9 @@ struct CorteDePalabras {
         /// half its words, where all its words lie: those alone may hold too little voice to tell
         /// whose.
         std::optional<proyecto::Tramo> arranque;
+        /// Of a start given up that is one word alone, which only links, said again as the
+        /// first word of the second: it holds too little voice to tell a throat by.
+        bool sola = false;
         /// Both were found by their sound, where the recogniser's times put neither: the break
         /// between them is where the sound parts them, however softly.
         bool por_su_sonido = false;

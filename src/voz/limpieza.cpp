@@ -15,6 +15,7 @@
 #include "base/texto.hpp"
 #include "voz/arranques_no_escritos.hpp"
 #include "voz/arranques_por_su_voz.hpp"
+#include "voz/dejadas_en_el_aire.hpp"
 #include "voz/fuera_de_la_primera.hpp"
 #include "voz/habla.hpp"
 #include "voz/la_de_en_medio.hpp"
@@ -646,6 +647,8 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             if (silencios && timbre)
                 anadir(arranques_no_escritos(palabras, *silencios, *timbre),
                        [](const limpieza::CorteDePalabras&) { return true; });
+            anadir(limpieza::dejadas_en_el_aire(palabras, timbre),
+                   [](const limpieza::CorteDePalabras&) { return true; });
         }
     }
     informar(progreso, 980, todo);

@@ -287,6 +287,17 @@ TEST(Limpieza, ALinkingWordSaidAloneAndAgainIsAStartGivenUp) {
     const auto pero = repeticion_en("but-but-the-path.wav", camino, false, 0.65, {1.29, 1.56});
     ASSERT_TRUE(pero);
     EXPECT_LE(pero->t1, 1.96 + 0.25);
+    // «…y un cubo grande. / Y, / y luego planto los tomates en filas.», one speaker: the lone
+    // «Y,» holds too little voice to tell the speaker by, and was heard as another's and kept.
+    // «grande.» is said up to 1.11 s, «Y,» from 1.71 s to 1.89 s, the kept «y» from 2.29 s on.
+    const std::vector<proyecto::Palabra> huerto{
+        {0.40, 0.52, "un"},     {0.52, 1.00, "cubo"},  {1.00, 1.70, "grande."},
+        {1.82, 2.14, "Y,"},     {2.34, 2.62, "y"},     {2.62, 2.88, "luego"},
+        {2.88, 3.26, "planto"}, {3.26, 3.44, "los"},   {3.44, 3.88, "tomates"},
+        {3.88, 4.08, "en"},     {4.08, 4.55, "filas."}};
+    const auto y = repeticion_en("y-y-luego-planto.wav", huerto, false, 1.11, {1.71, 1.89});
+    ASSERT_TRUE(y);
+    EXPECT_LE(y->t1, 2.29);
 }
 
 TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {
@@ -2713,6 +2724,69 @@ TEST(Limpieza, ARetakeAfterKeptWordsPutInLessTimeThanTheyTakeIsNotProposedWhereN
         EXPECT_GE(corte->t1, 1.555);
         EXPECT_LE(corte->t1, 1.905);
     }
+}
+
+TEST(Limpieza, AStartBrokenOffOnAWordThatWaitsForANewSentenceIsGivenUp) {
+    // «The thing about that road is, / That road is narrow…»: the start breaks off on «is», which
+    // no clause ends on, and after a pause a whole new sentence opens otherwise; no word said
+    // again at its start told it. A clause said to its end runs on after its comma with no pause.
+    const std::pair<const char*, const char*> casos[] = {
+        {"We drove along the coast. The thing about that road is, _ That road is narrow and very "
+         "beautiful.",
+         "[The thing about that road is,] Arranque fallido: «The thing about that road is,» se "
+         "queda a medias y empieza otra frase"},
+        {"Primero limpio la tierra. El camino es, _ Vamos siempre por la orilla del río.",
+         "[El camino es,] Arranque fallido: «El camino es,» se queda a medias y empieza otra "
+         "frase"},
+        {"We drove along the coast. The thing is, we had no map at all.", ""},
+        {"Primero limpio la tierra. Lo malo es, que nunca llueve en julio.", ""},
+    };
+    esperar_cortes(casos);
+    // Heard so, one speaker each: the cut takes the start's voice up to where the new sentence's
+    // starts after the pause, `queda`.
+    const ArranqueDejado tomas[] = {{"so-the-dough-should-be.wav",
+                                     {{0.68, 1.16, "hours."},
+                                      {1.48, 1.66, "So"},
+                                      {1.66, 1.84, "the"},
+                                      {1.84, 2.06, "dough"},
+                                      {2.06, 2.34, "should"},
+                                      {2.34, 2.82, "be,"},
+                                      {3.06, 3.42, "then"},
+                                      {3.42, 3.64, "shape"},
+                                      {3.64, 3.94, "it"},
+                                      {3.94, 4.24, "into"},
+                                      {4.24, 4.66, "round"},
+                                      {4.66, 5.40, "loaf."}},
+                                     {1.30, 2.48},
+                                     2.92},
+                                    {"the-thing-about-that-road.wav",
+                                     {{0.22, 0.78, "along"},
+                                      {0.78, 1.16, "coast."},
+                                      {1.44, 1.56, "The"},
+                                      {1.56, 1.90, "thing"},
+                                      {1.90, 2.10, "about"},
+                                      {2.10, 2.18, "the"},
+                                      {2.18, 2.90, "turd"},
+                                      {2.90, 2.94, "is,"},
+                                      {2.98, 3.16, "the"},
+                                      {3.16, 3.40, "turd"},
+                                      {3.40, 3.64, "is"},
+                                      {3.64, 3.96, "narrow"},
+                                      {3.96, 4.22, "and"},
+                                      {4.22, 4.70, "very"},
+                                      {4.70, 5.26, "beautiful."}},
+                                     {1.28, 2.46},
+                                     2.85}};
+    cortados_hasta_lo_que_queda(tomas);
+    // «The trick is, you have to arrive early.», one speaker at a slow pace, breathes 0.25 s at
+    // the comma, as long as the shortest pause: a clause said to its end, kept.
+    const std::vector<proyecto::Palabra> truco{
+        {0.22, 0.82, "up"},     {0.82, 0.82, "the"},   {0.82, 1.28, "market."},
+        {1.60, 1.90, "The"},    {1.90, 2.18, "trick"}, {2.18, 2.30, "is,"},
+        {2.60, 2.80, "you"},    {2.80, 2.98, "have"},  {2.98, 3.24, "to"},
+        {3.24, 3.90, "arrive"}, {3.90, 4.06, "early."}};
+    EXPECT_EQ(cuantas(propuestas_en("the-trick-is.wav", truco, false), TipoPropuesta::Repeticion),
+              0);
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "voz/dejadas_en_el_aire.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "base/utiles.hpp"
+#include "voz/silencios.hpp"
+#include "voz/timbre.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+constexpr size_t arranque_maximo = 8;  // words of a start given up
+constexpr size_t frase_minima = 3;     // words of a whole sentence said instead
+
+/// Whether no clause ends on the normalised word: it waits for what it joins or leads to. Not an
+/// English preposition, which may end a clause said whole, «the town we came from,».
+bool deja_esperando(std::string_view forma) {
+    static constexpr std::array<std::string_view, 4> verbos{"be", "ser", "estar", "estamos"};
+    return espera_un_nombre(forma) || une_a_lo_dicho(forma) || base::contiene(verbos, forma);
+}
+
+/// How many of the words from `c` up to `s` the words from `s` on say again, from the first on:
+/// a start that says half of them again or more is told by those words, as a start given up that
+/// the telling kept takes again.
+size_t dichas_al_abrir(const ContextoPalabras& palabras, size_t c, size_t s) {
+    size_t dichas = 0;
+    while (c + dichas < s && s + dichas < palabras.size() &&
+           palabras.forma(c + dichas) == palabras.forma(s + dichas))
+        ++dichas;
+    return dichas;
+}
+
+/// How many words the sentence from `s` on says up to a full stop, where it ends so; none where
+/// it asks, or runs on past `frase_minima` words that long again without ending.
+size_t frase_entera(const ContextoPalabras& palabras, size_t s) {
+    constexpr size_t largo_maximo = 40;  // words
+    for (size_t k = s; k < palabras.size() && k < s + largo_maximo; ++k) {
+        if (palabras.acaba_en(k, {"?", "…", "-", "—"})) return 0;
+        if (palabras.acaba_en(k, {".", "!"})) return k - s + 1;
+    }
+    return 0;
+}
+
+/// The cut of the start from `c` up to `s` by the voice: from where its voice starts after quiet,
+/// within a syllable of its first word, up to where the voice of the new sentence does, within a
+/// syllable of its first word, after a pause.
+std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabras, size_t c,
+                                                 size_t s, const Silencios& toma,
+                                                 const Timbre* timbre) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.15;   // s: longer than a stop within a word
+    if (toma.ruido_cercano) return std::nullopt;
+    const auto voz = silencios::tramos_de_voz(toma, std::max(palabras[c].t0 - silaba, 0.0),
+                                              palabras[s].t0 + silaba, hueco);
+    const auto cerca = [&](const proyecto::Tramo& tramo, double puesta) {
+        return std::abs(tramo.desde - puesta) <= silaba;
+    };
+    const auto suya = std::ranges::find_if(
+        voz, [&](const proyecto::Tramo& tramo) { return cerca(tramo, palabras[c].t0); });
+    if (suya == voz.end()) return std::nullopt;
+    const auto nueva = std::find_if(std::next(suya), voz.end(), [&](const proyecto::Tramo& tramo) {
+        return cerca(tramo, palabras[s].t0);
+    });
+    // A clause said to its end may take a breath at its comma as long as the shortest pause, «The
+    // trick is, / you have to arrive early.», 0.25 s: a speaker who gives a start up stops longer.
+    constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
+    if (nueva == voz.end() ||
+        nueva->desde - std::prev(nueva)->hasta < mas_que_una_coma * palabras.opciones().pausa)
+        return std::nullopt;
+    // A start that short holds too little voice to tell a throat by, and may be heard as another
+    // speaker's before the new sentence: where a turn was heard to open there, only a voice said
+    // at the same pitch as that sentence's is the speaker's own.
+    if (palabras.abre_turno(s)) {
+        const proyecto::Tramo dicha{nueva->desde, nueva->desde + suya->duracion()};
+        if (!timbre || !timbre::tono(*timbre, *suya) || !timbre::tono(*timbre, dicha) ||
+            timbre::otro_tono(*timbre, *suya, dicha))
+            return std::nullopt;
+    }
+    return proyecto::Tramo{suya->desde, nueva->desde};
+}
+
+}  // namespace
+
+std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras,
+                                                const Timbre* timbre) {
+    std::vector<CorteDePalabras> cortes;
+    for (size_t c = 0; c + 1 < palabras.size(); ++c) {
+        if (c > 0 && !palabras.acaba_en(c - 1, {".", "!", "?"})) continue;
+        // The start runs to its first mark.
+        size_t e = c;
+        while (e + 1 < palabras.size() && e - c < arranque_maximo &&
+               !palabras.acaba_en(e, {",", ".", "!", "?", ";", ":", "…", "-", "—"}))
+            ++e;
+        const size_t s = e + 1, n = s - c;
+        if (s >= palabras.size() || n < 2 || !palabras.acaba_en(e, {","}) ||
+            palabras.sin_voz_propia(e) || !deja_esperando(palabras.forma(e)) ||
+            2 * dichas_al_abrir(palabras, c, s) >= n || frase_entera(palabras, s) < frase_minima)
+            continue;
+        auto corte = palabras.proponer(
+            c, s, TipoPropuesta::Repeticion,
+            fmt::format("Arranque fallido: «{}» se queda a medias y empieza otra frase",
+                        palabras.texto_de(c, s)));
+        if (const Silencios* toma = palabras.voz()) {
+            const auto cortada = cortada_en_su_voz(palabras, c, s, *toma, timbre);
+            if (!cortada || cortada->desde < corte.desde_minimo) continue;
+            corte.propuesta.t0 = cortada->desde;
+            corte.propuesta.t1 = cortada->hasta;
+            corte.hasta_maximo = cortada->hasta;
+        } else if (palabras[s].t0 - palabras[e].t1 < palabras.opciones().pausa) {
+            continue;
+        }
+        cortes.push_back(std::move(corte));
+    }
+    return cortes;
+}
+
+}  // namespace tovel::voz::limpieza

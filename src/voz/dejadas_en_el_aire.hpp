@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "voz/habla.hpp"
+
+// Starts given up on a word that waits for what follows, for a new sentence that says none of
+// their words again.
+namespace tovel::voz::limpieza {
+
+/// The starts of a sentence that break off on a comma after a word no clause ends on, as it
+/// waits for what it joins or leads to: «is», «be», «es», «está», an article, a preposition;
+/// and after a pause, a whole new sentence that does not open as they did: «So the dough should
+/// be, / Then shape it into a round loaf.». A clause said to its end before a comma runs on into
+/// the rest of its sentence with no pause, «The thing is, we had no map.». Where the voice is
+/// given, the cut takes the start's voice, from where it starts after quiet up to where the new
+/// sentence's starts after a pause; none where the voice shows no such pause, nor over a noise
+/// near the voice, where so short a quiet does not show. A turn heard to open at the new sentence
+/// is another speaker's unless the start is said at its pitch.
+std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras,
+                                                const Timbre* timbre);
+
+}  // namespace tovel::voz::limpieza

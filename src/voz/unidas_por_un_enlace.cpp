@@ -34,6 +34,30 @@ std::optional<UnidasPorUnEnlace> unidas_desde(const PalabrasSinMuletillas& palab
     return std::nullopt;
 }
 
+/// The clause that opens its sentence from `c`, set apart by a comma or a pause, said again at
+/// once after «and» and gone on past: «Cut the post to size, and cut the post to size with
+/// care.». The speaker took it again to say the more, and led the new telling with the word that
+/// ties it to the sentence before. Three words said again at least, a clause and not a word said
+/// twice for weight, «We waited, and waited for hours.»; and the second must run on within its
+/// phrase: ending where the first did, «…at six, and at six.», it adds the first again for weight.
+std::optional<UnidasPorUnEnlace> retomada_tras_el_enlace(const PalabrasSinMuletillas& palabras,
+                                                         size_t c, size_t largo_max) {
+    static constexpr std::array<std::string_view, 3> anaden{"and", "y", "e"};
+    constexpr size_t minimas = 3;
+    if (!palabras.abre_frase(c)) return std::nullopt;
+    for (size_t n = largo_max; n >= minimas; --n) {
+        const size_t enlace = c + n, s = enlace + 1;
+        if (s + n >= palabras.size() || !base::contiene(anaden, palabras.forma(enlace)) ||
+            !palabras.deja(enlace - 1) || palabras.cierra_frase(enlace - 1) ||
+            palabras.coinciden(c, s, n) < n || !palabras.sigue_de_cerca(s) ||
+            palabras.pregunta_entre(c, s + n) || palabras.deja(s + n - 1) ||
+            palabras.cierra_frase(s + n - 1))
+            continue;
+        return UnidasPorUnEnlace{.dejadas = n, .tomadas = n + 1};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<UnidasPorUnEnlace> unidas_por_un_enlace(const PalabrasSinMuletillas& palabras,
@@ -45,6 +69,7 @@ std::optional<UnidasPorUnEnlace> unidas_por_un_enlace(const PalabrasSinMuletilla
     // comma, and the joining word adds a second to it: «…twice a day, at six and at six.». So
     // after a sentence's end, where the recogniser may have written that comma: last words of a
     // phrase said again follow words of it, «Was weak. On Monday and on Monday night.».
+    if (auto retomada = retomada_tras_el_enlace(palabras, c, largo_max)) return retomada;
     if (c > 0 && palabras.acaba_en(c - 1, {",", ";", ":", ".", "!", "?", "…"})) return std::nullopt;
     // A preposition heard as the joining word goes with the first telling.
     const bool preposicion = base::contiene(preposiciones, palabras.forma(c));

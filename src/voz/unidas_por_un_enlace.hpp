@@ -27,6 +27,8 @@ struct UnidasPorUnEnlace {
 /// joining word adds the second to it for weight, «…twice a day, at six, and at six.», nor where
 /// one opens it, «…twice a day, at six and at six.»; and from a preposition or an article, for
 /// words of a verb said on either side of a joining word, «we waited and we waited», weigh them.
+/// A clause that opens its sentence and is set apart is one such telling too where «and» leads the
+/// second on past it: «Cut the post to size, and cut the post to size with care.».
 std::optional<UnidasPorUnEnlace> unidas_por_un_enlace(const PalabrasSinMuletillas& palabras,
                                                       size_t c, size_t largo_max);
 

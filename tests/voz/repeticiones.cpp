@@ -452,6 +452,41 @@ TEST(Limpieza, WordsSaidTwiceOnToALinkingWordAfterABreakLeaveItToTheTellingKept)
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, AClauseSaidAgainLedByALinkingWordAndGoneOnPastIsARetake) {
+    // «Cut the post to size, / and cut the post to size with care.» and «Wipe off the old
+    // grease, / and wipe off the old grease with a rag.», heard word for word: the second telling
+    // opens with «and» and goes on past the words said again, so neither words said twice in a
+    // row nor a start given up was read, and the first telling was kept. The clause that opens
+    // its sentence is cut, and «and» stays with the telling kept. A word said twice is no clause
+    // taken again, and a clause within a sentence is another thing said of it.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. Cut the post to size, and cut the post to size with care.",
+         "[Cut the post to size,] «Cut the post to size,» dicho dos veces seguidas: se queda la "
+         "última toma"},
+        {"Bien. Echa un poco de sal, y echa un poco de sal con la harina.",
+         "[Echa un poco de sal,] «Echa un poco de sal,» dicho dos veces seguidas: se queda la "
+         "última toma"},
+        {"Right. We waited, and waited for the water to boil.", ""},
+        {"Después ponemos el barniz, y ponemos el barniz otra vez mañana.", ""},
+    };
+    esperar_cortes(casos);
+}
+
+TEST(Limpieza, AClauseSaidAgainLedByALinkingWordIsCutUpToTheBreakBeforeThatWord) {
+    // «Cut the post to size, / and cut the post to size with care.», as heard: the first
+    // telling goes, 0.31–1.50 s, and none of the telling kept, whose «and» is said from 1.90 s.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.50, 0.68, "Cut"},   {0.68, 0.96, "the"}, {0.96, 1.20, "post"}, {1.20, 1.38, "to"},
+        {1.38, 1.84, "size,"}, {1.98, 2.28, "and"}, {2.28, 2.52, "cut"},  {2.52, 2.82, "the"},
+        {2.82, 3.04, "post"},  {3.04, 3.28, "to"},  {3.28, 3.46, "size"}, {3.46, 3.78, "with"},
+        {3.78, 4.10, "care."}};
+    constexpr double queda_desde = 1.90;  // s: where the voice of the kept «and» starts
+    if (const auto corte =
+            repeticion_en("cut-the-post-to-size.wav", palabras, false, 0.0, {0.31, 1.50})) {
+        EXPECT_LE(corte->t1, queda_desde);
+    }
+}
+
 TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {
     // «They sell it, but they sell it early.», heard with a pause after «but»: the first clause
     // and its «but», 0.50 s of kept speech, were cut as a start given up; so was «He cleans them

@@ -468,8 +468,10 @@ void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t
             continue;
         // Slid, they run on past the sound: a word that the recogniser heard starting on it,
         // with none after it before the word with no length, was said there, as a hesitation
-        // that it wrote, and the word with no length begins the next phrase.
-        if (std::none_of(
+        // that it wrote, and the word with no length begins the next phrase. One that ends its
+        // sentence there is the last of the phrase before, slid onto the sound all the same.
+        if (!termina_frase(palabras[i - 1].texto) &&
+            std::none_of(
                 palabras.begin() + static_cast<std::ptrdiff_t>(primera),
                 palabras.begin() + static_cast<std::ptrdiff_t>(i),
                 [&](const proyecto::Palabra& palabra) { return palabra.t0 >= sonido.hasta; }))

@@ -294,6 +294,29 @@ TEST(VozDePalabras, AFillerWrittenOnItsOwnSoundKeepsItAndTheWordWithNoLengthAfte
                    por_frases({{3, {0.0, 1.52}}, {1, {2.22, 2.42}}, {4, {3.02, 4.80}}})});
 }
 
+TEST(VozDePalabras, ASentencesLastWordSlidOntoAFillersSoundGoesBackToItsPhrase) {
+    // «The soup takes a long time. / Hmm... / first you…», cleaned of its noise: the recogniser
+    // ran «time.» on over the hum and wrote «Um,» with no length where «first» begins. «time.»,
+    // heard starting on the hum, ends its sentence: no hesitation said there but the phrase's
+    // last word, slid. It goes back to the end of «long», and «Um,» takes the hum.
+    en_sus_frases({"soup-time-um-first.wav",
+                   {{0.72, 1.00, "The"},
+                    {1.00, 1.40, "soup"},
+                    {1.40, 1.56, "takes"},
+                    {1.56, 2.20, "a"},
+                    {2.20, 3.10, "long"},
+                    {3.10, 3.78, "time."},
+                    {3.94, 3.94, "Um,"},
+                    {4.10, 4.34, "first"},
+                    {4.34, 4.64, "you"},
+                    {4.64, 4.78, "cut"},
+                    {4.78, 5.10, "the"},
+                    {5.10, 5.68, "onions."}},
+                   por_frases({{6, {0.60, 2.22}}, {1, {2.92, 3.28}}, {5, {3.88, 5.14}}}),
+                   0.05,
+                   true});
+}
+
 TEST(VozDePalabras, AShortWordSaidEvenlyBeforeAStopsClosureIsNoHesitation) {
     // «vídeo,» ends at 1.0 s; «Lo», held evenly from 1.3 to 1.44 s, the quiet of the «p» of
     // «primero» until 1.63 s, and «primero es» from there. The alignment starts «lo» late on its

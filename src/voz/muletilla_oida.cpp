@@ -229,10 +229,14 @@ void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, doubl
 /// word's sound to the next: the last dip that falls far under the voice on both sides of it
 /// before the end of the run, where the tag ends. The tag's voice after it lasts for one of this
 /// speaker's syllables at least, as a tag that asks is drawn out, and no longer than `largo`, and
-/// holds the tag's syllables and no more. Where the run shows no such dip, the tag is left in the
-/// phrase's voice.
+/// holds the tag's syllables and no more. Where noise near the voice fills the dips, those within
+/// a word are told from those between words less plainly, and the dip lies after `desde` too,
+/// where the phrase's last word was put to start: «plaza mayor,» with a «no» heard after it dips
+/// under noise at the «y» of «mayor», before that word was put to start, and the voice after that
+/// dip is the word's own. Where the run shows no such dip, the tag is left in the phrase's voice.
 std::optional<double> inicio_en_su_aliento(const Silencios& toma, const proyecto::Tramo& voz,
-                                           double por_silaba, double largo, size_t silabas) {
+                                           double desde, double por_silaba, double largo,
+                                           size_t silabas) {
     constexpr double salto = 0.002;    // s: of the fine envelope
     constexpr double hondura_db = 15;  // under the loudest voice on either side
     const auto& nivel = toma.envolvente;
@@ -244,7 +248,7 @@ std::optional<double> inicio_en_su_aliento(const Silencios& toma, const proyecto
                                                  nivel.begin() + static_cast<long>(hasta))
                              : -std::numeric_limits<float>::infinity();
     };
-    const size_t primera = ventana(std::max(voz.hasta - largo, voz.desde + chasquido)),
+    const size_t primera = ventana(std::max({voz.hasta - largo, voz.desde + chasquido, desde})),
                  ultima = ventana(voz.hasta - por_silaba), alcance = ventana(por_silaba / 2);
     for (size_t i = ultima; i > primera; --i) {
         const size_t m = i - 1;
@@ -335,7 +339,8 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // A tag whose voice runs on from its phrase's is the voice after the dip where it starts.
     en_su_aliento = false;
     if (corte.lugar == Lugar::Coletilla && por_silaba && voz->desde < t0 - chasquido) {
-        const auto suyo = inicio_en_su_aliento(toma, *voz, *por_silaba,
+        const double desde = toma.ruido_cercano ? corte.inicio_de_la_de_antes : 0.0;
+        const auto suyo = inicio_en_su_aliento(toma, *voz, desde, *por_silaba,
                                                largo_maximo_de_muletilla(formas, por_silaba, true),
                                                limpieza::silabas(formas));
         if (!suyo) return false;

@@ -337,8 +337,11 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     }
     const std::string formas = formas_de(corte.propuesta.texto);
     // A tag whose voice runs on from its phrase's is the voice after the dip where it starts.
+    // Only a tag heard as a question is looked for there: «temprano.» heard as «vencará, no.»
+    // under noise is a statement's last syllable.
     en_su_aliento = false;
-    if (corte.lugar == Lugar::Coletilla && por_silaba && voz->desde < t0 - chasquido) {
+    if (corte.lugar == Lugar::Coletilla && por_silaba && voz->desde < t0 - chasquido &&
+        corte.propuesta.texto.contains('?')) {
         const double desde = toma.ruido_cercano ? corte.inicio_de_la_de_antes : 0.0;
         const auto suyo = inicio_en_su_aliento(toma, *voz, desde, *por_silaba,
                                                largo_maximo_de_muletilla(formas, por_silaba, true),

@@ -739,7 +739,8 @@ bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Ti
         corte = *std::move(movido);
     }
     if (timbre && respondida(corte, silencios, *timbre)) return false;
-    if (corte.lugar == Lugar::Coletilla && por_silaba &&
+    // A tag found at the dip in its phrase's breath was said on from that phrase, not apart.
+    if (corte.lugar == Lugar::Coletilla && por_silaba && !en_su_aliento &&
         dicha_aparte(inicio, silencios, timbre, *por_silaba))
         return false;
     corte.propuesta.t0 = inicio;

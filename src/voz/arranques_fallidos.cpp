@@ -113,6 +113,15 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     if ((iguales < 2 || 2 * iguales < dichas) &&
         (n > largo_max_ || !dejada_abierta(c, s) || coma_dentro(c, s)))
         return std::nullopt;
+    // A start that runs on by two words or more past those said again, none of its words said
+    // twice, and that the words do not show left open, names itself given up only weakly: it may
+    // be a clause of its own as well, as a saying of one frame, misheard, reads, «de aia suvel
+    // agua, de aia se…» for «Día a día sube el agua, día a día se ablanda…». Only the voice
+    // tells a start given up there: a speaker who gives one up stops before taking it again,
+    // while one saying a phrase of one frame runs on through its comma. One that stumbles on its
+    // own words, «And the boats, the boats, and the boats wait…», shows it in them.
+    if (dichas >= iguales + 2 && !tropieza(c, s) && !dejada_abierta(c, s) && !retoma_tras_callar(s))
+        return std::nullopt;
     const auto motivo = [&](size_t dejadas) {
         return fmt::format(
             "Arranque fallido: «{}» y vuelve a empezar con «{}»",
@@ -150,6 +159,22 @@ bool Buscador::asentida(size_t s, bool dichas) const {
     return (palabras_[s - 1].t0 - palabras_[s - 2].t1 >= entre_palabras &&
             palabras_[s].t0 - palabras_[s - 1].t1 >= entre_palabras) ||
            palabras_.voces_entre(s - 2, s, entre_palabras) >= la_suya_en_medio;
+}
+
+/// Whether a word from `c` up to `s` is said again within them.
+bool Buscador::tropieza(size_t c, size_t s) const {
+    for (size_t k = c; k < s; ++k)
+        for (size_t j = k + 1; j < s; ++j)
+            if (palabras_.forma(k) == palabras_.forma(j)) return true;
+    return false;
+}
+
+/// Whether the voice falls quiet between the start that ends before `s` and the telling that
+/// takes it again for a pause at least, longer than the breath a speaker takes at a comma
+/// within a phrase; so where the voice is not given, or a noise near it hides its pauses.
+bool Buscador::retoma_tras_callar(size_t s) const {
+    return !palabras_.todas().voz() || palabras_.todas().sobre_ruido() ||
+           palabras_.voces_entre(s - 1, s, palabras_.todas().opciones().pausa) >= 2;
 }
 
 /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a

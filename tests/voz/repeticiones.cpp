@@ -111,6 +111,41 @@ TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
     EXPECT_EQ(cuantas(propuestas_con_timbre(toma, oida), TipoPropuesta::Repeticion), 0);
 }
 
+TEST(Limpieza, AMisheardClauseOfOneFrameIsGivenUpOnlyWhereTheVoiceBreaksBeforeTheNext) {
+    // «Día a día sube el agua, día a día se ablanda la orilla.» heard «…de aia suvel agua, de aia
+    // se hablan de la orilla,»: half the first clause's words come again, misheard as none of
+    // the frame's, and it was cut, 1.01 s, as a start given up. The speaker ran on through the
+    // comma; one who gives a start up stops before taking it again, and the same words with a
+    // pause put at the comma are still a start given up.
+    const auto dicha = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/dia-a-dia-sube-el-agua.wav"), 16000, 1);
+    const auto palabras = [](double pausa) {
+        std::vector<proyecto::Palabra> oidas{
+            {0.00, 0.07, "alio,"}, {0.58, 0.76, "de"},    {0.76, 1.04, "aia"},
+            {1.04, 1.40, "suvel"}, {1.40, 1.59, "agua,"}, {1.78, 2.00, "de"},
+            {2.00, 2.26, "aia"},   {2.26, 2.40, "se"},    {2.40, 2.68, "hablan"},
+            {2.68, 2.80, "de"},    {2.80, 2.92, "la"},    {2.92, 3.10, "orilla,"}};
+        for (size_t k = 5; k < oidas.size(); ++k) {
+            oidas[k].t0 += pausa;
+            oidas[k].t1 += pausa;
+        }
+        return oidas;
+    };
+    EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, Transcripcion{.palabras = palabras(0)}, false),
+                      TipoPropuesta::Repeticion),
+              0);
+    // The same take with half a second of quiet where the first clause ends.
+    constexpr double pausa = 0.5, coma = 1.68;  // s
+    std::vector<float> con_pausa(dicha.begin(), dicha.begin() + static_cast<long>(coma * 16000));
+    const auto quieta = apoyo::seno(200, pausa, 0.0001f, 16000, 1);
+    con_pausa.insert(con_pausa.end(), quieta.begin(), quieta.end());
+    con_pausa.insert(con_pausa.end(), dicha.begin() + static_cast<long>(coma * 16000), dicha.end());
+    EXPECT_EQ(
+        cuantas(propuestas_con_timbre(con_pausa, Transcripcion{.palabras = palabras(pausa)}, false),
+                TipoPropuesta::Repeticion),
+        1);
+}
+
 TEST(Limpieza, ASentenceClosedByACommaEndsWhereTheSpeakerFallsQuiet) {
     // «El trabajo era duro, el trabajo era largo.», heard over noise «del trabajo en el duro, del
     // trabajo en la largo,» and a pause: the first clause, 1.10 s, was cut as a start given up,

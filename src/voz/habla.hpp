@@ -199,11 +199,9 @@ double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> 
 /// voices, no tag of a question that the other speaker answers. It may start the cut earlier,
 /// where the recogniser wrote the filler's own sound as a word, and end it later, where the
 /// recogniser ended the words before the filler's last syllables. `cierre` is the longest break
-/// that this speaker makes within a word. A filler that opens a phrase is followed by a longer
-/// quiet than `coma`, the pause this speaker makes at a comma within a phrase, where it is known.
+/// that this speaker makes within a word.
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
-                    double cierre, std::optional<double> por_silaba,
-                    std::optional<double> coma = std::nullopt);
+                    double cierre, std::optional<double> por_silaba);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 /// Whether the take's sound bears a repetition of these words out: its two tellings parted from
 /// each other and from the words kept, nothing unwritten said between them, and both said by one

@@ -19,7 +19,6 @@
 #include "voz/fuera_de_la_primera.hpp"
 #include "voz/habla.hpp"
 #include "voz/la_de_en_medio.hpp"
-#include "voz/pausa_de_coma.hpp"
 #include "voz/tomas_apartadas.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
 #include "voz/tomas_sin_escribir.hpp"
@@ -599,11 +598,9 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             parte = {250, 350};
             const auto por_silaba =
                 silencios ? segundos_por_silaba(palabras, *silencios) : std::nullopt;
-            const auto coma =
-                silencios ? limpieza::pausa_de_coma(palabras, *silencios) : std::nullopt;
             anadir(muletillas(palabras), [&](limpieza::CorteDePalabras& corte) {
-                return !silencios || limpieza::muletilla_oida(corte, *silencios, timbre, cierre,
-                                                              por_silaba, coma);
+                return !silencios ||
+                       limpieza::muletilla_oida(corte, *silencios, timbre, cierre, por_silaba);
             });
         }
         if (opciones.proponer_repeticiones) {

@@ -228,12 +228,10 @@ void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, doubl
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
 /// nor, for a hesitation sound, shorter than this speaker holds one, and with no more syllables
 /// than it has, or one more for a sound that wavers; longer where it holds just its syllables.
-/// With the timbre, a filler that opens a phrase close before the next word ends its pitch raised,
-/// and is followed by a longer pause than this speaker makes at a comma (`coma`, where known).
+/// With the timbre, a filler that opens a phrase close before the next word ends its pitch raised.
 /// `inicio_propio` becomes where the filler's voice starts, where that is before its words.
 bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, const Timbre* timbre,
-                          double cierre, std::optional<double> por_silaba,
-                          std::optional<double> coma, double& inicio_propio) {
+                          double cierre, std::optional<double> por_silaba, double& inicio_propio) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     // In a room that echoes, the sound of a word dies away into the next: a break is also where
     // the level lies this far under the filler's voice. The sound between the syllables of a word
@@ -423,18 +421,6 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     const bool se_para = toma.ruido_cercano ? pausa_sobre_el_ruido(*voz, toma, larga)
                                             : callado(voz->hasta + borde, voz->hasta + larga);
     if (coletilla || se_para) return se_para;
-    // A word that opens a series is said with its comma's pause and ends raised as well, to say
-    // that more is coming: «Bueno, bonito y barato, decía mi padre», however the recogniser heard
-    // the words after it, «Bueno, van a to' cerca de casa». Only a speaker who stops for longer
-    // than at a comma within their phrases, whose pauses there spread around their middle by a
-    // quarter of it or so, stops on a filler.
-    constexpr double mas_que_en_una_coma = 1.3;  // of the middle pause at a comma
-    if (coma) {
-        const double tras_coma = mas_que_en_una_coma * *coma;
-        if (toma.ruido_cercano ? !pausa_sobre_el_ruido(*voz, toma, tras_coma)
-                               : !callado(voz->hasta + borde, voz->hasta + tras_coma))
-            return false;
-    }
     constexpr double subida_de_quien_sigue = 1;  // semitones over the last syllable's lowest
     const auto final = timbre::fin_del_tono(*timbre, *voz);
     return final && final->subida >= subida_de_quien_sigue;
@@ -658,14 +644,14 @@ bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, do
 }  // namespace
 
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
-                    double cierre, std::optional<double> por_silaba, std::optional<double> coma) {
+                    double cierre, std::optional<double> por_silaba) {
     con_el_resto_de_su_voz(corte, silencios, cierre);
     double inicio = corte.propuesta.t0;
-    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, coma, inicio)) {
+    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio)) {
         auto movido = en_la_voz_de_al_lado(corte, silencios, cierre, por_silaba);
         if (!movido) return false;
         inicio = movido->propuesta.t0;
-        if (!suena_como_muletilla(*movido, silencios, timbre, cierre, por_silaba, coma, inicio))
+        if (!suena_como_muletilla(*movido, silencios, timbre, cierre, por_silaba, inicio))
             return false;
         corte = *std::move(movido);
     }

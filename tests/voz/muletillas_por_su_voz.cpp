@@ -346,37 +346,6 @@ TEST(Limpieza, AFillerThatOpensTheAnswerOfAnotherSpeakerIsProposed) {
     muletilla_entre("de-abajo-bueno-solo.wav", palabras, "bueno,", {2.27, 2.61}, 1.92, 2.91);
 }
 
-TEST(Limpieza, AWordThatOpensASeriesWithItsCommasPauseIsNoFiller) {
-    // «Bueno, barato y cerca de casa, así lo quería. Pusimos las sillas junto a la ventana.
-    // Bueno, esta semana cocinamos lentejas con chorizo. Buenas noches y hasta mañana, amigos.
-    // Bueno, malo o regular, el año siempre pasa.», the second «Bueno,» a filler said alone, the
-    // others the first item of a series heard otherwise, «Bueno, van a to' cerca de casa,» and
-    // «Bueno, malo regular,», the word that joins misheard or dropped. They end raised and are
-    // parted from the next word by a pause of fewer than two of the speaker's syllables, as a
-    // hurried filler is, and were cut by their pitch; but that pause is the one this speaker makes
-    // at the comma of «casa,», «mañana,» and «regular,», where the filler is followed by a longer.
-    const std::vector<proyecto::Palabra> palabras = {
-        {0.47, 0.85, "Bueno,"},    {1.04, 1.14, "van"},       {1.14, 1.24, "a"},
-        {1.24, 1.30, "to'"},       {1.35, 1.53, "cerca"},     {1.53, 1.85, "de"},
-        {1.85, 2.36, "casa,"},     {2.54, 2.73, "así"},       {2.73, 2.85, "lo"},
-        {2.85, 3.23, "quería."},   {4.53, 5.10, "Pusimos"},   {5.10, 5.36, "las"},
-        {5.36, 5.88, "sillas"},    {5.88, 6.00, "junto"},     {6.00, 6.08, "a"},
-        {6.08, 6.34, "la"},        {6.34, 6.55, "ventana."},  {7.24, 7.62, "Bueno,"},
-        {8.31, 8.84, "esta"},      {8.84, 9.10, "semana"},    {9.10, 9.68, "cocinamos"},
-        {9.68, 10.36, "lentejas"}, {10.36, 10.58, "con"},     {10.58, 10.91, "chorizo."},
-        {12.21, 12.82, "Buenas"},  {12.82, 13.30, "noches"},  {13.30, 13.38, "y"},
-        {13.38, 13.66, "hasta"},   {13.66, 13.72, "mañana,"}, {14.00, 14.35, "amigos."},
-        {15.64, 16.02, "Bueno,"},  {16.21, 16.65, "malo"},    {16.65, 16.81, "regular,"},
-        {17.08, 17.24, "el"},      {17.24, 17.66, "año"},     {17.66, 18.20, "siguiente"},
-        {18.20, 18.24, "repasa."}};
-    std::vector<double> muletillas;
-    for (const Propuesta& propuesta : propuestas_en("bueno-barato-bueno-malo.wav", palabras))
-        if (propuesta.tipo == TipoPropuesta::Muletilla) muletillas.push_back(propuesta.t0);
-    ASSERT_EQ(muletillas.size(), 1u);
-    EXPECT_GT(muletillas[0], 6.55);
-    EXPECT_LT(muletillas[0], 7.62);
-}
-
 TEST(Limpieza, APuesSaidAloneIsProposedThoughItsGlideAndHeldHissRiseAndFall) {
     // «…las cortamos finas. Pues... el aceite tiene que estar bien caliente. Pues, luego
     // añadimos la cebolla poco a poco. Este paso…», each «Pues» said between pauses of more than

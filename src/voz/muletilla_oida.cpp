@@ -392,8 +392,15 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // Where the noise lies near the voice, «O sea que» heard as «O sea,» is parted from «que»
     // only by the closure of its «k», which the noise makes as long as a break within a word:
     // the pause after a filler then lasts one of this speaker's syllables at least.
-    if (toma.ruido_cercano && por_silaba && !pausa_sobre_el_ruido(*voz, toma, *por_silaba))
-        return false;
+    // A take too short to tell this speaker's pace by still shows it in the filler's own
+    // syllables, and a filler stands apart by them too: «Buenos días» heard as «Bueno,» over
+    // noise, with «Bueno,» on «Bueno» alone, is parted from «s días» by little more than one of
+    // them, and said on into the greeting, not raised to stop.
+    const std::optional<double> ritmo =
+        por_silaba || sostenida(formas)
+            ? por_silaba
+            : std::optional(toda.duracion() / static_cast<double>(std::max<size_t>(silabas, 1)));
+    if (toma.ruido_cercano && ritmo && !pausa_sobre_el_ruido(*voz, toma, *ritmo)) return false;
     // Elsewhere too a speaker who hesitates stops for longer than a stop's closure within a
     // phrase takes at their pace: «Bueno es contar» heard as «Bueno,» is parted from «contar»
     // only by the closure of its «k», and so is «O sea que» heard as «O sea» where noise
@@ -416,8 +423,8 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // turns the wheel», where the recogniser may write «no.» and a new phrase. A tag put on out
     // of habit is the speaker's voice alone: they stop after it as after a filler, then go on.
     const bool coletilla = corte.lugar == Lugar::Coletilla;
-    if (!por_silaba || !(coletilla || (timbre && corte.lugar == Lugar::Inicio))) return true;
-    const double larga = pausa_de_quien_se_para * *por_silaba;
+    if (!ritmo || !(coletilla || (timbre && corte.lugar == Lugar::Inicio))) return true;
+    const double larga = pausa_de_quien_se_para * *ritmo;
     const bool se_para = toma.ruido_cercano ? pausa_sobre_el_ruido(*voz, toma, larga)
                                             : callado(voz->hasta + borde, voz->hasta + larga);
     if (coletilla || se_para) return se_para;

@@ -1184,5 +1184,39 @@ TEST(Limpieza, AFillersVoiceBeforeItsWordsCountsInItsLength) {
         EXPECT_NE(propuesta.tipo, TipoPropuesta::Muletilla) << propuesta.texto;
 }
 
+TEST(Limpieza, OverNoiseNearTheVoiceInATakeTooShortForAPaceAFillerStandsApartByItsSyllables) {
+    // Three phrases of five syllables, too few to tell this speaker's pace by, over a hiss that
+    // lies near the voice, then «Buenos días» heard as «Bueno,» and «días.»: «Bueno» in 0.4 s,
+    // the closure before «s días», which the noise draws out to most of one of its syllables,
+    // and 0.45 s more of voice. «Bueno,» said on its own stops for a syllable or more.
+    const struct {
+        const char* nombre;
+        double quiet;
+        bool propuesta;
+    } casos[] = {
+        {"«Buenos días» heard as «Bueno,»", 0.15, false},
+        {"«Bueno,» before a pause", 0.45, true},
+    };
+    for (const auto& [nombre, quiet, propuesta] : casos) {
+        std::vector<std::tuple<double, double, double>> piezas;
+        Transcripcion transcripcion;
+        double t = 0;
+        cantar(3, 1.25, piezas, transcripcion, t);
+        piezas.push_back({0.5, callada, callada});
+        auto toma = en_fila(piezas);
+        const double filler = t + 0.5, despues = filler + 0.4 + quiet;
+        con_silabas(toma, 2, 0.4);
+        toma.resize(toma.size() + static_cast<size_t>(quiet * 16000));
+        con_silabas(toma, 2, 0.45);
+        toma.resize(toma.size() + 8000);
+        transcripcion.palabras.push_back({filler, filler + 0.4, "Bueno,"});
+        transcripcion.palabras.push_back({despues, despues + 0.45, "días."});
+        for (size_t k = 0; k < toma.size(); ++k) toma[k] += k % 2 == 0 ? 0.02f : -0.02f;
+        ASSERT_TRUE(silencios::detectar(toma, 16000, {}).ruido_cercano) << nombre;
+        EXPECT_EQ(propuestas_de(TipoPropuesta::Muletilla, toma, transcripcion), propuesta ? 1u : 0u)
+            << nombre;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

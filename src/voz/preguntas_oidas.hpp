@@ -34,4 +34,11 @@ std::pair<size_t, size_t> palabras_en(const ContextoPalabras& palabras,
 bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Timbre& timbre, const Silencios* toma);
 
+/// Whether the first of two tellings, some words that the second says again and sets apart from
+/// what it goes on to, was asked. The second is then the answer of whoever was asked, who says the
+/// question again, or some of its words, and no retake of it: a speaker who takes some words again
+/// said them first as a statement, or broke off, and where that voice rose as it broke off, runs
+/// on from them into what the new take adds.
+bool primera_preguntada(const CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma);
+
 }  // namespace tovel::voz::limpieza

@@ -52,72 +52,6 @@ proyecto::Tramo en_su_voz(const proyecto::Tramo& tramo, const Silencios& toma) {
     return puesto;
 }
 
-/// Whether the voice breaks off where the recogniser ended a word, `fin`: within a syllable of
-/// there, voice ends or starts by quiet longer than a stop within a word. The recogniser may set
-/// words apart by a pause that the voice does not hold, «Can anyone buy it? Can anyone buy it
-/// here?» said at one go and heard with a pause before «here». Where the noise lies too near the
-/// voice, by its level over the noise, or by how far it falls under the voice beside it: the
-/// noise's bursts may rise over its floor all through a pause, where the voice falls towards that
-/// noise, further than its sounds within a word fall.
-bool parte_la_voz(const Silencios& toma, double fin) {
-    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
-    constexpr double hueco = 0.15;     // s: longer than a stop within a word
-    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
-    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
-    constexpr double relieve = 12;     // dB under the loudest voice there: down towards the noise
-    const double desde = std::max(fin - silaba, 0.0), hasta = fin + silaba;
-    const auto voz = toma.ruido_cercano ? silencios::voz_sobre_el_ruido(toma, desde, hasta, hueco,
-                                                                        promedio, sonido, relieve)
-                                        : silencios::tramos_de_voz(toma, desde, hasta, hueco);
-    return voz.empty() || std::ranges::any_of(voz, [&](const proyecto::Tramo& tramo) {
-               return (tramo.hasta > desde && tramo.hasta < hasta) ||
-                      (tramo.desde > desde && tramo.desde < hasta);
-           });
-}
-
-/// Whether the first of two tellings, some words that the second says again and sets apart from
-/// what it goes on to, was asked. The second is then the answer of whoever was asked, who says the
-/// question again, or some of its words, and no retake of it: a speaker who takes some words again
-/// said them first as a statement, or broke off, and where that voice rose as it broke off, runs
-/// on from them into what the new take adds.
-bool preguntada(const CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma) {
-    if (!corte.tomas || !corte.tomas->aparte ||
-        (toma && !parte_la_voz(*toma, *corte.tomas->aparte)))
-        return false;
-    // Nobody is answered within a phrase: words said again in one, that sound as one speaker's
-    // same words do where they were put, were taken again, and a voice that rises on the first
-    // telling leaves the phrase open, as it rises before a comma: «…we keep them in the shed, in
-    // the shed, until the spring.». A word said twice may be said so for weight, and is told as
-    // before; so are words heard over a noise near the voice, which brings any two stretches of
-    // one voice nearer.
-    constexpr size_t tomadas_otra_vez = 2;
-    constexpr double casi_iguales = 0.5;  // of the difference from other speech
-    if (corte.tomas->en_una_frase && corte.tomas->dichas_otra_vez >= tomadas_otra_vez &&
-        !(toma && toma->ruido_cercano) &&
-        timbre::diferencia(timbre, corte.tomas->primera, corte.tomas->segunda) < casi_iguales &&
-        !timbre::otra_voz(timbre, corte.tomas->primera, corte.tomas->segunda))
-        return false;
-    // The whole first telling, up to its last word: it may say more than the second says again.
-    // Set apart by a break in the voice, it was said to its end.
-    CorteDePalabras::DosTomas tomas = *corte.tomas;
-    if (!tomas.suelta)
-        tomas.primera.hasta =
-            std::min(std::max(tomas.primera.hasta, corte.fin_palabras), tomas.segunda.desde);
-    if (!sube_al_final(tomas.primera, tomas.segunda.desde, timbre, toma, true)) return false;
-    // Whoever says a question back as its answer says it as told, and its voice falls or stays
-    // level; a speaker who takes a whole sentence again says it as the first time, its voice
-    // rising at the end both times, though written as told: «The trams came back. The trams came
-    // back, traffic…». Where one voice says both tellings so, a sentence said again whole and not
-    // written as asked was taken again. Not over a noise near the voice, which brings two voices
-    // of one pitch range together.
-    return !(
-        tomas.enteras && !tomas.preguntada_en_texto && tomas.dichas_otra_vez >= tomadas_otra_vez &&
-        !(toma && toma->ruido_cercano) &&
-        timbre::diferencia(timbre, tomas.primera, tomas.segunda) < casi_iguales &&
-        !timbre::otra_voz(timbre, tomas.primera, tomas.segunda) &&
-        sube_al_final(tomas.segunda, std::numeric_limits<double>::infinity(), timbre, toma, true));
-}
-
 /// Where the voice of a telling starts that runs on from the words before it with no pause: after
 /// the first break between words from where those words end, `libre`, within a syllable of where
 /// its own words were put. A speaker who says again only the last words of a sentence may start
@@ -433,7 +367,7 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
     const proyecto::Tramo segunda =
         tomas.tras_lo_puesto && !ruido_cercano ? *tomas.tras_lo_puesto : tomas.segunda;
     const proyecto::Tramo una = en_la_voz(tomas.primera), otra = en_la_voz(segunda);
-    if (preguntada(corte, timbre, toma)) return false;
+    if (primera_preguntada(corte, timbre, toma)) return false;
     const auto a_su_ritmo = [&](const proyecto::Tramo& primera, const proyecto::Tramo& segunda) {
         const double de_una = voz_dentro(primera, toma), de_otra = segunda.duracion();
         return !tomas.enteras || std::max(de_una, de_otra) <= ritmo * std::min(de_una, de_otra);

@@ -13,6 +13,7 @@
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/clausulas_paralelas.hpp"
 #include "voz/con_otro_final.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/dicha_hasta_su_marca.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
@@ -122,6 +123,9 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     // own words, «And the boats, the boats, and the boats wait…», shows it in them.
     if (dichas >= iguales + 2 && !tropieza(c, s) && !dejada_abierta(c, s) && !retoma_tras_callar(s))
         return std::nullopt;
+    // Nor a whole clause said on into the next in one breath: a speaker may open two clauses of
+    // a sentence alike, «Salt feeds the taste, salt feeds the colour too.».
+    if (!dejada_abierta(c, s) && de_un_aliento(palabras_, c, s)) return std::nullopt;
     const auto motivo = [&](size_t dejadas) {
         return fmt::format(
             "Arranque fallido: «{}» y vuelve a empezar con «{}»",

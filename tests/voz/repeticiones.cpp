@@ -146,6 +146,34 @@ TEST(Limpieza, AMisheardClauseOfOneFrameIsGivenUpOnlyWhereTheVoiceBreaksBeforeTh
         1);
 }
 
+TEST(Limpieza, AClauseSaidOnInOneBreathIsNoStartGivenUp) {
+    // «Salt feeds the taste, salt feeds the colour too.» lost its first clause, 1.28 s, as a start
+    // given up with one word changed, and «Día tras día mejora, día tras día sale mejor.», heard
+    // «diatras de a mejora, diatras de a salen mejor,», lost 0.98 s so. Each speaker ran on
+    // through the comma as at their other commas; the start given up and the retake beside them
+    // were followed by a longer pause, and go still.
+    const std::vector<proyecto::Palabra> sal{
+        {0.23, 0.35, "So"},     {0.35, 0.53, "the"},   {0.53, 0.83, "sauce"},
+        {0.83, 1.10, "should"}, {1.14, 1.39, "be,"},   {1.90, 1.95, "the"},
+        {1.95, 2.13, "sauce"},  {2.17, 2.63, "must"},  {2.63, 2.85, "simmer"},
+        {2.85, 3.13, "for"},    {3.13, 3.57, "10"},    {3.57, 3.90, "minutes."},
+        {4.49, 4.77, "Salt"},   {4.86, 5.03, "feeds"}, {5.03, 5.10, "the"},
+        {5.16, 5.61, "taste,"}, {5.97, 6.26, "salt"},  {6.26, 6.43, "feeds"},
+        {6.47, 6.71, "the"},    {6.71, 7.01, "color"}, {7.01, 7.47, "too."}};
+    const std::vector<proyecto::Palabra> dia{
+        {0.16, 0.26, "se"},      {0.26, 0.68, "robimos"}, {0.68, 0.77, "la"},
+        {0.83, 1.10, "partila"}, {1.10, 1.16, "en"},      {1.16, 1.46, "el"},
+        {1.46, 1.94, "plato"},   {1.94, 2.10, "grande,"}, {2.70, 2.80, "se"},
+        {2.80, 3.20, "robimos"}, {3.20, 3.38, "la"},      {3.38, 3.68, "partila"},
+        {3.68, 3.76, "en"},      {3.76, 3.94, "la"},      {3.94, 4.28, "fuente"},
+        {4.28, 4.69, "blanca,"}, {5.19, 5.26, "diatras"}, {5.26, 5.33, "de"},
+        {5.33, 5.36, "a"},       {6.04, 6.17, "mejora,"}, {6.46, 6.84, "diatras"},
+        {6.84, 6.92, "de"},      {6.92, 7.14, "a"},       {7.14, 7.30, "salen"},
+        {7.30, 7.48, "mejor,"}};
+    repeticion_en("salt-feeds-the-taste.wav", sal, false, 0, {0.23, 1.39});
+    repeticion_en("dia-tras-dia-mejora.wav", dia, false, 0, {0.17, 2.11});
+}
+
 TEST(Limpieza, ASentenceClosedByACommaEndsWhereTheSpeakerFallsQuiet) {
     // «El trabajo era duro, el trabajo era largo.», heard over noise «del trabajo en el duro, del
     // trabajo en la largo,» and a pause: the first clause, 1.10 s, was cut as a start given up,

@@ -1,0 +1,82 @@
+#include "voz/de_un_aliento.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "voz/clausulas_de_una_forma.hpp"
+#include "voz/habla.hpp"
+#include "voz/silencios.hpp"
+
+namespace tovel::voz::limpieza {
+namespace {
+
+/// The longest quiet in the voice from the middle of word `i` to that of the next, of all the
+/// words; breaks of `hueco` seconds or more count.
+double callada_tras(const ContextoPalabras& palabras, size_t i, double hueco) {
+    const auto medio = [&](size_t k) { return (palabras[k].t0 + palabras[k].t1) / 2; };
+    const auto tramos = silencios::tramos_de_voz(*palabras.voz(), medio(i), medio(i + 1), hueco);
+    double callada = 0;
+    for (size_t k = 1; k < tramos.size(); ++k)
+        callada = std::max(callada, tramos[k].desde - tramos[k - 1].hasta);
+    return callada;
+}
+
+/// Whether some words from `c` up to `s` are said again straight after them.
+bool repite_seguidas(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
+    for (size_t k = c; k < s; ++k)
+        for (size_t largo = 1; k + 2 * largo <= s; ++largo)
+            if (palabras.coinciden(k, k + largo, largo) == largo) return true;
+    return false;
+}
+
+/// Whether the first clause, which ends before `s`, ends whole, and the one from `s` on says
+/// something else: a clause that ends on a word waiting for more, «que», «the», «with», was
+/// broken off, and one said again to mend it says again what it ends on before its own clause
+/// ends, «in a box, in a cardboard box.», maybe heard joined to the next word, «sal y» as
+/// «salio».
+bool dice_otra_cosa(const PalabrasSinMuletillas& palabras, size_t s) {
+    const std::string& ultima = palabras.forma(s - 1);
+    if (!cierra_una_clausula(ultima) || lleva_a_lo_que_nombra(ultima) || ultima == "que")
+        return false;
+    for (size_t k = s; k < palabras.size(); ++k) {
+        if (palabras.forma(k).starts_with(ultima)) return false;
+        if (palabras.cierra_frase(k) || palabras.acaba_en(k, {",", ";", ":", ".", "!", "?"})) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
+    const ContextoPalabras& todas = palabras.todas();
+    if (!todas.voz() || todas.sobre_ruido() || s == 0 || s >= palabras.size() ||
+        palabras.interrumpida(s - 1) || palabras.muletilla_tras(s - 1) ||
+        repite_seguidas(palabras, c, s) || !dice_otra_cosa(palabras, s))
+        return false;
+    // A break shorter than a word's own is none: the speaker ran on through that mark.
+    constexpr double hueco = 0.04;  // s: a break, as between words
+    const auto huecos = todas.huecos_en_palabras();
+    const double en_una_palabra =
+        huecos.empty() ? hueco : std::max(huecos[huecos.size() / 10], hueco);
+    const size_t entre = palabras.indice(s - 1);
+    std::optional<double> en_sus_comas;
+    std::vector<double> tras_sus_marcas;
+    for (size_t k = 0; k + 1 < todas.size(); ++k) {
+        if (k == entre || !todas.acaba_en(k, {",", ";", ":", ".", "!", "?"})) continue;
+        const double callada = callada_tras(todas, k, hueco);
+        if (callada <= en_una_palabra) continue;
+        tras_sus_marcas.push_back(callada);
+        if (todas.acaba_en(k, {","}))
+            en_sus_comas = std::min(en_sus_comas.value_or(callada), callada);
+    }
+    // Only a speaker whose breath at a comma is shorter than its pause after most marks shows by
+    // its pauses which clauses it says on.
+    if (!en_sus_comas ||
+        *en_sus_comas + en_una_palabra >= silencios::percentil(tras_sus_marcas, 50))
+        return false;
+    return callada_tras(todas, entre, hueco) <= *en_sus_comas + en_una_palabra;
+}
+
+}  // namespace tovel::voz::limpieza

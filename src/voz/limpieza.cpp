@@ -435,7 +435,8 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
          por_su_sonido ? std::span<const proyecto::Tramo>{} : std::span(voz)) {
         const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
                           tramo.desde >= corte.desde_minimo;
-        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0)
+        // A tag said on from its phrase starts where its own voice does, within that voice.
+        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0 && !corte.en_su_aliento)
             propuesta.t0 = suya ? tramo.desde
                                 : partida_en_la_voz(corte, inicio_palabras, toma)
                                       .value_or(inicio_tras_el_ruido(corte, desde, toma, tramo));

@@ -1021,6 +1021,80 @@ TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     }
 }
 
+TEST(Limpieza, ATagSaidOnFromItsPhraseIsCutFromTheDipWhereItsOwnVoiceStarts) {
+    // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,» and the
+    // tag said straight on, in the same breath, and «vale.» after a pause. The tag's voice ran on
+    // from the phrase's, and the voice measured as the tag's was the whole phrase, far too long
+    // for one: «Queda jugosa por dentro, ¿no?» was never cut. Where the level dips plainly before
+    // the tag's own syllable and the tag ends raised, as one that asks does, it is cut from that
+    // dip, and no sooner; a last syllable that ends falling is the phrase's own, «verano.» heard
+    // as «verla, ¿no?», and with no dip the phrase's voice holds no tag of its own.
+    using namespace vocales;
+    const struct {
+        const char* nombre;
+        double quiebro;
+        double tono_final;
+        size_t propuestas;
+    } casos[] = {{"dip, raised", 0.012, 150, 1},
+                 {"dip, falling", 0.012, 100, 0},
+                 {"no dip, raised", 0, 150, 0}};
+    for (const auto& [nombre, quiebro, tono_final, propuestas] : casos) {
+        Dicha dicha;
+        Transcripcion transcripcion;
+        const double t = cantamos_todos(dicha, transcripcion);
+        dicha.callar(0.5);
+        dicha.decir(std::array{e, a, i}, 0.2, 120);
+        dicha.callar(quiebro);
+        dicha.decir(std::array{o}, 0.25, 120, tono_final);
+        dicha.callar(0.8);
+        dicha.decir(std::array{a, e}, 0.2, 120);
+        dicha.callar(0.5);
+        const double fin_de_la_frase = t + 1.1, tras_la_etiqueta = fin_de_la_frase + quiebro + 0.25;
+        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
+        transcripcion.palabras.push_back({t + 0.7, fin_de_la_frase, "así,"});
+        transcripcion.palabras.push_back({fin_de_la_frase, tras_la_etiqueta, "¿no?"});
+        transcripcion.palabras.push_back({tras_la_etiqueta + 0.8, tras_la_etiqueta + 1.2, "vale."});
+        const auto propuestas_hechas = propuestas_con_timbre(dicha, transcripcion);
+        EXPECT_EQ(cuantas(propuestas_hechas, TipoPropuesta::Muletilla), propuestas) << nombre;
+        for (const Propuesta& propuesta : propuestas_hechas)
+            if (propuesta.tipo == TipoPropuesta::Muletilla) {
+                EXPECT_GE(propuesta.t0, fin_de_la_frase) << nombre;
+                EXPECT_GE(propuesta.t1, tras_la_etiqueta) << nombre;
+            }
+    }
+}
+
+TEST(Limpieza, TagsSaidOnFromTheirPhrasesAreCutFromWhereTheirOwnVoiceStarts) {
+    // «El viaje en tren es muy cómodo. Es más barato que el avión, ¿no? Los asientos son amplios.
+    // Se ve el paisaje todo el camino, ¿no? A mí no me gusta volar.», each «¿no?» said straight
+    // after its phrase, from 4.58 s and from 9.46 s, as the recogniser heard it. The tags' voice
+    // ran on from their phrases', and neither was cut; each is, from where its own voice starts.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.74, 1.00, "El"},     {1.00, 1.38, "viaje"},    {1.38, 1.72, "entre"},
+        {1.72, 1.86, "es"},     {1.86, 2.34, "muy"},      {2.34, 2.37, "cómodo,"},
+        {3.07, 3.38, "es"},     {3.38, 3.72, "más"},      {3.72, 4.02, "barato"},
+        {4.02, 4.14, "que"},    {4.14, 4.28, "el"},       {4.28, 4.69, "avión,"},
+        {4.69, 4.79, "¿no?"},   {5.58, 5.94, "Los"},      {5.94, 6.64, "asientos"},
+        {6.64, 6.98, "son"},    {6.98, 7.19, "amplios."}, {7.78, 7.92, "¿Se"},
+        {7.92, 8.06, "ve"},     {8.06, 8.28, "el"},       {8.28, 8.74, "paisaje"},
+        {8.74, 8.98, "todo"},   {8.98, 9.06, "el"},       {9.06, 9.30, "camino,"},
+        {9.62, 9.68, "¿no?"},   {10.57, 10.78, "A"},      {10.78, 10.90, "mí"},
+        {10.90, 11.02, "no"},   {11.02, 11.30, "me"},     {11.30, 11.58, "gusta"},
+        {11.58, 11.69, "volar"}};
+    constexpr double de_lo_dejado = 0.1;  // s: of kept speech a filler's cut may take
+    std::vector<Propuesta> etiquetas;
+    for (const Propuesta& propuesta : propuestas_en("mas-barato-que-el-avion-no.wav", palabras))
+        if (propuesta.tipo == TipoPropuesta::Muletilla) etiquetas.push_back(propuesta);
+    ASSERT_EQ(etiquetas.size(), 2u);
+    std::ranges::sort(etiquetas, {}, &Propuesta::t0);
+    const proyecto::Tramo dichas[] = {{4.58, 4.79}, {9.46, 9.67}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_GE(etiquetas[i].t0, dichas[i].desde - de_lo_dejado) << i;
+        EXPECT_LE(etiquetas[i].t0, dichas[i].desde + de_lo_dejado) << i;
+        EXPECT_GE(etiquetas[i].t1, dichas[i].hasta) << i;
+    }
+}
+
 TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {
     // «Do you grind by hand?» «By hand, no, the river turns the wheel.», the answer in another
     // voice, over noise near the voice, heard as «By hand, no. Don't we pretend the wheel?»: the

@@ -224,6 +224,8 @@ void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, doubl
     corte.hasta_maximo = std::max(corte.hasta_maximo, hasta);
 }
 
+bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double por_silaba);
+
 /// A tag is said straight after the phrase it ends, in its breath: «Queda jugosa por dentro,
 /// ¿no?», the voice of «¿no?» run on from that of «dentro». Its own voice starts where the level
 /// dips between the phrase's last syllable and its own, as it does where the mouth moves from one
@@ -403,12 +405,17 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // rise and fall with each of its own sounds: «Pues...» with the glide of its «ue» and its «s»
     // held, three or four times for its one syllable, the join of two of them heard as one more.
     // Within a phrase, or with no hiss at its end, only its syllables count: «Pues es» heard as
-    // «Pues,» rises and falls for its two syllables.
+    // «Pues,» rises and falls for its two syllables. Noise near the voice fills those pauses with
+    // its bursts, and what still sounds once they even out is voice: «Pues...» said alone over it
+    // holds its «s» as it does in a quiet room.
     constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
     const bool sola =
-        !toma.ruido_cercano && por_silaba &&
-        callado(inicio - pausa_de_quien_se_para * *por_silaba, inicio - borde) &&
-        callado(voz->hasta + borde, voz->hasta + pausa_de_quien_se_para * *por_silaba);
+        por_silaba &&
+        (toma.ruido_cercano
+             ? dicha_aparte(inicio, toma, timbre, *por_silaba) &&
+                   pausa_sobre_el_ruido(*voz, toma, pausa_de_quien_se_para * *por_silaba)
+             : callado(inicio - pausa_de_quien_se_para * *por_silaba, inicio - borde) &&
+                   callado(voz->hasta + borde, voz->hasta + pausa_de_quien_se_para * *por_silaba));
     const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, toda, formas);
     const size_t propios = sola && acaba_en_siseo(toma, toda) ? picos_propios(formas) : silabas;
     const bool solo_los_suyos =

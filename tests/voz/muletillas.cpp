@@ -1258,6 +1258,35 @@ TEST(Limpieza, AFillersVoiceBeforeItsWordsCountsInItsLength) {
         EXPECT_NE(propuesta.tipo, TipoPropuesta::Muletilla) << propuesta.texto;
 }
 
+TEST(Limpieza, AFillerSaidAloneOverNoiseNearTheVoiceHoldsItsHissAsInAQuietRoom) {
+    // «Esta tarde hacemos una tortilla. Eh... primero pelamos las patatas. Después las freímos
+    // despacio. Pues... luego batimos los huevos. Y al final, le damos la vuelta.», noisy as
+    // recorded, the noise near the voice: «Pues...», said alone with its «s» drawn out, rises and
+    // falls three times for its one syllable, as it does in a quiet room. Over the noise it was
+    // weighed as a «Pues» said within a phrase, too long and with too many peaks for one, and
+    // never cut. «despacio.» ends at 8.50 s and «luego» starts at 10.22 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.60, 1.04, "Esta"},    {1.04, 1.58, "tarde"},     {1.58, 1.78, "hacemos"},
+        {1.78, 2.30, "una"},     {2.30, 2.36, "partida,"},  {3.17, 3.35, "eh,"},
+        {3.98, 4.52, "primero"}, {4.52, 4.75, "que"},       {4.75, 5.14, "lamos"},
+        {5.14, 5.25, "las"},     {5.36, 5.68, "patatas,"},  {6.61, 7.32, "después"},
+        {7.32, 7.58, "las"},     {7.58, 7.83, "freimos"},   {8.05, 8.49, "despacio,"},
+        {9.20, 9.60, "pues"},    {10.22, 10.68, "luego"},   {10.76, 11.23, "batimos"},
+        {11.23, 11.34, "los"},   {11.42, 11.70, "huevos,"}, {12.82, 12.98, "y"},
+        {12.98, 13.32, "al"},    {13.32, 13.48, "final"},   {13.84, 14.36, "legramos"},
+        {14.36, 14.78, "la"},    {14.78, 14.86, "vuelta."}};
+    constexpr double de_lo_dejado = 0.1;  // s: of kept speech a filler's cut may take
+    std::optional<Propuesta> pues;
+    for (const Propuesta& propuesta :
+         propuestas_en("freimos-despacio-pues-noisy.wav", palabras, true))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 > 8) pues = propuesta;
+    ASSERT_TRUE(pues);
+    EXPECT_LE(pues->t0, 9.20);
+    EXPECT_GE(pues->t0, 8.50 - de_lo_dejado);
+    EXPECT_GE(pues->t1, 9.52);
+    EXPECT_LE(pues->t1, 10.22 + de_lo_dejado);
+}
+
 TEST(Limpieza, OverNoiseNearTheVoiceInATakeTooShortForAPaceAFillerStandsApartByItsSyllables) {
     // Three phrases of five syllables, too few to tell this speaker's pace by, over a hiss that
     // lies near the voice, then «Buenos días» heard as «Bueno,» and «días.»: «Bueno» in 0.4 s,

@@ -1095,6 +1095,40 @@ TEST(Limpieza, TagsSaidOnFromTheirPhrasesAreCutFromWhereTheirOwnVoiceStarts) {
     }
 }
 
+TEST(Limpieza, ATagSaidOnFromItsPhraseIsNotBroughtPastTheDipToAQuietWithinIt) {
+    // «La cadena está muy sucia, ¿no? Pues claro que hay que limpiarla. Pues... primero quitamos
+    // la rueda de atrás. No. No hace falta soltar los frenos. Así queda como nueva, ¿no?», each
+    // tag said straight on from its phrase, from 1.52 s and from 12.45 s. The second was found at
+    // the dip where its own voice starts, but its cut was then brought to the quiet nearest that
+    // start, which lay within the tag, from 12.56 s: half of it was kept.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.23, 0.55, "La"},       {0.55, 0.85, "cadena"},    {0.85, 1.09, "está"},
+        {1.09, 1.27, "muy"},      {1.27, 1.57, "sucia,"},    {1.69, 1.76, "¿no?"},
+        {2.56, 3.07, "Pues"},     {3.07, 3.35, "claro"},     {3.35, 3.37, "que"},
+        {3.37, 3.51, "hay"},      {3.51, 3.73, "que"},       {3.73, 4.14, "limpiarla."},
+        {4.74, 5.10, "Pues..."},  {5.80, 6.37, "Primero"},   {6.37, 6.76, "quitamos"},
+        {6.76, 6.86, "la"},       {6.86, 7.05, "vera"},      {7.05, 7.41, "de"},
+        {7.41, 7.48, "atrás,"},   {8.08, 8.32, "no,"},       {8.92, 8.99, "no"},
+        {9.19, 9.51, "hace"},     {9.51, 9.99, "falta"},     {9.99, 10.05, "soltar"},
+        {10.05, 10.37, "los"},    {10.37, 10.60, "frenos,"}, {11.40, 11.71, "así"},
+        {11.71, 11.85, "que"},    {11.85, 12.05, "da"},      {12.05, 12.39, "como"},
+        {12.39, 12.62, "nueva,"}, {12.62, 12.69, "no?"}};
+    constexpr double de_lo_dejado = 0.1;     // s: of kept speech a filler's cut may take
+    constexpr double de_la_etiqueta = 0.05;  // s: of the tag a cut may keep
+    std::vector<Propuesta> etiquetas;
+    for (const Propuesta& propuesta : propuestas_en("asi-queda-como-nueva-no.wav", palabras))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto.contains("no?"))
+            etiquetas.push_back(propuesta);
+    ASSERT_EQ(etiquetas.size(), 2u);
+    std::ranges::sort(etiquetas, {}, &Propuesta::t0);
+    const proyecto::Tramo dichas[] = {{1.52, 1.76}, {12.45, 12.69}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_GE(etiquetas[i].t0, dichas[i].desde - de_lo_dejado) << i;
+        EXPECT_LE(etiquetas[i].t0, dichas[i].desde + de_la_etiqueta) << i;
+        EXPECT_GE(etiquetas[i].t1, dichas[i].hasta - de_la_etiqueta) << i;
+    }
+}
+
 TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {
     // «Do you grind by hand?» «By hand, no, the river turns the wheel.», the answer in another
     // voice, over noise near the voice, heard as «By hand, no. Don't we pretend the wheel?»: the

@@ -983,6 +983,25 @@ TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised
     }
 }
 
+/// Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,», a tag of
+/// `largo` seconds `antes` after it, its pitch ending at `tono_final`, and «vale.» `pausa` after
+/// the tag, with the words of «Es así,» put on their voice. Gives where «así,» ends.
+double es_asi_y_vale(Dicha& dicha, Transcripcion& transcripcion, double antes, double largo,
+                     double tono_final, double pausa) {
+    using namespace vocales;
+    const double t = cantamos_todos(dicha, transcripcion);
+    dicha.callar(0.5);
+    dicha.decir(std::array{e, a, i}, 0.2, 120);
+    dicha.callar(antes);
+    dicha.decir(std::array{o}, largo, 120, tono_final);
+    dicha.callar(pausa);
+    dicha.decir(std::array{a, e}, 0.2, 120);
+    dicha.callar(0.5);
+    transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
+    transcripcion.palabras.push_back({t + 0.7, t + 1.1, "así,"});
+    return t + 1.1;
+}
+
 TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,» and a tag
     // with its pitch raised, and «vale.» after a pause. Where the phrase goes on after the tag as
@@ -992,7 +1011,6 @@ TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     // of what it ends, too: a «No.» that the speaker stops before for three is a phrase of its
     // own, an answer, «¿La ha limpiado hace poco?» «No.», however the recogniser closed the words
     // before it.
-    using namespace vocales;
     const struct {
         const char* etiqueta;
         double antes, pausa;
@@ -1002,17 +1020,8 @@ TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     for (const auto& [etiqueta, antes, pausa, propuestas] : casos) {
         Dicha dicha;
         Transcripcion transcripcion;
-        const double t = cantamos_todos(dicha, transcripcion);
-        dicha.callar(0.5);
-        dicha.decir(std::array{e, a, i}, 0.2, 120);
-        dicha.callar(antes);
-        dicha.decir(std::array{o}, 0.2, 120, 150);
-        dicha.callar(pausa);
-        dicha.decir(std::array{a, e}, 0.2, 120);
-        dicha.callar(0.5);
-        const double suya = t + 1.1 + antes;  // where the tag starts
-        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
-        transcripcion.palabras.push_back({t + 0.7, t + 1.1, "así,"});
+        const double suya =  // where the tag starts
+            es_asi_y_vale(dicha, transcripcion, antes, 0.2, 150, pausa) + antes;
         transcripcion.palabras.push_back({suya, suya + 0.2, etiqueta});
         transcripcion.palabras.push_back({suya + 0.2 + pausa, suya + 0.6 + pausa, "vale."});
         EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
@@ -1029,7 +1038,6 @@ TEST(Limpieza, ATagSaidOnFromItsPhraseIsCutFromTheDipWhereItsOwnVoiceStarts) {
     // the tag's own syllable and the tag ends raised, as one that asks does, it is cut from that
     // dip, and no sooner; a last syllable that ends falling is the phrase's own, «verano.» heard
     // as «verla, ¿no?», and with no dip the phrase's voice holds no tag of its own.
-    using namespace vocales;
     const struct {
         const char* nombre;
         double quiebro;
@@ -1041,17 +1049,9 @@ TEST(Limpieza, ATagSaidOnFromItsPhraseIsCutFromTheDipWhereItsOwnVoiceStarts) {
     for (const auto& [nombre, quiebro, tono_final, propuestas] : casos) {
         Dicha dicha;
         Transcripcion transcripcion;
-        const double t = cantamos_todos(dicha, transcripcion);
-        dicha.callar(0.5);
-        dicha.decir(std::array{e, a, i}, 0.2, 120);
-        dicha.callar(quiebro);
-        dicha.decir(std::array{o}, 0.25, 120, tono_final);
-        dicha.callar(0.8);
-        dicha.decir(std::array{a, e}, 0.2, 120);
-        dicha.callar(0.5);
-        const double fin_de_la_frase = t + 1.1, tras_la_etiqueta = fin_de_la_frase + quiebro + 0.25;
-        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
-        transcripcion.palabras.push_back({t + 0.7, fin_de_la_frase, "así,"});
+        const double fin_de_la_frase =
+            es_asi_y_vale(dicha, transcripcion, quiebro, 0.25, tono_final, 0.8);
+        const double tras_la_etiqueta = fin_de_la_frase + quiebro + 0.25;
         transcripcion.palabras.push_back({fin_de_la_frase, tras_la_etiqueta, "¿no?"});
         transcripcion.palabras.push_back({tras_la_etiqueta + 0.8, tras_la_etiqueta + 1.2, "vale."});
         const auto propuestas_hechas = propuestas_con_timbre(dicha, transcripcion);
@@ -1061,6 +1061,25 @@ TEST(Limpieza, ATagSaidOnFromItsPhraseIsCutFromTheDipWhereItsOwnVoiceStarts) {
                 EXPECT_GE(propuesta.t0, fin_de_la_frase) << nombre;
                 EXPECT_GE(propuesta.t1, tras_la_etiqueta) << nombre;
             }
+    }
+}
+
+/// The tags proposed in the fixture `archivo`, heard as `palabras`, are one for each of `dichas`:
+/// each cut takes no more of the phrase before it than a filler may, starts no later than `tarde`
+/// after the tag does and ends no sooner than `pronto` before it ends.
+void etiquetas_dichas(const std::string& archivo, const std::vector<proyecto::Palabra>& palabras,
+                      std::span<const proyecto::Tramo> dichas, double tarde, double pronto) {
+    constexpr double de_lo_dejado = 0.1;  // s: of kept speech a filler's cut may take
+    std::vector<Propuesta> etiquetas;
+    for (const Propuesta& propuesta : propuestas_en(archivo, palabras))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto.contains("no"))
+            etiquetas.push_back(propuesta);
+    ASSERT_EQ(etiquetas.size(), dichas.size()) << archivo;
+    std::ranges::sort(etiquetas, {}, &Propuesta::t0);
+    for (size_t i = 0; i < dichas.size(); ++i) {
+        EXPECT_GE(etiquetas[i].t0, dichas[i].desde - de_lo_dejado) << archivo << ' ' << i;
+        EXPECT_LE(etiquetas[i].t0, dichas[i].desde + tarde) << archivo << ' ' << i;
+        EXPECT_GE(etiquetas[i].t1, dichas[i].hasta - pronto) << archivo << ' ' << i;
     }
 }
 
@@ -1081,18 +1100,8 @@ TEST(Limpieza, TagsSaidOnFromTheirPhrasesAreCutFromWhereTheirOwnVoiceStarts) {
         {9.62, 9.68, "¿no?"},   {10.57, 10.78, "A"},      {10.78, 10.90, "mí"},
         {10.90, 11.02, "no"},   {11.02, 11.30, "me"},     {11.30, 11.58, "gusta"},
         {11.58, 11.69, "volar"}};
-    constexpr double de_lo_dejado = 0.1;  // s: of kept speech a filler's cut may take
-    std::vector<Propuesta> etiquetas;
-    for (const Propuesta& propuesta : propuestas_en("mas-barato-que-el-avion-no.wav", palabras))
-        if (propuesta.tipo == TipoPropuesta::Muletilla) etiquetas.push_back(propuesta);
-    ASSERT_EQ(etiquetas.size(), 2u);
-    std::ranges::sort(etiquetas, {}, &Propuesta::t0);
     const proyecto::Tramo dichas[] = {{4.58, 4.79}, {9.46, 9.67}};
-    for (size_t i = 0; i < 2; ++i) {
-        EXPECT_GE(etiquetas[i].t0, dichas[i].desde - de_lo_dejado) << i;
-        EXPECT_LE(etiquetas[i].t0, dichas[i].desde + de_lo_dejado) << i;
-        EXPECT_GE(etiquetas[i].t1, dichas[i].hasta) << i;
-    }
+    etiquetas_dichas("mas-barato-que-el-avion-no.wav", palabras, dichas, 0.1, 0);
 }
 
 TEST(Limpieza, ATagSaidOnFromItsPhraseIsNotBroughtPastTheDipToAQuietWithinIt) {
@@ -1113,20 +1122,10 @@ TEST(Limpieza, ATagSaidOnFromItsPhraseIsNotBroughtPastTheDipToAQuietWithinIt) {
         {10.05, 10.37, "los"},    {10.37, 10.60, "frenos,"}, {11.40, 11.71, "así"},
         {11.71, 11.85, "que"},    {11.85, 12.05, "da"},      {12.05, 12.39, "como"},
         {12.39, 12.62, "nueva,"}, {12.62, 12.69, "no?"}};
-    constexpr double de_lo_dejado = 0.1;     // s: of kept speech a filler's cut may take
     constexpr double de_la_etiqueta = 0.05;  // s: of the tag a cut may keep
-    std::vector<Propuesta> etiquetas;
-    for (const Propuesta& propuesta : propuestas_en("asi-queda-como-nueva-no.wav", palabras))
-        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto.contains("no?"))
-            etiquetas.push_back(propuesta);
-    ASSERT_EQ(etiquetas.size(), 2u);
-    std::ranges::sort(etiquetas, {}, &Propuesta::t0);
     const proyecto::Tramo dichas[] = {{1.52, 1.76}, {12.45, 12.69}};
-    for (size_t i = 0; i < 2; ++i) {
-        EXPECT_GE(etiquetas[i].t0, dichas[i].desde - de_lo_dejado) << i;
-        EXPECT_LE(etiquetas[i].t0, dichas[i].desde + de_la_etiqueta) << i;
-        EXPECT_GE(etiquetas[i].t1, dichas[i].hasta - de_la_etiqueta) << i;
-    }
+    etiquetas_dichas("asi-queda-como-nueva-no.wav", palabras, dichas, de_la_etiqueta,
+                     de_la_etiqueta);
 }
 
 TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {

@@ -102,6 +102,8 @@ struct CorteDePalabras {
     std::optional<DosTomas> tomas;
     /// Of a filler, where it counts as one.
     Lugar lugar = Lugar::Siempre;
+    /// Of a tag said on from its phrase, its start lies at the dip where its own voice starts.
+    bool en_su_aliento = false;
 };
 
 /// How many syllables the voice from `desde` to `hasta` holds, by its level: each rises to a peak

@@ -100,10 +100,14 @@ void llevar_a_pausas(limpieza::CorteDePalabras& corte, const Silencios& toma) {
     std::vector<proyecto::Tramo> guardadas;
     for (const auto& palabra : {corte.antes, corte.despues})
         if (palabra) guardadas.push_back(*palabra);
+    // A tag said on from its phrase starts at the dip where its own voice does, with no pause
+    // before it: a quiet found past that dip lies within the tag.
     const double inicio =
-        silencios::pausa_cercana(toma, t0, std::max(t0 - alcance, corte.desde_minimo),
-                                 std::min(t0 + alcance, centro), guardadas, entre_palabras)
-            .value_or(t0);
+        corte.en_su_aliento
+            ? t0
+            : silencios::pausa_cercana(toma, t0, std::max(t0 - alcance, corte.desde_minimo),
+                                       std::min(t0 + alcance, centro), guardadas, entre_palabras)
+                  .value_or(t0);
     const double fin = silencios::pausa_cercana(toma, t1, std::max(t1 - alcance, centro),
                                                 std::min(t1 + alcance, corte.hasta_maximo),
                                                 guardadas, entre_palabras)
@@ -435,7 +439,8 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
          por_su_sonido ? std::span<const proyecto::Tramo>{} : std::span(voz)) {
         const bool suya = tramo.hasta > desde && tramo.desde >= desde - silaba &&
                           tramo.desde >= corte.desde_minimo;
-        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0)
+        // A tag said on from its phrase starts where its own voice does, within that voice.
+        if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0 && !corte.en_su_aliento)
             propuesta.t0 = suya ? tramo.desde
                                 : partida_en_la_voz(corte, inicio_palabras, toma)
                                       .value_or(inicio_tras_el_ruido(corte, desde, toma, tramo));

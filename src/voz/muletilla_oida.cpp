@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -223,6 +224,47 @@ void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, doubl
     corte.hasta_maximo = std::max(corte.hasta_maximo, hasta);
 }
 
+bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double por_silaba);
+
+/// A tag is said straight after the phrase it ends, in its breath: «Queda jugosa por dentro,
+/// ¿no?», the voice of «¿no?» run on from that of «dentro». Its own voice starts where the level
+/// dips between the phrase's last syllable and its own, as it does where the mouth moves from one
+/// word's sound to the next: the last dip that falls far under the voice on both sides of it
+/// before the end of the run, where the tag ends. The tag's voice after it lasts for one of this
+/// speaker's syllables at least, as a tag that asks is drawn out, and no longer than `largo`, and
+/// holds the tag's syllables and no more. Where noise near the voice fills the dips, those within
+/// a word are told from those between words less plainly, and the dip lies after `desde` too,
+/// where the phrase's last word was put to start. Where the run shows no such dip, none is given.
+std::optional<double> inicio_en_su_aliento(const Silencios& toma, const proyecto::Tramo& voz,
+                                           double desde, double por_silaba, double largo,
+                                           size_t silabas) {
+    constexpr double salto = 0.002;    // s: of the fine envelope
+    constexpr double hondura_db = 15;  // under the loudest voice on either side
+    const auto& nivel = toma.envolvente;
+    const auto ventana = [&](double t) {
+        return std::min(static_cast<size_t>(std::max(t, 0.0) / salto), nivel.size());
+    };
+    const auto mayor = [&](size_t desde, size_t hasta) {
+        return desde < hasta ? *std::max_element(nivel.begin() + static_cast<long>(desde),
+                                                 nivel.begin() + static_cast<long>(hasta))
+                             : -std::numeric_limits<float>::infinity();
+    };
+    const size_t primera = ventana(std::max({voz.hasta - largo, voz.desde + chasquido, desde})),
+                 ultima = ventana(voz.hasta - por_silaba), alcance = ventana(por_silaba / 2);
+    for (size_t i = ultima; i > primera; --i) {
+        const size_t m = i - 1;
+        if (m == 0 || m + 1 >= nivel.size() || nivel[m] > nivel[m - 1] || nivel[m] > nivel[m + 1])
+            continue;
+        if (mayor(m > alcance ? m - alcance : 0, m) - nivel[m] < hondura_db ||
+            mayor(m + 1, std::min(m + 1 + alcance, nivel.size())) - nivel[m] < hondura_db)
+            continue;
+        const double t = static_cast<double>(m) * salto;
+        if (nucleos(toma, t, voz.hasta) != silabas) return std::nullopt;
+        return t;
+    }
+    return std::nullopt;
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
@@ -230,8 +272,10 @@ void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, doubl
 /// than it has, or one more for a sound that wavers; longer where it holds just its syllables.
 /// With the timbre, a filler that opens a phrase close before the next word ends its pitch raised.
 /// `inicio_propio` becomes where the filler's voice starts, where that is before its words.
+/// `en_su_aliento` looks for a tag's voice at the dip where it starts in its phrase's breath.
 bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, const Timbre* timbre,
-                          double cierre, std::optional<double> por_silaba, double& inicio_propio) {
+                          double cierre, std::optional<double> por_silaba, double& inicio_propio,
+                          bool en_su_aliento) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     // In a room that echoes, the sound of a word dies away into the next: a break is also where
     // the level lies this far under the filler's voice. The sound between the syllables of a word
@@ -292,9 +336,24 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
         inicio_propio = std::min(inicio_propio, voz->desde);
     }
     const std::string formas = formas_de(corte.propuesta.texto);
+    // A tag whose voice runs on from its phrase's is the voice after the dip where it starts.
+    // Only a tag heard as a question is looked for there: «temprano.» heard as «vencará, no.»
+    // under noise is a statement's last syllable.
+    if (en_su_aliento) {
+        if (corte.lugar != Lugar::Coletilla || !por_silaba || voz->desde >= t0 - chasquido ||
+            !corte.propuesta.texto.contains('?'))
+            return false;
+        const double desde = toma.ruido_cercano ? corte.inicio_de_la_de_antes : 0.0;
+        const auto suyo = inicio_en_su_aliento(toma, *voz, desde, *por_silaba,
+                                               largo_maximo_de_muletilla(formas, por_silaba, true),
+                                               limpieza::silabas(formas));
+        if (!suyo) return false;
+        voz->desde = *suyo;
+        inicio_propio = *suyo;
+    }
     // A held sound is one syllable: where its words lag it, the voice it starts in is looked for
     // above.
-    if (!sostenida(formas)) {
+    if (!en_su_aliento && !sostenida(formas)) {
         const auto entera = con_sus_silabas_de_antes(*voz, corte, toma, limpieza::silabas(formas),
                                                      cierre, hueco, relieve_db);
         if (entera.desde < voz->desde) inicio_propio = std::min(inicio_propio, entera.desde);
@@ -304,7 +363,8 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // inicio_de_su_voz takes for its own, and all of it must fit the filler: «Pues bien,» under
     // noise, with «pues» put late on the voice of «s bien», the «Pue» before it after a break as
     // short as those within a word, is as long as two of this speaker's syllables and more.
-    const double inicio = inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
+    const double inicio =
+        en_su_aliento ? voz->desde : inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
     // Measured over another stretch, the voice's own start may move by a window or two: only a
     // sound of its own before it, no shorter than a click, lengthens the filler.
     const proyecto::Tramo toda{inicio < voz->desde - chasquido ? inicio : voz->desde, voz->hasta};
@@ -345,12 +405,17 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // rise and fall with each of its own sounds: «Pues...» with the glide of its «ue» and its «s»
     // held, three or four times for its one syllable, the join of two of them heard as one more.
     // Within a phrase, or with no hiss at its end, only its syllables count: «Pues es» heard as
-    // «Pues,» rises and falls for its two syllables.
+    // «Pues,» rises and falls for its two syllables. Noise near the voice fills those pauses with
+    // its bursts, and what still sounds once they even out is voice: «Pues...» said alone over it
+    // holds its «s» as it does in a quiet room.
     constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
     const bool sola =
-        !toma.ruido_cercano && por_silaba &&
-        callado(inicio - pausa_de_quien_se_para * *por_silaba, inicio - borde) &&
-        callado(voz->hasta + borde, voz->hasta + pausa_de_quien_se_para * *por_silaba);
+        por_silaba &&
+        (toma.ruido_cercano
+             ? dicha_aparte(inicio, toma, timbre, *por_silaba) &&
+                   pausa_sobre_el_ruido(*voz, toma, pausa_de_quien_se_para * *por_silaba)
+             : callado(inicio - pausa_de_quien_se_para * *por_silaba, inicio - borde) &&
+                   callado(voz->hasta + borde, voz->hasta + pausa_de_quien_se_para * *por_silaba));
     const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, toda, formas);
     const size_t propios = sola && acaba_en_siseo(toma, toda) ? picos_propios(formas) : silabas;
     const bool solo_los_suyos =
@@ -385,7 +450,8 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     if (!toma.ruido_cercano && corte.lugar != Lugar::Coletilla &&
         !calla_en_agudos_antes(*voz, toma, inicio, cierre, hueco, relieve_db))
         return false;
-    if (de_la_palabra_de_antes(*voz, toma, corte.desde_minimo, cierre, hueco, relieve_db))
+    if (!en_su_aliento &&
+        de_la_palabra_de_antes(*voz, toma, corte.desde_minimo, cierre, hueco, relieve_db))
         return false;
     // Nothing follows the filler that a take ends with.
     if (voz->hasta + cierre >= toma.duracion) return true;
@@ -423,12 +489,18 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // turns the wheel», where the recogniser may write «no.» and a new phrase. A tag put on out
     // of habit is the speaker's voice alone: they stop after it as after a filler, then go on.
     const bool coletilla = corte.lugar == Lugar::Coletilla;
+    constexpr double subida_de_quien_sigue = 1;  // semitones over the last syllable's lowest
+    // A tag said on from its phrase is told from the phrase's last syllable by its rise too: it
+    // asks, and ends raised, where «verano.» heard as «verla, ¿no?» ends falling.
+    if (en_su_aliento) {
+        const auto final = timbre ? timbre::fin_del_tono(*timbre, *voz) : std::nullopt;
+        if (!final || final->subida < subida_de_quien_sigue) return false;
+    }
     if (!ritmo || !(coletilla || (timbre && corte.lugar == Lugar::Inicio))) return true;
     const double larga = pausa_de_quien_se_para * *ritmo;
     const bool se_para = toma.ruido_cercano ? pausa_sobre_el_ruido(*voz, toma, larga)
                                             : callado(voz->hasta + borde, voz->hasta + larga);
     if (coletilla || se_para) return se_para;
-    constexpr double subida_de_quien_sigue = 1;  // semitones over the last syllable's lowest
     const auto final = timbre::fin_del_tono(*timbre, *voz);
     return final && final->subida >= subida_de_quien_sigue;
 }
@@ -654,19 +726,33 @@ bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Ti
                     double cierre, std::optional<double> por_silaba) {
     con_el_resto_de_su_voz(corte, silencios, cierre);
     double inicio = corte.propuesta.t0;
-    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio)) {
+    bool en_su_aliento = false;
+    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, false)) {
         auto movido = en_la_voz_de_al_lado(corte, silencios, cierre, por_silaba);
-        if (!movido) return false;
-        inicio = movido->propuesta.t0;
-        if (!suena_como_muletilla(*movido, silencios, timbre, cierre, por_silaba, inicio))
-            return false;
-        corte = *std::move(movido);
+        if (movido) inicio = movido->propuesta.t0;
+        if (movido &&
+            suena_como_muletilla(*movido, silencios, timbre, cierre, por_silaba, inicio, false)) {
+            corte = *std::move(movido);
+        } else {
+            // Only where the voice it lies in could not be a filler's is a tag looked for within
+            // its phrase's breath: a tag heard on a voice of its own is weighed as before.
+            inicio = corte.propuesta.t0;
+            if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, true))
+                return false;
+            en_su_aliento = true;
+        }
     }
     if (timbre && respondida(corte, silencios, *timbre)) return false;
-    if (corte.lugar == Lugar::Coletilla && por_silaba &&
+    // A tag found at the dip in its phrase's breath was said on from that phrase, not apart.
+    if (corte.lugar == Lugar::Coletilla && por_silaba && !en_su_aliento &&
         dicha_aparte(inicio, silencios, timbre, *por_silaba))
         return false;
     corte.propuesta.t0 = inicio;
+    // Nor does a tag said on from its phrase take any of that phrase's voice.
+    if (en_su_aliento) {
+        corte.en_su_aliento = true;
+        corte.desde_minimo = std::max(corte.desde_minimo, inicio);
+    }
     con_su_sonido_oido_antes(corte, silencios);
     con_su_sonido_oido_despues(corte, silencios);
     return true;

@@ -983,6 +983,25 @@ TEST(Limpieza, AFillerOpeningAPhraseLittleApartFromTheNextWordEndsItsPitchRaised
     }
 }
 
+/// Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,», a tag of
+/// `largo` seconds `antes` after it, its pitch ending at `tono_final`, and «vale.» `pausa` after
+/// the tag, with the words of «Es así,» put on their voice. Gives where «así,» ends.
+double es_asi_y_vale(Dicha& dicha, Transcripcion& transcripcion, double antes, double largo,
+                     double tono_final, double pausa) {
+    using namespace vocales;
+    const double t = cantamos_todos(dicha, transcripcion);
+    dicha.callar(0.5);
+    dicha.decir(std::array{e, a, i}, 0.2, 120);
+    dicha.callar(antes);
+    dicha.decir(std::array{o}, largo, 120, tono_final);
+    dicha.callar(pausa);
+    dicha.decir(std::array{a, e}, 0.2, 120);
+    dicha.callar(0.5);
+    transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
+    transcripcion.palabras.push_back({t + 0.7, t + 1.1, "así,"});
+    return t + 1.1;
+}
+
 TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,» and a tag
     // with its pitch raised, and «vale.» after a pause. Where the phrase goes on after the tag as
@@ -992,7 +1011,6 @@ TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     // of what it ends, too: a «No.» that the speaker stops before for three is a phrase of its
     // own, an answer, «¿La ha limpiado hace poco?» «No.», however the recogniser closed the words
     // before it.
-    using namespace vocales;
     const struct {
         const char* etiqueta;
         double antes, pausa;
@@ -1002,23 +1020,112 @@ TEST(Limpieza, ATagThatItsPhraseGoesOnAfterIsAWordOfThatPhrase) {
     for (const auto& [etiqueta, antes, pausa, propuestas] : casos) {
         Dicha dicha;
         Transcripcion transcripcion;
-        const double t = cantamos_todos(dicha, transcripcion);
-        dicha.callar(0.5);
-        dicha.decir(std::array{e, a, i}, 0.2, 120);
-        dicha.callar(antes);
-        dicha.decir(std::array{o}, 0.2, 120, 150);
-        dicha.callar(pausa);
-        dicha.decir(std::array{a, e}, 0.2, 120);
-        dicha.callar(0.5);
-        const double suya = t + 1.1 + antes;  // where the tag starts
-        transcripcion.palabras.push_back({t + 0.5, t + 0.7, "Es"});
-        transcripcion.palabras.push_back({t + 0.7, t + 1.1, "así,"});
+        const double suya =  // where the tag starts
+            es_asi_y_vale(dicha, transcripcion, antes, 0.2, 150, pausa) + antes;
         transcripcion.palabras.push_back({suya, suya + 0.2, etiqueta});
         transcripcion.palabras.push_back({suya + 0.2 + pausa, suya + 0.6 + pausa, "vale."});
         EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
                   propuestas)
             << etiqueta << " after " << antes << " s, then " << pausa << " s";
     }
+}
+
+TEST(Limpieza, ATagSaidOnFromItsPhraseIsCutFromTheDipWhereItsOwnVoiceStarts) {
+    // Six phrases of five syllables of 0.2 s heard as «Cantamos todos.», then «Es así,» and the
+    // tag said straight on, in the same breath, and «vale.» after a pause. The tag's voice ran on
+    // from the phrase's, and the voice measured as the tag's was the whole phrase, far too long
+    // for one: «Queda jugosa por dentro, ¿no?» was never cut. Where the level dips plainly before
+    // the tag's own syllable and the tag ends raised, as one that asks does, it is cut from that
+    // dip, and no sooner; a last syllable that ends falling is the phrase's own, «verano.» heard
+    // as «verla, ¿no?», and with no dip the phrase's voice holds no tag of its own.
+    const struct {
+        const char* nombre;
+        double quiebro;
+        double tono_final;
+        size_t propuestas;
+    } casos[] = {{"dip, raised", 0.012, 150, 1},
+                 {"dip, falling", 0.012, 100, 0},
+                 {"no dip, raised", 0, 150, 0}};
+    for (const auto& [nombre, quiebro, tono_final, propuestas] : casos) {
+        Dicha dicha;
+        Transcripcion transcripcion;
+        const double fin_de_la_frase =
+            es_asi_y_vale(dicha, transcripcion, quiebro, 0.25, tono_final, 0.8);
+        const double tras_la_etiqueta = fin_de_la_frase + quiebro + 0.25;
+        transcripcion.palabras.push_back({fin_de_la_frase, tras_la_etiqueta, "¿no?"});
+        transcripcion.palabras.push_back({tras_la_etiqueta + 0.8, tras_la_etiqueta + 1.2, "vale."});
+        const auto propuestas_hechas = propuestas_con_timbre(dicha, transcripcion);
+        EXPECT_EQ(cuantas(propuestas_hechas, TipoPropuesta::Muletilla), propuestas) << nombre;
+        for (const Propuesta& propuesta : propuestas_hechas)
+            if (propuesta.tipo == TipoPropuesta::Muletilla) {
+                EXPECT_GE(propuesta.t0, fin_de_la_frase) << nombre;
+                EXPECT_GE(propuesta.t1, tras_la_etiqueta) << nombre;
+            }
+    }
+}
+
+/// The tags proposed in the fixture `archivo`, heard as `palabras`, are one for each of `dichas`:
+/// each cut takes no more of the phrase before it than a filler may, starts no later than `tarde`
+/// after the tag does and ends no sooner than `pronto` before it ends.
+void etiquetas_dichas(const std::string& archivo, const std::vector<proyecto::Palabra>& palabras,
+                      std::span<const proyecto::Tramo> dichas, double tarde, double pronto) {
+    constexpr double de_lo_dejado = 0.1;  // s: of kept speech a filler's cut may take
+    std::vector<Propuesta> etiquetas;
+    for (const Propuesta& propuesta : propuestas_en(archivo, palabras))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto.contains("no"))
+            etiquetas.push_back(propuesta);
+    ASSERT_EQ(etiquetas.size(), dichas.size()) << archivo;
+    std::ranges::sort(etiquetas, {}, &Propuesta::t0);
+    for (size_t i = 0; i < dichas.size(); ++i) {
+        EXPECT_GE(etiquetas[i].t0, dichas[i].desde - de_lo_dejado) << archivo << ' ' << i;
+        EXPECT_LE(etiquetas[i].t0, dichas[i].desde + tarde) << archivo << ' ' << i;
+        EXPECT_GE(etiquetas[i].t1, dichas[i].hasta - pronto) << archivo << ' ' << i;
+    }
+}
+
+TEST(Limpieza, TagsSaidOnFromTheirPhrasesAreCutFromWhereTheirOwnVoiceStarts) {
+    // «El viaje en tren es muy cómodo. Es más barato que el avión, ¿no? Los asientos son amplios.
+    // Se ve el paisaje todo el camino, ¿no? A mí no me gusta volar.», each «¿no?» said straight
+    // after its phrase, from 4.58 s and from 9.46 s, as the recogniser heard it. The tags' voice
+    // ran on from their phrases', and neither was cut; each is, from where its own voice starts.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.74, 1.00, "El"},     {1.00, 1.38, "viaje"},    {1.38, 1.72, "entre"},
+        {1.72, 1.86, "es"},     {1.86, 2.34, "muy"},      {2.34, 2.37, "cómodo,"},
+        {3.07, 3.38, "es"},     {3.38, 3.72, "más"},      {3.72, 4.02, "barato"},
+        {4.02, 4.14, "que"},    {4.14, 4.28, "el"},       {4.28, 4.69, "avión,"},
+        {4.69, 4.79, "¿no?"},   {5.58, 5.94, "Los"},      {5.94, 6.64, "asientos"},
+        {6.64, 6.98, "son"},    {6.98, 7.19, "amplios."}, {7.78, 7.92, "¿Se"},
+        {7.92, 8.06, "ve"},     {8.06, 8.28, "el"},       {8.28, 8.74, "paisaje"},
+        {8.74, 8.98, "todo"},   {8.98, 9.06, "el"},       {9.06, 9.30, "camino,"},
+        {9.62, 9.68, "¿no?"},   {10.57, 10.78, "A"},      {10.78, 10.90, "mí"},
+        {10.90, 11.02, "no"},   {11.02, 11.30, "me"},     {11.30, 11.58, "gusta"},
+        {11.58, 11.69, "volar"}};
+    const proyecto::Tramo dichas[] = {{4.58, 4.79}, {9.46, 9.67}};
+    etiquetas_dichas("mas-barato-que-el-avion-no.wav", palabras, dichas, 0.1, 0);
+}
+
+TEST(Limpieza, ATagSaidOnFromItsPhraseIsNotBroughtPastTheDipToAQuietWithinIt) {
+    // «La cadena está muy sucia, ¿no? Pues claro que hay que limpiarla. Pues... primero quitamos
+    // la rueda de atrás. No. No hace falta soltar los frenos. Así queda como nueva, ¿no?», each
+    // tag said straight on from its phrase, from 1.52 s and from 12.45 s. The second was found at
+    // the dip where its own voice starts, but its cut was then brought to the quiet nearest that
+    // start, which lay within the tag, from 12.56 s: half of it was kept.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.23, 0.55, "La"},       {0.55, 0.85, "cadena"},    {0.85, 1.09, "está"},
+        {1.09, 1.27, "muy"},      {1.27, 1.57, "sucia,"},    {1.69, 1.76, "¿no?"},
+        {2.56, 3.07, "Pues"},     {3.07, 3.35, "claro"},     {3.35, 3.37, "que"},
+        {3.37, 3.51, "hay"},      {3.51, 3.73, "que"},       {3.73, 4.14, "limpiarla."},
+        {4.74, 5.10, "Pues..."},  {5.80, 6.37, "Primero"},   {6.37, 6.76, "quitamos"},
+        {6.76, 6.86, "la"},       {6.86, 7.05, "vera"},      {7.05, 7.41, "de"},
+        {7.41, 7.48, "atrás,"},   {8.08, 8.32, "no,"},       {8.92, 8.99, "no"},
+        {9.19, 9.51, "hace"},     {9.51, 9.99, "falta"},     {9.99, 10.05, "soltar"},
+        {10.05, 10.37, "los"},    {10.37, 10.60, "frenos,"}, {11.40, 11.71, "así"},
+        {11.71, 11.85, "que"},    {11.85, 12.05, "da"},      {12.05, 12.39, "como"},
+        {12.39, 12.62, "nueva,"}, {12.62, 12.69, "no?"}};
+    constexpr double de_la_etiqueta = 0.05;  // s: of the tag a cut may keep
+    const proyecto::Tramo dichas[] = {{1.52, 1.76}, {12.45, 12.69}};
+    etiquetas_dichas("asi-queda-como-nueva-no.wav", palabras, dichas, de_la_etiqueta,
+                     de_la_etiqueta);
 }
 
 TEST(Limpieza, AnAnswersNoThatItsPhraseGoesOnAfterIsNoTagOverNoise) {
@@ -1182,6 +1289,35 @@ TEST(Limpieza, AFillersVoiceBeforeItsWordsCountsInItsLength) {
     for (const Propuesta& propuesta :
          propuestas_en("pues-bien-la-receta-noisy.wav", palabras, true))
         EXPECT_NE(propuesta.tipo, TipoPropuesta::Muletilla) << propuesta.texto;
+}
+
+TEST(Limpieza, AFillerSaidAloneOverNoiseNearTheVoiceHoldsItsHissAsInAQuietRoom) {
+    // «Esta tarde hacemos una tortilla. Eh... primero pelamos las patatas. Después las freímos
+    // despacio. Pues... luego batimos los huevos. Y al final, le damos la vuelta.», noisy as
+    // recorded, the noise near the voice: «Pues...», said alone with its «s» drawn out, rises and
+    // falls three times for its one syllable, as it does in a quiet room. Over the noise it was
+    // weighed as a «Pues» said within a phrase, too long and with too many peaks for one, and
+    // never cut. «despacio.» ends at 8.50 s and «luego» starts at 10.22 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.60, 1.04, "Esta"},    {1.04, 1.58, "tarde"},     {1.58, 1.78, "hacemos"},
+        {1.78, 2.30, "una"},     {2.30, 2.36, "partida,"},  {3.17, 3.35, "eh,"},
+        {3.98, 4.52, "primero"}, {4.52, 4.75, "que"},       {4.75, 5.14, "lamos"},
+        {5.14, 5.25, "las"},     {5.36, 5.68, "patatas,"},  {6.61, 7.32, "después"},
+        {7.32, 7.58, "las"},     {7.58, 7.83, "freimos"},   {8.05, 8.49, "despacio,"},
+        {9.20, 9.60, "pues"},    {10.22, 10.68, "luego"},   {10.76, 11.23, "batimos"},
+        {11.23, 11.34, "los"},   {11.42, 11.70, "huevos,"}, {12.82, 12.98, "y"},
+        {12.98, 13.32, "al"},    {13.32, 13.48, "final"},   {13.84, 14.36, "legramos"},
+        {14.36, 14.78, "la"},    {14.78, 14.86, "vuelta."}};
+    constexpr double de_lo_dejado = 0.1;  // s: of kept speech a filler's cut may take
+    std::optional<Propuesta> pues;
+    for (const Propuesta& propuesta :
+         propuestas_en("freimos-despacio-pues-noisy.wav", palabras, true))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 > 8) pues = propuesta;
+    ASSERT_TRUE(pues);
+    EXPECT_LE(pues->t0, 9.20);
+    EXPECT_GE(pues->t0, 8.50 - de_lo_dejado);
+    EXPECT_GE(pues->t1, 9.52);
+    EXPECT_LE(pues->t1, 10.22 + de_lo_dejado);
 }
 
 TEST(Limpieza, OverNoiseNearTheVoiceInATakeTooShortForAPaceAFillerStandsApartByItsSyllables) {

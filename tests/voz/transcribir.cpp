@@ -326,6 +326,70 @@ TEST(Tokens, ACollapseMovedByTheDriftEndsWhereTheNextSegmentHeardStarts) {
     EXPECT_NEAR(palabras[2][0].t0, 5.2, 1e-9);
 }
 
+/// «We water the beans. / We water the beans. / The roses can wait.», a sentence said twice,
+/// where the alignment came a telling late on the first, over the voice of the second, and
+/// collapsed on the second for want of voice left before the next sentence. The decoder heard
+/// both where they were said: the voice under its times for the first was left to no word, so
+/// that is no drift of its own, and both tellings take its times; over a pause, with the noise
+/// too near the voice to show it, or where the collapse does not say the run's words again, the
+/// collapse is still the decoder's drift.
+TEST(Tokens, ASentenceSaidTwiceThatTheAlignmentCameATellingLateOnTakesTheDecodersTimes) {
+    const auto segmentos = [](const char* primera, const char* segunda) {
+        return std::vector{
+            segmento(
+                0, 3.2,
+                {{" The", 0.6, 0.6}, {" garden", 1, 1}, {" grows", 1.6, 1.6}, {".", 2.5, 2.5}}),
+            segmento(3.2, 5.4,
+                     {{" We", 5.5, 3.2},
+                      {" water", 5.9, 3.6},
+                      {" the", 6.3, 4},
+                      {" beans", 6.6, 4.3},
+                      {".", 7, 4.8}}),
+            segmento(5.4, 7.8,
+                     {{primera, 7.8, 5.4},
+                      {segunda, 7.8, 5.8},
+                      {" the", 7.8, 6.2},
+                      {" beans", 7.8, 6.5},
+                      {" again", 7.8, 6.8},
+                      {".", 7.8, 7.1}}),
+            segmento(
+                7.8, 10,
+                {{" The", 7.9, 7.9}, {" roses", 8.3, 8.3}, {" wait", 8.9, 8.9}, {".", 9.6, 9.6}})};
+    };
+    const std::vector<proyecto::Tramo> voz = {{0.6, 2.5}, {3.2, 4.8}, {5.4, 7.1}, {7.9, 9.6}};
+    struct Caso {
+        const char* que;
+        std::vector<SegmentoDeTokens> segmentos;
+        std::vector<proyecto::Tramo> voz;
+        bool pausas_claras;
+        bool suyas;  ///< whether the first telling takes the decoder's times
+    };
+    const Caso casos[] = {
+        {"over voice left to no word", segmentos(" We", " water"), voz, true, true},
+        {"over a pause",
+         segmentos(" We", " water"),
+         {{0.6, 2.5}, {5.4, 7.1}, {7.9, 9.6}},
+         true,
+         false},
+        {"with the noise near the voice", segmentos(" We", " water"), voz, false, false},
+        {"where the collapse says other words", segmentos(" Then", " pick"), voz, true, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const auto palabras = palabras_de_segmentos(caso.segmentos, caso.voz, caso.pausas_claras);
+        ASSERT_EQ(palabras.size(), 4u);
+        ASSERT_EQ(palabras[1].size(), 4u);
+        ASSERT_EQ(palabras[2].size(), 5u);
+        EXPECT_NEAR(palabras[1][0].t0, caso.suyas ? 3.2 : 5.5, 1e-9);
+        EXPECT_NEAR(palabras[1][3].t1, caso.suyas ? 4.8 : 7, 1e-9);
+        if (caso.suyas) {
+            EXPECT_NEAR(palabras[2][0].t0, 5.4, 1e-9);
+            EXPECT_NEAR(palabras[2][4].t1, 7.1, 1e-9);
+        }
+        EXPECT_NEAR(palabras[3][0].t0, 7.9, 1e-9);
+    }
+}
+
 /// What the worker writes of one segment from `t0` to `t1`: a token for each word, with the
 /// alignment's times given and the decoder's a fifth of a second apart from `t0` on.
 std::string escrito(double t0, double t1,
@@ -592,6 +656,79 @@ TEST(Transcribir, PhrasesThatTheAlignmentCarriedLateBehindAQuestionMarkKeepToThe
             EXPECT_GE(palabra.t0, desde - 0.2);
             EXPECT_LE(palabra.t1, hasta + 0.05);
         }
+    }
+}
+
+/// Takes cleaned of their noise by `voz procesar`, each with words said twice on which the
+/// alignment came a telling late, from a segment's first word on, while the decoder heard both
+/// tellings where they were said, timing them from where it took the words before to end.
+/// «Thanks for joining us today. / The train leaves at nine tonight. / The train leaves at nine
+/// tonight. / Now let us look at the numbers.», heard as «But during leaves at 9pm,» twice in one
+/// segment, the alignment starting every word of the second at one instant. No voice is left
+/// unheard under the first telling, to be heard again and written once more, and each keeps to
+/// its own voice.
+TEST(Transcribir, WordsSaidTwiceThatTheAlignmentCameATellingLateOnKeepToBothVoices) {
+    struct Caso {
+        std::string_view salida;
+        const char* archivo;
+        /// The voice of each phrase, and how many words the recogniser wrote of it.
+        std::vector<std::tuple<double, double, size_t>> frases;
+    };
+    const Caso casos[] = {
+        {"idioma en\n"
+         "token 96 122 0.661631942 205468616e6b73 7 52\n"
+         "token 122 150 0.99830389 20666f72 58 78\n"
+         "token 150 170 0.965957403 206a6f696e696e67 78 138\n"
+         "token 170 212 0.999023914 207573 138 155\n"
+         "token 212 272 0.994631946 20746f646179 155 200\n"
+         "token 272 200 0.456875533 2e 200 200\n"
+         "segmento 0 200 "
+         "205468616e6b7320666f72206a6f696e696e6720757320746f6461792e\n"
+         "token 478 516 0.798318684 20427574 207 225\n"
+         "token 516 544 0.296932042 20647572696e67 236 281\n"
+         "token 544 570 0.289267004 206c6561766573 281 335\n"
+         "token 570 614 0.839151084 206174 335 353\n"
+         "token 614 690 0.547585189 2039 353 379\n"
+         "token 690 690 0.215196371 706d 379 400\n"
+         "token 690 710 0.362613529 2c 400 410\n"
+         "token 710 710 0.370713502 20627574 441 441\n"
+         "token 710 710 0.959491968 20647572696e67 444 489\n"
+         "token 710 710 0.968023121 206c6561766573 494 539\n"
+         "token 710 710 0.985138834 206174 539 552\n"
+         "token 710 710 0.982047141 2039 562 580\n"
+         "token 710 710 0.971278191 706d 580 600\n"
+         "token 710 710 0.651191652 2c 600 617\n"
+         "token 710 726 0.580826879 206e6f77 630 651\n"
+         "token 726 742 0.95491308 206c6574 673 714\n"
+         "token 742 768 0.984226048 207573 714 744\n"
+         "token 768 782 0.953224361 206c6f6f6b 744 768\n"
+         "token 782 794 0.98472929 206174 768 779\n"
+         "token 794 834 0.98059839 20746865 780 798\n"
+         "token 834 838 0.986921728 206e756d62657273 798 813\n"
+         "token 838 840 0.784340322 2e 840 840\n"
+         "segmento 200 840 "
+         "2042757420647572696e67206c65617665732061742039706d2c2062757420647572696e67206c6561766573"
+         "2061742039706d2c206e6f77206c6574207573206c6f6f6b20617420746865206e756d626572732e\n",
+         "but-during-leaves-at-nine-processed.wav",
+         {{0.6, 2.11, 5}, {2.71, 4.27, 5}, {4.67, 6.24, 5}, {6.93, 8.39, 7}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.archivo);
+        auto [voz, oida] = oida_en(caso.salida, caso.archivo);
+        EXPECT_THAT(voz_sin_oir(oida, voz, voz_que_se_oye), testing::IsEmpty());
+        ajustar_a_la_voz(oida, voz);
+        size_t i = 0;
+        for (const auto& [desde, hasta, cuantas] : caso.frases) {
+            for (size_t n = 0; n < cuantas; ++n, ++i) {
+                ASSERT_LT(i, oida.palabras.size());
+                const Palabra& palabra = oida.palabras[i];
+                SCOPED_TRACE(
+                    fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+                EXPECT_GE(palabra.t0, desde - 0.15);
+                EXPECT_LE(palabra.t1, hasta + 0.15);
+            }
+        }
+        EXPECT_EQ(i, oida.palabras.size());
     }
 }
 

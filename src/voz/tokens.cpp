@@ -335,7 +335,19 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
                                       ? voz_bajo({&hueco, 1}, voz)
                                       : 0.0);
     }
-    const auto tarde = rezagadas(retrasos, de_segmento, voz_sin_palabra);
+    // A word whose next is said again with it, word for word, later in its segment or the next.
+    std::vector<std::string> formas;
+    for (const Lugar& lugar : lugares)
+        formas.push_back(limpieza::normalizar(lugar.decodificada.texto));
+    std::vector<bool> dichas_otra_vez(lugares.size(), false);
+    for (size_t i = 0; i + 1 < lugares.size(); ++i) {
+        for (size_t j = i + 2; j + 1 < lugares.size() && !dichas_otra_vez[i] &&
+                               lugares[j + 1].segmento <= lugares[i].segmento + 1;
+             ++j)
+            dichas_otra_vez[i] =
+                !formas[i].empty() && formas[j] == formas[i] && formas[j + 1] == formas[i + 1];
+    }
+    const auto tarde = rezagadas(retrasos, de_segmento, voz_sin_palabra, dichas_otra_vez);
     // A run that holds words placed otherwise is left to that.
     for (size_t desde = 0, hasta = 0; desde < lugares.size(); desde = hasta) {
         hasta = desde + 1;

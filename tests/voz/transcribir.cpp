@@ -534,6 +534,7 @@ TEST(Tokens, WordsThatTheAlignmentCarriesLateTakeTheDecodersTimesUntilItCatchesU
         std::vector<size_t> segmentos;
         double voz_sin_palabra;  ///< before the third word
         std::vector<bool> tarde;
+        std::vector<bool> dichas_otra_vez = {};
     };
     const Caso casos[] = {
         {"late from within a segment, caught up in the next",
@@ -543,6 +544,12 @@ TEST(Tokens, WordsThatTheAlignmentCarriesLateTakeTheDecodersTimesUntilItCatchesU
          {false, false, true, true, true, true, false}},
         {"late after a pause", {0, 0.1, 1.2, 1.4, 0.3}, {0, 0, 0, 0, 0}, 0.2, {}},
         {"late from a segment's first word on", {0, 0.1, 1.2, 1.3, 0.2}, {0, 0, 1, 1, 1}, 1.2, {}},
+        {"late from a segment's first word on, which is said again",
+         {0, 0.1, 1.2, 1.3, 1.1, 0.6, 0.2},
+         {0, 0, 1, 1, 1, 1, 1},
+         1.2,
+         {false, false, true, true, true, true, false},
+         {false, false, true, false, false, false, false}},
         {"caught up only two segments on", {0, 0.1, 1.2, 1.3, 0.2}, {0, 0, 0, 1, 2}, 1.2, {}},
         {"never caught up", {0, 0.1, 1.2, 1.3}, {0, 0, 0, 0}, 1.2, {}},
         {"early rather than late", {0, 0.1, -1.2, -1.3, 0}, {0, 0, 0, 0, 0}, 1.2, {}},
@@ -554,7 +561,8 @@ TEST(Tokens, WordsThatTheAlignmentCarriesLateTakeTheDecodersTimesUntilItCatchesU
         voz_sin_palabra[2] = caso.voz_sin_palabra;
         auto tarde = caso.tarde;
         if (tarde.empty()) tarde.assign(caso.retrasos.size(), false);
-        EXPECT_EQ(rezagadas(caso.retrasos, caso.segmentos, voz_sin_palabra), tarde);
+        EXPECT_EQ(rezagadas(caso.retrasos, caso.segmentos, voz_sin_palabra, caso.dichas_otra_vez),
+                  tarde);
     }
 }
 
@@ -664,9 +672,10 @@ TEST(Transcribir, PhrasesThatTheAlignmentCarriedLateBehindAQuestionMarkKeepToThe
 /// tellings where they were said, timing them from where it took the words before to end.
 /// «Thanks for joining us today. / The train leaves at nine tonight. / The train leaves at nine
 /// tonight. / Now let us look at the numbers.», heard as «But during leaves at 9pm,» twice in one
-/// segment, the alignment starting every word of the second at one instant. No voice is left
-/// unheard under the first telling, to be heard again and written once more, and each keeps to
-/// its own voice.
+/// segment, the alignment starting every word of the second at one instant; «En primavera
+/// sembramos lechugas y cebollas. / Después regamos, / Después regamos cada dos días.», heard with
+/// «Después, segamos.» twice, the alignment catching up at «cada». No voice is left unheard under
+/// the first telling, to be heard again and written once more, and each keeps to its own voice.
 TEST(Transcribir, WordsSaidTwiceThatTheAlignmentCameATellingLateOnKeepToBothVoices) {
     struct Caso {
         std::string_view salida;
@@ -711,6 +720,45 @@ TEST(Transcribir, WordsSaidTwiceThatTheAlignmentCameATellingLateOnKeepToBothVoic
          "2061742039706d2c206e6f77206c6574207573206c6f6f6b20617420746865206e756d626572732e\n",
          "but-during-leaves-at-nine-processed.wav",
          {{0.6, 2.11, 5}, {2.71, 4.27, 5}, {4.67, 6.24, 5}, {6.93, 8.39, 7}}},
+        {"idioma es\n"
+         "token 68 102 0.83191359 20456e 7 18\n"
+         "token 102 124 0.354801863 207072696d6572 18 73\n"
+         "token 124 124 0.137742475 206465 73 91\n"
+         "token 124 180 0.289204389 206172 91 109\n"
+         "token 180 180 0.344267726 726173 109 136\n"
+         "token 180 180 0.25403744 2068656d 136 163\n"
+         "token 180 180 0.959847093 6272 163 180\n"
+         "token 180 180 0.93632555 616d6f73 182 217\n"
+         "token 180 204 0.449016601 206e65 217 235\n"
+         "token 204 212 0.768251956 6368 235 253\n"
+         "token 212 224 0.788838923 7567 253 271\n"
+         "token 224 246 0.999184012 6173 271 279\n"
+         "token 246 246 0.698794603 2079 298 298\n"
+         "token 246 256 0.700654387 206365 316 316\n"
+         "token 256 284 0.820689142 626f 319 334\n"
+         "token 284 284 0.845080376 c3b16173 334 345\n"
+         "token 284 368 0.445572466 2e 365 368\n"
+         "segmento 0 368 "
+         "20456e207072696d65722064652061727261732068656d6272616d6f73206e65636875676173207920636562"
+         "6fc3b161732e\n"
+         "token 546 572 0.36905098 204465737075c3a973 376 416\n"
+         "token 572 580 0.168415114 2c 416 429\n"
+         "token 580 598 0.105116747 20736567 429 449\n"
+         "token 598 620 0.985546649 616d6f73 449 476\n"
+         "token 620 626 0.440773815 2e 476 497\n"
+         "token 626 626 0.63478905 204465737075c3a973 499 551\n"
+         "token 626 626 0.908324778 2c 551 559\n"
+         "token 626 626 0.931665242 20736567 565 586\n"
+         "token 626 626 0.999063909 616d6f73 587 616\n"
+         "token 626 652 0.977535844 2063616461 616 645\n"
+         "token 652 684 0.815633118 20646f73 645 647\n"
+         "token 684 786 0.993297279 2064c3ad6173 687 700\n"
+         "token 786 768 0.958255649 2e 700 768\n"
+         "segmento 368 768 "
+         "204465737075c3a9732c20736567616d6f732e204465737075c3a9732c20736567616d6f7320636164612064"
+         "6f732064c3ad61732e\n",
+         "despues-regamos-dos-veces-processed.wav",
+         {{0.6, 2.81, 8}, {3.91, 4.76, 2}, {5.26, 6.79, 5}}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.archivo);

@@ -298,10 +298,21 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
                 return std::nullopt;
             return std::max(suelo - decodificadas.front().t0, 0.0);
         };
+        // So is a run whose first word lies half its drift or more off the decoder, as do all
+        // the words of its segment before it: the drift starts at that segment's first word,
+        // though a word there came nearer the decoder by a little.
+        const auto desde_su_segmento = [&](double antes) {
+            for (size_t k = primera; k > 0; --k) {
+                if (corrimiento(k) * antes < antes * antes / 2) return false;
+                if (abre_segmento(k)) return true;
+            }
+            return corrimiento(0) * antes >= antes * antes / 2;
+        };
         double deriva = 0;
         if (primera < desde) {
             const double antes = mediana_antes();
-            if (abre_segmento(primera) || sigue_tras_el_colapso(antes)) {
+            if (abre_segmento(primera) || sigue_tras_el_colapso(antes) ||
+                desde_su_segmento(antes)) {
                 if (const auto tarde = llegada_tarde()) {
                     deriva = *tarde;
                 } else {

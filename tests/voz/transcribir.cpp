@@ -390,6 +390,38 @@ TEST(Tokens, ASentenceSaidTwiceThatTheAlignmentCameATellingLateOnTakesTheDecoder
     }
 }
 
+/// «Do they need much water? Uh, only when it is hot.», where the decoder timed both segments from
+/// where it took the one before to end, a second early, though «much» came a little nearer, and
+/// the alignment collapsed on the last five words: the drift starts at the first segment's first
+/// word, so the collapsed words take the decoder's times moved by it, and the words before keep
+/// the alignment's.
+TEST(Tokens, ADriftFromTheSegmentBeforeTheCollapseMovesItsWords) {
+    const SegmentoDeTokens segmentos[] = {segmento(7, 9,
+                                                   {{" Do", 8.2, 7},
+                                                    {" they", 8.4, 7.2},
+                                                    {" need", 8.6, 7.5},
+                                                    {" much", 8.9, 7.95},
+                                                    {" water", 9.3, 8.25},
+                                                    {"?", 9.8, 8.7}}),
+                                          segmento(9, 11,
+                                                   {{" Uh", 10.1, 9},
+                                                    {",", 10.6, 9.2},
+                                                    {" only", 11, 9.4},
+                                                    {" when", 11, 9.7},
+                                                    {" it", 11, 10},
+                                                    {" is", 11, 10.2},
+                                                    {" hot", 11, 10.4},
+                                                    {".", 11, 10.7}})};
+    const auto palabras = palabras_de_segmentos(segmentos);
+    ASSERT_EQ(palabras.size(), 2u);
+    ASSERT_EQ(palabras[1].size(), 6u);
+    EXPECT_NEAR(palabras[0][4].t0, 9.3, 1e-9);
+    EXPECT_NEAR(palabras[1][0].t0, 10.1, 1e-9);
+    // Moved by the median of the drift before the collapse, «water?»'s and «Uh,»'s.
+    EXPECT_NEAR(palabras[1][1].t0, 9.4 + 1.1, 1e-9);
+    EXPECT_NEAR(palabras[1][5].t1, 10.7 + 1.1, 1e-9);
+}
+
 /// What the worker writes of one segment from `t0` to `t1`: a token for each word, with the
 /// alignment's times given and the decoder's a fifth of a second apart from `t0` on.
 std::string escrito(double t0, double t1,
@@ -667,6 +699,27 @@ TEST(Transcribir, PhrasesThatTheAlignmentCarriedLateBehindAQuestionMarkKeepToThe
     }
 }
 
+/// What the worker wrote of a take of the test data, `salida`, read with its voice and put on it:
+/// no voice is left unheard, and each word, in order, lies within 0.15 s of the voice of its
+/// phrase, given with how many words the recogniser wrote of it.
+void en_sus_frases(std::string_view salida, const char* archivo,
+                   std::span<const std::tuple<double, double, size_t>> frases) {
+    auto [voz, oida] = oida_en(salida, archivo);
+    EXPECT_THAT(voz_sin_oir(oida, voz, voz_que_se_oye), testing::IsEmpty());
+    ajustar_a_la_voz(oida, voz);
+    size_t i = 0;
+    for (const auto& [desde, hasta, cuantas] : frases) {
+        for (size_t n = 0; n < cuantas; ++n, ++i) {
+            ASSERT_LT(i, oida.palabras.size());
+            const Palabra& palabra = oida.palabras[i];
+            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+            EXPECT_GE(palabra.t0, desde - 0.15);
+            EXPECT_LE(palabra.t1, hasta + 0.15);
+        }
+    }
+    EXPECT_EQ(i, oida.palabras.size());
+}
+
 /// Takes cleaned of their noise by `voz procesar`, each with words said twice on which the
 /// alignment came a telling late, from a segment's first word on, while the decoder heard both
 /// tellings where they were said, timing them from where it took the words before to end.
@@ -762,22 +815,68 @@ TEST(Transcribir, WordsSaidTwiceThatTheAlignmentCameATellingLateOnKeepToBothVoic
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.archivo);
-        auto [voz, oida] = oida_en(caso.salida, caso.archivo);
-        EXPECT_THAT(voz_sin_oir(oida, voz, voz_que_se_oye), testing::IsEmpty());
-        ajustar_a_la_voz(oida, voz);
-        size_t i = 0;
-        for (const auto& [desde, hasta, cuantas] : caso.frases) {
-            for (size_t n = 0; n < cuantas; ++n, ++i) {
-                ASSERT_LT(i, oida.palabras.size());
-                const Palabra& palabra = oida.palabras[i];
-                SCOPED_TRACE(
-                    fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
-                EXPECT_GE(palabra.t0, desde - 0.15);
-                EXPECT_LE(palabra.t1, hasta + 0.15);
-            }
-        }
-        EXPECT_EQ(i, oida.palabras.size());
+        en_sus_frases(caso.salida, caso.archivo, caso.frases);
     }
+}
+
+/// «What do you grow in the garden? / Mostly beans and tomatoes. / Um... / We planted them in May.
+/// / Do they need much water? / Uh... / Only when it is hot.» between two voices, cleaned of its
+/// noise by `voz procesar`: the decoder timed the last two segments a second early, from where it
+/// took the one before to end, and the alignment collapsed on «only when it is hot». The
+/// collapsed words go onto their own voice, not over the question and the «Uh» before them.
+TEST(Transcribir, ACollapseAfterADriftFromTheSegmentBeforeKeepsToItsVoice) {
+    constexpr std::string_view salida =
+        "idioma en\n"
+        "token 76 104 0.740953028 2057686174 9 32\n"
+        "token 104 200 0.909361422 20646f 32 48\n"
+        "token 200 200 0.995273352 20796f75 48 72\n"
+        "token 200 244 0.181199685 207275696e 72 104\n"
+        "token 244 244 0.976857364 20746865 104 128\n"
+        "token 244 244 0.912069499 2067617264656e 128 175\n"
+        "token 244 200 0.893129468 3f 175 200\n"
+        "segmento 0 200 "
+        "205768617420646f20796f75207275696e207468652067617264656e3f\n"
+        "token 282 318 0.878494024 204d6f7374 210 238\n"
+        "token 318 360 0.289594859 206c6976696e67 238 295\n"
+        "token 360 422 0.271468967 20616e64 295 323\n"
+        "token 422 492 0.389913023 20746f6d61746f6573 323 400\n"
+        "token 492 400 0.547212183 2e 400 400\n"
+        "segmento 200 400 "
+        "204d6f7374206c6976696e6720616e6420746f6d61746f65732e\n"
+        "token 518 572 0.695199847 20556d 410 450\n"
+        "token 572 594 0.513837695 2c 450 500\n"
+        "token 594 608 0.912601948 207765 500 516\n"
+        "token 608 624 0.909602523 277665 517 543\n"
+        "token 624 640 0.795906663 2077656e74 543 576\n"
+        "token 640 656 0.86290437 20746f 582 594\n"
+        "token 656 680 0.334366947 20746865 594 601\n"
+        "token 680 702 0.388097614 206c6976696e67 661 672\n"
+        "token 702 746 0.0901718214 204d6179 672 700\n"
+        "token 746 700 0.834130049 2e 700 700\n"
+        "segmento 400 700 "
+        "20556d2c2077652776652077656e7420746f20746865206c6976696e67204d61792e\n"
+        "token 822 836 0.529105186 20446f 700 712\n"
+        "token 836 858 0.934327424 2074686579 723 754\n"
+        "token 858 888 0.964155376 206e656564 754 773\n"
+        "token 888 928 0.994076252 206d756368 792 826\n"
+        "token 928 980 0.997631967 207761746572 826 871\n"
+        "token 980 900 0.96813947 3f 871 900\n"
+        "segmento 700 900 "
+        "20446f2074686579206e656564206d7563682077617465723f\n"
+        "token 1006 1060 0.319429666 205568 900 912\n"
+        "token 1060 1098 0.452349305 2c 920 936\n"
+        "token 1098 1098 0.770682335 206f6e6c79 936 972\n"
+        "token 1098 1098 0.943223834 207768656e 972 1008\n"
+        "token 1098 1098 0.814824522 206974 1008 1026\n"
+        "token 1098 1098 0.929510474 206973 1026 1044\n"
+        "token 1098 1098 0.776827633 20686f74 1044 1071\n"
+        "token 1098 1100 0.88155818 2e 1071 1100\n"
+        "segmento 900 1100 "
+        "2055682c206f6e6c79207768656e20697420697320686f742e\n";
+    const std::tuple<double, double, size_t> frases[] = {
+        {0.6, 2.02, 6},  {2.62, 4.22, 4},  {4.92, 5.21, 1}, {5.81, 7.06, 6},
+        {8.06, 9.31, 5}, {9.91, 10.12, 1}, {10.72, 11.7, 5}};
+    en_sus_frases(salida, "only-when-it-is-hot-processed.wav", frases);
 }
 
 TEST(Transcribir, ASegmentThatTheDecoderWritesAgainWhereItHeardNothingIsLeftOut) {

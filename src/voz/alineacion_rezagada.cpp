@@ -6,7 +6,8 @@
 namespace tovel::voz {
 
 std::vector<bool> rezagadas(std::span<const double> retrasos, std::span<const size_t> segmentos,
-                            std::span<const double> voz_sin_palabra) {
+                            std::span<const double> voz_sin_palabra,
+                            const std::vector<bool>& dichas_otra_vez) {
     // Late by this much, a word lies on the voice of another; by half of it, the alignment has
     // not caught up yet, and as much voice with no word is more than a pause holds.
     constexpr double lejos = 1.0;
@@ -14,7 +15,8 @@ std::vector<bool> rezagadas(std::span<const double> retrasos, std::span<const si
     const size_t n = std::min({retrasos.size(), segmentos.size(), voz_sin_palabra.size()});
     std::vector<bool> tarde(n, false);
     for (size_t i = 1; i < n; ++i) {
-        if (retrasos[i] < lejos || segmentos[i] != segmentos[i - 1] ||
+        const bool otra_vez = i < dichas_otra_vez.size() && dichas_otra_vez[i];
+        if (retrasos[i] < lejos || (segmentos[i] != segmentos[i - 1] && !otra_vez) ||
             std::abs(retrasos[i - 1]) >= lejos || voz_sin_palabra[i] < alcanzada)
             continue;
         size_t fin = i;

@@ -17,8 +17,11 @@ namespace tovel::voz {
 /// catches up; the decoder, which times the words apart from that, heard them where they were
 /// said. A run that does not catch up so soon is the decoder's drift instead, which it carries
 /// from one segment to the next; where the decoder starts a word on the word before, or in a
-/// pause, its times are no better than the alignment's.
+/// pause, its times are no better than the alignment's. A run that begins a segment is the
+/// alignment's too where its first two words are said again after it, in its segment or the next
+/// (`dichas_otra_vez`): it came a telling late on a start said twice, heard both times.
 std::vector<bool> rezagadas(std::span<const double> retrasos, std::span<const size_t> segmentos,
-                            std::span<const double> voz_sin_palabra);
+                            std::span<const double> voz_sin_palabra,
+                            const std::vector<bool>& dichas_otra_vez = {});
 
 }  // namespace tovel::voz

@@ -272,12 +272,53 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
                 if (abre_segmento(k)) return true;
             return false;
         };
+        // Unless the run before the collapse starts with words that the collapse says again, and
+        // the alignment left to no word the voice that the decoder gives it: then the alignment
+        // came a telling late on a sentence said twice, over the voice of the second, and
+        // collapsed for want of any left; the decoder heard both on their own, timing them from
+        // where it took the words before to end. Where that lies before the end the alignment
+        // gives those words, the run moves on to it.
+        const auto llegada_tarde = [&]() -> std::optional<double> {
+            if (!pausas_claras) return std::nullopt;
+            std::vector<Palabra> decodificadas, colapsadas;
+            for (size_t k = primera; k < desde; ++k)
+                decodificadas.push_back(lugares[k].decodificada);
+            for (size_t k = desde; k < hasta; ++k) colapsadas.push_back(lugares[k].decodificada);
+            const auto dichas = comparables(decodificadas);
+            const auto otra_vez = comparables(colapsadas);
+            constexpr size_t dichas_minimas = 2;
+            if (dichas.size() < dichas_minimas ||
+                std::ranges::search(otra_vez, std::span(dichas).first(dichas_minimas)).empty())
+                return std::nullopt;
+            const double suelo = primera > 0 ? alineada(primera - 1).t1 : -INFINITY;
+            const Palabra hueco{std::max(decodificadas.front().t0, suelo), alineada(primera).t0,
+                                ""};
+            const double suya = voz_bajo(decodificadas, voz);
+            if (suya <= 0 || hueco.t1 <= hueco.t0 || 2 * voz_bajo({&hueco, 1}, voz) < suya)
+                return std::nullopt;
+            return std::max(suelo - decodificadas.front().t0, 0.0);
+        };
+        // So is a run whose first word lies half its drift or more off the decoder, as do all
+        // the words of its segment before it: the drift starts at that segment's first word,
+        // though a word there came nearer the decoder by a little.
+        const auto desde_su_segmento = [&](double antes) {
+            for (size_t k = primera; k > 0; --k) {
+                if (corrimiento(k) * antes < antes * antes / 2) return false;
+                if (abre_segmento(k)) return true;
+            }
+            return corrimiento(0) * antes >= antes * antes / 2;
+        };
         double deriva = 0;
         if (primera < desde) {
             const double antes = mediana_antes();
-            if (abre_segmento(primera) || sigue_tras_el_colapso(antes)) {
-                deriva = antes;
-                primera = desde;
+            if (abre_segmento(primera) || sigue_tras_el_colapso(antes) ||
+                desde_su_segmento(antes)) {
+                if (const auto tarde = llegada_tarde()) {
+                    deriva = *tarde;
+                } else {
+                    deriva = antes;
+                    primera = desde;
+                }
             }
         }
         size_t ultima = hasta;
@@ -305,7 +346,19 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
                                       ? voz_bajo({&hueco, 1}, voz)
                                       : 0.0);
     }
-    const auto tarde = rezagadas(retrasos, de_segmento, voz_sin_palabra);
+    // A word whose next is said again with it, word for word, later in its segment or the next.
+    std::vector<std::string> formas;
+    for (const Lugar& lugar : lugares)
+        formas.push_back(limpieza::normalizar(lugar.decodificada.texto));
+    std::vector<bool> dichas_otra_vez(lugares.size(), false);
+    for (size_t i = 0; i + 1 < lugares.size(); ++i) {
+        for (size_t j = i + 2; j + 1 < lugares.size() && !dichas_otra_vez[i] &&
+                               lugares[j + 1].segmento <= lugares[i].segmento + 1;
+             ++j)
+            dichas_otra_vez[i] =
+                !formas[i].empty() && formas[j] == formas[i] && formas[j + 1] == formas[i + 1];
+    }
+    const auto tarde = rezagadas(retrasos, de_segmento, voz_sin_palabra, dichas_otra_vez);
     // A run that holds words placed otherwise is left to that.
     for (size_t desde = 0, hasta = 0; desde < lugares.size(); desde = hasta) {
         hasta = desde + 1;

@@ -61,7 +61,10 @@ std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeToken
 /// stretched over voice are left out (`antes_de_la_estirada`), and the words after it keep the
 /// alignment's times. Where the pauses of the sound show clearly (`pausas_claras`), the words that
 /// the alignment carried late over voice that it gave to a punctuation mark (`rezagadas`) take
-/// the decoder's times too.
+/// the decoder's times too. So do the words before a collapse that says their first words again,
+/// from no sooner than the word before them ends, when the alignment left to no word the voice
+/// that the decoder gives them, though they start a segment: it came a telling late on a sentence
+/// said twice, not the decoder.
 std::vector<std::vector<proyecto::Palabra>> palabras_de_segmentos(
     std::span<const SegmentoDeTokens> segmentos, std::span<const proyecto::Tramo> voz = {},
     bool pausas_claras = true);

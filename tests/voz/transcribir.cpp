@@ -326,6 +326,102 @@ TEST(Tokens, ACollapseMovedByTheDriftEndsWhereTheNextSegmentHeardStarts) {
     EXPECT_NEAR(palabras[2][0].t0, 5.2, 1e-9);
 }
 
+/// «We water the beans. / We water the beans. / The roses can wait.», a sentence said twice,
+/// where the alignment came a telling late on the first, over the voice of the second, and
+/// collapsed on the second for want of voice left before the next sentence. The decoder heard
+/// both where they were said: the voice under its times for the first was left to no word, so
+/// that is no drift of its own, and both tellings take its times; over a pause, with the noise
+/// too near the voice to show it, or where the collapse does not say the run's words again, the
+/// collapse is still the decoder's drift.
+TEST(Tokens, ASentenceSaidTwiceThatTheAlignmentCameATellingLateOnTakesTheDecodersTimes) {
+    const auto segmentos = [](const char* primera, const char* segunda) {
+        return std::vector{
+            segmento(
+                0, 3.2,
+                {{" The", 0.6, 0.6}, {" garden", 1, 1}, {" grows", 1.6, 1.6}, {".", 2.5, 2.5}}),
+            segmento(3.2, 5.4,
+                     {{" We", 5.5, 3.2},
+                      {" water", 5.9, 3.6},
+                      {" the", 6.3, 4},
+                      {" beans", 6.6, 4.3},
+                      {".", 7, 4.8}}),
+            segmento(5.4, 7.8,
+                     {{primera, 7.8, 5.4},
+                      {segunda, 7.8, 5.8},
+                      {" the", 7.8, 6.2},
+                      {" beans", 7.8, 6.5},
+                      {" again", 7.8, 6.8},
+                      {".", 7.8, 7.1}}),
+            segmento(
+                7.8, 10,
+                {{" The", 7.9, 7.9}, {" roses", 8.3, 8.3}, {" wait", 8.9, 8.9}, {".", 9.6, 9.6}})};
+    };
+    const std::vector<proyecto::Tramo> voz = {{0.6, 2.5}, {3.2, 4.8}, {5.4, 7.1}, {7.9, 9.6}};
+    struct Caso {
+        const char* que;
+        std::vector<SegmentoDeTokens> segmentos;
+        std::vector<proyecto::Tramo> voz;
+        bool pausas_claras;
+        bool suyas;  ///< whether the first telling takes the decoder's times
+    };
+    const Caso casos[] = {
+        {"over voice left to no word", segmentos(" We", " water"), voz, true, true},
+        {"over a pause",
+         segmentos(" We", " water"),
+         {{0.6, 2.5}, {5.4, 7.1}, {7.9, 9.6}},
+         true,
+         false},
+        {"with the noise near the voice", segmentos(" We", " water"), voz, false, false},
+        {"where the collapse says other words", segmentos(" Then", " pick"), voz, true, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const auto palabras = palabras_de_segmentos(caso.segmentos, caso.voz, caso.pausas_claras);
+        ASSERT_EQ(palabras.size(), 4u);
+        ASSERT_EQ(palabras[1].size(), 4u);
+        ASSERT_EQ(palabras[2].size(), 5u);
+        EXPECT_NEAR(palabras[1][0].t0, caso.suyas ? 3.2 : 5.5, 1e-9);
+        EXPECT_NEAR(palabras[1][3].t1, caso.suyas ? 4.8 : 7, 1e-9);
+        if (caso.suyas) {
+            EXPECT_NEAR(palabras[2][0].t0, 5.4, 1e-9);
+            EXPECT_NEAR(palabras[2][4].t1, 7.1, 1e-9);
+        }
+        EXPECT_NEAR(palabras[3][0].t0, 7.9, 1e-9);
+    }
+}
+
+/// «Do they need much water? Uh, only when it is hot.», where the decoder timed both segments from
+/// where it took the one before to end, a second early, though «much» came a little nearer, and
+/// the alignment collapsed on the last five words: the drift starts at the first segment's first
+/// word, so the collapsed words take the decoder's times moved by it, and the words before keep
+/// the alignment's.
+TEST(Tokens, ADriftFromTheSegmentBeforeTheCollapseMovesItsWords) {
+    const SegmentoDeTokens segmentos[] = {segmento(7, 9,
+                                                   {{" Do", 8.2, 7},
+                                                    {" they", 8.4, 7.2},
+                                                    {" need", 8.6, 7.5},
+                                                    {" much", 8.9, 7.95},
+                                                    {" water", 9.3, 8.25},
+                                                    {"?", 9.8, 8.7}}),
+                                          segmento(9, 11,
+                                                   {{" Uh", 10.1, 9},
+                                                    {",", 10.6, 9.2},
+                                                    {" only", 11, 9.4},
+                                                    {" when", 11, 9.7},
+                                                    {" it", 11, 10},
+                                                    {" is", 11, 10.2},
+                                                    {" hot", 11, 10.4},
+                                                    {".", 11, 10.7}})};
+    const auto palabras = palabras_de_segmentos(segmentos);
+    ASSERT_EQ(palabras.size(), 2u);
+    ASSERT_EQ(palabras[1].size(), 6u);
+    EXPECT_NEAR(palabras[0][4].t0, 9.3, 1e-9);
+    EXPECT_NEAR(palabras[1][0].t0, 10.1, 1e-9);
+    // Moved by the median of the drift before the collapse, «water?»'s and «Uh,»'s.
+    EXPECT_NEAR(palabras[1][1].t0, 9.4 + 1.1, 1e-9);
+    EXPECT_NEAR(palabras[1][5].t1, 10.7 + 1.1, 1e-9);
+}
+
 /// What the worker writes of one segment from `t0` to `t1`: a token for each word, with the
 /// alignment's times given and the decoder's a fifth of a second apart from `t0` on.
 std::string escrito(double t0, double t1,
@@ -470,6 +566,7 @@ TEST(Tokens, WordsThatTheAlignmentCarriesLateTakeTheDecodersTimesUntilItCatchesU
         std::vector<size_t> segmentos;
         double voz_sin_palabra;  ///< before the third word
         std::vector<bool> tarde;
+        std::vector<bool> dichas_otra_vez = {};
     };
     const Caso casos[] = {
         {"late from within a segment, caught up in the next",
@@ -479,6 +576,12 @@ TEST(Tokens, WordsThatTheAlignmentCarriesLateTakeTheDecodersTimesUntilItCatchesU
          {false, false, true, true, true, true, false}},
         {"late after a pause", {0, 0.1, 1.2, 1.4, 0.3}, {0, 0, 0, 0, 0}, 0.2, {}},
         {"late from a segment's first word on", {0, 0.1, 1.2, 1.3, 0.2}, {0, 0, 1, 1, 1}, 1.2, {}},
+        {"late from a segment's first word on, which is said again",
+         {0, 0.1, 1.2, 1.3, 1.1, 0.6, 0.2},
+         {0, 0, 1, 1, 1, 1, 1},
+         1.2,
+         {false, false, true, true, true, true, false},
+         {false, false, true, false, false, false, false}},
         {"caught up only two segments on", {0, 0.1, 1.2, 1.3, 0.2}, {0, 0, 0, 1, 2}, 1.2, {}},
         {"never caught up", {0, 0.1, 1.2, 1.3}, {0, 0, 0, 0}, 1.2, {}},
         {"early rather than late", {0, 0.1, -1.2, -1.3, 0}, {0, 0, 0, 0, 0}, 1.2, {}},
@@ -490,7 +593,8 @@ TEST(Tokens, WordsThatTheAlignmentCarriesLateTakeTheDecodersTimesUntilItCatchesU
         voz_sin_palabra[2] = caso.voz_sin_palabra;
         auto tarde = caso.tarde;
         if (tarde.empty()) tarde.assign(caso.retrasos.size(), false);
-        EXPECT_EQ(rezagadas(caso.retrasos, caso.segmentos, voz_sin_palabra), tarde);
+        EXPECT_EQ(rezagadas(caso.retrasos, caso.segmentos, voz_sin_palabra, caso.dichas_otra_vez),
+                  tarde);
     }
 }
 
@@ -593,6 +697,186 @@ TEST(Transcribir, PhrasesThatTheAlignmentCarriedLateBehindAQuestionMarkKeepToThe
             EXPECT_LE(palabra.t1, hasta + 0.05);
         }
     }
+}
+
+/// What the worker wrote of a take of the test data, `salida`, read with its voice and put on it:
+/// no voice is left unheard, and each word, in order, lies within 0.15 s of the voice of its
+/// phrase, given with how many words the recogniser wrote of it.
+void en_sus_frases(std::string_view salida, const char* archivo,
+                   std::span<const std::tuple<double, double, size_t>> frases) {
+    auto [voz, oida] = oida_en(salida, archivo);
+    EXPECT_THAT(voz_sin_oir(oida, voz, voz_que_se_oye), testing::IsEmpty());
+    ajustar_a_la_voz(oida, voz);
+    size_t i = 0;
+    for (const auto& [desde, hasta, cuantas] : frases) {
+        for (size_t n = 0; n < cuantas; ++n, ++i) {
+            ASSERT_LT(i, oida.palabras.size());
+            const Palabra& palabra = oida.palabras[i];
+            SCOPED_TRACE(fmt::format("{} {:.2f}–{:.2f}", palabra.texto, palabra.t0, palabra.t1));
+            EXPECT_GE(palabra.t0, desde - 0.15);
+            EXPECT_LE(palabra.t1, hasta + 0.15);
+        }
+    }
+    EXPECT_EQ(i, oida.palabras.size());
+}
+
+/// Takes cleaned of their noise by `voz procesar`, each with words said twice on which the
+/// alignment came a telling late, from a segment's first word on, while the decoder heard both
+/// tellings where they were said, timing them from where it took the words before to end.
+/// «Thanks for joining us today. / The train leaves at nine tonight. / The train leaves at nine
+/// tonight. / Now let us look at the numbers.», heard as «But during leaves at 9pm,» twice in one
+/// segment, the alignment starting every word of the second at one instant; «En primavera
+/// sembramos lechugas y cebollas. / Después regamos, / Después regamos cada dos días.», heard with
+/// «Después, segamos.» twice, the alignment catching up at «cada». No voice is left unheard under
+/// the first telling, to be heard again and written once more, and each keeps to its own voice.
+TEST(Transcribir, WordsSaidTwiceThatTheAlignmentCameATellingLateOnKeepToBothVoices) {
+    struct Caso {
+        std::string_view salida;
+        const char* archivo;
+        /// The voice of each phrase, and how many words the recogniser wrote of it.
+        std::vector<std::tuple<double, double, size_t>> frases;
+    };
+    const Caso casos[] = {
+        {"idioma en\n"
+         "token 96 122 0.661631942 205468616e6b73 7 52\n"
+         "token 122 150 0.99830389 20666f72 58 78\n"
+         "token 150 170 0.965957403 206a6f696e696e67 78 138\n"
+         "token 170 212 0.999023914 207573 138 155\n"
+         "token 212 272 0.994631946 20746f646179 155 200\n"
+         "token 272 200 0.456875533 2e 200 200\n"
+         "segmento 0 200 "
+         "205468616e6b7320666f72206a6f696e696e6720757320746f6461792e\n"
+         "token 478 516 0.798318684 20427574 207 225\n"
+         "token 516 544 0.296932042 20647572696e67 236 281\n"
+         "token 544 570 0.289267004 206c6561766573 281 335\n"
+         "token 570 614 0.839151084 206174 335 353\n"
+         "token 614 690 0.547585189 2039 353 379\n"
+         "token 690 690 0.215196371 706d 379 400\n"
+         "token 690 710 0.362613529 2c 400 410\n"
+         "token 710 710 0.370713502 20627574 441 441\n"
+         "token 710 710 0.959491968 20647572696e67 444 489\n"
+         "token 710 710 0.968023121 206c6561766573 494 539\n"
+         "token 710 710 0.985138834 206174 539 552\n"
+         "token 710 710 0.982047141 2039 562 580\n"
+         "token 710 710 0.971278191 706d 580 600\n"
+         "token 710 710 0.651191652 2c 600 617\n"
+         "token 710 726 0.580826879 206e6f77 630 651\n"
+         "token 726 742 0.95491308 206c6574 673 714\n"
+         "token 742 768 0.984226048 207573 714 744\n"
+         "token 768 782 0.953224361 206c6f6f6b 744 768\n"
+         "token 782 794 0.98472929 206174 768 779\n"
+         "token 794 834 0.98059839 20746865 780 798\n"
+         "token 834 838 0.986921728 206e756d62657273 798 813\n"
+         "token 838 840 0.784340322 2e 840 840\n"
+         "segmento 200 840 "
+         "2042757420647572696e67206c65617665732061742039706d2c2062757420647572696e67206c6561766573"
+         "2061742039706d2c206e6f77206c6574207573206c6f6f6b20617420746865206e756d626572732e\n",
+         "but-during-leaves-at-nine-processed.wav",
+         {{0.6, 2.11, 5}, {2.71, 4.27, 5}, {4.67, 6.24, 5}, {6.93, 8.39, 7}}},
+        {"idioma es\n"
+         "token 68 102 0.83191359 20456e 7 18\n"
+         "token 102 124 0.354801863 207072696d6572 18 73\n"
+         "token 124 124 0.137742475 206465 73 91\n"
+         "token 124 180 0.289204389 206172 91 109\n"
+         "token 180 180 0.344267726 726173 109 136\n"
+         "token 180 180 0.25403744 2068656d 136 163\n"
+         "token 180 180 0.959847093 6272 163 180\n"
+         "token 180 180 0.93632555 616d6f73 182 217\n"
+         "token 180 204 0.449016601 206e65 217 235\n"
+         "token 204 212 0.768251956 6368 235 253\n"
+         "token 212 224 0.788838923 7567 253 271\n"
+         "token 224 246 0.999184012 6173 271 279\n"
+         "token 246 246 0.698794603 2079 298 298\n"
+         "token 246 256 0.700654387 206365 316 316\n"
+         "token 256 284 0.820689142 626f 319 334\n"
+         "token 284 284 0.845080376 c3b16173 334 345\n"
+         "token 284 368 0.445572466 2e 365 368\n"
+         "segmento 0 368 "
+         "20456e207072696d65722064652061727261732068656d6272616d6f73206e65636875676173207920636562"
+         "6fc3b161732e\n"
+         "token 546 572 0.36905098 204465737075c3a973 376 416\n"
+         "token 572 580 0.168415114 2c 416 429\n"
+         "token 580 598 0.105116747 20736567 429 449\n"
+         "token 598 620 0.985546649 616d6f73 449 476\n"
+         "token 620 626 0.440773815 2e 476 497\n"
+         "token 626 626 0.63478905 204465737075c3a973 499 551\n"
+         "token 626 626 0.908324778 2c 551 559\n"
+         "token 626 626 0.931665242 20736567 565 586\n"
+         "token 626 626 0.999063909 616d6f73 587 616\n"
+         "token 626 652 0.977535844 2063616461 616 645\n"
+         "token 652 684 0.815633118 20646f73 645 647\n"
+         "token 684 786 0.993297279 2064c3ad6173 687 700\n"
+         "token 786 768 0.958255649 2e 700 768\n"
+         "segmento 368 768 "
+         "204465737075c3a9732c20736567616d6f732e204465737075c3a9732c20736567616d6f7320636164612064"
+         "6f732064c3ad61732e\n",
+         "despues-regamos-dos-veces-processed.wav",
+         {{0.6, 2.81, 8}, {3.91, 4.76, 2}, {5.26, 6.79, 5}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.archivo);
+        en_sus_frases(caso.salida, caso.archivo, caso.frases);
+    }
+}
+
+/// «What do you grow in the garden? / Mostly beans and tomatoes. / Um... / We planted them in May.
+/// / Do they need much water? / Uh... / Only when it is hot.» between two voices, cleaned of its
+/// noise by `voz procesar`: the decoder timed the last two segments a second early, from where it
+/// took the one before to end, and the alignment collapsed on «only when it is hot». The
+/// collapsed words go onto their own voice, not over the question and the «Uh» before them.
+TEST(Transcribir, ACollapseAfterADriftFromTheSegmentBeforeKeepsToItsVoice) {
+    constexpr std::string_view salida =
+        "idioma en\n"
+        "token 76 104 0.740953028 2057686174 9 32\n"
+        "token 104 200 0.909361422 20646f 32 48\n"
+        "token 200 200 0.995273352 20796f75 48 72\n"
+        "token 200 244 0.181199685 207275696e 72 104\n"
+        "token 244 244 0.976857364 20746865 104 128\n"
+        "token 244 244 0.912069499 2067617264656e 128 175\n"
+        "token 244 200 0.893129468 3f 175 200\n"
+        "segmento 0 200 "
+        "205768617420646f20796f75207275696e207468652067617264656e3f\n"
+        "token 282 318 0.878494024 204d6f7374 210 238\n"
+        "token 318 360 0.289594859 206c6976696e67 238 295\n"
+        "token 360 422 0.271468967 20616e64 295 323\n"
+        "token 422 492 0.389913023 20746f6d61746f6573 323 400\n"
+        "token 492 400 0.547212183 2e 400 400\n"
+        "segmento 200 400 "
+        "204d6f7374206c6976696e6720616e6420746f6d61746f65732e\n"
+        "token 518 572 0.695199847 20556d 410 450\n"
+        "token 572 594 0.513837695 2c 450 500\n"
+        "token 594 608 0.912601948 207765 500 516\n"
+        "token 608 624 0.909602523 277665 517 543\n"
+        "token 624 640 0.795906663 2077656e74 543 576\n"
+        "token 640 656 0.86290437 20746f 582 594\n"
+        "token 656 680 0.334366947 20746865 594 601\n"
+        "token 680 702 0.388097614 206c6976696e67 661 672\n"
+        "token 702 746 0.0901718214 204d6179 672 700\n"
+        "token 746 700 0.834130049 2e 700 700\n"
+        "segmento 400 700 "
+        "20556d2c2077652776652077656e7420746f20746865206c6976696e67204d61792e\n"
+        "token 822 836 0.529105186 20446f 700 712\n"
+        "token 836 858 0.934327424 2074686579 723 754\n"
+        "token 858 888 0.964155376 206e656564 754 773\n"
+        "token 888 928 0.994076252 206d756368 792 826\n"
+        "token 928 980 0.997631967 207761746572 826 871\n"
+        "token 980 900 0.96813947 3f 871 900\n"
+        "segmento 700 900 "
+        "20446f2074686579206e656564206d7563682077617465723f\n"
+        "token 1006 1060 0.319429666 205568 900 912\n"
+        "token 1060 1098 0.452349305 2c 920 936\n"
+        "token 1098 1098 0.770682335 206f6e6c79 936 972\n"
+        "token 1098 1098 0.943223834 207768656e 972 1008\n"
+        "token 1098 1098 0.814824522 206974 1008 1026\n"
+        "token 1098 1098 0.929510474 206973 1026 1044\n"
+        "token 1098 1098 0.776827633 20686f74 1044 1071\n"
+        "token 1098 1100 0.88155818 2e 1071 1100\n"
+        "segmento 900 1100 "
+        "2055682c206f6e6c79207768656e20697420697320686f742e\n";
+    const std::tuple<double, double, size_t> frases[] = {
+        {0.6, 2.02, 6},  {2.62, 4.22, 4},  {4.92, 5.21, 1}, {5.81, 7.06, 6},
+        {8.06, 9.31, 5}, {9.91, 10.12, 1}, {10.72, 11.7, 5}};
+    en_sus_frases(salida, "only-when-it-is-hot-processed.wav", frases);
 }
 
 TEST(Transcribir, ASegmentThatTheDecoderWritesAgainWhereItHeardNothingIsLeftOut) {

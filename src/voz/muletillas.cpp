@@ -46,6 +46,12 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
     const auto forma = [&](size_t k) -> std::string_view { return palabras.forma(k); };
     const auto nombra = [&](size_t k) { return !enlaza(forma(k)) && !espera_un_nombre(forma(k)); };
     const size_t cuantas = coma - i;
+    // An item names or says how a thing is; a word that opens a clause starts no item: «Bueno,
+    // el riego, eso sí,» heard as «Bueno, tener o que eso sí,».
+    static constexpr std::array<std::string_view, 10> abren_una_clausula{
+        "que", "si", "cuando", "como", "donde", "porque", "that", "if", "when", "because"};
+    for (size_t k = i + 1; k <= coma; ++k)
+        if (base::contiene(abren_una_clausula, forma(k))) return false;
     if (base::contiene(juntan, forma(i + 1))) return false;
     static constexpr std::array<std::string_view, 2> de_manera{"sin", "con"};
     if (cuantas == 2 && base::contiene(de_manera, forma(i + 1)) && nombra(i + 2)) return true;

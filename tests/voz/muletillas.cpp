@@ -28,6 +28,8 @@ TEST(Limpieza, FillersAndRepetitions) {
          "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"Bueno, sí, se puede hacer.", "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"Bueno, buenos días, señora.", "[Bueno,] «bueno» de relleno al principio de la frase"},
+        {"Bueno, tener o que eso sí, lo hacemos tarde.",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"Bueno, vamos y venimos a las tres",
          "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"y O SEA que este _ no",

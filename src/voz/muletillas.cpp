@@ -17,15 +17,52 @@ namespace {
 /// Whether the word at `i`, closed by a comma, is the first item of a series that the next words
 /// end: another item, a word that joins the last one, and that last one, closed by a mark.
 /// «Bueno, bonito y barato, decía mi padre» opens with a word of its phrase, said with the pause
-/// of its comma.
+/// of its comma. The series may be read loosely where the phrase goes on after its comma: the
+/// last item may hold several words, «Bueno, bonito y de temporada, así lo compramos», the items
+/// be set against each other, «lento pero seguro», or the recogniser may drop the joining word,
+/// «Bueno, caro barato, el pescado…», where the two items left are no article nor preposition
+/// and agree with the word in number.
+/// A word that opens an aside of manner or a saying is one of its phrase too: «Pues, sin prisa,
+/// regamos», «Pues, poco a poco, el puesto se llena». What follows a filler's comma that starts
+/// with a joining word joins the phrase to what came before, «Bueno, y si tenéis dudas, …».
 bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
     if (i + 3 >= palabras.size() || !palabras.acaba_en(i, {","})) return false;
     const auto suelta = [&](size_t k) {
         return !palabras.acaba_en(k, {",", ".", "!", "?", ":", ";", "…"});
     };
-    return suelta(i + 1) && !base::contiene(juntan, palabras.forma(i + 1)) && suelta(i + 2) &&
-           base::contiene(juntan, palabras.forma(i + 2)) &&
-           (!suelta(i + 3) || palabras.cierra_frase(i + 3));
+    if (suelta(i + 1) && !base::contiene(juntan, palabras.forma(i + 1)) && suelta(i + 2) &&
+        base::contiene(juntan, palabras.forma(i + 2)) &&
+        (!suelta(i + 3) || palabras.cierra_frase(i + 3)))
+        return true;
+    // The words up to the next comma, with the phrase going on after it: one item, the word that
+    // joins the last, and a last item of up to a few words.
+    constexpr size_t palabras_del_ultimo = 3;
+    size_t coma = i + 1;
+    while (coma < palabras.size() && coma <= i + 2 + palabras_del_ultimo && suelta(coma)) ++coma;
+    if (coma + 1 >= palabras.size() || coma > i + 2 + palabras_del_ultimo ||
+        !palabras.acaba_en(coma, {","}) || palabras.cierra_frase(coma) ||
+        palabras.abre_frase(coma + 1))
+        return false;
+    const auto forma = [&](size_t k) -> std::string_view { return palabras.forma(k); };
+    const auto nombra = [&](size_t k) { return !enlaza(forma(k)) && !espera_un_nombre(forma(k)); };
+    const size_t cuantas = coma - i;
+    // An item names or says how a thing is; a word that opens a clause starts no item: «Bueno,
+    // el riego, eso sí,» heard as «Bueno, tener o que eso sí,».
+    static constexpr std::array<std::string_view, 10> abren_una_clausula{
+        "que", "si", "cuando", "como", "donde", "porque", "that", "if", "when", "because"};
+    for (size_t k = i + 1; k <= coma; ++k)
+        if (base::contiene(abren_una_clausula, forma(k))) return false;
+    if (base::contiene(juntan, forma(i + 1))) return false;
+    static constexpr std::array<std::string_view, 2> de_manera{"sin", "con"};
+    if (cuantas == 2 && base::contiene(de_manera, forma(i + 1)) && nombra(i + 2)) return true;
+    if (!nombra(i + 1)) return false;
+    if (cuantas == 3 && forma(i + 2) == "a" && forma(i + 3) == forma(i + 1)) return true;
+    if (cuantas >= 3) return enlaza(forma(i + 2));
+    // Items left side by side agree in number with the word that opens them: «Bueno, buenos días,»
+    // is a greeting after a filler.
+    const auto plural = [&](size_t k) { return forma(k).ends_with('s'); };
+    return cuantas == 2 && nombra(i + 2) && plural(i + 1) == plural(i) &&
+           plural(i + 2) == plural(i);
 }
 
 bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera, size_t ultima) {

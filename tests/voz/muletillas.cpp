@@ -12,6 +12,24 @@ TEST(Limpieza, FillersAndRepetitions) {
         // The first item of a series that the next words end is a word of its phrase, though
         // said with its comma's pause.
         {"Bueno, bonito y barato, decía mi padre.", ""},
+        // Read loosely where the phrase goes on after the series: a last item of several words,
+        // items set against each other, a joining word the recogniser dropped; so is an aside of
+        // manner or a saying opened by the word.
+        {"Bueno, bonito y de temporada, así lo compramos siempre.", ""},
+        {"Bueno, lento pero seguro, el abono se reparte.", ""},
+        {"Bueno, caro barato, el pescado se vende pronto.", ""},
+        {"Pues, sin prisa, regamos cada dos días.", ""},
+        {"Pues, poco a poco, el puesto se llena de gente.", ""},
+        // A phrase after a filler that opens on a joining word, an article or a preposition, or
+        // says no more than a word before its comma, leaves the filler standing apart.
+        {"Bueno, y si tenéis dudas, preguntad en el vivero.",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
+        {"Bueno, el mi, ojo es lo más importante.",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
+        {"Bueno, sí, se puede hacer.", "[Bueno,] «bueno» de relleno al principio de la frase"},
+        {"Bueno, buenos días, señora.", "[Bueno,] «bueno» de relleno al principio de la frase"},
+        {"Bueno, tener o que eso sí, lo hacemos tarde.",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"Bueno, vamos y venimos a las tres",
          "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"y O SEA que este _ no",

@@ -531,6 +531,12 @@ TEST(Limpieza, AClauseSaidAgainLedByALinkingWordAndGoneOnPastIsARetake) {
          "última toma"},
         {"Right. We waited, and waited for the water to boil.", ""},
         {"Después ponemos el barniz, y ponemos el barniz otra vez mañana.", ""},
+        // Set apart by a pause alone, as long as one that opens a phrase, the clause is taken
+        // again as well; closed by a mark, it is a sentence that the next goes on from.
+        {"Right. Leave it for three minutes _ and leave it for three minutes before you drink it.",
+         "[Leave it for three minutes] «Leave it for three minutes» dicho dos veces seguidas: se "
+         "queda la última toma"},
+        {"Right. We cook the rice. _ And we cook the rice with care.", ""},
     };
     esperar_cortes(casos);
 }
@@ -546,6 +552,25 @@ TEST(Limpieza, AClauseSaidAgainLedByALinkingWordIsCutUpToTheBreakBeforeThatWord)
     constexpr double queda_desde = 1.90;  // s: where the voice of the kept «and» starts
     if (const auto corte =
             repeticion_en("cut-the-post-to-size.wav", palabras, false, 0.0, {0.31, 1.50})) {
+        EXPECT_LE(corte->t1, queda_desde);
+    }
+}
+
+TEST(Limpieza, AClauseSaidAgainAfterAPauseLedByALinkingWordIsCutUpToThatPause) {
+    // «Leave it for three minutes, / and leave it for three minutes before you drink it.», heard
+    // with no comma and two thirds of a second before «and»: a pause that long opens a phrase, so
+    // the first telling read as a sentence closed, which a clause taken again is not, and nothing
+    // was proposed. The first telling goes, 0.38–1.88 s, and none of the telling kept, whose «and»
+    // is said from 2.28 s.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.39, 0.83, "Leave"}, {0.83, 1.01, "it"},      {1.01, 1.28, "for"},
+        {1.28, 1.43, "3"},     {1.43, 1.60, "minutes"}, {2.28, 2.70, "and"},
+        {2.70, 2.92, "leave"}, {2.92, 3.16, "it"},      {3.16, 3.38, "for"},
+        {3.38, 3.70, "3"},     {3.82, 4.24, "minutes"}, {4.24, 4.40, "before"},
+        {4.40, 4.78, "you"},   {4.78, 4.96, "drink"},   {5.02, 5.10, "it."}};
+    constexpr double queda_desde = 2.28;  // s: where the voice of the kept «and» starts
+    if (const auto corte =
+            repeticion_en("leave-it-for-three-minutes.wav", palabras, false, 0.0, {0.38, 1.88})) {
         EXPECT_LE(corte->t1, queda_desde);
     }
 }

@@ -764,6 +764,14 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          "granja. Pero",
          "[Cruzamos el puente viejo cerca del molino.] Dicho otra vez con un cambio: «Cruzamos el "
          "puente viejo cerca del molino.» y luego «Cruzamos el puente viejo cerca de la granja.»"},
+        // An article that only one telling says before the thing named, «antes de comer / antes
+        // de la cena»: the tellings differ in length, and the retake was missed.
+        {"Bien. Volvemos a casa antes de comer. _ Volvemos a casa antes de la cena. Hasta",
+         "[Volvemos a casa antes de comer.] Dicho otra vez con un cambio: «Volvemos a casa antes "
+         "de comer.» y luego «Volvemos a casa antes de la cena.»"},
+        {"Bien. Volvemos a casa antes de la cena. _ Volvemos a casa antes de comer. Hasta",
+         "[Volvemos a casa antes de la cena.] Dicho otra vez con un cambio: «Volvemos a casa "
+         "antes de la cena.» y luego «Volvemos a casa antes de comer.»"},
         {"Right. We sell on Saturdays. _ We sell on Sundays. Thank you.",
          "[We sell on Saturdays.] Dicho otra vez con un cambio: «We sell on Saturdays.» y luego "
          "«We sell on Sundays.»"},
@@ -789,7 +797,8 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     // second. «Vendemos el pescado en el puerto. / …en la lonja.», heard «…en el muerto.»;
     // «Dejamos secar la pieza en la sombra. / …en el patio.», each end heard as a comma, found
     // only as a start given up, which the voice, a whole sentence, did not bear out; «Primero
-    // lijamos la tabla con cuidado. / …con paciencia.», the same.
+    // lijamos la tabla con cuidado. / …con paciencia.», the same; «Volvemos a casa antes de
+    // comer. / …antes de la cena.», heard «…a plazantes de…».
     const ArranqueDejado tomas[] = {
         {"vendemos-el-pescado.wav",
          {{0.54, 1.20, "Vendemos"},
@@ -844,6 +853,20 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
           {6.83, 7.11, "preferir"}},
          {1.04, 3.07},
          3.76 + 0.25},
+        {"volvemos-a-casa-antes-de-comer.wav",
+         {{0.64, 1.18, "Volvemos"},
+          {1.18, 1.32, "a"},
+          {1.32, 1.80, "plazantes"},
+          {1.80, 2.04, "de"},
+          {2.04, 2.16, "comer."},
+          {2.86, 3.38, "Volvemos"},
+          {3.38, 3.60, "a"},
+          {3.60, 4.02, "plazantes"},
+          {4.02, 4.12, "de"},
+          {4.12, 4.38, "la"},
+          {4.38, 4.42, "cena."}},
+         {0.65, 2.16},
+         2.86 + 0.25},
     };
     cortados_hasta_lo_que_queda(tomas);
     // The same heard from the take, clean: the first telling goes, up to the pause before the

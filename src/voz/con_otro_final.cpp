@@ -49,6 +49,13 @@ std::optional<std::pair<size_t, size_t>> finales(const PalabrasSinMuletillas& pa
     if (articulo_en(c + n - 2) && articulo_en(s + m - 2) &&
         palabras.forma(c + n - 2) != palabras.forma(s + m - 2))
         return std::pair<size_t, size_t>{2, 2};
+    // A thing named in two words after its article, «the old shed / the new barn», «el horno
+    // viejo / la estufa nueva», the article too where it changes with them.
+    if (n >= 3 && articulo_en(c + n - 3) && articulo_en(s + m - 3) &&
+        palabras.forma(c + n - 2) != palabras.forma(s + m - 2)) {
+        const size_t con_el_articulo = palabras.forma(c + n - 3) != palabras.forma(s + m - 3);
+        return std::pair<size_t, size_t>{2 + con_el_articulo, 2 + con_el_articulo};
+    }
     return std::pair<size_t, size_t>{1, 1};
 }
 

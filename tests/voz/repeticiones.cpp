@@ -772,6 +772,18 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Bien. Volvemos a casa antes de la cena. _ Volvemos a casa antes de comer. Hasta",
          "[Volvemos a casa antes de la cena.] Dicho otra vez con un cambio: «Volvemos a casa "
          "antes de la cena.» y luego «Volvemos a casa antes de comer.»"},
+        // A thing named in two words after its article, the article too where it changes with
+        // them: only the last word, or the article before it, was looked at.
+        {"Right. We store the bowls in the old shed. _ We store the bowls in the new barn. Thanks.",
+         "[We store the bowls in the old shed.] Dicho otra vez con un cambio: «We store the bowls "
+         "in the old shed.» y luego «We store the bowls in the new barn.»"},
+        {"Bien. Cocemos la pieza en el horno viejo. _ Cocemos la pieza en la estufa nueva. Hasta",
+         "[Cocemos la pieza en el horno viejo.] Dicho otra vez con un cambio: «Cocemos la pieza "
+         "en el horno viejo.» y luego «Cocemos la pieza en la estufa nueva.»"},
+        {"Right. In spring we plant the red beans. _ In spring we plant the green peas. _ In "
+         "spring "
+         "we plant the yellow corn.",
+         ""},
         {"Right. We sell on Saturdays. _ We sell on Sundays. Thank you.",
          "[We sell on Saturdays.] Dicho otra vez con un cambio: «We sell on Saturdays.» y luego "
          "«We sell on Sundays.»"},
@@ -798,7 +810,8 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     // «Dejamos secar la pieza en la sombra. / …en el patio.», each end heard as a comma, found
     // only as a start given up, which the voice, a whole sentence, did not bear out; «Primero
     // lijamos la tabla con cuidado. / …con paciencia.», the same; «Volvemos a casa antes de
-    // comer. / …antes de la cena.», heard «…a plazantes de…».
+    // comer. / …antes de la cena.», heard «…a plazantes de…»; «We store the bowls in the old
+    // shed. / …in the new barn.».
     const ArranqueDejado tomas[] = {
         {"vendemos-el-pescado.wav",
          {{0.54, 1.20, "Vendemos"},
@@ -867,6 +880,25 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
           {4.38, 4.42, "cena."}},
          {0.65, 2.16},
          2.86 + 0.25},
+        {"in-the-old-shed.wav",
+         {{0.49, 0.73, "We"},
+          {0.73, 0.87, "store"},
+          {0.87, 1.11, "the"},
+          {1.11, 1.25, "bowls"},
+          {1.25, 1.39, "in"},
+          {1.39, 1.51, "the"},
+          {1.51, 1.87, "old"},
+          {1.87, 2.07, "shed."},
+          {2.77, 3.12, "We"},
+          {3.12, 3.28, "store"},
+          {3.28, 3.54, "the"},
+          {3.54, 3.66, "bowls"},
+          {3.66, 3.78, "in"},
+          {3.78, 3.92, "the"},
+          {3.92, 4.18, "new"},
+          {4.18, 4.26, "barn."}},
+         {0.49, 2.07},
+         2.77 + 0.25},
     };
     cortados_hasta_lo_que_queda(tomas);
     // The same heard from the take, clean: the first telling goes, up to the pause before the

@@ -217,20 +217,25 @@ bool Buscador::dejada_abierta(size_t c, size_t s) const {
 }
 
 /// Whether the `n` words from `c` on are said again right after them whole, with one to three
-/// words put in between their first and last, to the end of a phrase on that last word: «at the
-/// front desk.» ends where «at the desk,» did. A last word met again within a phrase that goes
-/// on, «And the birds, the, and the birds eat the seeds», is no such ending; nor is a first
-/// telling closed by a stop, «The hens lay eggs. The hens lay many eggs.», a sentence said whole.
+/// words put in between their first and last, to the end of a phrase or a clause on that last
+/// word: «at the front desk.» ends where «at the desk,» did, and so does «at the front desk,
+/// next to the lamp.». A last word met again within a phrase that goes on, «And the birds, the,
+/// and the birds eat the seeds», is no such ending; nor is a first telling closed by a stop,
+/// «The hens lay eggs. The hens lay many eggs.», a sentence said whole.
 bool Buscador::con_palabras_puestas(size_t c, size_t n) const {
     const size_t s = c + n;
     if (palabras_.acaba_en(s - 1, {".", "!", "?"})) return false;
     // Syllables voiced between the first telling's last word and the second telling hold one
     // that was not written, «in a box, [in a box,] in a cardboard box.»: the words do not say
-    // where the telling to cut lies.
-    if (palabras_.nucleos_entre(s - 1, s) > 2) return false;
+    // where the telling to cut lies. Not where the second's words before its last were packed
+    // into less than a syllable each: the recogniser put them late, past their own voice,
+    // «at the desk, at the front desk,» heard with «at the front» in a tenth of a second.
+    const bool voz_sin_escribir = palabras_.nucleos_entre(s - 1, s) > 2;
     for (size_t m = n + 1; m <= n + 3 && s + m <= palabras_.size(); ++m)
         if (palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
-            palabras_.cierra_frase(s + m - 1) && un_cambio(c, n, s, m))
+            (palabras_.cierra_frase(s + m - 1) || palabras_.acaba_en(s + m - 1, {",", ";", ":"})) &&
+            un_cambio(c, n, s, m) &&
+            (!voz_sin_escribir || apretada({palabras_[s].t0, palabras_[s + m - 2].t1}, m - 1)))
             return true;
     return false;
 }

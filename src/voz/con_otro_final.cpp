@@ -27,8 +27,9 @@ bool lleva_justo_antes(std::string_view forma) {
 
 /// How many words end each telling with the thing named: the last; with the article before it
 /// where the thing takes another; with «del» or «al», a preposition and an article in one, where
-/// the other telling says them apart, «cerca del molino / cerca de la granja». None where the
-/// tellings differ otherwise in length.
+/// the other telling says them apart, «cerca del molino / cerca de la granja»; with the article
+/// that only one telling says before the thing, «antes de comer / antes de la cena». None where
+/// the tellings differ otherwise in length.
 std::optional<std::pair<size_t, size_t>> finales(const PalabrasSinMuletillas& palabras, size_t c,
                                                  size_t n, size_t s, size_t m) {
     const auto articulo_en = [&](size_t k) { return articulo_del_nombre(palabras.forma(k)); };
@@ -40,10 +41,21 @@ std::optional<std::pair<size_t, size_t>> finales(const PalabrasSinMuletillas& pa
     };
     if (m == n + 1 && junta(c + n - 2, s + m - 3)) return std::pair<size_t, size_t>{2, 3};
     if (n == m + 1 && junta(s + m - 2, c + n - 3)) return std::pair<size_t, size_t>{3, 2};
+    if (m == n + 1 && articulo_en(s + m - 2) && !articulo_en(c + n - 2))
+        return std::pair<size_t, size_t>{1, 2};
+    if (n == m + 1 && articulo_en(c + n - 2) && !articulo_en(s + m - 2))
+        return std::pair<size_t, size_t>{2, 1};
     if (m != n) return std::nullopt;
     if (articulo_en(c + n - 2) && articulo_en(s + m - 2) &&
         palabras.forma(c + n - 2) != palabras.forma(s + m - 2))
         return std::pair<size_t, size_t>{2, 2};
+    // A thing named in two words after its article, «the old shed / the new barn», «el horno
+    // viejo / la estufa nueva», the article too where it changes with them.
+    if (n >= 3 && articulo_en(c + n - 3) && articulo_en(s + m - 3) &&
+        palabras.forma(c + n - 2) != palabras.forma(s + m - 2)) {
+        const size_t con_el_articulo = palabras.forma(c + n - 3) != palabras.forma(s + m - 3);
+        return std::pair<size_t, size_t>{2 + con_el_articulo, 2 + con_el_articulo};
+    }
     return std::pair<size_t, size_t>{1, 1};
 }
 

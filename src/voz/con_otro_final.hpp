@@ -12,7 +12,9 @@ namespace tovel::voz::limpieza {
 /// leads to: «Then I water the soil in the morning. Then I water the soil in the evening.», with
 /// the article before it where the thing takes another, «…en el puerto. / …en la lonja.», or
 /// said apart from the preposition it was one word with, «…cerca del molino. / …cerca de la
-/// granja.». The recogniser may write each end as a comma where the speaker paused after the
+/// granja.», or with an article that only one telling says, «…antes de comer. / …antes de la
+/// cena.»; so also a thing named in two words after its article, «…in the old shed. / …in the
+/// new barn.». The recogniser may write each end as a comma where the speaker paused after the
 /// first. A speaker who mends the thing named says the sentence again whole; clauses said on
 /// purpose, as a list or for their likeness, change a word that no such word leads to, «Little
 /// by little we learn. Little by little we grow.», or go on to a third telling of the same frame.

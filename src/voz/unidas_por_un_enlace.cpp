@@ -40,6 +40,9 @@ std::optional<UnidasPorUnEnlace> unidas_desde(const PalabrasSinMuletillas& palab
 /// ties it to the sentence before. Three words said again at least, a clause and not a word said
 /// twice for weight, «We waited, and waited for hours.»; and the second must run on within its
 /// phrase: ending where the first did, «…at six, and at six.», it adds the first again for weight.
+/// The first may close its sentence only by the pause after it, which the speaker who breaks off
+/// to take it again makes, not by a mark: «Leave it for three minutes / and leave it for three
+/// minutes before you drink it.», heard with no comma and two thirds of a second before «and».
 std::optional<UnidasPorUnEnlace> retomada_tras_el_enlace(const PalabrasSinMuletillas& palabras,
                                                          size_t c, size_t largo_max) {
     static constexpr std::array<std::string_view, 3> anaden{"and", "y", "e"};
@@ -48,7 +51,8 @@ std::optional<UnidasPorUnEnlace> retomada_tras_el_enlace(const PalabrasSinMuleti
     for (size_t n = largo_max; n >= minimas; --n) {
         const size_t enlace = c + n, s = enlace + 1;
         if (s + n >= palabras.size() || !base::contiene(anaden, palabras.forma(enlace)) ||
-            !palabras.deja(enlace - 1) || palabras.cierra_frase(enlace - 1) ||
+            !palabras.deja(enlace - 1) ||
+            palabras.acaba_en(enlace - 1, {".", "!", "?", ":", ";", "…"}) ||
             palabras.coinciden(c, s, n) < n || !palabras.sigue_de_cerca(s) ||
             palabras.pregunta_entre(c, s + n) || palabras.deja(s + n - 1) ||
             palabras.cierra_frase(s + n - 1))

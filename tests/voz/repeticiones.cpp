@@ -531,6 +531,12 @@ TEST(Limpieza, AClauseSaidAgainLedByALinkingWordAndGoneOnPastIsARetake) {
          "última toma"},
         {"Right. We waited, and waited for the water to boil.", ""},
         {"Después ponemos el barniz, y ponemos el barniz otra vez mañana.", ""},
+        // Set apart by a pause alone, as long as one that opens a phrase, the clause is taken
+        // again as well; closed by a mark, it is a sentence that the next goes on from.
+        {"Right. Leave it for three minutes _ and leave it for three minutes before you drink it.",
+         "[Leave it for three minutes] «Leave it for three minutes» dicho dos veces seguidas: se "
+         "queda la última toma"},
+        {"Right. We cook the rice. _ And we cook the rice with care.", ""},
     };
     esperar_cortes(casos);
 }
@@ -546,6 +552,25 @@ TEST(Limpieza, AClauseSaidAgainLedByALinkingWordIsCutUpToTheBreakBeforeThatWord)
     constexpr double queda_desde = 1.90;  // s: where the voice of the kept «and» starts
     if (const auto corte =
             repeticion_en("cut-the-post-to-size.wav", palabras, false, 0.0, {0.31, 1.50})) {
+        EXPECT_LE(corte->t1, queda_desde);
+    }
+}
+
+TEST(Limpieza, AClauseSaidAgainAfterAPauseLedByALinkingWordIsCutUpToThatPause) {
+    // «Leave it for three minutes, / and leave it for three minutes before you drink it.», heard
+    // with no comma and two thirds of a second before «and»: a pause that long opens a phrase, so
+    // the first telling read as a sentence closed, which a clause taken again is not, and nothing
+    // was proposed. The first telling goes, 0.38–1.88 s, and none of the telling kept, whose «and»
+    // is said from 2.28 s.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.39, 0.83, "Leave"}, {0.83, 1.01, "it"},      {1.01, 1.28, "for"},
+        {1.28, 1.43, "3"},     {1.43, 1.60, "minutes"}, {2.28, 2.70, "and"},
+        {2.70, 2.92, "leave"}, {2.92, 3.16, "it"},      {3.16, 3.38, "for"},
+        {3.38, 3.70, "3"},     {3.82, 4.24, "minutes"}, {4.24, 4.40, "before"},
+        {4.40, 4.78, "you"},   {4.78, 4.96, "drink"},   {5.02, 5.10, "it."}};
+    constexpr double queda_desde = 2.28;  // s: where the voice of the kept «and» starts
+    if (const auto corte =
+            repeticion_en("leave-it-for-three-minutes.wav", palabras, false, 0.0, {0.38, 1.88})) {
         EXPECT_LE(corte->t1, queda_desde);
     }
 }
@@ -739,6 +764,26 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          "granja. Pero",
          "[Cruzamos el puente viejo cerca del molino.] Dicho otra vez con un cambio: «Cruzamos el "
          "puente viejo cerca del molino.» y luego «Cruzamos el puente viejo cerca de la granja.»"},
+        // An article that only one telling says before the thing named, «antes de comer / antes
+        // de la cena»: the tellings differ in length, and the retake was missed.
+        {"Bien. Volvemos a casa antes de comer. _ Volvemos a casa antes de la cena. Hasta",
+         "[Volvemos a casa antes de comer.] Dicho otra vez con un cambio: «Volvemos a casa antes "
+         "de comer.» y luego «Volvemos a casa antes de la cena.»"},
+        {"Bien. Volvemos a casa antes de la cena. _ Volvemos a casa antes de comer. Hasta",
+         "[Volvemos a casa antes de la cena.] Dicho otra vez con un cambio: «Volvemos a casa "
+         "antes de la cena.» y luego «Volvemos a casa antes de comer.»"},
+        // A thing named in two words after its article, the article too where it changes with
+        // them: only the last word, or the article before it, was looked at.
+        {"Right. We store the bowls in the old shed. _ We store the bowls in the new barn. Thanks.",
+         "[We store the bowls in the old shed.] Dicho otra vez con un cambio: «We store the bowls "
+         "in the old shed.» y luego «We store the bowls in the new barn.»"},
+        {"Bien. Cocemos la pieza en el horno viejo. _ Cocemos la pieza en la estufa nueva. Hasta",
+         "[Cocemos la pieza en el horno viejo.] Dicho otra vez con un cambio: «Cocemos la pieza "
+         "en el horno viejo.» y luego «Cocemos la pieza en la estufa nueva.»"},
+        {"Right. In spring we plant the red beans. _ In spring we plant the green peas. _ In "
+         "spring "
+         "we plant the yellow corn.",
+         ""},
         {"Right. We sell on Saturdays. _ We sell on Sundays. Thank you.",
          "[We sell on Saturdays.] Dicho otra vez con un cambio: «We sell on Saturdays.» y luego "
          "«We sell on Sundays.»"},
@@ -764,7 +809,9 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     // second. «Vendemos el pescado en el puerto. / …en la lonja.», heard «…en el muerto.»;
     // «Dejamos secar la pieza en la sombra. / …en el patio.», each end heard as a comma, found
     // only as a start given up, which the voice, a whole sentence, did not bear out; «Primero
-    // lijamos la tabla con cuidado. / …con paciencia.», the same.
+    // lijamos la tabla con cuidado. / …con paciencia.», the same; «Volvemos a casa antes de
+    // comer. / …antes de la cena.», heard «…a plazantes de…»; «We store the bowls in the old
+    // shed. / …in the new barn.».
     const ArranqueDejado tomas[] = {
         {"vendemos-el-pescado.wav",
          {{0.54, 1.20, "Vendemos"},
@@ -819,6 +866,39 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
           {6.83, 7.11, "preferir"}},
          {1.04, 3.07},
          3.76 + 0.25},
+        {"volvemos-a-casa-antes-de-comer.wav",
+         {{0.64, 1.18, "Volvemos"},
+          {1.18, 1.32, "a"},
+          {1.32, 1.80, "plazantes"},
+          {1.80, 2.04, "de"},
+          {2.04, 2.16, "comer."},
+          {2.86, 3.38, "Volvemos"},
+          {3.38, 3.60, "a"},
+          {3.60, 4.02, "plazantes"},
+          {4.02, 4.12, "de"},
+          {4.12, 4.38, "la"},
+          {4.38, 4.42, "cena."}},
+         {0.65, 2.16},
+         2.86 + 0.25},
+        {"in-the-old-shed.wav",
+         {{0.49, 0.73, "We"},
+          {0.73, 0.87, "store"},
+          {0.87, 1.11, "the"},
+          {1.11, 1.25, "bowls"},
+          {1.25, 1.39, "in"},
+          {1.39, 1.51, "the"},
+          {1.51, 1.87, "old"},
+          {1.87, 2.07, "shed."},
+          {2.77, 3.12, "We"},
+          {3.12, 3.28, "store"},
+          {3.28, 3.54, "the"},
+          {3.54, 3.66, "bowls"},
+          {3.66, 3.78, "in"},
+          {3.78, 3.92, "the"},
+          {3.92, 4.18, "new"},
+          {4.18, 4.26, "barn."}},
+         {0.49, 2.07},
+         2.77 + 0.25},
     };
     cortados_hasta_lo_que_queda(tomas);
     // The same heard from the take, clean: the first telling goes, up to the pause before the

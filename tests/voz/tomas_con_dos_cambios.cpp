@@ -194,11 +194,31 @@ TEST(Limpieza, ATakeSaidAgainWithAWordPutInIsNoStartGivenUp) {
          "the afternoon.",
          "[at the desk,] Dicho otra vez con un cambio: «at the desk,» y luego «at the front "
          "desk.»"},
+        // The telling kept may end a clause of a phrase that goes on, as it ends the phrase.
+        {"The nurse will call your name at the desk, _ at the front desk, next to the lamp.",
+         "[at the desk,] Dicho otra vez con un cambio: «at the desk,» y luego «at the front "
+         "desk,»"},
         {"Never more than a half a turn, _ never more than a quarter turn.",
          "[Never more than a half a turn,] Arranque fallido: «Never more than a half a turn,» y "
          "vuelve a empezar con «never more than a quarter»"},
     };
     esperar_cortes(casos);
+}
+
+TEST(Limpieza, ATakeSaidAgainWithAWordPutInWhoseWordsWerePutLateIsCutBeforeItsVoice) {
+    // «At the desk, / at the front desk, next to the lamp.», heard with «at the front» packed
+    // into a tenth of a second, 0.8 s after «disk,»: their voice lay unwritten between the
+    // tellings, read as a telling the recogniser left out, and the words as a start given up,
+    // which the voice did not bear out. The first telling goes, 0.31–0.93 s, and none of the
+    // telling kept, whose voice starts at 1.23 s.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.36, 0.43, "At"},  {0.51, 0.69, "the"},   {0.69, 0.93, "disk,"}, {1.71, 1.74, "at"},
+        {1.74, 1.77, "the"}, {1.77, 1.80, "front"}, {2.15, 2.29, "disk,"}, {2.48, 2.72, "next"},
+        {2.72, 2.78, "to"},  {2.78, 2.85, "the"},   {3.12, 3.56, "lamp."}};
+    if (const auto corte =
+            repeticion_en("at-the-front-desk.wav", palabras, false, 0, {0.31, 0.93})) {
+        EXPECT_LE(corte->t1, 1.23);
+    }
 }
 
 }  // namespace

@@ -50,23 +50,35 @@ size_t frase_entera(const ContextoPalabras& palabras, size_t s) {
 /// The cut of the start from `c` up to `s` by the voice: from where its voice starts after quiet,
 /// within a syllable of its first word, up to where the voice of the new sentence does, within a
 /// syllable of its first word, after a pause.
+///
+/// A start of one word may have been put anywhere on its voice, and the next word anywhere in the
+/// pause after it or on the voice after that pause, as the recogniser's times stray the further
+/// over so little voice: its voice is the one that holds the word's middle, and the new sentence's
+/// the first after it, where no word but the next one was put between them.
 std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabras, size_t c,
                                                  size_t s, const Silencios& toma,
                                                  const Timbre* timbre) {
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;   // s: longer than a stop within a word
     if (toma.ruido_cercano) return std::nullopt;
-    const auto voz = silencios::tramos_de_voz(toma, std::max(palabras[c].t0 - silaba, 0.0),
-                                              palabras[s].t0 + silaba, hueco);
+    const bool sola = s == c + 1;
+    const auto voz =
+        silencios::tramos_de_voz(toma, std::max(palabras[c].t0 - silaba, 0.0),
+                                 (sola ? palabras[s].t1 : palabras[s].t0) + silaba, hueco);
     const auto cerca = [&](const proyecto::Tramo& tramo, double puesta) {
         return std::abs(tramo.desde - puesta) <= silaba;
     };
-    const auto suya = std::ranges::find_if(
-        voz, [&](const proyecto::Tramo& tramo) { return cerca(tramo, palabras[c].t0); });
-    if (suya == voz.end()) return std::nullopt;
-    const auto nueva = std::find_if(std::next(suya), voz.end(), [&](const proyecto::Tramo& tramo) {
-        return cerca(tramo, palabras[s].t0);
+    const double medio = (palabras[c].t0 + palabras[c].t1) / 2;
+    const auto suya = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
+        return cerca(tramo, palabras[c].t0) ||
+               (sola && tramo.desde <= medio && medio <= tramo.hasta);
     });
+    if (suya == voz.end() || (sola && palabras[s].t0 < suya->hasta)) return std::nullopt;
+    const auto nueva =
+        sola ? std::next(suya)
+             : std::find_if(std::next(suya), voz.end(), [&](const proyecto::Tramo& tramo) {
+                   return cerca(tramo, palabras[s].t0);
+               });
     // A clause said to its end may take a breath at its comma as long as the shortest pause, «The
     // trick is, / you have to arrive early.», 0.25 s: a speaker who gives a start up stops longer.
     constexpr double mas_que_una_coma = 1.5;  // of the shortest pause

@@ -2917,7 +2917,35 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
                                       {3.12, 3.24, "la"},
                                       {3.24, 3.76, "tienda."}},
                                      {1.30, 1.48},
-                                     1.95}};
+                                     1.95},
+                                    // Over so little voice the words' times stray further: «most»
+                                    // put in the pause after «but», «start» a third of a second
+                                    // into its own voice.
+                                    {"fridays-but-most-farmers.wav",
+                                     {{0.45, 0.54, "on"},
+                                      {0.54, 0.87, "Fridays,"},
+                                      {1.51, 1.81, "but"},
+                                      {1.81, 2.22, "most"},
+                                      {2.22, 2.42, "farmers"},
+                                      {2.42, 2.64, "arrive"},
+                                      {2.64, 2.96, "months"},
+                                      {2.96, 3.68, "earlier."}},
+                                     {1.51, 1.72},
+                                     2.24},
+                                    {"the-shed-and-start-with.wav",
+                                     {{0.09, 0.29, "paint"},
+                                      {0.29, 0.61, "the"},
+                                      {0.61, 0.78, "shed."},
+                                      {1.28, 1.65, "And,"},
+                                      {2.44, 2.82, "start"},
+                                      {2.82, 3.06, "with"},
+                                      {3.06, 3.24, "the"},
+                                      {3.24, 3.64, "thin"},
+                                      {3.64, 3.78, "coat"},
+                                      {3.78, 4.30, "of"},
+                                      {4.30, 4.44, "primer."}},
+                                     {1.27, 1.65},
+                                     2.17}};
     cortados_hasta_lo_que_queda(tomas);
     // A sentence said whole that opens with the word breathes after it: 0.2 s at «And,», and
     // 0.39 s after «But» once the take went through the noise suppression, as long as a start

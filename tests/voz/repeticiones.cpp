@@ -2947,6 +2947,39 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
                                      {1.27, 1.65},
                                      2.17}};
     cortados_hasta_lo_que_queda(tomas);
+    // «…in spring. / And, / And the first thing I do…», heard with one «And», put on the telling
+    // kept: no word lies on the voice left, and only the sound shows it.
+    const ArranqueDejado no_escritas[] = {{"in-spring-and-and-the-first.wav",
+                                           {{0.13, 0.32, "my"},
+                                            {0.32, 0.74, "gardening"},
+                                            {0.74, 0.95, "spring."},
+                                            {2.19, 2.52, "And"},
+                                            {2.52, 2.78, "the"},
+                                            {2.78, 3.16, "first"},
+                                            {3.16, 3.26, "thing"},
+                                            {3.26, 3.38, "I"},
+                                            {3.38, 3.52, "do"},
+                                            {3.52, 3.82, "is"},
+                                            {3.82, 4.04, "clear"},
+                                            {4.04, 4.42, "the"},
+                                            {4.42, 4.48, "stones."}},
+                                           {1.44, 1.79},
+                                           2.21},
+                                          {"for-lunch-or-or-we-grill.wav",
+                                           {{0.12, 0.44, "and"},
+                                            {0.51, 0.72, "fruit"},
+                                            {0.72, 1.08, "for"},
+                                            {1.08, 1.14, "lunch."},
+                                            {2.33, 2.50, "Or"},
+                                            {2.50, 2.57, "we"},
+                                            {2.72, 3.08, "grill"},
+                                            {3.08, 3.18, "fish"},
+                                            {3.18, 3.32, "on"},
+                                            {3.32, 3.60, "the"},
+                                            {3.60, 3.66, "shore."}},
+                                           {1.64, 1.88},
+                                           2.35}};
+    cortados_hasta_lo_que_queda(no_escritas);
     // A sentence said whole that opens with the word breathes after it: 0.2 s at «And,», and
     // 0.39 s after «But» once the take went through the noise suppression, as long as a start
     // left stops, where the recogniser heard the word run on into its sentence with no comma.

@@ -1,5 +1,8 @@
 #include "voz/arranques_no_escritos.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -121,6 +124,49 @@ std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, siz
     return corte;
 }
 
+/// The cut of a linking word said alone and left that the recogniser did not write, before the
+/// sentence at `i` that opens with it: «…in spring. / And, / And the first thing I do…» heard with
+/// one «And». Only the sound tells it, so it must show it plainly: after the sentence before, one
+/// stretch of voice with no word put on it, set apart by more than a breath at a comma on either
+/// side, that holds no more syllables than the word, and is said at the pitch of the sentence's
+/// opening, as one speaker says one word again. A click or a breath has no pitch. The cut takes
+/// that voice up to where the sentence's starts.
+std::optional<CorteDePalabras> enlace_no_escrito(const ContextoPalabras& palabras, size_t i,
+                                                 const Silencios& toma, const Timbre& timbre) {
+    constexpr double silaba = 0.25;           // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.15;            // s: longer than a stop within a word
+    constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
+    const double aparte = mas_que_una_coma * palabras.opciones().pausa;
+    if (toma.ruido_cercano || i == 0 || !enlaza(palabras.forma(i)) ||
+        !palabras.acaba_en(i - 1, {".", "!", "?"}))
+        return std::nullopt;
+    const auto voz =
+        silencios::tramos_de_voz(toma, palabras[i - 1].t0, palabras[i].t0 + silaba, hueco);
+    const auto sigue = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
+        return std::abs(tramo.desde - palabras[i].t0) <= silaba;
+    });
+    if (sigue == voz.end() || sigue - voz.begin() < 2) return std::nullopt;
+    const proyecto::Tramo isla = *std::prev(sigue), antes = *std::prev(sigue, 2);
+    if (isla.desde - antes.hasta < aparte || sigue->desde - isla.hasta < aparte ||
+        isla.desde < palabras[i - 1].t1 || isla.hasta > palabras[i].t0 ||
+        nucleos(toma, isla.desde, isla.hasta) > silabas(palabras.forma(i)))
+        return std::nullopt;
+    const proyecto::Tramo dicha{sigue->desde, sigue->desde + isla.duracion()};
+    if (!timbre::tono(timbre, isla) || !timbre::tono(timbre, dicha) ||
+        timbre::otro_tono(timbre, isla, dicha))
+        return std::nullopt;
+    CorteDePalabras corte{
+        {"",
+         fmt::format("Arranque fallido: «{}» dicho suelto antes de la frase", palabras[i].texto),
+         isla.desde, sigue->desde, TipoPropuesta::Repeticion},
+        isla.hasta};
+    corte.desde_minimo = (palabras[i - 1].t0 + palabras[i - 1].t1) / 2;
+    corte.antes = proyecto::Tramo{palabras[i - 1].t0, palabras[i - 1].t1};
+    corte.hasta_maximo = sigue->desde;
+    corte.despues = proyecto::Tramo{palabras[i].t0, palabras[i].t1};
+    return corte;
+}
+
 }  // namespace
 
 std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palabras,
@@ -152,6 +198,10 @@ std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palab
                 cortes.push_back(std::move(*corte));
             break;
         }
+    }
+    for (size_t i = 1; i < palabras.size(); ++i) {
+        if (auto corte = enlace_no_escrito(palabras, i, toma, timbre))
+            cortes.push_back(std::move(*corte));
     }
     return cortes;
 }

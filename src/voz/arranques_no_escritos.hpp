@@ -9,7 +9,9 @@ namespace tovel::voz::limpieza {
 
 /// The starts given up that the recogniser wrote as the opening of the telling kept: the voice
 /// before a pause within a sentence holds more syllables than the words put on it, and sounds
-/// like the voice that the sentence goes on in after that pause. Each cut takes that voice.
+/// like the voice that the sentence goes on in after that pause. And a linking word said alone
+/// and again as the first word of the next sentence, which the recogniser wrote once, «And, / And
+/// the first thing…»: the sound alone shows it. Each cut takes that voice.
 std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palabras,
                                                    const Silencios& toma, const Timbre& timbre);
 

@@ -50,23 +50,35 @@ size_t frase_entera(const ContextoPalabras& palabras, size_t s) {
 /// The cut of the start from `c` up to `s` by the voice: from where its voice starts after quiet,
 /// within a syllable of its first word, up to where the voice of the new sentence does, within a
 /// syllable of its first word, after a pause.
+///
+/// A start of one word may have been put anywhere on its voice, and the next word anywhere in the
+/// pause after it or on the voice after that pause, as the recogniser's times stray the further
+/// over so little voice: its voice is the one that holds the word's middle, and the new sentence's
+/// the first after it, where no word but the next one was put between them.
 std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabras, size_t c,
                                                  size_t s, const Silencios& toma,
                                                  const Timbre* timbre) {
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;   // s: longer than a stop within a word
     if (toma.ruido_cercano) return std::nullopt;
-    const auto voz = silencios::tramos_de_voz(toma, std::max(palabras[c].t0 - silaba, 0.0),
-                                              palabras[s].t0 + silaba, hueco);
+    const bool sola = s == c + 1;
+    const auto voz =
+        silencios::tramos_de_voz(toma, std::max(palabras[c].t0 - silaba, 0.0),
+                                 (sola ? palabras[s].t1 : palabras[s].t0) + silaba, hueco);
     const auto cerca = [&](const proyecto::Tramo& tramo, double puesta) {
         return std::abs(tramo.desde - puesta) <= silaba;
     };
-    const auto suya = std::ranges::find_if(
-        voz, [&](const proyecto::Tramo& tramo) { return cerca(tramo, palabras[c].t0); });
-    if (suya == voz.end()) return std::nullopt;
-    const auto nueva = std::find_if(std::next(suya), voz.end(), [&](const proyecto::Tramo& tramo) {
-        return cerca(tramo, palabras[s].t0);
+    const double medio = (palabras[c].t0 + palabras[c].t1) / 2;
+    const auto suya = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
+        return cerca(tramo, palabras[c].t0) ||
+               (sola && tramo.desde <= medio && medio <= tramo.hasta);
     });
+    if (suya == voz.end() || (sola && palabras[s].t0 < suya->hasta)) return std::nullopt;
+    const auto nueva =
+        sola ? std::next(suya)
+             : std::find_if(std::next(suya), voz.end(), [&](const proyecto::Tramo& tramo) {
+                   return cerca(tramo, palabras[s].t0);
+               });
     // A clause said to its end may take a breath at its comma as long as the shortest pause, «The
     // trick is, / you have to arrive early.», 0.25 s: a speaker who gives a start up stops longer.
     constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
@@ -85,11 +97,48 @@ std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabra
     return proyecto::Tramo{suya->desde, nueva->desde};
 }
 
+/// Whether the voice of the linking word at `c`, whose cut `cortada` runs from where that voice
+/// starts to where the sentence's starts again, is the word's alone and set apart as a start
+/// is: the voice before it ends longer before than a breath at a comma, «It was late, and we
+/// went home.» runs on, and it holds no more syllables than the word has, where a clause that the
+/// recogniser left unwritten holds more.
+bool enlace_aparte(const ContextoPalabras& palabras, size_t c, const proyecto::Tramo& cortada,
+                   const Silencios& toma) {
+    constexpr double hueco = 0.15;            // s: longer than a stop within a word
+    constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
+    const double aparte = mas_que_una_coma * palabras.opciones().pausa;
+    const auto suya = silencios::tramos_de_voz(toma, cortada.desde, cortada.hasta, hueco);
+    if (suya.empty()) return false;
+    if (cortada.desde > 0 &&
+        !silencios::tramos_de_voz(toma, std::max(cortada.desde - aparte, 0.0), cortada.desde, hueco)
+             .empty())
+        return false;
+    return nucleos(toma, suya.front().desde, suya.front().hasta) <= silabas(palabras.forma(c));
+}
+
 }  // namespace
 
 std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras,
                                                 const Timbre* timbre) {
     std::vector<CorteDePalabras> cortes;
+    const auto cortes_del_arranque = [&](size_t c, size_t s, bool enlace_solo = false) {
+        auto corte = palabras.proponer(
+            c, s, TipoPropuesta::Repeticion,
+            fmt::format("Arranque fallido: «{}» se queda a medias y empieza otra frase",
+                        palabras.texto_de(c, s)));
+        if (const Silencios* toma = palabras.voz()) {
+            const auto cortada = cortada_en_su_voz(palabras, c, s, *toma, timbre);
+            if (!cortada || cortada->desde < corte.desde_minimo ||
+                (enlace_solo && !enlace_aparte(palabras, c, *cortada, *toma)))
+                return;
+            corte.propuesta.t0 = cortada->desde;
+            corte.propuesta.t1 = cortada->hasta;
+            corte.hasta_maximo = cortada->hasta;
+        } else if (palabras[s].t0 - palabras[s - 1].t1 < palabras.opciones().pausa) {
+            return;
+        }
+        cortes.push_back(std::move(corte));
+    };
     for (size_t c = 0; c + 1 < palabras.size(); ++c) {
         if (c > 0 && !palabras.acaba_en(c - 1, {".", "!", "?"})) continue;
         // The start runs to its first mark.
@@ -102,20 +151,22 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
             palabras.sin_voz_propia(e) || !deja_esperando(palabras.forma(e)) ||
             2 * dichas_al_abrir(palabras, c, s) >= n || frase_entera(palabras, s) < frase_minima)
             continue;
-        auto corte = palabras.proponer(
-            c, s, TipoPropuesta::Repeticion,
-            fmt::format("Arranque fallido: «{}» se queda a medias y empieza otra frase",
-                        palabras.texto_de(c, s)));
-        if (const Silencios* toma = palabras.voz()) {
-            const auto cortada = cortada_en_su_voz(palabras, c, s, *toma, timbre);
-            if (!cortada || cortada->desde < corte.desde_minimo) continue;
-            corte.propuesta.t0 = cortada->desde;
-            corte.propuesta.t1 = cortada->hasta;
-            corte.hasta_maximo = cortada->hasta;
-        } else if (palabras[s].t0 - palabras[e].t1 < palabras.opciones().pausa) {
+        cortes_del_arranque(c, s);
+    }
+    // A linking word said alone and left waits for what it joins as such a start does, «Pero, /
+    // Primero quitamos los clavos.»; the pauses on either side of its voice tell it, and where the
+    // voice is not given, nothing does. The recogniser may join it to the sentence before, «…last
+    // week, but / the engine still makes a noise.», with no comma, where a clause that it joins on
+    // runs on into it. Where it opens a sentence, only its comma tells that the recogniser heard
+    // it set apart: «But / on Sundays, we open later.», said whole, may breathe at its comma as
+    // long as a start left stops.
+    for (size_t c = 0; c + 1 < palabras.size() && palabras.voz(); ++c) {
+        if (!enlaza(palabras.forma(c)) || palabras.forma(c + 1) == palabras.forma(c) ||
+            ((c == 0 || palabras.acaba_en(c - 1, {".", "!", "?"})) &&
+             !palabras.acaba_en(c, {","})) ||
+            frase_entera(palabras, c + 1) < frase_minima)
             continue;
-        }
-        cortes.push_back(std::move(corte));
+        cortes_del_arranque(c, c + 1, true);
     }
     return cortes;
 }

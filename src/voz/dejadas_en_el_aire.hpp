@@ -16,7 +16,10 @@ namespace tovel::voz::limpieza {
 /// given, the cut takes the start's voice, from where it starts after quiet up to where the new
 /// sentence's starts after a pause; none where the voice shows no such pause, nor over a noise
 /// near the voice, where so short a quiet does not show. A turn heard to open at the new sentence
-/// is another speaker's unless the start is said at its pitch.
+/// is another speaker's unless the start is said at its pitch. A linking word said alone, «Pero,»,
+/// waits as such a start does, and may be written joined to the sentence before it with no comma,
+/// «…last week, but / the engine…»: its voice, set apart by pauses on either side and holding no
+/// more than its own syllables, tells it; where it opens a sentence, only with its comma.
 std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras,
                                                 const Timbre* timbre);
 

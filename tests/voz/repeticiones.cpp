@@ -2967,5 +2967,126 @@ TEST(Limpieza, AStartBrokenOffOnAWordThatWaitsForANewSentenceIsGivenUp) {
               0);
 }
 
+TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
+    // «…last week. / But, / The engine still makes a noise.», heard as «…last week, but / the
+    // engine…»: the recogniser joined the word left to the sentence before, with no comma, and
+    // a start of one word was never looked at. So «…se acabó. / Y, / Compramos otra lata…». The
+    // pauses on either side of its voice tell it: the cut takes that voice up to where the new
+    // sentence's starts, `queda`.
+    const ArranqueDejado tomas[] = {{"last-week-but-the-engine.wav",
+                                     {{0.30, 0.76, "Albert"},
+                                      {0.76, 0.84, "last"},
+                                      {0.84, 0.93, "week,"},
+                                      {1.42, 1.64, "but"},
+                                      {2.13, 2.43, "the"},
+                                      {2.43, 3.35, "engine"},
+                                      {3.35, 3.43, "still"},
+                                      {3.43, 3.49, "makes"},
+                                      {3.49, 3.53, "a"},
+                                      {3.53, 3.66, "noise."}},
+                                     {1.42, 1.64},
+                                     2.16},
+                                    {"se-acabo-y-compramos.wav",
+                                     {{0.07, 0.29, "se"},
+                                      {0.29, 0.80, "acabó,"},
+                                      {1.30, 1.48, "y"},
+                                      {2.12, 2.64, "compramos"},
+                                      {2.64, 2.90, "otra"},
+                                      {2.90, 3.04, "lata"},
+                                      {3.04, 3.12, "en"},
+                                      {3.12, 3.24, "la"},
+                                      {3.24, 3.76, "tienda."}},
+                                     {1.30, 1.48},
+                                     1.95},
+                                    // Over so little voice the words' times stray further: «most»
+                                    // put in the pause after «but», «start» a third of a second
+                                    // into its own voice.
+                                    {"fridays-but-most-farmers.wav",
+                                     {{0.45, 0.54, "on"},
+                                      {0.54, 0.87, "Fridays,"},
+                                      {1.51, 1.81, "but"},
+                                      {1.81, 2.22, "most"},
+                                      {2.22, 2.42, "farmers"},
+                                      {2.42, 2.64, "arrive"},
+                                      {2.64, 2.96, "months"},
+                                      {2.96, 3.68, "earlier."}},
+                                     {1.51, 1.72},
+                                     2.24},
+                                    {"the-shed-and-start-with.wav",
+                                     {{0.09, 0.29, "paint"},
+                                      {0.29, 0.61, "the"},
+                                      {0.61, 0.78, "shed."},
+                                      {1.28, 1.65, "And,"},
+                                      {2.44, 2.82, "start"},
+                                      {2.82, 3.06, "with"},
+                                      {3.06, 3.24, "the"},
+                                      {3.24, 3.64, "thin"},
+                                      {3.64, 3.78, "coat"},
+                                      {3.78, 4.30, "of"},
+                                      {4.30, 4.44, "primer."}},
+                                     {1.27, 1.65},
+                                     2.17}};
+    cortados_hasta_lo_que_queda(tomas);
+    // «…in spring. / And, / And the first thing I do…», heard with one «And», put on the telling
+    // kept: no word lies on the voice left, and only the sound shows it.
+    const ArranqueDejado no_escritas[] = {{"in-spring-and-and-the-first.wav",
+                                           {{0.13, 0.32, "my"},
+                                            {0.32, 0.74, "gardening"},
+                                            {0.74, 0.95, "spring."},
+                                            {2.19, 2.52, "And"},
+                                            {2.52, 2.78, "the"},
+                                            {2.78, 3.16, "first"},
+                                            {3.16, 3.26, "thing"},
+                                            {3.26, 3.38, "I"},
+                                            {3.38, 3.52, "do"},
+                                            {3.52, 3.82, "is"},
+                                            {3.82, 4.04, "clear"},
+                                            {4.04, 4.42, "the"},
+                                            {4.42, 4.48, "stones."}},
+                                           {1.44, 1.79},
+                                           2.21},
+                                          {"for-lunch-or-or-we-grill.wav",
+                                           {{0.12, 0.44, "and"},
+                                            {0.51, 0.72, "fruit"},
+                                            {0.72, 1.08, "for"},
+                                            {1.08, 1.14, "lunch."},
+                                            {2.33, 2.50, "Or"},
+                                            {2.50, 2.57, "we"},
+                                            {2.72, 3.08, "grill"},
+                                            {3.08, 3.18, "fish"},
+                                            {3.18, 3.32, "on"},
+                                            {3.32, 3.60, "the"},
+                                            {3.60, 3.66, "shore."}},
+                                           {1.64, 1.88},
+                                           2.35}};
+    cortados_hasta_lo_que_queda(no_escritas);
+    // A sentence said whole that opens with the word breathes after it: 0.2 s at «And,», and
+    // 0.39 s after «But» once the take went through the noise suppression, as long as a start
+    // left stops, where the recogniser heard the word run on into its sentence with no comma.
+    const std::pair<const char*, std::vector<proyecto::Palabra>> enteras[] = {
+        {"and-at-the-last-station.wav",
+         {{0.23, 0.51, "ticket."},
+          {1.01, 1.34, "And,"},
+          {1.53, 1.61, "at"},
+          {1.82, 2.10, "the"},
+          {2.10, 2.70, "last"},
+          {2.70, 2.74, "station,"},
+          {2.94, 3.10, "the"},
+          {3.10, 3.42, "bus"},
+          {3.42, 3.68, "waits."}}},
+        {"but-on-sundays-processed.wav",
+         {{0.34, 0.56, "at"},
+          {0.56, 0.69, "9."},
+          {1.25, 1.40, "But"},
+          {1.79, 2.39, "on"},
+          {2.39, 2.57, "Sundays,"},
+          {2.84, 3.16, "we"},
+          {3.16, 3.56, "open"},
+          {3.56, 3.74, "later."}}}};
+    for (const auto& [archivo, palabras] : enteras)
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras, false), TipoPropuesta::Repeticion), 0)
+            << archivo;
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

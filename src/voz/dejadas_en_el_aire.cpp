@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -23,6 +24,44 @@ constexpr size_t frase_minima = 3;     // words of a whole sentence said instead
 bool deja_esperando(std::string_view forma) {
     static constexpr std::array<std::string_view, 4> verbos{"be", "ser", "estar", "estamos"};
     return espera_un_nombre(forma) || une_a_lo_dicho(forma) || base::contiene(verbos, forma);
+}
+
+/// Whether the start from `c` up to its last word `e` opens on its subject, a thing named by an
+/// article or a possessive, after a word that links it at most, and says nothing of it before
+/// that word: «The queen», «So the soil», «My brother». Such a start that ends on «be» is left
+/// there however the recogniser marked its end, «My brother used to be.»: what it says of its
+/// subject is missing, where a clause that said it may end so, «The soil is as it should be.».
+bool abre_con_su_sujeto(const ContextoPalabras& palabras, size_t c, size_t e) {
+    static constexpr std::array<std::string_view, 19> determinan{
+        "the", "a",   "an",  "my", "your", "our", "their", "his", "her", "el",
+        "la",  "los", "las", "un", "una",  "mi",  "mis",   "su",  "sus"};
+    const size_t primera = enlaza(palabras.forma(c)) ? c + 1 : c;
+    if (primera >= e || !base::contiene(determinan, palabras.forma(primera))) return false;
+    for (size_t k = primera; k < e; ++k) {
+        if (une_a_lo_dicho(palabras.forma(k))) return false;
+    }
+    return true;
+}
+
+/// Whether the start from `c` breaks off at its last word `e`: on a comma, or on a full stop
+/// after a «be» that leaves its subject without what is said of it. A sentence heard to end on
+/// an article or another verb may be one misheard at its end, «para engordarlas» as «para las
+/// engordar las.», or said whole, «Aquí estamos.».
+bool acaba_a_medias(const ContextoPalabras& palabras, size_t c, size_t e) {
+    static constexpr std::array<std::string_view, 3> ser{"be", "ser", "estar"};
+    if (palabras.acaba_en(e, {","})) return true;
+    return palabras.acaba_en(e, {"."}) && !palabras.interrumpida(e) &&
+           base::contiene(ser, palabras.forma(e)) && abre_con_su_sujeto(palabras, c, e);
+}
+
+/// Whether the last word of the start from `c` up to `e` is one that the recogniser only guessed:
+/// the word has no voice of its own, and the start's voice holds fewer syllables than its words.
+/// A word put in a sliver beside the one before, where the voice holds its syllable, was said.
+bool ultima_adivinada(const ContextoPalabras& palabras, size_t c, size_t e) {
+    if (!palabras.sin_voz_propia(e)) return false;
+    std::string formas;
+    for (size_t k = c; k <= e; ++k) formas += palabras.forma(k) + " ";
+    return nucleos(*palabras.voz(), palabras[c].t0, palabras[e].t1) < silabas(formas);
 }
 
 /// How many of the words from `c` up to `s` the words from `s` on say again, from the first on:
@@ -45,6 +84,33 @@ size_t frase_entera(const ContextoPalabras& palabras, size_t s) {
         if (palabras.acaba_en(k, {".", "!"})) return k - s + 1;
     }
     return 0;
+}
+
+/// Whether the `largo` words from `s` on can be what the start from `c`, ending on a verb `s - 1`
+/// that joins a thing to what is said of it, waits for: a thing named, with no such verb of its
+/// own, that says none of the start's words again, «The best part is, / the view from the top.».
+/// A new sentence says its own verb, «That road is narrow.», or names the start's subject again,
+/// «So the soil should be, / The soil must stay moist.».
+bool lo_que_espera(const ContextoPalabras& palabras, size_t c, size_t s, size_t largo) {
+    const std::string& verbo = palabras.forma(s - 1);
+    if ((!une_a_lo_dicho(verbo) && verbo != "be") || !abre_con_su_sujeto(palabras, s, s + largo))
+        return false;
+    for (size_t k = s; k < s + largo; ++k) {
+        for (size_t j = c; j + 1 < s; ++j) {
+            if (!espera_un_nombre(palabras.forma(j)) && palabras.forma(j) == palabras.forma(k))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a sentence opens at `c`: after a mark that ends one, or after a comma and a pause as
+/// long as a sentence's end, where the recogniser ran the sentence before into the start, «…about
+/// bees, / A healthy hive should be,».
+bool abre_su_frase(const ContextoPalabras& palabras, size_t c) {
+    if (c == 0 || palabras.acaba_en(c - 1, {".", "!", "?"})) return true;
+    return palabras.acaba_en(c - 1, {","}) &&
+           palabras[c].t0 - palabras[c - 1].t1 >= 2 * palabras.opciones().pausa;
 }
 
 /// The cut of the start from `c` up to `s` by the voice: from where its voice starts after quiet,
@@ -91,17 +157,19 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
                                                 const Timbre* timbre) {
     std::vector<CorteDePalabras> cortes;
     for (size_t c = 0; c + 1 < palabras.size(); ++c) {
-        if (c > 0 && !palabras.acaba_en(c - 1, {".", "!", "?"})) continue;
+        if (!abre_su_frase(palabras, c)) continue;
         // The start runs to its first mark.
         size_t e = c;
         while (e + 1 < palabras.size() && e - c < arranque_maximo &&
                !palabras.acaba_en(e, {",", ".", "!", "?", ";", ":", "…", "-", "—"}))
             ++e;
         const size_t s = e + 1, n = s - c;
-        if (s >= palabras.size() || n < 2 || !palabras.acaba_en(e, {","}) ||
-            palabras.sin_voz_propia(e) || !deja_esperando(palabras.forma(e)) ||
-            2 * dichas_al_abrir(palabras, c, s) >= n || frase_entera(palabras, s) < frase_minima)
+        if (s >= palabras.size() || n < 2 || !acaba_a_medias(palabras, c, e) ||
+            ultima_adivinada(palabras, c, e) || !deja_esperando(palabras.forma(e)) ||
+            2 * dichas_al_abrir(palabras, c, s) >= n)
             continue;
+        const size_t largo = frase_entera(palabras, s);
+        if (largo < frase_minima || lo_que_espera(palabras, c, s, largo)) continue;
         auto corte = palabras.proponer(
             c, s, TipoPropuesta::Repeticion,
             fmt::format("Arranque fallido: «{}» se queda a medias y empieza otra frase",

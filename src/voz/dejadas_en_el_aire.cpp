@@ -130,8 +130,13 @@ std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabra
     const auto suya = std::ranges::find_if(
         voz, [&](const proyecto::Tramo& tramo) { return cerca(tramo, palabras[c].t0); });
     if (suya == voz.end()) return std::nullopt;
+    // Over a noise taken away, the recogniser may put the new sentence's first word later than a
+    // syllable after its voice starts, «Lo primero que necesitas es, / busca…»: the voice that
+    // holds where it put that word, from after the start's last word began, is the sentence's.
     const auto nueva = std::find_if(std::next(suya), voz.end(), [&](const proyecto::Tramo& tramo) {
-        return cerca(tramo, palabras[s].t0);
+        return cerca(tramo, palabras[s].t0) ||
+               (tramo.desde > palabras[s - 1].t0 && tramo.desde <= palabras[s].t0 &&
+                palabras[s].t0 < tramo.hasta);
     });
     // A clause said to its end may take a breath at its comma as long as the shortest pause, «The
     // trick is, / you have to arrive early.», 0.25 s: a speaker who gives a start up stops longer.

@@ -2955,7 +2955,26 @@ TEST(Limpieza, AStartLeftOnAWordThatWaitsIsToldByItsWordsHoweverItsEndWasHeard) 
                                       {3.80, 4.08, "quedan"},
                                       {4.08, 4.41, "ya."}},
                                      {1.23, 2.27},
-                                     2.72}};
+                                     2.72},
+                                    // Over a noise taken away, the recogniser put «deja» 0.27 s
+                                    // after its voice starts, more than a syllable: the voice
+                                    // that holds it was not taken for the new sentence's.
+                                    {"la-pintura-esta-processed.wav",
+                                     {{0.04, 0.42, "pintamos"},
+                                      {0.42, 0.58, "el"},
+                                      {0.58, 0.95, "asiento."},
+                                      {1.77, 2.06, "La"},
+                                      {2.11, 2.56, "pintura"},
+                                      {2.56, 2.65, "está,"},
+                                      {3.40, 3.68, "deja"},
+                                      {3.68, 3.98, "separar"},
+                                      {3.98, 4.12, "todo"},
+                                      {4.34, 4.64, "durante"},
+                                      {4.64, 4.71, "un"},
+                                      {4.82, 5.16, "día"},
+                                      {5.16, 5.27, "interlop."}},
+                                     {1.76, 2.68},
+                                     3.13}};
     cortados_hasta_lo_que_queda(tomas);
 }
 

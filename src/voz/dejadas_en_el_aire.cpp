@@ -26,6 +26,16 @@ bool deja_esperando(std::string_view forma) {
     return espera_un_nombre(forma) || une_a_lo_dicho(forma) || base::contiene(verbos, forma);
 }
 
+/// The first word from `k` on that ends on a mark, at most `maximo` words on; the last word where
+/// none does.
+size_t primera_marca(const ContextoPalabras& palabras, size_t k, size_t maximo) {
+    size_t e = k;
+    while (e + 1 < palabras.size() && e - k < maximo &&
+           !palabras.acaba_en(e, {",", ".", "!", "?", ";", ":", "…", "-", "—"}))
+        ++e;
+    return e;
+}
+
 /// Whether the start from `c` up to its last word `e` opens on its subject, a thing named by an
 /// article or a possessive, after a word that links it at most, and says nothing of it before
 /// that word: «The queen», «So the soil», «My brother». Such a start that ends on «be» is left
@@ -43,25 +53,18 @@ bool abre_con_su_sujeto(const ContextoPalabras& palabras, size_t c, size_t e) {
     return true;
 }
 
-/// Whether the start from `c` breaks off at its last word `e`: on a comma, or on a full stop
-/// after a «be» that leaves its subject without what is said of it. A sentence heard to end on
-/// an article or another verb may be one misheard at its end, «para engordarlas» as «para las
-/// engordar las.», or said whole, «Aquí estamos.».
+/// Whether the start from `c` breaks off at its last word `e`: on a comma; on a mark of a voice
+/// that trails off, after a subject that waits for what is said of it, «The first climb is…»;
+/// or on a full stop after a «be» that leaves its subject so, «My brother used to be.». A
+/// sentence heard to end on an article or another verb may be one misheard at its end, «para
+/// engordarlas» as «para las engordar las.», or said whole, «Aquí estamos.», and one that trails
+/// off after a clause, «Este puente cruza el río y los…», may be misheard as well.
 bool acaba_a_medias(const ContextoPalabras& palabras, size_t c, size_t e) {
     static constexpr std::array<std::string_view, 3> ser{"be", "ser", "estar"};
     if (palabras.acaba_en(e, {","})) return true;
-    return palabras.acaba_en(e, {"."}) && !palabras.interrumpida(e) &&
-           base::contiene(ser, palabras.forma(e)) && abre_con_su_sujeto(palabras, c, e);
-}
-
-/// Whether the last word of the start from `c` up to `e` is one that the recogniser only guessed:
-/// the word has no voice of its own, and the start's voice holds fewer syllables than its words.
-/// A word put in a sliver beside the one before, where the voice holds its syllable, was said.
-bool ultima_adivinada(const ContextoPalabras& palabras, size_t c, size_t e) {
-    if (!palabras.sin_voz_propia(e)) return false;
-    std::string formas;
-    for (size_t k = c; k <= e; ++k) formas += palabras.forma(k) + " ";
-    return nucleos(*palabras.voz(), palabras[c].t0, palabras[e].t1) < silabas(formas);
+    if (palabras.interrumpida(e)) return abre_con_su_sujeto(palabras, c, e);
+    return palabras.acaba_en(e, {"."}) && base::contiene(ser, palabras.forma(e)) &&
+           abre_con_su_sujeto(palabras, c, e);
 }
 
 /// How many of the words from `c` up to `s` the words from `s` on say again, from the first on:
@@ -86,16 +89,18 @@ size_t frase_entera(const ContextoPalabras& palabras, size_t s) {
     return 0;
 }
 
-/// Whether the `largo` words from `s` on can be what the start from `c`, ending on a verb `s - 1`
-/// that joins a thing to what is said of it, waits for: a thing named, with no such verb of its
-/// own, that says none of the start's words again, «The best part is, / the view from the top.».
-/// A new sentence says its own verb, «That road is narrow.», or names the start's subject again,
-/// «So the soil should be, / The soil must stay moist.».
-bool lo_que_espera(const ContextoPalabras& palabras, size_t c, size_t s, size_t largo) {
+/// Whether the words from `s` on up to their first mark can be what the start from `c`, ending
+/// on a verb `s - 1` that joins a thing to what is said of it, waits for: a thing named, with no
+/// such verb of its own, that says none of the start's words again, «The best part is, / the
+/// view from the top.», «Lo más bonito es, / el color de las flores, que…». A new sentence says
+/// its own verb, «That road is narrow.», or names the start's subject again, «So the soil should
+/// be, / The soil must stay moist.».
+bool lo_que_espera(const ContextoPalabras& palabras, size_t c, size_t s) {
     const std::string& verbo = palabras.forma(s - 1);
-    if ((!une_a_lo_dicho(verbo) && verbo != "be") || !abre_con_su_sujeto(palabras, s, s + largo))
+    const size_t fin = primera_marca(palabras, s, palabras.size());
+    if ((!une_a_lo_dicho(verbo) && verbo != "be") || !abre_con_su_sujeto(palabras, s, fin + 1))
         return false;
-    for (size_t k = s; k < s + largo; ++k) {
+    for (size_t k = s; k <= fin; ++k) {
         for (size_t j = c; j + 1 < s; ++j) {
             if (!espera_un_nombre(palabras.forma(j)) && palabras.forma(j) == palabras.forma(k))
                 return false;
@@ -164,17 +169,12 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
     for (size_t c = 0; c + 1 < palabras.size(); ++c) {
         if (!abre_su_frase(palabras, c)) continue;
         // The start runs to its first mark.
-        size_t e = c;
-        while (e + 1 < palabras.size() && e - c < arranque_maximo &&
-               !palabras.acaba_en(e, {",", ".", "!", "?", ";", ":", "…", "-", "—"}))
-            ++e;
+        const size_t e = primera_marca(palabras, c, arranque_maximo);
         const size_t s = e + 1, n = s - c;
         if (s >= palabras.size() || n < 2 || !acaba_a_medias(palabras, c, e) ||
-            ultima_adivinada(palabras, c, e) || !deja_esperando(palabras.forma(e)) ||
-            2 * dichas_al_abrir(palabras, c, s) >= n)
+            !deja_esperando(palabras.forma(e)) || 2 * dichas_al_abrir(palabras, c, s) >= n)
             continue;
-        const size_t largo = frase_entera(palabras, s);
-        if (largo < frase_minima || lo_que_espera(palabras, c, s, largo)) continue;
+        if (frase_entera(palabras, s) < frase_minima || lo_que_espera(palabras, c, s)) continue;
         auto corte = palabras.proponer(
             c, s, TipoPropuesta::Repeticion,
             fmt::format("Arranque fallido: «{}» se queda a medias y empieza otra frase",

@@ -2895,8 +2895,9 @@ TEST(Limpieza, AStartLeftOnAWordThatWaitsIsToldByItsWordsHoweverItsEndWasHeard) 
     // end on an article may have been misheard at its end, and one that says what it says of
     // its subject may end on «be». «The best part is, / the view from the top.» was cut: the
     // words after the pause are what the start waits for, a thing named with no verb of their
-    // own, and the phrase is kept whole; a sentence that names the start's subject again is a
-    // new one.
+    // own, up to their first mark, and the phrase is kept whole; a sentence that names the
+    // start's subject again is a new one. «The first climb is…», heard to trail off, was kept:
+    // only a comma or a full stop was looked at.
     const std::pair<const char*, const char*> casos[] = {
         {"We sell honey at the market. My brother used to be. _ Now he helps me carry the boxes.",
          "[My brother used to be.] Arranque fallido: «My brother used to be.» se queda a medias "
@@ -2920,11 +2921,25 @@ TEST(Limpieza, AStartLeftOnAWordThatWaitsIsToldByItsWordsHoweverItsEndWasHeard) 
          ""},
         {"We rent a cabin by the lake. The best part is, _ the view from the top of the hill.", ""},
         {"Hoy arreglamos una silla vieja. Lo mejor es, _ el olor de la madera nueva.", ""},
+        {"Today we ride along the river. The first climb is... _ Keep your pace steady and "
+         "breathe.",
+         "[The first climb is...] Arranque fallido: «The first climb is...» se queda a medias y "
+         "empieza otra frase"},
+        {"Today we ride along the river. The best view is... _ the bridge at the end of the "
+         "valley.",
+         ""},
+        {"We cross a bridge over the river. It crosses the river and the... _ Nobody knows how "
+         "old it is.",
+         ""},
+        {"Hoy plantamos rosales. Lo más bonito es, _ el color de las flores, que es lo que "
+         "buscamos.",
+         ""},
     };
     esperar_cortes(casos);
-    // «The queen is,» and «Las truchas de la,»: the recogniser put the last word in a sliver at
-    // the end of the one before, as it puts a word it only guessed; the start's voice holds its
-    // syllable, and it was said.
+    // «The queen is,», «Las truchas de la,» and «The secret of good bread is,»: the recogniser
+    // put the last word in a sliver at the end of the one before, as it puts a word it only
+    // guessed, and the start was never looked at; it was said, though the level of a voice said
+    // on may rise and fall fewer times than its syllables.
     const ArranqueDejado tomas[] = {{"the-queen-is.wav",
                                      {{0.29, 0.48, "much."},
                                       {1.28, 1.70, "The"},
@@ -2956,6 +2971,23 @@ TEST(Limpieza, AStartLeftOnAWordThatWaitsIsToldByItsWordsHoweverItsEndWasHeard) 
                                       {4.08, 4.41, "ya."}},
                                      {1.23, 2.27},
                                      2.72},
+                                    {"the-secret-of-good-bread.wav",
+                                     {{0.20, 0.48, "the"},
+                                      {0.48, 0.57, "bakery."},
+                                      {1.19, 1.70, "The"},
+                                      {1.70, 1.94, "secret"},
+                                      {1.94, 2.14, "of"},
+                                      {2.14, 2.50, "good"},
+                                      {2.50, 2.60, "bread"},
+                                      {2.60, 2.64, "is,"},
+                                      {3.19, 3.33, "let"},
+                                      {3.48, 3.57, "the"},
+                                      {3.57, 3.77, "door"},
+                                      {3.77, 3.84, "rest"},
+                                      {3.84, 3.91, "till"},
+                                      {4.03, 4.59, "overnight."}},
+                                     {1.18, 2.64},
+                                     3.19},
                                     // Over a noise taken away, the recogniser put «deja» 0.27 s
                                     // after its voice starts, more than a syllable: the voice
                                     // that holds it was not taken for the new sentence's.

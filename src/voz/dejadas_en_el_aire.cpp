@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -23,6 +24,47 @@ constexpr size_t frase_minima = 3;     // words of a whole sentence said instead
 bool deja_esperando(std::string_view forma) {
     static constexpr std::array<std::string_view, 4> verbos{"be", "ser", "estar", "estamos"};
     return espera_un_nombre(forma) || une_a_lo_dicho(forma) || base::contiene(verbos, forma);
+}
+
+/// The first word from `k` on that ends on a mark, at most `maximo` words on; the last word where
+/// none does.
+size_t primera_marca(const ContextoPalabras& palabras, size_t k, size_t maximo) {
+    size_t e = k;
+    while (e + 1 < palabras.size() && e - k < maximo &&
+           !palabras.acaba_en(e, {",", ".", "!", "?", ";", ":", "…", "-", "—"}))
+        ++e;
+    return e;
+}
+
+/// Whether the start from `c` up to its last word `e` opens on its subject, a thing named by an
+/// article or a possessive, after a word that links it at most, and says nothing of it before
+/// that word: «The queen», «So the soil», «My brother». Such a start that ends on «be» is left
+/// there however the recogniser marked its end, «My brother used to be.»: what it says of its
+/// subject is missing, where a clause that said it may end so, «The soil is as it should be.».
+bool abre_con_su_sujeto(const ContextoPalabras& palabras, size_t c, size_t e) {
+    static constexpr std::array<std::string_view, 19> determinan{
+        "the", "a",   "an",  "my", "your", "our", "their", "his", "her", "el",
+        "la",  "los", "las", "un", "una",  "mi",  "mis",   "su",  "sus"};
+    const size_t primera = enlaza(palabras.forma(c)) ? c + 1 : c;
+    if (primera >= e || !base::contiene(determinan, palabras.forma(primera))) return false;
+    for (size_t k = primera; k < e; ++k) {
+        if (une_a_lo_dicho(palabras.forma(k))) return false;
+    }
+    return true;
+}
+
+/// Whether the start from `c` breaks off at its last word `e`: on a comma; on a mark of a voice
+/// that trails off, after a subject that waits for what is said of it, «The first climb is…»;
+/// or on a full stop after a «be» that leaves its subject so, «My brother used to be.». A
+/// sentence heard to end on an article or another verb may be one misheard at its end, «para
+/// engordarlas» as «para las engordar las.», or said whole, «Aquí estamos.», and one that trails
+/// off after a clause, «Este puente cruza el río y los…», may be misheard as well.
+bool acaba_a_medias(const ContextoPalabras& palabras, size_t c, size_t e) {
+    static constexpr std::array<std::string_view, 3> ser{"be", "ser", "estar"};
+    if (palabras.acaba_en(e, {","})) return true;
+    if (palabras.interrumpida(e)) return abre_con_su_sujeto(palabras, c, e);
+    return palabras.acaba_en(e, {"."}) && base::contiene(ser, palabras.forma(e)) &&
+           abre_con_su_sujeto(palabras, c, e);
 }
 
 /// How many of the words from `c` up to `s` the words from `s` on say again, from the first on:
@@ -45,6 +87,35 @@ size_t frase_entera(const ContextoPalabras& palabras, size_t s) {
         if (palabras.acaba_en(k, {".", "!"})) return k - s + 1;
     }
     return 0;
+}
+
+/// Whether the words from `s` on up to their first mark can be what the start from `c`, ending
+/// on a verb `s - 1` that joins a thing to what is said of it, waits for: a thing named, with no
+/// such verb of its own, that says none of the start's words again, «The best part is, / the
+/// view from the top.», «Lo más bonito es, / el color de las flores, que…». A new sentence says
+/// its own verb, «That road is narrow.», or names the start's subject again, «So the soil should
+/// be, / The soil must stay moist.».
+bool lo_que_espera(const ContextoPalabras& palabras, size_t c, size_t s) {
+    const std::string& verbo = palabras.forma(s - 1);
+    const size_t fin = primera_marca(palabras, s, palabras.size());
+    if ((!une_a_lo_dicho(verbo) && verbo != "be") || !abre_con_su_sujeto(palabras, s, fin + 1))
+        return false;
+    for (size_t k = s; k <= fin; ++k) {
+        for (size_t j = c; j + 1 < s; ++j) {
+            if (!espera_un_nombre(palabras.forma(j)) && palabras.forma(j) == palabras.forma(k))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a sentence opens at `c`: after a mark that ends one, or after a comma and a pause as
+/// long as a sentence's end, where the recogniser ran the sentence before into the start, «…about
+/// bees, / A healthy hive should be,».
+bool abre_su_frase(const ContextoPalabras& palabras, size_t c) {
+    if (c == 0 || palabras.acaba_en(c - 1, {".", "!", "?"})) return true;
+    return palabras.acaba_en(c - 1, {","}) &&
+           palabras[c].t0 - palabras[c - 1].t1 >= 2 * palabras.opciones().pausa;
 }
 
 /// The cut of the start from `c` up to `s` by the voice: from where its voice starts after quiet,
@@ -74,10 +145,15 @@ std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabra
                (sola && tramo.desde <= medio && medio <= tramo.hasta);
     });
     if (suya == voz.end() || (sola && palabras[s].t0 < suya->hasta)) return std::nullopt;
+    // Over a noise taken away, the recogniser may put the new sentence's first word later than a
+    // syllable after its voice starts, «Lo primero que necesitas es, / busca…»: the voice that
+    // holds where it put that word, from after the start's last word began, is the sentence's.
     const auto nueva =
         sola ? std::next(suya)
              : std::find_if(std::next(suya), voz.end(), [&](const proyecto::Tramo& tramo) {
-                   return cerca(tramo, palabras[s].t0);
+                   return cerca(tramo, palabras[s].t0) ||
+                          (tramo.desde > palabras[s - 1].t0 && tramo.desde <= palabras[s].t0 &&
+                           palabras[s].t0 < tramo.hasta);
                });
     // A clause said to its end may take a breath at its comma as long as the shortest pause, «The
     // trick is, / you have to arrive early.», 0.25 s: a speaker who gives a start up stops longer.
@@ -140,17 +216,14 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
         cortes.push_back(std::move(corte));
     };
     for (size_t c = 0; c + 1 < palabras.size(); ++c) {
-        if (c > 0 && !palabras.acaba_en(c - 1, {".", "!", "?"})) continue;
+        if (!abre_su_frase(palabras, c)) continue;
         // The start runs to its first mark.
-        size_t e = c;
-        while (e + 1 < palabras.size() && e - c < arranque_maximo &&
-               !palabras.acaba_en(e, {",", ".", "!", "?", ";", ":", "…", "-", "—"}))
-            ++e;
+        const size_t e = primera_marca(palabras, c, arranque_maximo);
         const size_t s = e + 1, n = s - c;
-        if (s >= palabras.size() || n < 2 || !palabras.acaba_en(e, {","}) ||
-            palabras.sin_voz_propia(e) || !deja_esperando(palabras.forma(e)) ||
-            2 * dichas_al_abrir(palabras, c, s) >= n || frase_entera(palabras, s) < frase_minima)
+        if (s >= palabras.size() || n < 2 || !acaba_a_medias(palabras, c, e) ||
+            !deja_esperando(palabras.forma(e)) || 2 * dichas_al_abrir(palabras, c, s) >= n)
             continue;
+        if (frase_entera(palabras, s) < frase_minima || lo_que_espera(palabras, c, s)) continue;
         cortes_del_arranque(c, s);
     }
     // A linking word said alone and left waits for what it joins as such a start does, «Pero, /

@@ -9,9 +9,10 @@
 namespace tovel::voz::limpieza {
 
 /// The starts of a sentence that break off on a comma after a word no clause ends on, as it
-/// waits for what it joins or leads to: «is», «be», «es», «está», an article, a preposition;
-/// and after a pause, a whole new sentence that does not open as they did: «So the dough should
-/// be, / Then shape it into a round loaf.». A clause said to its end before a comma runs on into
+/// waits for what it joins or leads to: «is», «be», «es», «está», an article, a preposition; or
+/// that trail off, or stop on a «be», with their subject still waiting; and after a pause, a
+/// whole new sentence that does not open as they did, nor is what they wait for: «So the dough
+/// should be, / Then shape it into a round loaf.». A clause said whole before a comma runs on into
 /// the rest of its sentence with no pause, «The thing is, we had no map.». Where the voice is
 /// given, the cut takes the start's voice, from where it starts after quiet up to where the new
 /// sentence's starts after a pause; none where the voice shows no such pause, nor over a noise

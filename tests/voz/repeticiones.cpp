@@ -3088,5 +3088,128 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
             << archivo;
 }
 
+TEST(Limpieza, AStartLeftOnAWordThatWaitsIsToldByItsWordsHoweverItsEndWasHeard) {
+    // «My brother used to be,» heard with a full stop, and «A healthy hive should be,» after a
+    // sentence heard to end on a comma, were kept: only a start ending on a comma, after a full
+    // stop, was looked at. No sentence ends on a «be» whose subject waits for what is said of
+    // it, and a comma with a pause as long as a sentence's end opens one. A sentence heard to
+    // end on an article may have been misheard at its end, and one that says what it says of
+    // its subject may end on «be». «The best part is, / the view from the top.» was cut: the
+    // words after the pause are what the start waits for, a thing named with no verb of their
+    // own, up to their first mark, and the phrase is kept whole; a sentence that names the
+    // start's subject again is a new one. «The first climb is…», heard to trail off, was kept:
+    // only a comma or a full stop was looked at.
+    const std::pair<const char*, const char*> casos[] = {
+        {"We sell honey at the market. My brother used to be. _ Now he helps me carry the boxes.",
+         "[My brother used to be.] Arranque fallido: «My brother used to be.» se queda a medias "
+         "y empieza otra frase"},
+        {"Today I want to talk about bees, _ A healthy hive should be, _ Check the frames once a "
+         "week.",
+         "[A healthy hive should be,] Arranque fallido: «A healthy hive should be,» se queda a "
+         "medias y empieza otra frase"},
+        {"We plant an orchard. So the soil should be. _ The soil must stay moist in spring.",
+         "[So the soil should be.] Arranque fallido: «So the soil should be.» se queda a medias "
+         "y empieza otra frase"},
+        {"Hoy arreglamos una silla vieja, _ Lo más difícil de todo es, _ Hay que quitar la "
+         "pintura con cuidado.",
+         "[Lo más difícil de todo es,] Arranque fallido: «Lo más difícil de todo es,» se queda a "
+         "medias y empieza otra frase"},
+        {"We sell honey at the market. That is how it should be. _ Now he helps me carry boxes.",
+         ""},
+        {"Today I want to talk about bees, a healthy hive should be, checked once a week.", ""},
+        {"Es un buen momento para las engordar las. _ Ahora las llevamos al corral.", ""},
+        {"We planted the beans last week. The garden is as it should be. _ Now we only water it.",
+         ""},
+        {"We rent a cabin by the lake. The best part is, _ the view from the top of the hill.", ""},
+        {"Hoy arreglamos una silla vieja. Lo mejor es, _ el olor de la madera nueva.", ""},
+        {"Today we ride along the river. The first climb is... _ Keep your pace steady and "
+         "breathe.",
+         "[The first climb is...] Arranque fallido: «The first climb is...» se queda a medias y "
+         "empieza otra frase"},
+        {"Today we ride along the river. The best view is... _ the bridge at the end of the "
+         "valley.",
+         ""},
+        {"We cross a bridge over the river. It crosses the river and the... _ Nobody knows how "
+         "old it is.",
+         ""},
+        {"Hoy plantamos rosales. Lo más bonito es, _ el color de las flores, que es lo que "
+         "buscamos.",
+         ""},
+    };
+    esperar_cortes(casos);
+    // «The queen is,», «Las truchas de la,» and «The secret of good bread is,»: the recogniser
+    // put the last word in a sliver at the end of the one before, as it puts a word it only
+    // guessed, and the start was never looked at; it was said, though the level of a voice said
+    // on may rise and fall fewer times than its syllables.
+    const ArranqueDejado tomas[] = {{"the-queen-is.wav",
+                                     {{0.29, 0.48, "much."},
+                                      {1.28, 1.70, "The"},
+                                      {1.70, 1.84, "queen"},
+                                      {1.84, 1.91, "is,"},
+                                      {2.41, 2.59, "you"},
+                                      {2.59, 2.79, "will"},
+                                      {2.79, 2.93, "see"},
+                                      {2.93, 3.05, "her"},
+                                      {3.05, 3.29, "near"},
+                                      {3.29, 3.47, "the"},
+                                      {3.47, 3.59, "middle"},
+                                      {3.59, 3.71, "of"},
+                                      {3.71, 4.05, "the"},
+                                      {4.05, 4.32, "frame."}},
+                                     {1.27, 1.91},
+                                     2.41},
+                                    {"las-truchas-de-la.wav",
+                                     {{0.15, 0.51, "hay"},
+                                      {0.51, 0.64, "veces."},
+                                      {1.24, 1.64, "Las"},
+                                      {1.64, 2.06, "truchas"},
+                                      {2.06, 2.24, "de"},
+                                      {2.24, 2.27, "la,"},
+                                      {2.72, 3.04, "nadie"},
+                                      {3.04, 3.34, "sabe"},
+                                      {3.34, 3.58, "cuántas"},
+                                      {3.80, 4.08, "quedan"},
+                                      {4.08, 4.41, "ya."}},
+                                     {1.23, 2.27},
+                                     2.72},
+                                    {"the-secret-of-good-bread.wav",
+                                     {{0.20, 0.48, "the"},
+                                      {0.48, 0.57, "bakery."},
+                                      {1.19, 1.70, "The"},
+                                      {1.70, 1.94, "secret"},
+                                      {1.94, 2.14, "of"},
+                                      {2.14, 2.50, "good"},
+                                      {2.50, 2.60, "bread"},
+                                      {2.60, 2.64, "is,"},
+                                      {3.19, 3.33, "let"},
+                                      {3.48, 3.57, "the"},
+                                      {3.57, 3.77, "door"},
+                                      {3.77, 3.84, "rest"},
+                                      {3.84, 3.91, "till"},
+                                      {4.03, 4.59, "overnight."}},
+                                     {1.18, 2.64},
+                                     3.19},
+                                    // Over a noise taken away, the recogniser put «deja» 0.27 s
+                                    // after its voice starts, more than a syllable: the voice
+                                    // that holds it was not taken for the new sentence's.
+                                    {"la-pintura-esta-processed.wav",
+                                     {{0.04, 0.42, "pintamos"},
+                                      {0.42, 0.58, "el"},
+                                      {0.58, 0.95, "asiento."},
+                                      {1.77, 2.06, "La"},
+                                      {2.11, 2.56, "pintura"},
+                                      {2.56, 2.65, "está,"},
+                                      {3.40, 3.68, "deja"},
+                                      {3.68, 3.98, "separar"},
+                                      {3.98, 4.12, "todo"},
+                                      {4.34, 4.64, "durante"},
+                                      {4.64, 4.71, "un"},
+                                      {4.82, 5.16, "día"},
+                                      {5.16, 5.27, "interlop."}},
+                                     {1.76, 2.68},
+                                     3.13}};
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

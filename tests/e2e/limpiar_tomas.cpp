@@ -187,6 +187,7 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     }
     std::vector<std::string> rellenos;
     std::vector<Pieza> rellenos_oidos;
+    std::vector<std::string> cortados_sin_oir;
     for (const Pieza& pieza : toma.piezas) {
         SCOPED_TRACE(pieza.texto);
         // A filler said between two tellings goes with the first.
@@ -196,6 +197,11 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
             rellenos.push_back(forma(pieza.texto));
             rellenos_oidos.push_back(pieza);
             EXPECT_GE(cubierto(pieza.t0, pieza.t1, "muletilla", "repeticion"), 0.8 * largo(pieza));
+        } else if (pieza.tipo == "filler" &&
+                   cubierto(pieza.t0, pieza.t1, "muletilla", "repeticion") >= 0.8 * largo(pieza)) {
+            // A filler heard as another word, «Hmm.» as «and», and cut as a word left alone is
+            // gone all the same: what is left is shorter by it.
+            cortados_sin_oir.push_back(forma(pieza.texto));
         } else if (pieza.tipo == "retake" || pieza.tipo == "false-start") {
             EXPECT_GE(cubierto(pieza.t0, pieza.t1, "repeticion"), 0.8 * largo(pieza));
         } else if (pieza.tipo == "keep") {
@@ -260,7 +266,9 @@ TEST_P(LimpiarTomas, ProposesWhatWasPlantedSubtitlesItAndRendersWhatIsKept) {
     }
     const double dura =
         static_cast<double>(apoyo::muestras_de("p/limpia.wav", 48000, 1).size()) / 48000;
-    const auto [menos, mas] = lo_que_queda(toma, rellenos, GetParam().no_se_oyen);
+    std::vector<std::string> idos = rellenos;
+    idos.insert(idos.end(), cortados_sin_oir.begin(), cortados_sin_oir.end());
+    const auto [menos, mas] = lo_que_queda(toma, idos, GetParam().no_se_oyen);
     EXPECT_GE(dura, menos - 0.5);
     EXPECT_LE(dura, mas + 0.5);
     EXPECT_NEAR(aplicado["duracion"].real().value(), dura, 0.05);

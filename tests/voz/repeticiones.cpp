@@ -2500,6 +2500,43 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {3.91, 4.60, "salt."}},
          true,
          0},
+        // «La madera es vieja. La madera tiene muchos años en esta casa.» and «La fruta es buena.
+        // La fruta viene del valle cercano al pueblo.», processed, heard with a comma between:
+        // the first says whole what its thing is, and the second says another thing of it by
+        // another verb, none of the first's own words again. No pitch was found at the first's
+        // end, or the second went on in a voice like the first's own words, and 1.16 s and
+        // 0.96 s of kept speech were cut as a start given up.
+        {"la-madera-es-vieja-processed.wav",
+         {{0.53, 0.82, "la"},
+          {0.82, 1.08, "madera"},
+          {1.08, 1.42, "es"},
+          {1.42, 1.69, "vieja,"},
+          {2.24, 2.40, "la"},
+          {2.40, 2.96, "madera"},
+          {2.96, 3.38, "tiene"},
+          {3.38, 3.65, "muchos"},
+          {3.65, 3.84, "años"},
+          {3.84, 4.16, "en"},
+          {4.16, 4.30, "esta"},
+          {4.64, 4.68, "casa,"}},
+         false,
+         0},
+        {"la-fruta-es-buena-processed.wav",
+         {{0.34, 0.41, "La"},
+          {0.48, 0.80, "fruta"},
+          {0.80, 0.90, "es"},
+          {0.90, 1.17, "nüena,"},
+          {1.70, 1.84, "la"},
+          {1.84, 2.26, "fruta"},
+          {2.26, 2.56, "viene"},
+          {2.56, 2.68, "del"},
+          {2.68, 2.97, "baecer"},
+          {3.10, 3.27, "tome"},
+          {3.27, 3.34, "al"},
+          {3.50, 3.62, "tu"},
+          {3.62, 3.83, "hebro,"}},
+         false,
+         0},
         // «The water is warm, the water is calm in the morning.», processed, heard with a full
         // stop after «warm»: the words said again hold the verb, and the first said all it had
         // to; 1.00 s of kept speech was cut, the comma alone being taken for a clause's end.

@@ -52,6 +52,24 @@ bool sigue_con_otras(const ContextoPalabras& palabras, const Timbre& timbre, siz
     return timbre::diferencia(timbre, propias, otras) >= parecido;
 }
 
+/// Whether the first's own words, from `propia` up to `hasta`, are the verb that joins its thing
+/// to what is said of it and that saying, «…es buena,», and the second, from `cambia` to its
+/// sentence's end, names none of them and goes on past as many words with others, «…viene del
+/// valle cercano al pueblo.»: it says another thing of the same thing, where a start taken again
+/// keeps what the first said of it, «The soil is quite, the soil is quite sandy…».
+bool otra_cosa_de_lo_mismo(const ContextoPalabras& palabras, size_t propia, size_t hasta,
+                           size_t cambia) {
+    if (hasta < propia + 2 || !une_a_lo_dicho(palabras.forma(propia))) return false;
+    size_t otras = 0;
+    for (size_t j = cambia; j < palabras.size(); ++j) {
+        for (size_t i = propia; i < hasta; ++i)
+            if (palabras.forma(j) == palabras.forma(i)) return false;
+        ++otras;
+        if (palabras.cierra_frase(j) || palabras.acaba_en(j, {".", "!", "?"})) break;
+    }
+    return otras > hasta - propia;
+}
+
 }  // namespace
 
 bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& palabras,
@@ -98,6 +116,11 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     // rooms are bright, the rooms are full of old maps and boats.», as a start taken again does,
     // «The soil is quite, the soil is quite sandy…» heard «…white, …black sand».
     const bool mas_larga = fin_de_la_frase >= palabras.size() || !cierra(fin_de_la_frase);
+    // A first that says whole what its thing is, and a second that says something else of it
+    // by another verb, tell by their words alone: the voice at the mark between them may rise
+    // or be lost to a pitch as it may, «The flower is fine. The flower comes from the mill.».
+    if (otra_cosa_de_lo_mismo(palabras, desde + corte.tomas->dichas_otra_vez, hasta, cambia))
+        return true;
     if (mas_larga &&
         !sigue_con_otras(palabras, timbre, desde + corte.tomas->dichas_otra_vez, hasta, cambia))
         return false;

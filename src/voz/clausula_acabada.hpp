@@ -16,7 +16,9 @@ namespace tovel::voz::limpieza {
 /// there, or the words said again hold the verb that joins a thing to what the start said of it
 /// whole, «The stones were smooth, the stones were green with moss.», as they tell alone of one
 /// closed by a full stop, «The water is warm. The water is calm…», unless the second says again
-/// what the first said of it, «The shop is next door. The shop is right next door.»; and the
+/// what the first said of it, «The shop is next door. The shop is right next door.»; or the
+/// start's own words are that verb and what it says, whole, and the second says none of them,
+/// going on longer by another verb, «La fruta es buena. La fruta viene del valle…»; and the
 /// clause kept ends its sentence about as soon, or, going on further, its voice falls so and what
 /// the second says after the words said again does not sound as the start's own words did, «The
 /// rooms are bright, the rooms are full of old maps and boats.». A speaker who breaks off leaves

@@ -13,10 +13,17 @@ namespace tovel::voz::limpieza {
 namespace {
 
 /// The longest quiet in the voice from the middle of word `i` to that of the next, of all the
-/// words; breaks of `hueco` seconds or more count.
+/// words; breaks of `hueco` seconds or more count. Where a noise lies near the voice, the quiet
+/// is where the voice's level falls to the noise's near it: the pauses are filled with noise.
 double callada_tras(const ContextoPalabras& palabras, size_t i, double hueco) {
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
     const auto medio = [&](size_t k) { return (palabras[k].t0 + palabras[k].t1) / 2; };
-    const auto tramos = silencios::tramos_de_voz(*palabras.voz(), medio(i), medio(i + 1), hueco);
+    const Silencios& toma = *palabras.voz();
+    const auto tramos =
+        toma.ruido_cercano
+            ? silencios::voz_sobre_el_ruido(toma, medio(i), medio(i + 1), hueco, promedio, sonido)
+            : silencios::tramos_de_voz(toma, medio(i), medio(i + 1), hueco);
     double callada = 0;
     for (size_t k = 1; k < tramos.size(); ++k)
         callada = std::max(callada, tramos[k].desde - tramos[k - 1].hasta);
@@ -51,9 +58,9 @@ bool dice_otra_cosa(const PalabrasSinMuletillas& palabras, size_t s) {
 
 bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const ContextoPalabras& todas = palabras.todas();
-    if (!todas.voz() || todas.sobre_ruido() || s == 0 || s >= palabras.size() ||
-        palabras.interrumpida(s - 1) || palabras.muletilla_tras(s - 1) ||
-        repite_seguidas(palabras, c, s) || !dice_otra_cosa(palabras, s))
+    if (!todas.voz() || s == 0 || s >= palabras.size() || palabras.interrumpida(s - 1) ||
+        palabras.muletilla_tras(s - 1) || repite_seguidas(palabras, c, s) ||
+        !dice_otra_cosa(palabras, s))
         return false;
     // A break shorter than a word's own is none: the speaker ran on through that mark.
     constexpr double hueco = 0.04;  // s: a break, as between words

@@ -174,6 +174,36 @@ TEST(Limpieza, AClauseSaidOnInOneBreathIsNoStartGivenUp) {
     repeticion_en("dia-tras-dia-mejora.wav", dia, false, 0, {0.17, 2.11});
 }
 
+TEST(Limpieza, AClauseSaidOnInOneBreathOverNoiseIsNoStartGivenUp) {
+    // «Salt feeds the taste, salt feeds the colour too.» as recorded over a noise near the voice
+    // lost «Salt», 0.60 s, as a start given up: the quiet the speaker runs on with was measured
+    // in the noise that fills it. By the voice's level against the noise near it, the comma is
+    // one of this speaker's breaths. «Volvemos a casa antes de comer,», taken again after a
+    // longer pause, stays cut.
+    const std::vector<proyecto::Palabra> sal{
+        {0.32, 0.44, "So"},     {0.44, 0.63, "the"},   {0.63, 0.94, "sauce"},
+        {0.94, 1.24, "should"}, {1.24, 1.29, "be,"},   {2.01, 2.04, "the"},
+        {2.04, 2.10, "sauce"},  {2.32, 2.63, "must"},  {2.63, 2.84, "simmer"},
+        {3.01, 3.12, "for"},    {3.26, 3.48, "10"},    {3.48, 3.71, "minutes."},
+        {4.53, 4.67, "Salt"},   {5.11, 5.28, "feeds"}, {5.28, 5.38, "the"},
+        {5.40, 5.63, "taste,"}, {5.99, 6.16, "salt"},  {6.39, 6.44, "feeds"},
+        {6.44, 6.49, "the"},    {6.57, 6.75, "color"}, {7.03, 7.37, "too."}};
+    const std::vector<proyecto::Palabra> casa{
+        {0.30, 0.50, "más"},      {0.50, 0.66, "o"},        {0.66, 0.87, "hasta"},
+        {0.87, 0.96, "su"},       {0.96, 1.30, "aprendo"},  {1.30, 1.42, "el"},
+        {1.42, 1.71, "oficio,"},  {2.06, 2.19, "más"},      {2.19, 2.22, "o"},
+        {2.32, 2.48, "hasta"},    {2.48, 2.58, "su"},       {2.58, 2.72, "mijo"},
+        {2.80, 2.89, "la"},       {2.89, 2.96, "la"},       {3.14, 3.35, "cosecha,"},
+        {4.06, 4.52, "volvimos"}, {4.52, 4.55, "a"},        {4.79, 5.19, "casantes"},
+        {5.19, 5.26, "de"},       {5.44, 5.56, "comer,"},   {6.27, 6.73, "volvimos"},
+        {6.73, 6.76, "a"},        {7.00, 7.42, "casantes"}, {7.42, 7.52, "de"},
+        {7.52, 7.59, "la"},       {7.67, 7.81, "cima"}};
+    EXPECT_EQ(cuantas(propuestas_en("salt-feeds-the-taste-noisy.wav", sal, true),
+                      TipoPropuesta::Repeticion),
+              0);
+    repeticion_en("volvemos-a-casa-noisy.wav", casa, true, 3.35, {4.05, 5.56});
+}
+
 TEST(Limpieza, ASentenceClosedByACommaEndsWhereTheSpeakerFallsQuiet) {
     // «El trabajo era duro, el trabajo era largo.», heard over noise «del trabajo en el duro, del
     // trabajo en la largo,» and a pause: the first clause, 1.10 s, was cut as a start given up,
@@ -2499,6 +2529,43 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {3.54, 3.91, "of"},
           {3.91, 4.60, "salt."}},
          true,
+         0},
+        // «La madera es vieja. La madera tiene muchos años en esta casa.» and «La fruta es buena.
+        // La fruta viene del valle cercano al pueblo.», processed, heard with a comma between:
+        // the first says whole what its thing is, and the second says another thing of it by
+        // another verb, none of the first's own words again. No pitch was found at the first's
+        // end, or the second went on in a voice like the first's own words, and 1.16 s and
+        // 0.96 s of kept speech were cut as a start given up.
+        {"la-madera-es-vieja-processed.wav",
+         {{0.53, 0.82, "la"},
+          {0.82, 1.08, "madera"},
+          {1.08, 1.42, "es"},
+          {1.42, 1.69, "vieja,"},
+          {2.24, 2.40, "la"},
+          {2.40, 2.96, "madera"},
+          {2.96, 3.38, "tiene"},
+          {3.38, 3.65, "muchos"},
+          {3.65, 3.84, "años"},
+          {3.84, 4.16, "en"},
+          {4.16, 4.30, "esta"},
+          {4.64, 4.68, "casa,"}},
+         false,
+         0},
+        {"la-fruta-es-buena-processed.wav",
+         {{0.34, 0.41, "La"},
+          {0.48, 0.80, "fruta"},
+          {0.80, 0.90, "es"},
+          {0.90, 1.17, "nüena,"},
+          {1.70, 1.84, "la"},
+          {1.84, 2.26, "fruta"},
+          {2.26, 2.56, "viene"},
+          {2.56, 2.68, "del"},
+          {2.68, 2.97, "baecer"},
+          {3.10, 3.27, "tome"},
+          {3.27, 3.34, "al"},
+          {3.50, 3.62, "tu"},
+          {3.62, 3.83, "hebro,"}},
+         false,
          0},
         // «The water is warm, the water is calm in the morning.», processed, heard with a full
         // stop after «warm»: the words said again hold the verb, and the first said all it had

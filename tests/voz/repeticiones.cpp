@@ -3032,6 +3032,17 @@ TEST(Limpieza, AStartBrokenOffOnAWordThatWaitsForANewSentenceIsGivenUp) {
         {3.24, 3.90, "arrive"}, {3.90, 4.06, "early."}};
     EXPECT_EQ(cuantas(propuestas_en("the-trick-is.wav", truco, false), TipoPropuesta::Repeticion),
               0);
+    // The same start, and the new sentence said by another speaker four semitones higher, heard
+    // in one phrase with the start: a turn is heard before «then», and the start, at another pitch
+    // than the sentence after it, is the first speaker's words, not a start given up, kept.
+    const std::vector<proyecto::Palabra> dos_voces{
+        {0.16, 0.31, "for"},  {0.31, 0.45, "two"},   {0.45, 0.70, "hours."}, {1.30, 1.48, "So"},
+        {1.48, 1.72, "the"},  {1.72, 1.86, "dough"}, {1.86, 2.24, "should"}, {2.24, 2.48, "be,"},
+        {2.92, 3.06, "then"}, {3.32, 3.42, "shape"}, {3.42, 3.49, "it"},     {3.75, 3.89, "into"},
+        {3.89, 4.18, "a"},    {4.18, 4.46, "round"}, {4.46, 4.68, "loaf."}};
+    EXPECT_EQ(cuantas(propuestas_en("so-the-dough-then-another-voice.wav", dos_voces, false),
+                      TipoPropuesta::Repeticion),
+              0);
 }
 
 TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {

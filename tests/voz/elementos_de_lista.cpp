@@ -46,6 +46,17 @@ TEST(Limpieza, AnItemOfAListSaidTwiceIsTakenAgainWhereItsTwoTellingsSoundAlike) 
         {2.26, 2.44, "and"},   {2.44, 2.62, "the"},    {2.62, 2.72, "old"},  {2.83, 2.97, "sail."}};
     EXPECT_EQ(cuantas(propuestas_en("the-oars-the-ropes.wav", oidas), TipoPropuesta::Repeticion),
               0);
+    // «You will dig with the left hand, with the right hand and with the knee.», clean, heard with
+    // «left» twice: two items that change a word, whose tellings sound further apart than one
+    // item said again, kept.
+    const std::vector<proyecto::Palabra> manos{
+        {0.60, 0.71, "You"},  {0.71, 0.85, "will"}, {0.85, 0.96, "dig"},   {0.96, 1.08, "with"},
+        {1.19, 1.34, "the"},  {1.34, 1.61, "left"}, {1.80, 2.00, "hand,"}, {2.52, 2.75, "with"},
+        {2.75, 2.93, "the"},  {2.93, 3.23, "left"}, {3.23, 3.47, "hand"},  {3.47, 3.65, "and"},
+        {3.65, 3.89, "with"}, {3.89, 4.07, "the"},  {4.07, 4.30, "knee."}};
+    EXPECT_EQ(cuantas(propuestas_en("with-the-left-hand-with-the-right.wav", manos),
+                      TipoPropuesta::Repeticion),
+              0);
 }
 
 }  // namespace

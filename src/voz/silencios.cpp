@@ -193,10 +193,12 @@ double nivel_promediado(std::span<const Real> nivel, size_t i, size_t medio) {
 /// Where that word ends cannot be told, and the pause keeps clear of its voice by a syllable
 /// more; what is left is a pause only where it is still as long as the shortest silence, since the
 /// level shows nothing that tells it from a stretch of such voice. `ruido`, where given, tells of
-/// each window whether it holds only the noise, whose swings are the pause's own.
+/// each window whether it holds only the noise, whose swings are the pause's own; `se_mece`, that
+/// the noise swings alone somewhere in the take, so that such a run reaching a word is one too.
 std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const double> agudos,
                                 Tramo hueco, bool tras_voz, bool ante_voz,
-                                const ParametrosSilencios& p, std::span<const char> ruido) {
+                                const ParametrosSilencios& p, std::span<const char> ruido,
+                                bool se_mece) {
     constexpr size_t medio = 2;  // windows on either side evened out: 60 ms in all
     // How far the noise's own level flickers over the level it mostly has, in all and in the highs.
     constexpr double sobre_la_calma_db = 2.5;
@@ -219,7 +221,7 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
         return std::pair{suyo, calma};
     };
     auto [calma_db, por_nivel] = en_calma(energia, sobre_la_calma_db);
-    silencios::calmar_vaivenes(por_nivel, ruido.subspan(std::min(primera, ruido.size())));
+    silencios::calmar_vaivenes(por_nivel, ruido.subspan(std::min(primera, ruido.size())), se_mece);
     const auto por_agudos = en_calma(agudos, sobre_la_calma_de_agudos_db).second;
     constexpr double silaba = 0.25;  // s: as a slow speaker says one
     const auto de_silaba = base::saturar<size_t>(std::lround(silaba / gruesas.salto));
@@ -261,7 +263,8 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
 /// windows as `energia` is the level in all, each pulled in to its quiet.
 std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<double>& energia,
                           const std::vector<double>* agudos, const Silencios& toma,
-                          const ParametrosSilencios& p, std::span<const char> ruido = {}) {
+                          const ParametrosSilencios& p, std::span<const char> ruido = {},
+                          bool se_mece = false) {
     std::vector<Tramo> tramos;
     for (size_t i = 0; i <= voz.size(); ++i) {
         const bool tras_voz = i > 0;
@@ -269,7 +272,8 @@ std::vector<Tramo> huecos(const std::vector<Tramo>& voz, const std::vector<doubl
         Tramo hueco{tras_voz ? voz[i - 1].hasta : 0, ante_voz ? voz[i].desde : toma.duracion};
         if (hueco.hasta - hueco.desde < p.minimo - holgura) continue;
         if (agudos) {
-            const auto calma = a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz, p, ruido);
+            const auto calma =
+                a_la_calma(energia, *agudos, hueco, tras_voz, ante_voz, p, ruido, se_mece);
             if (!calma) continue;
             hueco = *calma;
         }
@@ -363,6 +367,7 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
         silencios::sin_sonidos_sueltos(tramos_con_voz(energia, toma, parametros), toma, voz);
     // Where the take has no quiet to measure the noise by, nothing tells a swing of it.
     std::vector<char> ruido;
+    bool se_mece = false;  // the noise swings over the threshold on its own somewhere
     if (!toma.de_agudos && voz - toma.ruido_db >= parametros.contraste_minimo_db) {
         ruido = silencios::solo_ruido(sobre_las_fundamentales(muestras, frecuencia), agudos);
         const auto vaivenes =
@@ -370,10 +375,15 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
         std::erase_if(con_voz, [&](const Tramo& tramo) {
             return std::ranges::find(vaivenes, tramo) != vaivenes.end();
         });
+        se_mece = !vaivenes.empty();
     }
     toma.tramos = huecos(con_voz, energia, nullptr, toma, parametros);
     if (toma.ruido_cercano) {
-        toma.en_calma = huecos(con_voz, energia, &agudos, toma, parametros, ruido);
+        const auto voz_sin_vaivenes =
+            se_mece ? silencios::sin_bordes_de_ruido(con_voz, ruido, gruesas.largo, gruesas.salto)
+                    : con_voz;
+        toma.en_calma =
+            huecos(voz_sin_vaivenes, energia, &agudos, toma, parametros, ruido, se_mece);
     } else {
         toma.en_calma = toma.tramos;
     }

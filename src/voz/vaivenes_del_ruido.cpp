@@ -23,6 +23,16 @@ constexpr double percentil_del_suelo = 10;
 /// voice's band, a consonant with no voice in the highs.
 constexpr double vaiven_db = 3;
 
+/// How many of the `ventanas` windows from `desde` on, by `paso`, hold only the noise before one
+/// that does not.
+size_t de_ruido(std::span<const char> ruido, size_t desde, size_t ventanas, ptrdiff_t paso) {
+    size_t cuantas = 0;
+    while (cuantas < ventanas &&
+           ruido[desde + static_cast<size_t>(paso * static_cast<ptrdiff_t>(cuantas))] != 0)
+        ++cuantas;
+    return cuantas;
+}
+
 }  // namespace
 
 std::vector<char> silencios::solo_ruido(std::span<const double> banda,
@@ -57,13 +67,35 @@ std::vector<Tramo> silencios::vaivenes_del_ruido(std::span<const Tramo> voz,
     return vaivenes;
 }
 
-void silencios::calmar_vaivenes(std::vector<bool>& calma, std::span<const char> ruido) {
+std::vector<Tramo> silencios::sin_bordes_de_ruido(std::vector<Tramo> voz,
+                                                  const std::vector<char>& ruido, double largo,
+                                                  double salto) {
+    if (ruido.empty() || !(salto > 0)) return voz;
+    for (Tramo& tramo : voz) {
+        const auto primera =
+            std::min(base::saturar<size_t>(std::round(tramo.desde / salto)), ruido.size() - 1);
+        const auto ultima =
+            std::clamp(base::saturar<size_t>(std::round((tramo.hasta - largo) / salto)), primera,
+                       ruido.size() - 1);
+        // A stretch that holds only the noise throughout is left whole to `vaivenes_del_ruido`.
+        const size_t ventanas = ultima - primera + 1;
+        const size_t antes = de_ruido(ruido, primera, ventanas, 1);
+        if (antes >= ventanas) continue;
+        const size_t despues = de_ruido(ruido, ultima, ventanas, -1);
+        tramo.desde = static_cast<double>(primera + antes) * salto;
+        tramo.hasta = std::min(tramo.hasta, static_cast<double>(ultima - despues) * salto + largo);
+    }
+    return voz;
+}
+
+void silencios::calmar_vaivenes(std::vector<bool>& calma, std::span<const char> ruido,
+                                bool hasta_la_voz) {
     if (ruido.size() < calma.size()) return;
     for (size_t i = 0; i < calma.size();) {
         size_t fin = i;
         while (fin < calma.size() && !calma[fin]) ++fin;
         const bool aparte = i > 0 && fin < calma.size();
-        if (fin > i && aparte &&
+        if (fin > i && (aparte || hasta_la_voz) &&
             std::all_of(ruido.begin() + static_cast<ptrdiff_t>(i),
                         ruido.begin() + static_cast<ptrdiff_t>(fin),
                         [](char solo) { return solo != 0; }))

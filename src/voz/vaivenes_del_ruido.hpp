@@ -20,9 +20,21 @@ std::vector<proyecto::Tramo> vaivenes_del_ruido(std::span<const proyecto::Tramo>
                                                 const std::vector<char>& ruido, double largo,
                                                 double salto);
 
+/// `voz` with the windows at either end of each stretch that hold only the noise by `ruido` left
+/// to the pause beside it: a swing of the rumble just before a word, or just after one, runs on
+/// into its voice and holds the pause's edge back from the quiet. Each stretch keeps its voice.
+/// For a take whose noise swings alone, where `vaivenes_del_ruido` found some: where it never
+/// does, there is no rumble to swing, and a sound that holds only the noise's band at a stretch's
+/// end is the soft end of a word under that band, its fundamental alone.
+std::vector<proyecto::Tramo> sin_bordes_de_ruido(std::vector<proyecto::Tramo> voz,
+                                                 const std::vector<char>& ruido, double largo,
+                                                 double salto);
+
 /// Marks as quiet in `calma`, of the windows of a pause in order, each run of those that are not
 /// whose windows all hold only the noise by `ruido`, from the pause's first window on, where quiet
 /// parts it from the voice on either side: a swing of the noise, not the fade of a word beside it.
-void calmar_vaivenes(std::vector<bool>& calma, std::span<const char> ruido);
+/// With `hasta_la_voz`, for a take whose noise swings alone, a run that reaches the voice beside
+/// the pause is such a swing too, as `sin_bordes_de_ruido` tells.
+void calmar_vaivenes(std::vector<bool>& calma, std::span<const char> ruido, bool hasta_la_voz);
 
 }  // namespace tovel::voz::silencios

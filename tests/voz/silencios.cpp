@@ -275,9 +275,9 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
 TEST(Silencios, ASwingOfTheNoisesRumbleInAPauseLeavesItAPause) {
     // Takes under pink noise 15 to 16 dB below the voice, as recorded: in 20 ms windows the rumble
     // that carries most of its power swings over the threshold for tens of milliseconds now and
-    // then, and the pause parted there was shorter than a silence on either side. Neither the
-    // voice's band nor the highs rise there. Short answers, and a last «s» over the noise, stay
-    // whole.
+    // then, and the pause parted there was shorter than a silence on either side; next to a word,
+    // a swing ran on into its voice and held the silence back from the quiet. Neither the voice's
+    // band nor the highs rise there. Short answers, and a last «s» over the noise, stay whole.
     constexpr double de_un_silencio = 0.1;  // s of a phrase that a silence may take
     const struct {
         const char* archivo;
@@ -297,6 +297,13 @@ TEST(Silencios, ASwingOfTheNoisesRumbleInAPauseLeavesItAPause) {
         // «…from the roof in small drops. / Did you…»: a swing early in the pause held the
         // silence's start back from the quiet after «drops».
         {"in-small-drops-noisy.wav", {{0, 1.22}, {2.52, 3.0}}, {{1.45, 2.35}}},
+        // «…cold? / Yes. / My hands were frozen.»: swings that hold only the rumble ran on from
+        // «Yes.» and into «My», and the silence stopped 0.3 s short of the quiet before it.
+        {"yes-my-hands-were-frozen-noisy.wav",
+         {{0, 0.23}, {1.23, 1.54}, {2.84, 4.0}},
+         {{1.8, 2.6}}},
+        // «Compramos fruta y pan. / ¿Y pescado?»: the same before «¿Y…».
+        {"compramos-fruta-y-pan-noisy.wav", {{0.04, 1.45}, {2.55, 3.15}}, {{1.7, 2.35}}},
     };
     for (const auto& [archivo, frases, pausas] : casos) {
         const auto propuestas = silencios_de(archivo);

@@ -352,6 +352,49 @@ void devolver_el_cierre(std::span<const proyecto::Palabra> palabras, std::span<s
     }
 }
 
+namespace {
+
+/// The telling that says again the words from the `dicha`th to the `cierre`th, which starts on
+/// the stretch after theirs, ends with them, on their mark: its last words, which the recogniser
+/// let spill over the pause onto the stretch after it, which it gave no other word, go back onto
+/// the voice of the rest where all of its sounds fit there at the speaker's pace `paso`. The
+/// stretch they spilled onto is another's, such as a hesitation's said on its own.
+void devolver_lo_que_rebosa(std::span<const proyecto::Palabra> palabras, std::span<size_t> suyo,
+                            std::span<const en_tramos::Tramo> tramos, size_t dicha, size_t cierre,
+                            double paso) {
+    const size_t otra = cierre + 1, n = cierre + 1 - dicha, t = suyo[otra];
+    if (otra + n > palabras.size() || t + 1 >= tramos.size() ||
+        !dicen_lo_mismo(palabras, dicha, otra, n))
+        return;
+    size_t rebosa = otra;
+    while (rebosa < otra + n && suyo[rebosa] == t) ++rebosa;
+    if (rebosa == otra + n || !cerrada(palabras[otra + n - 1].texto)) return;
+    for (size_t m = rebosa; m < otra + n; ++m)
+        if (suyo[m] != t + 1) return;
+    // Only where they are alone there: where the words after the telling start on that stretch
+    // too, it is theirs, and what of its voice the spilled words take is told word by word later.
+    const size_t siguiente = otra + n;
+    if (siguiente < palabras.size() && suyo[siguiente] == t + 1) return;
+    double todos = 0;
+    for (size_t m = otra; m < otra + n; ++m) todos += sonidos_de(palabras[m]);
+    if (std::log(tramos[t].largo() / (todos * paso)) < -holgura_de_ritmo) return;
+    for (size_t m = rebosa; m < otra + n; ++m) suyo[m] = t;
+    // The voice they leave is that of what the recogniser heard next, before the stretch it put
+    // that on: a clause of its own, such as a hesitation, which goes back onto it where it fits.
+    if (siguiente >= palabras.size() || suyo[siguiente] != t + 2 || t + 2 >= tramos.size() ||
+        palabras[siguiente].t0 >= tramos[t + 2].desde)
+        return;
+    size_t fin = siguiente;
+    while (fin < palabras.size() && suyo[fin] == t + 2 && !cerrada(palabras[fin].texto)) ++fin;
+    if (fin == palabras.size() || suyo[fin] != t + 2) return;
+    double suyos = 0;
+    for (size_t m = siguiente; m <= fin; ++m) suyos += sonidos_de(palabras[m]);
+    if (std::log(tramos[t + 1].largo() / (suyos * paso)) < -holgura_de_ritmo) return;
+    for (size_t m = siguiente; m <= fin; ++m) suyo[m] = t + 1;
+}
+
+}  // namespace
+
 /// A clause that ends on a mark and is said again right after it was given up before a pause: a
 /// false start, said again from its start, or a sentence whose last words are said again. The
 /// stretch that holds the first words of such a clause, with the rest of it, up to its mark, at
@@ -416,6 +459,9 @@ void juntar_el_comienzo_dejado(std::span<const proyecto::Palabra> palabras, std:
             continue;
         for (size_t m = k + 1; m <= cierre; ++m) suyo[m] = t;
         for (size_t m = cierre + 1; m < repetida; ++m) suyo[m] = t + 1;
+        if (repetida == cierre + 1)
+            devolver_lo_que_rebosa(palabras, suyo, tramos, desde_el_comienzo ? primera : k + 1,
+                                   cierre, paso);
     }
 }
 

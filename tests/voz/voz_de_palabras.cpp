@@ -2421,6 +2421,59 @@ TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice
     }
 }
 
+TEST(VozDePalabras, ATellingSaidAgainKeepsItsLastWordOffTheHesitationAfterIt) {
+    // «Primero quitamos la rueda. / Primero quitamos la rueda. Este... / Después buscamos el
+    // agujero.», processed from a noisy take. The recogniser runs the first telling on over the
+    // voice of both and piles the second, with no time, where the hesitation is said alone
+    // between pauses. The second telling keeps its last word on its own voice, not on the
+    // hesitation's, and the hesitation keeps its own voice, not the next sentence's.
+    const TomaOida casos[] = {
+        {"primero-quitamos-la-rueda-processed.wav",
+         {{0.68, 0.96, "alineo"},
+          {0.96, 3.10, "quitamos"},
+          {3.10, 3.32, "la"},
+          {3.32, 3.82, "weba,"},
+          {4.20, 4.20, "alineo"},
+          {4.20, 4.20, "quitamos"},
+          {4.20, 4.20, "la"},
+          {4.20, 4.20, "weba,"},
+          {4.20, 4.62, "este,"},
+          {5.12, 5.20, "después"},
+          {5.52, 5.86, "buscamos"},
+          {5.86, 6.04, "el"},
+          {6.04, 6.38, "agujero."}},
+         por_frases({{4, {0.49, 1.67}}, {4, {2.17, 3.35}}, {1, {3.95, 4.24}}, {4, {4.74, 6.39}}}),
+         0.05,
+         true},
+        // «La cena está casi lista. / La cena está casi lista. Ahora vamos con las cuentas.»,
+        // misheard, processed from a noisy take: the recogniser lets the second telling's last
+        // word run on to where the next sentence starts, on the stretch after the pause. Its
+        // last word stays off that sentence's voice.
+        {"la-cena-esta-casi-lista-processed.wav",
+         {{0.54, 1.10, "gracias"},
+          {1.10, 1.10, "por"},
+          {1.10, 1.10, "estar"},
+          {1.10, 1.36, "casi"},
+          {1.36, 1.42, "ni"},
+          {1.72, 1.74, "esta,"},
+          {1.90, 2.25, "gracias"},
+          {2.33, 2.43, "por"},
+          {2.45, 2.68, "estar"},
+          {2.76, 2.82, "casi"},
+          {3.10, 3.10, "ni"},
+          {3.10, 3.31, "esta,"},
+          {3.53, 3.68, "ahora"},
+          {3.94, 4.16, "vamos"},
+          {4.16, 4.36, "con"},
+          {4.36, 4.66, "las"},
+          {4.66, 5.08, "sentas."}},
+         por_frases({{6, {0.32, 1.42}}, {6, {1.72, 2.82}}, {5, {3.52, 4.87}}}),
+         0.05,
+         true},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, AStartGivenUpThatTheRecogniserPutWithWhatSaysItAgainGoesBackOntoItsVoice) {
     // «You need flour, water, salt and yeast.», a start given up on a comma, «Mix the flour,»,
     // said alone between pauses, and again with the rest. The recogniser comes a stretch late

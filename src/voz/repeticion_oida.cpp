@@ -98,15 +98,47 @@ std::optional<double> tras_lo_corrido(const Silencios& toma, const CorteDePalabr
     return inicio;
 }
 
+/// Whether the voice `suya` of a first telling lasts as long as the telling kept's words, within a
+/// syllable, as one speaker says the same words at one pace.
+bool tan_larga_como_la_que_queda(const CorteDePalabras::DosTomas& tomas,
+                                 const proyecto::Tramo& suya) {
+    constexpr double silaba = 0.25;  // s
+    return std::abs(suya.duracion() - tomas.segunda.duracion()) <= silaba;
+}
+
 /// Whether the voice that the audio parts as the first telling of words said again whole holds
 /// those words alone, though the recogniser put the word before them on its start: it lasts as
 /// long as the telling kept's words, within a syllable, as one speaker says the same words at one
 /// pace. The word before was then said before that voice, and a cut from where it starts takes
 /// no more than a syllable of it.
 bool solo_lo_dicho_otra_vez(const CorteDePalabras::DosTomas& tomas, const proyecto::Tramo& suya) {
-    constexpr double silaba = 0.25;  // s
-    return tomas.enteras && !tomas.apretada &&
-           std::abs(suya.duracion() - tomas.segunda.duracion()) <= silaba;
+    return tomas.enteras && !tomas.apretada && tan_larga_como_la_que_queda(tomas, suya);
+}
+
+/// Where the voice of a first telling starts that the recogniser put the words before it on: over
+/// a noise near the voice, which smears the words' times late, «…al mercado del pueblo.
+/// Compramos las naranjas en la plaza, compramos…», heard with «del pueblo» over «Compramos». That
+/// voice, `suya`, starts before where those words end; it is the telling's own where a pause parts
+/// it from the voice before it, it ends where the telling's words do, and it lasts as long as the
+/// telling kept, within a syllable: the words before, said within it, would make it longer by as
+/// much as they last. None otherwise, or where no noise lies near the voice, whose pauses show
+/// where the words before end.
+std::optional<double> bajo_lo_anterior(const Silencios& toma,
+                                       const CorteDePalabras::DosTomas& tomas,
+                                       const proyecto::Tramo& suya) {
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double pausa = 0.25;     // s: the shortest pause
+    constexpr double hueco = 0.15;     // s: longer than a stop within a word
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    if (!toma.ruido_cercano || std::abs(suya.hasta - tomas.primera.hasta) > silaba ||
+        !tan_larga_como_la_que_queda(tomas, suya))
+        return std::nullopt;
+    const double antes = std::max(suya.desde - pausa, 0.0);
+    for (const proyecto::Tramo& tramo :
+         silencios::voz_sobre_el_ruido(toma, antes, suya.desde, hueco, promedio, sonido))
+        if (tramo.desde < suya.desde && tramo.hasta > antes) return std::nullopt;
+    return suya.desde;
 }
 
 /// Where the voice of the word kept before the first telling ends, where the audio shows it as its
@@ -259,6 +291,7 @@ std::optional<std::pair<proyecto::Tramo, proyecto::Tramo>> partidas_por_la_pausa
     if (primera == voz.end() || segunda == voz.end() || primera >= segunda) return std::nullopt;
     auto inicio = primera->desde >= desde ? std::optional(primera->desde)
                                           : tras_lo_anterior(toma, libre, tomas.primera.desde);
+    if (!inicio && primera->desde < desde) inicio = bajo_lo_anterior(toma, tomas, *primera);
     // A break after the words before that leaves the first telling of words said again whole
     // shorter than the telling kept by more than a syllable is a closure within it: «en los
     // finales.», with its «f» put where the words before end. The first telling ends where its
@@ -434,7 +467,10 @@ bool suena_como_repeticion(CorteDePalabras& corte, const Timbre& timbre, const S
         constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
         const bool antes =
             partidas_parecidas && partidas->first.desde < std::max(corte.desde_minimo, libre);
-        const bool sola = antes && solo_lo_dicho_otra_vez(tomas, partidas->first);
+        // So is the voice that the words before were put on over a noise near the voice, which
+        // the audio shows alone after a pause, as long as the telling kept.
+        const bool sola = antes && (solo_lo_dicho_otra_vez(tomas, partidas->first) ||
+                                    bajo_lo_anterior(*toma, tomas, partidas->first).has_value());
         // The second's first word may be put early, on the end of the first telling's voice:
         // «The train leaves at nine tonight. / The train leaves…», over a noise near the voice,
         // heard with the second «The» on the first «tonight» and a pause after it. A cut by the

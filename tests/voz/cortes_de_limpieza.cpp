@@ -1462,6 +1462,28 @@ TEST(Limpieza, OverANoiseNearTheVoiceARetakeWhoseKeptFirstWordWasPutOnItsEndIsCu
     }
 }
 
+TEST(Limpieza, OverANoiseNearTheVoiceARetakeThatTheWordsBeforeWerePutOnStartsWhereItsVoiceDoes) {
+    // «…al mercado del pueblo. / Compramos las naranjas en la plaza. / Compramos las naranjas en
+    // el puesto.», over a noise 15 dB under the voice, heard with «del pueblo,» put late, over
+    // the first «Compramos», and that word put after it: the tellings looked for no earlier than
+    // where those words end found the first one's voice starting before them, and no cut was
+    // proposed. That voice follows a pause, ends where the telling's words do and lasts as long as
+    // the telling kept: it is the telling's own, and the cut starts where it does, after the kept
+    // «pueblo», and ends before the telling kept.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.00, 0.76, "al"},       {0.76, 0.86, "mercado"},   {1.65, 1.75, "del"},
+        {1.75, 1.96, "pueblo,"},  {1.96, 2.64, "compramos"}, {2.64, 2.92, "las"},
+        {2.92, 3.21, "naranjas"}, {3.21, 3.28, "en"},        {3.28, 3.35, "la"},
+        {3.52, 3.81, "plaza,"},   {4.53, 4.69, "compramos"}, {5.30, 5.60, "las"},
+        {5.60, 6.20, "naranjas"}, {6.20, 6.36, "en"},        {6.36, 6.88, "el"},
+        {6.88, 6.91, "puesto,"}};
+    const double queda = 4.51;  // s: where the telling kept starts
+    if (const auto corte =
+            repeticion_en("compramos-las-naranjas-noisy.wav", palabras, true, 0.86, {1.46, 3.81})) {
+        EXPECT_LE(corte->t1, queda);
+    }
+}
+
 TEST(Limpieza, ARetakeOfTheLastWordsSaidOnAtOnceStartsInTheBreakWhereItsLengthPutsIt) {
     // «Then we look like a little boiling blob, a little boiling blob.», the last words said on
     // from «like» with only the short break that parts words said at once: the cut, started in the

@@ -38,14 +38,23 @@ bool repite_seguidas(const PalabrasSinMuletillas& palabras, size_t c, size_t s) 
     return false;
 }
 
-/// Whether the first clause, which ends before `s`, ends whole, and the one from `s` on says
+/// Whether the first clause, from `c` up to `s`, ends whole, and the one from `s` on says
 /// something else: a clause that ends on a word waiting for more, «que», «the», «with», was
 /// broken off, and one said again to mend it says again what it ends on before its own clause
 /// ends, «in a box, in a cardboard box.», maybe heard joined to the next word, «sal y» as
-/// «salio».
-bool dice_otra_cosa(const PalabrasSinMuletillas& palabras, size_t s) {
+/// «salio», or says it again word for word but its last and ends there, the thing it ends on
+/// mended, «We sell the cakes on Monday, we sell the cakes on Friday.». Four words said again
+/// before the one changed at least: fewer are a frame that clauses share on purpose, «El
+/// trabajo era duro, el trabajo era largo.».
+bool dice_otra_cosa(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const std::string& ultima = palabras.forma(s - 1);
     if (!cierra_una_clausula(ultima) || lleva_a_lo_que_nombra(ultima) || ultima == "que")
+        return false;
+    constexpr size_t dichas_antes = 4;
+    const size_t n = s - c;
+    if (n > dichas_antes && s + n <= palabras.size() && palabras.coinciden(c, s, n - 1) == n - 1 &&
+        (palabras.cierra_frase(s + n - 1) ||
+         palabras.acaba_en(s + n - 1, {",", ";", ":", ".", "!", "?"})))
         return false;
     for (size_t k = s; k < palabras.size(); ++k) {
         if (palabras.forma(k).starts_with(ultima)) return false;
@@ -60,7 +69,7 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const ContextoPalabras& todas = palabras.todas();
     if (!todas.voz() || s == 0 || s >= palabras.size() || palabras.interrumpida(s - 1) ||
         palabras.muletilla_tras(s - 1) || repite_seguidas(palabras, c, s) ||
-        !dice_otra_cosa(palabras, s))
+        !dice_otra_cosa(palabras, c, s))
         return false;
     // A break shorter than a word's own is none: the speaker ran on through that mark.
     constexpr double hueco = 0.04;  // s: a break, as between words

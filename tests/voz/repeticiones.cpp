@@ -172,6 +172,21 @@ TEST(Limpieza, AClauseSaidOnInOneBreathIsNoStartGivenUp) {
         {7.30, 7.48, "mejor,"}};
     repeticion_en("salt-feeds-the-taste.wav", sal, false, 0, {0.23, 1.39});
     repeticion_en("dia-tras-dia-mejora.wav", dia, false, 0, {0.17, 2.11});
+    // «We sell the cakes on Monday, we sell the cakes on Friday.», cleaned of its noise and heard
+    // «…cake some Monday, we sell the cake some Friday,», runs on through its comma as the speaker
+    // does at others, and its retake was kept as two clauses said in one breath. Said again word
+    // for word but the thing it ends on, the first telling was mended, and is cut.
+    const std::vector<proyecto::Palabra> tartas{
+        {0.33, 0.40, "the"},   {0.40, 0.71, "bread"}, {0.71, 0.78, "is"},
+        {0.82, 1.01, "warm,"}, {1.55, 1.60, "the"},   {1.61, 1.77, "bread"},
+        {1.93, 1.97, "comes"}, {2.36, 2.54, "from"},  {2.54, 2.68, "the"},
+        {2.68, 2.70, "other"}, {2.70, 2.73, "nept"},  {3.20, 3.23, "6."},
+        {3.84, 4.12, "We"},    {4.12, 4.26, "sell"},  {4.31, 4.41, "the"},
+        {4.41, 4.55, "cake"},  {4.70, 5.02, "some"},  {5.02, 5.09, "Monday,"},
+        {5.61, 5.79, "we"},    {5.79, 5.99, "sell"},  {5.99, 6.13, "the"},
+        {6.13, 6.39, "cake"},  {6.39, 6.51, "some"},  {6.51, 6.72, "Friday,"},
+        {7.52, 7.70, "and"},   {7.70, 7.87, "the"},   {7.87, 7.97, "milk,"}};
+    repeticion_en("we-sell-the-cakes-processed.wav", tartas, false, 3.23, {3.84, 5.10});
 }
 
 TEST(Limpieza, AClauseSaidOnInOneBreathOverNoiseIsNoStartGivenUp) {

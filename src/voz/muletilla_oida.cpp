@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/texto.hpp"
+#include "voz/etiqueta_en_su_aliento.hpp"
 #include "voz/habla.hpp"
 #include "voz/sonidos_sueltos.hpp"
 #include "voz/timbre.hpp"
@@ -225,45 +226,6 @@ void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, doubl
 }
 
 bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double por_silaba);
-
-/// A tag is said straight after the phrase it ends, in its breath: «Queda jugosa por dentro,
-/// ¿no?», the voice of «¿no?» run on from that of «dentro». Its own voice starts where the level
-/// dips between the phrase's last syllable and its own, as it does where the mouth moves from one
-/// word's sound to the next: the last dip that falls far under the voice on both sides of it
-/// before the end of the run, where the tag ends. The tag's voice after it lasts for one of this
-/// speaker's syllables at least, as a tag that asks is drawn out, and no longer than `largo`, and
-/// holds the tag's syllables and no more. Where noise near the voice fills the dips, those within
-/// a word are told from those between words less plainly, and the dip lies after `desde` too,
-/// where the phrase's last word was put to start. Where the run shows no such dip, none is given.
-std::optional<double> inicio_en_su_aliento(const Silencios& toma, const proyecto::Tramo& voz,
-                                           double desde, double por_silaba, double largo,
-                                           size_t silabas) {
-    constexpr double salto = 0.002;    // s: of the fine envelope
-    constexpr double hondura_db = 15;  // under the loudest voice on either side
-    const auto& nivel = toma.envolvente;
-    const auto ventana = [&](double t) {
-        return std::min(static_cast<size_t>(std::max(t, 0.0) / salto), nivel.size());
-    };
-    const auto mayor = [&](size_t desde, size_t hasta) {
-        return desde < hasta ? *std::max_element(nivel.begin() + static_cast<long>(desde),
-                                                 nivel.begin() + static_cast<long>(hasta))
-                             : -std::numeric_limits<float>::infinity();
-    };
-    const size_t primera = ventana(std::max({voz.hasta - largo, voz.desde + chasquido, desde})),
-                 ultima = ventana(voz.hasta - por_silaba), alcance = ventana(por_silaba / 2);
-    for (size_t i = ultima; i > primera; --i) {
-        const size_t m = i - 1;
-        if (m == 0 || m + 1 >= nivel.size() || nivel[m] > nivel[m - 1] || nivel[m] > nivel[m + 1])
-            continue;
-        if (mayor(m > alcance ? m - alcance : 0, m) - nivel[m] < hondura_db ||
-            mayor(m + 1, std::min(m + 1 + alcance, nivel.size())) - nivel[m] < hondura_db)
-            continue;
-        const double t = static_cast<double>(m) * salto;
-        if (nucleos(toma, t, voz.hasta) != silabas) return std::nullopt;
-        return t;
-    }
-    return std::nullopt;
-}
 
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it

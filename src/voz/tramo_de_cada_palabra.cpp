@@ -79,6 +79,12 @@ std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
     return oidos;
 }
 
+/// Whether a word opens a sentence by its mark, as Spanish opens a question or an exclamation:
+/// the word before it ends the sentence before, though the recogniser wrote only a comma there.
+bool abierta_con_su_signo(std::string_view texto) {
+    return texto.starts_with("¿") || texto.starts_with("¡");
+}
+
 }  // namespace
 
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
@@ -102,8 +108,11 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     const auto propios = voz_propia(palabras, inicios, tramos, nivel);
     std::vector<double> sonidos_hasta(n + 1, 0);
     std::vector<double> finales_hasta(n + 1, 0);  // words that end a sentence
-    for (size_t i = 0; i < n; ++i)
-        finales_hasta[i + 1] = finales_hasta[i] + (termina_frase(palabras[i].texto) ? 1 : 0);
+    for (size_t i = 0; i < n; ++i) {
+        const bool acaba = termina_frase(palabras[i].texto) ||
+                           (i + 1 < n && abierta_con_su_signo(palabras[i + 1].texto));
+        finales_hasta[i + 1] = finales_hasta[i] + (acaba ? 1 : 0);
+    }
     for (size_t i = 0; i < n; ++i)
         sonidos_hasta[i + 1] =
             sonidos_hasta[i] + static_cast<double>(std::max<size_t>(sonidos(palabras[i].texto), 1));

@@ -3564,5 +3564,34 @@ TEST(VozDePalabras, ASentencesFirstWordsPutOnAnUnwrittenHesitationBeforeItGoOnto
                    por_frases({{2, {0.0, 0.69}}, {6, {1.40, 2.63}}})});
 }
 
+TEST(VozDePalabras, AQuestionOpenedAfterAClauseHeardLateStartsOnItsOwnVoice) {
+    // «Perdone, una pregunta. / ¿A qué hora abre el mercado? / ¿A qué hora abre? A las ocho en
+    // punto.», processed after noise: the recogniser runs «una» on over the pause and puts
+    // «pregunta,» in it, closed by a comma only, and comes late on what follows. The question
+    // that it opens with «¿» begins a sentence where it was heard, rather than end the clause
+    // before on that clause's voice, and the words after it keep to theirs.
+    en_sus_frases({"perdone-una-pregunta-processed.wav",
+                   {{0.72, 1.14, "Perdón,"},
+                    {1.30, 2.06, "una"},
+                    {2.06, 2.28, "pregunta,"},
+                    {2.52, 2.66, "¿a"},
+                    {2.66, 2.84, "qué"},
+                    {2.84, 3.18, "hora"},
+                    {3.18, 3.18, "habrá"},
+                    {3.18, 3.52, "en"},
+                    {3.52, 4.00, "mercado?"},
+                    {4.40, 4.52, "Para"},
+                    {4.52, 4.70, "qué"},
+                    {4.70, 4.92, "hora"},
+                    {4.92, 5.28, "habrá"},
+                    {5.28, 5.44, "y"},
+                    {5.44, 5.64, "tan"},
+                    {5.64, 5.94, "asocio"},
+                    {5.94, 6.04, "en"},
+                    {6.04, 6.60, "el"},
+                    {6.60, 6.60, "mundo."}},
+                   por_frases({{3, {0.60, 1.86}}, {6, {2.46, 3.63}}, {10, {4.33, 6.25}}})});
+}
+
 }  // namespace
 }  // namespace tovel::voz

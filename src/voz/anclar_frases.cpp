@@ -242,6 +242,18 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
         }
         return true;
     };
+    // Whether the recogniser heard a sentence on less voice than its sounds take at the speaker's
+    // pace: heard late, it squeezed the sentence between where it came to it and the next one. A
+    // sentence whose voice where it was heard holds its sounds was heard on its own voice, however
+    // far from where the sounds of the sentences before would end it: those tell no more than
+    // about where, and in noise the recogniser writes more or fewer sounds than were said.
+    const auto apretada = [&](const Frase& frase) {
+        const double h1 = palabras[frase.hasta - 1].t1;
+        double voz = 0;
+        for (const Tramo& tramo : tramos)
+            voz += std::max(0.0, std::min(tramo.hasta, h1) - std::max(tramo.desde, frase.oida));
+        return std::log(frase.sonidos * paso / std::max(voz, 1e-3)) > holgura_de_ritmo;
+    };
     // Each group of sentences goes onto its stretches, its words as they were heard within it.
     for (size_t k = f, t = r; k > 0;) {
         const Celda& celda = *filas[k].en(t);
@@ -271,7 +283,7 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
                     antes += sonidos_de(k2);
                     const double hasta =
                         k2 + 1 == k ? t1 : en_el_tiempo(voz_junta * antes / sonidos_juntos);
-                    if (hasta > desde && frases[k2].oida > desde)
+                    if (hasta > desde && frases[k2].oida > desde && apretada(frases[k2]))
                         poner(frases[k2].desde, frases[k2].hasta, desde, hasta);
                 }
             }

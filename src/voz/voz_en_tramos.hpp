@@ -191,7 +191,8 @@ void devolver_el_final_apilado(std::span<proyecto::Palabra> palabras, std::span<
 /// pause before that stretch, begins on it: its voice is not the sentence before's.
 /// A sentence heard more than a second from the start of the voice it goes to is laid on that
 /// voice, its words as they were heard within it; so is one heard more than a second late within
-/// a run of sentences that go onto the same voice, on its share of that voice by its sounds. A
+/// a run of sentences that go onto the same voice, on its share of that voice by its sounds, where
+/// the voice it was heard on is too little for its sounds at that pace. A
 /// sentence that the recogniser wrote twice, heard the first time over the voice of another, goes
 /// with its second writing onto that one's voice, and takes none of its own. The others keep
 /// their times. A sentence's first words that the recogniser gives no time, heard after the words

@@ -3593,5 +3593,21 @@ TEST(VozDePalabras, AQuestionOpenedAfterAClauseHeardLateStartsOnItsOwnVoice) {
                    por_frases({{3, {0.60, 1.86}}, {6, {2.46, 3.63}}, {10, {4.33, 6.25}}})});
 }
 
+TEST(VozDePalabras, ASentenceHeardOnVoiceThatHoldsItsSoundsKeepsToItWithinARunOfSentences) {
+    // Two phrases said on one stretch of voice, as after noise suppression where the pause between
+    // them does not show, and a third after a pause. The recogniser mishears the first as two
+    // words, far fewer sounds than were said, and hears the second where it was said, on as much
+    // voice as its sounds take. Its share of the stretch by the sounds written would start it
+    // more than two seconds early, on the first phrase's voice.
+    Transcripcion transcripcion;
+    oida(transcripcion, "No, bueno.", 0.6, 4.0);
+    const size_t desde = transcripcion.palabras.size();
+    oida(transcripcion, "Hay que subir hasta el puente de piedra.", 4.1, 7.0);
+    const size_t hasta = transcripcion.palabras.size();
+    oida(transcripcion, "Gracias por venir.", 7.7, 9.2);
+    ajustar_a_la_voz(transcripcion, voz_en({{0.5, 7.0}, {7.7, 9.2}}, 10));
+    dentro(transcripcion.palabras, desde, hasta, 4.1, 7.0);
+}
+
 }  // namespace
 }  // namespace tovel::voz

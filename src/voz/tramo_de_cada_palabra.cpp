@@ -81,8 +81,9 @@ std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
 
 /// Whether a word opens a sentence by its mark, as Spanish opens a question or an exclamation:
 /// the word before it ends the sentence before, though the recogniser wrote only a comma there.
+/// A word that closes what it opens, «¿no?», is a tag said on with the sentence before.
 bool abierta_con_su_signo(std::string_view texto) {
-    return texto.starts_with("¿") || texto.starts_with("¡");
+    return (texto.starts_with("¿") || texto.starts_with("¡")) && !termina_frase(texto);
 }
 
 }  // namespace

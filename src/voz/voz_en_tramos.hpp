@@ -111,8 +111,9 @@ std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1);
 /// The alignment's lateness lasts over a run of words: the words that it brings late across a
 /// pause were said as much earlier as the words after them, which it piles on less voice than
 /// they take; but none across the end of a sentence that it brings late with them, where a word
-/// that opens a question or an exclamation with its mark («¿», «¡») ends the one before. Of the
-/// ways to share the words out in order, the one that moves their starts least for that.
+/// that opens a question or an exclamation with its mark («¿», «¡») ends the one before, unless it
+/// closes it too, a tag said on with that sentence («¿no?»). Of the ways to share the words out
+/// in order, the one that moves their starts least for that.
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
                                           std::span<const double> alineados,
                                           std::span<const Tramo> tramos, const Nivel& nivel);

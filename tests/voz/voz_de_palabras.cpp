@@ -3593,6 +3593,27 @@ TEST(VozDePalabras, AQuestionOpenedAfterAClauseHeardLateStartsOnItsOwnVoice) {
                    por_frases({{3, {0.60, 1.86}}, {6, {2.46, 3.63}}, {10, {4.33, 6.25}}})});
 }
 
+TEST(VozDePalabras, ATagQuestionHeardAfterThePauseStaysWithTheClauseItEnds) {
+    // «Allí la fruta es más barata, ¿no? / Compro naranjas y peras.», the tag said straight on:
+    // the recogniser comes late on the clause and hears «¿no?» where the next phrase starts.
+    // Opened and closed with its marks, the tag ends the sentence before rather than begin one,
+    // and goes back with the clause onto its voice.
+    en_sus_frases({"es-mas-barata-no.wav",
+                   {{0.50, 0.64, "hay"},
+                    {0.64, 0.84, "la"},
+                    {0.84, 1.20, "fruta"},
+                    {1.20, 1.32, "es"},
+                    {1.32, 1.64, "más"},
+                    {1.64, 2.22, "barata,"},
+                    {2.82, 2.86, "¿no?"},
+                    {2.86, 3.14, "Conte"},
+                    {3.14, 3.42, "una"},
+                    {3.42, 3.70, "arranja"},
+                    {3.70, 3.88, "si"},
+                    {3.88, 4.68, "peas."}},
+                   por_frases({{7, {0.33, 2.05}}, {5, {2.65, 4.13}}})});
+}
+
 TEST(VozDePalabras, ASentenceHeardOnVoiceThatHoldsItsSoundsKeepsToItWithinARunOfSentences) {
     // Two phrases said on one stretch of voice, as after noise suppression where the pause between
     // them does not show, and a third after a pause. The recogniser mishears the first as two

@@ -20,9 +20,17 @@ bool articulo_del_nombre(std::string_view forma) {
     return base::contiene(articulos, forma);
 }
 
+/// Whether the word counts the thing that the word after it names, as an article leads to it:
+/// «every morning», «cada tarde».
+bool cuenta_lo_nombrado(std::string_view forma) {
+    static constexpr std::array<std::string_view, 3> cuentan{"every", "each", "cada"};
+    return base::contiene(cuentan, forma);
+}
+
 /// Whether the word leads to the thing that the word after it names: a day, a place.
 bool lleva_justo_antes(std::string_view forma) {
-    return espera_un_nombre(forma) || lleva_a_lo_que_nombra(forma) || forma == "on";
+    return espera_un_nombre(forma) || lleva_a_lo_que_nombra(forma) || cuenta_lo_nombrado(forma) ||
+           forma == "on";
 }
 
 /// How many words end each telling with the thing named: the last; with the article before it
@@ -99,7 +107,8 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     bool lleva = false;
     for (size_t k = 2; k <= cerca_del_final + 1; ++k) {
         const auto& forma = palabras.forma(c + n - k);
-        lleva = lleva || espera_un_nombre(forma) || lleva_a_lo_que_nombra(forma);
+        lleva = lleva || espera_un_nombre(forma) || lleva_a_lo_que_nombra(forma) ||
+                cuenta_lo_nombrado(forma);
     }
     // A third sentence of the same frame, after them or before, makes the two of them a series.
     const auto abre_como = [&](size_t k) {

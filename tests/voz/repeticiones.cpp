@@ -848,6 +848,14 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          "terraza,» y luego «comimos el pescado en el mercado,»"},
         {"Right. Some work in sheds, _ some work in garages. Thanks.", ""},
         {"Right. Near after near the last, _ near after near the shine. Thanks.", ""},
+        // «every» and «cada» count the thing named, as an article leads to it: the sentence
+        // was kept whole, with three words said again before it or with four.
+        {"Right. Water them every morning. _ Water them every evening. Thanks.",
+         "[Water them every morning.] Dicho otra vez con un cambio: «Water them every morning.» "
+         "y luego «Water them every evening.»"},
+        {"Bien. Riego las macetas cada mañana. _ Riego las macetas cada tarde. Hasta",
+         "[Riego las macetas cada mañana.] Dicho otra vez con un cambio: «Riego las macetas cada "
+         "mañana.» y luego «Riego las macetas cada tarde.»"},
     };
     esperar_cortes(casos);
     // The same heard from the takes, clean: the first telling goes, up to the pause before the
@@ -944,6 +952,20 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
           {4.18, 4.26, "barn."}},
          {0.49, 2.07},
          2.77 + 0.25},
+        // «Water them every morning. / …every evening.», heard over the noise it was recorded
+        // with.
+        {"water-them-every-evening.wav",
+         {{0.42, 0.60, "Water"},
+          {0.60, 0.80, "them"},
+          {0.80, 1.16, "every"},
+          {1.16, 1.49, "morning."},
+          {1.95, 2.17, "Water"},
+          {2.17, 2.37, "them"},
+          {2.37, 2.71, "every"},
+          {2.71, 3.01, "evening."}},
+         {0.41, 1.50},
+         1.95 + 0.25,
+         true},
     };
     cortados_hasta_lo_que_queda(tomas);
     // The same heard from the take, clean: the first telling goes, up to the pause before the

@@ -47,7 +47,14 @@ std::optional<UnidasPorUnEnlace> retomada_tras_el_enlace(const PalabrasSinMuleti
                                                          size_t c, size_t largo_max) {
     static constexpr std::array<std::string_view, 3> anaden{"and", "y", "e"};
     constexpr size_t minimas = 3;
-    if (!palabras.abre_frase(c)) return std::nullopt;
+    const auto pausa_antes = [&](size_t k) {
+        return k > 0 && palabras[k].t0 - palabras[k - 1].t1 >= palabras.todas().opciones().pausa;
+    };
+    // The recogniser may run the clause on from the sentence before by a comma, where the
+    // speaker stopped for a pause: «Today we tidy the garage, sweep the floor first, / and
+    // sweep the floor first with the big broom.».
+    if (!palabras.abre_frase(c) && !(pausa_antes(c) && palabras.acaba_en(c - 1, {","})))
+        return std::nullopt;
     for (size_t n = largo_max; n >= minimas; --n) {
         const size_t enlace = c + n, s = enlace + 1;
         if (s + n >= palabras.size() || !base::contiene(anaden, palabras.forma(enlace)) ||

@@ -601,6 +601,30 @@ TEST(Limpieza, AClauseSaidAgainLedByALinkingWordIsCutUpToTheBreakBeforeThatWord)
     }
 }
 
+TEST(Limpieza, AClauseRunOnByACommaAfterAPauseAndTakenAgainIsCutUpToTheLinkingWord) {
+    // «Today we tidy the garage. / Sweep the floor first / and sweep the floor first with the
+    // big broom.», heard «…the garage, sweep the floor first, and sweep…» with a pause before
+    // «sweep» too short to open a phrase: the clause did not open its sentence, and nothing was
+    // proposed. The first telling goes, 0.88–2.12 s, and none of the telling kept, whose «and» is
+    // said from 2.82 s. With no pause before it, the clause is one more thing the sentence says.
+    std::vector<proyecto::Palabra> palabras{
+        {0.15, 0.36, "the"},   {0.36, 0.39, "garage,"}, {0.88, 1.08, "sweep"},
+        {1.08, 1.15, "the"},   {1.28, 1.68, "floor"},   {1.68, 2.12, "first,"},
+        {2.82, 3.13, "and"},   {3.13, 3.22, "sweep"},   {3.22, 3.31, "the"},
+        {3.86, 4.25, "floor"}, {4.27, 4.41, "first"},   {4.41, 4.55, "with"},
+        {4.58, 4.67, "the"},   {4.67, 4.75, "big"},     {4.79, 5.19, "broom."}};
+    EXPECT_EQ(cortes(Transcripcion{.palabras = palabras}),
+              "[sweep the floor first,] «sweep the floor first,» dicho dos veces seguidas: se "
+              "queda la última toma");
+    constexpr double queda_desde = 2.82;  // s: where the voice of the kept «and» starts
+    if (const auto corte =
+            repeticion_en("sweep-the-floor-first.wav", palabras, false, 0.39, {0.88, 2.12})) {
+        EXPECT_LE(corte->t1, queda_desde);
+    }
+    palabras[1].t1 = palabras[2].t0;
+    EXPECT_EQ(cortes(Transcripcion{.palabras = palabras}), "");
+}
+
 TEST(Limpieza, AClauseSaidAgainAfterAPauseLedByALinkingWordIsCutUpToThatPause) {
     // «Leave it for three minutes, / and leave it for three minutes before you drink it.», heard
     // with no comma and two thirds of a second before «and»: a pause that long opens a phrase, so

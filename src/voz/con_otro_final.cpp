@@ -27,10 +27,11 @@ bool cuenta_lo_nombrado(std::string_view forma) {
     return base::contiene(cuentan, forma);
 }
 
-/// Whether the word leads to the thing that the word after it names: a day, a place.
+/// Whether the word leads to the thing that the word after it names: a day, a place, an hour
+/// («by noon»).
 bool lleva_justo_antes(std::string_view forma) {
     return espera_un_nombre(forma) || lleva_a_lo_que_nombra(forma) || cuenta_lo_nombrado(forma) ||
-           forma == "on";
+           forma == "on" || forma == "by";
 }
 
 /// How many words end each telling with the thing named: the last; with the article before it

@@ -880,6 +880,10 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Bien. Riego las macetas cada mañana. _ Riego las macetas cada tarde. Hasta",
          "[Riego las macetas cada mañana.] Dicho otra vez con un cambio: «Riego las macetas cada "
          "mañana.» y luego «Riego las macetas cada tarde.»"},
+        // «by» leads to the hour as «on» leads to the day.
+        {"Right. The nets are dry by noon. _ The nets are dry by two. Thanks.",
+         "[The nets are dry by noon.] Dicho otra vez con un cambio: «The nets are dry by noon.» y "
+         "luego «The nets are dry by two.»"},
     };
     esperar_cortes(casos);
     // The same heard from the takes, clean: the first telling goes, up to the pause before the
@@ -990,6 +994,20 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          {0.41, 1.50},
          1.95 + 0.25,
          true},
+        // «The nets are dry by noon. / …by two.», heard «The net's suderai by…».
+        {"the-nets-are-dry-by-noon.wav",
+         {{0.37, 0.55, "The"},
+          {0.55, 0.85, "net's"},
+          {0.85, 1.25, "suderai"},
+          {1.25, 1.49, "by"},
+          {1.49, 1.81, "noon."},
+          {2.15, 2.31, "The"},
+          {2.31, 2.65, "net's"},
+          {2.65, 3.05, "suderai"},
+          {3.05, 3.41, "by"},
+          {3.41, 3.57, "two."}},
+         {0.37, 1.80},
+         2.15 + 0.25},
     };
     cortados_hasta_lo_que_queda(tomas);
     // The same heard from the take, clean: the first telling goes, up to the pause before the

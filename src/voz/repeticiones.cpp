@@ -53,9 +53,13 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             if (!descarte) descarte = cortada(c);
             if (!descarte) descarte = unidas_por_un_enlace(c);
             if (!descarte) descarte = como_elementos;
+            // Words said whole and left on a word that only links are said for weight, or they
+            // are a clause taken again after that word, which opens the telling kept: «Cut the
+            // post to size / and / cut the post to size with care.», heard with a pause on
+            // either side of «and», read first as a start given up with «and» in it.
             if (descarte && enlazada_con_la_siguiente(palabras_, c, c + descarte->palabras,
                                                       descarte->dichas_otra_vez))
-                descarte.reset();
+                descarte = unidas_por_un_enlace(c);
         }
         const size_t siguiente = c + (descarte ? descarte->palabras : 1);
         const bool aplazada = descarte && tras_su_marca != 0;

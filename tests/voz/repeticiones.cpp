@@ -601,28 +601,65 @@ TEST(Limpieza, AClauseSaidAgainLedByALinkingWordIsCutUpToTheBreakBeforeThatWord)
     }
 }
 
-TEST(Limpieza, AClauseRunOnByACommaAfterAPauseAndTakenAgainIsCutUpToTheLinkingWord) {
-    // «Today we tidy the garage. / Sweep the floor first / and sweep the floor first with the
-    // big broom.», heard «…the garage, sweep the floor first, and sweep…» with a pause before
-    // «sweep» too short to open a phrase: the clause did not open its sentence, and nothing was
-    // proposed. The first telling goes, 0.88–2.12 s, and none of the telling kept, whose «and» is
-    // said from 2.82 s. With no pause before it, the clause is one more thing the sentence says.
-    std::vector<proyecto::Palabra> palabras{
-        {0.15, 0.36, "the"},   {0.36, 0.39, "garage,"}, {0.88, 1.08, "sweep"},
-        {1.08, 1.15, "the"},   {1.28, 1.68, "floor"},   {1.68, 2.12, "first,"},
-        {2.82, 3.13, "and"},   {3.13, 3.22, "sweep"},   {3.22, 3.31, "the"},
-        {3.86, 4.25, "floor"}, {4.27, 4.41, "first"},   {4.41, 4.55, "with"},
-        {4.58, 4.67, "the"},   {4.67, 4.75, "big"},     {4.79, 5.19, "broom."}};
-    EXPECT_EQ(cortes(Transcripcion{.palabras = palabras}),
+TEST(Limpieza, AClauseTakenAgainAfterALinkingWordIsCutUpToThatWordHoweverItsStartWasRead) {
+    // «Cut the post to size, / and cut the post to size with care.», heard over the noise it was
+    // recorded with, «Cover the post to size / and / cover the post to size with care.», a pause
+    // on either side of «and»: the first telling and its «and» were read as a start given up,
+    // which the linking word after the words said again shows said for weight, and nothing was
+    // proposed. «Today we tidy the garage. / Sweep the floor first / and sweep the floor first
+    // with the big broom.», heard «…the garage, sweep the floor first, and sweep…» with a pause
+    // before «sweep» too short to open a phrase: the clause did not open its sentence, and
+    // nothing was proposed. Each first telling goes, and none of the telling kept, whose «and»
+    // starts the voice after it.
+    const ArranqueDejado tomas[] = {
+        {"cover-the-post-to-size.wav",
+         {{0.42, 0.78, "Cover"},
+          {0.85, 0.96, "the"},
+          {0.96, 1.10, "post"},
+          {1.32, 1.52, "to"},
+          {1.52, 1.57, "size"},
+          {2.02, 2.18, "and"},
+          {2.47, 2.62, "cover"},
+          {2.62, 2.74, "the"},
+          {2.74, 2.86, "post"},
+          {3.16, 3.37, "to"},
+          {3.37, 3.51, "size"},
+          {3.56, 3.70, "with"},
+          {3.88, 3.90, "care."}},
+         {0.41, 1.60},
+         2.00,
+         true},
+        {"sweep-the-floor-first.wav",
+         {{0.15, 0.36, "the"},
+          {0.36, 0.39, "garage,"},
+          {0.88, 1.08, "sweep"},
+          {1.08, 1.15, "the"},
+          {1.28, 1.68, "floor"},
+          {1.68, 2.12, "first,"},
+          {2.82, 3.13, "and"},
+          {3.13, 3.22, "sweep"},
+          {3.22, 3.31, "the"},
+          {3.86, 4.25, "floor"},
+          {4.27, 4.41, "first"},
+          {4.41, 4.55, "with"},
+          {4.58, 4.67, "the"},
+          {4.67, 4.75, "big"},
+          {4.79, 5.19, "broom."}},
+         {0.88, 2.12},
+         2.82},
+    };
+    cortados_hasta_lo_que_queda(tomas);
+    // The words alone tell it as well; with no pause before «sweep», the clause is one more
+    // thing that the sentence says.
+    EXPECT_EQ(cortes(Transcripcion{.palabras = tomas[0].palabras}),
+              "[Cover the post to size] «Cover the post to size» dicho dos veces seguidas: se "
+              "queda la última toma");
+    EXPECT_EQ(cortes(Transcripcion{.palabras = tomas[1].palabras}),
               "[sweep the floor first,] «sweep the floor first,» dicho dos veces seguidas: se "
               "queda la última toma");
-    constexpr double queda_desde = 2.82;  // s: where the voice of the kept «and» starts
-    if (const auto corte =
-            repeticion_en("sweep-the-floor-first.wav", palabras, false, 0.39, {0.88, 2.12})) {
-        EXPECT_LE(corte->t1, queda_desde);
-    }
-    palabras[1].t1 = palabras[2].t0;
-    EXPECT_EQ(cortes(Transcripcion{.palabras = palabras}), "");
+    auto seguida = tomas[1].palabras;
+    seguida[1].t1 = seguida[2].t0;
+    EXPECT_EQ(cortes(Transcripcion{.palabras = seguida}), "");
 }
 
 TEST(Limpieza, AClauseSaidAgainAfterAPauseLedByALinkingWordIsCutUpToThatPause) {

@@ -55,10 +55,17 @@ std::optional<UnidasPorUnEnlace> retomada_tras_el_enlace(const PalabrasSinMuleti
     // sweep the floor first with the big broom.».
     if (!palabras.abre_frase(c) && !(pausa_antes(c) && palabras.acaba_en(c - 1, {","})))
         return std::nullopt;
+    // The recogniser may put the «y» said after the break on the end of the first telling, in
+    // less than a syllable and before the pause: «corta las papas en trozos / y corta las papas
+    // en trozos pequeños», heard «…en trozos y, cortan las papas…».
+    const auto puesto_antes_de_la_pausa = [&](size_t enlace) {
+        constexpr double silaba = 0.08;  // s: the shortest a syllable is said in
+        return palabras[enlace].t1 - palabras[enlace].t0 < silaba && pausa_antes(enlace + 1);
+    };
     for (size_t n = largo_max; n >= minimas; --n) {
         const size_t enlace = c + n, s = enlace + 1;
         if (s + n >= palabras.size() || !base::contiene(anaden, palabras.forma(enlace)) ||
-            !palabras.deja(enlace - 1) ||
+            !(palabras.deja(enlace - 1) || puesto_antes_de_la_pausa(enlace)) ||
             palabras.acaba_en(enlace - 1, {".", "!", "?", ":", ";", "…"}) ||
             palabras.coinciden(c, s, n) < n || !palabras.sigue_de_cerca(s) ||
             palabras.pregunta_entre(c, s + n) || palabras.deja(s + n - 1) ||

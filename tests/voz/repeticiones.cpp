@@ -647,6 +647,24 @@ TEST(Limpieza, AClauseTakenAgainAfterALinkingWordIsCutUpToThatWordHoweverItsStar
           {4.79, 5.19, "broom."}},
          {0.88, 2.12},
          2.82},
+        // «corta las papas en trozos / y corta las papas en trozos pequeños», heard with «y» put
+        // on the end of the first telling, in less than a syllable and before the pause: the
+        // clause taken again after «y» was not read, since nothing closed the first telling.
+        {"corta-las-papas-en-trozos.wav",
+         {{0.29, 0.58, "cuantan"},
+          {0.58, 0.71, "las"},
+          {0.88, 1.30, "papas"},
+          {1.40, 1.50, "en"},
+          {1.50, 1.82, "trozos"},
+          {1.82, 1.85, "y"},
+          {2.55, 3.08, "cuantan"},
+          {3.08, 3.30, "las"},
+          {3.30, 3.50, "papas"},
+          {3.54, 3.66, "en"},
+          {3.66, 4.02, "trozos"},
+          {4.14, 4.51, "pequeños"}},
+         {0.28, 1.85},
+         2.55},
     };
     cortados_hasta_lo_que_queda(tomas);
     // The words alone tell it as well; with no pause before «sweep», the clause is one more
@@ -657,6 +675,9 @@ TEST(Limpieza, AClauseTakenAgainAfterALinkingWordIsCutUpToThatWordHoweverItsStar
     EXPECT_EQ(cortes(Transcripcion{.palabras = tomas[1].palabras}),
               "[sweep the floor first,] «sweep the floor first,» dicho dos veces seguidas: se "
               "queda la última toma");
+    EXPECT_EQ(cortes(Transcripcion{.palabras = tomas[2].palabras}),
+              "[cuantan las papas en trozos] «cuantan las papas en trozos» dicho dos veces "
+              "seguidas: se queda la última toma");
     auto seguida = tomas[1].palabras;
     seguida[1].t1 = seguida[2].t0;
     EXPECT_EQ(cortes(Transcripcion{.palabras = seguida}), "");

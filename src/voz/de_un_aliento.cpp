@@ -87,12 +87,19 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
         if (todas.acaba_en(k, {","}))
             en_sus_comas = std::min(en_sus_comas.value_or(callada), callada);
     }
-    // Only a speaker whose breath at a comma is shorter than its pause after most marks shows by
-    // its pauses which clauses it says on.
-    if (!en_sus_comas ||
-        *en_sus_comas + en_una_palabra >= silencios::percentil(tras_sus_marcas, 50))
-        return false;
-    return callada_tras(todas, entre, hueco) <= *en_sus_comas + en_una_palabra;
+    if (tras_sus_marcas.empty()) return false;
+    const double callada = callada_tras(todas, entre, hueco);
+    const double tras_la_mayoria = silencios::percentil(tras_sus_marcas, 50);
+    // A breath at a comma is shorter than half the pause the speaker makes after most marks, give
+    // or take a break within a word: that tells it where the take has no other comma to measure
+    // it by, «We walked along the river. Salt feeds the taste, salt feeds…», or only commas where
+    // the speaker stopped to start again, or commas heard where it made no break at all, over a
+    // noise that hides where its voice fades.
+    if (callada <= tras_la_mayoria / 2 + en_una_palabra) return true;
+    // Otherwise only a speaker whose breath at a comma is shorter than its pause after most marks
+    // shows by its pauses which clauses it says on.
+    if (!en_sus_comas || *en_sus_comas + en_una_palabra >= tras_la_mayoria) return false;
+    return callada <= *en_sus_comas + en_una_palabra;
 }
 
 }  // namespace tovel::voz::limpieza

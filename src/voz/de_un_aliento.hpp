@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "voz/palabras_sin_muletillas.hpp"
 
@@ -19,5 +20,11 @@ namespace tovel::voz::limpieza {
 /// noise near the voice fills the pauses, they are measured by the voice's level against that
 /// noise. Needs the voice, and other marks to measure the speaker's pauses by.
 bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
+
+/// The longest quiet that a breath at a comma takes this speaker: half the pause it makes after
+/// most marks but the one after the word at `salvo`, and no longer than its quiet at another
+/// comma, each give or take the longest break it makes within a word. None without the voice, or
+/// with fewer than two marks to measure its pauses by.
+std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size_t salvo);
 
 }  // namespace tovel::voz::limpieza

@@ -313,6 +313,23 @@ TEST(Limpieza, AClauseSaidOnInOneBreathIsToldByTheSpeakersPausesBetweenItsTellin
     EXPECT_GE(corte.t1, casos[0].primera.hasta);
 }
 
+TEST(Limpieza, AWordTheVoiceRunsOnToFromTheWordsBeforeIsNoSoundAloneBetweenTwoTellings) {
+    // «Step by step it grows, step by step it climbs.», cleaned of its noise and heard «Stepped by
+    // steppic grors, stepped by steppic climbs.», lost its first clause, 1.47 s: «grors,», short
+    // and put a third of a second from the words on either side, was read as a sound alone
+    // between two tellings of «stepped by steppic». The voice runs on to it from those words.
+    const std::vector<proyecto::Palabra> oidas{
+        {0.03, 0.14, "the"},     {0.26, 0.80, "beams"},    {0.80, 0.86, "in"},
+        {0.86, 0.90, "the"},     {0.90, 0.95, "evening."}, {1.58, 1.83, "Stepped"},
+        {2.12, 2.34, "by"},      {2.34, 2.52, "steppic"},  {2.84, 3.04, "grors,"},
+        {3.40, 3.54, "stepped"}, {3.75, 3.93, "by"},       {3.93, 4.17, "steppic"},
+        {4.74, 4.94, "climbs."}, {5.56, 5.76, "Water"}};
+    for (const Propuesta& propuesta : propuestas_en("step-by-step-it-grows-processed.wav", oidas))
+        EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Repeticion && propuesta.t1 > 1.58 &&
+                     propuesta.t0 < 3.04)
+            << propuesta.t0 << "–" << propuesta.t1;
+}
+
 TEST(Limpieza, ASentenceClosedByACommaEndsWhereTheSpeakerFallsQuiet) {
     // «El trabajo era duro, el trabajo era largo.», heard over noise «del trabajo en el duro, del
     // trabajo en la largo,» and a pause: the first clause, 1.10 s, was cut as a start given up,

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "voz/abre_tras_vacilar.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/timbre.hpp"
 
 namespace tovel::voz::limpieza {
@@ -104,7 +105,12 @@ std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, siz
     constexpr double parecido = 0.6;  // of the difference from other speech
     constexpr double silaba = 0.25;   // s: how far the words' times may be from their voice
     const proyecto::Tramo otra{voz.queda, voz.queda + voz.dejada.duracion()};
-    if (dichas_otra_vez_tras_enlazar(palabras, i, k) ||
+    // A quiet no longer than this speaker's breath at a comma is no pause to start again after:
+    // the voice before it is a clause said on into the next, «The soil is dark, / the soil is
+    // rich…», heard as «The / soil is rich…».
+    const auto aliento = aliento_en_una_coma(palabras, k);
+    if ((aliento && voz.queda - voz.dejada.hasta <= *aliento) ||
+        dichas_otra_vez_tras_enlazar(palabras, i, k) ||
         !mas_que_lo_escrito(palabras, i, k, voz, toma) ||
         fin_de_la_frase(palabras, k + 1) + silaba < otra.hasta ||
         timbre::otra_voz(timbre, voz.dejada, otra) ||

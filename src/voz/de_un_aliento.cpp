@@ -12,18 +12,31 @@
 namespace tovel::voz::limpieza {
 namespace {
 
+constexpr double hueco_de_aliento = 0.04;  // s: a break, as between words
+
+/// The pauses a speaker makes in a take: the longest break within a word, the shortest quiet
+/// after a comma longer than that, and the quiet after most marks.
+struct PausasDelHablante {
+    double en_una_palabra = hueco_de_aliento;
+    std::optional<double> en_sus_comas;
+    std::optional<double> tras_la_mayoria;
+    size_t marcas = 0;
+};
+
 /// The longest quiet in the voice from the middle of word `i` to that of the next, of all the
-/// words; breaks of `hueco` seconds or more count. Where a noise lies near the voice, the quiet
-/// is where the voice's level falls to the noise's near it: the pauses are filled with noise.
-double callada_tras(const ContextoPalabras& palabras, size_t i, double hueco) {
+/// words; breaks of `hueco_de_aliento` seconds or more count. Where a noise lies near the voice,
+/// the quiet is where the voice's level falls to the noise's near it: the pauses are filled with
+/// noise.
+double callada_tras(const ContextoPalabras& palabras, size_t i) {
     constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
     constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
     const auto medio = [&](size_t k) { return (palabras[k].t0 + palabras[k].t1) / 2; };
     const Silencios& toma = *palabras.voz();
     const auto tramos =
         toma.ruido_cercano
-            ? silencios::voz_sobre_el_ruido(toma, medio(i), medio(i + 1), hueco, promedio, sonido)
-            : silencios::tramos_de_voz(toma, medio(i), medio(i + 1), hueco);
+            ? silencios::voz_sobre_el_ruido(toma, medio(i), medio(i + 1), hueco_de_aliento,
+                                            promedio, sonido)
+            : silencios::tramos_de_voz(toma, medio(i), medio(i + 1), hueco_de_aliento);
     double callada = 0;
     for (size_t k = 1; k < tramos.size(); ++k)
         callada = std::max(callada, tramos[k].desde - tramos[k - 1].hasta);
@@ -63,7 +76,46 @@ bool dice_otra_cosa(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     return true;
 }
 
+/// The pauses this speaker makes in the take, but for the one after the word at `salvo`.
+PausasDelHablante pausas_del_hablante(const ContextoPalabras& todas, size_t salvo) {
+    // A break shorter than a word's own is none: the speaker ran on through that mark.
+    const auto huecos = todas.huecos_en_palabras();
+    PausasDelHablante pausas;
+    pausas.en_una_palabra =
+        huecos.empty() ? hueco_de_aliento : std::max(huecos[huecos.size() / 10], hueco_de_aliento);
+    std::vector<double> tras_sus_marcas;
+    for (size_t k = 0; k + 1 < todas.size(); ++k) {
+        if (k == salvo || !todas.acaba_en(k, {",", ";", ":", ".", "!", "?"})) continue;
+        const double callada = callada_tras(todas, k);
+        if (callada <= pausas.en_una_palabra) continue;
+        tras_sus_marcas.push_back(callada);
+        if (todas.acaba_en(k, {","}))
+            pausas.en_sus_comas = std::min(pausas.en_sus_comas.value_or(callada), callada);
+    }
+    pausas.marcas = tras_sus_marcas.size();
+    if (!tras_sus_marcas.empty())
+        pausas.tras_la_mayoria = silencios::percentil(tras_sus_marcas, 50);
+    return pausas;
+}
+
+/// Half the pause the speaker makes after most marks, give or take the longest break it makes
+/// within a word; none with fewer than two marks: one pause is no measure of those it makes after
+/// most.
+std::optional<double> mitad_de_sus_pausas(const PausasDelHablante& pausas) {
+    constexpr size_t marcas_min = 2;
+    if (pausas.marcas < marcas_min) return std::nullopt;
+    return *pausas.tras_la_mayoria / 2 + pausas.en_una_palabra;
+}
+
 }  // namespace
+
+std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size_t salvo) {
+    if (!palabras.voz()) return std::nullopt;
+    const auto pausas = pausas_del_hablante(palabras, salvo);
+    const auto mitad = mitad_de_sus_pausas(pausas);
+    if (!mitad || !pausas.en_sus_comas) return mitad;
+    return std::min(*mitad, *pausas.en_sus_comas + pausas.en_una_palabra);
+}
 
 bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const ContextoPalabras& todas = palabras.todas();
@@ -71,28 +123,21 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
         palabras.muletilla_tras(s - 1) || repite_seguidas(palabras, c, s) ||
         !dice_otra_cosa(palabras, c, s))
         return false;
-    // A break shorter than a word's own is none: the speaker ran on through that mark.
-    constexpr double hueco = 0.04;  // s: a break, as between words
-    const auto huecos = todas.huecos_en_palabras();
-    const double en_una_palabra =
-        huecos.empty() ? hueco : std::max(huecos[huecos.size() / 10], hueco);
     const size_t entre = palabras.indice(s - 1);
-    std::optional<double> en_sus_comas;
-    std::vector<double> tras_sus_marcas;
-    for (size_t k = 0; k + 1 < todas.size(); ++k) {
-        if (k == entre || !todas.acaba_en(k, {",", ";", ":", ".", "!", "?"})) continue;
-        const double callada = callada_tras(todas, k, hueco);
-        if (callada <= en_una_palabra) continue;
-        tras_sus_marcas.push_back(callada);
-        if (todas.acaba_en(k, {","}))
-            en_sus_comas = std::min(en_sus_comas.value_or(callada), callada);
-    }
-    // Only a speaker whose breath at a comma is shorter than its pause after most marks shows by
-    // its pauses which clauses it says on.
-    if (!en_sus_comas ||
-        *en_sus_comas + en_una_palabra >= silencios::percentil(tras_sus_marcas, 50))
+    const auto pausas = pausas_del_hablante(todas, entre);
+    const double callada = callada_tras(todas, entre);
+    // A quiet no longer than half the pause the speaker makes after most marks is a breath at a
+    // comma: that tells it where the take has no other comma to measure it by, «We walked along
+    // the river. Salt feeds the taste, salt feeds…», or only commas where the speaker stopped to
+    // start again, or commas heard where it made no break at all, over a noise that hides where
+    // its voice fades.
+    if (const auto mitad = mitad_de_sus_pausas(pausas); mitad && callada <= *mitad) return true;
+    // Otherwise only a speaker whose breath at a comma is shorter than its pause after most marks
+    // shows by its pauses which clauses it says on.
+    if (!pausas.en_sus_comas || !pausas.tras_la_mayoria ||
+        *pausas.en_sus_comas + pausas.en_una_palabra >= *pausas.tras_la_mayoria)
         return false;
-    return callada_tras(todas, entre, hueco) <= *en_sus_comas + en_una_palabra;
+    return callada <= *pausas.en_sus_comas + pausas.en_una_palabra;
 }
 
 }  // namespace tovel::voz::limpieza

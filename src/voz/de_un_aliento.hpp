@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "voz/palabras_sin_muletillas.hpp"
 
@@ -9,15 +10,21 @@
 namespace tovel::voz::limpieza {
 
 /// Whether the clause from `c` up to `s` runs on into the one from `s` as a speaker says two
-/// clauses of one sentence: the voice falls quiet between them no longer than this speaker does
-/// at another comma of the take, give or take the longest break it makes within a word, where
-/// that is shorter than the pause it makes after most marks. One who gives a start up stops for
-/// longer before taking it again, or breaks it off on a word that waits for more, or stumbles on
-/// its words, «And the boats, the boats,», and one who mends a clause says again what it ends on,
-/// «in a box, in a cardboard box.». «Salt feeds the taste, salt feeds the colour too.» was cut as a
-/// start given up, its second clause opening as the first did. Where a noise near the voice fills
-/// the pauses, they are measured by the voice's level against that noise. Needs the voice, and
-/// other marks to measure the speaker's pauses by.
+/// clauses of one sentence: the voice falls quiet between them for no more than half the pause this
+/// speaker makes after most marks, or no longer than it does at another comma of the take where
+/// that is shorter than that pause, give or take the longest break it makes within a word. One who
+/// gives a start up stops for longer before taking it again, or breaks it off on a word that waits
+/// for more, or stumbles on its words, «And the boats, the boats,», and one who mends a clause says
+/// again what it ends on, «in a box, in a cardboard box.». «Salt feeds the taste, salt feeds the
+/// colour too.» was cut as a start given up, its second clause opening as the first did. Where a
+/// noise near the voice fills the pauses, they are measured by the voice's level against that
+/// noise. Needs the voice, and other marks to measure the speaker's pauses by.
 bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
+
+/// The longest quiet that a breath at a comma takes this speaker: half the pause it makes after
+/// most marks but the one after the word at `salvo`, and no longer than its quiet at another
+/// comma, each give or take the longest break it makes within a word. None without the voice, or
+/// with fewer than two marks to measure its pauses by.
+std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size_t salvo);
 
 }  // namespace tovel::voz::limpieza

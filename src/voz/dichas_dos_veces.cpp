@@ -7,6 +7,7 @@
 
 #include "base/utiles.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
+#include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
@@ -239,11 +240,18 @@ bool Buscador::frase_propia(size_t c) const {
     return palabras_.abre_frase(c) && palabras_.cierra_frase(c);
 }
 
-/// Whether the word at `c` is short and stands alone between two pauses.
+/// Whether the word at `c` is short and stands alone between two pauses. Where the voice is
+/// given, it must fall quiet before the word too: a word that the voice runs on to from the words
+/// before is the last of theirs, however far the recogniser put it from them, «Step by step it
+/// grows, / step by step…» heard «Stepped by steppic grors, stepped by steppic…».
 bool Buscador::suelta_entre_pausas(size_t c) const {
-    constexpr double corta = 0.25;  // s: a syllable
+    constexpr double corta = 0.25;           // s: a syllable
+    constexpr double entre_palabras = 0.15;  // s: longer than a stop within a word
+    const ContextoPalabras& todas = palabras_.todas();
     return palabras_[c].t1 - palabras_[c].t0 <= corta &&
-           entre_pausas(palabras_, c, pausa_a_solas, pausa_a_solas);
+           entre_pausas(palabras_, c, pausa_a_solas, pausa_a_solas) &&
+           (!todas.voz() ||
+            pausa_en_su_voz(todas, palabras_.indice(c - 1), palabras_.indice(c), entre_palabras));
 }
 
 }  // namespace tovel::voz::limpieza

@@ -219,6 +219,117 @@ TEST(Limpieza, AClauseSaidOnInOneBreathOverNoiseIsNoStartGivenUp) {
     repeticion_en("volvemos-a-casa-noisy.wav", casa, true, 3.35, {4.05, 5.56});
 }
 
+TEST(Limpieza, AClauseSaidOnInOneBreathIsToldByTheSpeakersPausesBetweenItsTellings) {
+    // Each of these sayings lost its first clause as a start given up, 0.9 to 1.4 s, though the
+    // speaker ran on through its comma for half the pause it makes after its other marks: the
+    // breath was measured only against the take's other commas, and there were none, or only
+    // those where the speaker stopped to start again, or, over a noise that hides where the voice
+    // fades, one heard where it made no break at all.
+    struct Caso {
+        const char* archivo;
+        bool ruido_cercano;
+        proyecto::Tramo primera;  // the first clause, kept
+        std::vector<proyecto::Palabra> oidas;
+    };
+    const Caso casos[] = {
+        {"salt-feeds-the-taste-no-other-comma.wav",
+         false,
+         {2.03, 3.09},
+         {{0.32, 0.62, "We"},
+          {0.62, 0.98, "walked"},
+          {0.98, 1.32, "along"},
+          {1.32, 1.42, "the"},
+          {1.42, 1.54, "river."},
+          {2.03, 2.41, "Salt"},
+          {2.41, 2.63, "feeds"},
+          {2.63, 2.83, "the"},
+          {2.83, 3.09, "taste,"},
+          {3.64, 3.98, "salt"},
+          {3.98, 4.26, "feeds"},
+          {4.26, 4.42, "the"},
+          {4.42, 4.70, "color"},
+          {4.70, 5.26, "too."},
+          {5.85, 5.96, "Fill"},
+          {5.96, 6.05, "the"}}},
+        {"la-sal-da-sabor.wav",
+         false,
+         {3.94, 4.83},
+         {{0.06, 0.12, "en"},
+          {0.12, 0.22, "la"},
+          {0.22, 0.54, "ladera,"},
+          {1.24, 1.84, "plantamos"},
+          {1.84, 2.13, "las"},
+          {2.13, 2.38, "patatas"},
+          {2.56, 2.72, "en"},
+          {2.72, 2.88, "el"},
+          {3.00, 3.23, "bancal,"},
+          {3.94, 4.28, "la"},
+          {4.28, 4.65, "salda"},
+          {4.65, 4.83, "sabor,"},
+          {5.06, 5.28, "la"},
+          {5.28, 5.74, "salda"},
+          {5.74, 5.94, "color"},
+          {5.94, 6.36, "tan"},
+          {6.36, 6.50, "bien,"},
+          {7.24, 7.38, "pegamos"}}},
+        {"la-sal-da-sabor-noisy.wav",
+         true,
+         {4.80, 5.53},
+         {{0.30, 0.66, "Hoy,"},     {0.94, 1.22, "clavamos"}, {1.22, 1.29, "la"},
+          {1.29, 1.38, "valla"},    {1.38, 1.54, "del"},      {1.54, 1.82, "huerto,"},
+          {2.37, 2.62, "después"},  {2.92, 3.32, "pintamos"}, {3.32, 3.46, "la"},
+          {3.46, 3.68, "valla"},    {3.68, 3.75, "de"},       {4.04, 4.07, "verde,"},
+          {4.80, 4.87, "la"},       {5.02, 5.28, "salga"},    {5.28, 5.53, "sabor,"},
+          {5.80, 5.95, "la"},       {5.95, 6.12, "salga"},    {6.46, 6.92, "color"},
+          {6.92, 7.27, "también,"}, {8.06, 8.28, "limpia"}}},
+    };
+    for (const Caso& caso : casos)
+        for (const Propuesta& propuesta :
+             propuestas_en(caso.archivo, caso.oidas, caso.ruido_cercano))
+            EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Repeticion &&
+                         propuesta.t1 > caso.primera.desde && propuesta.t0 < caso.primera.hasta)
+                << caso.archivo << ": " << propuesta.t0 << "–" << propuesta.t1;
+    // The first of them with half a second of quiet where its first clause ends, as a speaker
+    // who stops to start again: that clause goes.
+    const auto dicha = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/salt-feeds-the-taste-no-other-comma.wav"), 16000, 1);
+    constexpr double pausa = 0.5, coma = 3.50;  // s
+    std::vector<float> con_pausa(dicha.begin(), dicha.begin() + static_cast<long>(coma * 16000));
+    const auto quieta = apoyo::seno(200, pausa, 0.0001f, 16000, 1);
+    con_pausa.insert(con_pausa.end(), quieta.begin(), quieta.end());
+    con_pausa.insert(con_pausa.end(), dicha.begin() + static_cast<long>(coma * 16000), dicha.end());
+    auto oidas = casos[0].oidas;
+    for (auto& palabra : oidas)
+        if (palabra.t0 > coma) {
+            palabra.t0 += pausa;
+            palabra.t1 += pausa;
+        }
+    const auto propuestas =
+        propuestas_con_timbre(con_pausa, Transcripcion{.palabras = oidas}, false);
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
+    const Propuesta& corte =
+        *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+    EXPECT_LE(corte.t0, casos[0].primera.desde + 0.2);
+    EXPECT_GE(corte.t1, casos[0].primera.hasta);
+}
+
+TEST(Limpieza, AWordTheVoiceRunsOnToFromTheWordsBeforeIsNoSoundAloneBetweenTwoTellings) {
+    // «Step by step it grows, step by step it climbs.», cleaned of its noise and heard «Stepped by
+    // steppic grors, stepped by steppic climbs.», lost its first clause, 1.47 s: «grors,», short
+    // and put a third of a second from the words on either side, was read as a sound alone
+    // between two tellings of «stepped by steppic». The voice runs on to it from those words.
+    const std::vector<proyecto::Palabra> oidas{
+        {0.03, 0.14, "the"},     {0.26, 0.80, "beams"},    {0.80, 0.86, "in"},
+        {0.86, 0.90, "the"},     {0.90, 0.95, "evening."}, {1.58, 1.83, "Stepped"},
+        {2.12, 2.34, "by"},      {2.34, 2.52, "steppic"},  {2.84, 3.04, "grors,"},
+        {3.40, 3.54, "stepped"}, {3.75, 3.93, "by"},       {3.93, 4.17, "steppic"},
+        {4.74, 4.94, "climbs."}, {5.56, 5.76, "Water"}};
+    for (const Propuesta& propuesta : propuestas_en("step-by-step-it-grows-processed.wav", oidas))
+        EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Repeticion && propuesta.t1 > 1.58 &&
+                     propuesta.t0 < 3.04)
+            << propuesta.t0 << "–" << propuesta.t1;
+}
+
 TEST(Limpieza, ASentenceClosedByACommaEndsWhereTheSpeakerFallsQuiet) {
     // «El trabajo era duro, el trabajo era largo.», heard over noise «del trabajo en el duro, del
     // trabajo en la largo,» and a pause: the first clause, 1.10 s, was cut as a start given up,

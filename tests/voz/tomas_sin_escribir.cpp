@@ -205,5 +205,43 @@ TEST(Limpieza, APhraseClosedByACommaBeforeAPauseIsNoStartLeftUnwritten) {
     }
 }
 
+TEST(Limpieza, AClauseSaidOnThroughABreathAtACommaIsNoStartLeftUnwritten) {
+    // «The soil is dark, the soil is rich with leaves.», as recorded over noise and heard «The /
+    // soil is rich with leaves.»: the voice of the first clause holds more than «The», and sounds
+    // like what follows, and it was cut as a start given up, 0.66 s. The speaker ran on through
+    // the comma for half the pause it makes after its sentences: that quiet is a breath, no pause
+    // to start again after. The same clause with two thirds of a second more of quiet there goes.
+    const std::vector<proyecto::Palabra> oidas{
+        {0.45, 0.59, "This"}, {0.62, 0.72, "is"},      {0.72, 1.04, "my"}, {1.04, 1.08, "garden."},
+        {1.59, 2.20, "The"},  {2.46, 2.74, "soil"},    {2.74, 2.84, "is"}, {2.84, 3.02, "rich"},
+        {3.02, 3.64, "with"}, {4.27, 5.10, "leaves."}, {5.51, 5.74, "Now"}};
+    const proyecto::Tramo dicha{1.59, 2.29};
+    const auto quitan = [&](const std::vector<Propuesta>& propuestas) {
+        return std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
+            return propuesta.tipo == TipoPropuesta::Repeticion && propuesta.t1 > dicha.desde &&
+                   propuesta.t0 < dicha.hasta;
+        });
+    };
+    EXPECT_FALSE(quitan(propuestas_en("the-soil-is-dark-noisy.wav", oidas, true)));
+    const auto toma = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/the-soil-is-dark-noisy.wav"), 16000, 1);
+    // The noise of the quiet at the comma, said four times more there.
+    constexpr double coma = 2.37, trozo = 0.16;  // s
+    constexpr int trozos = 4;
+    const auto en = [](double t) { return static_cast<long>(t * 16000); };
+    std::vector<float> con_pausa(toma.begin(), toma.begin() + en(coma));
+    for (int k = 0; k < trozos; ++k)
+        con_pausa.insert(con_pausa.end(), toma.begin() + en(coma - trozo / 2),
+                         toma.begin() + en(coma + trozo / 2));
+    con_pausa.insert(con_pausa.end(), toma.begin() + en(coma), toma.end());
+    auto tarde = oidas;
+    for (auto& palabra : tarde)
+        if (palabra.t0 > coma) {
+            palabra.t0 += trozos * trozo;
+            palabra.t1 += trozos * trozo;
+        }
+    EXPECT_TRUE(quitan(propuestas_con_timbre(con_pausa, Transcripcion{.palabras = tarde}, true)));
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

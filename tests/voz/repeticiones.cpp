@@ -753,6 +753,12 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         {"en la nueva casaló, en la casa nueva, monta primero la cama.",
          "[en la nueva casaló,] Arranque fallido: «en la nueva casaló,» y vuelve a empezar con "
          "«en la casa»"},
+        // Nor is one named again in another form of its word: «And the price is, / and the
+        // price stays low.», heard «And the prices, and the price…», was kept as an item.
+        {"Hello from the market. And the prices, _ and the price stays low.",
+         "[And the prices,] Arranque fallido: «And the prices,» y vuelve a empezar con «and the "
+         "price»"},
+        {"Hello from the market. And the apples, _ and the pears stay cheap.", ""},
         {"we tie them to the old post, to the new post, every day.",
          "[to the old post,] Arranque fallido: «to the old post,» y vuelve a empezar con «to the "
          "new»"},

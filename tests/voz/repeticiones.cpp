@@ -2000,6 +2000,52 @@ TEST(Limpieza, AStartGivenUpIsToldByAsMuchVoiceAsItHolds) {
     cortados_hasta_lo_que_queda(casos);
 }
 
+TEST(Limpieza, AStartSaidAgainWithAWordInAnotherFormIsGivenUp) {
+    // «The horse was, / the horses were out in the field all day.» says its subject again in
+    // another form of its word: counted as said again only word for word, the start said again
+    // only «The», and it was kept. A sentence that ends whole on its own is still one.
+    const std::pair<const char*, const char*> casos[] = {
+        {"We keep a few animals. The horse was. _ The horses were out in the field all day.",
+         "[The horse was.] Arranque fallido: «The horse was.» y vuelve a empezar con «The horses "
+         "were»"},
+        {"We keep a few animals. The horse was sick. _ The horses were fine all day.", ""},
+    };
+    esperar_cortes(casos);
+
+    // The same in the voice, one speaker; and «And the flower beds are, / and the flower bed is
+    // ready now.», heard «and the flowerbeds are, and the flowerbed is…», which was kept as an
+    // item of a list naming another thing.
+    const ArranqueDejado dejados[] = {{"the-horse-was.wav",
+                                       {{0.54, 0.76, "The"},
+                                        {0.76, 0.98, "horse"},
+                                        {0.98, 1.34, "was."},
+                                        {1.68, 1.98, "The"},
+                                        {1.98, 2.20, "horses"},
+                                        {2.20, 2.48, "were"},
+                                        {2.48, 2.72, "out"},
+                                        {2.72, 2.72, "in"},
+                                        {2.72, 2.90, "the"},
+                                        {2.90, 3.16, "field"},
+                                        {3.16, 3.48, "all"},
+                                        {3.48, 3.94, "day."}},
+                                       {0.37, 1.04},
+                                       1.54},
+                                      {"and-the-flower-beds-are.wav",
+                                       {{0.68, 0.80, "and"},
+                                        {0.80, 1.08, "the"},
+                                        {1.08, 1.30, "flowerbeds"},
+                                        {1.30, 1.30, "are,"},
+                                        {2.18, 2.40, "and"},
+                                        {2.40, 2.68, "the"},
+                                        {2.68, 3.04, "flowerbed"},
+                                        {3.04, 3.34, "is"},
+                                        {3.34, 3.66, "ready"},
+                                        {3.66, 4.08, "now."}},
+                                       {0.46, 1.57},
+                                       2.07}};
+    cortados_hasta_lo_que_queda(dejados);
+}
+
 TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
     // One sentence ends on some words and the next starts with them: said twice on purpose, not
     // taken again, and the second telling goes on past them. Heard with the first telling ending

@@ -2046,6 +2046,37 @@ TEST(Limpieza, AStartSaidAgainWithAWordInAnotherFormIsGivenUp) {
     cortados_hasta_lo_que_queda(dejados);
 }
 
+TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
+    // «The cake should, / the cakes must cool for an hour.», heard with a full stop after
+    // «should»: read as two sentences of one form, the first ending whole, it was kept. A verb
+    // that «should» waits for is missing, and the new start says «must» in its place. An answer
+    // may leave its verb to the question, and says no such word in its place.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Welcome to our bakery. The cake should. _ The cake must cool for an hour.",
+         "[The cake should.] Arranque fallido: «The cake should.» y vuelve a empezar con «The cake "
+         "must»"},
+        {"Who can swim here? The kids can. _ The kids must try it too.", ""},
+        {"Welcome to our bakery. The cake is sweet. _ The cake must cool for an hour.", ""},
+    };
+    esperar_cortes(casos);
+    const ArranqueDejado dejados[] = {{"the-cake-should.wav",
+                                       {{0.12, 0.50, "every"},
+                                        {0.50, 0.84, "morning."},
+                                        {1.43, 1.81, "The"},
+                                        {1.81, 1.97, "cake"},
+                                        {1.97, 2.20, "should."},
+                                        {2.69, 3.07, "The"},
+                                        {3.07, 3.29, "cakes"},
+                                        {3.29, 3.75, "must"},
+                                        {3.75, 3.93, "cool"},
+                                        {3.93, 4.13, "for"},
+                                        {4.13, 4.33, "an"},
+                                        {4.33, 4.45, "hour."}},
+                                       {1.43, 2.20},
+                                       2.70}};
+    cortados_hasta_lo_que_queda(dejados);
+}
+
 TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
     // One sentence ends on some words and the next starts with them: said twice on purpose, not
     // taken again, and the second telling goes on past them. Heard with the first telling ending

@@ -80,7 +80,16 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     const size_t s = c + n;
     if (!palabras_.sigue_de_cerca(s)) return std::nullopt;
     const bool titubea = palabras_.seguida_de_pausa(s - 1) || palabras_.muletilla_tras(s - 1);
-    const size_t iguales = palabras_.coinciden(c, s, n);
+    size_t iguales = palabras_.coinciden(c, s, n);
+    // A word of the start said again in another form of it, short of the word it breaks off on,
+    // is said again still: «The horse was, / the horses were out…», «The cake should, / the
+    // cakes must cool…».
+    if (iguales > 0 && iguales + 2 <= n && s + iguales < palabras_.size()) {
+        const std::string &dejada = palabras_.forma(c + iguales),
+                          &dicha = palabras_.forma(s + iguales);
+        if (otra_forma_de(dejada, dicha) || otra_forma_de(dicha, dejada))
+            iguales += 1 + palabras_.coinciden(c + iguales + 1, s + iguales + 1, n - iguales - 1);
+    }
     // A last word that the voice does not bear out was not said, nor given up.
     const size_t dichas = palabras_.sin_voz_propia(s - 1) ? n - 1 : n;
     // A question asked whole was not given up, nor is a start that runs on past one or past

@@ -30,6 +30,10 @@ constexpr std::array<std::string_view, 19> en_su_lugar{
     "is",  "are", "was", "were", "be",   "do",    "does",   "did",   "have", "has",
     "had", "es",  "son", "era",  "esta", "estan", "estaba", "tiene", "se"};
 
+/// English words that say how a verb still to come holds: «should», «must», «will»…
+constexpr std::array<std::string_view, 9> modales{"will",   "would", "can",   "could", "shall",
+                                                  "should", "must",  "might", "may"};
+
 }  // namespace
 
 bool cierra_una_clausula(std::string_view forma) {
@@ -296,6 +300,15 @@ bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t 
     // A first that trails off, «El parche se pone que…», was broken off, not said whole.
     if (iguales == 0 || iguales >= n || !palabras.abre_frase(c) ||
         !cierra_una_clausula(palabras.forma(s - 1)) || palabras.interrumpida(s - 1))
+        return false;
+    // A first that ends on a word saying how a verb still to come holds, where the second says
+    // another such word in its place and goes on, broke off before that verb and was taken
+    // again: «The cake should, / the cakes must cool for an hour.». Not an answer, which may
+    // leave the verb to the question, «Who can swim? The kids can.».
+    if (base::contiene(modales, palabras.forma(s - 1)) && s + n < palabras.size() &&
+        base::contiene(modales, palabras.forma(s + n - 1)) &&
+        palabras.forma(s + n - 1) != palabras.forma(s - 1) &&
+        (c == 0 || !palabras.acaba_en(c - 1, {"?"})))
         return false;
     const bool con_punto = palabras.acaba_en(s - 1, {".", "!"});
     const bool con_coma =

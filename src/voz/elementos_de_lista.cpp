@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/utiles.hpp"
+#include "voz/clausulas_de_una_forma.hpp"
 #include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
@@ -110,11 +111,14 @@ bool otro_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, si
             if (!marco(k)) return false;
     }
     // What the new one names is another thing: a start given up and said again in other order
-    // names the same, «En la nueva casa, en la casa nueva, montad…».
+    // names the same, «En la nueva casa, en la casa nueva, montad…», and so does one that names
+    // it in another form of its word, «And the prices, and the price stays low.».
     const size_t n = s - c, hasta = std::min(s + n + 1, palabras.size());
     for (size_t k = c + iguales; k < s; ++k)
-        for (size_t j = s + iguales; j < hasta; ++j)
-            if (palabras.forma(j) == palabras.forma(k)) return false;
+        for (size_t j = s + iguales; j < hasta; ++j) {
+            const std::string &una = palabras.forma(k), &otra = palabras.forma(j);
+            if (una == otra || otra_forma_de(una, otra) || otra_forma_de(otra, una)) return false;
+        }
     return true;
 }
 

@@ -946,6 +946,12 @@ TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot
         {"en la nueva casaló, en la casa nueva, monta primero la cama.",
          "[en la nueva casaló,] Arranque fallido: «en la nueva casaló,» y vuelve a empezar con "
          "«en la casa»"},
+        // Nor is one named again in another form of its word: «And the price is, / and the
+        // price stays low.», heard «And the prices, and the price…», was kept as an item.
+        {"Hello from the market. And the prices, _ and the price stays low.",
+         "[And the prices,] Arranque fallido: «And the prices,» y vuelve a empezar con «and the "
+         "price»"},
+        {"Hello from the market. And the apples, _ and the pears stay cheap.", ""},
         {"we tie them to the old post, to the new post, every day.",
          "[to the old post,] Arranque fallido: «to the old post,» y vuelve a empezar con «to the "
          "new»"},
@@ -2225,6 +2231,83 @@ TEST(Limpieza, AStartGivenUpIsToldByAsMuchVoiceAsItHolds) {
                                      {1.31, 2.33},
                                      2.83}};
     cortados_hasta_lo_que_queda(casos);
+}
+
+TEST(Limpieza, AStartSaidAgainWithAWordInAnotherFormIsGivenUp) {
+    // «The horse was, / the horses were out in the field all day.» says its subject again in
+    // another form of its word: counted as said again only word for word, the start said again
+    // only «The», and it was kept. A sentence that ends whole on its own is still one.
+    const std::pair<const char*, const char*> casos[] = {
+        {"We keep a few animals. The horse was. _ The horses were out in the field all day.",
+         "[The horse was.] Arranque fallido: «The horse was.» y vuelve a empezar con «The horses "
+         "were»"},
+        {"We keep a few animals. The horse was sick. _ The horses were fine all day.", ""},
+    };
+    esperar_cortes(casos);
+
+    // The same in the voice, one speaker; and «And the flower beds are, / and the flower bed is
+    // ready now.», heard «and the flowerbeds are, and the flowerbed is…», which was kept as an
+    // item of a list naming another thing.
+    const ArranqueDejado dejados[] = {{"the-horse-was.wav",
+                                       {{0.54, 0.76, "The"},
+                                        {0.76, 0.98, "horse"},
+                                        {0.98, 1.34, "was."},
+                                        {1.68, 1.98, "The"},
+                                        {1.98, 2.20, "horses"},
+                                        {2.20, 2.48, "were"},
+                                        {2.48, 2.72, "out"},
+                                        {2.72, 2.72, "in"},
+                                        {2.72, 2.90, "the"},
+                                        {2.90, 3.16, "field"},
+                                        {3.16, 3.48, "all"},
+                                        {3.48, 3.94, "day."}},
+                                       {0.37, 1.04},
+                                       1.54},
+                                      {"and-the-flower-beds-are.wav",
+                                       {{0.68, 0.80, "and"},
+                                        {0.80, 1.08, "the"},
+                                        {1.08, 1.30, "flowerbeds"},
+                                        {1.30, 1.30, "are,"},
+                                        {2.18, 2.40, "and"},
+                                        {2.40, 2.68, "the"},
+                                        {2.68, 3.04, "flowerbed"},
+                                        {3.04, 3.34, "is"},
+                                        {3.34, 3.66, "ready"},
+                                        {3.66, 4.08, "now."}},
+                                       {0.46, 1.57},
+                                       2.07}};
+    cortados_hasta_lo_que_queda(dejados);
+}
+
+TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
+    // «The cake should, / the cakes must cool for an hour.», heard with a full stop after
+    // «should»: read as two sentences of one form, the first ending whole, it was kept. A verb
+    // that «should» waits for is missing, and the new start says «must» in its place. An answer
+    // may leave its verb to the question, and says no such word in its place.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Welcome to our bakery. The cake should. _ The cake must cool for an hour.",
+         "[The cake should.] Arranque fallido: «The cake should.» y vuelve a empezar con «The cake "
+         "must»"},
+        {"Who can swim here? The kids can. _ The kids must try it too.", ""},
+        {"Welcome to our bakery. The cake is sweet. _ The cake must cool for an hour.", ""},
+    };
+    esperar_cortes(casos);
+    const ArranqueDejado dejados[] = {{"the-cake-should.wav",
+                                       {{0.12, 0.50, "every"},
+                                        {0.50, 0.84, "morning."},
+                                        {1.43, 1.81, "The"},
+                                        {1.81, 1.97, "cake"},
+                                        {1.97, 2.20, "should."},
+                                        {2.69, 3.07, "The"},
+                                        {3.07, 3.29, "cakes"},
+                                        {3.29, 3.75, "must"},
+                                        {3.75, 3.93, "cool"},
+                                        {3.93, 4.13, "for"},
+                                        {4.13, 4.33, "an"},
+                                        {4.33, 4.45, "hour."}},
+                                       {1.43, 2.20},
+                                       2.70}};
+    cortados_hasta_lo_que_queda(dejados);
 }
 
 TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {

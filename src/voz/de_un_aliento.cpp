@@ -130,8 +130,13 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     // comma: that tells it where the take has no other comma to measure it by, «We walked along
     // the river. Salt feeds the taste, salt feeds…», or only commas where the speaker stopped to
     // start again, or commas heard where it made no break at all, over a noise that hides where
-    // its voice fades.
-    if (const auto mitad = mitad_de_sus_pausas(pausas); mitad && callada <= *mitad) return true;
+    // its voice fades. Not where the recogniser heard the first telling end its sentence: over a
+    // noise a speaker's pause after a full stop may measure as short as that, «The knight jumps
+    // over the others. / The knight jumps over the other pieces.».
+    const bool acaba_la_frase = todas.acaba_en(entre, {".", "!", "?"});
+    if (const auto mitad = mitad_de_sus_pausas(pausas);
+        mitad && !acaba_la_frase && callada <= *mitad)
+        return true;
     // Otherwise only a speaker whose breath at a comma is shorter than its pause after most marks
     // shows by its pauses which clauses it says on.
     if (!pausas.en_sus_comas || !pausas.tras_la_mayoria ||

@@ -219,6 +219,36 @@ TEST(Limpieza, AClauseSaidOnInOneBreathOverNoiseIsNoStartGivenUp) {
     repeticion_en("volvemos-a-casa-noisy.wav", casa, true, 3.35, {4.05, 5.56});
 }
 
+TEST(Limpieza, ASentenceEndedAndTakenAgainAfterAShortPauseIsNoBreath) {
+    // «The knight jumps over the others. / The knight jumps over the other pieces.», over a noise
+    // that shortened the half second between the tellings to less than half the speaker's pause
+    // after its other sentences: read as a clause said on in one breath, the retake was lost.
+    // Where the recogniser heard the first telling end its sentence, the pause is no breath.
+    const auto propuestas = [](const char* fin_de_la_primera) {
+        Transcripcion transcripcion;
+        transcripcion.palabras = {
+            {0.00, 0.40, "We"},        {0.40, 0.80, "meet"},   {0.80, 1.20, "weekly."},
+            {2.20, 2.80, "Beginners"}, {2.80, 3.00, "are"},    {3.00, 3.40, "welcome."},
+            {4.40, 4.60, "The"},       {4.60, 4.90, "knight"}, {4.90, 5.20, "jumps"},
+            {5.20, 5.50, "over"},      {5.50, 5.65, "the"},    {5.65, 6.00, fin_de_la_primera},
+            {6.40, 6.60, "The"},       {6.60, 6.90, "knight"}, {6.90, 7.20, "jumps"},
+            {7.20, 7.50, "over"},      {7.50, 7.65, "the"},    {7.65, 7.95, "other"},
+            {7.95, 8.40, "pieces."},   {9.40, 9.70, "That"},   {9.70, 9.90, "is"},
+            {9.90, 10.40, "all."}};
+        const Silencios silencios = detectar({1.2, 1.0, 1.2, 1.0, 1.6, 0.4, 2.0, 1.0, 1.0});
+        return limpieza::analizar(&silencios, &transcripcion, {});
+    };
+    const auto primera_cortada = [&](const char* fin) {
+        return std::ranges::any_of(propuestas(fin), [](const Propuesta& una) {
+            return una.tipo == TipoPropuesta::Repeticion && una.t0 < 4.5 && una.t1 > 5.9 &&
+                   una.t1 < 6.5;
+        });
+    };
+    EXPECT_TRUE(primera_cortada("others."));
+    // Heard with a comma, it is the breath of a saying that opens its clauses alike.
+    EXPECT_FALSE(primera_cortada("others,"));
+}
+
 TEST(Limpieza, AClauseSaidOnInOneBreathIsToldByTheSpeakersPausesBetweenItsTellings) {
     // Each of these sayings lost its first clause as a start given up, 0.9 to 1.4 s, though the
     // speaker ran on through its comma for half the pause it makes after its other marks: the

@@ -39,14 +39,12 @@ void dejar_la_segunda_vez_a_solas(std::span<const proyecto::Palabra> palabras,
         for (size_t m = de_mas; m < tras; ++m)
             abiertas = abiertas && !en_tramos::cerrada(palabras[m].texto) &&
                        palabras[m].t0 >= tramos[t + 2].desde;
-        // Where they start the clause a third time, the passes for words said three times place
-        // them: the stretch after may be a third telling, or voice that the recogniser wrote
-        // the clause over once more.
-        const bool tercera =
-            de_mas + n <= palabras.size() && dicen_lo_mismo(palabras, segunda, de_mas, n);
+        // So too where they start the clause a third time: heard on the voice after the pause,
+        // they start that telling, and no pass for words said three times takes a telling
+        // split over two stretches.
         size_t fin = tras;
         while (fin < palabras.size() && suyo[fin] == t + 2) ++fin;
-        if (!abiertas || tercera ||
+        if (!abiertas ||
             !no_apretada(tramos[t + 2].largo(), sonidos_entre(palabras, de_mas, fin) * paso))
             continue;
         for (size_t m = de_mas; m < tras; ++m) suyo[m] = t + 2;

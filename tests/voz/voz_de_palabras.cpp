@@ -3361,6 +3361,47 @@ TEST(VozDePalabras, ASentenceSaidTwiceKeepsTheNextSentencesStartOffItsSecondTell
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, TheStartOfASentenceAfterASecondTellingGoesToItsOwnStretchThoughItTellsAThird) {
+    // «Mañana salimos muy temprano.» said twice, each telling on a stretch of its own as long as
+    // the other, the second given the first words of the stretch after it too, heard on that
+    // stretch's voice. Those words start the next sentence, even where it tells the clause a
+    // third time: left on the second telling's stretch, they would be the second telling's.
+    const std::vector<en_tramos::Tramo> tramos = {{0.3, 1.8}, {2.2, 3.7}, {4.5, 6.5}};
+    const std::vector<Palabra> dichas = {
+        {0.3, 0.6, "mañana"}, {0.6, 1.0, "salimos"}, {1.0, 1.2, "muy"}, {1.2, 1.8, "temprano."},
+        {2.2, 2.5, "mañana"}, {2.5, 2.9, "salimos"}, {2.9, 3.1, "muy"}, {3.1, 3.7, "temprano,"}};
+    const struct {
+        std::vector<Palabra> despues;
+        size_t dadas;  ///< how many of those the second telling's stretch was given
+    } casos[] = {
+        // The clause a third time, its first word given to the second telling.
+        {{{4.5, 4.8, "mañana"},
+          {4.8, 5.2, "salimos"},
+          {5.2, 5.4, "muy"},
+          {5.4, 6.0, "temprano."},
+          {6.0, 6.2, "eso"},
+          {6.2, 6.5, "es."}},
+         1},
+        // Another sentence, its first two words given to the second telling.
+        {{{4.5, 4.8, "eso"},
+          {4.8, 5.0, "es"},
+          {5.0, 5.4, "todo"},
+          {5.4, 5.8, "por"},
+          {5.8, 6.5, "hoy."}},
+         2},
+    };
+    for (const auto& caso : casos) {
+        std::vector<Palabra> palabras = dichas;
+        palabras.insert(palabras.end(), caso.despues.begin(), caso.despues.end());
+        std::vector<size_t> suyo = {0, 0, 0, 0, 1, 1, 1, 1};
+        for (size_t i = 0; i < caso.despues.size(); ++i) suyo.push_back(i < caso.dadas ? 1 : 2);
+        clausulas::dejar_la_segunda_vez_a_solas(palabras, suyo, tramos, 0.12);
+        std::vector<size_t> esperado = {0, 0, 0, 0, 1, 1, 1, 1};
+        esperado.resize(palabras.size(), 2);
+        EXPECT_EQ(suyo, esperado) << caso.despues.front().texto;
+    }
+}
+
 TEST(VozDePalabras, BothTellingsCarriedAStretchLateGoBackToTheirOwnVoice) {
     // A sentence's last words said again after a short pause, and after a longer one a start
     // given up or the next sentence. The recogniser runs a word of the first telling on over the

@@ -22,15 +22,20 @@
 // its time waiting on its worker, TOVEL_TOMAS_A_LA_VEZ files are cleaned up at once, by default as
 // many as the processors this program may run on, and its times over the takes' length are those
 // of files that shared the processors. Without TOVEL_TOMAS, only the takes above are judged.
+// A run stopped (Ctrl+C, SIGTERM) ends the programs it runs and removes its folder, whose takes
+// and projects over every set come to more than a gigabyte, before it ends as the stop asked.
 //     TOVEL_TOMAS=../sets/A:../sets/B TOVEL_TOMAS_NOMBRES='^A/en-' build/mediciones/medir_limpiar
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -48,6 +53,7 @@
 #include "cues.hpp"
 #include "medir.hpp"
 #include "plataforma/hilos.hpp"
+#include "plataforma/interrupcion.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
 #include "voz/limpieza.hpp"
@@ -59,8 +65,22 @@ namespace {
 
 constexpr double minutos = 10;
 
+/// Asked at a request to stop the run: the programs it runs are ended, and no file is begun.
+std::stop_source parada;
+
+/// What ends a run that was asked to stop, through the way out that removes its folder.
+struct Parada : std::runtime_error {
+    Parada() : std::runtime_error("stopped") {}
+};
+
+void seguir_si_no_se_paro() {
+    if (parada.stop_requested()) throw Parada();
+}
+
 void orden(std::vector<std::string> palabras) {
-    const auto fin = apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel"), palabras}));
+    const auto fin = apoyo::bien(
+        plataforma::ejecutar({apoyo::programa("tovel"), palabras}, {.parar = parada.get_token()}));
+    seguir_si_no_se_paro();
     if (!fin.bien()) throw std::runtime_error(fin.errores);
 }
 
@@ -125,6 +145,7 @@ Limpiada limpiar(const std::string& carpeta, const std::string& audio, const apo
     Limpieza limpieza;
     std::string salida;
     for (bool vivo = true; vivo;) {
+        seguir_si_no_se_paro();
         if (auto linea = proceso.leer_linea(std::chrono::milliseconds(50))) {
             salida += *linea;
             break;
@@ -329,7 +350,7 @@ void juzgar_conjuntos(const Pedido& pedido) {
         std::vector<std::jthread> hilos;
         for (unsigned i = 0; i < std::min<size_t>(pedido.a_la_vez, archivos.size()); ++i) {
             hilos.emplace_back([&] {
-                for (size_t j; (j = siguiente++) < archivos.size();) {
+                for (size_t j; !parada.stop_requested() && (j = siguiente++) < archivos.size();) {
                     Archivo& archivo = archivos[j];
                     try {
                         const std::string carpeta =
@@ -347,6 +368,7 @@ void juzgar_conjuntos(const Pedido& pedido) {
             });
         }
     }
+    seguir_si_no_se_paro();
 
     for (const auto& [conjunto, tomas] : conjuntos) {
         Limpieza todo;
@@ -366,15 +388,8 @@ void juzgar_conjuntos(const Pedido& pedido) {
     }
 }
 
-}  // namespace
-
-int main() {
-    const auto leido = leer_pedido();
-    if (const auto* error = std::get_if<std::string>(&leido)) {
-        fmt::print(stderr, "{}\n", *error);
-        return 2;
-    }
-    const Pedido& pedido = std::get<Pedido>(leido);
+/// The whole run, in the folder of its own that `entorno` made.
+int juzgar(const Pedido& pedido) {
     const apoyo::Entorno entorno;
     const auto sin = [](const auto& error) {
         fmt::print("the clean-up of a {:g}-minute take: {}\n", minutos,
@@ -441,4 +456,31 @@ int main() {
                 "MB");
     medir::dato("the machine's load over the last minute, at the start", carga, "tasks");
     medir::dato("the same, at the end", medir::carga(), "tasks");
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    // Put off from the start, a stop request ends the run only once its folder is gone.
+    const plataforma::InterrupcionAplazada aplazada;
+    const auto leido = leer_pedido();
+    if (const auto* error = std::get_if<std::string>(&leido)) {
+        fmt::print(stderr, "{}\n", *error);
+        return 2;
+    }
+    int codigo = 0;
+    {
+        const std::jthread vigia([&](std::stop_token fin) {
+            while (!fin.stop_requested() && !aplazada.pedida())
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (aplazada.pedida()) parada.request_stop();
+        });
+        try {
+            codigo = juzgar(std::get<Pedido>(leido));
+        } catch (const Parada&) {
+        }
+    }
+    plataforma::terminar_si_se_pidio();
+    return codigo;
 }

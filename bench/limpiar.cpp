@@ -27,7 +27,6 @@
 //     TOVEL_TOMAS=../sets/A:../sets/B TOVEL_TOMAS_NOMBRES='^A/en-' build/mediciones/medir_limpiar
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -35,7 +34,6 @@
 #include <map>
 #include <regex>
 #include <stdexcept>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -65,8 +63,9 @@ namespace {
 
 constexpr double minutos = 10;
 
-/// Asked at a request to stop the run: the programs it runs are ended, and no file is begun.
-std::stop_source parada;
+/// Asked to stop at a request to stop the run: the programs it runs are ended, and no file is
+/// begun.
+std::stop_token parada;
 
 /// What ends a run that was asked to stop, through the way out that removes its folder.
 struct Parada : std::runtime_error {
@@ -78,8 +77,8 @@ void seguir_si_no_se_paro() {
 }
 
 void orden(std::vector<std::string> palabras) {
-    const auto fin = apoyo::bien(
-        plataforma::ejecutar({apoyo::programa("tovel"), palabras}, {.parar = parada.get_token()}));
+    const auto fin =
+        apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel"), palabras}, {.parar = parada}));
     seguir_si_no_se_paro();
     if (!fin.bien()) throw std::runtime_error(fin.errores);
 }
@@ -463,23 +462,17 @@ int juzgar(const Pedido& pedido) {
 
 int main() {
     // Put off from the start, a stop request ends the run only once its folder is gone.
-    const plataforma::InterrupcionAplazada aplazada;
+    const plataforma::ParadaAplazada aplazada;
+    parada = aplazada.parar();
     const auto leido = leer_pedido();
     if (const auto* error = std::get_if<std::string>(&leido)) {
         fmt::print(stderr, "{}\n", *error);
         return 2;
     }
     int codigo = 0;
-    {
-        const std::jthread vigia([&](std::stop_token fin) {
-            while (!fin.stop_requested() && !aplazada.pedida())
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (aplazada.pedida()) parada.request_stop();
-        });
-        try {
-            codigo = juzgar(std::get<Pedido>(leido));
-        } catch (const Parada&) {
-        }
+    try {
+        codigo = juzgar(std::get<Pedido>(leido));
+    } catch (const Parada&) {
     }
     plataforma::terminar_si_se_pidio();
     return codigo;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "base/ruta.hpp"
@@ -24,6 +26,21 @@ public:
     ~InterrupcionAplazada();
 
     bool pedida() const;
+};
+
+/// Puts off the stop requests as `InterrupcionAplazada` does, and at the first asks `parar()` to
+/// stop within a few milliseconds: for a job whose programs and waits heed that token, so that it
+/// ends them and clears up (a temporary folder, say) before `terminar_si_se_pidio`.
+class ParadaAplazada {
+public:
+    ParadaAplazada();
+
+    std::stop_token parar() const { return fuente_.get_token(); }
+
+private:
+    InterrupcionAplazada aplazada_;
+    std::stop_source fuente_;
+    std::jthread vigia_;  ///< last, so that it is joined first
 };
 
 /// The signal of the first stop request of this run, or 0.

@@ -69,6 +69,21 @@ TEST(Paradas, AStopDeletesWhatIsUnfinishedUnlessAJobPutsItOff) {
     EXPECT_TRUE(std::filesystem::exists("siguio.txt"));
 }
 
+TEST(Paradas, AStopPutOffAsksTheJobToStopAndEndsTheProgramOnceItHasClearedUp) {
+    // The job hears the request on its token, clears up and ends the program as it would have.
+    EXPECT_EXIT(
+        {
+            const ParadaAplazada parada;
+            std::raise(SIGTERM);
+            if (!apoyo::esperar([&] { return parada.parar().stop_requested(); })) std::exit(3);
+            apoyo::escribir("siguio.txt", "");
+            terminar_si_se_pidio();
+            std::exit(4);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_TRUE(std::filesystem::exists("siguio.txt"));
+}
+
 TEST(Hilos, AWorkerGetsTheStackItAskedFor) {
     constexpr size_t pedida = size_t{8} << 20;
     size_t dada = 0;

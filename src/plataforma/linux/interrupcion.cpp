@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <mutex>
@@ -71,6 +72,14 @@ InterrupcionAplazada::~InterrupcionAplazada() {
 bool InterrupcionAplazada::pedida() const {
     return recibida != 0;
 }
+
+ParadaAplazada::ParadaAplazada()
+    : vigia_([this](std::stop_token fin) {
+          // A handler may not ask a token to stop: its callbacks run on the thread that asks.
+          while (!fin.stop_requested() && !aplazada_.pedida())
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          if (aplazada_.pedida()) fuente_.request_stop();
+      }) {}
 
 int parada_pedida() {
     return recibida;

@@ -1,7 +1,9 @@
+#include <csignal>
 #include <filesystem>
 
 #include "plataforma/bloqueo.hpp"
 #include "plataforma/procesos.hpp"
+#include "plataforma/rutas.hpp"
 #include "terminal.hpp"
 
 namespace tovel::e2e {
@@ -114,6 +116,26 @@ TEST_F(Catalogo, AStyleImportWaitingForAnotherProgramSaysSoAtOnce) {
     bloqueo.reset();
     EXPECT_THAT(espera.leer_linea(std::chrono::seconds(30)).value_or(""), HasSubstr("(acme)"));
     EXPECT_TRUE(espera.esperar().bien());
+}
+
+TEST_F(Catalogo, AStyleImportStoppedWhileItTakesPicturesLeavesNoBrowserNorProfileBehind) {
+    escribir("origen/manifest.json", R"({"name": "acme"})");
+    escribir("origen/components/Boton/preview.html", "<p>");
+    // A browser that takes its time: it notes its process and waits.
+    const Ruta navegador = escribir("bin/google-chrome",
+                                    "#!/bin/sh\necho $$ > navegador.tmp\nmv navegador.tmp "
+                                    "navegador.pid\nexec sleep 60\n");
+    std::filesystem::permissions(navegador, std::filesystem::perms::owner_all);
+    plataforma::Comando orden = comando({"estilo-importar", "origen", "--destino", "estilos"});
+    orden.entorno["PATH"] =
+        fmt::format("{}:{}", navegador.parent_path(), *plataforma::variable_de_entorno("PATH"));
+    auto importacion = apoyo::bien(plataforma::Proceso::lanzar(orden));
+    ASSERT_TRUE(apoyo::esperar([] { return std::filesystem::exists("navegador.pid"); }));
+    const auto pid = static_cast<pid_t>(std::stoi(apoyo::leer("navegador.pid")));
+    kill(static_cast<pid_t>(importacion.id()), SIGTERM);
+    EXPECT_EQ(importacion.esperar({.plazo = std::chrono::seconds(30)}).codigo, 128 + SIGTERM);
+    EXPECT_TRUE(apoyo::esperar([&] { return kill(pid, 0) != 0; }));
+    EXPECT_EQ(apoyo::nombres_en(plataforma::carpeta_temporal()), std::vector<std::string>{});
 }
 
 TEST_F(Catalogo, TagsAndListsMusic) {

@@ -5,6 +5,7 @@
 #include "catalogo/estilos/vistas.hpp"
 #include "cli/catalogo/comun.hpp"
 #include "cli/marco.hpp"
+#include "plataforma/interrupcion.hpp"
 #include "proyecto/modelo.hpp"
 
 namespace tovel::cli {
@@ -110,7 +111,9 @@ Respuesta manejar(const orden::EstiloImportar& orden) {
     EstiloInstalado estilo = INTENTAR(catalogo::leer_carpeta_estilo(importado.carpeta));
     std::vector<std::string> avisos;
     if (!orden.sin_vistas) {
-        avisos = catalogo::capturar_escenas(estilo).errores;
+        // Dying on the spot would leave the browser going and its profile folder behind.
+        const plataforma::ParadaAplazada parada;
+        avisos = catalogo::capturar_escenas(estilo, {}, parada.parar()).errores;
         estilo = INTENTAR(catalogo::leer_carpeta_estilo(importado.carpeta));
     }
 

@@ -33,7 +33,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -51,7 +50,6 @@
 #include "cues.hpp"
 #include "medir.hpp"
 #include "plataforma/hilos.hpp"
-#include "plataforma/interrupcion.hpp"
 #include "plataforma/procesos.hpp"
 #include "proyecto/transcripcion.hpp"
 #include "voz/limpieza.hpp"
@@ -63,23 +61,10 @@ namespace {
 
 constexpr double minutos = 10;
 
-/// Asked to stop at a request to stop the run: the programs it runs are ended, and no file is
-/// begun.
-std::stop_token parada;
-
-/// What ends a run that was asked to stop, through the way out that removes its folder.
-struct Parada : std::runtime_error {
-    Parada() : std::runtime_error("stopped") {}
-};
-
-void seguir_si_no_se_paro() {
-    if (parada.stop_requested()) throw Parada();
-}
-
 void orden(std::vector<std::string> palabras) {
-    const auto fin =
-        apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel"), palabras}, {.parar = parada}));
-    seguir_si_no_se_paro();
+    const auto fin = apoyo::bien(
+        plataforma::ejecutar({apoyo::programa("tovel"), palabras}, {.parar = medir::parada}));
+    medir::seguir_si_no_se_paro();
     if (!fin.bien()) throw std::runtime_error(fin.errores);
 }
 
@@ -144,7 +129,7 @@ Limpiada limpiar(const std::string& carpeta, const std::string& audio, const apo
     Limpieza limpieza;
     std::string salida;
     for (bool vivo = true; vivo;) {
-        seguir_si_no_se_paro();
+        medir::seguir_si_no_se_paro();
         if (auto linea = proceso.leer_linea(std::chrono::milliseconds(50))) {
             salida += *linea;
             break;
@@ -349,7 +334,8 @@ void juzgar_conjuntos(const Pedido& pedido) {
         std::vector<std::jthread> hilos;
         for (unsigned i = 0; i < std::min<size_t>(pedido.a_la_vez, archivos.size()); ++i) {
             hilos.emplace_back([&] {
-                for (size_t j; !parada.stop_requested() && (j = siguiente++) < archivos.size();) {
+                for (size_t j;
+                     !medir::parada.stop_requested() && (j = siguiente++) < archivos.size();) {
                     Archivo& archivo = archivos[j];
                     try {
                         const std::string carpeta =
@@ -367,7 +353,7 @@ void juzgar_conjuntos(const Pedido& pedido) {
             });
         }
     }
-    seguir_si_no_se_paro();
+    medir::seguir_si_no_se_paro();
 
     for (const auto& [conjunto, tomas] : conjuntos) {
         Limpieza todo;
@@ -461,19 +447,10 @@ int juzgar(const Pedido& pedido) {
 }  // namespace
 
 int main() {
-    // Put off from the start, a stop request ends the run only once its folder is gone.
-    const plataforma::ParadaAplazada aplazada;
-    parada = aplazada.parar();
     const auto leido = leer_pedido();
     if (const auto* error = std::get_if<std::string>(&leido)) {
         fmt::print(stderr, "{}\n", *error);
         return 2;
     }
-    int codigo = 0;
-    try {
-        codigo = juzgar(std::get<Pedido>(leido));
-    } catch (const Parada&) {
-    }
-    plataforma::terminar_si_se_pidio();
-    return codigo;
+    return medir::hasta_parar([&] { return juzgar(std::get<Pedido>(leido)); });
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <stop_token>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 
 #include "apoyo/apoyo.hpp"
 #include "base/tiempo.hpp"
+#include "plataforma/interrupcion.hpp"
 #include "plataforma/procesos.hpp"
 
 // A benchmark's `main` makes an `apoyo::Entorno`, measures both sides of each comparison and prints
@@ -133,6 +135,35 @@ inline void como_mucho(std::string_view que, double valor, double meta, std::str
 inline void como_poco(std::string_view que, double valor, double meta, std::string_view unidad) {
     dato(que, valor, unidad,
          fmt::format("goal >= {:<6.4g} {}", meta, valor >= meta ? "met" : "MISSED"));
+}
+
+/// Asked to stop at the first stop request (Ctrl+C, SIGTERM) of a measurement that `hasta_parar`
+/// runs: the programs it runs heed it, and so do its loops, through `seguir_si_no_se_paro`.
+inline std::stop_token parada;
+
+/// What ends a measurement asked to stop, through the way out that removes its folder.
+struct Parada : std::runtime_error {
+    Parada() : std::runtime_error("stopped") {}
+};
+
+inline void seguir_si_no_se_paro() {
+    if (parada.stop_requested()) throw Parada();
+}
+
+/// Runs `medicion`, within which its `apoyo::Entorno` lives, with the stop requests put off: once
+/// a request has ended it through its own way out, which removes its folder, the program ends as
+/// the request would have had it.
+template <class Funcion>
+int hasta_parar(Funcion&& medicion) {
+    const plataforma::ParadaAplazada aplazada;
+    parada = aplazada.parar();
+    int codigo = 0;
+    try {
+        codigo = medicion();
+    } catch (const Parada&) {
+    }
+    plataforma::terminar_si_se_pidio();
+    return codigo;
 }
 
 }  // namespace tovel::medir

@@ -19,6 +19,8 @@
 // and how much voice they take there. With `--variantes`, the takes scored are those of that folder
 // instead, each NAME.wav beside a NAME.json of its phrases laid out as the spoken takes' own, heard
 // as they stand: a take made faster, lower, noisier or processed is scored as the takes are.
+// A run stopped (Ctrl+C, SIGTERM) ends the programs it runs and removes its folder before it ends
+// as the stop asked.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -51,7 +53,9 @@ namespace {
 constexpr const char* pista = "Eh... bueno, este, o sea, em, vamos a ver, ¿no?";
 
 void orden(std::vector<std::string> palabras) {
-    const auto fin = apoyo::bien(plataforma::ejecutar({apoyo::programa("tovel"), palabras}));
+    const auto fin = apoyo::bien(
+        plataforma::ejecutar({apoyo::programa("tovel"), palabras}, {.parar = medir::parada}));
+    medir::seguir_si_no_se_paro();
     if (!fin.bien()) throw std::runtime_error(fin.errores);
 }
 
@@ -68,7 +72,9 @@ std::string oir(std::span<const float> muestras, const std::string& idioma,
     const auto fin = apoyo::bien(plataforma::ejecutar(
         {apoyo::programa("tovel-whisper"),
          {modelo.string(), hilos, idioma, idioma == "auto" || idioma == "es" ? pista : ""}},
-        {.entrada = {reinterpret_cast<const char*>(muestras.data()), muestras.size_bytes()}}));
+        {.entrada = {reinterpret_cast<const char*>(muestras.data()), muestras.size_bytes()},
+         .parar = medir::parada}));
+    medir::seguir_si_no_se_paro();
     if (!fin.bien()) throw std::runtime_error(fin.errores);
     if (guardado) {
         std::filesystem::create_directories(guardado->parent_path());
@@ -286,10 +292,8 @@ std::vector<Escuchada> variantes(const Ruta& carpeta) {
     return lista;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
+/// The whole run, in the folder of its own that `entorno` makes.
+int medir_palabras(const std::vector<std::string_view>& argumentos) {
     bool listar = false;
     std::optional<Ruta> guardado, carpeta_de_variantes;
     for (size_t i = 0; i < argumentos.size(); ++i) {
@@ -311,6 +315,7 @@ int main(int argc, char** argv) {
     Cifras todas;
     for (const auto& [cual, toma, audio, oido] :
          carpeta_de_variantes ? variantes(*carpeta_de_variantes) : tomas_habladas()) {
+        medir::seguir_si_no_se_paro();
         const auto muestras = apoyo::bien(voz::leer_mono(audio, voz::frecuencia_de_analisis));
         const auto silencios = voz::silencios::detectar(muestras, voz::frecuencia_de_analisis, {});
         const auto oida = oir_toda(muestras, silencios, guardado, oido);
@@ -359,4 +364,12 @@ int main(int argc, char** argv) {
     medir::dato("the same, by silences", todas.de_mas_silencios, "s");
     medir::dato("the same, by fillers", todas.de_mas_muletillas, "s");
     medir::dato("the same, by repetitions", todas.de_mas_repeticiones, "s");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
+    return medir::hasta_parar([&] { return medir_palabras(argumentos); });
 }

@@ -58,18 +58,24 @@ std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
         // its sounds take, with no mark to close it there, a word that it starts within a gap
         // between words of that end, and ends within the voice after, was heard late on the
         // voice before, not early on the next: it holds little or none of the voice before only
-        // for that lateness.
+        // for that lateness. So was a word that it starts on the last of that voice, within such
+        // a gap of its end, where it ended the word before, and runs over all of the pause: that
+        // voice is a word's, and no other word said it. But a word that it starts further into
+        // the pause, where it ended the word before run on, may as well be the first of the
+        // voice after, started early: «vamos a ver a / mi abuela».
         const auto& anterior = palabras[k - 1];
         const double fin = std::prev(despues)->hasta;
         const double sus_sonidos =
             static_cast<double>(std::max<size_t>(sonidos(anterior.texto), 1)) * segundos_por_sonido;
         const bool pasada =
             anterior.t1 > fin && palabra.t0 > fin && palabra.t0 - fin < hueco_entre_palabras;
+        const bool al_final = palabra.t0 == anterior.t1 && palabra.t0 < fin - ventana &&
+                              fin - palabra.t0 < hueco_entre_palabras;
         const bool estirada = anterior.t1 - anterior.t0 > 2 * sus_sonidos &&
                               std::abs(anterior.t1 - fin) < hueco_entre_palabras &&
                               std::abs(palabra.t0 - fin) < hueco_entre_palabras;
         if (anterior.t1 > anterior.t0 && !en_tramos::cerrada(anterior.texto) &&
-            palabra.t1 < despues->hasta && (pasada || estirada))
+            palabra.t1 < despues->hasta && (pasada || estirada || al_final))
             continue;
         const double en_la_siguiente = std::min(palabra.t1, despues->hasta) - despues->desde;
         const double en_la_anterior =

@@ -1686,6 +1686,49 @@ TEST(VozDePalabras, AWordHeardLateJustPastItsVoiceAfterAWordRunOnThereStaysOnIt)
                    .en_su_banda = true});
 }
 
+TEST(VozDePalabras, AWordStartedOnTheLastOfTheVoiceAndRunOverThePauseStaysBeforeIt) {
+    const TomaOida casos[] = {
+        // «My trick has always been, / nothing works better…», clean, the pause after the
+        // comma half a second long: the recogniser wrote no comma, ended «always» 0.04 s before
+        // the voice does, and started «been» there, running it over the whole pause a little
+        // into the next phrase. Holding more of the voice after the pause, «been» went onto
+        // that phrase; the last of the voice before is no other word's.
+        {.archivo = "my-trick-has-always-been.wav",
+         .oidas = {{0.32, 0.70, "My"},
+                   {0.70, 0.90, "trick"},
+                   {0.90, 1.18, "has"},
+                   {1.18, 1.50, "always"},
+                   {1.50, 2.34, "been"},
+                   {2.34, 2.76, "nothing"},
+                   {2.76, 3.06, "works"},
+                   {3.06, 3.30, "better"},
+                   {3.30, 3.46, "than"},
+                   {3.46, 3.66, "going"},
+                   {3.66, 3.82, "out"},
+                   {3.82, 4.16, "at"},
+                   {4.16, 4.82, "night."}},
+         .suyos = por_frases({{5, {0.18, 1.54}}, {8, {2.09, 4.19}}})},
+        // «Los domingos vamos a ver a / mi abuela en el pueblo.», processed after noise: «a»
+        // run on 0.28 s into the pause, and «mi» started where it ended and run into the next
+        // phrase. Said early, not late: it stays on the voice after the pause.
+        {.archivo = "vamos-a-ver-a-mi-abuela-processed.wav",
+         .oidas = {{0.48, 0.68, "Los"},
+                   {0.68, 1.32, "domingos"},
+                   {1.32, 1.62, "vamos"},
+                   {1.62, 1.62, "a"},
+                   {1.62, 1.76, "ver"},
+                   {1.76, 2.10, "a"},
+                   {2.10, 2.56, "mi"},
+                   {2.56, 2.84, "abuela"},
+                   {2.84, 2.98, "en"},
+                   {2.98, 3.44, "el"},
+                   {3.44, 3.82, "pueblo,"}},
+         .suyos = por_frases({{6, {0.30, 1.82}}, {5, {2.27, 3.45}}}),
+         .en_su_banda = true},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {
     // «the end,» is said from 0.5 to 1.0 s and «now we go.» from 1.26 s. The recogniser may start
     // «now» where the voice before the pause stops and run it on to the voice after it, or run

@@ -51,9 +51,27 @@ bool repite_seguidas(const PalabrasSinMuletillas& palabras, size_t c, size_t s) 
     return false;
 }
 
+constexpr size_t dichas_antes = 4;  // words said again before the one changed, at least
+
+/// Whether the clause that ends before `s` ends on a word waiting for more, «que», «the», «with»:
+/// it was broken off.
+bool acaba_esperando(const PalabrasSinMuletillas& palabras, size_t s) {
+    const std::string& ultima = palabras.forma(s - 1);
+    return !cierra_una_clausula(ultima) || lleva_a_lo_que_nombra(ultima) || ultima == "que";
+}
+
+/// Whether the clause from `c` up to `s` is a frame that the next says again but its last word,
+/// with no mark written after it: the recogniser heard the voice run on, and may have heard the
+/// word the clause ends on as another, «Some boats are red, some…» as «Some votes are at some…».
+bool marco_sin_marca(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
+    const size_t n = s - c;
+    return n <= dichas_antes && s + n <= palabras.size() &&
+           palabras.coinciden(c, s, n - 1) == n - 1 &&
+           !palabras.acaba_en(s - 1, {",", ";", ":", ".", "!", "?", "…"});
+}
+
 /// Whether the first clause, from `c` up to `s`, ends whole, and the one from `s` on says
-/// something else: a clause that ends on a word waiting for more, «que», «the», «with», was
-/// broken off, and one said again to mend it says again what it ends on before its own clause
+/// something else: one said again to mend it says again what it ends on before its own clause
 /// ends, «in a box, in a cardboard box.», maybe heard joined to the next word, «sal y» as
 /// «salio», or says it again word for word but its last and ends there, the thing it ends on
 /// mended, «We sell the cakes on Monday, we sell the cakes on Friday.». Four words said again
@@ -61,9 +79,6 @@ bool repite_seguidas(const PalabrasSinMuletillas& palabras, size_t c, size_t s) 
 /// trabajo era duro, el trabajo era largo.».
 bool dice_otra_cosa(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const std::string& ultima = palabras.forma(s - 1);
-    if (!cierra_una_clausula(ultima) || lleva_a_lo_que_nombra(ultima) || ultima == "que")
-        return false;
-    constexpr size_t dichas_antes = 4;
     const size_t n = s - c;
     if (n > dichas_antes && s + n <= palabras.size() && palabras.coinciden(c, s, n - 1) == n - 1 &&
         (palabras.cierra_frase(s + n - 1) ||
@@ -123,6 +138,10 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
         palabras.muletilla_tras(s - 1) || repite_seguidas(palabras, c, s) ||
         !dice_otra_cosa(palabras, c, s))
         return false;
+    // A clause that ends on a word waiting for more was broken off, but for a frame said again
+    // with no mark written after it, which only the quiet tells.
+    const bool esperando = acaba_esperando(palabras, s);
+    if (esperando && !marco_sin_marca(palabras, c, s)) return false;
     const size_t entre = palabras.indice(s - 1);
     const auto pausas = pausas_del_hablante(todas, entre);
     const double callada = callada_tras(todas, entre);
@@ -137,6 +156,10 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     if (const auto mitad = mitad_de_sus_pausas(pausas);
         mitad && !acaba_la_frase && callada <= *mitad)
         return true;
+    // Where the words tell a start broken off, a quiet as long as at another comma does not
+    // outweigh them: that comma may be where the speaker stopped to start again, «And the lamp
+    // was / and the lamp swirly…» beside «The fish will, the fish must…».
+    if (esperando) return false;
     // Otherwise only a speaker whose breath at a comma is shorter than its pause after most marks
     // shows by its pauses which clauses it says on.
     if (!pausas.en_sus_comas || !pausas.tras_la_mayoria ||

@@ -312,6 +312,19 @@ TEST(Limpieza, AClauseSaidOnInOneBreathIsToldByTheSpeakersPausesBetweenItsTellin
           {4.80, 4.87, "la"},       {5.02, 5.28, "salga"},    {5.28, 5.53, "sabor,"},
           {5.80, 5.95, "la"},       {5.95, 6.12, "salga"},    {6.46, 6.92, "color"},
           {6.92, 7.27, "también,"}, {8.06, 8.28, "limpia"}}},
+        // «Some boats are red, some boats are blue.» as recorded, heard «Some votes are at some
+        // votes are blue.» with no mark, lost its first clause, 1.00 s: the «at» heard for «red»
+        // read as a word a start breaks off on, waiting for more, though the voice ran on.
+        {"some-boats-are-red-noisy.wav",
+         true,
+         {2.42, 3.26},
+         {{0.37, 0.44, "We"},      {0.59, 0.63, "think"},  {0.87, 1.14, "the"},
+          {1.22, 1.29, "most"},    {1.29, 1.43, "in"},     {1.43, 1.77, "the"},
+          {1.77, 1.80, "summer."}, {2.42, 2.87, "Some"},   {2.87, 3.11, "votes"},
+          {3.11, 3.21, "are"},     {3.21, 3.26, "at"},     {3.73, 4.07, "some"},
+          {4.07, 4.25, "votes"},   {4.27, 4.37, "are"},    {4.45, 4.59, "blue."},
+          {5.20, 5.37, "Stayin'"}, {5.47, 5.57, "out"},    {5.67, 6.09, "on"},
+          {6.09, 6.20, "Sunday."}, {6.91, 7.09, "Stayin'"}}},
     };
     for (const Caso& caso : casos)
         for (const Propuesta& propuesta :

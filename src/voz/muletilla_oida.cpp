@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/texto.hpp"
+#include "voz/bordes_de_la_muletilla.hpp"
 #include "voz/etiqueta_en_su_aliento.hpp"
 #include "voz/habla.hpp"
 #include "voz/sonidos_sueltos.hpp"
@@ -107,122 +108,6 @@ bool pausa_sobre_el_ruido(const proyecto::Tramo& voz, const Silencios& toma, dou
     const double fin = siguiente == tramos.begin() ? voz.hasta : std::prev(siguiente)->hasta;
     return fin + largo >= toma.duracion || siguiente == tramos.end() ||
            siguiente->desde >= fin + largo;
-}
-
-/// Whether the voice that a filler was put on is the end of the word before it: it runs on from
-/// the voice that the middle of that word lies in, with no quiet longer than the breaks that this
-/// speaker makes within a word. The recogniser may put a filler early, on the last syllable of
-/// the word before, parted from it only by the closure of a stop: «Siem|pre» with «Bueno,» on
-/// «pre». A filler said on its own is parted from that word by a pause, though its own voice may
-/// break where the noise hides a soft sound, and the first piece is then the filler's.
-bool de_la_palabra_de_antes(const proyecto::Tramo& voz, const Silencios& toma,
-                            double mitad_de_antes, double cierre, double hueco, double relieve_db) {
-    constexpr double borde = 0.005;  // the first window beside the voice
-    const double desde = std::max(voz.desde - cierre, 0.0);
-    return std::ranges::any_of(silencios::tramos_de_voz(toma, desde, voz.hasta, hueco, relieve_db),
-                               [&](const proyecto::Tramo& tramo) {
-                                   return tramo.hasta > desde && tramo.desde < voz.desde - borde &&
-                                          tramo.duracion() >= chasquido &&
-                                          tramo.desde <= mitad_de_antes;
-                               });
-}
-
-/// Where the voice of a filler starts: the words may lie on its last sound alone, «Bueno,» on
-/// «no», and the sounds before it that follow one another after breaks no longer than those
-/// that this speaker makes within a word are the filler's too.
-double inicio_de_su_voz(const proyecto::Tramo& voz, const Silencios& toma, double cierre,
-                        double hueco, double relieve_db) {
-    constexpr double alcance = 1;  // s: how far back the filler's own sounds are looked for
-    double inicio = voz.desde;
-    const auto antes = silencios::tramos_de_voz(toma, std::max(voz.desde - alcance, 0.0), voz.desde,
-                                                hueco, relieve_db);
-    for (auto tramo = antes.rbegin(); tramo != antes.rend(); ++tramo) {
-        if (tramo->desde >= inicio || tramo->duracion() < chasquido) continue;
-        if (inicio - tramo->hasta > cierre) break;
-        inicio = tramo->desde;
-    }
-    return inicio;
-}
-
-/// The recogniser may put a filler's words late, on its last syllable alone: «Este...» with
-/// «Este,» on its «te», its «Es» before the closure of the «t». While the voice under the words
-/// holds fewer syllables than the filler has, the sound before it, after a break no longer than
-/// those that this speaker makes within a word and no earlier than the middle of the word before,
-/// is the filler's own.
-proyecto::Tramo con_sus_silabas_de_antes(proyecto::Tramo voz, const CorteDePalabras& corte,
-                                         const Silencios& toma, size_t silabas, double cierre,
-                                         double hueco, double relieve_db) {
-    constexpr double alcance = 1;  // s: how far back the filler's own sounds are looked for
-    const auto antes = silencios::tramos_de_voz(toma, std::max(voz.desde - alcance, 0.0), voz.desde,
-                                                hueco, relieve_db);
-    for (auto tramo = antes.rbegin();
-         tramo != antes.rend() && nucleos(toma, voz.desde, voz.hasta) < silabas; ++tramo) {
-        if (tramo->desde >= voz.desde || tramo->duracion() < chasquido) continue;
-        if (voz.desde - tramo->hasta > cierre || tramo->desde < corte.desde_minimo) break;
-        voz.desde = tramo->desde;
-    }
-    return voz;
-}
-
-/// The normalised words of a cut's text, run together.
-std::string formas_de(std::string_view texto) {
-    std::string formas;
-    for (const std::string_view palabra : base::palabras(texto)) formas += normalizar(palabra);
-    return formas;
-}
-
-/// The recogniser may end a filler's words before its voice ends: «Este...» with its words on
-/// «Es» alone, the «te» after the closure of its «t». While the voice under the words holds fewer
-/// syllables than the filler has, the voice that follows it after a break no longer than those
-/// that this speaker makes within a word, and stops before the next word was put to start, is the
-/// filler's own, and the cut takes it. A held sound does not break, and «O sea que» heard as
-/// «O sea» goes on into «que», where the next word lies. Voice before the words is left alone: it
-/// may be the end of the word before, put early, «Europa.» heard on «Eu» alone.
-void con_el_resto_de_su_voz(CorteDePalabras& corte, const Silencios& toma, double cierre) {
-    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
-    constexpr double relieve_db = 25;  // as an echo dies away between words
-    constexpr double alcance = 1;      // s: how far the filler's own sounds are looked for
-    const std::string formas = formas_de(corte.propuesta.texto);
-    if (sostenida(formas)) return;
-    const size_t silabas = limpieza::silabas(formas);
-    const double t0 = corte.propuesta.t0,
-                 siguiente = corte.despues ? corte.despues->desde : toma.duracion;
-    const auto sonido = [](const proyecto::Tramo& tramo) { return tramo.duracion() >= chasquido; };
-    double fin = corte.fin_palabras;
-    // The hiss of an «s» within the filler sounds on in the highs after the level has fallen, up
-    // to the closure of the stop after it, «Este» with its «te» after those of its «s» and its
-    // «t»: a break there lasts while the highs are quiet too. A filler with no hiss of its own
-    // within it is parted from what follows by the level alone: the hiss after «Bueno» in
-    // «Bueno es recordar» is the next word's.
-    const size_t siseo = formas.find_first_of("sfjz");
-    const bool con_siseo = siseo != std::string::npos && siseo + 1 < formas.size();
-    const auto agudos = silencios::agudos_de(toma, t0, fin);
-    const auto partida = [&](double desde, double hasta) {
-        return hasta - desde > cierre &&
-               (!con_siseo || !agudos ||
-                silencios::calma_en_agudos(toma, desde, hasta, cierre, *agudos - relieve_db));
-    };
-    while (nucleos(toma, t0, fin) < silabas) {
-        const auto tras = silencios::tramos_de_voz(toma, fin, std::min(fin + alcance, siguiente),
-                                                   hueco, relieve_db);
-        const auto resto = std::ranges::find_if(
-            tras, [&](const proyecto::Tramo& tramo) { return tramo.hasta > fin && sonido(tramo); });
-        if (resto == tras.end() || partida(fin, resto->desde) || resto->hasta >= siguiente) break;
-        fin = resto->hasta;
-    }
-    if (fin <= corte.fin_palabras) return;
-    corte.fin_palabras = fin;
-    corte.propuesta.t1 = std::max(corte.propuesta.t1, fin);
-    if (!corte.despues) return;
-    // A cut brought to a pause goes no further than the next voice, nor the next word's middle.
-    double hasta = (corte.despues->desde + corte.despues->hasta) / 2;
-    for (const proyecto::Tramo& tramo :
-         silencios::tramos_de_voz(toma, fin, hasta, hueco, relieve_db))
-        if (tramo.desde > fin && sonido(tramo)) {
-            hasta = tramo.desde;
-            break;
-        }
-    corte.hasta_maximo = std::max(corte.hasta_maximo, hasta);
 }
 
 bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double por_silaba);

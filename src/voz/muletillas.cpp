@@ -23,8 +23,10 @@ namespace {
 /// «Bueno, caro barato, el pescado…», where the two items left are no article nor preposition
 /// and agree with the word in number.
 /// A word that opens an aside of manner or a saying is one of its phrase too: «Pues, sin prisa,
-/// regamos», «Pues, poco a poco, el puesto se llena». What follows a filler's comma that starts
-/// with a joining word joins the phrase to what came before, «Bueno, y si tenéis dudas, …».
+/// regamos», «Pues, poco a poco, el puesto se llena», and the aside may name its thing in a few
+/// words, «Pues, con mucho cuidado, pelamos», «Pues, sin hacer ruido, los vecinos charlan». What
+/// follows a filler's comma that starts with a joining word joins the phrase to what came before,
+/// «Bueno, y si tenéis dudas, …».
 bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
     if (i + 3 >= palabras.size() || !palabras.acaba_en(i, {","})) return false;
     const auto suelta = [&](size_t k) {
@@ -35,13 +37,14 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
         (!suelta(i + 3) || palabras.cierra_frase(i + 3)))
         return true;
     // The words up to the next comma, with the phrase going on after it: one item, the word that
-    // joins the last, and a last item of up to a few words.
+    // joins the last, and a last item of up to a few words. Only a mark ends the phrase there: a
+    // speaker may pause at the comma for as long as between phrases, and the recogniser may start
+    // a segment of its own after it: «Pues, sin prisa, … regamos».
     constexpr size_t palabras_del_ultimo = 3;
     size_t coma = i + 1;
     while (coma < palabras.size() && coma <= i + 2 + palabras_del_ultimo && suelta(coma)) ++coma;
     if (coma + 1 >= palabras.size() || coma > i + 2 + palabras_del_ultimo ||
-        !palabras.acaba_en(coma, {","}) || palabras.cierra_frase(coma) ||
-        palabras.abre_frase(coma + 1))
+        !palabras.acaba_en(coma, {","}))
         return false;
     const auto forma = [&](size_t k) -> std::string_view { return palabras.forma(k); };
     const auto nombra = [&](size_t k) { return !enlaza(forma(k)) && !espera_un_nombre(forma(k)); };
@@ -54,7 +57,12 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
         if (base::contiene(abren_una_clausula, forma(k))) return false;
     if (base::contiene(juntan, forma(i + 1))) return false;
     static constexpr std::array<std::string_view, 2> de_manera{"sin", "con"};
-    if (cuantas == 2 && base::contiene(de_manera, forma(i + 1)) && nombra(i + 2)) return true;
+    // An aside of one word more names its thing; one of two more ends on what it names, which
+    // may follow an article: «Pues, con las manos,». Longer, it says what was done, «Pues, con
+    // eso volvemos a casa,», and leaves the filler standing apart.
+    if ((cuantas == 2 || cuantas == 3) && base::contiene(de_manera, forma(i + 1)) &&
+        nombra(cuantas == 2 ? i + 2 : coma))
+        return true;
     if (!nombra(i + 1)) return false;
     if (cuantas == 3 && forma(i + 2) == "a" && forma(i + 3) == forma(i + 1)) return true;
     if (cuantas >= 3) return enlaza(forma(i + 2));

@@ -20,6 +20,17 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Bueno, caro barato, el pescado se vende pronto.", ""},
         {"Pues, sin prisa, regamos cada dos días.", ""},
         {"Pues, poco a poco, el puesto se llena de gente.", ""},
+        // An aside of manner may take a few words, and the speaker may pause at the series' comma
+        // as long as between phrases; a filler still stands apart before an article.
+        {"Pues, con mucho cuidado, pelamos las patatas.", ""},
+        {"Pues, sin hacer ruido, los vecinos charlan en los bancos.", ""},
+        {"Pues, con las manos, quitamos las malas hierbas.", ""},
+        {"Pues, sin prisa, _ regamos cada dos días.", ""},
+        {"Bueno, lento pero seguro, _ el abono se reparte.", ""},
+        {"Bueno, la fruta, _ llega los martes.",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
+        {"Pues, con eso volvemos a casa, _ son los mejores días.",
+         "[Pues,] «pues» de relleno al principio de la frase"},
         // A phrase after a filler that opens on a joining word, an article or a preposition, or
         // says no more than a word before its comma, leaves the filler standing apart.
         {"Bueno, y si tenéis dudas, preguntad en el vivero.",
@@ -358,6 +369,17 @@ TEST(Limpieza, FillersAndRepetitions) {
          "dicho dos veces seguidas: se queda la última toma"},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(cortes(texto), esperado) << texto;
+}
+
+TEST(Limpieza, ASeriesGoesOnOverTheRecognisersSegmentAfterItsComma) {
+    // «Pues, con cuidado, quitamos los clavos.», heard over noise with a segment of its own from
+    // «quitamos» on: the phrase goes on after the comma, so «Pues,» is a word of it.
+    auto transcripcion = dicho("Pues, con cuidado, quitamos los clavos.");
+    transcripcion.segmentos = {{.primera = 0}, {.primera = 3}};
+    EXPECT_EQ(cortes(transcripcion), "");
+    transcripcion = dicho("Pues, la madera, quitamos los clavos.");
+    transcripcion.segmentos = {{.primera = 0}, {.primera = 3}};
+    EXPECT_EQ(cortes(transcripcion), "[Pues,] «pues» de relleno al principio de la frase");
 }
 
 TEST(Limpieza, OwnFillersAreComparedLikeTheTranscriptsWords) {

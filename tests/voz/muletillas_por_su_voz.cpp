@@ -503,5 +503,46 @@ TEST(Limpieza, ANoSaidAloneBetweenPausesIsNoTagThoughTheNextPhraseOpensOnIt) {
     }
 }
 
+TEST(Limpieza, AWordThatOpensAnAsideOrASeriesIsKeptThoughItsVoiceIsAFillers) {
+    // «Pues,» said with its comma's pause sounds as a filler does: only the words after it tell
+    // that it opens the phrase. «…tortilla de patatas. / Pues, con mucho cuidado, pelamos las
+    // patatas.», an aside of three words, and «…el cobertizo. / Pues, sin prisa, regamos cada dos
+    // días.», where the speaker pauses at the aside's comma for 0.6 s, as long as between phrases.
+    struct Caso {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+    };
+    const Caso casos[] = {
+        {"pues-con-mucho-cuidado.wav",
+         {{0.040, 0.325, "de"},
+          {0.325, 0.573, "patatas."},
+          {1.172, 1.525, "Pues,"},
+          {1.840, 2.200, "con"},
+          {2.200, 2.275, "mucho"},
+          {2.700, 2.809, "cuidado,"},
+          {3.100, 3.520, "plamos"},
+          {3.520, 3.835, "las"},
+          {3.835, 4.231, "patatas."}}},
+        {"pues-sin-prisa-regamos.wav",
+         {{0.000, 0.097, "covetizo."},
+          {1.200, 1.525, "Pues,"},
+          {1.748, 1.968, "sin"},
+          {1.968, 2.007, "prisa,"},
+          {2.630, 3.260, "llegamos"},
+          {3.260, 3.540, "cada"},
+          {3.540, 3.645, "dos"},
+          {3.780, 3.881, "días."}}},
+    };
+    for (const auto& caso : casos) {
+        const auto propuestas = propuestas_con_timbre(
+            apoyo::muestras_de(apoyo::en_fuentes(std::string("tests/voz/datos/") + caso.archivo),
+                               16000, 1),
+            Transcripcion{.segmentos = {{.primera = 0}}, .palabras = caso.palabras});
+        EXPECT_FALSE(std::ranges::any_of(propuestas, [](const Propuesta& propuesta) {
+            return propuesta.tipo == TipoPropuesta::Muletilla;
+        })) << caso.archivo;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

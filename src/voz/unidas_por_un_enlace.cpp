@@ -41,8 +41,12 @@ std::optional<UnidasPorUnEnlace> unidas_desde(const PalabrasSinMuletillas& palab
 /// twice for weight, «We waited, and waited for hours.»; and the second must run on within its
 /// phrase: ending where the first did, «…at six, and at six.», it adds the first again for weight.
 /// The first may close its sentence only by the pause after it, which the speaker who breaks off
-/// to take it again makes, not by a mark: «Leave it for three minutes / and leave it for three
-/// minutes before you drink it.», heard with no comma and two thirds of a second before «and».
+/// to take it again makes: «Leave it for three minutes / and leave it for three minutes before
+/// you drink it.», heard with no comma and two thirds of a second before «and». The recogniser
+/// writes a full stop in that pause as often as none, «Scrape the old paint off. And scrape the
+/// old paint off with a wire brush.», and the sentence it closes is all the clause said again:
+/// only a mark that tells how the voice ended it, a question's, a list's or one trailing off, ends
+/// the telling.
 std::optional<UnidasPorUnEnlace> retomada_tras_el_enlace(const PalabrasSinMuletillas& palabras,
                                                          size_t c, size_t largo_max) {
     static constexpr std::array<std::string_view, 3> anaden{"and", "y", "e"};
@@ -66,7 +70,7 @@ std::optional<UnidasPorUnEnlace> retomada_tras_el_enlace(const PalabrasSinMuleti
         const size_t enlace = c + n, s = enlace + 1;
         if (s + n >= palabras.size() || !base::contiene(anaden, palabras.forma(enlace)) ||
             !(palabras.deja(enlace - 1) || puesto_antes_de_la_pausa(enlace)) ||
-            palabras.acaba_en(enlace - 1, {".", "!", "?", ":", ";", "…"}) ||
+            palabras.acaba_en(enlace - 1, {"!", "?", ":", ";", "…"}) ||
             palabras.coinciden(c, s, n) < n || !palabras.sigue_de_cerca(s) ||
             palabras.pregunta_entre(c, s + n) || palabras.deja(s + n - 1) ||
             palabras.cierra_frase(s + n - 1))

@@ -731,11 +731,14 @@ TEST(Limpieza, AClauseSaidAgainLedByALinkingWordAndGoneOnPastIsARetake) {
         {"Right. We waited, and waited for the water to boil.", ""},
         {"Después ponemos el barniz, y ponemos el barniz otra vez mañana.", ""},
         // Set apart by a pause alone, as long as one that opens a phrase, the clause is taken
-        // again as well; closed by a mark, it is a sentence that the next goes on from.
+        // again as well, and so where the recogniser wrote a full stop in that pause: the telling
+        // kept says every word of the first again.
         {"Right. Leave it for three minutes _ and leave it for three minutes before you drink it.",
          "[Leave it for three minutes] «Leave it for three minutes» dicho dos veces seguidas: se "
          "queda la última toma"},
-        {"Right. We cook the rice. _ And we cook the rice with care.", ""},
+        {"Right. We cook the rice. _ And we cook the rice with care.",
+         "[We cook the rice.] «We cook the rice.» dicho dos veces seguidas: se queda la última "
+         "toma"},
     };
     esperar_cortes(casos);
 }
@@ -854,6 +857,34 @@ TEST(Limpieza, AClauseSaidAgainAfterAPauseLedByALinkingWordIsCutUpToThatPause) {
             repeticion_en("leave-it-for-three-minutes.wav", palabras, false, 0.0, {0.38, 1.88})) {
         EXPECT_LE(corte->t1, queda_desde);
     }
+}
+
+TEST(Limpieza, AClauseTakenAgainAfterAFullStopAndLedByALinkingWordIsARetake) {
+    // «Scrape the old paint off / and scrape the old paint off with a wire brush.», heard with a
+    // full stop in the pause after «off»: read as a sentence closed, the first telling was kept
+    // with the one that takes it again and goes on. The recogniser writes a full stop in that
+    // pause as often as none. The first telling goes, 1.89–3.42 s, and none of the «And» kept,
+    // said from 4.12 s.
+    const ArranqueDejado tomas[] = {
+        {"scrape-the-old-paint-off.wav",
+         {{0.10, 0.45, "The"},  {0.50, 0.71, "very"},   {0.75, 0.92, "paint"},
+          {0.92, 1.30, "the"},  {1.30, 1.39, "fence."}, {2.12, 2.22, "Scrape"},
+          {2.22, 2.27, "the"},  {2.77, 2.88, "old"},    {3.16, 3.32, "paint"},
+          {3.32, 3.42, "off."}, {4.12, 4.68, "And"},    {4.68, 4.72, "scrape"},
+          {5.00, 5.18, "the"},  {5.22, 5.60, "old"},    {5.60, 5.80, "paint"},
+          {5.80, 5.98, "off"},  {5.98, 6.10, "with"},   {6.10, 6.32, "a"},
+          {6.32, 6.51, "wire"}, {6.51, 6.68, "brush."}},
+         {1.89, 3.42},
+         4.12},
+    };
+    cortados_hasta_lo_que_queda(tomas);
+    // A question or a list closes the first telling as the speaker's voice says it: what
+    // follows answers it or adds to it.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. Is the old paint off? _ And is the old paint off the door?", ""},
+        {"Right. We need the old paint: _ and the old paint off the door.", ""},
+    };
+    esperar_cortes(casos);
 }
 
 TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {

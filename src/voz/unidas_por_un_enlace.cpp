@@ -1,5 +1,6 @@
 #include "voz/unidas_por_un_enlace.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -66,14 +67,24 @@ std::optional<UnidasPorUnEnlace> retomada_tras_el_enlace(const PalabrasSinMuleti
         constexpr double silaba = 0.08;  // s: the shortest a syllable is said in
         return palabras[enlace].t1 - palabras[enlace].t0 < silaba && pausa_antes(enlace + 1);
     };
+    // The new telling runs on past the words said again though the speaker takes a breath after
+    // them, shorter than the break made to take the clause again: «Pump the tyres up. / And pump
+    // the tyres up / before a long ride.», 0.7 s before «And» and 0.3 s after «up». Only a pause:
+    // a mark, a word left off or a sound that says nothing there ends it.
+    const auto hueco_tras = [&](size_t k) { return palabras[k + 1].t0 - palabras[k].t1; };
+    const auto sigue_tras_respirar = [&](size_t ultima, size_t enlace) {
+        return !palabras.muletilla_tras(ultima) && !palabras.acaba_en(ultima, {","}) &&
+               !palabras.interrumpida(ultima) &&
+               hueco_tras(ultima) < std::max(hueco_tras(enlace - 1), hueco_tras(enlace));
+    };
     for (size_t n = largo_max; n >= minimas; --n) {
         const size_t enlace = c + n, s = enlace + 1;
         if (s + n >= palabras.size() || !base::contiene(anaden, palabras.forma(enlace)) ||
             !(palabras.deja(enlace - 1) || puesto_antes_de_la_pausa(enlace)) ||
             palabras.acaba_en(enlace - 1, {"!", "?", ":", ";", "…"}) ||
             palabras.coinciden(c, s, n) < n || !palabras.sigue_de_cerca(s) ||
-            palabras.pregunta_entre(c, s + n) || palabras.deja(s + n - 1) ||
-            palabras.cierra_frase(s + n - 1))
+            palabras.pregunta_entre(c, s + n) || palabras.cierra_frase(s + n - 1) ||
+            (palabras.deja(s + n - 1) && !sigue_tras_respirar(s + n - 1, enlace)))
             continue;
         return UnidasPorUnEnlace{.dejadas = n, .tomadas = n + 1};
     }

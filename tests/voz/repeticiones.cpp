@@ -887,6 +887,36 @@ TEST(Limpieza, AClauseTakenAgainAfterAFullStopAndLedByALinkingWordIsARetake) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, AClauseTakenAgainAfterAndRunsOnPastABreathShorterThanTheBreak) {
+    // «Pump the tyres up / and pump the tyres up before a long ride.», heard with 0.71 s before
+    // «And» and 0.29 s after the second «up»: that breath read as the second telling ending where
+    // the first did, and the first was kept. The speaker breaks off for longer than a breath
+    // within the telling kept. The first telling goes, 1.32–2.49 s, and none of the «And» kept,
+    // said from 3.19 s.
+    const ArranqueDejado tomas[] = {
+        {"pump-the-tyres-up.wav",
+         {{0.14, 0.34, "after"},
+          {0.34, 0.72, "the"},
+          {0.72, 0.82, "bikes."},
+          {1.32, 1.46, "Pump"},
+          {1.96, 2.12, "the"},
+          {2.12, 2.34, "tears"},
+          {2.34, 2.48, "up."},
+          {3.19, 3.41, "And"},
+          {3.52, 3.77, "pump"},
+          {3.90, 4.16, "the"},
+          {4.16, 4.42, "tears"},
+          {4.42, 4.49, "up"},
+          {4.78, 4.96, "before"},
+          {4.96, 5.22, "a"},
+          {5.22, 5.56, "long"},
+          {5.56, 5.78, "ride."}},
+         {1.32, 2.49},
+         3.19},
+    };
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 TEST(Limpieza, WordsSaidWholeAndSaidAgainAfterALinkingWordAreNoStartGivenUp) {
     // «They sell it, but they sell it early.», heard with a pause after «but»: the first clause
     // and its «but», 0.50 s of kept speech, were cut as a start given up; so was «He cleans them

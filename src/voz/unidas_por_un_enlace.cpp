@@ -102,7 +102,10 @@ std::optional<UnidasPorUnEnlace> unidas_por_un_enlace(const PalabrasSinMuletilla
     // comma, and the joining word adds a second to it: «…twice a day, at six and at six.». So
     // after a sentence's end, where the recogniser may have written that comma: last words of a
     // phrase said again follow words of it, «Was weak. On Monday and on Monday night.».
-    if (auto retomada = retomada_tras_el_enlace(palabras, c, largo_max)) return retomada;
+    // A clause that opens its sentence is said whole before the new telling goes on from it, as
+    // a start given up is, and may be as long: «We buy the food at the market / and we buy the
+    // food at the market on Saturday.», seven words.
+    if (auto retomada = retomada_tras_el_enlace(palabras, c, 2 * largo_max)) return retomada;
     if (c > 0 && palabras.acaba_en(c - 1, {",", ";", ":", ".", "!", "?", "…"})) return std::nullopt;
     // A preposition heard as the joining word goes with the first telling.
     const bool preposicion = base::contiene(preposiciones, palabras.forma(c));

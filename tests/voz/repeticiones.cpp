@@ -876,6 +876,19 @@ TEST(Limpieza, AClauseTakenAgainAfterAFullStopAndLedByALinkingWordIsARetake) {
           {6.32, 6.51, "wire"}, {6.51, 6.68, "brush."}},
          {1.89, 3.42},
          4.12},
+        // A clause said whole before the new telling goes on from it may be as long as a start
+        // given up: «We buy the food at the market», seven words, the answer to «And the food?»
+        // that another voice asked, was kept.
+        {"we-buy-the-food-at-the-market.wav",
+         {{0.31, 0.64, "And"},     {0.64, 0.82, "the"},      {0.82, 0.97, "food?"},
+          {1.48, 1.66, "We"},      {1.66, 1.84, "buy"},      {1.84, 1.98, "the"},
+          {1.98, 2.20, "food"},    {2.20, 2.26, "at"},       {2.39, 2.66, "the"},
+          {2.66, 2.95, "market."}, {3.65, 3.96, "And"},      {3.96, 4.14, "we"},
+          {4.14, 4.32, "buy"},     {4.32, 4.50, "the"},      {4.50, 4.56, "food"},
+          {4.56, 4.63, "at"},      {4.86, 5.16, "the"},      {5.16, 5.40, "market"},
+          {5.40, 5.88, "on"},      {5.88, 6.03, "Saturday."}},
+         {1.48, 2.94},
+         3.64},
     };
     cortados_hasta_lo_que_queda(tomas);
     // A question or a list closes the first telling as the speaker's voice says it: what

@@ -3477,7 +3477,50 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
                                       {3.78, 4.30, "of"},
                                       {4.30, 4.44, "primer."}},
                                      {1.27, 1.65},
-                                     2.17}};
+                                     2.17},
+                                    // «…took it out. / And, / The lake was very calm.», heard
+                                    // «out. And the lake was…»: the word opens a sentence with
+                                    // no comma, and only one heard with its comma was looked at,
+                                    // though what follows is a sentence of its own, said whole.
+                                    {"so-after-lunch-and-the-lake.wav",
+                                     {{0.15, 0.52, "So,"},
+                                      {0.74, 1.20, "after"},
+                                      {1.20, 1.40, "lunch,"},
+                                      {1.76, 2.00, "we"},
+                                      {2.00, 2.22, "took"},
+                                      {2.22, 2.50, "it"},
+                                      {2.50, 2.61, "out."},
+                                      {3.10, 3.41, "And"},
+                                      {3.86, 4.14, "the"},
+                                      {4.14, 4.32, "lake"},
+                                      {4.32, 4.60, "was"},
+                                      {4.60, 5.02, "very"},
+                                      {5.02, 5.18, "calm."}},
+                                     {3.11, 3.41},
+                                     3.86},
+                                    // Beside «…on the platform. / And, after an hour, it finally
+                                    // came.», kept, the recogniser heard «platform and after…».
+                                    {"and-after-an-hour-but-the-seats.wav",
+                                     {{0.06, 0.16, "coffee"},
+                                      {0.16, 0.30, "on"},
+                                      {0.30, 0.92, "the"},
+                                      {0.92, 1.04, "platform"},
+                                      {1.74, 1.82, "and"},
+                                      {2.25, 2.42, "after"},
+                                      {2.50, 2.62, "an"},
+                                      {2.62, 2.74, "hour"},
+                                      {2.96, 3.01, "it"},
+                                      {3.34, 3.72, "finally"},
+                                      {3.72, 3.86, "came."},
+                                      {4.40, 4.60, "But"},
+                                      {5.04, 5.33, "the"},
+                                      {5.33, 5.50, "seats"},
+                                      {5.54, 5.80, "were"},
+                                      {5.80, 5.90, "full"},
+                                      {5.90, 6.22, "of"},
+                                      {6.22, 6.35, "bags."}},
+                                     {4.36, 4.59},
+                                     5.04}};
     cortados_hasta_lo_que_queda(tomas);
     // «…in spring. / And, / And the first thing I do…», heard with one «And», put on the telling
     // kept: no word lies on the voice left, and only the sound shows it.

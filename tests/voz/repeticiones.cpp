@@ -2332,6 +2332,10 @@ TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
          "[The cake should.] Arranque fallido: «The cake should.» y vuelve a empezar con «The cake "
          "must»"},
         {"Who can swim here? The kids can. _ The kids must try it too.", ""},
+        {"Welcome to our bakery. The cake should? _ The cake must cool for an hour.",
+         "[The cake should?] Arranque fallido: «The cake should?» y vuelve a empezar con «The cake "
+         "must»"},
+        {"Welcome to our bakery. Can the cake rest? _ The cake must cool for an hour.", ""},
         {"Welcome to our bakery. The cake is sweet. _ The cake must cool for an hour.", ""},
     };
     esperar_cortes(casos);
@@ -2349,7 +2353,26 @@ TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
                                         {4.13, 4.33, "an"},
                                         {4.33, 4.45, "hour."}},
                                        {1.43, 2.20},
-                                       2.70}};
+                                       2.70},
+                                      // «The onion should, / the onions must be soft…», its voice
+                                      // rising where it broke off, heard as a question, and kept
+                                      // as one asked whole.
+                                      {"the-onions-should-asked.wav",
+                                       {{0.03, 0.32, "in"},
+                                        {0.32, 0.46, "first."},
+                                        {1.06, 1.54, "The"},
+                                        {1.54, 1.60, "onions"},
+                                        {1.60, 1.87, "should?"},
+                                        {2.38, 2.54, "The"},
+                                        {2.54, 2.87, "onions"},
+                                        {2.87, 3.09, "must"},
+                                        {3.09, 3.20, "be"},
+                                        {3.33, 3.81, "soft"},
+                                        {3.94, 4.44, "before"},
+                                        {4.44, 4.58, "the"},
+                                        {4.58, 4.72, "meat."}},
+                                       {1.05, 1.87},
+                                       2.37}};
     cortados_hasta_lo_que_queda(dejados);
 }
 

@@ -53,16 +53,20 @@ bool abre_con_su_sujeto(const ContextoPalabras& palabras, size_t c, size_t e) {
     return true;
 }
 
-/// Whether the words from `s` on are a sentence of their own, said whole: its subject named by an
-/// article or a possessive, the verb that says how that thing is at most two words after it, no
-/// mark up to the full stop that ends it: «the lake was very calm.», «la tierra estaba muy seca.».
-/// A linking word that opens a sentence, heard apart from it with no comma, joins no part of such
-/// a sentence to the rest of it as it joins a time or a place said first, «But / on Sundays, we
-/// open later.», «And, / after an hour, it finally came.».
+/// Whether the words from `s` on are a sentence of their own, said whole, with no mark up to the
+/// full stop that ends it: one that opens on a pronoun that says who does what its verb says, «we
+/// keep a few goats too.», or on its subject named by an article or a possessive, with the verb
+/// that says how that thing is at most two words after it, «the lake was very calm.», «la tierra
+/// estaba muy seca.». A linking word that opens a sentence, heard apart from it with no comma,
+/// joins no part of such a sentence to the rest of it as it joins a time or a place said first,
+/// «But / on Sundays, we open later.», «And, / after an hour, it finally came.».
 bool oracion_entera(const ContextoPalabras& palabras, size_t s) {
+    static constexpr std::array<std::string_view, 8> quien{"i",  "we",  "you", "they",
+                                                           "he", "she", "it",  "nosotros"};
     constexpr size_t hasta_su_verbo = 3;  // words from the subject's article to its verb
     const size_t fin = primera_marca(palabras, s, palabras.size());
     if (!palabras.acaba_en(fin, {".", "!"})) return false;
+    if (base::contiene(quien, palabras.forma(s))) return fin > s + 1;
     for (size_t k = s + 1; k <= s + hasta_su_verbo && k < fin; ++k) {
         if (une_a_lo_dicho(palabras.forma(k))) return abre_con_su_sujeto(palabras, s, k);
     }

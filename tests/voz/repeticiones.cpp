@@ -3543,7 +3543,24 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
                                       {5.90, 6.22, "of"},
                                       {6.22, 6.35, "bags."}},
                                      {4.36, 4.59},
-                                     5.04}};
+                                     5.04},
+                                    // «Mostly wheat and some corn. / And, / We keep a few goats
+                                    // too.»: a sentence of its own names who does what it says.
+                                    {"corn-and-we-keep.wav",
+                                     {{0.08, 0.44, "Mostly"},
+                                      {0.44, 0.85, "wheat"},
+                                      {0.98, 1.24, "and"},
+                                      {1.24, 1.58, "some"},
+                                      {1.58, 1.99, "corn."},
+                                      {2.49, 2.85, "And"},
+                                      {3.29, 3.61, "we"},
+                                      {3.61, 3.69, "keep"},
+                                      {3.69, 3.95, "a"},
+                                      {3.95, 4.39, "few"},
+                                      {4.39, 4.69, "guts"},
+                                      {4.69, 4.85, "too."}},
+                                     {2.49, 2.84},
+                                     3.29}};
     cortados_hasta_lo_que_queda(tomas);
     // «…in spring. / And, / And the first thing I do…», heard with one «And», put on the telling
     // kept: no word lies on the voice left, and only the sound shows it.

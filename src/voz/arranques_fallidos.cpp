@@ -94,12 +94,15 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     const size_t dichas = palabras_.sin_voz_propia(s - 1) ? n - 1 : n;
     // A question asked whole was not given up, nor is a start that runs on past one or past
     // a sentence's end, nor words that a word of assent bears out, said again after it, nor a
-    // saying whole of a frame that the next says again.
+    // saying whole of a frame that the next says again. A start that breaks off on a modal after
+    // its subject, taken again with another, asks nothing where its voice, rising as it broke
+    // off, was heard as a question: «The onions should? / The onions must be soft…».
     if (!titubea || iguales == 0 || iguales == n || acaba_una_parte(palabras_, c) ||
-        palabras_.pregunta_entre(c, s) || palabras_.frase_entre(c, s) ||
-        en_serie(palabras_, c, s, iguales) || otro_elemento(palabras_, c, s, iguales) ||
-        entre_elementos(palabras_, c, s) || de_la_misma_forma(c, s, n) ||
-        otra_clausula_igual(palabras_, c, s, iguales) ||
+        (palabras_.pregunta_entre(c, s) &&
+         (palabras_.pregunta_entre(c, s - 1) || !otro_modal_en_su_lugar(palabras_, c, s))) ||
+        palabras_.frase_entre(c, s) || en_serie(palabras_, c, s, iguales) ||
+        otro_elemento(palabras_, c, s, iguales) || entre_elementos(palabras_, c, s) ||
+        de_la_misma_forma(c, s, n) || otra_clausula_igual(palabras_, c, s, iguales) ||
         otra_oracion_igual(palabras_, c, s, iguales) ||
         reparten_un_todo(palabras_, c, s, iguales) || sigue_un_elemento(palabras_, c, s, iguales) ||
         asentida(s, iguales + 1 == n) || cierra_la_suya(palabras_, c, s) ||

@@ -293,6 +293,18 @@ bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t
     return false;
 }
 
+bool otro_modal_en_su_lugar(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
+    // A first that ends on a word saying how a verb still to come holds, where the second says
+    // another such word in its place and goes on, broke off before that verb and was taken
+    // again: «The cake should, / the cakes must cool for an hour.». Not an answer, which may
+    // leave the verb to the question, «Who can swim? The kids can.».
+    const size_t n = s - c;
+    return base::contiene(modales, palabras.forma(s - 1)) && s + n < palabras.size() &&
+           base::contiene(modales, palabras.forma(s + n - 1)) &&
+           palabras.forma(s + n - 1) != palabras.forma(s - 1) &&
+           (c == 0 || !palabras.acaba_en(c - 1, {"?"}));
+}
+
 bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {
     constexpr size_t en_la_coma =
         3;  // words said again, at least, before a first closed by a comma
@@ -301,15 +313,7 @@ bool otra_oracion_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t 
     if (iguales == 0 || iguales >= n || !palabras.abre_frase(c) ||
         !cierra_una_clausula(palabras.forma(s - 1)) || palabras.interrumpida(s - 1))
         return false;
-    // A first that ends on a word saying how a verb still to come holds, where the second says
-    // another such word in its place and goes on, broke off before that verb and was taken
-    // again: «The cake should, / the cakes must cool for an hour.». Not an answer, which may
-    // leave the verb to the question, «Who can swim? The kids can.».
-    if (base::contiene(modales, palabras.forma(s - 1)) && s + n < palabras.size() &&
-        base::contiene(modales, palabras.forma(s + n - 1)) &&
-        palabras.forma(s + n - 1) != palabras.forma(s - 1) &&
-        (c == 0 || !palabras.acaba_en(c - 1, {"?"})))
-        return false;
+    if (otro_modal_en_su_lugar(palabras, c, s)) return false;
     const bool con_punto = palabras.acaba_en(s - 1, {".", "!"});
     const bool con_coma =
         palabras.acaba_en(s - 1, {","}) && iguales >= en_la_coma && n >= iguales + 2;

@@ -37,6 +37,12 @@ bool otra_forma_de(std::string_view una, std::string_view otra);
 /// llega muy temprano.».
 bool otra_clausula_igual(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 
+/// Whether the take from `c` up to `s` breaks off on a word that says how a verb still to come
+/// holds, «should», «must», and the one from `s` on says another such word in its place, as many
+/// words on, and goes on: «The cake should, / the cakes must cool for an hour.». Not after a
+/// question, which the first may answer leaving the verb to it, «Who can swim? The kids can.».
+bool otro_modal_en_su_lugar(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
+
 /// Whether the take from `c` up to `s`, a sentence of its own, and the one from `s` on, which
 /// starts with its first `iguales` words, are two sentences of one form: the first ends on a word
 /// that a clause can end on, closed by a full stop, or by a comma after three words or more said

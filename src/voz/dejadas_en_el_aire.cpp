@@ -53,6 +53,26 @@ bool abre_con_su_sujeto(const ContextoPalabras& palabras, size_t c, size_t e) {
     return true;
 }
 
+/// Whether the words from `s` on are a sentence of their own, said whole, with no mark up to the
+/// full stop that ends it: one that opens on a pronoun that says who does what its verb says, «we
+/// keep a few goats too.», or on its subject named by an article or a possessive, with the verb
+/// that says how that thing is at most two words after it, «the lake was very calm.», «la tierra
+/// estaba muy seca.». A linking word that opens a sentence, heard apart from it with no comma,
+/// joins no part of such a sentence to the rest of it as it joins a time or a place said first,
+/// «But / on Sundays, we open later.», «And, / after an hour, it finally came.».
+bool oracion_entera(const ContextoPalabras& palabras, size_t s) {
+    static constexpr std::array<std::string_view, 8> quien{"i",  "we",  "you", "they",
+                                                           "he", "she", "it",  "nosotros"};
+    constexpr size_t hasta_su_verbo = 3;  // words from the subject's article to its verb
+    const size_t fin = primera_marca(palabras, s, palabras.size());
+    if (!palabras.acaba_en(fin, {".", "!"})) return false;
+    if (base::contiene(quien, palabras.forma(s))) return fin > s + 1;
+    for (size_t k = s + 1; k <= s + hasta_su_verbo && k < fin; ++k) {
+        if (une_a_lo_dicho(palabras.forma(k))) return abre_con_su_sujeto(palabras, s, k);
+    }
+    return false;
+}
+
 /// Whether the start from `c` breaks off at its last word `e`: on a comma; on a mark of a voice
 /// that trails off, after a subject that waits for what is said of it, «The first climb is…»;
 /// or on a full stop after a «be» that leaves its subject so, «My brother used to be.». A
@@ -232,11 +252,13 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
     // week, but / the engine still makes a noise.», with no comma, where a clause that it joins on
     // runs on into it. Where it opens a sentence, only its comma tells that the recogniser heard
     // it set apart: «But / on Sundays, we open later.», said whole, may breathe at its comma as
-    // long as a start left stops.
+    // long as a start left stops; or the sentence after it, whole, with its subject and its
+    // verb, which a linking word said with it joins to nothing: «…it finally came. / But, / The
+    // seats were full of bags.», heard «came. But the seats were…».
     for (size_t c = 0; c + 1 < palabras.size() && palabras.voz(); ++c) {
         if (!enlaza(palabras.forma(c)) || palabras.forma(c + 1) == palabras.forma(c) ||
             ((c == 0 || palabras.acaba_en(c - 1, {".", "!", "?"})) &&
-             !palabras.acaba_en(c, {","})) ||
+             !palabras.acaba_en(c, {","}) && !oracion_entera(palabras, c + 1)) ||
             frase_entera(palabras, c + 1) < frase_minima)
             continue;
         cortes_del_arranque(c, c + 1, true);

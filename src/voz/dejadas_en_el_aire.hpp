@@ -20,7 +20,9 @@ namespace tovel::voz::limpieza {
 /// is another speaker's unless the start is said at its pitch. A linking word said alone, «Pero,»,
 /// waits as such a start does, and may be written joined to the sentence before it with no comma,
 /// «…last week, but / the engine…»: its voice, set apart by pauses on either side and holding no
-/// more than its own syllables, tells it; where it opens a sentence, only with its comma.
+/// more than its own syllables, tells it; where it opens a sentence, only with its comma, or
+/// before a sentence said whole that names its subject and says how it is, «But / the seats were
+/// full of bags.».
 std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras,
                                                 const Timbre* timbre);
 

@@ -2406,6 +2406,10 @@ TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
          "[The cake should.] Arranque fallido: «The cake should.» y vuelve a empezar con «The cake "
          "must»"},
         {"Who can swim here? The kids can. _ The kids must try it too.", ""},
+        {"Welcome to our bakery. The cake should? _ The cake must cool for an hour.",
+         "[The cake should?] Arranque fallido: «The cake should?» y vuelve a empezar con «The cake "
+         "must»"},
+        {"Welcome to our bakery. Can the cake rest? _ The cake must cool for an hour.", ""},
         {"Welcome to our bakery. The cake is sweet. _ The cake must cool for an hour.", ""},
     };
     esperar_cortes(casos);
@@ -2423,7 +2427,26 @@ TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
                                         {4.13, 4.33, "an"},
                                         {4.33, 4.45, "hour."}},
                                        {1.43, 2.20},
-                                       2.70}};
+                                       2.70},
+                                      // «The onion should, / the onions must be soft…», its voice
+                                      // rising where it broke off, heard as a question, and kept
+                                      // as one asked whole.
+                                      {"the-onions-should-asked.wav",
+                                       {{0.03, 0.32, "in"},
+                                        {0.32, 0.46, "first."},
+                                        {1.06, 1.54, "The"},
+                                        {1.54, 1.60, "onions"},
+                                        {1.60, 1.87, "should?"},
+                                        {2.38, 2.54, "The"},
+                                        {2.54, 2.87, "onions"},
+                                        {2.87, 3.09, "must"},
+                                        {3.09, 3.20, "be"},
+                                        {3.33, 3.81, "soft"},
+                                        {3.94, 4.44, "before"},
+                                        {4.44, 4.58, "the"},
+                                        {4.58, 4.72, "meat."}},
+                                       {1.05, 1.87},
+                                       2.37}};
     cortados_hasta_lo_que_queda(dejados);
 }
 
@@ -3551,7 +3574,67 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
                                       {3.78, 4.30, "of"},
                                       {4.30, 4.44, "primer."}},
                                      {1.27, 1.65},
-                                     2.17}};
+                                     2.17},
+                                    // «…took it out. / And, / The lake was very calm.», heard
+                                    // «out. And the lake was…»: the word opens a sentence with
+                                    // no comma, and only one heard with its comma was looked at,
+                                    // though what follows is a sentence of its own, said whole.
+                                    {"so-after-lunch-and-the-lake.wav",
+                                     {{0.15, 0.52, "So,"},
+                                      {0.74, 1.20, "after"},
+                                      {1.20, 1.40, "lunch,"},
+                                      {1.76, 2.00, "we"},
+                                      {2.00, 2.22, "took"},
+                                      {2.22, 2.50, "it"},
+                                      {2.50, 2.61, "out."},
+                                      {3.10, 3.41, "And"},
+                                      {3.86, 4.14, "the"},
+                                      {4.14, 4.32, "lake"},
+                                      {4.32, 4.60, "was"},
+                                      {4.60, 5.02, "very"},
+                                      {5.02, 5.18, "calm."}},
+                                     {3.11, 3.41},
+                                     3.86},
+                                    // Beside «…on the platform. / And, after an hour, it finally
+                                    // came.», kept, the recogniser heard «platform and after…».
+                                    {"and-after-an-hour-but-the-seats.wav",
+                                     {{0.06, 0.16, "coffee"},
+                                      {0.16, 0.30, "on"},
+                                      {0.30, 0.92, "the"},
+                                      {0.92, 1.04, "platform"},
+                                      {1.74, 1.82, "and"},
+                                      {2.25, 2.42, "after"},
+                                      {2.50, 2.62, "an"},
+                                      {2.62, 2.74, "hour"},
+                                      {2.96, 3.01, "it"},
+                                      {3.34, 3.72, "finally"},
+                                      {3.72, 3.86, "came."},
+                                      {4.40, 4.60, "But"},
+                                      {5.04, 5.33, "the"},
+                                      {5.33, 5.50, "seats"},
+                                      {5.54, 5.80, "were"},
+                                      {5.80, 5.90, "full"},
+                                      {5.90, 6.22, "of"},
+                                      {6.22, 6.35, "bags."}},
+                                     {4.36, 4.59},
+                                     5.04},
+                                    // «Mostly wheat and some corn. / And, / We keep a few goats
+                                    // too.»: a sentence of its own names who does what it says.
+                                    {"corn-and-we-keep.wav",
+                                     {{0.08, 0.44, "Mostly"},
+                                      {0.44, 0.85, "wheat"},
+                                      {0.98, 1.24, "and"},
+                                      {1.24, 1.58, "some"},
+                                      {1.58, 1.99, "corn."},
+                                      {2.49, 2.85, "And"},
+                                      {3.29, 3.61, "we"},
+                                      {3.61, 3.69, "keep"},
+                                      {3.69, 3.95, "a"},
+                                      {3.95, 4.39, "few"},
+                                      {4.39, 4.69, "guts"},
+                                      {4.69, 4.85, "too."}},
+                                     {2.49, 2.84},
+                                     3.29}};
     cortados_hasta_lo_que_queda(tomas);
     // «…in spring. / And, / And the first thing I do…», heard with one «And», put on the telling
     // kept: no word lies on the voice left, and only the sound shows it.

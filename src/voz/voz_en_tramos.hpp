@@ -112,11 +112,15 @@ std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1);
 /// pause were said as much earlier as the words after them, which it piles on less voice than
 /// they take; but none across the end of a sentence that it brings late with them, where a word
 /// that opens a question or an exclamation with its mark («¿», «¡») ends the one before, unless it
-/// closes it too, a tag said on with that sentence («¿no?»). Of the ways to share the words out
-/// in order, the one that moves their starts least for that.
+/// closes it too, a tag said on with that sentence («¿no?»). A word heard wholly in a pause and
+/// said straight on into a word that lies on the voice after it goes with that word, unless it
+/// was said with the word before, run on into the pause with no mark to close it; only with
+/// `pausas_claras`, where the noise lies far enough under the voice for the pauses to show. Of
+/// the ways to share the words out in order, the one that moves their starts least for that.
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
                                           std::span<const double> alineados,
-                                          std::span<const Tramo> tramos, const Nivel& nivel);
+                                          std::span<const Tramo> tramos, const Nivel& nivel,
+                                          bool pausas_claras = true);
 
 /// Within a stretch, the pieces of voice between gaps between words are said at about one pace:
 /// where the words as placed leave them at paces far apart, the alignment's lateness has slid

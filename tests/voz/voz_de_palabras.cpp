@@ -1779,6 +1779,42 @@ TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {
     }
 }
 
+TEST(VozDePalabras, AWordHeardInThePauseSaidStraightOnIntoTheWordsAfterItGoesOntoTheirVoice) {
+    // «Hoy hacemos pan en casa. / Echa un poco de sal,», clean: the recogniser ran «casa,» on
+    // into the pause and heard «echa» wholly in it, ending where it starts «un» on the voice
+    // after. Taken for a word said with «casa,», «echa» was squeezed onto the end of its voice.
+    en_sus_frases({.archivo = "casa-echa-un-poco-de-sal.wav",
+                   .oidas = {{0.66, 1.02, "Hoy"},
+                             {1.02, 1.36, "hacemos"},
+                             {1.36, 1.46, "pan"},
+                             {1.46, 1.82, "en"},
+                             {1.82, 2.03, "casa,"},
+                             {2.03, 2.31, "echa"},
+                             {2.35, 2.41, "un"},
+                             {2.51, 2.86, "poco"},
+                             {2.86, 3.04, "de"},
+                             {3.04, 3.32, "sal"}},
+                   .suyos = por_frases({{5, {0.60, 1.85}}, {5, {2.35, 3.51}}}),
+                   .en_su_banda = true});
+    // «corta las papas en trozos / y corta las papas en trozos…», clean: «y» heard a quarter of
+    // a second after «trozos», wholly in the pause, and «corta» started where it ends and run on
+    // into the voice after; «y» went onto the end of the first telling.
+    en_sus_frases({.archivo = "y-corta-las-papas.wav",
+                   .oidas = {{0.16, 0.64, "cuantan"},
+                             {0.64, 0.81, "las"},
+                             {0.98, 1.40, "papas"},
+                             {1.50, 1.60, "en"},
+                             {1.60, 1.93, "trozos"},
+                             {2.18, 2.28, "y"},
+                             {2.28, 3.18, "cuantan"},
+                             {3.18, 3.40, "las"},
+                             {3.40, 3.60, "papas"},
+                             {3.64, 3.76, "en"},
+                             {3.76, 4.12, "trozos"}},
+                   .suyos = por_frases({{5, {0.38, 1.95}}, {6, {2.65, 4.2}}}),
+                   .en_su_banda = true});
+}
+
 /// A 16 kHz take over a faint hum, with a syllable of voice between each two times, its level
 /// rising and falling within it.
 std::vector<float> silabas_en(std::span<const double> silabas, double duracion) {

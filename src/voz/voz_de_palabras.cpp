@@ -627,6 +627,9 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         clausulas::devolver_la_penultima(palabras, oidas, nivel, paso);
         clausulas::repartir_las_tres_veces(palabras, oidas, suyo, nivel, paso);
     }
+    // The dip where a tag starts shows in the whole level, not where the highs tell the voice.
+    if (!voz.ruido_cercano && !voz.de_agudos)
+        en_tramos::devolver_la_coletilla(palabras, suyo, tramos, voz);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

@@ -186,6 +186,17 @@ void devolver_el_cierre_oido_despues(std::span<const proyecto::Palabra> palabras
 void devolver_el_final_apilado(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const Tramo> tramos, double paso);
 
+/// A tag said on from its phrase in the same breath, «Este libro es muy largo, ¿no?», a word that
+/// asks after a word closed with a comma: the recogniser may run that word on over the tag's voice
+/// and hear the tag late, over the pause, on the start of the next stretch. The tag's voice is the
+/// end of its phrase's stretch, from the dip where it starts (as `limpieza::inicio_en_su_aliento`
+/// finds it, at the speaker's pace in syllables on the stretches), and the words of the phrase
+/// put on the tag's voice come back before the dip, each keeping its share; the words after it on
+/// the next stretch start where it was heard to. Where the voice shows no such dip, or the words
+/// before would keep less than half their time, the words keep their times.
+void devolver_la_coletilla(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
+                           std::span<const Tramo> tramos, const Silencios& voz);
+
 /// The recogniser's times may drift from the voice by seconds over a run of sentences, after it
 /// misheard a stretch: it writes a sentence where another was said, squeezes the next into what
 /// is left, and comes late, or early, on all that follows. Each sentence, as it wrote them, is

@@ -1815,6 +1815,44 @@ TEST(VozDePalabras, AWordHeardInThePauseSaidStraightOnIntoTheWordsAfterItGoesOnt
                    .en_su_banda = true});
 }
 
+TEST(VozDePalabras, ATagSaidOnInItsPhrasesBreathKeepsItsOwnVoiceAtTheEndOfIt) {
+    // «Hay que regarlas cada día, ¿no? / ¿Y las tomateras también?», clean, two voices: «¿no?»
+    // said straight on from «día», in its breath. The recogniser ran «día,» on over the tag and
+    // heard the tag with no time at the start of the question after the pause, which it took.
+    en_sus_frases({.archivo = "regarlas-cada-dia-no.wav",
+                   .oidas = {{0.44, 0.58, "hay"},
+                             {0.58, 0.82, "que"},
+                             {0.82, 1.12, "agarrar"},
+                             {1.12, 1.34, "las"},
+                             {1.34, 1.68, "cada"},
+                             {1.68, 2.24, "día,"},
+                             {2.72, 2.72, "¿no?"},
+                             {2.72, 2.94, "Y"},
+                             {2.94, 3.12, "las"},
+                             {3.12, 3.74, "tomateras"},
+                             {3.74, 4.00, "tan"},
+                             {4.00, 4.50, "bien."}},
+                   .suyos = por_frases({{6, {0.32, 1.64}}, {1, {1.64, 1.87}}, {5, {2.67, 4.15}}}),
+                   .en_su_banda = true});
+    // «Este libro es muy largo, ¿no? / No, se lee en una semana.»: the tag heard late, on the
+    // answer's voice, as «no?» before its «No,».
+    en_sus_frases({.archivo = "es-muy-largo-no.wav",
+                   .oidas = {{0.82, 1.00, "¿Es"},
+                             {1.00, 1.10, "el"},
+                             {1.10, 1.42, "ibo"},
+                             {1.42, 1.60, "es"},
+                             {1.60, 2.04, "muy"},
+                             {2.04, 2.90, "largo,"},
+                             {3.34, 3.56, "no?"},
+                             {3.56, 3.56, "No,"},
+                             {3.72, 3.82, "se"},
+                             {3.82, 3.96, "le"},
+                             {3.96, 4.14, "en"},
+                             {4.14, 4.80, "una"}},
+                   .suyos = por_frases({{6, {0.60, 2.05}}, {1, {2.05, 2.28}}, {5, {3.18, 4.52}}}),
+                   .en_su_banda = true});
+}
+
 /// A 16 kHz take over a faint hum, with a syllable of voice between each two times, its level
 /// rising and falling within it.
 std::vector<float> silabas_en(std::span<const double> silabas, double duracion) {

@@ -96,7 +96,8 @@ bool abierta_con_su_signo(std::string_view texto) {
 
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
                                           std::span<const double> alineados,
-                                          std::span<const Tramo> tramos, const Nivel& nivel) {
+                                          std::span<const Tramo> tramos, const Nivel& nivel,
+                                          bool pausas_claras) {
     const auto oidos = oidos_en_su_voz(palabras, alineados, tramos);
     const std::span<const double> inicios = oidos;
     constexpr double infinito = std::numeric_limits<double>::infinity();
@@ -144,15 +145,31 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     // A word that the alignment places wholly in a pause, right where it ends a word that it
     // started on the voice before the pause and let run on into it, has no voice of its own
     // there: it was said with that word, and is as far from each stretch as that word's start.
+    // Not where the recogniser closed that word with a mark: it ran that word on into the pause,
+    // and the clause after the mark begins with this word. Nor is a word so placed said with the
+    // word before when it ends right where the next word starts, and that word runs on into the
+    // voice after the pause, more of it there than in the pause: it was said with the words after
+    // it, as far from each stretch as the voice they lie on.
     std::vector<double> dichos(inicios.begin(), inicios.end());
     for (size_t k = 1; k < n; ++k) {
         const auto& palabra = palabras[k];
         const auto despues = std::ranges::find_if(
             tramos, [&](const Tramo& tramo) { return tramo.hasta > palabra.t0; });
+        if (despues != tramos.end() && despues->desde < palabra.t1) continue;
+        const auto dicha_en_la_voz = [&](const proyecto::Palabra& siguiente) {
+            return std::abs(siguiente.t0 - palabra.t1) < hueco_entre_palabras &&
+                   std::min(siguiente.t1, despues->hasta) - despues->desde >
+                       std::max(despues->desde - siguiente.t0, 0.0);
+        };
+        const bool con_la_siguiente = pausas_claras && k + 1 < n && despues != tramos.end() &&
+                                      dicha_en_la_voz(palabras[k + 1]);
         if (palabra.t0 == palabras[k - 1].t1 && despues != tramos.begin() &&
-            (despues == tramos.end() || despues->desde >= palabra.t1) &&
-            std::prev(despues)->distancia(inicios[k - 1]) == 0)
+            !(con_la_siguiente && en_tramos::cerrada(palabras[k - 1].texto)) &&
+            std::prev(despues)->distancia(inicios[k - 1]) == 0) {
             dichos[k] = inicios[k - 1];
+        } else if (con_la_siguiente) {
+            dichos[k] = despues->desde;
+        }
     }
     // The speaker's own pace in the take: the voice of its stretches for the sounds of its words.
     double voz_total = 0;

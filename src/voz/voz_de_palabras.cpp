@@ -498,7 +498,7 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
     // Where the noise lies near the voice, its pauses do not part the sentences.
     if (!voz.ruido_cercano) anclar_frases(palabras, tramos);
     const auto inicios = inicios_dichos(palabras, tramos);
-    auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel);
+    auto suyo = tramo_de_cada_palabra(palabras, inicios, tramos, nivel, !voz.ruido_cercano);
     const double paso = paso_del_hablante(palabras, suyo, tramos);
     clausulas::traer_el_resto_de_la_frase(palabras, suyo, tramos, paso, !voz.ruido_cercano);
     clausulas::devolver_el_cierre(palabras, suyo, tramos, paso);
@@ -627,6 +627,9 @@ void ajustar_a_la_voz(proyecto::Transcripcion& transcripcion, const Silencios& v
         clausulas::devolver_la_penultima(palabras, oidas, nivel, paso);
         clausulas::repartir_las_tres_veces(palabras, oidas, suyo, nivel, paso);
     }
+    // The dip where a tag starts shows in the whole level, not where the highs tell the voice.
+    if (!voz.ruido_cercano && !voz.de_agudos)
+        en_tramos::devolver_la_coletilla(palabras, suyo, tramos, voz);
     for (auto& segmento : transcripcion.segmentos) {
         if (segmento.cuantas == 0 ||
             segmento.primera + segmento.cuantas > transcripcion.palabras.size())

@@ -112,11 +112,15 @@ std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1);
 /// pause were said as much earlier as the words after them, which it piles on less voice than
 /// they take; but none across the end of a sentence that it brings late with them, where a word
 /// that opens a question or an exclamation with its mark («¿», «¡») ends the one before, unless it
-/// closes it too, a tag said on with that sentence («¿no?»). Of the ways to share the words out
-/// in order, the one that moves their starts least for that.
+/// closes it too, a tag said on with that sentence («¿no?»). A word heard wholly in a pause and
+/// said straight on into a word that lies on the voice after it goes with that word, unless it
+/// was said with the word before, run on into the pause with no mark to close it; only with
+/// `pausas_claras`, where the noise lies far enough under the voice for the pauses to show. Of
+/// the ways to share the words out in order, the one that moves their starts least for that.
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
                                           std::span<const double> alineados,
-                                          std::span<const Tramo> tramos, const Nivel& nivel);
+                                          std::span<const Tramo> tramos, const Nivel& nivel,
+                                          bool pausas_claras = true);
 
 /// Within a stretch, the pieces of voice between gaps between words are said at about one pace:
 /// where the words as placed leave them at paces far apart, the alignment's lateness has slid
@@ -181,6 +185,17 @@ void devolver_el_cierre_oido_despues(std::span<const proyecto::Palabra> palabras
 /// speaker's pace `paso`, if it holds them.
 void devolver_el_final_apilado(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
                                std::span<const Tramo> tramos, double paso);
+
+/// A tag said on from its phrase in the same breath, «Este libro es muy largo, ¿no?», a word that
+/// asks after a word closed with a comma: the recogniser may run that word on over the tag's voice
+/// and hear the tag late, over the pause, on the start of the next stretch. The tag's voice is the
+/// end of its phrase's stretch, from the dip where it starts (as `limpieza::inicio_en_su_aliento`
+/// finds it, at the speaker's pace in syllables on the stretches), and the words of the phrase
+/// put on the tag's voice come back before the dip, each keeping its share; the words after it on
+/// the next stretch start where it was heard to. Where the voice shows no such dip, or the words
+/// before would keep less than half their time, the words keep their times.
+void devolver_la_coletilla(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
+                           std::span<const Tramo> tramos, const Silencios& voz);
 
 /// The recogniser's times may drift from the voice by seconds over a run of sentences, after it
 /// misheard a stretch: it writes a sentence where another was said, squeezes the next into what

@@ -1779,6 +1779,80 @@ TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {
     }
 }
 
+TEST(VozDePalabras, AWordHeardInThePauseSaidStraightOnIntoTheWordsAfterItGoesOntoTheirVoice) {
+    // «Hoy hacemos pan en casa. / Echa un poco de sal,», clean: the recogniser ran «casa,» on
+    // into the pause and heard «echa» wholly in it, ending where it starts «un» on the voice
+    // after. Taken for a word said with «casa,», «echa» was squeezed onto the end of its voice.
+    en_sus_frases({.archivo = "casa-echa-un-poco-de-sal.wav",
+                   .oidas = {{0.66, 1.02, "Hoy"},
+                             {1.02, 1.36, "hacemos"},
+                             {1.36, 1.46, "pan"},
+                             {1.46, 1.82, "en"},
+                             {1.82, 2.03, "casa,"},
+                             {2.03, 2.31, "echa"},
+                             {2.35, 2.41, "un"},
+                             {2.51, 2.86, "poco"},
+                             {2.86, 3.04, "de"},
+                             {3.04, 3.32, "sal"}},
+                   .suyos = por_frases({{5, {0.60, 1.85}}, {5, {2.35, 3.51}}}),
+                   .en_su_banda = true});
+    // «corta las papas en trozos / y corta las papas en trozos…», clean: «y» heard a quarter of
+    // a second after «trozos», wholly in the pause, and «corta» started where it ends and run on
+    // into the voice after; «y» went onto the end of the first telling.
+    en_sus_frases({.archivo = "y-corta-las-papas.wav",
+                   .oidas = {{0.16, 0.64, "cuantan"},
+                             {0.64, 0.81, "las"},
+                             {0.98, 1.40, "papas"},
+                             {1.50, 1.60, "en"},
+                             {1.60, 1.93, "trozos"},
+                             {2.18, 2.28, "y"},
+                             {2.28, 3.18, "cuantan"},
+                             {3.18, 3.40, "las"},
+                             {3.40, 3.60, "papas"},
+                             {3.64, 3.76, "en"},
+                             {3.76, 4.12, "trozos"}},
+                   .suyos = por_frases({{5, {0.38, 1.95}}, {6, {2.65, 4.2}}}),
+                   .en_su_banda = true});
+}
+
+TEST(VozDePalabras, ATagSaidOnInItsPhrasesBreathKeepsItsOwnVoiceAtTheEndOfIt) {
+    // «Hay que regarlas cada día, ¿no? / ¿Y las tomateras también?», clean, two voices: «¿no?»
+    // said straight on from «día», in its breath. The recogniser ran «día,» on over the tag and
+    // heard the tag with no time at the start of the question after the pause, which it took.
+    en_sus_frases({.archivo = "regarlas-cada-dia-no.wav",
+                   .oidas = {{0.44, 0.58, "hay"},
+                             {0.58, 0.82, "que"},
+                             {0.82, 1.12, "agarrar"},
+                             {1.12, 1.34, "las"},
+                             {1.34, 1.68, "cada"},
+                             {1.68, 2.24, "día,"},
+                             {2.72, 2.72, "¿no?"},
+                             {2.72, 2.94, "Y"},
+                             {2.94, 3.12, "las"},
+                             {3.12, 3.74, "tomateras"},
+                             {3.74, 4.00, "tan"},
+                             {4.00, 4.50, "bien."}},
+                   .suyos = por_frases({{6, {0.32, 1.64}}, {1, {1.64, 1.87}}, {5, {2.67, 4.15}}}),
+                   .en_su_banda = true});
+    // «Este libro es muy largo, ¿no? / No, se lee en una semana.»: the tag heard late, on the
+    // answer's voice, as «no?» before its «No,».
+    en_sus_frases({.archivo = "es-muy-largo-no.wav",
+                   .oidas = {{0.82, 1.00, "¿Es"},
+                             {1.00, 1.10, "el"},
+                             {1.10, 1.42, "ibo"},
+                             {1.42, 1.60, "es"},
+                             {1.60, 2.04, "muy"},
+                             {2.04, 2.90, "largo,"},
+                             {3.34, 3.56, "no?"},
+                             {3.56, 3.56, "No,"},
+                             {3.72, 3.82, "se"},
+                             {3.82, 3.96, "le"},
+                             {3.96, 4.14, "en"},
+                             {4.14, 4.80, "una"}},
+                   .suyos = por_frases({{6, {0.60, 2.05}}, {1, {2.05, 2.28}}, {5, {3.18, 4.52}}}),
+                   .en_su_banda = true});
+}
+
 /// A 16 kHz take over a faint hum, with a syllable of voice between each two times, its level
 /// rising and falling within it.
 std::vector<float> silabas_en(std::span<const double> silabas, double duracion) {

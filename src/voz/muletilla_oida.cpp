@@ -551,11 +551,13 @@ bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, do
     const double desde = std::max(inicio - largo - 1, 0.0);
     const auto tramos =
         toma.ruido_cercano
-            ? silencios::voz_sobre_el_ruido(toma, desde, inicio + borde, hueco, promedio, sonido)
-            : silencios::tramos_de_voz(toma, desde, inicio + borde, hueco);
-    // The voice the tag starts in, and the last one before it.
+            ? silencios::voz_sobre_el_ruido(toma, desde, inicio + sonido, hueco, promedio, sonido)
+            : silencios::tramos_de_voz(toma, desde, inicio + sonido, hueco);
+    // The voice the tag starts in, and the last one before it. A voice that stops where the tag
+    // was put, to within the level's window, is the phrase's, the tag put at its end: «Lo cambia
+    // siempre mi hermano, ¿no?» heard with «no?» from the end of «hermano,».
     const auto suya = std::ranges::find_if(
-        tramos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > inicio - borde; });
+        tramos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > inicio + borde; });
     const double empieza = suya == tramos.end() ? inicio : std::min(inicio, suya->desde);
     const auto antes = std::find_if(
         std::make_reverse_iterator(suya), tramos.rend(), [&](const proyecto::Tramo& tramo) {

@@ -1104,6 +1104,25 @@ TEST(Limpieza, ATagSaidOnFromItsPhraseIsCutFromTheDipWhereItsOwnVoiceStarts) {
     }
 }
 
+/// The tags proposed in the fixture `archivo`, heard as `palabras`, are one for each of `dichas`:
+/// each cut takes no more of the phrase before it than a filler may, starts no later than `tarde`
+/// after the tag does and ends no sooner than `pronto` before it ends.
+void etiquetas_dichas(const std::string& archivo, const std::vector<proyecto::Palabra>& palabras,
+                      std::span<const proyecto::Tramo> dichas, double tarde, double pronto) {
+    constexpr double de_lo_dejado = 0.1;  // s: of kept speech a filler's cut may take
+    std::vector<Propuesta> etiquetas;
+    for (const Propuesta& propuesta : propuestas_en(archivo, palabras))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto.contains("no"))
+            etiquetas.push_back(propuesta);
+    ASSERT_EQ(etiquetas.size(), dichas.size()) << archivo;
+    std::ranges::sort(etiquetas, {}, &Propuesta::t0);
+    for (size_t i = 0; i < dichas.size(); ++i) {
+        EXPECT_GE(etiquetas[i].t0, dichas[i].desde - de_lo_dejado) << archivo << ' ' << i;
+        EXPECT_LE(etiquetas[i].t0, dichas[i].desde + tarde) << archivo << ' ' << i;
+        EXPECT_GE(etiquetas[i].t1, dichas[i].hasta - pronto) << archivo << ' ' << i;
+    }
+}
+
 TEST(Limpieza, ATagInATakeTooShortForItsPaceIsToldApartByTheSpeakersPauses) {
     // «Cantamos.», «Todos vienen.», each followed by 0.6 s, then «Es así,» and a tag, and «vale.»
     // 0.6 s after it: three stretches of voice, too few to tell this speaker's pace by. A tag
@@ -1150,25 +1169,27 @@ TEST(Limpieza, ATagInATakeTooShortForItsPaceIsToldApartByTheSpeakersPauses) {
     for (const Propuesta& propuesta : propuestas_en("lo-pago-ya-por-telefono-no-noisy.wav", pedido))
         EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t1 > 5.32)
             << propuesta.motivo << ' ' << propuesta.t0 << "–" << propuesta.t1;
-}
-
-/// The tags proposed in the fixture `archivo`, heard as `palabras`, are one for each of `dichas`:
-/// each cut takes no more of the phrase before it than a filler may, starts no later than `tarde`
-/// after the tag does and ends no sooner than `pronto` before it ends.
-void etiquetas_dichas(const std::string& archivo, const std::vector<proyecto::Palabra>& palabras,
-                      std::span<const proyecto::Tramo> dichas, double tarde, double pronto) {
-    constexpr double de_lo_dejado = 0.1;  // s: of kept speech a filler's cut may take
-    std::vector<Propuesta> etiquetas;
-    for (const Propuesta& propuesta : propuestas_en(archivo, palabras))
-        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.texto.contains("no"))
-            etiquetas.push_back(propuesta);
-    ASSERT_EQ(etiquetas.size(), dichas.size()) << archivo;
-    std::ranges::sort(etiquetas, {}, &Propuesta::t0);
-    for (size_t i = 0; i < dichas.size(); ++i) {
-        EXPECT_GE(etiquetas[i].t0, dichas[i].desde - de_lo_dejado) << archivo << ' ' << i;
-        EXPECT_LE(etiquetas[i].t0, dichas[i].desde + tarde) << archivo << ' ' << i;
-        EXPECT_GE(etiquetas[i].t1, dichas[i].hasta - pronto) << archivo << ' ' << i;
+    // «¿Ha cambiado usted el aceite?» «No.» «Lo cambia siempre mi hermano, ¿no?», the tag said
+    // 0.2 s after the phrase, heard from where the phrase's voice ends: that voice was taken for
+    // the tag's, and the pause before the phrase for the one before the tag, and the tag was kept.
+    const std::vector<proyecto::Palabra> aceite = {
+        {0.60, 0.74, "¿A"},       {0.74, 1.32, "cambiado"}, {1.32, 1.60, "usted"},
+        {1.60, 1.68, "de"},       {1.68, 1.77, "la"},       {1.77, 1.97, "feite?"},
+        {2.57, 2.79, "No,"},      {3.59, 4.02, "lo"},       {4.02, 4.52, "cambia"},
+        {4.52, 4.66, "siempre"},  {4.66, 4.84, "en"},       {4.84, 4.93, "mi"},
+        {4.93, 5.04, "hermano,"}, {5.04, 5.39, "no?"},      {6.16, 6.82, "Entonces"},
+        {6.82, 6.96, "lo"},       {6.96, 7.29, "miramos"},  {7.29, 7.46, "ahora."}};
+    size_t etiquetas = 0;
+    for (const Propuesta& propuesta :
+         propuestas_en("lo-cambia-siempre-mi-hermano-no.wav", aceite)) {
+        if (propuesta.tipo != TipoPropuesta::Muletilla) continue;
+        ++etiquetas;
+        // Its voice from 5.24 s to 5.46 s, the phrase's up to 5.04 s.
+        EXPECT_GE(propuesta.t0, 5.04);
+        EXPECT_LE(propuesta.t0, 5.24);
+        EXPECT_GE(propuesta.t1, 5.46);
     }
+    EXPECT_EQ(etiquetas, 1);
 }
 
 TEST(Limpieza, TagsSaidOnFromTheirPhrasesAreCutFromWhereTheirOwnVoiceStarts) {

@@ -132,6 +132,14 @@ std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size
     return std::min(*mitad, *pausas.en_sus_comas + pausas.en_una_palabra);
 }
 
+std::optional<double> pausa_tras_sus_marcas(const ContextoPalabras& palabras, size_t salvo) {
+    constexpr size_t marcas_min = 2;
+    if (!palabras.voz()) return std::nullopt;
+    const auto pausas = pausas_del_hablante(palabras, salvo);
+    if (pausas.marcas < marcas_min) return std::nullopt;
+    return pausas.tras_la_mayoria;
+}
+
 bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const ContextoPalabras& todas = palabras.todas();
     if (!todas.voz() || s == 0 || s >= palabras.size() || palabras.interrumpida(s - 1) ||

@@ -27,4 +27,9 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 /// with fewer than two marks to measure its pauses by.
 std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size_t salvo);
 
+/// The quiet this speaker makes after most marks but the one after the word at `salvo`, as at the
+/// end of most of its sentences. None without the voice, or with fewer than two marks to measure
+/// its pauses by.
+std::optional<double> pausa_tras_sus_marcas(const ContextoPalabras& palabras, size_t salvo);
+
 }  // namespace tovel::voz::limpieza

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "voz/silencios.hpp"
 #include "voz/timbre.hpp"
@@ -109,16 +110,36 @@ size_t frase_entera(const ContextoPalabras& palabras, size_t s) {
     return 0;
 }
 
+/// Whether the words from `s` up to `e` name things by how many there are, as an article names
+/// one, and say no verb that joins a thing to what is said of it: «seis huevos y dos patatas», «2
+/// cups of flour», the count written in figures or in words.
+bool abre_con_una_cuenta(const ContextoPalabras& palabras, size_t s, size_t e) {
+    static constexpr std::array<std::string_view, 18> cuentan{
+        "dos", "tres",  "cuatro", "cinco", "seis", "siete", "ocho",  "nueve", "diez",
+        "two", "three", "four",   "five",  "six",  "seven", "eight", "nine",  "ten"};
+    const std::string& primera = palabras.forma(s);
+    const bool en_cifras = !primera.empty() && std::ranges::all_of(primera, [](char letra) {
+        return base::es_digito(static_cast<unsigned char>(letra));
+    });
+    if (s >= e || !(en_cifras || base::contiene(cuentan, primera))) return false;
+    for (size_t k = s; k < e; ++k) {
+        if (une_a_lo_dicho(palabras.forma(k))) return false;
+    }
+    return true;
+}
+
 /// Whether the words from `s` on up to their first mark can be what the start from `c`, ending
 /// on a verb `s - 1` that joins a thing to what is said of it, waits for: a thing named, with no
 /// such verb of its own, that says none of the start's words again, «The best part is, / the
-/// view from the top.», «Lo más bonito es, / el color de las flores, que…». A new sentence says
+/// view from the top.», «Lo más bonito es, / el color de las flores, que…», or a count of them,
+/// «Lo que necesitas es, / seis huevos y dos patatas.». A new sentence says
 /// its own verb, «That road is narrow.», or names the start's subject again, «So the soil should
 /// be, / The soil must stay moist.».
 bool lo_que_espera(const ContextoPalabras& palabras, size_t c, size_t s) {
     const std::string& verbo = palabras.forma(s - 1);
     const size_t fin = primera_marca(palabras, s, palabras.size());
-    if ((!une_a_lo_dicho(verbo) && verbo != "be") || !abre_con_su_sujeto(palabras, s, fin + 1))
+    if ((!une_a_lo_dicho(verbo) && verbo != "be") ||
+        !(abre_con_su_sujeto(palabras, s, fin + 1) || abre_con_una_cuenta(palabras, s, fin + 1)))
         return false;
     for (size_t k = s; k <= fin; ++k) {
         for (size_t j = c; j + 1 < s; ++j) {

@@ -201,9 +201,11 @@ double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> 
 /// voices, no tag of a question that the other speaker answers. It may start the cut earlier,
 /// where the recogniser wrote the filler's own sound as a word, and end it later, where the
 /// recogniser ended the words before the filler's last syllables. `cierre` is the longest break
-/// that this speaker makes within a word.
+/// that this speaker makes within a word; `aliento`, the longest quiet of its breath at a comma,
+/// where it is known, parts a tag said apart where its pace is not.
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
-                    double cierre, std::optional<double> por_silaba);
+                    double cierre, std::optional<double> por_silaba,
+                    std::optional<double> aliento = std::nullopt);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 /// Whether the take's sound bears a repetition of these words out: its two tellings parted from
 /// each other and from the words kept, nothing unwritten said between them, and both said by one

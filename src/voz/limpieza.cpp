@@ -15,6 +15,7 @@
 #include "base/texto.hpp"
 #include "voz/arranques_no_escritos.hpp"
 #include "voz/arranques_por_su_voz.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/dejadas_en_el_aire.hpp"
 #include "voz/fuera_de_la_primera.hpp"
 #include "voz/habla.hpp"
@@ -603,9 +604,17 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
             parte = {250, 350};
             const auto por_silaba =
                 silencios ? segundos_por_silaba(palabras, *silencios) : std::nullopt;
+            // Where the take is too short to tell its pace by, its pauses still tell a tag said
+            // apart, but for the one before the tag itself.
+            const auto tras_sus_marcas = [&](const limpieza::CorteDePalabras& corte) {
+                size_t antes = palabras.size();
+                for (size_t i = 0; corte.antes && i < palabras.size(); ++i)
+                    if (palabras[i].t1 <= corte.antes->hasta) antes = i;
+                return por_silaba ? std::nullopt : limpieza::pausa_tras_sus_marcas(palabras, antes);
+            };
             anadir(muletillas(palabras), [&](limpieza::CorteDePalabras& corte) {
-                return !silencios ||
-                       limpieza::muletilla_oida(corte, *silencios, timbre, cierre, por_silaba);
+                return !silencios || limpieza::muletilla_oida(corte, *silencios, timbre, cierre,
+                                                              por_silaba, tras_sus_marcas(corte));
             });
         }
         if (opciones.proponer_repeticiones) {

@@ -110,7 +110,7 @@ bool pausa_sobre_el_ruido(const proyecto::Tramo& voz, const Silencios& toma, dou
            siguiente->desde >= fin + largo;
 }
 
-bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double por_silaba);
+bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double largo);
 
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
@@ -259,7 +259,7 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     const bool sola =
         por_silaba &&
         (toma.ruido_cercano
-             ? dicha_aparte(inicio, toma, timbre, *por_silaba) &&
+             ? dicha_aparte(inicio, toma, timbre, pausa_de_quien_se_para * *por_silaba) &&
                    pausa_sobre_el_ruido(*voz, toma, pausa_de_quien_se_para * *por_silaba)
              : callado(inicio - pausa_de_quien_se_para * *por_silaba, inicio - borde) &&
                    callado(voz->hasta + borde, voz->hasta + pausa_de_quien_se_para * *por_silaba));
@@ -535,7 +535,7 @@ std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte
 }
 
 /// Whether a tag was said apart from the phrase it would end: its voice starts after a pause as
-/// long as a speaker who stops makes, two of their syllables, from the voice before it. A tag is
+/// long as a speaker who stops makes, `largo`, from the voice before it. A tag is
 /// said in the breath of what it ends, «Y ya está, así de sencillo, ¿no?»; a «No.» said alone
 /// between pauses is a phrase of its own, an answer to the question before it, «¿La ha limpiado
 /// hace poco?» «No.», or a word that the next phrase opens on again, «…en la fuente vieja. No.
@@ -543,21 +543,21 @@ std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte
 /// the voice, what still sounds once its bursts even out is voice; a sound with no pitch, a burst
 /// that lasts longer, is none: «¿Le queda pan del horno?» / «No.», 0.6 s apart, heard 0.15 s
 /// apart by the level alone.
-bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double por_silaba) {
-    constexpr double silabas_de_quien_se_para = 2;
+bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double largo) {
     constexpr double hueco = 0.04;     // a break, as between words
     constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
     constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
     constexpr double borde = 0.005;    // the first window beside the voice
-    const double largo = silabas_de_quien_se_para * por_silaba;
     const double desde = std::max(inicio - largo - 1, 0.0);
     const auto tramos =
         toma.ruido_cercano
-            ? silencios::voz_sobre_el_ruido(toma, desde, inicio + borde, hueco, promedio, sonido)
-            : silencios::tramos_de_voz(toma, desde, inicio + borde, hueco);
-    // The voice the tag starts in, and the last one before it.
+            ? silencios::voz_sobre_el_ruido(toma, desde, inicio + sonido, hueco, promedio, sonido)
+            : silencios::tramos_de_voz(toma, desde, inicio + sonido, hueco);
+    // The voice the tag starts in, and the last one before it. A voice that stops where the tag
+    // was put, to within the level's window, is the phrase's, the tag put at its end: «Lo cambia
+    // siempre mi hermano, ¿no?» heard with «no?» from the end of «hermano,».
     const auto suya = std::ranges::find_if(
-        tramos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > inicio - borde; });
+        tramos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > inicio + borde; });
     const double empieza = suya == tramos.end() ? inicio : std::min(inicio, suya->desde);
     const auto antes = std::find_if(
         std::make_reverse_iterator(suya), tramos.rend(), [&](const proyecto::Tramo& tramo) {
@@ -570,7 +570,8 @@ bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, do
 }  // namespace
 
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
-                    double cierre, std::optional<double> por_silaba) {
+                    double cierre, std::optional<double> por_silaba,
+                    std::optional<double> aliento) {
     con_el_resto_de_su_voz(corte, silencios, cierre);
     double inicio = corte.propuesta.t0;
     bool en_su_aliento = false;
@@ -590,9 +591,15 @@ bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Ti
         }
     }
     if (timbre && respondida(corte, silencios, *timbre)) return false;
-    // A tag found at the dip in its phrase's breath was said on from that phrase, not apart.
-    if (corte.lugar == Lugar::Coletilla && por_silaba && !en_su_aliento &&
-        dicha_aparte(inicio, silencios, timbre, *por_silaba))
+    // A tag found at the dip in its phrase's breath was said on from that phrase, not apart. One
+    // said apart follows a pause of two of this speaker's syllables; where its pace is not known,
+    // a quiet longer than its breath at a comma, as after a question another speaker answers,
+    // «¿Lo pagó ya por teléfono?» «No.», in a take too short to measure a pace by.
+    constexpr double silabas_de_quien_se_para = 2;
+    const auto aparte =
+        por_silaba ? std::optional(silabas_de_quien_se_para * *por_silaba) : aliento;
+    if (corte.lugar == Lugar::Coletilla && aparte && !en_su_aliento &&
+        dicha_aparte(inicio, silencios, timbre, *aparte))
         return false;
     corte.propuesta.t0 = inicio;
     // Nor does a tag said on from its phrase take any of that phrase's voice.

@@ -1123,6 +1123,75 @@ void etiquetas_dichas(const std::string& archivo, const std::vector<proyecto::Pa
     }
 }
 
+TEST(Limpieza, ATagInATakeTooShortForItsPaceIsToldApartByTheSpeakersPauses) {
+    // «Cantamos.», «Todos vienen.», each followed by 0.6 s, then «Es así,» and a tag, and «vale.»
+    // 0.6 s after it: three stretches of voice, too few to tell this speaker's pace by. A tag
+    // said 0.2 s after its phrase, as after a comma, is put on out of habit; one said after a
+    // longer pause than the speaker makes after its sentences is a phrase of its own.
+    using namespace vocales;
+    for (const auto& [antes, propuestas] : {std::pair{0.2, size_t{1}}, std::pair{0.8, size_t{0}}}) {
+        Dicha dicha;
+        Transcripcion transcripcion;
+        dicha.callar(0.5);
+        dicha.decir(std::array{a, a, o}, 0.2, 120);
+        dicha.callar(0.6);
+        dicha.decir(std::array{o, o, i, e, e}, 0.2, 120);
+        dicha.callar(0.6);
+        dicha.decir(std::array{e, a, i}, 0.2, 120);
+        dicha.callar(antes);
+        dicha.decir(std::array{o}, 0.2, 120, 150);
+        dicha.callar(0.6);
+        dicha.decir(std::array{a, e}, 0.2, 120);
+        dicha.callar(0.5);
+        const double tag = 3.9 + antes;
+        transcripcion.palabras = {{0.5, 1.1, "Cantamos."},
+                                  {1.7, 2.1, "Todos"},
+                                  {2.1, 2.7, "vienen."},
+                                  {3.3, 3.5, "Es"},
+                                  {3.5, 3.9, "así,"},
+                                  {tag, tag + 0.2, "¿no?"},
+                                  {tag + 0.8, tag + 1.2, "vale."}};
+        EXPECT_EQ(cuantas(propuestas_con_timbre(dicha, transcripcion), TipoPropuesta::Muletilla),
+                  propuestas)
+            << "tag " << antes << " s after its phrase";
+    }
+    // «¿Lo pagó ya por teléfono?» «No.», the answer another speaker's, 0.6 s after the question,
+    // as recorded over noise, in a take of five sentences: heard as a tag, the «No.» was cut.
+    const std::vector<proyecto::Palabra> pedido = {
+        {0.61, 0.94, "Bueno,"}, {1.10, 1.27, "hasta"}, {1.27, 1.43, "ate,"},
+        {1.98, 2.05, "de"},     {2.05, 2.22, "mi"},    {2.22, 2.56, "papuario"},
+        {2.56, 2.65, "te"},     {2.65, 2.74, "he"},    {2.74, 2.84, "vido,"},
+        {3.56, 4.71, "no,"},    {5.32, 5.50, "no,"},   {6.26, 6.47, "se"},
+        {6.92, 6.96, "supone"}, {7.05, 7.08, "que"},   {7.08, 7.10, "se"},
+        {7.10, 7.13, "siente"}, {7.13, 7.16, "que"},   {7.16, 7.32, "te"},
+        {7.34, 7.39, "ha"},     {7.39, 7.49, "dado"},  {7.49, 7.52, "a"},
+        {7.70, 7.89, "quien"},  {7.89, 7.96, "la"},    {8.07, 8.14, "ha"}};
+    for (const Propuesta& propuesta : propuestas_en("lo-pago-ya-por-telefono-no-noisy.wav", pedido))
+        EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t1 > 5.32)
+            << propuesta.motivo << ' ' << propuesta.t0 << "–" << propuesta.t1;
+    // «¿Ha cambiado usted el aceite?» «No.» «Lo cambia siempre mi hermano, ¿no?», the tag said
+    // 0.2 s after the phrase, heard from where the phrase's voice ends: that voice was taken for
+    // the tag's, and the pause before the phrase for the one before the tag, and the tag was kept.
+    const std::vector<proyecto::Palabra> aceite = {
+        {0.60, 0.74, "¿A"},       {0.74, 1.32, "cambiado"}, {1.32, 1.60, "usted"},
+        {1.60, 1.68, "de"},       {1.68, 1.77, "la"},       {1.77, 1.97, "feite?"},
+        {2.57, 2.79, "No,"},      {3.59, 4.02, "lo"},       {4.02, 4.52, "cambia"},
+        {4.52, 4.66, "siempre"},  {4.66, 4.84, "en"},       {4.84, 4.93, "mi"},
+        {4.93, 5.04, "hermano,"}, {5.04, 5.39, "no?"},      {6.16, 6.82, "Entonces"},
+        {6.82, 6.96, "lo"},       {6.96, 7.29, "miramos"},  {7.29, 7.46, "ahora."}};
+    size_t etiquetas = 0;
+    for (const Propuesta& propuesta :
+         propuestas_en("lo-cambia-siempre-mi-hermano-no.wav", aceite)) {
+        if (propuesta.tipo != TipoPropuesta::Muletilla) continue;
+        ++etiquetas;
+        // Its voice from 5.24 s to 5.46 s, the phrase's up to 5.04 s.
+        EXPECT_GE(propuesta.t0, 5.04);
+        EXPECT_LE(propuesta.t0, 5.24);
+        EXPECT_GE(propuesta.t1, 5.46);
+    }
+    EXPECT_EQ(etiquetas, 1);
+}
+
 TEST(Limpieza, TagsSaidOnFromTheirPhrasesAreCutFromWhereTheirOwnVoiceStarts) {
     // «El viaje en tren es muy cómodo. Es más barato que el avión, ¿no? Los asientos son amplios.
     // Se ve el paisaje todo el camino, ¿no? A mí no me gusta volar.», each «¿no?» said straight

@@ -3697,6 +3697,30 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
             << archivo;
 }
 
+TEST(Limpieza, AStartLeftOnAVerbIsKeptWhereACountOfThingsCompletesIt) {
+    // «Hoy hacemos una tortilla. Lo que necesitas es, / seis huevos y dos patatas.», heard with the
+    // counts in figures and the sentence after it closed: «Lo que necesitas es,» was cut, 1.13 s,
+    // as a start left for a new sentence. A count names the things that the verb waits for as an
+    // article does; a start left for a sentence that says a verb of its own is still cut.
+    const std::vector<proyecto::Palabra> tortilla = {
+        {0.60, 0.74, "O"},   {0.74, 0.98, "la"},        {0.98, 1.28, "hacemos"},
+        {1.28, 1.38, "una"}, {1.54, 1.73, "partilla,"}, {2.46, 2.65, "lo"},
+        {2.65, 2.94, "que"}, {2.94, 3.37, "necesitas"}, {3.37, 3.46, "es,"},
+        {3.96, 4.08, "6"},   {4.08, 4.32, "huevos"},    {4.32, 4.56, "y"},
+        {4.56, 4.78, "2"},   {4.78, 5.41, "patatas."}};
+    EXPECT_EQ(cuantas(propuestas_en("lo-que-necesitas-es-seis-huevos.wav", tortilla),
+                      TipoPropuesta::Repeticion),
+              0);
+    const std::pair<const char*, const char*> casos[] = {
+        {"Hoy hacemos una tortilla. Lo que necesitas es, _ seis huevos y dos patatas.", ""},
+        {"We bake bread today. What you need is, _ 2 cups of flour and some salt.", ""},
+        {"We bake bread today. The best time to start is, _ Nobody wakes up that early.",
+         "[The best time to start is,] Arranque fallido: «The best time to start is,» se queda a "
+         "medias y empieza otra frase"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, AStartLeftOnAWordThatWaitsIsToldByItsWordsHoweverItsEndWasHeard) {
     // «My brother used to be,» heard with a full stop, and «A healthy hive should be,» after a
     // sentence heard to end on a comma, were kept: only a start ending on a comma, after a full

@@ -1286,6 +1286,28 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          {0.41, 1.50},
          1.95 + 0.25,
          true},
+        // «We feed the goats in the barn. / …in the yard.»: the voice rose at the first end, and
+        // the first telling was kept as a question that the second answered in its words. An
+        // answer in its own person changes the verb, not the thing the sentence ends on.
+        {"we-feed-the-goats.wav",
+         {{0.38, 0.68, "We"},
+          {0.68, 0.82, "feed"},
+          {0.82, 1.12, "the"},
+          {1.12, 1.24, "goats"},
+          {1.24, 1.40, "in"},
+          {1.40, 1.58, "the"},
+          {1.58, 1.89, "barn."},
+          {2.48, 2.76, "We"},
+          {2.76, 2.90, "feed"},
+          {2.90, 3.26, "the"},
+          {3.26, 3.38, "goats"},
+          {3.38, 3.50, "in"},
+          {3.50, 3.76, "the"},
+          {3.76, 3.88, "yard."},
+          {4.37, 4.67, "Sove"},
+          {4.67, 4.93, "them"}},
+         {0.38, 1.89},
+         2.48 + 0.25},
         // «The nets are dry by noon. / …by two.», heard «The net's suderai by…».
         {"the-nets-are-dry-by-noon.wav",
          {{0.37, 0.55, "The"},

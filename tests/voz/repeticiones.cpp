@@ -1176,6 +1176,19 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Right. The nets are dry by noon. _ The nets are dry by two. Thanks.",
          "[The nets are dry by noon.] Dicho otra vez con un cambio: «The nets are dry by noon.» y "
          "luego «The nets are dry by two.»"},
+        // A place named in more words after the preposition that leads to it, from its own
+        // article on: the tellings differ in length, and the retake was missed. A third telling
+        // of the frame, the thing named in fewer words or more, makes them a series.
+        {"Bien. Volvemos a casa por el camino del río. _ Volvemos a casa por la calle mayor. "
+         "Hasta",
+         "[Volvemos a casa por el camino del río.] Dicho otra vez con un cambio: «Volvemos a casa "
+         "por el camino del río.» y luego «Volvemos a casa por la calle mayor.»"},
+        {"Right. We feed the goats in the barn. _ We feed the goats in the big yard. Thanks.",
+         "[We feed the goats in the barn.] Dicho otra vez con un cambio: «We feed the goats in "
+         "the barn.» y luego «We feed the goats in the big yard.»"},
+        {"Bien. Volvemos a casa por el camino del río. _ Volvemos a casa por la calle mayor. _ "
+         "Volvemos a casa por el puente viejo.",
+         ""},
     };
     esperar_cortes(casos);
     // The same heard from the takes, clean: the first telling goes, up to the pause before the
@@ -1308,6 +1321,26 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
           {4.67, 4.93, "them"}},
          {0.38, 1.89},
          2.48 + 0.25},
+        // «Volvemos a casa por el camino del río. / …por la calle mayor.», each end heard as a
+        // comma.
+        {"volvemos-por-el-camino.wav",
+         {{0.44, 0.91, "volvemos"},
+          {0.91, 0.97, "a"},
+          {0.97, 1.20, "casa"},
+          {1.20, 1.37, "por"},
+          {1.37, 1.49, "el"},
+          {1.49, 1.84, "camino"},
+          {1.94, 2.60, "del"},
+          {2.60, 2.64, "lluvio,"},
+          {3.35, 4.04, "volvemos"},
+          {4.04, 4.30, "a"},
+          {4.30, 4.58, "casa"},
+          {4.58, 4.76, "por"},
+          {4.76, 5.04, "la"},
+          {5.04, 5.42, "calle"},
+          {5.42, 5.45, "mayor,"}},
+         {0.44, 2.64},
+         3.35 + 0.25},
         // «The nets are dry by noon. / …by two.», heard «The net's suderai by…».
         {"the-nets-are-dry-by-noon.wav",
          {{0.37, 0.55, "The"},

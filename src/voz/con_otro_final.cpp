@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -106,10 +107,13 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
         return false;
     // A sentence closed by a stop; or, where the speaker stopped for a pause after it, a clause
     // set apart whole by commas: the recogniser may write the end of a sentence said again as
-    // one, «…dejamos secar la pieza en la sombra, dejamos secar la pieza en el patio,».
+    // one, «…dejamos secar la pieza en la sombra, dejamos secar la pieza en el patio,». Or one
+    // written as asked both times, which only the voice tells asked or told.
+    const auto acaban_en = [&](std::initializer_list<std::string_view> marcas) {
+        return palabras.acaba_en(s - 1, marcas) && palabras.acaba_en(s + m - 1, marcas);
+    };
     const bool frases = palabras.abre_frase(c) && palabras.abre_frase(s) &&
-                        palabras.acaba_en(s - 1, {".", "!"}) &&
-                        palabras.acaba_en(s + m - 1, {".", "!"});
+                        (acaban_en({".", "!"}) || acaban_en({"?"}));
     if (!frases && !(palabras.seguida_de_pausa(s - 1) && apartada(palabras, c, n) &&
                      palabras.acaba_en(s - 1, {","}) && cerrada(palabras, s + m - 1)))
         return false;

@@ -16,9 +16,10 @@ namespace tovel::voz::limpieza {
 /// named in two words after its article, «…in the old shed. / …in the new barn.», or in a few more
 /// after the preposition that leads to it, each from its own article, «…por el camino del río. /
 /// …por la calle mayor.». The recogniser may write each end as a comma where the speaker paused
-/// after the first. A speaker who mends the thing named says the sentence again whole; clauses said
-/// on purpose, as a list or for their likeness, change a word that no such word leads to, «Little
-/// by little we learn. Little by little we grow.», or go on to a third telling of the same frame.
+/// after the first, and both as asked, which only the voice tells. A speaker who mends the thing
+/// named says the sentence again whole; clauses said on purpose, as a list or for their likeness,
+/// change a word that no such word leads to, «Little by little we learn. Little by little we
+/// grow.», or go on to a third telling of the same frame.
 bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m);
 
 }  // namespace tovel::voz::limpieza

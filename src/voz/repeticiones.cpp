@@ -111,6 +111,7 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             const bool otro_final = descarte->en_la_segunda > 0 && descarte->delante == 0 &&
                                     con_otro_final(palabras_, c, descarte->palabras, siguiente,
                                                    descarte->en_la_segunda);
+            corte.tomas->preguntadas = otro_final && palabras_.acaba_en(siguiente - 1, {"?"});
             if (descarte->en_la_segunda == 0)
                 corte.tomas->aparte =
                     dichas_aparte(palabras_, c, siguiente, descarte->palabras - descarte->sueltas,

@@ -1189,6 +1189,8 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Bien. Volvemos a casa por el camino del río. _ Volvemos a casa por la calle mayor. _ "
          "Volvemos a casa por el puente viejo.",
          ""},
+        // Written as asked both times, only a voice that asks neither tells them told.
+        {"Right. What are them on Tuesday? _ What are them on Thursday? Thanks.", ""},
     };
     esperar_cortes(casos);
     // The same heard from the takes, clean: the first telling goes, up to the pause before the
@@ -1321,6 +1323,22 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
           {4.67, 4.93, "them"}},
          {0.38, 1.89},
          2.48 + 0.25},
+        // «Water them on Tuesday. / …on Thursday.», heard «What are them on…?» both times: no
+        // question said again with another end was looked at. The voice asks neither, and is
+        // one speaker's.
+        {"water-them-on-tuesday.wav",
+         {{0.74, 1.10, "What"},
+          {1.10, 1.22, "are"},
+          {1.22, 1.42, "them"},
+          {1.42, 1.86, "on"},
+          {1.86, 1.98, "Tuesday?"},
+          {2.68, 3.02, "What"},
+          {3.02, 3.20, "are"},
+          {3.20, 3.26, "them"},
+          {3.26, 3.78, "on"},
+          {3.78, 3.86, "Thursday?"}},
+         {0.74, 1.98},
+         2.68 + 0.25},
         // «Volvemos a casa por el camino del río. / …por la calle mayor.», each end heard as a
         // comma.
         {"volvemos-por-el-camino.wav",

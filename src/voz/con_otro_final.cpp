@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,15 @@ bool lleva_justo_antes(std::string_view forma) {
            forma == "on" || forma == "by";
 }
 
+/// Whether the word leads to the place or the thing named after it: a preposition, not an
+/// article.
+bool lleva_a_un_lugar(std::string_view forma) {
+    return (espera_un_nombre(forma) && !articulo_del_nombre(forma)) || lleva_a_lo_que_nombra(forma);
+}
+
+/// Words in a place or a thing named after the word that leads to it: more are a clause.
+constexpr size_t nombrado_max = 6;
+
 /// How many words end each telling with the thing named: the last; with the article before it
 /// where the thing takes another; with «del» or «al», a preposition and an article in one, where
 /// the other telling says them apart, «cerca del molino / cerca de la granja»; with the article
@@ -54,6 +64,22 @@ std::optional<std::pair<size_t, size_t>> finales(const PalabrasSinMuletillas& pa
         return std::pair<size_t, size_t>{1, 2};
     if (n == m + 1 && articulo_en(c + n - 2) && !articulo_en(s + m - 2))
         return std::pair<size_t, size_t>{2, 1};
+    // A place or a thing named in more words, each telling's from its own article on, after the
+    // word that leads to it, which both say: «…por el camino del río. / …por la calle mayor.».
+    // No mark within either: a telling that closed a clause before its end said it whole.
+    size_t previas = palabras.coinciden(c, s, std::min(n, m) - 1);
+    while (previas > 0 && articulo_en(c + previas - 1)) --previas;
+    const size_t en_una = n - previas, en_otra = m - previas;
+    const auto sin_marcas = [&](size_t desde, size_t hasta) {
+        for (size_t k = desde; k < hasta; ++k)
+            if (palabras.acaba_en(k, {",", ".", ";", ":", "!", "?", "…"})) return false;
+        return true;
+    };
+    if (previas >= 1 && std::max(en_una, en_otra) <= nombrado_max &&
+        std::min(en_una, en_otra) >= 2 && std::max(en_una, en_otra) >= 3 &&
+        lleva_a_un_lugar(palabras.forma(c + previas - 1)) && articulo_en(c + previas) &&
+        articulo_en(s + previas) && sin_marcas(c, s - 1) && sin_marcas(s, s + m - 1))
+        return std::pair<size_t, size_t>{en_una, en_otra};
     if (m != n) return std::nullopt;
     if (articulo_en(c + n - 2) && articulo_en(s + m - 2) &&
         palabras.forma(c + n - 2) != palabras.forma(s + m - 2))
@@ -81,10 +107,13 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
         return false;
     // A sentence closed by a stop; or, where the speaker stopped for a pause after it, a clause
     // set apart whole by commas: the recogniser may write the end of a sentence said again as
-    // one, «…dejamos secar la pieza en la sombra, dejamos secar la pieza en el patio,».
+    // one, «…dejamos secar la pieza en la sombra, dejamos secar la pieza en el patio,». Or one
+    // written as asked both times, which only the voice tells asked or told.
+    const auto acaban_en = [&](std::initializer_list<std::string_view> marcas) {
+        return palabras.acaba_en(s - 1, marcas) && palabras.acaba_en(s + m - 1, marcas);
+    };
     const bool frases = palabras.abre_frase(c) && palabras.abre_frase(s) &&
-                        palabras.acaba_en(s - 1, {".", "!"}) &&
-                        palabras.acaba_en(s + m - 1, {".", "!"});
+                        (acaban_en({".", "!"}) || acaban_en({"?"}));
     if (!frases && !(palabras.seguida_de_pausa(s - 1) && apartada(palabras, c, n) &&
                      palabras.acaba_en(s - 1, {","}) && cerrada(palabras, s + m - 1)))
         return false;
@@ -117,7 +146,11 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
                palabras.forma(k) == palabras.forma(c) &&
                palabras.forma(k + 1) == palabras.forma(c + 1);
     };
-    const bool tercera = abre_como(s + m) || (c >= n && abre_como(c - n));
+    // The one before may say the thing named in more words or fewer.
+    bool antes = false;
+    for (size_t k = c - std::min(c, n + nombrado_max); k + 1 < c; ++k)
+        antes = antes || abre_como(k);
+    const bool tercera = abre_como(s + m) || antes;
     return (lleva || nombrado) && !tercera;
 }
 

@@ -77,9 +77,11 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
         const size_t s = c + n;
         // Nor one that runs from within a sentence on into the next, as words said again
         // whole do not: «…hide under the trees. And the birds, the, and the birds eat…» takes
-        // nothing of «the trees.».
-        if (!palabras_.sigue_de_cerca(s) || palabras_.pregunta_entre(c, s) ||
-            de_dos_frases(palabras_, c, n))
+        // nothing of «the trees.». Nor a question, but for one said again whole, asked again,
+        // with the thing it ends on named otherwise.
+        if (!palabras_.sigue_de_cerca(s)) continue;
+        const bool preguntada = palabras_.pregunta_entre(c, s);
+        if ((preguntada && palabras_.pregunta_entre(c, s - 1)) || de_dos_frases(palabras_, c, n))
             continue;
         // Words may be put in before the first word said again, a clause set apart whole.
         const bool delante = palabras_.forma(c) != palabras_.forma(s);
@@ -98,7 +100,7 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                            con_dos_cambios(palabras_, c, n, s, m));
             const bool final_cambiado = !delante && con_otro_final(palabras_, c, n, s, m);
             if ((!cambio && !final_cambiado && !sin_su_final(palabras_, c, n, s, m)) ||
-                palabras_.pregunta_entre(s, s + m - 1) ||
+                (preguntada && !final_cambiado) || palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                 continue;

@@ -73,6 +73,9 @@ struct CorteDePalabras {
         /// The first was written as a question, which the second says again and runs on from:
         /// a start given up on a rising voice, or a question answered, as only the voices tell.
         bool preguntada_en_texto = false;
+        /// Both were written as questions, the second the first with the thing it ends on named
+        /// otherwise: only one speaker's voice that asks neither shows the first mended.
+        bool preguntadas = false;
         /// The two say the same words whole and read as well as two items of a list followed by
         /// another, which the recogniser heard alike: only their sound tells them taken again.
         bool como_elementos = false;

@@ -624,6 +624,19 @@ bool un_elemento_dicho_dos_veces(const CorteDePalabras::DosTomas& tomas, const T
            !timbre::otra_voz(timbre, tomas.primera, tomas.segunda);
 }
 
+/// Whether two sentences written as questions, the second the first with the thing it ends on
+/// named otherwise, are one speaker's that asks neither: the recogniser wrote a told sentence as
+/// asked, «What are them on Tuesday? / What are them on Thursday?» for «Water them…», and the
+/// speaker mended it. Questions asked on purpose rise, and two speakers' turns sound as two
+/// throats; over a noise near the voice, neither shows.
+bool preguntas_sin_preguntar(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
+                             const Silencios& toma) {
+    return !toma.ruido_cercano && !timbre::otra_voz(timbre, tomas.primera, tomas.segunda) &&
+           !sube_al_final(tomas.primera, tomas.segunda.desde, timbre, &toma, true) &&
+           !sube_al_final(tomas.segunda, std::numeric_limits<double>::infinity(), timbre, &toma,
+                          true);
+}
+
 }  // namespace
 
 bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
@@ -634,6 +647,9 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
     if (corte.tomas && corte.tomas->preguntada_en_texto && !timbre) return false;
     if (corte.tomas && corte.tomas->como_elementos &&
         !(timbre && un_elemento_dicho_dos_veces(*corte.tomas, *timbre, silencios)))
+        return false;
+    if (corte.tomas && corte.tomas->preguntadas &&
+        !(timbre && silencios && preguntas_sin_preguntar(*corte.tomas, *timbre, *silencios)))
         return false;
     if (timbre && (dicha_de_vuelta(corte, palabras, *timbre, silencios) ||
                    pregunta_respondida(corte, palabras, *timbre, silencios) ||

@@ -8,6 +8,7 @@
 #include "base/utiles.hpp"
 #include "voz/acaba_su_frase.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
+#include "voz/con_otro_final.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/enlazada_con_la_siguiente.hpp"
 #include "voz/tras_su_marca.hpp"
@@ -106,13 +107,21 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
                 entera && ultimas_palabras(palabras_, c, siguiente, descarte->palabras);
             if (entera && frase_dicha_otra_vez(c, siguiente, descarte->palabras))
                 corte.tomas->frase_dicha_otra_vez = frase_desde(siguiente);
+            // A sentence said again whole with the thing it ends on named otherwise.
+            const bool otro_final = descarte->en_la_segunda > 0 && descarte->delante == 0 &&
+                                    con_otro_final(palabras_, c, descarte->palabras, siguiente,
+                                                   descarte->en_la_segunda);
+            corte.tomas->preguntadas = otro_final && palabras_.acaba_en(siguiente - 1, {"?"});
             if (descarte->en_la_segunda == 0)
                 corte.tomas->aparte =
                     dichas_aparte(palabras_, c, siguiente, descarte->palabras - descarte->sueltas,
                                   descarte->dichas_otra_vez);
             // An answer says the question again in its own person, «¿Qué pesca en invierno?
-            // Qué pesco en invierno, pues…»: a word changed, as many words.
-            else if (descarte->en_la_segunda == descarte->palabras)
+            // Qué pesco en invierno, pues…»: a word changed, as many words. Not the thing that a
+            // sentence said again whole ends on: whoever answers changes the verb to their own
+            // person, and a voice that rose at the first end was the speaker's, who mended it,
+            // «We feed the goats in the barn. / We feed the goats in the yard.».
+            else if (descarte->en_la_segunda == descarte->palabras && !otro_final)
                 corte.tomas->aparte = dichas_aparte(palabras_, c, siguiente, descarte->palabras,
                                                     descarte->en_la_segunda);
             // Heard joined by a word, the telling kept starts with it, and the cut takes none

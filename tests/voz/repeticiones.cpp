@@ -1176,6 +1176,21 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Right. The nets are dry by noon. _ The nets are dry by two. Thanks.",
          "[The nets are dry by noon.] Dicho otra vez con un cambio: «The nets are dry by noon.» y "
          "luego «The nets are dry by two.»"},
+        // A place named in more words after the preposition that leads to it, from its own
+        // article on: the tellings differ in length, and the retake was missed. A third telling
+        // of the frame, the thing named in fewer words or more, makes them a series.
+        {"Bien. Volvemos a casa por el camino del río. _ Volvemos a casa por la calle mayor. "
+         "Hasta",
+         "[Volvemos a casa por el camino del río.] Dicho otra vez con un cambio: «Volvemos a casa "
+         "por el camino del río.» y luego «Volvemos a casa por la calle mayor.»"},
+        {"Right. We feed the goats in the barn. _ We feed the goats in the big yard. Thanks.",
+         "[We feed the goats in the barn.] Dicho otra vez con un cambio: «We feed the goats in "
+         "the barn.» y luego «We feed the goats in the big yard.»"},
+        {"Bien. Volvemos a casa por el camino del río. _ Volvemos a casa por la calle mayor. _ "
+         "Volvemos a casa por el puente viejo.",
+         ""},
+        // Written as asked both times, only a voice that asks neither tells them told.
+        {"Right. What are them on Tuesday? _ What are them on Thursday? Thanks.", ""},
     };
     esperar_cortes(casos);
     // The same heard from the takes, clean: the first telling goes, up to the pause before the
@@ -1286,6 +1301,64 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          {0.41, 1.50},
          1.95 + 0.25,
          true},
+        // «We feed the goats in the barn. / …in the yard.»: the voice rose at the first end, and
+        // the first telling was kept as a question that the second answered in its words. An
+        // answer in its own person changes the verb, not the thing the sentence ends on.
+        {"we-feed-the-goats.wav",
+         {{0.38, 0.68, "We"},
+          {0.68, 0.82, "feed"},
+          {0.82, 1.12, "the"},
+          {1.12, 1.24, "goats"},
+          {1.24, 1.40, "in"},
+          {1.40, 1.58, "the"},
+          {1.58, 1.89, "barn."},
+          {2.48, 2.76, "We"},
+          {2.76, 2.90, "feed"},
+          {2.90, 3.26, "the"},
+          {3.26, 3.38, "goats"},
+          {3.38, 3.50, "in"},
+          {3.50, 3.76, "the"},
+          {3.76, 3.88, "yard."},
+          {4.37, 4.67, "Sove"},
+          {4.67, 4.93, "them"}},
+         {0.38, 1.89},
+         2.48 + 0.25},
+        // «Water them on Tuesday. / …on Thursday.», heard «What are them on…?» both times: no
+        // question said again with another end was looked at. The voice asks neither, and is
+        // one speaker's.
+        {"water-them-on-tuesday.wav",
+         {{0.74, 1.10, "What"},
+          {1.10, 1.22, "are"},
+          {1.22, 1.42, "them"},
+          {1.42, 1.86, "on"},
+          {1.86, 1.98, "Tuesday?"},
+          {2.68, 3.02, "What"},
+          {3.02, 3.20, "are"},
+          {3.20, 3.26, "them"},
+          {3.26, 3.78, "on"},
+          {3.78, 3.86, "Thursday?"}},
+         {0.74, 1.98},
+         2.68 + 0.25},
+        // «Volvemos a casa por el camino del río. / …por la calle mayor.», each end heard as a
+        // comma.
+        {"volvemos-por-el-camino.wav",
+         {{0.44, 0.91, "volvemos"},
+          {0.91, 0.97, "a"},
+          {0.97, 1.20, "casa"},
+          {1.20, 1.37, "por"},
+          {1.37, 1.49, "el"},
+          {1.49, 1.84, "camino"},
+          {1.94, 2.60, "del"},
+          {2.60, 2.64, "lluvio,"},
+          {3.35, 4.04, "volvemos"},
+          {4.04, 4.30, "a"},
+          {4.30, 4.58, "casa"},
+          {4.58, 4.76, "por"},
+          {4.76, 5.04, "la"},
+          {5.04, 5.42, "calle"},
+          {5.42, 5.45, "mayor,"}},
+         {0.44, 2.64},
+         3.35 + 0.25},
         // «The nets are dry by noon. / …by two.», heard «The net's suderai by…».
         {"the-nets-are-dry-by-noon.wav",
          {{0.37, 0.55, "The"},

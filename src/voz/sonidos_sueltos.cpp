@@ -66,6 +66,12 @@ std::vector<Tramo> silencios::sin_sonidos_sueltos(std::vector<Tramo> voz, const 
         const double despues = i + 1 == voz.size() ? aislado : voz[i + 1].desde - voz[i].hasta;
         const bool suelto = antes >= aislado && despues >= aislado;
         if (suelto && silencios::de_ninguna_palabra(toma, voz[i], voz_db)) continue;
+        // A breath drawn before a phrase runs on nearly to its first word, yet lasts longer than a
+        // syllable: the hiss of a consonant held before the closure of a stop («station»,
+        // «spring») is one sound.
+        const bool tomado_antes =
+            antes >= aislado && i + 1 < voz.size() && voz[i].duracion() > en_tramos::silaba;
+        if (tomado_antes && solo_soplo(toma, voz[i], voz_db)) continue;
         quedan.push_back(voz[i]);
     }
     return quedan;

@@ -262,6 +262,9 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         {"bienvenidos-al-taller-breath.wav", {{0, 1.05}, {2.34, 3.3}}, proyecto::Tramo{1.3, 2.1}},
         // «…at the desk? / Yes. / At the desk,…» said by another voice.
         {"yes-between-pauses.wav", {{0.76, 1.12}}, std::nullopt},
+        // «Yes. / How long does it take?»: a breath drawn before the question, ending 60 ms before
+        // its first word, which the silence ended at.
+        {"yes-how-long-breath.wav", {{0.18, 0.49}, {1.79, 2.89}}, proyecto::Tramo{0.8, 1.6}},
     };
     for (const auto& [archivo, frases, pausa] : casos) {
         const auto propuestas = silencios_de(archivo);
@@ -269,6 +272,17 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         if (pausa) {
             EXPECT_TRUE(cubre(propuestas, *pausa)) << archivo;
         }
+    }
+}
+
+TEST(Silencios, TheHissThatOpensAWordBeforeTheClosureOfAStopIsNoBreath) {
+    // «Along the fence. / Stones keep it warm.», said slowly: the «s» is soft hiss parted from the
+    // «t» by its closure, as a breath is from the word it comes before, but it is one sound long.
+    const auto propuestas = silencios_de("fence-stones.wav");
+    EXPECT_TRUE(cubre(propuestas, {1.0, 1.8}));
+    for (const Propuesta& propuesta : propuestas) {
+        EXPECT_FALSE(propuesta.t0 < 2.0 && propuesta.t1 > 1.99)
+            << propuesta.t0 << "-" << propuesta.t1;
     }
 }
 

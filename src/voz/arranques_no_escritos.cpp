@@ -130,37 +130,58 @@ std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, siz
     return corte;
 }
 
-/// The cut of a linking word said alone and left that the recogniser did not write, before the
-/// sentence at `i` that opens with it: «…in spring. / And, / And the first thing I do…» heard with
-/// one «And». Only the sound tells it, so it must show it plainly: after the sentence before, one
-/// stretch of voice with no word put on it, set apart by more than a breath at a comma on either
-/// side, that holds no more syllables than the word, and is said at the pitch of the sentence's
-/// opening, as one speaker says one word again. A click or a breath has no pitch. The cut takes
-/// that voice up to where the sentence's starts.
-std::optional<CorteDePalabras> enlace_no_escrito(const ContextoPalabras& palabras, size_t i,
-                                                 const Silencios& toma, const Timbre& timbre) {
+/// The cut of a linking word said alone and left before the sentence at `i` that opens with it,
+/// whose first word said again the recogniser wrote at `primera`. Where that is the word itself,
+/// the recogniser did not write the one left: «…in spring. / And, / And the first thing I do…»
+/// heard with one «And», put on the telling kept. Where it is a later word, it wrote the one left,
+/// or both, on the voice left, and nothing on where the sentence says it again: «…in the morning.
+/// / And, / and what do you catch in winter?» heard «morning. And / what do you catch…». Only the
+/// sound tells it, so it must show it plainly: after the sentence before, one stretch of voice
+/// with no other word put on it, set apart by more than a breath at a comma on either side, that
+/// holds no more syllables than the word, and is said at the pitch of the sentence's opening, as
+/// one speaker says one word again. A click or a breath has no pitch. Where the word was written
+/// on that voice, a sentence said whole that opens with it and a comma, «And, after an hour, it
+/// finally came.», sounds so too: the quiet after it must be longer than this speaker's breath
+/// at a comma, and the voice after that quiet must open with the sounds of the word, as long as
+/// it lasted: another word said there sounds as another throat would, «And, / the lake was…»,
+/// «But / on Sundays…». The cut takes that voice up to where the sentence's starts.
+std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, size_t i,
+                                             size_t primera, const Silencios& toma,
+                                             const Timbre& timbre) {
     constexpr double silaba = 0.25;           // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;            // s: longer than a stop within a word
     constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
     const double aparte = mas_que_una_coma * palabras.opciones().pausa;
-    if (toma.ruido_cercano || i == 0 || !enlaza(palabras.forma(i)) ||
+    if (toma.ruido_cercano || i == 0 || primera >= palabras.size() || !enlaza(palabras.forma(i)) ||
         !palabras.acaba_en(i - 1, {".", "!", "?"}))
         return std::nullopt;
     const auto voz =
-        silencios::tramos_de_voz(toma, palabras[i - 1].t0, palabras[i].t0 + silaba, hueco);
+        silencios::tramos_de_voz(toma, palabras[i - 1].t0, palabras[primera].t0 + silaba, hueco);
     const auto sigue = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
-        return std::abs(tramo.desde - palabras[i].t0) <= silaba;
+        return std::abs(tramo.desde - palabras[primera].t0) <= silaba;
     });
     if (sigue == voz.end() || sigue - voz.begin() < 2) return std::nullopt;
     const proyecto::Tramo isla = *std::prev(sigue), antes = *std::prev(sigue, 2);
     if (isla.desde - antes.hasta < aparte || sigue->desde - isla.hasta < aparte ||
-        isla.desde < palabras[i - 1].t1 || isla.hasta > palabras[i].t0 ||
+        isla.desde < palabras[i - 1].t1 || isla.hasta > palabras[primera].t0 ||
+        (primera > i && palabras[primera - 1].t0 >= isla.hasta) ||
         nucleos(toma, isla.desde, isla.hasta) > silabas(palabras.forma(i)))
         return std::nullopt;
     const proyecto::Tramo dicha{sigue->desde, sigue->desde + isla.duracion()};
-    if (!timbre::tono(timbre, isla) || !timbre::tono(timbre, dicha) ||
-        timbre::otro_tono(timbre, isla, dicha))
+    // Where the recogniser wrote the word on the voice left, the one said again is heard for its
+    // pitch up to where the first word written after it ends: so short a word may hold too little
+    // voice with a pitch on its own, «y».
+    const proyecto::Tramo con_tono{
+        sigue->desde, primera > i ? std::max(dicha.hasta, palabras[primera].t1) : dicha.hasta};
+    if (!timbre::tono(timbre, isla) || !timbre::tono(timbre, con_tono) ||
+        timbre::otro_tono(timbre, isla, con_tono))
         return std::nullopt;
+    if (primera > i) {
+        const auto aliento = aliento_en_una_coma(palabras, i);
+        if (!aliento || sigue->desde - isla.hasta <= *aliento ||
+            timbre::otra_voz(timbre, isla, dicha))
+            return std::nullopt;
+    }
     CorteDePalabras corte{
         {"",
          fmt::format("Arranque fallido: «{}» dicho suelto antes de la frase", palabras[i].texto),
@@ -169,7 +190,7 @@ std::optional<CorteDePalabras> enlace_no_escrito(const ContextoPalabras& palabra
     corte.desde_minimo = (palabras[i - 1].t0 + palabras[i - 1].t1) / 2;
     corte.antes = proyecto::Tramo{palabras[i - 1].t0, palabras[i - 1].t1};
     corte.hasta_maximo = sigue->desde;
-    corte.despues = proyecto::Tramo{palabras[i].t0, palabras[i].t1};
+    corte.despues = proyecto::Tramo{palabras[primera].t0, palabras[primera].t1};
     return corte;
 }
 
@@ -206,8 +227,12 @@ std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palab
         }
     }
     for (size_t i = 1; i < palabras.size(); ++i) {
-        if (auto corte = enlace_no_escrito(palabras, i, toma, timbre))
-            cortes.push_back(std::move(*corte));
+        // The first word after the linking word, and any telling of it, written on the voice left.
+        size_t primera = i + 1;
+        while (primera < palabras.size() && palabras.forma(primera) == palabras.forma(i)) ++primera;
+        auto corte = enlace_suelto(palabras, i, i, toma, timbre);
+        if (!corte) corte = enlace_suelto(palabras, i, primera, toma, timbre);
+        if (corte) cortes.push_back(std::move(*corte));
     }
     return cortes;
 }

@@ -3742,6 +3742,43 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
                                            {1.64, 1.88},
                                            2.35}};
     cortados_hasta_lo_que_queda(no_escritas);
+    // «…in the morning. / And, / and what do you catch in winter?», two speakers, and «…de la
+    // mañana. / Y, / y qué pesca en invierno?», heard with the one word put on the voice left, and
+    // nothing on where the sentence says it again: the word lay where it was said, and the start
+    // was never looked at.
+    const ArranqueDejado escritas_en_la_dejada[] = {
+        {"and-what-do-you-catch.wav",
+         {{0.32, 0.66, "How"},
+          {0.66, 0.83, "early"},
+          {0.83, 0.92, "do"},
+          {0.92, 1.12, "you"},
+          {1.12, 1.17, "go"},
+          {1.17, 1.30, "out?"},
+          {1.90, 2.52, "Around"},
+          {2.52, 2.76, "4"},
+          {2.76, 2.80, "in"},
+          {2.80, 3.10, "the"},
+          {3.10, 3.24, "morning."},
+          {4.05, 4.37, "And"},
+          {5.06, 5.20, "what"},
+          {5.46, 5.58, "do"},
+          {5.58, 5.94, "you"},
+          {5.94, 6.00, "catch"},
+          {6.00, 6.42, "in"},
+          {6.42, 6.49, "winter?"}},
+         {4.05, 4.38},
+         4.88},
+        {"y-que-pesca-en-invierno.wav",
+         {{0.30, 0.41, "¿A"},      {0.41, 0.58, "qué"}, {0.58, 0.74, "van"},
+          {0.74, 0.84, "las"},     {0.84, 0.93, "a"},   {0.93, 1.10, "la"},
+          {1.10, 1.36, "usted"},   {1.36, 1.50, "al"},  {1.50, 1.60, "mar?"},
+          {2.20, 2.45, "Sobar"},   {2.45, 2.50, "y"},   {2.50, 2.92, "las"},
+          {2.92, 3.16, "cuatro"},  {3.16, 3.28, "de"},  {3.28, 3.68, "la"},
+          {3.68, 3.84, "mañana."}, {4.64, 4.81, "¿Y"},  {5.50, 5.76, "qué"},
+          {5.76, 5.96, "pesca"},   {5.96, 6.22, "en"},  {6.22, 6.57, "invierno?"}},
+         {4.64, 4.81},
+         5.31}};
+    cortados_hasta_lo_que_queda(escritas_en_la_dejada);
     // A sentence said whole that opens with the word breathes after it: 0.2 s at «And,», and
     // 0.39 s after «But» once the take went through the noise suppression, as long as a start
     // left stops, where the recogniser heard the word run on into its sentence with no comma.

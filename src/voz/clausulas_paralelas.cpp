@@ -30,9 +30,14 @@ bool de_un_marco(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size
     const auto& antes = palabras.forma(c + iguales - 1);
     if (espera_un_nombre(antes) || lleva_a_lo_que_nombra(antes)) return false;
     // The second's own words, to the end of its sentence: as many as the first's, one more or
-    // one fewer.
-    for (size_t k = s + iguales; k < palabras.size() && k <= s + iguales + propias; ++k) {
-        if (!palabras.cierra_frase(k)) continue;
+    // one fewer. Where the frame alone is said again, the second goes on after it with words of
+    // its own as far as it will, up to its mark: the saying goes on by its steps, «Paso a paso
+    // subimos, paso a paso se ve el valle.». Over noise the first's own may be heard as fewer,
+    // «suelata» for «sube la parra», and the second closed by a comma.
+    const bool solo_el_marco = iguales == marco;
+    for (size_t k = s + iguales;
+         k < palabras.size() && (solo_el_marco || k <= s + iguales + propias); ++k) {
+        if (!palabras.cierra_frase(k) && !(solo_el_marco && cerrada(palabras, k))) continue;
         const size_t suyas = k + 1 - s - iguales;
         return !palabras.acaba_en(k, {"?"}) && suyas + 1 >= propias;
     }

@@ -22,10 +22,12 @@ bool clausulas_paralelas(const PalabrasSinMuletillas& palabras, size_t c, size_t
 /// word said twice about another, the first ends on a word that a clause may end on, set apart
 /// by a mark, and the second, after the words they share, says about as many words of its own
 /// to the end of its sentence. «Poco a poco llega la gente, poco a poco se llena la plaza.»,
-/// «step by step it gets easier / step by step it gets faster». Such a frame said again alone,
-/// «poco a poco, poco a poco», is a retake still; a speaker who mends a word names another thing,
-/// after a word that leads to one, «in the morning. / in the evening.», and one who gives a
-/// start up goes on past where it broke off.
+/// «step by step it gets easier / step by step it gets faster». Where they share the frame alone,
+/// the second may say more of its own, to its mark, «Paso a paso subimos, paso a paso se ve el
+/// valle.»: a saying goes on by its steps, though a breath or a noise lies between. Such a frame
+/// said again alone, «poco a poco, poco a poco», is a retake still; a speaker who mends a word
+/// names another thing, after a word that leads to one, «in the morning. / in the evening.», and
+/// one who gives a start up goes on past where it broke off.
 bool de_un_marco(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales);
 
 }  // namespace tovel::voz::limpieza

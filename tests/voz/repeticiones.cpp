@@ -111,6 +111,37 @@ TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
     EXPECT_EQ(cuantas(propuestas_con_timbre(toma, oida), TipoPropuesta::Repeticion), 0);
 }
 
+TEST(Limpieza, AClauseOfOneFrameGoesOnByItsStepsOverNoise) {
+    // «Poco a poco sube la parra, poco a poco crece la sombra.», heard over noise «Poco a poco
+    // suelata, poco a poco crece la sombra,», lost its first clause, 1.40 s, as a start given up,
+    // and «Paso a paso subimos, paso a paso se ve el valle.» lost 1.09 s so: the second said more
+    // words of its own than the first, to a comma, and the noise read the quiet at the comma as a
+    // pause. A clause that says again only the frame goes on by its steps; a start broken off on a
+    // word that waits still goes.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Bien. Poco a poco suelata, _ poco a poco crece la sombra, las regamos cada tarde.", ""},
+        {"Bien. Paso a paso subimos, _ paso a paso se ve el valle.", ""},
+        {"Right. Hour by hour it rises, _ hour by hour the water spreads over the field.", ""},
+        {"Bien. Poco a poco la, _ poco a poco crece la sombra.",
+         "[Poco a poco la,] Arranque fallido: «Poco a poco la,» y vuelve a empezar con «poco a "
+         "poco crece»"},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> parra{{0.47, 0.89, "Poco"}, {0.89, 0.99, "a"},
+                                               {0.99, 1.40, "poco"}, {1.40, 1.85, "suelata,"},
+                                               {2.43, 2.83, "poco"}, {2.83, 2.94, "a"},
+                                               {2.94, 3.08, "poco"}, {3.09, 3.39, "crece"},
+                                               {3.39, 3.71, "la"},   {3.71, 4.20, "sombra,"}};
+    const std::vector<proyecto::Palabra> valle{
+        {0.40, 0.46, "paso"}, {0.46, 0.56, "a"},  {0.56, 0.96, "paso"}, {0.96, 1.18, "subimos,"},
+        {1.58, 1.60, "paso"}, {1.60, 1.88, "a"},  {1.88, 2.01, "paso"}, {2.04, 2.12, "se"},
+        {2.12, 2.30, "ve"},   {2.30, 2.46, "el"}, {2.46, 2.78, "bagu,"}};
+    for (const auto& [archivo, palabras] : {std::pair{"poco-a-poco-sube-la-parra-noisy.wav", parra},
+                                            std::pair{"paso-a-paso-subimos-noisy.wav", valle}})
+        EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
+            << archivo;
+}
+
 TEST(Limpieza, AMisheardClauseOfOneFrameIsGivenUpOnlyWhereTheVoiceBreaksBeforeTheNext) {
     // «Día a día sube el agua, día a día se ablanda la orilla.» heard «…de aia suvel agua, de aia
     // se hablan de la orilla,»: half the first clause's words come again, misheard as none of

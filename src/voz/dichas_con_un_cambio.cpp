@@ -14,6 +14,7 @@
 #include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
+#include "voz/partes_de_un_todo.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -71,7 +72,8 @@ bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
 /// time, «It sat there» as «It's at there» and then «It's set there». A clause said again with
 /// its last words left out is one too, one said again with words put in at two places, one
 /// with words put in before its first word, and a whole sentence said again with the thing it
-/// ends on named otherwise.
+/// ends on named otherwise. Not two sentences that set parts of a group against each other,
+/// each saying what its own does, «Some of us walk to work. Some of us drive to work.».
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
@@ -96,7 +98,8 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                     : palabras_.forma(s - 1) == palabras_.forma(s + m - 1) &&
                           (((std::max(n, m) <= largo_max_ || frases_enteras(c, n, s, m) ||
                              clausulas_enteras(palabras_, c, n, s, m)) &&
-                            un_cambio(c, n, s, m) && !clausulas_paralelas(palabras_, c, n, s, m)) ||
+                            un_cambio(c, n, s, m) && !clausulas_paralelas(palabras_, c, n, s, m) &&
+                            !reparten_un_todo(palabras_, c, s, palabras_.coinciden(c, s, n))) ||
                            con_dos_cambios(palabras_, c, n, s, m));
             const bool final_cambiado = !delante && con_otro_final(palabras_, c, n, s, m);
             if ((!cambio && !final_cambiado && !sin_su_final(palabras_, c, n, s, m)) ||

@@ -16,14 +16,32 @@ namespace {
 /// singular names one too, «alguna tarde…, alguna tarde…», and it is what the recogniser writes
 /// of a plural whose last sound it runs into the next word: «Algunas tardes» heard «alguna star».
 bool nombra_una_parte(std::string_view forma) {
-    static constexpr std::array<std::string_view, 10> partes{
-        "some",   "sometimes", "algunos", "algunas", "alguno",
-        "alguna", "algun",     "veces",   "ni",      "neither"};
+    static constexpr std::array<std::string_view, 19> partes{
+        "some",   "sometimes", "algunos", "algunas", "alguno", "alguna", "algun",
+        "veces",  "ni",        "neither", "unos",    "unas",   "otros",  "otras",
+        "others", "muchos",    "muchas",  "many",    "few"};
     return base::contiene(partes, forma);
 }
 
 /// The first words of a clause, at most, among which the word that names its part stands.
 constexpr size_t cabeza_de_la_parte = 2;
+
+/// Whether the second telling, from `s` up to `fin`, says the first, from `c` up to `s`, word for
+/// word but one in place of another past the words that name the part: what it says of its own
+/// part, «Some of us walk to work. Some of us drive to work.». Not another form of the same word,
+/// «walk» for «walks», nor words put in, «…catch fish, …catch more fish», which mend the first.
+bool otra_cosa_de_su_parte(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
+                           size_t iguales, size_t fin) {
+    if (fin + 1 - s != s - c) return false;
+    size_t distintas = 0;
+    for (size_t k = iguales; k < s - c; ++k) {
+        const std::string_view una = palabras.forma(c + k), otra = palabras.forma(s + k);
+        if (una == otra) continue;
+        if (otra_forma_de(una, otra) || otra_forma_de(otra, una)) return false;
+        ++distintas;
+    }
+    return distintas == 1;
+}
 
 }  // namespace
 
@@ -33,7 +51,7 @@ bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
     // end a clause too, or waits for a noun, which the recogniser wrote after it because one was
     // said, «Some plants love the sun,».
     if (iguales == 0 || c + iguales >= s || s + iguales >= palabras.size() ||
-        !palabras.acaba_en(s - 1, {","}) || !cierra_una_clausula(palabras.forma(s - 1)) ||
+        !palabras.acaba_en(s - 1, {",", "."}) || !cierra_una_clausula(palabras.forma(s - 1)) ||
         (palabras.sin_voz_propia(s - 1) && !cierra_una_clausula(palabras.forma(s - 2)) &&
          !espera_un_nombre(palabras.forma(s - 2))))
         return false;
@@ -47,12 +65,16 @@ bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
     // The second says its own of its part up to where its phrase ends, and does not end as the
     // first did: who takes a telling again to change a word of it says the rest again, up to the
     // word it ended on, «Some days we catch fish, some days we catch more fish». A word of the
-    // first's may come back in the second, «algunos años da mucho, algunos años no da casi nada».
+    // first's may come back in the second, «algunos años da mucho, algunos años no da casi nada»,
+    // and so may all of them but one, where that one says what this part does that the other
+    // does not: «Some of us walk to work. Some of us drive to work.».
     const std::string_view ultima = palabras.forma(s - 1);
     for (size_t k = s + iguales; k < palabras.size(); ++k) {
-        if (palabras.forma(k) == ultima || otra_forma_de(ultima, palabras.forma(k))) return false;
-        if (palabras.acaba_en(k, {",", ".", "!", "?", ";", ":", "…"}) || palabras.cierra_frase(k))
-            return true;
+        const bool cierra =
+            palabras.acaba_en(k, {",", ".", "!", "?", ";", ":", "…"}) || palabras.cierra_frase(k);
+        if (palabras.forma(k) == ultima || otra_forma_de(ultima, palabras.forma(k)))
+            return cierra && otra_cosa_de_su_parte(palabras, c, s, iguales, k);
+        if (cierra) return true;
     }
     return false;
 }

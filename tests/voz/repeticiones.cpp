@@ -443,6 +443,18 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
         {"Right. Some days we catch fish, some days we catch more fish.",
          "[Some days we catch fish,] Dicho otra vez con un cambio: «Some days we catch fish,» y "
          "luego «some days we catch more fish.»"},
+        // «Some of us walk to work. / Some of us drive to work.» was cut, 1.38 s of kept speech, as
+        // a start given up and then as a sentence said again with a word changed: each says what
+        // its part does, in place of one word. Words put in, or no part named, mend the first.
+        {"Right. Some of us walk to work. _ Some of us drive to work. _ Goodbye.", ""},
+        {"Right. Many people love the rain. _ Many people hate the rain. _ Bye.", ""},
+        {"Bien. Muchos vecinos venden queso. _ Muchos vecinos compran queso. _ Adiós.", ""},
+        {"Right. Keep the door closed at night. _ Keep the door locked at night. _ Bye.",
+         "[Keep the door closed at night.] Arranque fallido: «Keep the door closed at night.» y "
+         "vuelve a empezar con «Keep the door locked»"},
+        {"Right. Some of us walk to work. _ Some of us walks to work. _ Bye.",
+         "[Some of us walk to work.] Dicho otra vez con un cambio: «Some of us walk to work.» y "
+         "luego «Some of us walks to work.»"},
         {"Right. The days are long, the days are longer in June.",
          "[The days are long,] Arranque fallido: «The days are long,» y vuelve a empezar con «the "
          "days are longer»"},

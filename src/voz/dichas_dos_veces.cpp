@@ -32,6 +32,28 @@ bool pesa_por_si(std::string_view forma) {
     return base::contiene(pesan, forma);
 }
 
+/// Whether the two words from `c` on, said again at once, straddle a comma into a step phrase
+/// said twice: the same word on either side of a small one, «mile by mile», which the sentence
+/// already said before the comma. Such a saying goes on by its steps, «Mile by mile the hills go
+/// by, mile by mile the air gets cold.», where «by, mile» and «by mile» are no words said twice;
+/// «la casa, la casa» sets its comma after its pair and stays taken again.
+bool parte_un_paso_dicho_dos_veces(const PalabrasSinMuletillas& palabras, size_t c) {
+    const size_t paso = c + 1;
+    if (paso + 2 >= palabras.size() || !palabras.acaba_en(c, {","}) ||
+        palabras.acaba_en(paso, {",", ".", "!", "?", ";", ":", "…"}) ||
+        palabras.forma(paso) != palabras.forma(paso + 2) ||
+        palabras.forma(paso) == palabras.forma(paso + 1))
+        return false;
+    for (size_t k = c; k-- > 0;) {
+        if (palabras.forma(k) == palabras.forma(paso) &&
+            palabras.forma(k + 1) == palabras.forma(paso + 1) &&
+            palabras.forma(k + 2) == palabras.forma(paso + 2))
+            return true;
+        if (palabras.abre_frase(k)) break;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Descarte> Buscador::repetida(size_t c) const {
@@ -77,6 +99,7 @@ std::optional<Descarte> Buscador::repetida(size_t c) const {
             if (!palabras_.sigue_de_cerca(s) || palabras_.coinciden(c, s, n) < n ||
                 responde(c, s, n) || de_dos_frases(palabras_, c, n) || parten_despues(c, s, n) ||
                 (suelta == 0 && tres_veces(palabras_, s, n)) ||
+                (n == 2 && suelta == 0 && parte_un_paso_dicho_dos_veces(palabras_, c)) ||
                 (n == 1 && suelta == 0 && (por_enfasis(c) || nombrada_antes(palabras_, c))))
                 continue;
             // Read as two items of a list that a third follows, they may be items heard alike,

@@ -67,6 +67,23 @@ TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
     EXPECT_EQ(cuantas(propuestas_con_timbre(toma, oida), TipoPropuesta::Repeticion), 0);
 }
 
+TEST(Limpieza, AStepPhraseSaidAgainAfterACommaIsNoPairSaidTwice) {
+    // «Mile by mile the hills go by, mile by mile the air gets cold.» lost «go by,», 0.47 s: «by,
+    // mile» and «by mile» were read as two words said twice, across the comma and into the
+    // saying's second step. A pair said twice that ends before its comma is still taken again.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. Mile by mile the hills go by, _ mile by mile the air gets cold.", ""},
+        {"Right. Hour by hour it rains, _ hour by hour the river rises.", ""},
+        {"Bien. Vimos la casa, _ la casa y el huerto.",
+         "[la casa,] «la casa,» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. The hills go by, mile _ by mile the air gets cold.",
+         "[by, mile] «by, mile» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. We walk by the river, _ by the river we rest.",
+         "[by the river,] «by the river,» dicho dos veces seguidas: se queda la última toma"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, AClauseOfOneFrameGoesOnByItsStepsOverNoise) {
     // «Poco a poco sube la parra, poco a poco crece la sombra.», heard over noise «Poco a poco
     // suelata, poco a poco crece la sombra,», lost its first clause, 1.40 s, as a start given up,

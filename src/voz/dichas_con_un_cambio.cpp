@@ -101,7 +101,11 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                             un_cambio(c, n, s, m) && !clausulas_paralelas(palabras_, c, n, s, m) &&
                             !reparten_un_todo(palabras_, c, s, palabras_.coinciden(c, s, n))) ||
                            con_dos_cambios(palabras_, c, n, s, m));
-            const bool final_cambiado = !delante && con_otro_final(palabras_, c, n, s, m);
+            // Nor two such sentences that each end on what their own part does, «Some of us take
+            // the bus. Some of us take the train.»: their frame is the group's, said on purpose.
+            const bool final_cambiado =
+                !delante && con_otro_final(palabras_, c, n, s, m) &&
+                !reparten_un_todo(palabras_, c, s, palabras_.coinciden(c, s, n));
             if ((!cambio && !final_cambiado && !sin_su_final(palabras_, c, n, s, m)) ||
                 (preguntada && !final_cambiado) || palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||

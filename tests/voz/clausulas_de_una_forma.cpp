@@ -422,6 +422,15 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
         {"Right. Some of us walk to work. _ Some of us drive to work. _ Goodbye.", ""},
         {"Right. Many people love the rain. _ Many people hate the rain. _ Bye.", ""},
         {"Bien. Muchos vecinos venden queso. _ Muchos vecinos compran queso. _ Adiós.", ""},
+        // «Some of us take the bus. / Some of us take the train.» was cut, 1.30 s of kept speech,
+        // as a whole sentence said again with the thing it ends on named otherwise: that telling
+        // did not ask whether the two set parts of a group against each other. One that names no
+        // part mends the thing it ends on.
+        {"Right. Some of us take the bus. _ Some of us take the train. _ Goodbye.", ""},
+        {"Bien. Algunos días vamos al río, _ algunos días vamos al mar. _ Adiós.", ""},
+        {"Right. We take the kids to the bus. _ We take the kids to the train. _ Bye.",
+         "[We take the kids to the bus.] Dicho otra vez con un cambio: «We take the kids to the "
+         "bus.» y luego «We take the kids to the train.»"},
         {"Right. Keep the door closed at night. _ Keep the door locked at night. _ Bye.",
          "[Keep the door closed at night.] Arranque fallido: «Keep the door closed at night.» y "
          "vuelve a empezar con «Keep the door locked»"},

@@ -15,12 +15,14 @@ namespace {
 /// clauses after it name alike: «some days…, some days…», «a veces…, a veces…», «ni…, ni…». The
 /// singular names one too, «alguna tarde…, alguna tarde…», and it is what the recogniser writes
 /// of a plural whose last sound it runs into the next word: «Algunas tardes» heard «alguna star».
-bool nombra_una_parte(std::string_view forma) {
+/// «veces» names one only after «a»: alone it is what the recogniser may write of another word,
+/// «Los peces suben en mayo.» heard «Los veces suen en hype,».
+bool nombra_una_parte(std::string_view antes, std::string_view forma) {
     static constexpr std::array<std::string_view, 19> partes{
         "some",   "sometimes", "algunos", "algunas", "alguno", "alguna", "algun",
         "veces",  "ni",        "neither", "unos",    "unas",   "otros",  "otras",
         "others", "muchos",    "muchas",  "many",    "few"};
-    return base::contiene(partes, forma);
+    return base::contiene(partes, forma) && (forma != "veces" || antes == "a");
 }
 
 /// The first words of a clause, at most, among which the word that names its part stands.
@@ -57,7 +59,7 @@ bool reparten_un_todo(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
         return false;
     bool parte = false;
     for (size_t k = c; k < c + std::min(iguales, cabeza_de_la_parte); ++k)
-        parte = parte || nombra_una_parte(palabras.forma(k));
+        parte = parte || nombra_una_parte(k > c ? palabras.forma(k - 1) : "", palabras.forma(k));
     if (!parte) return false;
     // One clause each: no mark within the first.
     for (size_t k = c; k + 1 < s; ++k)

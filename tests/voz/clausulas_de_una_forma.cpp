@@ -428,6 +428,11 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
         // part mends the thing it ends on.
         {"Right. Some of us take the bus. _ Some of us take the train. _ Goodbye.", ""},
         {"Bien. Algunos días vamos al río, _ algunos días vamos al mar. _ Adiós.", ""},
+        // «Los peces suben en mayo. / …en junio.», heard «Los veces suen en hype, los veces suen
+        // en junio.» after noise was taken away: «veces» names a part only after «a».
+        {"Bien. Los veces suen en hype, _ los veces suen en junio. _ Adiós.",
+         "[Los veces suen en hype,] Dicho otra vez con un cambio: «Los veces suen en hype,» y "
+         "luego «los veces suen en junio.»"},
         {"Right. We take the kids to the bus. _ We take the kids to the train. _ Bye.",
          "[We take the kids to the bus.] Dicho otra vez con un cambio: «We take the kids to the "
          "bus.» y luego «We take the kids to the train.»"},

@@ -186,11 +186,21 @@ bool Buscador::tropieza(size_t c, size_t s) const {
 }
 
 /// Whether the voice falls quiet between the start that ends before `s` and the telling that
-/// takes it again for a pause at least, longer than the breath a speaker takes at a comma
-/// within a phrase; so where the voice is not given, or a noise near it hides its pauses.
+/// takes it again for a pause at least, longer than the breath this speaker takes at a comma
+/// within a phrase; so where the voice is not given. The quiet is measured as that breath is,
+/// over a noise near the voice by the voice's level against that noise: «We brush the coats, we
+/// brush them well.», recorded over such a noise and heard with a full stop after «coats», lost
+/// its first clause, 1.21 s, though the voice ran on through the comma, and so did «We mend the
+/// sails, we mend them well.» once the noise was taken away, its breath there longer than the
+/// shortest pause but no longer than at this speaker's commas. Where the take gives no pauses to
+/// measure that breath by, a noise near the voice hides the break, and the words name the start.
 bool Buscador::retoma_tras_callar(size_t s) const {
-    return !palabras_.todas().voz() || palabras_.todas().sobre_ruido() ||
-           palabras_.voces_entre(s - 1, s, palabras_.todas().opciones().pausa) >= 2;
+    const ContextoPalabras& todas = palabras_.todas();
+    if (!todas.voz()) return true;
+    const size_t entre = palabras_.indice(s - 1);
+    const auto aliento = aliento_en_una_coma(todas, entre);
+    if (aliento && callada_tras_la_palabra(todas, entre) <= *aliento) return false;
+    return todas.sobre_ruido() || palabras_.voces_entre(s - 1, s, todas.opciones().pausa) >= 2;
 }
 
 /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a

@@ -132,6 +132,10 @@ std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size
     return std::min(*mitad, *pausas.en_sus_comas + pausas.en_una_palabra);
 }
 
+double callada_tras_la_palabra(const ContextoPalabras& palabras, size_t i) {
+    return callada_tras(palabras, i);
+}
+
 std::optional<double> pausa_tras_sus_marcas(const ContextoPalabras& palabras, size_t salvo) {
     constexpr size_t marcas_min = 2;
     if (!palabras.voz()) return std::nullopt;

@@ -27,6 +27,10 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 /// with fewer than two marks to measure its pauses by.
 std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size_t salvo);
 
+/// The longest quiet in the voice from the middle of the word at `i` to that of the next; where a
+/// noise lies near the voice, where the voice's level falls to that noise's near it.
+double callada_tras_la_palabra(const ContextoPalabras& palabras, size_t i);
+
 /// The quiet this speaker makes after most marks but the one after the word at `salvo`, as at the
 /// end of most of its sentences. None without the voice, or with fewer than two marks to measure
 /// its pauses by.

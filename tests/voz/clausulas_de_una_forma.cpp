@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "limpieza_apoyo.hpp"
 #include "voz/limpieza.hpp"
 
@@ -258,7 +260,13 @@ TEST(Limpieza, AClauseSaidOnInOneBreathIsToldByTheSpeakersPausesBetweenItsTellin
     // speaker ran on through its comma for half the pause it makes after its other marks: the
     // breath was measured only against the take's other commas, and there were none, or only
     // those where the speaker stopped to start again, or, over a noise that hides where the voice
-    // fades, one heard where it made no break at all.
+    // fades, one heard where it made no break at all. «We brush the coats, we brush them well.»
+    // and «We wash the baskets, we wash them twice.», recorded over such a noise and heard with a
+    // full stop after the first clause, lost it, 1.2 s, as a start that runs on two words past
+    // those said again, which only a break before the new telling names: the noise was taken to
+    // hide every pause, and the break as made. «We mend the sails, we mend them well.», the noise
+    // taken away, lost 1.05 s so, its breath longer than the shortest pause but no longer than
+    // this speaker's at a comma.
     struct Caso {
         const char* archivo;
         bool ruido_cercano;
@@ -329,6 +337,62 @@ TEST(Limpieza, AClauseSaidOnInOneBreathIsToldByTheSpeakersPausesBetweenItsTellin
           {4.07, 4.25, "votes"},   {4.27, 4.37, "are"},    {4.45, 4.59, "blue."},
           {5.20, 5.37, "Stayin'"}, {5.47, 5.57, "out"},    {5.67, 6.09, "on"},
           {6.09, 6.20, "Sunday."}, {6.91, 7.09, "Stayin'"}}},
+        {"we-brush-the-coats-noisy.wav",
+         true,
+         {2.13, 3.26},
+         {{0.28, 0.42, "Walk"},
+          {0.46, 0.60, "them"},
+          {0.80, 1.14, "every"},
+          {1.14, 1.50, "evening."},
+          {2.13, 2.59, "We"},
+          {2.59, 2.77, "brush"},
+          {2.80, 3.20, "the"},
+          {3.20, 3.26, "coats."},
+          {3.62, 3.96, "We"},
+          {3.96, 4.20, "brush"},
+          {4.20, 4.52, "them"},
+          {4.52, 4.64, "well."},
+          {5.26, 5.68, "Clean"}}},
+        {"we-wash-the-baskets-noisy.wav",
+         true,
+         {2.67, 3.78},
+         {{0.17, 0.48, "And"},
+          {0.56, 0.64, "we"},
+          {0.79, 0.90, "picked"},
+          {0.90, 1.14, "them"},
+          {1.14, 1.42, "by"},
+          {1.42, 1.56, "hand"},
+          {1.70, 2.04, "every"},
+          {2.04, 2.15, "morning."},
+          {2.67, 2.93, "We"},
+          {2.93, 3.06, "washed"},
+          {3.09, 3.44, "the"},
+          {3.44, 3.78, "baskets."},
+          {4.05, 4.44, "We"},
+          {4.44, 4.66, "washed"},
+          {4.66, 4.68, "them"},
+          {4.88, 5.06, "twice."},
+          {5.66, 5.98, "And"}}},
+        {"we-mend-the-sails-processed.wav",
+         false,
+         {3.28, 4.29},
+         {{0.14, 0.30, "go"},
+          {0.30, 0.41, "out."},
+          {0.81, 1.13, "Dabai"},
+          {1.13, 1.37, "Dabai's"},
+          {1.37, 1.56, "nits"},
+          {1.97, 2.25, "come"},
+          {2.25, 2.41, "back"},
+          {2.65, 2.75, "full."},
+          {3.28, 3.62, "We"},
+          {3.62, 3.72, "mend"},
+          {3.72, 3.94, "the"},
+          {3.94, 4.29, "sails."},
+          {4.55, 4.85, "We"},
+          {4.85, 5.15, "mend"},
+          {5.15, 5.49, "them"},
+          {5.49, 5.53, "wealth."},
+          {6.07, 6.27, "Type"}}},
     };
     for (const Caso& caso : casos)
         for (const Propuesta& propuesta :
@@ -336,28 +400,49 @@ TEST(Limpieza, AClauseSaidOnInOneBreathIsToldByTheSpeakersPausesBetweenItsTellin
             EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Repeticion &&
                          propuesta.t1 > caso.primera.desde && propuesta.t0 < caso.primera.hasta)
                 << caso.archivo << ": " << propuesta.t0 << "–" << propuesta.t1;
-    // The first of them with half a second of quiet where its first clause ends, as a speaker
-    // who stops to start again: that clause goes.
-    const auto dicha = apoyo::muestras_de(
-        apoyo::en_fuentes("tests/voz/datos/salt-feeds-the-taste-no-other-comma.wav"), 16000, 1);
-    constexpr double pausa = 0.5, coma = 3.50;  // s
-    std::vector<float> con_pausa(dicha.begin(), dicha.begin() + static_cast<long>(coma * 16000));
-    const auto quieta = apoyo::seno(200, pausa, 0.0001f, 16000, 1);
-    con_pausa.insert(con_pausa.end(), quieta.begin(), quieta.end());
-    con_pausa.insert(con_pausa.end(), dicha.begin() + static_cast<long>(coma * 16000), dicha.end());
-    auto oidas = casos[0].oidas;
-    for (auto& palabra : oidas)
-        if (palabra.t0 > coma) {
-            palabra.t0 += pausa;
-            palabra.t1 += pausa;
+    // Some of them with half a second of quiet where the first clause ends, or of the take's own
+    // noise where a noise lies near the voice, as a speaker who stops to start again: that clause
+    // goes.
+    constexpr double pausa = 0.5;  // s
+    const auto con_pausa = [&](const Caso& caso, double coma, std::optional<double> ruido) {
+        const auto muestra = [](double t) { return static_cast<long>(t * 16000); };
+        const auto dicha = apoyo::muestras_de(
+            apoyo::en_fuentes(std::string("tests/voz/datos/") + caso.archivo), 16000, 1);
+        std::vector<float> toma(dicha.begin(), dicha.begin() + muestra(coma));
+        const auto quieta = apoyo::seno(200, pausa, 0.0001f, 16000, 1);
+        if (ruido) {
+            toma.insert(toma.end(), dicha.begin() + muestra(*ruido),
+                        dicha.begin() + muestra(*ruido + pausa));
+        } else {
+            toma.insert(toma.end(), quieta.begin(), quieta.end());
         }
-    const auto propuestas =
-        propuestas_con_timbre(con_pausa, Transcripcion{.palabras = oidas}, false);
+        toma.insert(toma.end(), dicha.begin() + muestra(coma), dicha.end());
+        auto oidas = caso.oidas;
+        for (auto& palabra : oidas)
+            if (palabra.t0 > coma) {
+                palabra.t0 += pausa;
+                palabra.t1 += pausa;
+            }
+        return propuestas_con_timbre(toma, Transcripcion{.palabras = oidas}, caso.ruido_cercano);
+    };
+    const auto propuestas = con_pausa(casos[0], 3.50, std::nullopt);
     ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
     const Propuesta& corte =
         *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
     EXPECT_LE(corte.t0, casos[0].primera.desde + 0.2);
     EXPECT_GE(corte.t1, casos[0].primera.hasta);
+    // Where the speaker ran on, s: within the breath between the clauses; and where the take is
+    // quiet, or holds only its noise, for half a second.
+    const std::tuple<size_t, double, std::optional<double>> paradas[] = {{4, 3.45, 1.55},
+                                                                         {6, 4.42, std::nullopt}};
+    for (const auto& [cual, coma, ruido] : paradas)
+        EXPECT_TRUE(std::ranges::any_of(con_pausa(casos[cual], coma, ruido),
+                                        [&](const Propuesta& una) {
+                                            return una.tipo == TipoPropuesta::Repeticion &&
+                                                   una.t1 > casos[cual].primera.desde &&
+                                                   una.t0 < casos[cual].primera.hasta;
+                                        }))
+            << casos[cual].archivo;
 }
 
 TEST(Limpieza, AWordTheVoiceRunsOnToFromTheWordsBeforeIsNoSoundAloneBetweenTwoTellings) {

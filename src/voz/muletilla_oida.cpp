@@ -319,9 +319,13 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // only by the closure of its «k», and so is «O sea que» heard as «O sea» where noise
     // suppression has made that closure silent, each for less than half of the speaker's
     // syllable, and «Pues claro» heard as «Pues,», where the «s» runs on into that closure, for
-    // under two thirds of one; the pause after a filler lasts most of one or more.
-    if (!callado(voz->hasta + borde, voz->hasta + pausa) ||
-        !calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db))
+    // under two thirds of one; the pause after a filler lasts most of one or more. A tag found
+    // in its phrase's breath over a noise near the voice has shown that pause over the noise
+    // above: the level hears the noise's bursts after it as voice, and the highs, where the
+    // noise lies, never fall quiet.
+    if (!(en_su_aliento && toma.ruido_cercano) &&
+        (!callado(voz->hasta + borde, voz->hasta + pausa) ||
+         !calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db)))
         return false;
     // A filler that opens a phrase and a word that opens one with the same sounds may both be
     // followed by little more than one of the speaker's syllables: «Pues claro» heard as «Pues,»

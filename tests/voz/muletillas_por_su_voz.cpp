@@ -423,6 +423,27 @@ TEST(Limpieza, AHumWrittenOnTheBreakAfterAWordTakesNoneOfThatWord) {
         }
 }
 
+TEST(Limpieza, ATagSaidInItsPhrasesBreathOverNoiseIsFound) {
+    // «…Las lechugas crecen muy rápido, ¿no? Y las cogemos por la mañana.», noisy as recorded,
+    // «¿no?» said from 9.35 to 9.60 s in the breath of «rápido», heard as «ápido, no?» with «no?»
+    // on its last 50 ms: its start was found at the dip in that breath, and its pause over the
+    // noise, but the noise's bursts in that pause sounded as voice to the level and to the highs,
+    // and it was kept. «Y» starts at 10.5 s; a cut may take 0.1 s of the phrase before.
+    muletilla_entre(
+        "las-lechugas-crecen-no-noisy.wav",
+        {{0.600, 0.880, "Tiene"},   {0.880, 1.030, "el"},       {1.100, 1.480, "huerto"},
+         {1.480, 1.950, "planta,"}, {1.950, 2.190, "nos"},      {2.800, 2.900, "tomates,"},
+         {2.900, 3.000, "hay"},     {3.020, 3.200, "que"},      {3.200, 3.740, "agarrosca"},
+         {3.740, 4.000, "la"},      {4.000, 4.380, "semana,"},  {5.200, 5.440, "no,"},
+         {5.750, 5.820, "no,"},     {5.820, 5.990, "la"},       {5.990, 6.180, "dos"},
+         {6.190, 6.370, "días"},    {6.370, 6.570, "en"},       {6.570, 6.960, "verano,"},
+         {7.670, 7.970, "las"},     {7.970, 8.250, "lechugas"}, {8.560, 8.960, "crecen"},
+         {8.960, 9.070, "muy"},     {9.150, 9.460, "ápido,"},   {9.540, 9.590, "no?"},
+         {10.500, 10.720, "Y"},     {10.720, 10.880, "las"},    {10.880, 11.360, "cogemos"},
+         {11.360, 11.520, "por"},   {11.520, 11.860, "la"},     {11.860, 11.930, "mañana."}},
+        "no?", {9.36, 9.59}, 9.25, 10.5);
+}
+
 TEST(Limpieza, ANoSaidAloneBetweenPausesIsNoTagThoughTheNextPhraseOpensOnIt) {
     // A «No.» said alone between pauses, noisy as recorded, cut whole as the tag «¿no?». A tag is
     // said in the breath of the phrase it ends.

@@ -13,6 +13,10 @@ std::optional<double> inicio_en_su_aliento(const Silencios& toma, const proyecto
     constexpr double chasquido_antes_de_la_etiqueta = 0.03;  // s: a shorter sound is no word's
     constexpr double salto = 0.002;                          // s: of the fine envelope
     constexpr double hondura_db = 15;  // under the loudest voice on either side
+    // Noise near the voice fills the dips up to its own floor: one that falls to within a few dB
+    // of that floor is as deep as the noise lets it be, and lies far under the voice still.
+    constexpr double sobre_el_fondo_db = 4;
+    constexpr double hondura_sobre_el_ruido_db = 10;
     const auto& nivel = toma.envolvente;
     const auto ventana = [&](double t) {
         return std::min(static_cast<size_t>(std::max(t, 0.0) / salto), nivel.size());
@@ -29,8 +33,11 @@ std::optional<double> inicio_en_su_aliento(const Silencios& toma, const proyecto
         const size_t m = i - 1;
         if (m == 0 || m + 1 >= nivel.size() || nivel[m] > nivel[m - 1] || nivel[m] > nivel[m + 1])
             continue;
-        if (mayor(m > alcance ? m - alcance : 0, m) - nivel[m] < hondura_db ||
-            mayor(m + 1, std::min(m + 1 + alcance, nivel.size())) - nivel[m] < hondura_db)
+        const bool en_el_fondo =
+            toma.ruido_cercano && nivel[m] <= toma.ruido_db + sobre_el_fondo_db;
+        const double honda = en_el_fondo ? hondura_sobre_el_ruido_db : hondura_db;
+        if (mayor(m > alcance ? m - alcance : 0, m) - nivel[m] < honda ||
+            mayor(m + 1, std::min(m + 1 + alcance, nivel.size())) - nivel[m] < honda)
             continue;
         const double t = static_cast<double>(m) * salto;
         if (nucleos(toma, t, voz.hasta) != silabas) return std::nullopt;

@@ -17,7 +17,8 @@ namespace tovel::voz::limpieza {
 /// speaker's syllables at least, as a tag that asks is drawn out, and no longer than `largo`, and
 /// holds the tag's syllables and no more. Where noise near the voice fills the dips, those within
 /// a word are told from those between words less plainly, and the dip lies after `desde` too,
-/// where the phrase's last word was put to start. Where the run shows no such dip, none is given.
+/// where the phrase's last word was put to start; one that falls to the noise's floor is as deep
+/// as the noise lets it be. Where the run shows no such dip, none is given.
 std::optional<double> inicio_en_su_aliento(const Silencios& toma, const proyecto::Tramo& voz,
                                            double desde, double por_silaba, double largo,
                                            size_t silabas);

@@ -424,24 +424,56 @@ TEST(Limpieza, AHumWrittenOnTheBreakAfterAWordTakesNoneOfThatWord) {
 }
 
 TEST(Limpieza, ATagSaidInItsPhrasesBreathOverNoiseIsFound) {
-    // «…Las lechugas crecen muy rápido, ¿no? Y las cogemos por la mañana.», noisy as recorded,
-    // «¿no?» said from 9.35 to 9.60 s in the breath of «rápido», heard as «ápido, no?» with «no?»
-    // on its last 50 ms: its start was found at the dip in that breath, and its pause over the
-    // noise, but the noise's bursts in that pause sounded as voice to the level and to the highs,
-    // and it was kept. «Y» starts at 10.5 s; a cut may take 0.1 s of the phrase before.
-    muletilla_entre(
-        "las-lechugas-crecen-no-noisy.wav",
-        {{0.600, 0.880, "Tiene"},   {0.880, 1.030, "el"},       {1.100, 1.480, "huerto"},
-         {1.480, 1.950, "planta,"}, {1.950, 2.190, "nos"},      {2.800, 2.900, "tomates,"},
-         {2.900, 3.000, "hay"},     {3.020, 3.200, "que"},      {3.200, 3.740, "agarrosca"},
-         {3.740, 4.000, "la"},      {4.000, 4.380, "semana,"},  {5.200, 5.440, "no,"},
-         {5.750, 5.820, "no,"},     {5.820, 5.990, "la"},       {5.990, 6.180, "dos"},
-         {6.190, 6.370, "días"},    {6.370, 6.570, "en"},       {6.570, 6.960, "verano,"},
-         {7.670, 7.970, "las"},     {7.970, 8.250, "lechugas"}, {8.560, 8.960, "crecen"},
-         {8.960, 9.070, "muy"},     {9.150, 9.460, "ápido,"},   {9.540, 9.590, "no?"},
-         {10.500, 10.720, "Y"},     {10.720, 10.880, "las"},    {10.880, 11.360, "cogemos"},
-         {11.360, 11.520, "por"},   {11.520, 11.860, "la"},     {11.860, 11.930, "mañana."}},
-        "no?", {9.36, 9.59}, 9.25, 10.5);
+    // Noisy takes as recorded, a tag said in the breath of the phrase it ends, which was kept. A
+    // cut may take 0.1 s of the phrase before.
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        std::string_view texto;
+        proyecto::Tramo voz;    // where the tag was said
+        double antes, despues;  // where the words kept beside it end and start
+    } casos[] = {
+        // «…Las lechugas crecen muy rápido, ¿no? Y las cogemos por la mañana.», «¿no?» said from
+        // 9.35 to 9.60 s, heard as «ápido, no?» with «no?» on its last 50 ms: its start was found
+        // at the dip in the breath, and its pause over the noise, but the noise's bursts in that
+        // pause sounded as voice to the level and to the highs.
+        {"las-lechugas-crecen-no-noisy.wav",
+         {{0.600, 0.880, "Tiene"},   {0.880, 1.030, "el"},       {1.100, 1.480, "huerto"},
+          {1.480, 1.950, "planta,"}, {1.950, 2.190, "nos"},      {2.800, 2.900, "tomates,"},
+          {2.900, 3.000, "hay"},     {3.020, 3.200, "que"},      {3.200, 3.740, "agarrosca"},
+          {3.740, 4.000, "la"},      {4.000, 4.380, "semana,"},  {5.200, 5.440, "no,"},
+          {5.750, 5.820, "no,"},     {5.820, 5.990, "la"},       {5.990, 6.180, "dos"},
+          {6.190, 6.370, "días"},    {6.370, 6.570, "en"},       {6.570, 6.960, "verano,"},
+          {7.670, 7.970, "las"},     {7.970, 8.250, "lechugas"}, {8.560, 8.960, "crecen"},
+          {8.960, 9.070, "muy"},     {9.150, 9.460, "ápido,"},   {9.540, 9.590, "no?"},
+          {10.500, 10.720, "Y"},     {10.720, 10.880, "las"},    {10.880, 11.360, "cogemos"},
+          {11.360, 11.520, "por"},   {11.520, 11.860, "la"},     {11.860, 11.930, "mañana."}},
+         "no?",
+         {9.36, 9.59},
+         9.25,
+         10.5},
+        // «…Los riegas cada mañana, ¿no?» «No, cada dos días.», «¿no?» said from 4.38 to 4.63 s:
+        // the noise filled the dip where the tag starts, at 4.376 s, up to its own floor, 14 dB
+        // under the voice before it, and no dip was deep enough to start the tag at.
+        {"los-riegas-cada-manana-no-noisy.wav",
+         {{0.320, 0.710, "Bien,"},   {1.190, 1.370, "este"},     {1.370, 1.620, "año"},
+          {1.620, 1.740, "hay"},     {1.740, 1.870, "muchos"},   {2.110, 2.360, "tomates."},
+          {3.240, 3.350, "Los"},     {3.350, 3.650, "hiercas"},  {3.780, 4.100, "cada"},
+          {4.100, 4.300, "mañana,"}, {4.380, 4.630, "¿no?"},     {5.340, 5.550, "No,"},
+          {6.040, 6.280, "cada"},    {6.410, 6.520, "dos"},      {6.520, 6.630, "días."},
+          {7.340, 7.570, "Pues,"},   {8.280, 8.470, "con"},      {8.470, 8.540, "el"},
+          {8.820, 8.980, "calor"},   {8.980, 9.240, "a"},        {9.240, 9.490, "veces"},
+          {9.490, 9.590, "más."},    {10.410, 10.700, "Bueno,"}, {10.950, 11.200, "es"},
+          {11.200, 11.300, "saber"}, {11.460, 11.620, "que"},    {11.620, 11.760, "muede"},
+          {12.120, 12.140, "poco."}},
+         "¿no?",
+         {4.39, 4.62},
+         4.28,
+         5.33},
+    };
+    for (const auto& caso : casos)
+        muletilla_entre(caso.archivo, caso.palabras, caso.texto, caso.voz, caso.antes,
+                        caso.despues);
 }
 
 TEST(Limpieza, ANoSaidAloneBetweenPausesIsNoTagThoughTheNextPhraseOpensOnIt) {

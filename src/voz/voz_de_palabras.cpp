@@ -181,8 +181,24 @@ void dar_tiempo_a_las_cortas(std::span<proyecto::Palabra> palabras, std::span<co
                 alargamiento_maximo *
                 static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
                 segundos_por_sonido;
-            palabra.t1 =
-                std::max(palabra.t1, std::min(tramos[suyo[k]].hasta, palabra.t0 + largo_maximo));
+            double hasta = std::min(tramos[suyo[k]].hasta, palabra.t0 + largo_maximo);
+            // But not past a quiet longer than any within a word, after voice of its own: a
+            // pause a little short of parting the stretch leaves after it a breath or a filler
+            // that the recogniser did not write. The longest quiet within a word is a stop's
+            // closure, one sound, drawn out to twice its length at the slowest pace of speech. A
+            // word given no time there has no voice of its own before that quiet, and may be the
+            // sound after it. Only where the take's noise lies far under the threshold: nearer,
+            // it hides a word's weak sounds, a hiss or a stop's release, and the quiet within
+            // the word lasts longer.
+            constexpr double cierre_mas_lento = 2 * segundos_por_sonido;
+            constexpr double sonidos_debiles_db = 20;  // how far under the threshold they may lie
+            if (voz.umbral_db - voz.ruido_db > sonidos_debiles_db &&
+                palabra.t1 - palabra.t0 >= palabra_minima) {
+                if (const auto seguida =
+                        silencios::voz_seguida(voz, palabra.t0, palabra.t1, cierre_mas_lento))
+                    hasta = std::min(hasta, seguida->hasta);
+            }
+            palabra.t1 = std::max(palabra.t1, hasta);
         }
         if (palabra.t1 - palabra.t0 >= palabra_minima) continue;
         const en_tramos::Tramo& tramo = tramos[suyo[k]];

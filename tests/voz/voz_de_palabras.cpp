@@ -1232,6 +1232,102 @@ TEST(VozDePalabras, WordsThatCloseAPhraseStayOnItsVoiceBeforeThePause) {
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, APhrasesLastWordEndsAtTheQuietBeforeASoundThatWasNotWritten) {
+    // «The hills were green after the rain. / Uh...», a fifth of a second apart with a breath
+    // between: the recogniser wrote no «uh» and ran «rain.» on over it. The pause is too short to
+    // part the stretch, and drawing the last word out to the stretch's end laid it over the breath
+    // and the filler.
+    en_sus_frases({"green-after-the-rain-uh.wav",
+                   {{0.36, 0.66, "The"},
+                    {0.66, 0.80, "hills"},
+                    {0.80, 1.14, "were"},
+                    {1.14, 1.48, "green"},
+                    {1.48, 1.66, "after"},
+                    {1.66, 1.98, "the"},
+                    {1.98, 3.32, "rain."}},
+                   por_frases({{7, {0.22, 2.02}}})});
+}
+
+/// A take of the test data, the words heard on it, and where the closing word `i`, placed on the
+/// take's voice, must end: after `despues` and before `antes`.
+struct FinOido {
+    const char* archivo;
+    std::vector<Palabra> oidas;
+    size_t i;
+    double despues;
+    double antes = 1e9;
+};
+
+TEST(VozDePalabras, AClosingWordIsDrawnOutOverTheQuietWithinItsOwnVoice) {
+    const FinOido casos[] = {
+        // «We brought the pegs, the poles, / the ropes, / the ropes and the mallet.», heard a
+        // second late from the first «the ropes,»: its closing word holds the closure of its
+        // «p», a tenth of a second of quiet within the word, and ends with the voice after it.
+        {"the-poles-the-ropes.wav",
+         {{0.30, 0.50, "We"},
+          {0.50, 0.70, "brought"},
+          {0.70, 0.94, "the"},
+          {0.94, 1.24, "pegs,"},
+          {1.32, 1.62, "the"},
+          {1.62, 2.06, "poles,"},
+          {3.08, 3.24, "the"},
+          {3.24, 3.62, "ropes,"},
+          {3.74, 3.74, "the"},
+          {3.74, 3.74, "ropes"},
+          {3.74, 3.92, "and"},
+          {3.92, 4.10, "the"},
+          {4.10, 4.64, "mallet."}},
+         7,
+         2.50,
+         2.64},
+        // «We sell maps, old postcards, / old postcards, / old postcards and stamps.», cleaned of
+        // its noise and heard late from the second telling: what the noise left lies near the
+        // threshold, and «postcards,» falls quiet within it for longer than a stop's closure.
+        {"old-postcards-processed.wav",
+         {{0.46, 0.72, "We"},
+          {0.72, 1.18, "sell"},
+          {1.18, 1.48, "maps,"},
+          {1.74, 2.06, "old"},
+          {2.06, 4.00, "postcards,"},
+          {4.46, 4.92, "old"},
+          {4.92, 5.46, "postcards,"},
+          {5.58, 5.58, "old"},
+          {5.58, 5.58, "postcards"},
+          {5.58, 6.28, "and"},
+          {6.28, 6.72, "stamps."}},
+         4,
+         2.40},
+        // «…lo cambia siempre mi hermano, / ¿no?», a fifth of a second apart: the recogniser
+        // heard «no?» late, with no length, and the placing leaves it none where the voice of
+        // «hermano,» stops. Its sound is the one after that quiet, which it is drawn out onto.
+        {"mi-hermano-no.wav",
+         {{0.30, 0.62, "lo"},
+          {0.62, 1.12, "cambia"},
+          {1.12, 1.26, "siempre"},
+          {1.26, 1.62, "en"},
+          {1.62, 1.62, "mi"},
+          {1.62, 2.40, "hermano,"},
+          {2.40, 2.40, "no?"},
+          {3.12, 3.42, "Entonces"},
+          {3.42, 3.56, "lo"},
+          {3.56, 4.06, "miramos"},
+          {4.06, 4.58, "ahora."}},
+         6,
+         1.90},
+    };
+    for (const FinOido& caso : casos) {
+        const auto toma =
+            apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos") / caso.archivo, 16000, 1);
+        Transcripcion transcripcion{.palabras = caso.oidas};
+        ajustar_a_la_voz(transcripcion, silencios::detectar(toma, 16000, {}));
+        const Palabra& palabra = transcripcion.palabras[caso.i];
+        SCOPED_TRACE(
+            fmt::format("{}: {} {}–{}", caso.archivo, palabra.texto, palabra.t0, palabra.t1));
+        EXPECT_GT(palabra.t1, caso.despues);
+        EXPECT_LT(palabra.t1, caso.antes);
+    }
+}
+
 /// «I always book a seat by the window, / by the window, / by the window so I can watch the towns
 /// go past.», between two sentences, heard a telling late: «a» drawn out over the first telling,
 /// whose last words were placed on the middle telling's voice, and the middle one on the last's.

@@ -137,14 +137,15 @@ std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, siz
 /// or both, on the voice left, and nothing on where the sentence says it again: «…in the morning.
 /// / And, / and what do you catch in winter?» heard «morning. And / what do you catch…». Only the
 /// sound tells it, so it must show it plainly: after the sentence before, one stretch of voice
-/// with no other word put on it, set apart by more than a breath at a comma on either side, that
-/// holds no more syllables than the word, and is said at the pitch of the sentence's opening, as
-/// one speaker says one word again. A click or a breath has no pitch. Where the word was written
-/// on that voice, a sentence said whole that opens with it and a comma, «And, after an hour, it
-/// finally came.», sounds so too: the quiet after it must be longer than this speaker's breath
-/// at a comma, and the voice after that quiet must open with the sounds of the word, as long as
-/// it lasted: another word said there sounds as another throat would, «And, / the lake was…»,
-/// «But / on Sundays…». The cut takes that voice up to where the sentence's starts.
+/// with no other word put on it, found over a noise near the voice by its level over that noise,
+/// set apart by more than a breath at a comma on either side, that holds no more syllables than
+/// the word, and is said at the pitch of the sentence's opening, as one speaker says one word
+/// again. A click or a breath has no pitch. Where the word was written on that voice, a sentence
+/// said whole that opens with it and a comma, «And, after an hour, it finally came.», sounds so
+/// too: the quiet after it must be longer than this speaker's breath at a comma, and the voice
+/// after that quiet must open with the sounds of the word, as long as it lasted: another word
+/// said there sounds as another throat would, «And, / the lake was…», «But / on Sundays…». The
+/// cut takes that voice up to where the sentence's starts.
 std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, size_t i,
                                              size_t primera, const Silencios& toma,
                                              const Timbre& timbre) {
@@ -152,11 +153,11 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
     constexpr double hueco = 0.15;            // s: longer than a stop within a word
     constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
     const double aparte = mas_que_una_coma * palabras.opciones().pausa;
-    if (toma.ruido_cercano || i == 0 || primera >= palabras.size() || !enlaza(palabras.forma(i)) ||
+    if (i == 0 || primera >= palabras.size() || !enlaza(palabras.forma(i)) ||
         !palabras.acaba_en(i - 1, {".", "!", "?"}))
         return std::nullopt;
-    const auto voz =
-        silencios::tramos_de_voz(toma, palabras[i - 1].t0, palabras[primera].t0 + silaba, hueco);
+    const auto voz = silencios::voz_sobre_su_ruido(toma, palabras[i - 1].t0,
+                                                   palabras[primera].t0 + silaba, hueco);
     const auto sigue = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
         return std::abs(tramo.desde - palabras[primera].t0) <= silaba;
     });
@@ -182,14 +183,17 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
             timbre::otra_voz(timbre, isla, dicha))
             return std::nullopt;
     }
+    // Over a noise near the voice, the soft first sound of the sentence lies under the noise, and
+    // its voice seems to start after it: the cut ends in the middle of the pause.
+    const double queda = toma.ruido_cercano ? (isla.hasta + sigue->desde) / 2 : sigue->desde;
     CorteDePalabras corte{
         {"",
          fmt::format("Arranque fallido: «{}» dicho suelto antes de la frase", palabras[i].texto),
-         isla.desde, sigue->desde, TipoPropuesta::Repeticion},
+         isla.desde, queda, TipoPropuesta::Repeticion},
         isla.hasta};
     corte.desde_minimo = (palabras[i - 1].t0 + palabras[i - 1].t1) / 2;
     corte.antes = proyecto::Tramo{palabras[i - 1].t0, palabras[i - 1].t1};
-    corte.hasta_maximo = sigue->desde;
+    corte.hasta_maximo = queda;
     corte.despues = proyecto::Tramo{palabras[primera].t0, palabras[primera].t1};
     return corte;
 }

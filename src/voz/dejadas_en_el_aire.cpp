@@ -11,6 +11,7 @@
 
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/silencios.hpp"
 #include "voz/timbre.hpp"
 
@@ -150,6 +151,15 @@ bool lo_que_espera(const ContextoPalabras& palabras, size_t c, size_t s) {
     return true;
 }
 
+/// Whether the words after the linking word at `c` are a short phrase closed by a comma, before
+/// more words of its sentence.
+bool abre_un_inciso(const ContextoPalabras& palabras, size_t c) {
+    constexpr size_t inciso_maximo = 3;  // words after the first of a phrase set apart
+    if (c + 2 >= palabras.size()) return false;
+    const size_t e = primera_marca(palabras, c + 1, inciso_maximo);
+    return e + 1 < palabras.size() && palabras.acaba_en(e, {","});
+}
+
 /// Whether a sentence opens at `c`: after a mark that ends one, or after a comma and a pause as
 /// long as a sentence's end, where the recogniser ran the sentence before into the start, «…about
 /// bees, / A healthy hive should be,».
@@ -172,11 +182,11 @@ std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabra
                                                  const Timbre* timbre) {
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;   // s: longer than a stop within a word
-    if (toma.ruido_cercano) return std::nullopt;
     const bool sola = s == c + 1;
+    if (toma.ruido_cercano && !sola) return std::nullopt;
     const auto voz =
-        silencios::tramos_de_voz(toma, std::max(palabras[c].t0 - silaba, 0.0),
-                                 (sola ? palabras[s].t1 : palabras[s].t0) + silaba, hueco);
+        silencios::voz_sobre_su_ruido(toma, std::max(palabras[c].t0 - silaba, 0.0),
+                                      (sola ? palabras[s].t1 : palabras[s].t0) + silaba, hueco);
     const auto cerca = [&](const proyecto::Tramo& tramo, double puesta) {
         return std::abs(tramo.desde - puesta) <= silaba;
     };
@@ -214,23 +224,37 @@ std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabra
     return proyecto::Tramo{suya->desde, nueva->desde};
 }
 
-/// Whether the voice of the linking word at `c`, whose cut `cortada` runs from where that voice
-/// starts to where the sentence's starts again, is the word's alone and set apart as a start
-/// is: the voice before it ends longer before than a breath at a comma, «It was late, and we
-/// went home.» runs on, and it holds no more syllables than the word has, where a clause that the
-/// recogniser left unwritten holds more.
-bool enlace_aparte(const ContextoPalabras& palabras, size_t c, const proyecto::Tramo& cortada,
-                   const Silencios& toma) {
+/// Where the voice of the linking word at `c` ends, where that voice, which the cut `cortada`
+/// takes from where it starts to where the sentence's starts again, is the word's alone and set
+/// apart as a start is: the voice before it ends longer before than a breath at a comma, «It was
+/// late, and we went home.» runs on, and it holds no more syllables than the word has, where a
+/// clause that the recogniser left unwritten holds more. None where it is not.
+std::optional<double> enlace_aparte(const ContextoPalabras& palabras, size_t c,
+                                    const proyecto::Tramo& cortada, const Silencios& toma) {
     constexpr double hueco = 0.15;            // s: longer than a stop within a word
     constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
     const double aparte = mas_que_una_coma * palabras.opciones().pausa;
-    const auto suya = silencios::tramos_de_voz(toma, cortada.desde, cortada.hasta, hueco);
-    if (suya.empty()) return false;
-    if (cortada.desde > 0 &&
-        !silencios::tramos_de_voz(toma, std::max(cortada.desde - aparte, 0.0), cortada.desde, hueco)
-             .empty())
-        return false;
-    return nucleos(toma, suya.front().desde, suya.front().hasta) <= silabas(palabras.forma(c));
+    const auto suya = silencios::voz_sobre_su_ruido(toma, cortada.desde, cortada.hasta, hueco);
+    if (suya.empty()) return std::nullopt;
+    if (cortada.desde > 0 && !silencios::voz_sobre_su_ruido(
+                                  toma, std::max(cortada.desde - aparte, 0.0), cortada.desde, hueco)
+                                  .empty())
+        return std::nullopt;
+    // Over a noise near the voice, the soft ends of the words lie under it, and a breath at the
+    // comma of a linking word that opens a sentence said whole shows as long as the stop after a
+    // start left: a quiet longer than this speaker's breath at a comma, measured over the same
+    // noise, is needed, and it does not tell the word apart from one whose comma is the first of
+    // two that set a short phrase apart, the time, place or condition that the sentence is said
+    // of: «Pero, / si llueve, / sale más tarde.», «And, in winter, what do you do?».
+    if (toma.ruido_cercano) {
+        const auto aliento = aliento_en_una_coma(palabras, c);
+        if (!aliento || cortada.hasta - suya.front().hasta <= *aliento ||
+            abre_un_inciso(palabras, c))
+            return std::nullopt;
+    }
+    if (nucleos(toma, suya.front().desde, suya.front().hasta) > silabas(palabras.forma(c)))
+        return std::nullopt;
+    return suya.front().hasta;
 }
 
 }  // namespace
@@ -244,10 +268,16 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
             fmt::format("Arranque fallido: «{}» se queda a medias y empieza otra frase",
                         palabras.texto_de(c, s)));
         if (const Silencios* toma = palabras.voz()) {
-            const auto cortada = cortada_en_su_voz(palabras, c, s, *toma, timbre);
-            if (!cortada || cortada->desde < corte.desde_minimo ||
-                (enlace_solo && !enlace_aparte(palabras, c, *cortada, *toma)))
-                return;
+            auto cortada = cortada_en_su_voz(palabras, c, s, *toma, timbre);
+            if (!cortada || cortada->desde < corte.desde_minimo) return;
+            if (enlace_solo) {
+                const auto fin = enlace_aparte(palabras, c, *cortada, *toma);
+                if (!fin) return;
+                // Over a noise near the voice, the soft first sound of the new sentence lies
+                // under the noise, and its voice seems to start after it: the cut ends in the
+                // middle of the pause.
+                if (toma->ruido_cercano) cortada->hasta = (*fin + cortada->hasta) / 2;
+            }
             corte.propuesta.t0 = cortada->desde;
             corte.propuesta.t1 = cortada->hasta;
             corte.hasta_maximo = cortada->hasta;
@@ -282,6 +312,11 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
              !palabras.acaba_en(c, {","}) && !oracion_entera(palabras, c + 1)) ||
             frase_entera(palabras, c + 1) < frase_minima)
             continue;
+        // Over a noise near the voice, a sentence that opens with a linking word of its own after
+        // the word, «…miel, ni, / y también pan los domingos.», may say that word again, misheard,
+        // or answer another speaker who asked for more with it, «Y, / Y también…», whose turn
+        // the noise hides: the quiet alone does not tell which.
+        if (palabras.voz()->ruido_cercano && enlaza(palabras.forma(c + 1))) continue;
         cortes_del_arranque(c, c + 1, true);
     }
     return cortes;

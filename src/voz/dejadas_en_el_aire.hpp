@@ -15,14 +15,15 @@ namespace tovel::voz::limpieza {
 /// should be, / Then shape it into a round loaf.». A clause said whole before a comma runs on into
 /// the rest of its sentence with no pause, «The thing is, we had no map.». Where the voice is
 /// given, the cut takes the start's voice, from where it starts after quiet up to where the new
-/// sentence's starts after a pause; none where the voice shows no such pause, nor over a noise
-/// near the voice, where so short a quiet does not show. A turn heard to open at the new sentence
+/// sentence's starts after a pause; none where the voice shows no such pause, nor, for a start
+/// of more than one word, over a noise near the voice. A turn heard to open at the new sentence
 /// is another speaker's unless the start is said at its pitch. A linking word said alone, «Pero,»,
 /// waits as such a start does, and may be written joined to the sentence before it with no comma,
 /// «…last week, but / the engine…»: its voice, set apart by pauses on either side and holding no
 /// more than its own syllables, tells it; where it opens a sentence, only with its comma, or
 /// before a sentence said whole that names its subject and says how it is, «But / the seats were
-/// full of bags.».
+/// full of bags.». Over a noise near the voice, the pauses around it show by the level over that
+/// noise, and are told from the breath at its own comma by the speaker's breath at others.
 std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras,
                                                 const Timbre* timbre);
 

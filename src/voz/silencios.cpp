@@ -560,6 +560,14 @@ std::vector<Tramo> silencios::voz_sobre_el_ruido(const Silencios& silencios, dou
     return tramos;
 }
 
+std::vector<Tramo> silencios::voz_sobre_su_ruido(const Silencios& silencios, double t0, double t1,
+                                                 double hueco) {
+    constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
+    constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
+    if (!silencios.ruido_cercano) return tramos_de_voz(silencios, t0, t1, hueco);
+    return voz_sobre_el_ruido(silencios, t0, t1, hueco, promedio, sonido);
+}
+
 std::vector<Tramo> silencios::entre_pausas(const Silencios& silencios) {
     std::vector<Tramo> voz;
     double desde = 0;

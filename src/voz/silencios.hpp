@@ -101,6 +101,13 @@ std::vector<proyecto::Tramo> voz_sobre_el_ruido(
     const Silencios& silencios, double t0, double t1, double hueco, double promedio, double minimo,
     double relieve_db = std::numeric_limits<double>::infinity());
 
+/// The stretches of voice within `t0` to `t1` as `tramos_de_voz` finds them; where the noise lies
+/// near the voice, as `voz_sobre_el_ruido` does, with the noise's bursts evened out over 40 ms and
+/// a sound shorter than 50 ms taken for the noise's, so that a short word set apart by pauses
+/// shows over the noise as it does in quiet.
+std::vector<proyecto::Tramo> voz_sobre_su_ruido(const Silencios& silencios, double t0, double t1,
+                                                double hueco);
+
 /// Whether the highs, where breath and hiss show, lie under `bajo_db` for `largo` seconds on end
 /// somewhere from `t0` to `t1`, or down to the take's floor, where it has none to hear.
 bool calma_en_agudos(const Silencios& silencios, double t0, double t1, double largo,

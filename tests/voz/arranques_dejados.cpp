@@ -600,6 +600,70 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
             << archivo;
 }
 
+TEST(Limpieza, ALinkingWordSaidAloneIsToldOverANoiseNearTheVoice) {
+    // «El río baja poco este año. / Y, / y los peces se quedan en las pozas.» over a noise near
+    // the voice, heard «…este año, y / los peces…», the one «y» put on the voice left: cut on a
+    // quiet take, kept here, since a noise near the voice was taken to hide the pauses around so
+    // short a word. Its level over the noise near it shows them.
+    const ArranqueDejado tomas[] = {
+        {"y-y-los-peces-noisy.wav",
+         {{0.68, 0.80, "El"},     {0.80, 1.32, "lobaja"}, {1.32, 1.50, "poco"},
+          {1.50, 1.69, "este"},   {1.69, 1.94, "año,"},   {2.42, 2.45, "y"},
+          {3.22, 3.40, "los"},    {3.40, 3.78, "peces"},  {3.78, 3.85, "se"},
+          {3.98, 4.25, "quedan"}, {4.25, 4.34, "en"},     {4.34, 4.54, "las"},
+          {4.54, 5.19, "pozas,"}, {5.40, 5.68, "pero"},   {5.68, 5.88, "en"},
+          {5.88, 6.08, "parima"}, {6.16, 6.24, "de"},     {6.24, 6.45, "ra"},
+          {6.58, 6.74, "el"},     {6.74, 7.08, "agua"},   {7.08, 7.24, "vuelve,"},
+          {7.24, 7.31, "de"},     {7.91, 8.36, "abia"},   {8.36, 8.74, "sube,"},
+          {8.82, 8.86, "de"},     {8.86, 9.14, "abia"},   {9.14, 9.41, "coemas."}},
+         {2.30, 2.43},
+         3.03 + 0.05,
+         true}};
+    cortados_hasta_lo_que_queda(tomas);
+    // «…it started to rain. / So, / so we moved the boxes inside.» over a noise near the voice,
+    // heard with one «So», put on the telling kept: only a quiet take was looked at. Over the
+    // noise the soft «s» of the word left lies under it, and the cut takes the voice that shows.
+    const std::vector<proyecto::Palabra> lluvia{
+        {0.18, 0.28, "But"},  {0.76, 1.03, "after"},   {1.30, 1.52, "lunch"},
+        {1.52, 1.88, "it"},   {1.88, 1.91, "started"}, {2.16, 2.50, "thrain."},
+        {3.94, 4.24, "So"},   {4.24, 4.43, "we"},      {4.57, 4.66, "moved"},
+        {4.66, 4.78, "the"},  {5.00, 5.28, "boxes"},   {5.28, 5.49, "inside."},
+        {6.17, 6.48, "Then"}, {6.48, 6.55, "we"},      {6.55, 6.62, "had"},
+        {6.98, 7.00, "tea."}};
+    const auto so = repeticion_en("rain-so-so-we-moved-noisy.wav", lluvia, true, 8.80 - 6.3,
+                                  {9.44 - 6.3, 9.69 - 6.3});
+    ASSERT_TRUE(so);
+    EXPECT_THAT(so->motivo, HasSubstr("dicho suelto"));
+    EXPECT_LE(so->t1, 10.24 - 6.3);
+    // «Vendo queso de cabra y un poco de miel. / Y, / Y también pan los domingos.», the «Y,»
+    // another speaker's, asking for more, heard «…miel, ni, / y también…» with no turn: cut as a
+    // word left, 0.18 s of kept speech. The sentence after it opens with a linking word of its
+    // own, and the quiet alone does not tell a word said again from another speaker's.
+    const std::vector<proyecto::Palabra> feria{
+        {0.16, 0.44, "realidad?"}, {1.18, 1.39, "Vendre"},    {1.48, 1.54, "que"},
+        {1.54, 1.57, "eso"},       {1.57, 1.60, "de"},        {2.14, 2.39, "cabra"},
+        {2.39, 2.44, "y"},         {2.44, 2.62, "un"},        {2.74, 2.94, "poco"},
+        {2.94, 3.17, "de"},        {3.17, 3.30, "miel,"},     {4.14, 4.49, "ni,"},
+        {4.84, 4.87, "y"},         {5.26, 5.30, "también"},   {5.62, 5.82, "pan"},
+        {5.82, 6.04, "los"},       {6.04, 6.83, "domingos."}, {7.20, 7.56, "El"}};
+    EXPECT_EQ(cuantas(propuestas_en("miel-y-y-tambien-pan-noisy.wav", feria, true),
+                      TipoPropuesta::Repeticion),
+              0);
+    // «El tren sale a las ocho. / Pero, si llueve, sale más tarde.», heard «…ocho, pero, si
+    // hueve, sale…»: over the noise the soft ends of the words lie under it, and the breath at
+    // the comma after «Pero» measures longer than this speaker's breath at its other commas, as
+    // a start left's stop does. Its comma is the first of two that set «si llueve» apart, and the
+    // word is kept.
+    const std::vector<proyecto::Palabra> viaje{
+        {0.68, 0.75, "El"},    {1.04, 1.22, "tren"}, {1.22, 1.40, "sale"},
+        {1.40, 1.45, "a"},     {1.45, 1.58, "las"},  {1.83, 1.98, "ocho,"},
+        {2.51, 2.99, "pero,"}, {3.24, 3.58, "si"},   {3.58, 3.63, "hueve,"},
+        {4.02, 4.30, "sale"},  {4.30, 4.41, "más"},  {4.74, 4.91, "tarde."}};
+    EXPECT_EQ(
+        cuantas(propuestas_en("pero-si-llueve-noisy.wav", viaje, true), TipoPropuesta::Repeticion),
+        0);
+}
+
 TEST(Limpieza, AStartLeftOnAVerbIsKeptWhereACountOfThingsCompletesIt) {
     // «Hoy hacemos una tortilla. Lo que necesitas es, / seis huevos y dos patatas.», heard with the
     // counts in figures and the sentence after it closed: «Lo que necesitas es,» was cut, 1.13 s,

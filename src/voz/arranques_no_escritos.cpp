@@ -136,16 +136,18 @@ std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, siz
 /// heard with one «And», put on the telling kept. Where it is a later word, it wrote the one left,
 /// or both, on the voice left, and nothing on where the sentence says it again: «…in the morning.
 /// / And, / and what do you catch in winter?» heard «morning. And / what do you catch…». Only the
-/// sound tells it, so it must show it plainly: after the sentence before, one stretch of voice
-/// with no other word put on it, found over a noise near the voice by its level over that noise,
-/// set apart by more than a breath at a comma on either side, that holds no more syllables than
-/// the word, and is said at the pitch of the sentence's opening, as one speaker says one word
-/// again. A click or a breath has no pitch. Where the word was written on that voice, a sentence
-/// said whole that opens with it and a comma, «And, after an hour, it finally came.», sounds so
-/// too: the quiet after it must be longer than this speaker's breath at a comma, and the voice
-/// after that quiet must open with the sounds of the word, as long as it lasted: another word
-/// said there sounds as another throat would, «And, / the lake was…», «But / on Sundays…». The
-/// cut takes that voice up to where the sentence's starts.
+/// sound tells it, so it must show it plainly: after the sentence before, which the recogniser
+/// may have heard to end on a comma on a quiet take, «Saturday, / and the old bikes…», where the
+/// voice shows the pause that parts the word from it as a full stop's, one stretch of voice with
+/// no other word put on it, found over a noise near the voice by its level over that noise, set
+/// apart by more than a breath at a comma on either side, that holds no more syllables than the
+/// word, and is said at the pitch of the sentence's opening, as one speaker says one word again. A
+/// click or a breath has no pitch. Where the word was written on that voice, a sentence said whole
+/// that opens with it and a comma, «And, after an hour, it finally came.», sounds so too: the quiet
+/// after it must be longer than this speaker's breath at a comma, and the voice after that quiet
+/// must open with the sounds of the word, as long as it lasted: another word said there sounds as
+/// another throat would, «And, / the lake was…», «But / on Sundays…». The cut takes that voice up
+/// to where the sentence's starts.
 std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, size_t i,
                                              size_t primera, const Silencios& toma,
                                              const Timbre& timbre) {
@@ -153,8 +155,12 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
     constexpr double hueco = 0.15;            // s: longer than a stop within a word
     constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
     const double aparte = mas_que_una_coma * palabras.opciones().pausa;
+    // Over a noise near the voice, a comma's breath shows as long as a pause: only a full stop
+    // parts the word from the clause before, «…así de sencillo, ¿no? / Luego…» heard «…señor, o
+    // / luego…».
     if (i == 0 || primera >= palabras.size() || !enlaza(palabras.forma(i)) ||
-        !palabras.acaba_en(i - 1, {".", "!", "?"}))
+        !(palabras.acaba_en(i - 1, {".", "!", "?"}) ||
+          (!toma.ruido_cercano && palabras.acaba_en(i - 1, {","}))))
         return std::nullopt;
     const auto voz = silencios::voz_sobre_su_ruido(toma, palabras[i - 1].t0,
                                                    palabras[primera].t0 + silaba, hueco);

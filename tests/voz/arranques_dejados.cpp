@@ -535,6 +535,26 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
                                            {1.64, 1.88},
                                            2.35}};
     cortados_hasta_lo_que_queda(no_escritas);
+    // «…the garage on Saturday. / And, / and the old bikes went to my cousin.», heard with the
+    // sentence before closed by a comma, «Saturday, / and the old bikes…»: only a word after a
+    // sentence's end was looked at, though the pause that the voice shows before the word left
+    // parts it from a clause before as a full stop does.
+    const ArranqueDejado tras_una_coma[] = {{"saturday-and-and-the-old-bikes.wav",
+                                             {{0.02, 0.34, "the"},
+                                              {0.34, 0.80, "garage"},
+                                              {0.80, 0.96, "on"},
+                                              {0.96, 0.99, "Saturday,"},
+                                              {2.42, 2.74, "and"},
+                                              {2.74, 2.96, "the"},
+                                              {2.96, 3.28, "old"},
+                                              {3.28, 3.48, "bikes"},
+                                              {3.48, 3.52, "went"},
+                                              {3.78, 3.88, "to"},
+                                              {3.88, 4.28, "my"},
+                                              {4.28, 4.32, "cousin."}},
+                                             {1.59, 1.92},
+                                             2.42}};
+    cortados_hasta_lo_que_queda(tras_una_coma);
     // «…in the morning. / And, / and what do you catch in winter?», two speakers, and «…de la
     // mañana. / Y, / y qué pesca en invierno?», heard with the one word put on the voice left, and
     // nothing on where the sentence says it again: the word lay where it was said, and the start

@@ -21,6 +21,7 @@
 #include "voz/habla.hpp"
 #include "voz/la_de_en_medio.hpp"
 #include "voz/tomas_apartadas.hpp"
+#include "voz/tomas_bajo_la_primera.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
 #include "voz/tomas_sin_escribir.hpp"
 #include "voz/ultimas_en_su_voz.hpp"
@@ -649,6 +650,11 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 corte = como_se_propuso;
                 if (!sin_escribir &&
                     limpieza::tomas_apartadas(corte, palabras, *silencios, *timbre, opciones))
+                    return true;
+                // Nor where the voice under the first telling's words holds both tellings.
+                corte = como_se_propuso;
+                if (!sin_escribir &&
+                    limpieza::tomas_bajo_la_primera(corte, palabras, *silencios, *timbre, opciones))
                     return true;
                 // Nor where the voice shows the tellings of a phrase's last words said again.
                 corte = como_se_propuso;

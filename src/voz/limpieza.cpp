@@ -651,10 +651,10 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 if (!sin_escribir &&
                     limpieza::tomas_apartadas(corte, palabras, *silencios, *timbre, opciones))
                     return true;
-                // Nor where the voice under the first telling's words holds both tellings.
+                // Nor where the voice under the tellings' words holds them: found by that voice
+                // alone, it stands beside a telling unwritten as well.
                 corte = como_se_propuso;
-                if (!sin_escribir &&
-                    limpieza::tomas_bajo_la_primera(corte, palabras, *silencios, *timbre, opciones))
+                if (limpieza::tomas_bajo_la_primera(corte, palabras, *silencios, *timbre, opciones))
                     return true;
                 // Nor where the voice shows the tellings of a phrase's last words said again.
                 corte = como_se_propuso;

@@ -12,6 +12,16 @@ struct DichaDosVeces {
     proyecto::Tramo dejada;
 };
 
+/// Each telling given up of `casos` is proposed as `repeticion_en` asks, and its cut ends before
+/// the telling kept starts, a pause after it.
+void cortadas_por_su_voz(std::span<const DichaDosVeces> casos) {
+    for (const auto& [archivo, palabras, dejada] : casos) {
+        if (const auto corte = repeticion_en(archivo, palabras, true, 0, dejada)) {
+            EXPECT_LE(corte->t1, dejada.hasta + 0.25) << archivo;
+        }
+    }
+}
+
 TEST(Limpieza, ASentenceSaidTwiceWholeIsCutWhereTheVoiceUnderTheFirstTellingsWordsPartsIt) {
     // «Keep the door closed at night. / Keep the door closed at night. / That is all from me.»
     // and «The boats go out before dawn. / The boats go out before dawn. / They come back…», over
@@ -56,12 +66,34 @@ TEST(Limpieza, ASentenceSaidTwiceWholeIsCutWhereTheVoiceUnderTheFirstTellingsWor
           {4.74, 4.75, "hand."}, {4.75, 4.76, "That"}, {4.76, 4.78, "is"},     {4.78, 4.79, "also"},
           {4.79, 4.80, "on"},    {4.80, 4.82, "me."}},
          {0.54, 1.62}}};
-    for (const auto& [archivo, palabras, dejada] : casos) {
-        if (const auto corte = repeticion_en(archivo, palabras, true, 0, dejada)) {
-            // The telling kept starts a pause after the one given up.
-            EXPECT_LE(corte->t1, dejada.hasta + 0.25) << archivo;
-        }
-    }
+    cortadas_por_su_voz(casos);
+}
+
+TEST(Limpieza, ASentenceSaidTwiceWholeIsCutWhereEachTellingsWordsLieOnAVoiceOfTheirOwn) {
+    // «Los niños juegan en el patio. / Los niños juegan en el patio. / Eso es todo por hoy.» over a
+    // noise near the voice, heard «nos nimos regalmen el papi,» twice, the second packed into a
+    // tenth of a second at the end of its voice, which no other word holds: only a cut found by
+    // the tellings' own voice was to be made there, and none was. The first's words lie on one
+    // stretch of voice and the second's on the next, after a pause, as long and sounding alike:
+    // the first goes.
+    const DichaDosVeces casos[] = {{"los-ninos-juegan-noisy.wav",
+                                    {{0.72, 0.89, "nos"},
+                                     {0.89, 0.95, "nimos"},
+                                     {1.18, 1.63, "regalmen"},
+                                     {1.63, 1.75, "el"},
+                                     {1.75, 1.98, "papi,"},
+                                     {3.73, 3.75, "nos"},
+                                     {3.75, 3.77, "nimos"},
+                                     {3.77, 3.79, "regalmen"},
+                                     {3.79, 3.81, "el"},
+                                     {3.81, 3.83, "papi,"},
+                                     {4.65, 4.82, "eso"},
+                                     {5.04, 5.18, "es"},
+                                     {5.18, 5.38, "todo"},
+                                     {5.38, 5.44, "por"},
+                                     {5.44, 5.51, "hoy"}},
+                                    {0.51, 1.98}}};
+    cortadas_por_su_voz(casos);
 }
 
 }  // namespace

@@ -363,6 +363,11 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     }
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
     toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
+    if (toma.de_agudos) {
+        const auto en_la_voz = en_la_banda_de_la_voz(muestras, frecuencia);
+        toma.envolvente_de_la_voz =
+            envolvente_fina(en_la_voz.size(), frecuencia, [&](size_t i) { return en_la_voz[i]; });
+    }
     auto con_voz =
         silencios::sin_sonidos_sueltos(tramos_con_voz(energia, toma, parametros), toma, voz);
     // Where the take has no quiet to measure the noise by, nothing tells a swing of it.

@@ -38,6 +38,9 @@ struct Silencios {
     std::vector<proyecto::Tramo> en_calma;
     std::vector<float> envolvente;         ///< The level in dB, every 2 ms.
     std::vector<float> envolvente_agudos;  ///< The same of the highs, where breath and hiss show.
+    /// The same in the voice's range, where `de_agudos`: a rumble under it holds up the whole level
+    /// of every sound in the take, a breath's as a word's. Empty elsewhere.
+    std::vector<float> envolvente_de_la_voz;
     double ruido_db = -120;
     double ruido_agudos_db = -120;  ///< The floor of the fine envelope of the highs.
     double umbral_db = 0;

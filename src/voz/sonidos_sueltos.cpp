@@ -40,11 +40,14 @@ bool muere_al_sonar(std::span<const float> envolvente, Tramo tramo) {
 }
 
 /// Breath is hiss with no voice in it: its highs stand near its whole level, where every word has
-/// a vowel whose power lies low, and it is soft beside the voice.
+/// a vowel whose power lies low, and it is soft beside the voice. Under a rumble the whole is taken
+/// in the voice's range, where the rumble does not lift it.
 bool solo_soplo(const Silencios& toma, Tramo tramo, double voz_db) {
     constexpr double agudos_del_soplo_db = 12;  // the highs lie this near the whole, or nearer
     constexpr double bajo_la_voz_db = 15;
-    const double entero = potencia_db(toma.envolvente, tramo);
+    const bool en_la_voz = toma.envolvente_de_la_voz.size() == toma.envolvente.size();
+    const double entero =
+        potencia_db(en_la_voz ? toma.envolvente_de_la_voz : toma.envolvente, tramo);
     return potencia_db(toma.envolvente_agudos, tramo) > entero - agudos_del_soplo_db &&
            entero < voz_db - bajo_la_voz_db;
 }

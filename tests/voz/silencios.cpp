@@ -265,6 +265,12 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         // «Yes. / How long does it take?»: a breath drawn before the question, ending 60 ms before
         // its first word, which the silence ended at.
         {"yes-how-long-breath.wav", {{0.18, 0.49}, {1.79, 2.89}}, proyecto::Tramo{0.8, 1.6}},
+        // «…lechugas y zanahorias. / Después.» after noise suppression, which left a rumble under
+        // the voice's range: it held up the whole level of a breath 0.4 s into the pause, whose
+        // highs then lay as far under it as a word's do, and the breath parted the pause.
+        {"lechugas-despues-breath-rumble.wav",
+         {{0, 1.49}, {2.89, 3.55}},
+         proyecto::Tramo{1.75, 2.7}},
     };
     for (const auto& [archivo, frases, pausa] : casos) {
         const auto propuestas = silencios_de(archivo);

@@ -14,6 +14,31 @@ JSON_DEFINIR(Lugar, json::enumeracion("siempre", "inicio", "suelta", "coletilla"
 namespace limpieza {
 namespace {
 
+/// Whether the normalised word is a joining word heard a letter apart: with one letter changed,
+/// added or dropped, or two side by side swapped, and one of its letters left. Between two items of
+/// a series, the recogniser writes «y» as «el» or «en», «pero» as «pelo», «peo» or «peor».
+bool enlace_mal_oido(std::string_view forma) {
+    static constexpr std::array<std::string_view, 5> enlaces{"y", "e", "o", "u", "pero"};
+    const std::u32string oida = base::a_caracteres(forma);
+    const auto a_una_letra = [&](std::string_view escrito) {
+        const std::u32string enlace = base::a_caracteres(escrito);
+        std::u32string_view corta = enlace, larga = oida;
+        if (corta.size() > larga.size()) std::swap(corta, larga);
+        // A joining word of one letter changed is another word: «a» is no «o».
+        if (larga.size() - corta.size() > 1 || corta == larga ||
+            (enlace.size() == 1 && larga.size() == 1))
+            return false;
+        const auto primera =
+            static_cast<size_t>(std::ranges::mismatch(corta, larga).in1 - corta.begin());
+        if (corta.size() < larga.size()) return larga.substr(primera + 1) == corta.substr(primera);
+        if (larga.substr(primera + 1) == corta.substr(primera + 1)) return true;
+        return primera + 1 < corta.size() && corta[primera] == larga[primera + 1] &&
+               corta[primera + 1] == larga[primera] &&
+               larga.substr(primera + 2) == corta.substr(primera + 2);
+    };
+    return !enlaza(forma) && std::ranges::any_of(enlaces, a_una_letra);
+}
+
 /// Whether the word at `i`, closed by a comma, is the first item of a series that the next words
 /// end: another item, a word that joins the last one, and that last one, closed by a mark.
 /// «Bueno, bonito y barato, decía mi padre» opens with a word of its phrase, said with the pause
@@ -65,7 +90,12 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
         return true;
     if (!nombra(i + 1)) return false;
     if (cuantas == 3 && forma(i + 2) == "a" && forma(i + 3) == forma(i + 1)) return true;
-    if (cuantas >= 3) return enlaza(forma(i + 2));
+    // The word that joins the last item may follow an item of two words, «muy bonito y barato»;
+    // between two items of one word each, it may be heard a letter apart: «Bueno, largo pelo
+    // tranquilo, el trayecto…», «Bueno, bonito el barato, decía…».
+    if (cuantas >= 3)
+        return enlaza(forma(i + 2)) || (cuantas == 4 && enlaza(forma(i + 3))) ||
+               (cuantas == 3 && nombra(coma) && enlace_mal_oido(forma(i + 2)));
     // Items left side by side agree in number with the word that opens them: «Bueno, buenos días,»
     // is a greeting after a filler.
     const auto plural = [&](size_t k) { return forma(k).ends_with('s'); };

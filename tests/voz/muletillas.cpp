@@ -18,6 +18,21 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Bueno, bonito y de temporada, así lo compramos siempre.", ""},
         {"Bueno, lento pero seguro, el abono se reparte.", ""},
         {"Bueno, caro barato, el pescado se vende pronto.", ""},
+        // The word that joins the last item may follow an item of two words, and between two of
+        // one word each it may be heard a letter apart: «largo pero tranquilo» heard as «largo
+        // pelo tranquilo,», «bonito y barato» as «bonito el barato,», «viejo pero bonito» as
+        // «viejo perro bonito,» or «lento peor seguro,» lost 0.3–0.4 s of their phrase each.
+        {"Bueno, muy bonito y barato, es la mi padre.", ""},
+        {"Bueno, largo pelo tranquilo, el trayecto se hizo corto.", ""},
+        {"Bueno, bonito el barato, decía mi padre.", ""},
+        {"Bueno, viejo perro bonito, el quiosco sigue abierto.", ""},
+        {"Bueno, lento peor seguro, el pimiento también salió.", ""},
+        // Not a word two letters from every joining word, nor one that is another letter in
+        // place of a joining word's one: the filler still stands apart.
+        {"Bueno, pan con queso, eso comemos.",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
+        {"Bueno, vamos a ver, qué tenemos aquí.",
+         "[Bueno,] «bueno» de relleno al principio de la frase"},
         {"Pues, sin prisa, regamos cada dos días.", ""},
         {"Pues, poco a poco, el puesto se llena de gente.", ""},
         // An aside of manner may take a few words, and the speaker may pause at the series' comma
@@ -1301,6 +1316,27 @@ TEST(Limpieza, AShortHesitationSaidOnItsOwnIsAFiller) {
     // at 13.0 s and «Pues» starts at 13.95 s.
     muletilla_entre("empezamos-con-un-violin.wav", palabras_de_la_radio(), "Eh,", {13.41, 13.55},
                     13.0, 13.95);
+}
+
+TEST(Limpieza, AnOpenerOfASeriesWhoseJoiningWordWasMisheardIsKept) {
+    // «Bueno, el billete lo compramos con tiempo. Bueno, largo pero tranquilo, el trayecto se hizo
+    // corto.», the first «Bueno,» a filler said between pauses from 0.41 to 0.75 s, the second
+    // the opener of a series heard as «largo pelo tranquilo,»: read as no series, 0.33 s of the
+    // kept phrase was cut as a filler. The first still goes.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.41, 0.75, "Bueno,"},   {1.25, 1.37, "el"},         {1.37, 1.67, "billete"},
+        {1.67, 1.97, "lo"},       {1.97, 2.35, "contramos"},  {2.35, 2.75, "con"},
+        {2.75, 2.89, "tiempo."},  {3.79, 4.12, "Bueno,"},     {4.28, 4.56, "largo"},
+        {4.56, 4.78, "pelo"},     {4.78, 5.28, "tranquilo,"}, {5.44, 5.66, "el"},
+        {5.66, 6.02, "trayecto"}, {6.02, 6.18, "se"},         {6.18, 6.40, "hizo"},
+        {6.40, 6.63, "corto."}};
+    const auto propuestas = propuestas_en("bueno-largo-pelo-tranquilo.wav", palabras);
+    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Muletilla), 1);
+    for (const Propuesta& propuesta : propuestas) {
+        if (propuesta.tipo == TipoPropuesta::Muletilla) {
+            EXPECT_LT(propuesta.t1, 1.25);
+        }
+    }
 }
 
 TEST(Limpieza, AHumThatWaversIsOneSound) {

@@ -39,6 +39,20 @@ bool enlace_mal_oido(std::string_view forma) {
     return !enlaza(forma) && std::ranges::any_of(enlaces, a_una_letra);
 }
 
+/// Whether the normalised word is a verb as it is named, «dejar», «hacer», «darnos»: it ends on
+/// «ar», «er» or «ir», or on one of them and a pronoun that goes with it.
+bool infinitivo(std::string_view forma) {
+    static constexpr std::array<std::string_view, 12> pronombres{
+        "", "me", "te", "se", "lo", "la", "le", "nos", "os", "los", "las", "les"};
+    return std::ranges::any_of(pronombres, [&](std::string_view pronombre) {
+        if (!forma.ends_with(pronombre)) return false;
+        const std::string_view verbo = forma.substr(0, forma.size() - pronombre.size());
+        constexpr size_t letras_minimas = 4;  // fewer, and it is «mar», «ser»… said as a name
+        return verbo.size() >= letras_minimas &&
+               (verbo.ends_with("ar") || verbo.ends_with("er") || verbo.ends_with("ir"));
+    });
+}
+
 /// Whether the word at `i`, closed by a comma, is the first item of a series that the next words
 /// end: another item, a word that joins the last one, and that last one, closed by a mark.
 /// «Bueno, bonito y barato, decía mi padre» opens with a word of its phrase, said with the pause
@@ -88,6 +102,9 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
     if ((cuantas == 2 || cuantas == 3) && base::contiene(de_manera, forma(i + 1)) &&
         nombra(cuantas == 2 ? i + 2 : coma))
         return true;
+    // One that says how by what was not done is as long as that saying: «Pues, sin dejar de
+    // remover, añadimos…», «Pues, sin hacer caso al viento, jugamos…».
+    if (cuantas >= 2 && forma(i + 1) == "sin" && infinitivo(forma(i + 2))) return true;
     if (!nombra(i + 1)) return false;
     if (cuantas == 3 && forma(i + 2) == "a" && forma(i + 3) == forma(i + 1)) return true;
     // The word that joins the last item may follow an item of two words, «muy bonito y barato»;

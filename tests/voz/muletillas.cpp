@@ -40,6 +40,10 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Pues, con mucho cuidado, pelamos las patatas.", ""},
         {"Pues, sin hacer ruido, los vecinos charlan en los bancos.", ""},
         {"Pues, con las manos, quitamos las malas hierbas.", ""},
+        // One that says how by what was not done, «sin» and a verb, may take more words: «Pues,
+        // sin dejar de mover,» and «Pues, sin hacer caso al viento,» lost 0.3–0.4 s each.
+        {"Pues, sin dejar de mover, añadimos el arroz.", ""},
+        {"Pues, sin hacer caso al viento, jugamos a la pelota.", ""},
         {"Pues, sin prisa, _ regamos cada dos días.", ""},
         {"Bueno, lento pero seguro, _ el abono se reparte.", ""},
         {"Bueno, la fruta, _ llega los martes.",

@@ -67,10 +67,12 @@ bool infinitivo(std::string_view forma) {
 /// follows a filler's comma that starts with a joining word joins the phrase to what came before,
 /// «Bueno, y si tenéis dudas, …».
 bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
-    if (i + 3 >= palabras.size() || !palabras.acaba_en(i, {","})) return false;
     const auto suelta = [&](size_t k) {
         return !palabras.acaba_en(k, {",", ".", "!", "?", ":", ";", "…"});
     };
+    // Over noise the recogniser may leave the word's comma out, though the pause after it is
+    // heard: «pues sin levantar la vista, mi abuelo trabajaba…».
+    if (i + 3 >= palabras.size() || !(palabras.acaba_en(i, {","}) || suelta(i))) return false;
     if (suelta(i + 1) && !base::contiene(juntan, palabras.forma(i + 1)) && suelta(i + 2) &&
         base::contiene(juntan, palabras.forma(i + 2)) &&
         (!suelta(i + 3) || palabras.cierra_frase(i + 3)))

@@ -40,6 +40,11 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"Pues, con mucho cuidado, pelamos las patatas.", ""},
         {"Pues, sin hacer ruido, los vecinos charlan en los bancos.", ""},
         {"Pues, con las manos, quitamos las malas hierbas.", ""},
+        // Over noise the opener's comma may go unwritten: «pues sin levantar la vista,» lost
+        // 0.34 s. A filler without its comma still stands apart.
+        {"Bien. pues _ sin levantar la vista, mi abuelo trabajaba horas.", ""},
+        {"Bien. pues _ la fruta llega los martes.",
+         "[pues] «pues» de relleno al principio de la frase"},
         // One that says how by what was not done, «sin» and a verb, may take more words: «Pues,
         // sin dejar de mover,» and «Pues, sin hacer caso al viento,» lost 0.3–0.4 s each.
         {"Pues, sin dejar de mover, añadimos el arroz.", ""},

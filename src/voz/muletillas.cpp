@@ -36,10 +36,10 @@ bool enlace_mal_oido(std::string_view forma) {
                corta[primera + 1] == larga[primera] &&
                larga.substr(primera + 2) == corta.substr(primera + 2);
     };
-    return !enlaza(forma) && std::ranges::any_of(enlaces, a_una_letra);
+    return !oida.empty() && !enlaza(forma) && std::ranges::any_of(enlaces, a_una_letra);
 }
 
-/// Whether the normalised word is a verb as it is named, «dejar», «hacer», «darnos»: it ends on
+/// Whether the normalised word is a verb as it is named, «dejar», «hacer», «hacerlo»: it ends on
 /// «ar», «er» or «ir», or on one of them and a pronoun that goes with it.
 bool infinitivo(std::string_view forma) {
     static constexpr std::array<std::string_view, 12> pronombres{

@@ -16,7 +16,7 @@ namespace {
 
 /// Whether the normalised word is a joining word heard a letter apart: with one letter changed,
 /// added or dropped, or two side by side swapped, and one of its letters left. Between two items of
-/// a series, the recogniser writes «y» as «el» or «en», «pero» as «pelo», «peo» or «peor».
+/// a series, the recogniser writes «pero» as «pelo», «peo» or «peor», «o» as «lo».
 bool enlace_mal_oido(std::string_view forma) {
     static constexpr std::array<std::string_view, 5> enlaces{"y", "e", "o", "u", "pero"};
     const std::u32string oida = base::a_caracteres(forma);
@@ -36,7 +36,10 @@ bool enlace_mal_oido(std::string_view forma) {
                corta[primera + 1] == larga[primera] &&
                larga.substr(primera + 2) == corta.substr(primera + 2);
     };
-    return !oida.empty() && !enlaza(forma) && std::ranges::any_of(enlaces, a_una_letra);
+    // A word that waits for its noun makes the item after it that noun, «Pues, hoy en día,»: no
+    // series is told from it.
+    return !oida.empty() && !enlaza(forma) && !espera_un_nombre(forma) &&
+           std::ranges::any_of(enlaces, a_una_letra);
 }
 
 /// Whether the normalised word is a verb as it is named, «dejar», «hacer», «hacerlo»: it ends on
@@ -111,7 +114,7 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
     if (cuantas == 3 && forma(i + 2) == "a" && forma(i + 3) == forma(i + 1)) return true;
     // The word that joins the last item may follow an item of two words, «muy bonito y barato»;
     // between two items of one word each, it may be heard a letter apart: «Bueno, largo pelo
-    // tranquilo, el trayecto…», «Bueno, bonito el barato, decía…».
+    // tranquilo, el trayecto…», «Bueno, viejo perro bonito, el quiosco…».
     if (cuantas >= 3)
         return enlaza(forma(i + 2)) || (cuantas == 4 && enlaza(forma(i + 3))) ||
                (cuantas == 3 && nombra(coma) && enlace_mal_oido(forma(i + 2)));

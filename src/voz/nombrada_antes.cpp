@@ -41,6 +41,21 @@ bool apartada(const PalabrasSinMuletillas& palabras, size_t c, double antes, dou
            palabras[c + 1].t0 - palabras[c].t1 >= despues;
 }
 
+/// Whether the word at `c` ends on a comma an item of a list within its sentence, and the next
+/// word follows it within a phrase's pause, in the words' times and in the voice: «We need
+/// onions, carrots, / carrots, / carrots and a little salt.». The same word alone after it is
+/// that item said over and over, not a thing named before the phrase that tells of it; a word
+/// that ends a sentence, «…pide tomates. Tomates. Tomates maduros…», is set apart from the next
+/// by a phrase's pause, whatever mark the recogniser wrote. Over a noise near the voice, neither
+/// the words' times nor the voice show that pause, and nothing tells.
+bool cierra_un_elemento(const PalabrasSinMuletillas& palabras, size_t c) {
+    const double frase = 2 * palabras.todas().opciones().pausa;
+    return c > 0 && c + 1 < palabras.size() && !palabras.todas().sobre_ruido() &&
+           !palabras.abre_frase(c) && palabras.acaba_en(c, {","}) &&
+           palabras[c + 1].t0 - palabras[c].t1 < frase &&
+           !pausa_en_su_voz(palabras.todas(), palabras.indice(c), palabras.indice(c + 1), frase);
+}
+
 }  // namespace
 
 bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c) {
@@ -55,7 +70,8 @@ bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c) {
         return false;
     const bool a_solas_antes = entre_pausas(palabras, c - 1, pausa_a_solas, pausa_a_solas) ||
                                (palabras.abre_frase(c - 1) && palabras.cierra_frase(c - 1));
-    return !(palabras.forma(c - 1) == palabras.forma(c) && a_solas_antes);
+    return !(palabras.forma(c - 1) == palabras.forma(c) &&
+             (a_solas_antes || cierra_un_elemento(palabras, c - 1)));
 }
 
 }  // namespace tovel::voz::limpieza

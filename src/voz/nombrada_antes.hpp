@@ -28,7 +28,8 @@ bool entre_pausas(const PalabrasSinMuletillas& palabras, size_t c, double antes,
 /// pueblo, truchas, truchas y algún barbo.», heard with commas: a whole pause after it, any pause
 /// before it; not after the same word said alone too, between pauses or as a sentence of its
 /// own: a word said alone over and over is taken again, «Autobús. Autobús. Autobús dos veces al
-/// día.».
+/// día.»; nor after the same word that ended an item of a list on a comma just before it, «We need
+/// onions, carrots, carrots, carrots and a little salt.».
 bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c);
 
 }  // namespace tovel::voz::limpieza

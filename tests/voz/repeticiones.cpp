@@ -134,6 +134,52 @@ TEST(Limpieza, AWordNamedAloneIsSetDownByAWholePauseAfterIt) {
     }
 }
 
+TEST(Limpieza, AnItemOfAListSaidOverAndOverIsNoWordNamedAlone) {
+    // «We need onions, carrots, / carrots, / carrots and a little salt.», clean, heard with the
+    // lone «carrots,» between pauses of 0.4 s: read as a thing named before the phrase that tells
+    // of it, and the retake was missed on every way. The same word just before it, closed by a
+    // comma within its sentence and followed within a phrase's pause, is the item said over and
+    // over; after a phrase's pause it may end a sentence that the next is dwelt on from.
+    const struct {
+        double tras_la_primera;
+        const char* esperado;
+    } casos[] = {
+        {0.4, "[carrots,] «carrots,» dos veces seguidas: se queda la última"},
+        {0.7, ""},
+    };
+    for (const auto& [tras_la_primera, esperado] : casos) {
+        Transcripcion transcripcion;
+        double t = 0;
+        for (const auto& [texto, pausa] :
+             std::initializer_list<std::pair<const char*, double>>{{"We", 0},
+                                                                   {"need", 0},
+                                                                   {"onions,", 0},
+                                                                   {"carrots,", 0.2},
+                                                                   {"carrots,", tras_la_primera},
+                                                                   {"carrots", 0.4},
+                                                                   {"and", 0},
+                                                                   {"a", 0},
+                                                                   {"little", 0},
+                                                                   {"salt.", 0}}) {
+            t += pausa;
+            transcripcion.palabras.push_back({t, t + 0.3, texto});
+            t += 0.3;
+        }
+        EXPECT_EQ(cortes(transcripcion), esperado) << tras_la_primera;
+    }
+    // The take itself, as the recogniser heard it: the cut takes the middle telling, from the
+    // quiet after the first.
+    const std::vector<proyecto::Palabra> oidas{{0.18, 0.46, "We"},       {0.49, 0.68, "need"},
+                                               {0.68, 0.87, "onions,"},  {1.16, 1.67, "carrots,"},
+                                               {2.06, 2.57, "carrots,"}, {2.97, 3.37, "carrots"},
+                                               {3.37, 3.56, "and"},      {3.56, 3.64, "a"},
+                                               {3.64, 3.99, "little"},   {3.99, 4.23, "salt."}};
+    const auto corte =
+        repeticion_en("we-need-onions-carrots.wav", oidas, false, 1.67, {2.06, 2.57});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 2.97);
+}
+
 TEST(Limpieza, AWordNamedAloneIsSetApartByThePauseBeforeItThatTheVoiceShows) {
     const RepeticionesEnUnaToma casos[] = {
         // «¿Qué arreglaba? / Bicicletas. Bicicletas viejas del pueblo.» over a noise near the

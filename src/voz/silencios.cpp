@@ -101,15 +101,41 @@ double umbral_de_agudos(const std::vector<double>& agudos, const ParametrosSilen
 /// room's slow swell) is no one's voice, yet it carries most of the power of such noise, and its
 /// slow swings lift the level of a pause over the threshold for a while, where a word seems to run
 /// on or to start early.
-std::vector<float> en_la_banda_de_la_voz(std::span<const float> muestras, unsigned frecuencia,
-                                         double graves_hz = 80) {
-    const auto filtro = audio::Biquad::paso_alto(graves_hz, frecuencia);
-    audio::Biquad::Memoria memoria;
-    std::vector<float> filtradas(muestras.size());
-    for (size_t i = 0; i < muestras.size(); ++i) {
-        filtradas[i] = static_cast<float>(filtro.filtrar(muestras[i], memoria));
-        if (i % 4096 == 0) memoria.apagar_restos();
+/// The take over `graves_hz`, filtered as it is read, sample after sample, and kept only as far
+/// back as a window of the levels reaches: a long take is not copied whole to be measured.
+class EnLaBanda {
+public:
+    EnLaBanda(std::span<const float> muestras, unsigned frecuencia, double graves_hz,
+              size_t alcance)
+        : muestras_(muestras),
+          filtro_(audio::Biquad::paso_alto(graves_hz, frecuencia)),
+          hechas_(alcance) {}
+
+    /// The filtered sample `i`, no further back than the reach from the last one asked for.
+    float operator()(size_t i) {
+        for (; siguiente_ <= i; ++siguiente_) {
+            hechas_[siguiente_ % hechas_.size()] =
+                static_cast<float>(filtro_.filtrar(muestras_[siguiente_], memoria_));
+            if (siguiente_ % 4096 == 0) memoria_.apagar_restos();
+        }
+        return hechas_[i % hechas_.size()];
     }
+
+private:
+    std::span<const float> muestras_;
+    audio::Biquad filtro_;
+    audio::Biquad::Memoria memoria_;
+    std::vector<float> hechas_;
+    size_t siguiente_ = 0;
+};
+
+/// Under the lowest voice's fundamental.
+constexpr double graves_de_la_voz_hz = 80;
+
+std::vector<float> en_la_banda_de_la_voz(std::span<const float> muestras, unsigned frecuencia) {
+    EnLaBanda en_la_banda(muestras, frecuencia, graves_de_la_voz_hz, 1);
+    std::vector<float> filtradas(muestras.size());
+    for (size_t i = 0; i < muestras.size(); ++i) filtradas[i] = en_la_banda(i);
     return filtradas;
 }
 
@@ -117,8 +143,9 @@ std::vector<float> en_la_banda_de_la_voz(std::span<const float> muestras, unsign
 /// coarse windows: the swings of a rumble under them, which no voice makes, barely reach it.
 std::vector<double> sobre_las_fundamentales(std::span<const float> muestras, unsigned frecuencia) {
     constexpr double fundamentales_hz = 300;  // over most voices' fundamental
-    const auto filtradas = en_la_banda_de_la_voz(muestras, frecuencia, fundamentales_hz);
-    return energia_db(filtradas.size(), frecuencia, [&](size_t i) { return filtradas[i]; });
+    return energia_db(
+        muestras.size(), frecuencia,
+        EnLaBanda(muestras, frecuencia, fundamentales_hz, en_muestras(gruesas.largo, frecuencia)));
 }
 
 /// How far under the voice the quiet of a take must lie for its pauses to be told from speech.
@@ -364,9 +391,10 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     toma.envolvente = envolvente_fina(muestras.size(), frecuencia, muestra);
     toma.envolvente_agudos = envolvente_fina(muestras.size(), frecuencia, agudo);
     if (toma.de_agudos) {
-        const auto en_la_voz = en_la_banda_de_la_voz(muestras, frecuencia);
         toma.envolvente_de_la_voz =
-            envolvente_fina(en_la_voz.size(), frecuencia, [&](size_t i) { return en_la_voz[i]; });
+            envolvente_fina(muestras.size(), frecuencia,
+                            EnLaBanda(muestras, frecuencia, graves_de_la_voz_hz,
+                                      en_muestras(finas.largo, frecuencia)));
     }
     auto con_voz =
         silencios::sin_sonidos_sueltos(tramos_con_voz(energia, toma, parametros), toma, voz);

@@ -433,6 +433,15 @@ TEST(Limpieza, WordsSaidThriceAndTakenAgainStraightOnAreStillCut) {
     }));
 }
 
+/// The words of in-the-water.wav as the recogniser heard them, «…cool the metal in the water, in
+/// the water», the first «in» of the telling kept put 0.33 s late, on «water»; the last word is
+/// written `ultima`, as it ends the phrase or goes on.
+std::vector<proyecto::Palabra> en_el_agua(const char* ultima) {
+    return {{0.29, 0.49, "cool"}, {0.49, 0.73, "the"}, {0.73, 1.45, "metal"},
+            {1.45, 1.57, "in"},   {1.57, 1.73, "the"}, {1.73, 1.83, "water"},
+            {1.83, 1.87, "in"},   {1.87, 1.91, "the"}, {1.91, 2.24, ultima}};
+}
+
 TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSound) {
     // The last words of a phrase said again at once to end it, which the recogniser put a word
     // late and packed into the voice of the telling kept: «…cool the metal in the water, in the
@@ -445,66 +454,56 @@ TEST(Limpieza, LastWordsSaidAgainAtOnceWhereTheWordsWerePutLateAreFoundByTheirSo
     // at a break into two halves of one length, sounds alike only where the tellings part. «…una
     // vez por semana, si el mar deja, si el mar deja.», heard with «semana» put over the first
     // «si», starts before the middle of the word kept before as it was put: it was missed.
-    const RepeticionEnUnaToma casos[] = {{"in-the-water.wav",
-                                          {{0.29, 0.49, "cool"},
-                                           {0.49, 0.73, "the"},
-                                           {0.73, 1.45, "metal"},
-                                           {1.45, 1.57, "in"},
-                                           {1.57, 1.73, "the"},
-                                           {1.73, 1.83, "water"},
-                                           {1.83, 1.87, "in"},
-                                           {1.87, 1.91, "the"},
-                                           {1.91, 2.24, "water."}},
-                                          1.09,
-                                          {1.12, 1.68}},
-                                         {"sin-pintar.wav",
-                                          {{0.24, 0.44, "un"},
-                                           {0.44, 0.99, "círculo"},
-                                           {0.99, 1.10, "que"},
-                                           {1.16, 1.52, "se"},
-                                           {1.52, 1.84, "deja"},
-                                           {1.84, 2.18, "sin"},
-                                           {2.18, 2.39, "pintar,"},
-                                           {2.48, 2.86, "sin"},
-                                           {2.86, 3.24, "pintar."}},
-                                          1.70,
-                                          {1.73, 2.48}},
-                                         {"por-la-noche.wav",
-                                          {{0.28, 0.78, "Ninguno."},
-                                           {1.18, 1.38, "Bueno,"},
-                                           {1.75, 1.99, "alguno"},
-                                           {1.99, 2.11, "se"},
-                                           {2.11, 2.35, "onpea"},
-                                           {2.35, 2.49, "la"},
-                                           {2.49, 2.89, "infriar"},
-                                           {2.89, 3.07, "por"},
-                                           {3.07, 3.33, "la"},
-                                           {3.33, 3.47, "noche,"},
-                                           {3.48, 3.59, "por"},
-                                           {3.62, 3.94, "la"},
-                                           {3.94, 4.25, "noche."}},
-                                          2.98,
-                                          {3.01, 3.63}},
-                                         {"si-el-mar-deja.wav",
-                                          {{0.07, 0.38, "La"},
-                                           {0.38, 0.72, "comida"},
-                                           {0.72, 0.86, "llega"},
-                                           {0.86, 1.04, "en"},
-                                           {1.04, 1.34, "barca"},
-                                           {1.34, 1.48, "una"},
-                                           {1.48, 1.70, "vez"},
-                                           {1.70, 2.06, "per"},
-                                           {2.06, 2.22, "semana,"},
-                                           {2.26, 2.36, "si"},
-                                           {2.36, 2.50, "el"},
-                                           {2.50, 2.70, "mar"},
-                                           {2.70, 2.96, "deja,"},
-                                           {3.00, 3.10, "si"},
-                                           {3.10, 3.24, "el"},
-                                           {3.24, 3.44, "mar"},
-                                           {3.44, 3.62, "deja."}},
-                                          2.13,
-                                          {2.13, 2.88}}};
+    const RepeticionEnUnaToma casos[] = {
+        {"in-the-water.wav", en_el_agua("water."), 1.09, {1.12, 1.68}},
+        {"sin-pintar.wav",
+         {{0.24, 0.44, "un"},
+          {0.44, 0.99, "círculo"},
+          {0.99, 1.10, "que"},
+          {1.16, 1.52, "se"},
+          {1.52, 1.84, "deja"},
+          {1.84, 2.18, "sin"},
+          {2.18, 2.39, "pintar,"},
+          {2.48, 2.86, "sin"},
+          {2.86, 3.24, "pintar."}},
+         1.70,
+         {1.73, 2.48}},
+        {"por-la-noche.wav",
+         {{0.28, 0.78, "Ninguno."},
+          {1.18, 1.38, "Bueno,"},
+          {1.75, 1.99, "alguno"},
+          {1.99, 2.11, "se"},
+          {2.11, 2.35, "onpea"},
+          {2.35, 2.49, "la"},
+          {2.49, 2.89, "infriar"},
+          {2.89, 3.07, "por"},
+          {3.07, 3.33, "la"},
+          {3.33, 3.47, "noche,"},
+          {3.48, 3.59, "por"},
+          {3.62, 3.94, "la"},
+          {3.94, 4.25, "noche."}},
+         2.98,
+         {3.01, 3.63}},
+        {"si-el-mar-deja.wav",
+         {{0.07, 0.38, "La"},
+          {0.38, 0.72, "comida"},
+          {0.72, 0.86, "llega"},
+          {0.86, 1.04, "en"},
+          {1.04, 1.34, "barca"},
+          {1.34, 1.48, "una"},
+          {1.48, 1.70, "vez"},
+          {1.70, 2.06, "per"},
+          {2.06, 2.22, "semana,"},
+          {2.26, 2.36, "si"},
+          {2.36, 2.50, "el"},
+          {2.50, 2.70, "mar"},
+          {2.70, 2.96, "deja,"},
+          {3.00, 3.10, "si"},
+          {3.10, 3.24, "el"},
+          {3.24, 3.44, "mar"},
+          {3.44, 3.62, "deja."}},
+         2.13,
+         {2.13, 2.88}}};
     cortadas_sin_lo_que_queda(casos);
 }
 
@@ -523,18 +522,11 @@ TEST(Limpieza, LastWordsSaidAThirdTimeEndNoPhraseWithTheSecond) {
     toma.insert(toma.end(), dicha.begin() + en(segunda), dicha.begin() + en(fin));
     toma.resize(toma.size() + static_cast<size_t>(en(0.3)), 0.0f);
     constexpr double tercera = fin + pausa - segunda;  // s from the second telling to the third
-    const Transcripcion transcripcion{.palabras = {{0.29, 0.49, "cool"},
-                                                   {0.49, 0.73, "the"},
-                                                   {0.73, 1.45, "metal"},
-                                                   {1.45, 1.57, "in"},
-                                                   {1.57, 1.73, "the"},
-                                                   {1.73, 1.83, "water"},
-                                                   {1.83, 1.87, "in"},
-                                                   {1.87, 1.91, "the"},
-                                                   {1.91, 2.24, "water,"},
-                                                   {1.70 + tercera, 1.82 + tercera, "in"},
-                                                   {1.82 + tercera, 1.95 + tercera, "the"},
-                                                   {1.95 + tercera, 2.24 + tercera, "water."}}};
+    Transcripcion transcripcion{.palabras = en_el_agua("water,")};
+    transcripcion.palabras.insert(transcripcion.palabras.end(),
+                                  {{1.70 + tercera, 1.82 + tercera, "in"},
+                                   {1.82 + tercera, 1.95 + tercera, "the"},
+                                   {1.95 + tercera, 2.24 + tercera, "water."}});
     for (const Propuesta& propuesta : propuestas_con_timbre(toma, transcripcion, false))
         if (propuesta.tipo == TipoPropuesta::Repeticion) {
             EXPECT_GE(propuesta.t0, segunda - 0.05) << propuesta.texto;

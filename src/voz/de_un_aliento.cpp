@@ -122,7 +122,58 @@ std::optional<double> mitad_de_sus_pausas(const PausasDelHablante& pausas) {
     return *pausas.tras_la_mayoria / 2 + pausas.en_una_palabra;
 }
 
+/// The shortest quiet this speaker makes between two sentences or tellings of the take but the
+/// one after the word at `salvo`: after the end of a sentence, for longer than the longest break
+/// within a word, or after a comma, for longer than half the pause after most marks, `mitad`,
+/// which no breath at a comma takes. None with fewer than two.
+std::optional<double> pausa_mas_corta_entre_frases(const ContextoPalabras& todas, size_t salvo,
+                                                   const PausasDelHablante& pausas, double mitad) {
+    constexpr size_t marcas_min = 2;
+    std::optional<double> corta;
+    size_t marcas = 0;
+    for (size_t k = 0; k + 1 < todas.size(); ++k) {
+        if (k == salvo || !todas.acaba_en(k, {",", ";", ":", ".", "!", "?"})) continue;
+        const double callada = callada_tras(todas, k);
+        if (callada <= (todas.acaba_en(k, {".", "!", "?"}) ? pausas.en_una_palabra : mitad))
+            continue;
+        corta = std::min(corta.value_or(callada), callada);
+        ++marcas;
+    }
+    if (marcas < marcas_min) return std::nullopt;
+    return corta;
+}
+
 }  // namespace
+
+bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
+    const ContextoPalabras& todas = palabras.todas();
+    if (!todas.voz() || c >= s || s >= fin || fin > palabras.size() ||
+        !palabras.acaba_en(s - 1, {",", ";", ":", ".", "!", "?"}) || palabras.interrumpida(s - 1) ||
+        palabras.muletilla_tras(s - 1) || acaba_esperando(palabras, s))
+        return false;
+    const size_t entre = palabras.indice(s - 1);
+    const auto pausas = pausas_del_hablante(todas, entre);
+    const auto mitad = mitad_de_sus_pausas(pausas);
+    if (!mitad) return false;
+    // No longer than a breath at a comma, and shorter by more than the longest break within a
+    // word than the pauses between tellings, which may differ by that much: «Keep the door
+    // closed at night. / Keep the door locked at night.», processed, was taken again after a
+    // pause shorter than the speaker's after its other sentences, one of which the recogniser
+    // closed with a comma, but longer than a breath.
+    const double callada = callada_tras(todas, entre);
+    if (callada > *mitad) return false;
+    const double con_holgura = callada + pausas.en_una_palabra;
+    // The quiet before the first telling and after the second bound the telling that holds
+    // both, whatever mark the recogniser wrote there: «…y la sal, / dejamos hervir diez
+    // minutos, / dejamos hervir quince minutos.» was taken again after as short a pause as the
+    // one before it.
+    const size_t desde = palabras.indice(c), hasta = palabras.indice(fin - 1);
+    if ((desde > 0 && callada_tras(todas, desde - 1) <= con_holgura) ||
+        (hasta + 1 < todas.size() && callada_tras(todas, hasta) <= con_holgura))
+        return false;
+    const auto entre_frases = pausa_mas_corta_entre_frases(todas, entre, pausas, *mitad);
+    return entre_frases && con_holgura < *entre_frases;
+}
 
 std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size_t salvo) {
     if (!palabras.voz()) return std::nullopt;

@@ -21,6 +21,18 @@ namespace tovel::voz::limpieza {
 /// noise. Needs the voice, and other marks to measure the speaker's pauses by.
 bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 
+/// Whether the telling from `c` that ends before `s` on a mark and the one from `s` up to `fin`
+/// were said in one telling: the voice falls quiet between them for no longer than a breath at a
+/// comma, and for less than before the first and after the second, and than this speaker does
+/// between every other two sentences or tellings of the take, by more than the longest break it
+/// makes within a word. So one runs on from a sentence into the next that opens and ends alike,
+/// «Many of the children walk to school. Many of the children ride to school.», or from a clause
+/// into the next, «We heat it slowly, we cool it slowly.»; one who takes a telling again to mend
+/// it stops first, as between sentences. Not a telling broken off on a word that waits for more,
+/// nor one followed by a filler. Needs the voice, and two other breaks between sentences to
+/// measure the speaker's by.
+bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin);
+
 /// The longest quiet that a breath at a comma takes this speaker: half the pause it makes after
 /// most marks but the one after the word at `salvo`, and no longer than its quiet at another
 /// comma, each give or take the longest break it makes within a word. None without the voice, or

@@ -9,6 +9,7 @@
 #include "voz/acaba_su_frase.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/con_otro_final.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/enlazada_con_la_siguiente.hpp"
 #include "voz/tras_su_marca.hpp"
@@ -61,6 +62,14 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             if (descarte && enlazada_con_la_siguiente(palabras_, c, c + descarte->palabras,
                                                       descarte->dichas_otra_vez))
                 descarte = unidas_por_un_enlace(c);
+            // Two tellings of one frame, as long, with one word within changed, that the voice
+            // runs on between, quiet for less than this speaker is between any other two
+            // sentences, were said as one, the second saying something else of the same: both
+            // are kept.
+            if (descarte && con_otra_en_medio(c, *descarte) &&
+                !dejada_abierta(c, c + descarte->palabras) &&
+                de_una_tirada(palabras_, c, c + descarte->palabras, c + 2 * descarte->palabras))
+                descarte.reset();
         }
         const size_t siguiente = c + (descarte ? descarte->palabras : 1);
         const bool aplazada = descarte && tras_su_marca != 0;
@@ -170,6 +179,17 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
     }
     if (reserva) propuestas.push_back(std::move(*reserva));
     return propuestas;
+}
+
+/// Whether the telling from `c` that `descarte` gives up is said again by the telling kept as
+/// long, to the same last word and its mark, but for one word within it said otherwise: «Many
+/// of the children walk to school. Many of the children ride to school.».
+bool Buscador::con_otra_en_medio(size_t c, const Descarte& descarte) const {
+    const size_t n = descarte.palabras, s = c + n;
+    return descarte.unida == 0 && descarte.sueltas == 0 && s + n <= palabras_.size() &&
+           un_cambio(c, n, s, n) &&
+           (palabras_.cierra_frase(s + n - 1) ||
+            palabras_.acaba_en(s + n - 1, {",", ";", ":", ".", "!", "?"}));
 }
 
 /// The words said twice, in the take that goes (from `c`) and in the one that stays (from

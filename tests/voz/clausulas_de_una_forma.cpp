@@ -1037,5 +1037,75 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
     contadas_las_repeticiones(casos);
 }
 
+TEST(Limpieza, TwoTellingsOfOneFrameTheVoiceRunsOnBetweenAsAtNoOtherBreakAreBothKept) {
+    // «Many of the children walk to school. Many of the children ride to school.», heard «Men of
+    // the children walked… right to school.», lost its first sentence, 1.60 s, as a start given
+    // up, and «We heat it slowly, we cool it slowly.» lost its first clause, 0.91 s, as a start
+    // given up too: said as long, to the same last word, with one word within changed, as a
+    // telling mended is. Each speaker ran on from the first telling into the second more quickly
+    // than between any other two sentences of the take; the retake beside the children, taken
+    // after a pause as long as those, is cut still.
+    const std::vector<proyecto::Palabra> ninos{
+        {0.04, 0.17, "quick"},    {0.17, 0.30, "word."}, {0.90, 1.06, "Men"},
+        {1.06, 1.16, "of"},       {1.16, 1.48, "the"},   {1.48, 1.80, "children"},
+        {1.80, 1.98, "walked"},   {1.98, 2.46, "to"},    {2.46, 2.50, "school."},
+        {2.80, 2.98, "Men"},      {2.98, 3.10, "of"},    {3.10, 3.48, "the"},
+        {3.48, 3.78, "children"}, {3.78, 3.90, "right"}, {3.90, 4.24, "to"},
+        {4.24, 4.36, "school."},  {5.05, 5.48, "Lunch"}, {5.48, 5.74, "is"},
+        {5.74, 5.82, "served"},   {5.82, 5.94, "in"},    {5.94, 6.10, "the"},
+        {6.10, 6.21, "hall."},    {6.70, 6.82, "Lunch"}, {6.82, 7.10, "is"},
+        {7.10, 7.20, "served"},   {7.20, 7.30, "in"},    {7.30, 7.58, "the"},
+        {7.58, 7.96, "garden."}};
+    const std::vector<proyecto::Palabra> despacio{
+        {0.22, 0.28, "We"},      {0.28, 0.60, "heat"},     {0.60, 0.84, "it"},
+        {0.84, 1.08, "slowly,"}, {1.29, 1.49, "we"},       {1.49, 1.69, "cool"},
+        {1.69, 2.09, "it"},      {2.09, 2.22, "slowly."},  {2.81, 2.97, "Bake"},
+        {2.97, 3.11, "the"},     {3.11, 3.35, "rolls"},    {3.35, 3.53, "for"},
+        {3.53, 3.65, "10"},      {3.65, 4.28, "minutes."}, {4.88, 5.22, "Bake"}};
+    repeticion_en("many-of-the-children-walk.wav", ninos, false, 4.36, {5.05, 6.21});
+    EXPECT_FALSE(std::ranges::any_of(
+        propuestas_en("we-heat-it-slowly.wav", despacio, false), [](const Propuesta& una) {
+            return una.tipo == TipoPropuesta::Repeticion && una.t0 < 1.0;
+        }));
+}
+
+TEST(Limpieza, TwoTellingsOfOneFrameAreOneTellingOnlyWhereTheyPauseLessThanAroundThem) {
+    // «…y la sal, / dejamos hervir diez minutos, / dejamos hervir quince minutos.» was taken
+    // again after a pause a little shorter than the speaker's after its other sentences, but as
+    // long as the one before its first telling, which the recogniser closed with a comma: the
+    // retake was lost as two tellings said as one. The pauses before the first telling and after
+    // the second bound a telling that holds both, whatever mark closes them. «Keep the door
+    // closed at night. / Keep the door locked at night.», processed, was lost so after a pause
+    // shorter than those around it but longer than a breath at a comma, which a telling of two
+    // sentences takes between them.
+    struct Caso {
+        double antes, entre, despues;  // s: the pauses around the two tellings and between them
+        const char* marca;             // after the words before the first telling
+        bool cortada;
+    };
+    const Caso casos[] = {
+        {0.6, 0.3, 0.6, ".", false}, {0.4, 0.4, 1.2, ",", true}, {1.2, 0.4, 0.4, ".", true},
+        {0.6, 0.6, 0.6, ".", true},  {0.7, 0.5, 0.7, ".", true},
+    };
+    for (const auto& [antes, entre, despues, marca, cortada] : casos) {
+        Transcripcion transcripcion;
+        palabras_sobre(transcripcion, 0.0, 1.0, "Hola a todos.");
+        palabras_sobre(transcripcion, 2.2, 3.4, std::string("Añadimos la sal") + marca);
+        const double primera = 3.4 + antes, segunda = primera + 2.0 + entre;
+        palabras_sobre(transcripcion, primera, primera + 2.0, "dejamos hervir 10 minutos,");
+        palabras_sobre(transcripcion, segunda, segunda + 2.0, "dejamos hervir 15 minutos.");
+        palabras_sobre(transcripcion, segunda + 2.0 + despues, segunda + 3.0 + despues, "Ya está.");
+        const Silencios silencios = detectar({1.0, 1.2, 1.2, antes, 2.0, entre, 2.0, despues, 1.0});
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        EXPECT_EQ(std::ranges::any_of(propuestas,
+                                      [&](const Propuesta& una) {
+                                          return una.tipo == TipoPropuesta::Repeticion &&
+                                                 una.t0 < primera + 0.5 && una.t1 > primera + 1.5;
+                                      }),
+                  cortada)
+            << antes << " " << entre << " " << despues;
+    }
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -74,8 +74,11 @@ std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
         const bool estirada = anterior.t1 - anterior.t0 > 2 * sus_sonidos &&
                               std::abs(anterior.t1 - fin) < hueco_entre_palabras &&
                               std::abs(palabra.t0 - fin) < hueco_entre_palabras;
+        // One started so on the last of that voice that runs on over all of a stretch after the
+        // pause too short to hold more than it (longer ones were ruled out above) was heard late
+        // all the same: the recogniser, late, heard the sound there that it did not write.
         if (anterior.t1 > anterior.t0 && !en_tramos::cerrada(anterior.texto) &&
-            palabra.t1 < despues->hasta && (pasada || estirada || al_final))
+            (palabra.t1 < despues->hasta ? pasada || estirada || al_final : al_final))
             continue;
         const double en_la_siguiente = std::min(palabra.t1, despues->hasta) - despues->desde;
         const double en_la_anterior =

@@ -1825,6 +1825,30 @@ TEST(VozDePalabras, AWordStartedOnTheLastOfTheVoiceAndRunOverThePauseStaysBefore
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }
 
+TEST(VozDePalabras, AWordRunOnOverAShortSoundThatWasNotWrittenStaysBeforeIt) {
+    // «We left the house early. / in the morning, / in the early morning.», clean, the retake
+    // 0.5 s long: the recogniser came 0.4 s late, started «early» 0.01 s before the first
+    // phrase's voice ends, where it ended «house», and ran it over all of the retake and past
+    // it. Holding more of the retake's voice than of its own, «early» went onto the retake, and
+    // the retake's words a phrase on, so that neither telling of «in the morning» lay on its own
+    // voice and the retake was not found.
+    en_sus_frases({.archivo = "we-left-the-house-early.wav",
+                   .oidas = {{0.70, 0.90, "We"},
+                             {0.90, 1.12, "left"},
+                             {1.12, 1.24, "the"},
+                             {1.24, 1.48, "house"},
+                             {1.48, 2.80, "early"},
+                             {2.80, 3.20, "in"},
+                             {3.20, 3.26, "the"},
+                             {3.26, 3.26, "morning"},
+                             {3.26, 3.26, "in"},
+                             {3.26, 3.26, "the"},
+                             {3.26, 3.56, "early"},
+                             {3.56, 4.36, "morning."}},
+                   .suyos = por_frases({{5, {0.60, 1.49}}, {3, {2.09, 2.62}}, {4, {2.97, 3.64}}}),
+                   .en_su_banda = true});
+}
+
 TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {
     // «the end,» is said from 0.5 to 1.0 s and «now we go.» from 1.26 s. The recogniser may start
     // «now» where the voice before the pause stops and run it on to the voice after it, or run

@@ -452,13 +452,29 @@ void partir_en_su_hueco(std::span<proyecto::Palabra> palabras, std::span<const s
     }
 }
 
+/// Whether the words from the `i`th say again, each as it was written, those from the
+/// `primera`th up to it, with no sentence ended between: as the recogniser writes a start given
+/// up and said again, not a word heard a letter apart, as a hesitation written as a word may be.
+bool dicha_otra_vez_tal_cual(std::span<const proyecto::Palabra> palabras, size_t primera,
+                             size_t i) {
+    const size_t n = i - primera;
+    if (n == 0 || i + n > palabras.size() || termina_frase(palabras[i - 1].texto)) return false;
+    for (size_t m = 0; m < n; ++m)
+        if (limpieza::normalizar(palabras[primera + m].texto) !=
+            limpieza::normalizar(palabras[i + m].texto))
+            return false;
+    return true;
+}
+
 /// A word that the alignment gives no length, not said with the word before, at the start of a
 /// stretch's words, just after a short sound alone between pauses that holds a word or two
 /// brought from the end of the phrase before: the recogniser wrote the hesitation where the voice
 /// after it begins, and slid the last words of that phrase one stretch late, onto the sound and
 /// the start of the voice after it. Those words end the phrase before, sharing its end with the
 /// word before them, and the hesitation takes the sound. Words on the sound that say again, word
-/// for word, the ones just before them are a retake of those, said on it, and stay.
+/// for word, the ones just before them are a retake of those, said on it, and stay; so do words
+/// on the sound that the word with no length and those after it say again, word for word: a
+/// start given up on the sound and said again after the pause.
 void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t> suyo,
                          std::span<const en_tramos::Tramo> tramos) {
     constexpr size_t corridas_maximas = 2;  // what such a sound and the start after it hold
@@ -480,7 +496,9 @@ void devolver_lo_corrido(std::span<proyecto::Palabra> palabras, std::span<size_t
             std::none_of(suyo.begin() + static_cast<std::ptrdiff_t>(primera),
                          suyo.begin() + static_cast<std::ptrdiff_t>(i),
                          [&](size_t tramo) { return tramo == t - 1; }) ||
-            (primera >= i - primera && clausulas::dichas_otra_vez(palabras, primera, i - primera)))
+            (primera >= i - primera &&
+             clausulas::dichas_otra_vez(palabras, primera, i - primera)) ||
+            dicha_otra_vez_tal_cual(palabras, primera, i))
             continue;
         // Slid, they run on past the sound: a word that the recogniser heard starting on it,
         // with none after it before the word with no length, was said there, as a hesitation

@@ -1849,6 +1849,50 @@ TEST(VozDePalabras, AWordRunOnOverAShortSoundThatWasNotWrittenStaysBeforeIt) {
                    .en_su_banda = true});
 }
 
+TEST(VozDePalabras, AStartGivenUpOnAShortSoundAndSaidAgainAfterThePauseKeepsToIt) {
+    const TomaOida casos[] = {
+        // «Primero lavamos el arroz. / Luego, / luego hervimos el agua en una olla.», clean:
+        // the recogniser wrote both tellings of «luego», the second with no length where the
+        // voice after the pause begins. Taken for a hesitation written there, with the last word
+        // of the phrase before slid onto the start given up, the first «luego,» went back to the
+        // end of the first phrase and the second onto the start given up, each a phrase early.
+        {.archivo = "primero-lavamos-el-arroz.wav",
+         .oidas = {{0.78, 1.10, "Primero"},
+                   {1.10, 1.68, "la"},
+                   {1.68, 1.72, "vamos"},
+                   {1.72, 1.72, "a"},
+                   {1.72, 2.16, "laosa,"},
+                   {2.66, 2.76, "luego,"},
+                   {3.54, 3.54, "luego"},
+                   {3.54, 4.08, "arrimos"},
+                   {4.08, 4.08, "el"},
+                   {4.08, 4.20, "agua"},
+                   {4.20, 4.34, "en"},
+                   {4.34, 4.80, "una"},
+                   {4.80, 4.80, "olla"}},
+         .suyos = por_frases({{5, {0.60, 1.69}}, {1, {2.29, 2.62}}, {7, {3.12, 4.55}}}),
+         .en_su_banda = true},
+        // «The ducks come close. / But, / but they never eat from our hands.», clean: so
+        // «but,» went onto the end of the first phrase, and «but» onto the start given up.
+        {.archivo = "the-ducks-come-close.wav",
+         .oidas = {{0.34, 0.72, "The"},
+                   {0.72, 0.98, "ducks"},
+                   {0.98, 1.42, "come"},
+                   {1.42, 2.06, "close,"},
+                   {2.30, 2.50, "but,"},
+                   {3.12, 3.12, "but"},
+                   {3.12, 3.36, "they"},
+                   {3.36, 3.66, "never"},
+                   {3.66, 3.82, "eat"},
+                   {3.82, 4.02, "from"},
+                   {4.02, 4.48, "our"},
+                   {4.48, 4.48, "hands."}},
+         .suyos = por_frases({{4, {0.23, 1.48}}, {1, {2.08, 2.28}}, {7, {2.78, 4.48}}}),
+         .en_su_banda = true},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, AWordHeardStartingInAPauseGoesOntoTheVoiceItRunsInto) {
     // «the end,» is said from 0.5 to 1.0 s and «now we go.» from 1.26 s. The recogniser may start
     // «now» where the voice before the pause stops and run it on to the voice after it, or run

@@ -38,6 +38,11 @@ bool enlaza(std::string_view forma) {
     return base::contiene(enlaces, forma);
 }
 
+bool lleva_al_siguiente_paso(std::string_view forma) {
+    static constexpr std::array<std::string_view, 3> llevan{"then", "luego", "despues"};
+    return base::contiene(llevan, forma);
+}
+
 bool une_a_lo_dicho(std::string_view forma) {
     static constexpr std::array<std::string_view, 14> unen{
         "is",   "are",  "was",   "were",   "es",      "son", "era",

@@ -22,6 +22,10 @@ bool lleva_a_lo_que_nombra(std::string_view forma);
 /// «but», «pero», «y»…
 bool enlaza(std::string_view forma);
 
+/// Whether the normalised word leads on from one step to the next, as «then» and «luego» do: it
+/// names nothing, and a speaker who breaks off after it says it again as the new start's first.
+bool lleva_al_siguiente_paso(std::string_view forma);
+
 /// Whether the normalised word is a verb that joins a thing to what is said of it: «is», «es»,
 /// «fueron»…
 bool une_a_lo_dicho(std::string_view forma);

@@ -64,8 +64,10 @@ bool sola_y_nombrada(const PalabrasSinMuletillas& palabras, size_t c) {
     // where a start given up is taken again at once; before it, any pause sets it apart. A word
     // that only joins or leads on to another names nothing, however long the pause after it:
     // «…twenty years. / And, and do you sell it…» is a start given up, and so is one that joins
-    // by what it adds, «…near the farm. / But, but the path was closed…».
+    // by what it adds, «…near the farm. / But, but the path was closed…», or leads on to the next
+    // step, «…no hace falta, / luego, luego recojo los tomates…».
     if (!cierra_una_clausula(palabras.forma(c)) || enlaza(palabras.forma(c)) ||
+        lleva_al_siguiente_paso(palabras.forma(c)) ||
         !apartada(palabras, c, pausa_minima, pausa_a_solas))
         return false;
     const bool a_solas_antes = entre_pausas(palabras, c - 1, pausa_a_solas, pausa_a_solas) ||

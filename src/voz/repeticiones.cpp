@@ -106,10 +106,12 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
                  (descarte->dichas_otra_vez > 1 && 2 * descarte->dichas_otra_vez < dejadas)))
                 corte.tomas->arranque =
                     proyecto::Tramo{palabras_[desde].t0, palabras_[siguiente - 1].t1};
-            // So is a lone word that only links, said again as the first of the telling kept:
-            // «Y, / y luego planto…».
-            corte.tomas->sola = descarte->palabras == 1 && descarte->dichas_otra_vez == 1 &&
-                                descarte->en_la_segunda == 0 && enlaza(palabras_.forma(c));
+            // So is a lone word that only links or leads on, said again as the first of the
+            // telling kept: «Y, / y luego planto…», «Then, / then we boil the water…».
+            corte.tomas->sola =
+                descarte->palabras == 1 && descarte->dichas_otra_vez == 1 &&
+                descarte->en_la_segunda == 0 &&
+                (enlaza(palabras_.forma(c)) || lleva_al_siguiente_paso(palabras_.forma(c)));
             const bool entera =
                 descarte->dichas_otra_vez == descarte->palabras && descarte->en_la_segunda == 0;
             corte.tomas->ultimas_palabras =

@@ -55,6 +55,28 @@ TEST(Limpieza, ALinkingWordSaidAloneAndAgainIsAStartGivenUp) {
     EXPECT_LE(y->t1, 2.29);
 }
 
+TEST(Limpieza, AWordThatLeadsOnToTheNextStepSaidAloneAndAgainIsAStartGivenUp) {
+    // «…no hace falta. / Luego, / luego recojo los tomates maduros.», heard with a comma before
+    // the lone «luego,»: it was read as a thing named and then told of, as «Truchas. / Truchas y
+    // algún barbo.» is, and kept. A word that leads on to the next step names nothing.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Cuando llueve no hace falta, _ luego, _ luego recojo los tomates maduros.",
+         "[luego,] «luego,» dos veces seguidas: se queda la última"},
+        {"The path is steep at first, _ then, _ then it gets much easier.",
+         "[then,] «then,» dos veces seguidas: se queda la última"},
+    };
+    esperar_cortes(casos);
+    // Heard so, one speaker, clean: the cut takes the voice left, up to where the kept «luego»
+    // starts, at 2.25 s.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.08, 0.28, "no"},     {0.28, 0.68, "hace"},  {0.68, 0.82, "falta,"},
+        {1.42, 1.75, "luego,"}, {2.25, 2.33, "luego"}, {2.33, 2.41, "he"},
+        {2.41, 2.77, "cojo"},   {2.77, 2.95, "los"},   {2.95, 3.41, "tomates"}};
+    const auto corte = repeticion_en("luego-luego-recojo.wav", palabras, false, 0.82, {1.42, 1.75});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 2.25);
+}
+
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {
     // «Dig with the flat side, with the sharp side, with the tip.», heard with «tip» as «tube» and
     // each «side,» put 0.4 s after the word before it: read as a start «side, with the sharp»

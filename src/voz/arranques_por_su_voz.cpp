@@ -31,10 +31,14 @@ bool sola_por_su_tono(CorteDePalabras& corte, const Silencios& toma, const Timbr
     if (suya == voz.end() || std::next(suya) == voz.end() ||
         !cerca(*std::next(suya), tomas.segunda.desde))
         return false;
-    // The word kept, as long as the one that goes from where its voice starts.
+    // The word kept, as long as the one that goes from where its voice starts. It is heard for
+    // its pitch on as far as its voice runs on into the sentence, by a syllable at most: so short
+    // a word may hold too little voice with a pitch on its own, «y».
     const proyecto::Tramo dicha{std::next(suya)->desde, std::next(suya)->desde + suya->duracion()};
-    if (!timbre::tono(timbre, *suya) || !timbre::tono(timbre, dicha) ||
-        timbre::otro_tono(timbre, *suya, dicha))
+    const proyecto::Tramo con_tono{
+        dicha.desde, std::max(dicha.hasta, std::min(std::next(suya)->hasta, dicha.hasta + silaba))};
+    if (!timbre::tono(timbre, *suya) || !timbre::tono(timbre, con_tono) ||
+        timbre::otro_tono(timbre, *suya, con_tono))
         return false;
     const proyecto::Tramo cortada{suya->desde, dicha.desde};
     if (suya->hasta > tomas.segunda.desde || cortada.desde < corte.desde_minimo ||

@@ -77,6 +77,19 @@ TEST(Limpieza, AWordThatLeadsOnToTheNextStepSaidAloneAndAgainIsAStartGivenUp) {
     EXPECT_LE(corte->t1, 2.25);
 }
 
+TEST(Limpieza, ALoneLinkingWordSaidAgainIsHeardByItsPitchIntoTheSentence) {
+    // «…la casa, / y, / y cada tarde riego las lechugas.», one speaker, clean: the «y» kept,
+    // heard as long as the one left, holds too little voice with a pitch on its own, and the
+    // start given up was kept. Its pitch is heard on into «cada». The kept «y» is said from
+    // 1.85 s on.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.12, 0.22, "de"}, {0.22, 0.29, "la"},   {0.45, 0.59, "casa,"}, {1.19, 1.34, "y,"},
+        {1.85, 1.89, "y"},  {2.14, 2.52, "cada"}, {2.52, 2.70, "tarde"}, {2.70, 2.84, "llegó"}};
+    const auto corte = repeticion_en("y-y-cada-tarde.wav", palabras, false, 0.59, {1.19, 1.34});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 1.85);
+}
+
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {
     // «Dig with the flat side, with the sharp side, with the tip.», heard with «tip» as «tube» and
     // each «side,» put 0.4 s after the word before it: read as a start «side, with the sharp»

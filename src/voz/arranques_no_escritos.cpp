@@ -147,7 +147,8 @@ std::optional<CorteDePalabras> arranque_de(const ContextoPalabras& palabras, siz
 /// after it must be longer than this speaker's breath at a comma, and the voice after that quiet
 /// must open with the sounds of the word, as long as it lasted: another word said there sounds as
 /// another throat would, «And, / the lake was…», «But / on Sundays…». The cut takes that voice up
-/// to where the sentence's starts.
+/// to where the sentence's starts. A word that leads on to the next step is left so as well,
+/// «…across the field, / Then, / then we sit by the pond.»: it names nothing either.
 std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, size_t i,
                                              size_t primera, const Silencios& toma,
                                              const Timbre& timbre) {
@@ -158,7 +159,8 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
     // Over a noise near the voice, a comma's breath shows as long as a pause: only a full stop
     // parts the word from the clause before, «…así de sencillo, ¿no? / Luego…» heard «…señor, o
     // / luego…».
-    if (i == 0 || primera >= palabras.size() || !enlaza(palabras.forma(i)) ||
+    if (i == 0 || primera >= palabras.size() ||
+        !(enlaza(palabras.forma(i)) || lleva_al_siguiente_paso(palabras.forma(i))) ||
         !(palabras.acaba_en(i - 1, {".", "!", "?"}) ||
           (!toma.ruido_cercano && palabras.acaba_en(i - 1, {","}))))
         return std::nullopt;

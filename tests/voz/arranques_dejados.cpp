@@ -590,6 +590,23 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
                                              {1.59, 1.92},
                                              2.42}};
     cortados_hasta_lo_que_queda(tras_una_coma);
+    // «…across the field. / Then, / then we sit by the pond.», heard «field, / then we sit…»
+    // with one «then», put on the telling kept: a word that leads on to the next step was never
+    // looked at, though it names nothing, as one that only links does not.
+    const ArranqueDejado pasos[] = {{"field-then-then-we-sit.wav",
+                                     {{0.06, 0.40, "dogs"},
+                                      {0.40, 0.65, "across"},
+                                      {0.65, 0.77, "the"},
+                                      {0.77, 0.97, "field,"},
+                                      {2.40, 2.72, "then"},
+                                      {2.72, 2.98, "we"},
+                                      {2.98, 3.14, "sit"},
+                                      {3.14, 3.34, "by"},
+                                      {3.34, 3.49, "the"},
+                                      {3.49, 3.63, "pond."}},
+                                     {1.57, 1.90},
+                                     2.40}};
+    cortados_hasta_lo_que_queda(pasos);
     // «…in the morning. / And, / and what do you catch in winter?», two speakers, and «…de la
     // mañana. / Y, / y qué pesca en invierno?», heard with the one word put on the voice left, and
     // nothing on where the sentence says it again: the word lay where it was said, and the start

@@ -90,6 +90,21 @@ TEST(Limpieza, ALoneLinkingWordSaidAgainIsHeardByItsPitchIntoTheSentence) {
     EXPECT_LE(corte->t1, 1.85);
 }
 
+TEST(Limpieza, ALoneLinkingWordSaidAgainIsFoundWhereBothWerePutOnTheVoiceLeft) {
+    // «…with a dry cloth. / Or, / or use a little oil on the hinges.», one speaker, clean, heard
+    // «Or, or / use a little oil…»: both put on the 0.2 s of voice left, which holds one syllable,
+    // and the telling kept was looked for where its word was put. It is the next voice, after the
+    // pause, from 1.79 s on, where «use» was put.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.08, 0.26, "a"},   {0.26, 0.43, "dry"}, {0.43, 0.60, "cloth?"}, {1.19, 1.23, "Or,"},
+        {1.23, 1.27, "or"},  {1.79, 1.91, "use"}, {1.91, 2.13, "a"},      {2.13, 2.29, "little"},
+        {2.29, 2.33, "oil"}, {2.33, 2.47, "on"}};
+    const auto corte =
+        repeticion_en("cloth-or-or-use-a-little-oil.wav", palabras, false, 0.59, {1.19, 1.40});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 1.79);
+}
+
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {
     // «Dig with the flat side, with the sharp side, with the tip.», heard with «tip» as «tube» and
     // each «side,» put 0.4 s after the word before it: read as a start «side, with the sharp»

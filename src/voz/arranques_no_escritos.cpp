@@ -166,8 +166,9 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
         return std::nullopt;
     const auto voz = silencios::voz_sobre_su_ruido(toma, palabras[i - 1].t0,
                                                    palabras[primera].t0 + silaba, hueco);
+    const double puesta = palabras[primera].t0;
     const auto sigue = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
-        return std::abs(tramo.desde - palabras[primera].t0) <= silaba;
+        return std::abs(tramo.desde - puesta) <= silaba;
     });
     if (sigue == voz.end() || sigue - voz.begin() < 2) return std::nullopt;
     const proyecto::Tramo isla = *std::prev(sigue), antes = *std::prev(sigue, 2);
@@ -187,8 +188,12 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
         return std::nullopt;
     if (primera > i) {
         const auto aliento = aliento_en_una_coma(palabras, i);
+        // A voice that opens with as long a stretch unwritten as the word left lasted opens
+        // with that word said again, where so little voice cannot tell a throat: «…y leche. /
+        // Y, / y luego mezclamos…» heard «Y / luego…», «luego» put 0.25 s into its voice.
+        const bool abre_sin_escribir = puesta - sigue->desde >= isla.duracion();
         if (!aliento || sigue->desde - isla.hasta <= *aliento ||
-            timbre::otra_voz(timbre, isla, dicha))
+            (timbre::otra_voz(timbre, isla, dicha) && !abre_sin_escribir))
             return std::nullopt;
     }
     // Over a noise near the voice, the soft first sound of the sentence lies under the noise, and

@@ -659,6 +659,27 @@ TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
          {4.64, 4.81},
          5.31}};
     cortados_hasta_lo_que_queda(escritas_en_la_dejada);
+    // «¿Y sabes qué? Hace mucho calor. / Y, / y al final llegamos al río.», one speaker, heard
+    // «calor. Y / al final…»: nothing written on the «y» said again, and «al» put 0.14 s into the
+    // voice that says both. So little voice cannot tell a throat, and the sentence was heard to
+    // open with another word; its voice opens with as long a stretch unwritten as the word left
+    // lasted. The «Y» that opens «Y sabes» in one breath stays.
+    const ArranqueDejado puestas_tarde[] = {{"calor-y-y-al-final.wav",
+                                             {{0.17, 0.43, "Y"},
+                                              {0.43, 0.77, "sabes"},
+                                              {0.77, 0.92, "que,"},
+                                              {1.37, 1.69, "hace"},
+                                              {1.69, 2.17, "mucho"},
+                                              {2.17, 2.32, "calor."},
+                                              {2.92, 3.06, "Y"},
+                                              {3.60, 3.90, "al"},
+                                              {3.90, 4.18, "final"},
+                                              {4.18, 4.64, "llegamos"},
+                                              {4.64, 4.70, "al"},
+                                              {4.70, 4.75, "día,"}},
+                                             {2.92, 3.06},
+                                             3.46}};
+    cortados_hasta_lo_que_queda(puestas_tarde);
     // A sentence said whole that opens with the word breathes after it: 0.2 s at «And,», and
     // 0.39 s after «But» once the take went through the noise suppression, as long as a start
     // left stops, where the recogniser heard the word run on into its sentence with no comma.

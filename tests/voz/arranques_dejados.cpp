@@ -68,41 +68,53 @@ TEST(Limpieza, AWordThatLeadsOnToTheNextStepSaidAloneAndAgainIsAStartGivenUp) {
     esperar_cortes(casos);
     // Heard so, one speaker, clean: the cut takes the voice left, up to where the kept «luego»
     // starts, at 2.25 s.
-    const std::vector<proyecto::Palabra> palabras{
-        {0.08, 0.28, "no"},     {0.28, 0.68, "hace"},  {0.68, 0.82, "falta,"},
-        {1.42, 1.75, "luego,"}, {2.25, 2.33, "luego"}, {2.33, 2.41, "he"},
-        {2.41, 2.77, "cojo"},   {2.77, 2.95, "los"},   {2.95, 3.41, "tomates"}};
-    const auto corte = repeticion_en("luego-luego-recojo.wav", palabras, false, 0.82, {1.42, 1.75});
-    ASSERT_TRUE(corte);
-    EXPECT_LE(corte->t1, 2.25);
+    const ArranqueDejado tomas[] = {{"luego-luego-recojo.wav",
+                                     {{0.08, 0.28, "no"},
+                                      {0.28, 0.68, "hace"},
+                                      {0.68, 0.82, "falta,"},
+                                      {1.42, 1.75, "luego,"},
+                                      {2.25, 2.33, "luego"},
+                                      {2.33, 2.41, "he"},
+                                      {2.41, 2.77, "cojo"},
+                                      {2.77, 2.95, "los"},
+                                      {2.95, 3.41, "tomates"}},
+                                     {1.42, 1.75},
+                                     2.25}};
+    cortados_hasta_lo_que_queda(tomas);
 }
 
-TEST(Limpieza, ALoneLinkingWordSaidAgainIsHeardByItsPitchIntoTheSentence) {
-    // «…la casa, / y, / y cada tarde riego las lechugas.», one speaker, clean: the «y» kept,
+TEST(Limpieza, ALoneLinkingWordSaidAgainIsToldByItsVoiceWhereItsWordsWereMisplaced) {
+    // One speaker, clean. «…la casa, / y, / y cada tarde riego las lechugas.»: the «y» kept,
     // heard as long as the one left, holds too little voice with a pitch on its own, and the
-    // start given up was kept. Its pitch is heard on into «cada». The kept «y» is said from
-    // 1.85 s on.
-    const std::vector<proyecto::Palabra> palabras{
-        {0.12, 0.22, "de"}, {0.22, 0.29, "la"},   {0.45, 0.59, "casa,"}, {1.19, 1.34, "y,"},
-        {1.85, 1.89, "y"},  {2.14, 2.52, "cada"}, {2.52, 2.70, "tarde"}, {2.70, 2.84, "llegó"}};
-    const auto corte = repeticion_en("y-y-cada-tarde.wav", palabras, false, 0.59, {1.19, 1.34});
-    ASSERT_TRUE(corte);
-    EXPECT_LE(corte->t1, 1.85);
-}
-
-TEST(Limpieza, ALoneLinkingWordSaidAgainIsFoundWhereBothWerePutOnTheVoiceLeft) {
-    // «…with a dry cloth. / Or, / or use a little oil on the hinges.», one speaker, clean, heard
-    // «Or, or / use a little oil…»: both put on the 0.2 s of voice left, which holds one syllable,
-    // and the telling kept was looked for where its word was put. It is the next voice, after the
-    // pause, from 1.79 s on, where «use» was put.
-    const std::vector<proyecto::Palabra> palabras{
-        {0.08, 0.26, "a"},   {0.26, 0.43, "dry"}, {0.43, 0.60, "cloth?"}, {1.19, 1.23, "Or,"},
-        {1.23, 1.27, "or"},  {1.79, 1.91, "use"}, {1.91, 2.13, "a"},      {2.13, 2.29, "little"},
-        {2.29, 2.33, "oil"}, {2.33, 2.47, "on"}};
-    const auto corte =
-        repeticion_en("cloth-or-or-use-a-little-oil.wav", palabras, false, 0.59, {1.19, 1.40});
-    ASSERT_TRUE(corte);
-    EXPECT_LE(corte->t1, 1.79);
+    // start given up was kept; its pitch is heard on into «cada». «…with a dry cloth. / Or, / or
+    // use a little oil on the hinges.», heard «Or, or / use a little oil…»: both put on the 0.2 s
+    // of voice left, which holds one syllable, and the telling kept was looked for where its word
+    // was put. It is the next voice, after the pause, where «use» was put.
+    const ArranqueDejado tomas[] = {{"y-y-cada-tarde.wav",
+                                     {{0.12, 0.22, "de"},
+                                      {0.22, 0.29, "la"},
+                                      {0.45, 0.59, "casa,"},
+                                      {1.19, 1.34, "y,"},
+                                      {1.85, 1.89, "y"},
+                                      {2.14, 2.52, "cada"},
+                                      {2.52, 2.70, "tarde"},
+                                      {2.70, 2.84, "llegó"}},
+                                     {1.19, 1.34},
+                                     1.85},
+                                    {"cloth-or-or-use-a-little-oil.wav",
+                                     {{0.08, 0.26, "a"},
+                                      {0.26, 0.43, "dry"},
+                                      {0.43, 0.60, "cloth?"},
+                                      {1.19, 1.23, "Or,"},
+                                      {1.23, 1.27, "or"},
+                                      {1.79, 1.91, "use"},
+                                      {1.91, 2.13, "a"},
+                                      {2.13, 2.29, "little"},
+                                      {2.29, 2.33, "oil"},
+                                      {2.33, 2.47, "on"}},
+                                     {1.19, 1.40},
+                                     1.79}};
+    cortados_hasta_lo_que_queda(tomas);
 }
 
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {

@@ -152,9 +152,12 @@ std::optional<Descarte> Buscador::repetida(size_t c) const {
 /// who says again the last word of a phrase left open ends the phrase with it, «…de la
 /// sierra, sierra.», where the word before it waits for the thing that it names.
 bool Buscador::por_enfasis(size_t c) const {
+    // A word that only links or leads on weighs nothing said twice: «más tarde, / o, / o, nos
+    // quedamos…» is a start given up, whatever marks set it apart.
     if (c + 1 >= palabras_.size() || palabras_.muletilla_tras(c) ||
         palabras_.forma(c + 1) != palabras_.forma(c) ||
-        !palabras_.acaba_en(c, {",", ".", "!", ";"}))
+        !palabras_.acaba_en(c, {",", ".", "!", ";"}) || enlaza(palabras_.forma(c)) ||
+        lleva_al_siguiente_paso(palabras_.forma(c)))
         return false;
     const bool aparte = palabras_.acaba_en(c + 1, {",", ".", "!", "?", ";", ":", "…"});
     if (gradua(palabras_.forma(c)))

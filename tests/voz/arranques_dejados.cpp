@@ -19,6 +19,10 @@ TEST(Limpieza, ALinkingWordSaidAloneAndAgainIsAStartGivenUp) {
          "[But,] «But,» dos veces seguidas: se queda la última"},
         {"Amasamos la masa durante 15 minutos, _ pero, _ pero antes dejamos de posar la harina.",
          "[pero,] «pero,» dos veces seguidas: se queda la última"},
+        // Heard with a comma after the word said again too: set apart both times, it was read
+        // as a word said twice for weight, as «slowly, slowly» is.
+        {"Pero, si llueve, salimos más tarde, _ o, _ o, nos quedamos en el refugio.",
+         "[o,] «o,» dos veces seguidas: se queda la última"},
     };
     esperar_cortes(casos);
     // Heard so in a take of two speakers: the start given up goes, and nothing of the words kept

@@ -3,6 +3,17 @@
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 
 namespace tovel::voz::limpieza {
+namespace {
+
+/// Whether the `n` words from `t` say those from `s` again with one word put in before the last.
+bool puesta_antes_de_la_ultima(const PalabrasSinMuletillas& palabras, size_t s, size_t t,
+                               size_t n) {
+    return t + n < palabras.size() && palabras.coinciden(s, t, n - 1) == n - 1 &&
+           palabras.forma(t + n - 1) != palabras.forma(s + n - 1) &&
+           palabras.forma(t + n) == palabras.forma(s + n - 1);
+}
+
+}  // namespace
 
 bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max) {
     if (palabras.abre_frase(c)) return false;
@@ -18,7 +29,8 @@ bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t larg
                 continue;
             if (palabras.forma(s) == palabras.forma(c) &&
                 palabras.forma(s + m - 1) == palabras.forma(fin) &&
-                palabras.coinciden(s, tercera, m) == m)
+                (palabras.coinciden(s, tercera, m) == m ||
+                 puesta_antes_de_la_ultima(palabras, s, tercera, m)))
                 return true;
         }
     }
@@ -39,9 +51,14 @@ size_t media_de_tres(const PalabrasSinMuletillas& palabras, size_t c, size_t lar
     constexpr size_t dichas_minimas = 2;  // one word said three times may weigh it
     for (size_t n = largo_max; n >= dichas_minimas; --n) {
         const size_t s = c + n, t = s + n;
-        if (t + n <= palabras.size() && palabras.sigue_de_cerca(s) && palabras.sigue_de_cerca(t) &&
-            palabras.coinciden(c, s, n) == n && palabras.coinciden(s, t, n) == n &&
-            !palabras.cierra_frase(t + n - 1) && !de_dos_frases(palabras, c, n))
+        if (t + n > palabras.size() || !palabras.sigue_de_cerca(s) || !palabras.sigue_de_cerca(t) ||
+            palabras.coinciden(c, s, n) != n || de_dos_frases(palabras, c, n))
+            continue;
+        // The last telling goes on past the words, or mends them with a word put in before the
+        // last, «…cold in the afternoon, in the afternoon, in the late afternoon.»: either way
+        // the speaker gave up the middle one for it.
+        if ((palabras.coinciden(s, t, n) == n && !palabras.cierra_frase(t + n - 1)) ||
+            puesta_antes_de_la_ultima(palabras, s, t, n))
             return s;
     }
     return 0;

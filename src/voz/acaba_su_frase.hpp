@@ -10,10 +10,11 @@ namespace tovel::voz::limpieza {
 
 /// Whether the words from `c` on, at most `largo_max`, end a sentence begun before them, and are
 /// said again straight after, as they are or with a word added or left out within, in a telling
-/// that is said again whole in turn: «…go in the top drawer. The top drawer. The top drawer on
-/// the left.», «…moist but not wet. Not too wet. Not too wet or the roots rot.». The first
-/// telling ends what its sentence set out to say, and nothing from it is cut: of the two that
-/// follow, the speaker took the earlier again.
+/// that is said again whole in turn, or with a word put in before its last: «…go in the top
+/// drawer. The top drawer. The top drawer on the left.», «…moist but not wet. Not too wet. Not
+/// too wet or the roots rot.», «…cold in the afternoon. In the afternoon, in the late
+/// afternoon.». The first telling ends what its sentence set out to say, and nothing from it is
+/// cut: of the two that follow, the speaker took the earlier again.
 bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max);
 
 /// Whether the take from `c` up to `s`, which runs on from words of its sentence before it with
@@ -24,9 +25,10 @@ bool cierra_la_suya(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 
 /// Of last words said three times straight on from `c`, the first telling ending a phrase begun
 /// before it and the last gone on from, «Let the tea sit for five minutes, five minutes, five
-/// minutes or more.», where the middle telling starts: the first is its phrase's own end and is
-/// kept, and the one taken again is the middle one, given up for the last. Zero where the words
-/// from `c`, at most `largo_max` of them, are not so.
+/// minutes or more.», or mended with a word put in before its last, «…cold in the afternoon, in
+/// the afternoon, in the late afternoon.», where the middle telling starts: the first is its
+/// phrase's own end and is kept, and the one taken again is the middle one, given up for the last.
+/// Zero where the words from `c`, at most `largo_max` of them, are not so.
 size_t media_de_tres(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max);
 
 /// Whether the words of three tellings of `n` words each, the middle one from `media`, were put a

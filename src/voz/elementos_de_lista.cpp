@@ -133,9 +133,14 @@ bool entre_elementos(const PalabrasSinMuletillas& palabras, size_t c, size_t s) 
 
 bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
     // An item before them ends within their sentence: a word that closes the sentence before,
-    // «…when you tap it. Let it cool before you cut it.», ends no item of theirs.
+    // «…when you tap it. Let it cool before you cut it.», ends no item of theirs. Nor does the
+    // first take said the same, word for word: no list names one thing twice, and the speaker
+    // who mends the third telling, «…cold in the afternoon, in the afternoon, in the late
+    // afternoon.», gave up the second for it.
+    const size_t n = s - c;
     if (c > 0 && palabras.forma(c - 1) == palabras.forma(s - 1) &&
-        !palabras.acaba_en(c - 1, {".", "!", "?"}))
+        !palabras.acaba_en(c - 1, {".", "!", "?"}) &&
+        (c < n || palabras.coinciden(c - n, c, n) != n))
         return true;
     // Within the phrase: «for three minutes. And then» ends the list there.
     if (fin >= palabras.size() || palabras.cierra_frase(fin - 1)) return false;

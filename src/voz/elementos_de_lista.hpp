@@ -36,8 +36,8 @@ bool entre_elementos(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 
 /// Whether the take from `c` to `s` and the one from `s` to `fin` are items of a list, which
 /// changes a word of the same frame from one to the next: «the first part, the second part and
-/// the third». One comes before them within their sentence, or after them another, or a word that
-/// joins them to a last one.
+/// the third». One comes before them within their sentence, other than the first said the same,
+/// or after them another, or a word that joins them to a last one.
 bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin);
 
 /// Whether the take from `c` to `s`, closed by a comma within a phrase that the words before it

@@ -333,6 +333,12 @@ TEST(Limpieza, LastWordsSaidThreeTimesKeepTheFirstThatEndsItsPhrase) {
         // going on: read as a third item of a list with the last two, it left only the first pair,
         // whose telling cut is the phrase's own end (0.83 s).
         {"Va lleno de estudiantes, de estudiantes, de estudiantes y de pescadores.", 1.2, 1.8},
+        // The last telling mends the words with one put in before the last: read as items of a
+        // list, the first telling named one and the last two no more, and the first pair was cut
+        // (0.48 s of the phrase); heard with the first ending its sentence, as said twice more
+        // the same only, the first pair was cut as well (0.74 s).
+        {"The water was cold in the afternoon, in the afternoon, in the late afternoon.", 2.1, 3.0},
+        {"The water was cold in the afternoon. In the afternoon, in the late afternoon.", 2.1, 3.0},
     };
     for (const auto& [texto, desde, hasta] : casos) {
         const auto transcripcion = dicho(texto);
@@ -385,7 +391,27 @@ TEST(Limpieza, LastWordsSaidThreeTimesCutTheMiddleTellingWhereItsVoiceIs) {
                             {3.32, 3.68, "your"},
                             {3.68, 3.92, "thumbs."}},
                            1.54,
-                           {1.64, 2.31}}};
+                           {1.64, 2.31}},
+                          // «The water was cold in the afternoon, / in the afternoon, / in the
+                          // late afternoon.», the last telling a word longer: 0.48 s of the
+                          // phrase that the first ends was cut, and the middle one kept.
+                          {"in-the-late-afternoon.wav",
+                           {{0.08, 0.36, "The"},
+                            {0.36, 0.54, "water"},
+                            {0.54, 0.80, "was"},
+                            {0.80, 1.08, "curled"},
+                            {1.08, 1.18, "in"},
+                            {1.18, 1.66, "the"},
+                            {1.66, 1.96, "afternoon,"},
+                            {2.36, 2.48, "in"},
+                            {2.48, 2.67, "the"},
+                            {2.67, 3.25, "afternoon,"},
+                            {3.34, 3.47, "in"},
+                            {3.47, 3.66, "the"},
+                            {3.66, 3.92, "late"},
+                            {3.92, 4.50, "afternoon."}},
+                           1.96,
+                           {2.36, 3.24}}};
     for (const auto& [archivo, palabras, antes, dejada] : casos)
         repeticion_en(archivo, palabras, false, antes, dejada);
 }

@@ -92,6 +92,12 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
         for (const size_t m : {n, n + 1, n - 1, n + 2, n - 2, n + 3}) {
             if (m < 2 || s + m > palabras_.size()) continue;
             const size_t puestas = delante ? con_palabras_delante(palabras_, c, n, s, m) : 0;
+            // Words put in before them grow the phrase where the speaker says both in one
+            // breath, «In the morning, early in the morning, we mend the nets.»: a speaker who
+            // mends the first stops before it for longer than its breath at a comma. Not a word
+            // that only links, which takes the clause again, «…with a pencil, and mark the wall
+            // with a pencil where…», however short the breath before it.
+            if (puestas > 0 && !enlaza(palabras_.forma(s)) && !retoma_tras_callar(s)) continue;
             const bool cambio =
                 delante
                     ? puestas > 0

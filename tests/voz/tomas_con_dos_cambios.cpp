@@ -140,6 +140,36 @@ TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsARetake) {
     }
 }
 
+TEST(Limpieza, WordsPutInBeforeATakeSaidAgainInOneBreathGrowItsPhrase) {
+    // «We eat our lunch at noon. Only at noon. In the morning, early in the morning, we mend the
+    // nets.», «early» heard as «fill»: the phrase said on, only a breath at the comma before its
+    // second telling, as at the comma after it, was cut as a take said again with a word put in
+    // before it, 0.70 s of it.
+    const RepeticionesEnUnaToma casos[] = {{"early-in-the-morning.wav",
+                                            {{0.09, 0.35, "Weat"},
+                                             {0.35, 0.79, "our"},
+                                             {0.79, 0.94, "lunch"},
+                                             {1.14, 1.28, "at"},
+                                             {1.28, 1.71, "noon."},
+                                             {2.15, 2.33, "Only"},
+                                             {2.33, 2.67, "at"},
+                                             {2.67, 3.01, "noon."},
+                                             {3.60, 3.72, "In"},
+                                             {3.72, 3.89, "the"},
+                                             {3.89, 4.25, "morning,"},
+                                             {4.52, 4.73, "fill"},
+                                             {4.73, 4.83, "in"},
+                                             {4.83, 4.99, "the"},
+                                             {4.99, 5.42, "morning,"},
+                                             {5.64, 5.80, "we"},
+                                             {6.08, 6.24, "mend"},
+                                             {6.24, 6.62, "the"},
+                                             {6.62, 6.69, "nets."}},
+                                            false,
+                                            0}};
+    contadas_las_repeticiones(casos);
+}
+
 TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsToldByTheVoiceOfTheWordsItSaysAgain) {
     // «…y trabaja bien. Cobra muy poco, casi siempre cobra muy poco.»: the retake was missed, as
     // the voice of the whole second telling, «casi siempre» with it, was told against the first's:

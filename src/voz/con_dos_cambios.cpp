@@ -82,8 +82,15 @@ size_t con_palabras_delante(const PalabrasSinMuletillas& palabras, size_t c, siz
     // As many words as a clause holds put in are another thing said; a first of two words
     // said again after a word or two, «Es verdad. No es verdad.», is an answer to it.
     constexpr size_t anadidas_max = 3;
-    if (n < 3 || m <= n || m > n + anadidas_max) return 0;
-    if (!apartada(palabras, c, n) || !apartada(palabras, s, m)) return 0;
+    if (m <= n || m > n + anadidas_max) return 0;
+    // So is the end of a phrase said again with one word put in before it, where the phrase
+    // runs on into it and is left open by a comma, «Trabajamos en silencio, / siempre en
+    // silencio.»: a start made to be mended, which no answer says.
+    const bool final_abierto = n == 2 && m == n + 1 && c > 0 && !palabras.abre_frase(c) &&
+                               !cerrada(palabras, c - 1) && palabras.acaba_en(c + n - 1, {","}) &&
+                               apartada(palabras, s, m);
+    if (!final_abierto && (n < 3 || !apartada(palabras, c, n) || !apartada(palabras, s, m)))
+        return 0;
     // What is put in belongs to the clause said again: words set apart by a mark of their own
     // were said apart, «…en el vagón, del fondo, leo el periódico en el vagón.».
     for (size_t j = s; j + 1 < s + m; ++j)
@@ -94,8 +101,10 @@ size_t con_palabras_delante(const PalabrasSinMuletillas& palabras, size_t c, siz
     // Siempre vamos al cine los viernes, y nunca al teatro.» keeps both.
     if (palabras.forma(c + n - 1) != palabras.forma(s + m - 1)) return 0;
     size_t delante = 1;
-    while (delante <= anadidas_max && palabras.forma(s + delante) != palabras.forma(c)) ++delante;
-    if (palabras.forma(s) == palabras.forma(c) || delante > anadidas_max) return 0;
+    while (delante <= anadidas_max && delante < m &&
+           palabras.forma(s + delante) != palabras.forma(c))
+        ++delante;
+    if (palabras.forma(s) == palabras.forma(c) || delante > anadidas_max || delante >= m) return 0;
     const auto en_la_primera = [&](size_t j) {
         for (size_t i = c; i < c + n; ++i)
             if (palabras.forma(i) == palabras.forma(j)) return true;

@@ -32,8 +32,9 @@ bool con_dos_cambios(const PalabrasSinMuletillas& palabras, size_t c, size_t n, 
 /// they become by that and maybe by words put in between the others, three at most, every word
 /// of the first said again in its order or all but one, each telling a clause set apart whole by
 /// marks with no mark within, both ending on the same word: «Comemos pescado en el bar. Siempre
-/// comemos pescado en el bar.», «Letters are rare now. Real letters are very rare now.». None
-/// where they do not become them so.
+/// comemos pescado en el bar.», «Letters are rare now. Real letters are very rare now.»; or, of
+/// two words that end a phrase run on into them and left open by a comma, one word put in before
+/// them: «Trabajamos en silencio, siempre en silencio.». None where they do not become them so.
 size_t con_palabras_delante(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
                             size_t m);
 

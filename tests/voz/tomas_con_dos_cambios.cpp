@@ -140,6 +140,35 @@ TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsARetake) {
     }
 }
 
+TEST(Limpieza, ThePhrasesEndSaidAgainWithAWordPutInBeforeItIsARetake) {
+    // «…muy despacio. Trabajamos / en silencio, / siempre en silencio.», heard with commas for
+    // every stop: a take said again with words put in before it was looked for only where the
+    // first is a clause set apart whole, of three words or more, and the retake was missed. The
+    // end of a phrase run on into and left open by a comma, said again with one word put in
+    // before it, is given up for the new telling; not one that opens its phrase, nor one whose
+    // word put in denies or adds another item, nor two put in.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Lijamos la madera. _ Trabajamos en silencio, _ siempre en silencio. _ Hasta mañana.",
+         "[en silencio,] Dicho otra vez con un cambio: «en silencio,» y luego «siempre en "
+         "silencio.»"},
+        {"We eat our lunch at noon, _ only at noon. _ Then we rest.",
+         "[at noon,] Dicho otra vez con un cambio: «at noon,» y luego «only at noon.»"},
+        {"Lijamos la madera. _ En silencio, _ siempre en silencio. _ Hasta mañana.", ""},
+        {"Lijamos la madera. _ Trabajamos en casa, _ nunca en casa. _ Hasta mañana.", ""},
+        {"We eat our lunch at noon, _ also at noon. _ Then we rest.", ""},
+        {"We eat our lunch at noon, _ only just at noon. _ Then we rest.", ""},
+    };
+    esperar_cortes(casos);
+    const std::vector<proyecto::Palabra> palabras{
+        {0.12, 0.36, "muy"}, {0.36, 0.99, "despacio,"}, {1.58, 2.43, "trabajamos"},
+        {2.43, 2.60, "en"},  {2.60, 3.28, "silencio,"}, {3.72, 3.94, "siempre"},
+        {3.94, 4.10, "en"},  {4.10, 5.02, "silencio,"}, {5.61, 6.21, "despacio,"}};
+    if (const auto corte =
+            repeticion_en("siempre-en-silencio.wav", palabras, false, 2.29, {2.49, 3.27})) {
+        EXPECT_LE(corte->t1, 3.72) << "«siempre» is kept";
+    }
+}
+
 TEST(Limpieza, WordsPutInBeforeATakeSaidAgainInOneBreathGrowItsPhrase) {
     // «We eat our lunch at noon. Only at noon. In the morning, early in the morning, we mend the
     // nets.», «early» heard as «fill»: the phrase said on, only a breath at the comma before its

@@ -199,7 +199,7 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const ContextoPalabras& todas = palabras.todas();
     if (!todas.voz() || s == 0 || s >= palabras.size() || palabras.interrumpida(s - 1) ||
         palabras.muletilla_tras(s - 1) || repite_seguidas(palabras, c, s) ||
-        !dice_otra_cosa(palabras, c, s))
+        !dice_otra_cosa(palabras, c, s) || otro_modal_en_su_lugar(palabras, c, s))
         return false;
     // A clause that ends on a word waiting for more was broken off, but for a frame said again
     // with no mark written after it, which only the quiet tells.

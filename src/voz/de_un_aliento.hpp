@@ -14,10 +14,11 @@ namespace tovel::voz::limpieza {
 /// speaker makes after most marks, or no longer than it does at another comma of the take where
 /// that is shorter than that pause, give or take the longest break it makes within a word. One who
 /// gives a start up stops for longer before taking it again, or breaks it off on a word that waits
-/// for more, or stumbles on its words, «And the boats, the boats,», and one who mends a clause says
-/// again what it ends on, «in a box, in a cardboard box.». «Salt feeds the taste, salt feeds the
-/// colour too.» was cut as a start given up, its second clause opening as the first did. Where a
-/// noise near the voice fills the pauses, they are measured by the voice's level against that
+/// for more, or on a modal that the next says another in place of, «The bread should, / the bread
+/// must rest…», or stumbles on its words, «And the boats, the boats,», and one who mends a clause
+/// says again what it ends on, «in a box, in a cardboard box.». «Salt feeds the taste, salt feeds
+/// the colour too.» was cut as a start given up, its second clause opening as the first did. Where
+/// a noise near the voice fills the pauses, they are measured by the voice's level against that
 /// noise. Needs the voice, and other marks to measure the speaker's pauses by.
 bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 

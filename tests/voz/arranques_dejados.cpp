@@ -324,7 +324,34 @@ TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
                                         {4.44, 4.58, "the"},
                                         {4.58, 4.72, "meat."}},
                                        {1.05, 1.87},
-                                       2.37}};
+                                       2.37},
+                                      // «…we stir it slowly. / The bread should, / the bread must
+                                      // rest for an hour.»: the quiet after «should,» was no longer
+                                      // than half this speaker's pause after its marks, and the
+                                      // start was kept as a clause said on into the next in one
+                                      // breath. A clause that breaks off on a modal is no whole
+                                      // one, however short the breath after it.
+                                      {"the-bread-should.wav",
+                                       {{0.25, 0.46, "We"},
+                                        {0.49, 0.63, "stir"},
+                                        {0.63, 0.79, "the"},
+                                        {0.79, 0.93, "soup,"},
+                                        {1.22, 1.44, "we"},
+                                        {1.46, 1.62, "stir"},
+                                        {1.62, 1.70, "it"},
+                                        {1.72, 1.97, "slowly."},
+                                        {2.73, 2.96, "The"},
+                                        {2.96, 3.34, "bread"},
+                                        {3.34, 3.39, "should,"},
+                                        {3.75, 3.95, "the"},
+                                        {3.95, 4.19, "bread"},
+                                        {4.19, 4.55, "must"},
+                                        {4.55, 4.77, "rest"},
+                                        {4.77, 4.93, "for"},
+                                        {4.93, 5.11, "an"},
+                                        {5.11, 5.19, "hour."}},
+                                       {2.72, 3.39},
+                                       3.69}};
     cortados_hasta_lo_que_queda(dejados);
 }
 

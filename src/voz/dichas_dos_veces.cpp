@@ -8,6 +8,7 @@
 #include "base/utiles.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
 #include "voz/cerrada_por_una_pausa.hpp"
+#include "voz/clausulas_de_una_forma.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
 #include "voz/habla.hpp"
@@ -238,11 +239,14 @@ bool Buscador::como_arranque_preguntado(size_t c, size_t s, size_t n) const {
 }
 
 /// Whether the `n` words from `c` on are a sentence of their own, closed, that those from `s`
-/// on say again at the start of a longer one.
+/// on say again at the start of a longer one. Not words that break off on one that waits for
+/// more, whatever mark the recogniser closed them with: «The quiet room is. / The quiet room is
+/// upstairs.» is a start given up, its voice rising as it broke off, and no question that the
+/// longer one answers.
 bool Buscador::frase_dicha_otra_vez(size_t c, size_t s, size_t n) const {
     if (s != c + n || s + n >= palabras_.size()) return false;
     return palabras_.abre_frase(c) && palabras_.cierra_frase(c + n - 1) &&
-           !palabras_.cierra_frase(s + n - 1);
+           cierra_una_clausula(palabras_.forma(c + n - 1)) && !palabras_.cierra_frase(s + n - 1);
 }
 
 /// Where the words of the sentence that goes on from the word at `s` lie, up to its end.

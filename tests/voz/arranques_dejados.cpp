@@ -355,6 +355,29 @@ TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
     cortados_hasta_lo_que_queda(dejados);
 }
 
+TEST(Limpieza, AStartClosedOnAWordThatWaitsIsNoQuestionThatItsTellingKeptAnswers) {
+    // «…sometime please. / The quiet room is, / The quiet room is upstairs.», heard with a full
+    // stop after «is» and the second telling's words put late: its voice rising where it broke
+    // off, the first was taken for a sentence asked whole and answered by the longer one, and
+    // kept. No sentence ends on an «is» whose subject waits for what is said of it.
+    const ArranqueDejado tomas[] = {{"the-quiet-room-is.wav",
+                                     {{0.00, 0.50, "book"},
+                                      {0.50, 0.72, "sometime"},
+                                      {0.72, 0.93, "please."},
+                                      {1.67, 1.75, "The"},
+                                      {1.75, 1.92, "quiet"},
+                                      {2.12, 2.24, "room"},
+                                      {2.29, 2.47, "is."},
+                                      {3.41, 3.64, "The"},
+                                      {4.00, 4.04, "quiet"},
+                                      {4.06, 4.23, "room"},
+                                      {4.23, 4.27, "is"},
+                                      {4.27, 4.30, "upstairs."}},
+                                     {1.63, 2.46},
+                                     2.96}};
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 TEST(Limpieza, WordsThatRunOnToTheEndOfTheirSentenceAreNoStartGivenUp) {
     // «…hago unos diez viajes cada día. ¿Diez viajes? Diez viajes en verano…», the question heard
     // as the answer's words, «10 viajes cada día. 10 viajes 10 viajes…»: the end of the first

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "voz/preguntas_oidas.hpp"
 #include "voz/silencios.hpp"
 #include "voz/timbre.hpp"
 
@@ -75,12 +76,62 @@ bool sola_por_su_tono(CorteDePalabras& corte, const ContextoPalabras& palabras,
     return true;
 }
 
+/// A start given up that the telling kept says again but for the words it breaks off on, «The
+/// teacher should, / the teacher must check the books.»: the recogniser may put the words said
+/// again late, over the word that each telling goes on with, and those differ, «should» and
+/// «must», so that the two stretches sound like two throats though one speaker said both. The
+/// speaker is told by the voice of the words said again alone: from where each telling's voice
+/// starts after quiet, for the share of the start's voice that their syllables take but their
+/// last, where they meet the word changed. Those must sound as alike as one speaker's tellings of
+/// the same words, at one pitch and with one throat. None over a noise near the voice, where the
+/// quiet that parts the tellings does not show, nor where the voice does not start near where
+/// each telling's words were put.
+bool por_lo_dicho_otra_vez(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+                           const Silencios& toma, const Timbre& timbre) {
+    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
+    constexpr double hueco = 0.04;     // s: a break, as between words
+    constexpr double parecido = 0.85;  // of the difference from other speech
+    const auto& tomas = *corte.tomas;
+    const proyecto::Tramo dejada = *tomas.cambia_al_final;
+    if (toma.ruido_cercano) return false;
+    const auto [desde, hasta] = palabras_en(palabras, dejada);
+    const auto [suyas, fin] = palabras_en(palabras, tomas.primera);
+    size_t todas = 0, dichas = 0;
+    for (size_t i = desde; i < hasta; ++i) todas += silabas(palabras.forma(i));
+    for (size_t i = suyas; i < fin; ++i) dichas += silabas(palabras.forma(i));
+    if (dichas < 2 || dichas >= todas) return false;
+    // Where each telling's voice starts: the first stretch of voice near its words, after the
+    // words before it.
+    const auto voz_desde = [&](double puesta,
+                               double hasta_la_voz) -> std::optional<proyecto::Tramo> {
+        const auto voz =
+            silencios::tramos_de_voz(toma, std::max(puesta - silaba, 0.0), hasta_la_voz, hueco);
+        const auto suya = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
+            return tramo.desde >= puesta - silaba && tramo.desde >= corte.desde_minimo;
+        });
+        if (suya == voz.end()) return std::nullopt;
+        return proyecto::Tramo{suya->desde, voz.back().hasta};
+    };
+    const auto primera = voz_desde(dejada.desde, dejada.hasta);
+    const auto segunda = voz_desde(tomas.segunda.desde, tomas.segunda.hasta);
+    if (!primera || !segunda || primera->hasta > segunda->desde) return false;
+    const double largo =
+        primera->duracion() * static_cast<double>(dichas - 1) / static_cast<double>(todas);
+    const proyecto::Tramo una{primera->desde, primera->desde + largo},
+        otra{segunda->desde, segunda->desde + largo};
+    return timbre::tono(timbre, una) && timbre::tono(timbre, otra) &&
+           !timbre::otra_voz(timbre, una, otra) && timbre::diferencia(timbre, una, otra) < parecido;
+}
+
 }  // namespace
 
 bool arranque_por_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Silencios& toma, const Timbre& timbre,
                          const OpcionesLimpieza& opciones, double cierre) {
     if (corte.tomas && corte.tomas->sola) return sola_por_su_tono(corte, palabras, toma, timbre);
+    if (corte.tomas && corte.tomas->cambia_al_final)
+        return por_lo_dicho_otra_vez(corte, palabras, toma, timbre) &&
+               repeticion_oida(corte, palabras, &toma, nullptr, opciones, cierre);
     if (!corte.tomas || !corte.tomas->arranque) return false;
     const auto& tomas = *corte.tomas;
     const proyecto::Tramo dejada = *tomas.arranque;

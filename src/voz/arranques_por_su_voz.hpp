@@ -2,7 +2,7 @@
 
 #include "voz/habla.hpp"
 
-// Starts given up that say again too few words to tell the speaker by.
+// Starts given up whose words said again do not tell the speaker by their own times.
 namespace tovel::voz::limpieza {
 
 /// Whether the take's sound bears out a start given up that the telling kept says again only the
@@ -14,7 +14,10 @@ namespace tovel::voz::limpieza {
 /// said again, 0.91 of the difference from other speech there: the words tell that, and all else
 /// is heard as for any repetition told by its words, which may move the cut. A lone word that only
 /// links, «Y, / y luego planto…», holds too little voice with a pitch even for that: its pitch
-/// alone tells the speaker, and the cut takes its voice, set apart by quiet on either side.
+/// alone tells the speaker, and the cut takes its voice, set apart by quiet on either side. A start
+/// said again but for the words it breaks off on, «The teacher should, / the teacher must…», is
+/// told by the voice of the words said again alone, where each telling starts: the recogniser may
+/// lay those words over the ones that follow them, which differ.
 bool arranque_por_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Silencios& toma, const Timbre& timbre,
                          const OpcionesLimpieza& opciones, double cierre);

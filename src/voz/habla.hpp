@@ -96,6 +96,10 @@ struct CorteDePalabras {
         /// half its words, where all its words lie: those alone may hold too little voice to tell
         /// whose.
         std::optional<proyecto::Tramo> arranque;
+        /// Of a start given up that the second says again but for the words it breaks off on,
+        /// half of them or more, where all its words lie: the recogniser may lay the words said
+        /// again over those that each telling goes on with, which differ.
+        std::optional<proyecto::Tramo> cambia_al_final;
         /// Of a start given up that is one word alone, which only links, said again as the
         /// first word of the second: it holds too little voice to tell a throat by.
         bool sola = false;

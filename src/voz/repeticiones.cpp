@@ -8,6 +8,7 @@
 #include "base/utiles.hpp"
 #include "voz/acaba_su_frase.hpp"
 #include "voz/buscador_de_repeticiones.hpp"
+#include "voz/clausulas_de_una_forma.hpp"
 #include "voz/con_otro_final.hpp"
 #include "voz/de_un_aliento.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
@@ -105,6 +106,17 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
                 (descarte->dichas_otra_vez == 1 ||
                  (descarte->dichas_otra_vez > 1 && 2 * descarte->dichas_otra_vez < dejadas)))
                 corte.tomas->arranque =
+                    proyecto::Tramo{palabras_[desde].t0, palabras_[siguiente - 1].t1};
+            // So, by the voice of the words said again alone, is one said again but for the words
+            // it breaks off on, where those show it broken off: on a word that waits for more, or
+            // on a modal that the new start says another in place of, «The teacher should, / the
+            // teacher must check…». Not a clause said whole before another of its form, «The
+            // stones were smooth, the stones were green…», which opens as alike.
+            else if (descarte->en_la_segunda == 0 && descarte->sueltas == 0 && desde == c &&
+                     descarte->dichas_otra_vez > 1 && descarte->dichas_otra_vez < dejadas &&
+                     (dejada_abierta(c, siguiente) ||
+                      otro_modal_en_su_lugar(palabras_, c, siguiente)))
+                corte.tomas->cambia_al_final =
                     proyecto::Tramo{palabras_[desde].t0, palabras_[siguiente - 1].t1};
             // So is a lone word that only links or leads on, said again as the first of the
             // telling kept: «Y, / y luego planto…», «Then, / then we boil the water…».

@@ -351,7 +351,42 @@ TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
                                         {4.93, 5.11, "an"},
                                         {5.11, 5.19, "hour."}},
                                        {2.72, 3.39},
-                                       3.69}};
+                                       3.69},
+                                      // «…every Friday. / The teacher should, / the teacher must
+                                      // check the books.», each «teacher» put late over the word
+                                      // after it, «should» and «must»: the words said again sounded
+                                      // like two throats there, and the start was kept. Their own
+                                      // voice, where each telling starts, is one speaker's.
+                                      {"the-teacher-should.wav",
+                                       {{0.20, 0.68, "every"},
+                                        {0.68, 0.79, "Friday."},
+                                        {1.42, 1.52, "The"},
+                                        {1.76, 2.10, "teacher"},
+                                        {2.10, 2.13, "should,"},
+                                        {2.57, 2.68, "the"},
+                                        {2.92, 3.22, "teacher"},
+                                        {3.22, 3.56, "must"},
+                                        {3.62, 3.79, "check"},
+                                        {3.79, 3.89, "the"},
+                                        {4.12, 4.24, "books."}},
+                                       {1.30, 2.15},
+                                       2.45},
+                                      // The same, processed from the take over noise: the voice of
+                                      // the first «The» stops before where the recogniser put it.
+                                      {"the-teacher-should-processed.wav",
+                                       {{0.24, 0.70, "every"},
+                                        {0.70, 0.79, "Friday."},
+                                        {1.42, 1.52, "The"},
+                                        {1.74, 1.93, "teacher"},
+                                        {1.93, 2.12, "should,"},
+                                        {2.56, 2.67, "the"},
+                                        {2.92, 3.22, "teacher"},
+                                        {3.22, 3.38, "must"},
+                                        {3.38, 3.54, "check"},
+                                        {3.79, 3.89, "the"},
+                                        {4.14, 4.27, "books."}},
+                                       {1.30, 2.15},
+                                       2.45}};
     cortados_hasta_lo_que_queda(dejados);
 }
 

@@ -143,6 +143,41 @@ std::optional<double> pausa_mas_corta_entre_frases(const ContextoPalabras& todas
     return corta;
 }
 
+/// The longest quiet of this speaker's breath at a comma within a phrase, but the one after the
+/// word at `salvo`.
+std::optional<double> aliento_mas_largo(const ContextoPalabras& palabras, size_t salvo) {
+    if (!palabras.voz()) return std::nullopt;
+    const auto pausas = pausas_del_hablante(palabras, salvo);
+    const auto mitad = mitad_de_sus_pausas(pausas);
+    if (!mitad) return std::nullopt;
+    // The first word of a phrase, closed by a comma, may be a filler, whose pause is the one being
+    // weighed; a comma followed by a longer quiet is where the recogniser heard a sentence or a
+    // hesitation end, «…sale bien, Bueno,».
+    std::vector<double> alientos;
+    for (size_t k = 0; k + 1 < palabras.size(); ++k) {
+        if (k == salvo || palabras.abre_frase(k) || !palabras.acaba_en(k, {","})) continue;
+        if (const double callada = callada_tras(palabras, k);
+            callada > pausas.en_una_palabra && callada <= *mitad)
+            alientos.push_back(callada);
+    }
+    constexpr size_t comas_min = 2;
+    constexpr double el_mas_largo = 1.4;  // of the middle of the breaths
+    if (alientos.size() < comas_min) return mitad;
+    return el_mas_largo * silencios::percentil(alientos, 50);
+}
+
+/// The quiet this speaker makes after most of its sentences but the one after the word at `salvo`;
+/// none with fewer than two.
+std::optional<double> pausa_tras_sus_frases(const ContextoPalabras& palabras, size_t salvo) {
+    std::vector<double> pausas;
+    for (size_t k = 0; k + 1 < palabras.size(); ++k)
+        if (k != salvo && palabras.acaba_en(k, {".", "!", "?"}))
+            pausas.push_back(callada_tras(palabras, k));
+    constexpr size_t frases_min = 2;
+    if (pausas.size() < frases_min) return std::nullopt;
+    return silencios::percentil(pausas, 50);
+}
+
 }  // namespace
 
 bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
@@ -181,6 +216,27 @@ std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size
     const auto mitad = mitad_de_sus_pausas(pausas);
     if (!mitad || !pausas.en_sus_comas) return mitad;
     return std::min(*mitad, *pausas.en_sus_comas + pausas.en_una_palabra);
+}
+
+std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
+                                               const CorteDePalabras& corte) {
+    if (!palabras.voz()) return std::nullopt;
+    size_t primera = palabras.size(), ultima = palabras.size();
+    for (size_t i = 0; i < palabras.size() && palabras[i].t1 <= corte.fin_palabras; ++i) {
+        if (primera == palabras.size() && palabras[i].t0 >= corte.propuesta.t0) primera = i;
+        ultima = i;
+    }
+    if (ultima == palabras.size() || primera > ultima || !puede_abrir_una_serie(palabras, ultima))
+        return std::nullopt;
+    // A speaker who stopped for much longer than between its sentences takes the word up again
+    // with a filler, however short the breath after it: «…nunca de detrás. / Bueno, el
+    // micrófono…», 1.6 s apart, with «el micrófono» heard as «el mi, ojo».
+    constexpr double pausa_de_quien_se_pierde = 1.75;  // of its pause after most sentences
+    if (const auto frases =
+            primera > 0 ? pausa_tras_sus_frases(palabras, primera - 1) : std::nullopt;
+        frases && callada_tras(palabras, primera - 1) > pausa_de_quien_se_pierde * *frases)
+        return std::nullopt;
+    return aliento_mas_largo(palabras, ultima);
 }
 
 double callada_tras_la_palabra(const ContextoPalabras& palabras, size_t i) {

@@ -40,6 +40,17 @@ bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, si
 /// with fewer than two marks to measure its pauses by.
 std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size_t salvo);
 
+/// Of a filler that opens a phrase, `corte`, where the words after it may be a series or an aside
+/// that it opens, the longest quiet of this speaker's breath at a comma within a phrase, which the
+/// quiet after it must outlast for it to be a filler. By the commas of the take but its own: those
+/// after a word that opens no phrase, with a quiet no longer than half the pause it makes after
+/// most marks, spread about their middle by up to two fifths of it; with fewer than two such
+/// commas, half that pause, give or take the longest break it makes within a word. None where the
+/// speaker stopped before the filler for much longer than between most of its sentences, nor
+/// without the voice or with fewer than two marks to measure its pauses by.
+std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
+                                               const CorteDePalabras& corte);
+
 /// The longest quiet in the voice from the middle of the word at `i` to that of the next; where a
 /// noise lies near the voice, where the voice's level falls to that noise's near it.
 double callada_tras_la_palabra(const ContextoPalabras& palabras, size_t i);

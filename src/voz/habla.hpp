@@ -185,6 +185,11 @@ private:
 };
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
+/// Whether the word at `i` may open a series or an aside that the recogniser garbled, «Bueno, y
+/// cohíbarato, decía mi padre»: the words after it reach another comma within an item or two, and
+/// the phrase goes on after it, with no word between that opens a clause. Only its voice then
+/// tells such a word from a filler.
+bool puede_abrir_una_serie(const ContextoPalabras& palabras, size_t i);
 /// Whether the normalised words are a hesitation of vowels, hums and breath, which can be held; a
 /// word cannot.
 bool sostenida(std::string_view formas);
@@ -213,10 +218,14 @@ double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> 
 /// where the recogniser wrote the filler's own sound as a word, and end it later, where the
 /// recogniser ended the words before the filler's last syllables. `cierre` is the longest break
 /// that this speaker makes within a word; `aliento`, the longest quiet of its breath at a comma,
-/// where it is known, parts a tag said apart where its pace is not.
+/// where it is known, parts a tag said apart where its pace is not. `coma`, the longest breath at a
+/// comma that this speaker takes within a phrase, where only the voice tells a filler that opens a
+/// phrase from a word that opens a series, «Bueno,», «Pues,»: it is a filler only where the quiet
+/// after it outlasts that breath.
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
                     double cierre, std::optional<double> por_silaba,
-                    std::optional<double> aliento = std::nullopt);
+                    std::optional<double> aliento = std::nullopt,
+                    std::optional<double> coma = std::nullopt);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 /// Whether the take's sound bears a repetition of these words out: its two tellings parted from
 /// each other and from the words kept, nothing unwritten said between them, and both said by one

@@ -614,8 +614,10 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 return por_silaba ? std::nullopt : limpieza::pausa_tras_sus_marcas(palabras, antes);
             };
             anadir(muletillas(palabras), [&](limpieza::CorteDePalabras& corte) {
-                return !silencios || limpieza::muletilla_oida(corte, *silencios, timbre, cierre,
-                                                              por_silaba, tras_sus_marcas(corte));
+                return !silencios ||
+                       limpieza::muletilla_oida(
+                           corte, *silencios, timbre, cierre, por_silaba, tras_sus_marcas(corte),
+                           limpieza::aliento_tras_el_que_abre(palabras, corte));
             });
         }
         if (opciones.proponer_repeticiones) {

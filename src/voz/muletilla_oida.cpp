@@ -120,9 +120,10 @@ bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, do
 /// With the timbre, a filler that opens a phrase close before the next word ends its pitch raised.
 /// `inicio_propio` becomes where the filler's voice starts, where that is before its words.
 /// `en_su_aliento` looks for a tag's voice at the dip where it starts in its phrase's breath.
+/// `coma` is the longest quiet of this speaker's breath at a comma, where it is known.
 bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, const Timbre* timbre,
                           double cierre, std::optional<double> por_silaba, double& inicio_propio,
-                          bool en_su_aliento) {
+                          bool en_su_aliento, std::optional<double> coma) {
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     // In a room that echoes, the sound of a word dies away into the next: a break is also where
     // the level lies this far under the filler's voice. The sound between the syllables of a word
@@ -326,6 +327,16 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     if (!(en_su_aliento && toma.ruido_cercano) &&
         (!callado(voz->hasta + borde, voz->hasta + pausa) ||
          !calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db)))
+        return false;
+    // «Bueno» and «Pues» are words that may open a phrase too, «Bueno, bonito y barato, decía mi
+    // padre», «Pues, día a día, fuimos…», said with the breath of their comma after them, where
+    // the voice rises to say that more is coming as it does at a filler's end, and the recogniser,
+    // garbling the rest, may read no series after them: «Bueno, y cohíbarato,». A speaker who
+    // stops on a filler stays quiet for longer than that breath, measured by the pauses this
+    // speaker makes in the take, whatever its pace.
+    if (corte.lugar == Lugar::Inicio && !sostenida(formas) && coma &&
+        !(toma.ruido_cercano ? pausa_sobre_el_ruido(*voz, toma, *coma)
+                             : callado(voz->hasta + borde, voz->hasta + *coma)))
         return false;
     // A filler that opens a phrase and a word that opens one with the same sounds may both be
     // followed by little more than one of the speaker's syllables: «Pues claro» heard as «Pues,»
@@ -574,22 +585,23 @@ bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, do
 }  // namespace
 
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
-                    double cierre, std::optional<double> por_silaba,
-                    std::optional<double> aliento) {
+                    double cierre, std::optional<double> por_silaba, std::optional<double> aliento,
+                    std::optional<double> coma) {
     con_el_resto_de_su_voz(corte, silencios, cierre);
     double inicio = corte.propuesta.t0;
     bool en_su_aliento = false;
-    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, false)) {
+    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, false, coma)) {
         auto movido = en_la_voz_de_al_lado(corte, silencios, cierre, por_silaba);
         if (movido) inicio = movido->propuesta.t0;
-        if (movido &&
-            suena_como_muletilla(*movido, silencios, timbre, cierre, por_silaba, inicio, false)) {
+        if (movido && suena_como_muletilla(*movido, silencios, timbre, cierre, por_silaba, inicio,
+                                           false, coma)) {
             corte = *std::move(movido);
         } else {
             // Only where the voice it lies in could not be a filler's is a tag looked for within
             // its phrase's breath: a tag heard on a voice of its own is weighed as before.
             inicio = corte.propuesta.t0;
-            if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, true))
+            if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, true,
+                                      coma))
                 return false;
             en_su_aliento = true;
         }

@@ -56,6 +56,35 @@ bool infinitivo(std::string_view forma) {
     });
 }
 
+/// Whether a word after the one at `i`, up to the one at `coma`, opens a clause: «que», «si»,
+/// «if»… An item names or says how a thing is; a word that opens a clause starts no item:
+/// «Bueno, el riego, eso sí,» heard as «Bueno, tener o que eso sí,».
+bool abre_una_clausula(const ContextoPalabras& palabras, size_t i, size_t coma) {
+    static constexpr std::array<std::string_view, 10> abren{
+        "que", "si", "cuando", "como", "donde", "porque", "that", "if", "when", "because"};
+    for (size_t k = i + 1; k <= coma; ++k)
+        if (base::contiene(abren, palabras.forma(k))) return true;
+    return false;
+}
+
+/// Where the words after the word at `i` reach a comma, within the words of an item or two, with
+/// the phrase going on after it; none where they reach a mark first, or no mark soon.
+std::optional<size_t> coma_tras_un_elemento(const ContextoPalabras& palabras, size_t i) {
+    const auto suelta = [&](size_t k) {
+        return !palabras.acaba_en(k, {",", ".", "!", "?", ":", ";", "…"});
+    };
+    // Only a mark ends the phrase there: a speaker may pause at the comma for as long as between
+    // phrases, and the recogniser may start a segment of its own after it: «Pues, sin prisa, …
+    // regamos».
+    constexpr size_t palabras_del_ultimo = 3;
+    size_t coma = i + 1;
+    while (coma < palabras.size() && coma <= i + 2 + palabras_del_ultimo && suelta(coma)) ++coma;
+    if (coma + 1 >= palabras.size() || coma > i + 2 + palabras_del_ultimo ||
+        !palabras.acaba_en(coma, {","}))
+        return std::nullopt;
+    return coma;
+}
+
 /// Whether the word at `i`, closed by a comma, is the first item of a series that the next words
 /// end: another item, a word that joins the last one, and that last one, closed by a mark.
 /// «Bueno, bonito y barato, decía mi padre» opens with a word of its phrase, said with the pause
@@ -81,24 +110,13 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
         (!suelta(i + 3) || palabras.cierra_frase(i + 3)))
         return true;
     // The words up to the next comma, with the phrase going on after it: one item, the word that
-    // joins the last, and a last item of up to a few words. Only a mark ends the phrase there: a
-    // speaker may pause at the comma for as long as between phrases, and the recogniser may start
-    // a segment of its own after it: «Pues, sin prisa, … regamos».
-    constexpr size_t palabras_del_ultimo = 3;
-    size_t coma = i + 1;
-    while (coma < palabras.size() && coma <= i + 2 + palabras_del_ultimo && suelta(coma)) ++coma;
-    if (coma + 1 >= palabras.size() || coma > i + 2 + palabras_del_ultimo ||
-        !palabras.acaba_en(coma, {","}))
-        return false;
+    // joins the last, and a last item of up to a few words.
+    const auto tras_el_elemento = coma_tras_un_elemento(palabras, i);
+    if (!tras_el_elemento || abre_una_clausula(palabras, i, *tras_el_elemento)) return false;
+    const size_t coma = *tras_el_elemento;
     const auto forma = [&](size_t k) -> std::string_view { return palabras.forma(k); };
     const auto nombra = [&](size_t k) { return !enlaza(forma(k)) && !espera_un_nombre(forma(k)); };
     const size_t cuantas = coma - i;
-    // An item names or says how a thing is; a word that opens a clause starts no item: «Bueno,
-    // el riego, eso sí,» heard as «Bueno, tener o que eso sí,».
-    static constexpr std::array<std::string_view, 10> abren_una_clausula{
-        "que", "si", "cuando", "como", "donde", "porque", "that", "if", "when", "because"};
-    for (size_t k = i + 1; k <= coma; ++k)
-        if (base::contiene(abren_una_clausula, forma(k))) return false;
     if (base::contiene(juntan, forma(i + 1))) return false;
     static constexpr std::array<std::string_view, 2> de_manera{"sin", "con"};
     // An aside of one word more names its thing; one of two more ends on what it names, which
@@ -184,6 +202,14 @@ std::string motivo_de(const Muletilla& muletilla) {
 }
 
 }  // namespace
+
+bool puede_abrir_una_serie(const ContextoPalabras& palabras, size_t i) {
+    // An item ends on what it names, not on a word that waits for its noun: «Bueno, el mi, ojo…»
+    // for «Bueno, el micrófono…». «Bueno, y si tenéis dudas, …» opens a clause.
+    const auto coma = coma_tras_un_elemento(palabras, i);
+    return coma && !abre_una_clausula(palabras, i, *coma) &&
+           !espera_un_nombre(palabras.forma(*coma));
+}
 
 std::vector<Muletilla> muletillas_por_defecto() {
     using enum Lugar;

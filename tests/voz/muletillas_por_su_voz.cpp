@@ -538,22 +538,8 @@ TEST(Limpieza, ANoSaidAloneBetweenPausesIsNoTagThoughTheNextPhraseOpensOnIt) {
          {3.48, 4.3},
          std::nullopt},
     };
-    for (const auto& caso : casos) {
-        const auto propuestas = propuestas_con_timbre(
-            apoyo::muestras_de(apoyo::en_fuentes(std::string("tests/voz/datos/") + caso.archivo),
-                               16000, 1),
-            Transcripcion{.segmentos = {{.primera = 0}}, .palabras = caso.palabras});
-        const auto muletilla_en = [&](const proyecto::Tramo& tramo) {
-            return std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
-                return propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 < tramo.hasta &&
-                       propuesta.t1 > tramo.desde;
-            });
-        };
-        EXPECT_FALSE(muletilla_en(caso.no)) << caso.archivo;
-        if (caso.etiqueta) {
-            EXPECT_TRUE(muletilla_en(*caso.etiqueta)) << caso.archivo;
-        }
-    }
+    for (const auto& caso : casos)
+        muletilla_solo_en(caso.archivo, caso.palabras, caso.no, caso.etiqueta);
 }
 
 TEST(Limpieza, AWordThatOpensAnAsideOrASeriesIsKeptThoughItsVoiceIsAFillers) {
@@ -595,6 +581,66 @@ TEST(Limpieza, AWordThatOpensAnAsideOrASeriesIsKeptThoughItsVoiceIsAFillers) {
             return propuesta.tipo == TipoPropuesta::Muletilla;
         })) << caso.archivo;
     }
+}
+
+TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
+    // «Bueno,» and «Pues,» that open a phrase of their own are said with the breath of their comma
+    // after them, and the voice rises there as it does after a filler; with the series after them
+    // garbled, no words told that they open it. Only the filler's own pause, longer than the
+    // breath this speaker takes at a comma, tells the two apart.
+    struct Caso {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        proyecto::Tramo abre;                      // where the kept opener was said
+        std::optional<proyecto::Tramo> muletilla;  // where a filler was said
+    };
+    const Caso casos[] = {
+        // «Pues, con paciencia, todo se arregla. / Bueno, limpio y engrasado, así se entrega. /
+        // Pues, / el cliente…», clean, with «y engrasado» heard as «en grasado,»: the «Bueno,»
+        // followed by 0.16 s of quiet was cut as the «Pues,» followed by 0.5 s.
+        {"bueno-limpio-y-engrasado.wav",
+         {{0.320, 0.630, "Pues,"},
+          {0.790, 1.050, "con"},
+          {1.050, 1.680, "paciencia,"},
+          {1.850, 2.070, "todo"},
+          {2.070, 2.270, "sea"},
+          {2.270, 2.350, "en"},
+          {2.350, 2.530, "la..."},
+          {3.320, 3.650, "Bueno,"},
+          {3.810, 4.150, "limpio"},
+          {4.150, 4.290, "en"},
+          {4.290, 4.690, "grasado,"},
+          {4.950, 5.110, "así"},
+          {5.110, 5.470, "se"},
+          {5.470, 5.700, "entrega."},
+          {6.690, 6.990, "Pues,"},
+          {7.490, 7.770, "el"},
+          {7.770, 8.110, "cliente"}},
+         {3.32, 3.65},
+         proyecto::Tramo{6.69, 6.99}},
+        // The same, noisy after noise suppression, heard as «Bueno, impío en rasado,».
+        {"bueno-limpio-y-engrasado-processed.wav",
+         {{0.320, 0.620, "Pues,"},
+          {0.890, 1.150, "con"},
+          {1.150, 1.700, "paciencia,"},
+          {1.930, 2.150, "poros"},
+          {2.150, 2.390, "hay"},
+          {2.390, 2.530, "lámate."},
+          {3.320, 3.650, "Bueno,"},
+          {3.840, 4.200, "impío"},
+          {4.200, 4.380, "en"},
+          {4.380, 4.790, "rasado,"},
+          {4.950, 5.110, "así"},
+          {5.110, 5.150, "se"},
+          {5.660, 5.710, "entera."},
+          {6.700, 6.990, "Pues,"},
+          {7.480, 7.780, "el"},
+          {7.780, 8.020, "cliente"}},
+         {3.32, 3.65},
+         proyecto::Tramo{6.70, 6.99}},
+    };
+    for (const auto& caso : casos)
+        muletilla_solo_en(caso.archivo, caso.palabras, caso.abre, caso.muletilla);
 }
 
 }  // namespace

@@ -182,7 +182,11 @@ std::optional<double> pausa_tras_sus_frases(const ContextoPalabras& palabras, si
 
 bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
     const ContextoPalabras& todas = palabras.todas();
-    if (!todas.voz() || c >= s || s >= fin || fin > palabras.size() ||
+    // Over a noise near the voice, the quiet between two tellings is where the voice sinks into
+    // the noise's bursts, and a retake taken after a speaker's usual pause between sentences may
+    // measure shorter than those around it: a sentence said again whole with a word changed was
+    // kept so. There the words decide.
+    if (!todas.voz() || todas.voz()->ruido_cercano || c >= s || s >= fin || fin > palabras.size() ||
         !palabras.acaba_en(s - 1, {",", ";", ":", ".", "!", "?"}) || palabras.interrumpida(s - 1) ||
         palabras.muletilla_tras(s - 1) || acaba_esperando(palabras, s))
         return false;

@@ -1077,17 +1077,21 @@ TEST(Limpieza, TwoTellingsOfOneFrameAreOneTellingOnlyWhereTheyPauseLessThanAroun
     // the second bound a telling that holds both, whatever mark closes them. «Keep the door
     // closed at night. / Keep the door locked at night.», processed, was lost so after a pause
     // shorter than those around it but longer than a breath at a comma, which a telling of two
-    // sentences takes between them.
+    // sentences takes between them. Over a noise near the voice the quiet between the tellings
+    // cannot be measured so, and the words decide: sentences said again whole with a word
+    // changed, as recorded over noise, were kept as said in one telling.
     struct Caso {
         double antes, entre, despues;  // s: the pauses around the two tellings and between them
         const char* marca;             // after the words before the first telling
+        bool ruido;                    // a noise near the voice
         bool cortada;
     };
     const Caso casos[] = {
-        {0.6, 0.3, 0.6, ".", false}, {0.4, 0.4, 1.2, ",", true}, {1.2, 0.4, 0.4, ".", true},
-        {0.6, 0.6, 0.6, ".", true},  {0.7, 0.5, 0.7, ".", true},
+        {0.6, 0.3, 0.6, ".", false, false}, {0.4, 0.4, 1.2, ",", false, true},
+        {1.2, 0.4, 0.4, ".", false, true},  {0.6, 0.6, 0.6, ".", false, true},
+        {0.7, 0.5, 0.7, ".", false, true},  {0.6, 0.3, 0.6, ".", true, true},
     };
-    for (const auto& [antes, entre, despues, marca, cortada] : casos) {
+    for (const auto& [antes, entre, despues, marca, ruido, cortada] : casos) {
         Transcripcion transcripcion;
         palabras_sobre(transcripcion, 0.0, 1.0, "Hola a todos.");
         palabras_sobre(transcripcion, 2.2, 3.4, std::string("Añadimos la sal") + marca);
@@ -1095,7 +1099,8 @@ TEST(Limpieza, TwoTellingsOfOneFrameAreOneTellingOnlyWhereTheyPauseLessThanAroun
         palabras_sobre(transcripcion, primera, primera + 2.0, "dejamos hervir 10 minutos,");
         palabras_sobre(transcripcion, segunda, segunda + 2.0, "dejamos hervir 15 minutos.");
         palabras_sobre(transcripcion, segunda + 2.0 + despues, segunda + 3.0 + despues, "Ya está.");
-        const Silencios silencios = detectar({1.0, 1.2, 1.2, antes, 2.0, entre, 2.0, despues, 1.0});
+        Silencios silencios = detectar({1.0, 1.2, 1.2, antes, 2.0, entre, 2.0, despues, 1.0});
+        silencios.ruido_cercano = ruido;
         const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
         EXPECT_EQ(std::ranges::any_of(propuestas,
                                       [&](const Propuesta& una) {
@@ -1103,7 +1108,7 @@ TEST(Limpieza, TwoTellingsOfOneFrameAreOneTellingOnlyWhereTheyPauseLessThanAroun
                                                  una.t0 < primera + 0.5 && una.t1 > primera + 1.5;
                                       }),
                   cortada)
-            << antes << " " << entre << " " << despues;
+            << antes << " " << entre << " " << despues << " " << ruido;
     }
 }
 

@@ -167,9 +167,17 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
     const auto voz = silencios::voz_sobre_su_ruido(toma, palabras[i - 1].t0,
                                                    palabras[primera].t0 + silaba, hueco);
     const double puesta = palabras[primera].t0;
-    const auto sigue = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
+    // The recogniser may put the first word written on the sentence more than a syllable into its
+    // voice, «…cold. / Or, / or maybe it only felt…» over a noise near the voice, heard with one
+    // «Or», on the voice left, and «maybe» 0.25 s into the kept «or»: where no voice starts near
+    // that word, the sentence's is the one that holds it.
+    auto sigue = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
         return std::abs(tramo.desde - puesta) <= silaba;
     });
+    if (sigue == voz.end())
+        sigue = std::ranges::find_if(voz, [&](const proyecto::Tramo& tramo) {
+            return tramo.desde < puesta && puesta < tramo.hasta;
+        });
     if (sigue == voz.end() || sigue - voz.begin() < 2) return std::nullopt;
     const proyecto::Tramo isla = *std::prev(sigue), antes = *std::prev(sigue, 2);
     if (isla.desde - antes.hasta < aparte || sigue->desde - isla.hasta < aparte ||

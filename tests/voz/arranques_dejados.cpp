@@ -873,6 +873,32 @@ TEST(Limpieza, ALinkingWordSaidAloneIsToldOverANoiseNearTheVoice) {
         0);
 }
 
+TEST(Limpieza, ALinkingWordSaidAloneIsToldWhereTheNextWordWasPutLateOnTheSentence) {
+    // «…calm, but cold. / Or, / or maybe it only felt cold to me.» over a noise near the voice,
+    // heard with one «Or», put on the voice left, and «maybe» 0.25 s into the voice of the kept
+    // «or»: the sentence's voice was looked for where it starts near that word, and none does.
+    // The voice that holds «maybe» is the sentence's, from 3.19 s on.
+    const ArranqueDejado tomas[] = {{"cold-or-or-maybe-noisy.wav",
+                                     {{0.36, 0.58, "The"},
+                                      {0.58, 0.75, "water"},
+                                      {0.75, 1.10, "was"},
+                                      {1.10, 1.20, "calm,"},
+                                      {1.43, 1.54, "but"},
+                                      {1.89, 1.94, "cold."},
+                                      {2.55, 2.74, "Or"},
+                                      {3.44, 3.62, "maybe"},
+                                      {3.62, 3.80, "it"},
+                                      {3.80, 4.12, "only"},
+                                      {4.16, 4.54, "felt"},
+                                      {4.54, 4.68, "cold"},
+                                      {4.68, 4.82, "to"},
+                                      {4.82, 4.85, "me."}},
+                                     {2.55, 2.74},
+                                     3.19,
+                                     true}};
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 TEST(Limpieza, AStartLeftOnAVerbIsKeptWhereACountOfThingsCompletesIt) {
     // «Hoy hacemos una tortilla. Lo que necesitas es, / seis huevos y dos patatas.», heard with the
     // counts in figures and the sentence after it closed: «Lo que necesitas es,» was cut, 1.13 s,

@@ -91,7 +91,8 @@ TEST_F(Reproduccion, APausedOutputRestsUntilItPlaysAgain) {
     EXPECT_FALSE(reproductor.salida_caida());
     reproductor.buscar(3);
     reproductor.reproducir();
-    EXPECT_FALSE(descansa());
+    // The server takes the stream up as it reads the request, not before the call returns.
+    EXPECT_TRUE(esperar([&] { return !descansa(); }));
     ASSERT_TRUE(esperar([&] {
         const auto tramos = regla::tramos(escucha.oido());
         return tramos.size() == 2 && tramos.back().cuadros > 4800;

@@ -346,6 +346,10 @@ void juzgar_conjuntos(const Pedido& pedido) {
                             archivo.manera->ruidosa ? archivo.toma->ruidosa : archivo.toma->limpia,
                             archivo.manera->procesada);
                         archivo.limpiada = limpiar(carpeta, audio, *archivo.toma);
+                        // Scored, the file's project and its copy of the take are done with:
+                        // kept, a thousand files would hold gigabytes until the run ends.
+                        std::error_code quitada;
+                        std::filesystem::remove_all(carpeta, quitada);
                     } catch (const std::exception& error) {
                         archivo.error = error.what();
                     }

@@ -114,6 +114,18 @@ ContextoPalabras::ContextoPalabras(const proyecto::Transcripcion& transcripcion,
     for (const proyecto::Segmento& segmento : transcripcion.segmentos) {
         if (segmento.primera < size()) abre_frase_[segmento.primera] = true;
     }
+    // «Or» and «our» sound alike in many English voices, and the recogniser may write the linking
+    // word said alone as the possessive: «…later. / Or, / you can order…» heard «Our, you can…»,
+    // «Or, / or we clean…» heard «Our, our we clean…». A possessive waits for the thing it names:
+    // closed by a mark, or before a word that names the one who does something, it names nothing.
+    static constexpr std::array<std::string_view, 7> quien{"i",  "we",  "you", "they",
+                                                           "he", "she", "it"};
+    for (size_t i = 0; i < size(); ++i) {
+        if (formas_[i] == "our" &&
+            (i + 1 == size() || acaba_en(i, {",", ".", "!", "?", ";", ":", "…"}) ||
+             interrumpida(i) || base::contiene(quien, formas_[i + 1])))
+            formas_[i] = "or";
+    }
     abre_turno_.assign(size(), false);
     if (timbre) {
         for (const size_t i : abren_turno(palabras_, abre_frase_, opciones.pausa, *timbre,

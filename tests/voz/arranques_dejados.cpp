@@ -899,6 +899,45 @@ TEST(Limpieza, ALinkingWordSaidAloneIsToldWhereTheNextWordWasPutLateOnTheSentenc
     cortados_hasta_lo_que_queda(tomas);
 }
 
+TEST(Limpieza, AnOrHeardAsAPossessiveThatNamesNothingIsALinkingWordSaidAlone) {
+    // «Or» and «our» sound alike in this voice: «…later. / Or, / You can order the bread
+    // online.» heard «Our, you can…», and «…the fences. / Or, / or we clean the tools…» heard
+    // «Our, our we clean…». A possessive closed by a comma, or before «we», names nothing, and
+    // both starts were kept as words that no linking word is.
+    const ArranqueDejado tomas[] = {{"or-you-can-order.wav",
+                                     {{0.07, 0.69, "on"},
+                                      {0.69, 0.88, "Sundays,"},
+                                      {1.14, 1.46, "we"},
+                                      {1.46, 1.84, "open"},
+                                      {1.84, 2.04, "later."},
+                                      {2.55, 2.84, "Our,"},
+                                      {3.30, 3.44, "you"},
+                                      {3.54, 3.84, "can"},
+                                      {3.84, 4.01, "order"},
+                                      {4.01, 4.26, "the"},
+                                      {4.26, 4.76, "bread"},
+                                      {4.76, 4.96, "online."}},
+                                     {2.54, 2.84},
+                                     3.29},
+                                    {"or-or-we-clean.wav",
+                                     {{0.10, 0.17, "we"},
+                                      {0.38, 0.46, "mend"},
+                                      {0.53, 0.88, "the"},
+                                      {0.88, 1.07, "fences."},
+                                      {1.67, 1.87, "Our,"},
+                                      {2.38, 2.50, "our"},
+                                      {2.50, 2.80, "we"},
+                                      {2.80, 2.94, "clean"},
+                                      {2.94, 3.16, "the"},
+                                      {3.16, 3.26, "tools"},
+                                      {3.26, 3.40, "in"},
+                                      {3.40, 3.64, "the"},
+                                      {3.64, 3.73, "shed."}},
+                                     {1.67, 1.87},
+                                     2.37}};
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 TEST(Limpieza, AStartLeftOnAVerbIsKeptWhereACountOfThingsCompletesIt) {
     // «Hoy hacemos una tortilla. Lo que necesitas es, / seis huevos y dos patatas.», heard with the
     // counts in figures and the sentence after it closed: «Lo que necesitas es,» was cut, 1.13 s,

@@ -180,12 +180,27 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
         });
     if (sigue == voz.end() || sigue - voz.begin() < 2) return std::nullopt;
     const proyecto::Tramo isla = *std::prev(sigue), antes = *std::prev(sigue, 2);
+    // The start may break off after the word that the linking word leads to, «…on Sunday. / So
+    // we, / So we bought new nails.», heard with one «So we», its «So» put on the start or on the
+    // telling kept, and the word after it on the telling kept: the start's voice holds the
+    // syllables of both words.
+    const size_t suyas = silabas(palabras.forma(i)), dichas = nucleos(toma, isla.desde, isla.hasta);
+    const bool con_la_siguiente = dichas > suyas && primera <= i + 1 && i + 1 < palabras.size() &&
+                                  dichas <= suyas + silabas(palabras.forma(i + 1)) &&
+                                  !palabras.acaba_en(i, {",", "."});
     if (isla.desde - antes.hasta < aparte || sigue->desde - isla.hasta < aparte ||
         isla.desde < palabras[i - 1].t1 || isla.hasta > palabras[primera].t0 ||
         (primera > i && palabras[primera - 1].t0 >= isla.hasta) ||
-        nucleos(toma, isla.desde, isla.hasta) > silabas(palabras.forma(i)))
+        (dichas > suyas && !con_la_siguiente))
         return std::nullopt;
     const proyecto::Tramo dicha{sigue->desde, sigue->desde + isla.duracion()};
+    // Two words hold voice enough to tell them by: the sentence's opening must sound as alike to
+    // that voice as one speaker's tellings of the same words, where an unwritten clause of two
+    // syllables, said whole before the sentence, sounds as other words do.
+    constexpr double parecido = 0.6;  // of the difference from other speech
+    if (con_la_siguiente && (timbre::otra_voz(timbre, isla, dicha) ||
+                             !(timbre::diferencia(timbre, isla, dicha) < parecido)))
+        return std::nullopt;
     // Where the recogniser wrote the word on the voice left, the one said again is heard for its
     // pitch up to where the first word written after it ends: so short a word may hold too little
     // voice with a pitch on its own, «y».

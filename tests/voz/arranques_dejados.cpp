@@ -938,6 +938,31 @@ TEST(Limpieza, AnOrHeardAsAPossessiveThatNamesNothingIsALinkingWordSaidAlone) {
     cortados_hasta_lo_que_queda(tomas);
 }
 
+TEST(Limpieza, ALinkingWordAndTheWordAfterItHeardOnceAreAStartGivenUp) {
+    // «…on Sunday. / So we, / So we bought new nails first.», heard with one «So we»: «So» put on
+    // the start given up, «we» where the telling kept starts. The voice of the start holds the
+    // syllables of both words, and was refused as more than the linking word's. «So we,» is said
+    // from 3.28 s to 3.71 s, the kept «So» from 4.16 s on.
+    const ArranqueDejado tomas[] = {{"so-we-so-we-bought.wav",
+                                     {{0.70, 1.16, "We"},
+                                      {1.16, 1.32, "fixed"},
+                                      {1.32, 1.88, "the"},
+                                      {1.88, 2.32, "garden"},
+                                      {2.32, 2.40, "fence"},
+                                      {2.40, 2.54, "on"},
+                                      {2.54, 2.69, "Sunday."},
+                                      {3.28, 3.72, "So"},
+                                      {4.16, 4.40, "we"},
+                                      {4.40, 4.66, "bought"},
+                                      {4.66, 4.98, "new"},
+                                      {4.98, 5.19, "nails"},
+                                      {5.19, 5.73, "first."},
+                                      {6.22, 6.62, "Okay."}},
+                                     {3.28, 3.71},
+                                     4.16}};
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 TEST(Limpieza, AStartLeftOnAVerbIsKeptWhereACountOfThingsCompletesIt) {
     // «Hoy hacemos una tortilla. Lo que necesitas es, / seis huevos y dos patatas.», heard with the
     // counts in figures and the sentence after it closed: «Lo que necesitas es,» was cut, 1.13 s,

@@ -230,7 +230,8 @@ std::optional<proyecto::Tramo> cortada_en_su_voz(const ContextoPalabras& palabra
 /// late, and we went home.» runs on, and it holds no more syllables than the word has, where a
 /// clause that the recogniser left unwritten holds more. None where it is not.
 std::optional<double> enlace_aparte(const ContextoPalabras& palabras, size_t c,
-                                    const proyecto::Tramo& cortada, const Silencios& toma) {
+                                    const proyecto::Tramo& cortada, const Silencios& toma,
+                                    const Timbre* timbre) {
     constexpr double hueco = 0.15;            // s: longer than a stop within a word
     constexpr double mas_que_una_coma = 1.5;  // of the shortest pause
     const double aparte = mas_que_una_coma * palabras.opciones().pausa;
@@ -252,7 +253,11 @@ std::optional<double> enlace_aparte(const ContextoPalabras& palabras, size_t c,
             abre_un_inciso(palabras, c))
             return std::nullopt;
     }
-    if (nucleos(toma, suya.front().desde, suya.front().hasta) > silabas(palabras.forma(c)))
+    // Its syllables are its vowels: the burst of a stop let go at its end, «but», has no pitch,
+    // and may stand out of the quiet before it as a vowel does.
+    const auto sonora = timbre ? timbre::sonora(*timbre, suya.front()) : std::nullopt;
+    const proyecto::Tramo vocales = sonora.value_or(suya.front());
+    if (nucleos(toma, vocales.desde, vocales.hasta) > silabas(palabras.forma(c)))
         return std::nullopt;
     return suya.front().hasta;
 }
@@ -271,7 +276,7 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
             auto cortada = cortada_en_su_voz(palabras, c, s, *toma, timbre);
             if (!cortada || cortada->desde < corte.desde_minimo) return;
             if (enlace_solo) {
-                const auto fin = enlace_aparte(palabras, c, *cortada, *toma);
+                const auto fin = enlace_aparte(palabras, c, *cortada, *toma, timbre);
                 if (!fin) return;
                 // Over a noise near the voice, the soft first sound of the new sentence lies
                 // under the noise, and its voice seems to start after it: the cut ends in the

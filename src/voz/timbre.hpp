@@ -33,6 +33,10 @@ std::vector<float> tonos(std::span<const float> muestras, unsigned frecuencia, s
 /// has one: one speaker says the same words at about the same pitch, two speakers seldom do.
 std::optional<double> tono(const Timbre& timbre, const proyecto::Tramo& tramo);
 
+/// The part of the stretch from its first sound with a pitch to its last: a vowel is voiced, the
+/// burst of a stop let go before or after it is not. None where nothing in it has a pitch.
+std::optional<proyecto::Tramo> sonora(const Timbre& timbre, const proyecto::Tramo& tramo);
+
 /// How the pitch of a stretch's voice ends, over the last 50 ms of its last voiced sound, in
 /// semitones.
 struct FinDelTono {

@@ -97,6 +97,28 @@ std::optional<double> timbre::tono(const Timbre& timbre, const proyecto::Tramo& 
     return 12 * std::log2(static_cast<double>(mediana(std::move(tonos))));
 }
 
+std::optional<proyecto::Tramo> timbre::sonora(const Timbre& timbre, const proyecto::Tramo& tramo) {
+    const auto en = [&](double t) {
+        return static_cast<size_t>(std::clamp(std::round(t / Timbre::salto), 0.0,
+                                              static_cast<double>(timbre.tono.size())));
+    };
+    // A pitch found in one frame alone may be a noise that repeats itself for a moment.
+    const auto con_tono = [&](size_t i) {
+        return timbre.tono[i] > 0 && ((i > 0 && timbre.tono[i - 1] > 0) ||
+                                      (i + 1 < timbre.tono.size() && timbre.tono[i + 1] > 0));
+    };
+    const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
+    size_t primera = hasta, ultima = hasta;
+    for (size_t i = desde; i < hasta; ++i) {
+        if (!con_tono(i)) continue;
+        if (primera == hasta) primera = i;
+        ultima = i;
+    }
+    if (primera == hasta) return std::nullopt;
+    return proyecto::Tramo{static_cast<double>(primera) * Timbre::salto,
+                           static_cast<double>(ultima + 1) * Timbre::salto};
+}
+
 std::optional<timbre::FinDelTono> timbre::fin_del_tono(const Timbre& timbre,
                                                        const proyecto::Tramo& tramo,
                                                        bool acabadas) {

@@ -963,6 +963,31 @@ TEST(Limpieza, ALinkingWordAndTheWordAfterItHeardOnceAreAStartGivenUp) {
     cortados_hasta_lo_que_queda(tomas);
 }
 
+TEST(Limpieza, ALinkingWordSaidAloneIsToldByTheSyllablesOfItsVoiceWithAPitch) {
+    // «…along the river now. / But, / The path is muddy after rain.»: the stop let go at the end
+    // of «But,» stood out of the quiet after its vowel as a second syllable, and the word was
+    // taken for a clause unwritten. «But,» is said from 2.63 s to 2.89 s, the new sentence from
+    // 3.39 s on.
+    const ArranqueDejado tomas[] = {{"but-the-path-is-muddy.wav",
+                                     {{0.29, 0.64, "So"},
+                                      {0.64, 0.92, "we"},
+                                      {0.92, 1.28, "walk"},
+                                      {1.28, 1.42, "along"},
+                                      {1.42, 1.68, "the"},
+                                      {1.68, 2.00, "river"},
+                                      {2.00, 2.03, "now."},
+                                      {2.63, 2.89, "But,"},
+                                      {3.38, 3.68, "the"},
+                                      {3.68, 3.82, "path"},
+                                      {3.82, 4.14, "is"},
+                                      {4.14, 4.50, "muddy"},
+                                      {4.50, 4.84, "after"},
+                                      {4.84, 5.04, "rain."}},
+                                     {2.63, 2.89},
+                                     3.39}};
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 TEST(Limpieza, AStartLeftOnAVerbIsKeptWhereACountOfThingsCompletesIt) {
     // «Hoy hacemos una tortilla. Lo que necesitas es, / seis huevos y dos patatas.», heard with the
     // counts in figures and the sentence after it closed: «Lo que necesitas es,» was cut, 1.13 s,

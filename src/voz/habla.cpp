@@ -118,13 +118,18 @@ ContextoPalabras::ContextoPalabras(const proyecto::Transcripcion& transcripcion,
     // word said alone as the possessive: «…later. / Or, / you can order…» heard «Our, you can…»,
     // «Or, / or we clean…» heard «Our, our we clean…». A possessive waits for the thing it names:
     // closed by a mark, or before a word that names the one who does something, it names nothing.
+    // Said again straight after such a word, «Our, / our warm oven.», it is that word again, as the
+    // two tellings of one word sound alike.
     static constexpr std::array<std::string_view, 7> quien{"i",  "we",  "you", "they",
                                                            "he", "she", "it"};
+    bool leida_como_enlace = false;
     for (size_t i = 0; i < size(); ++i) {
-        if (formas_[i] == "our" &&
-            (i + 1 == size() || acaba_en(i, {",", ".", "!", "?", ";", ":", "…"}) ||
-             interrumpida(i) || base::contiene(quien, formas_[i + 1])))
+        const bool posesivo = formas_[i] == "our";
+        if (posesivo && (leida_como_enlace || i + 1 == size() ||
+                         acaba_en(i, {",", ".", "!", "?", ";", ":", "…"}) || interrumpida(i) ||
+                         base::contiene(quien, formas_[i + 1])))
             formas_[i] = "or";
+        leida_como_enlace = posesivo && formas_[i] == "or";
     }
     abre_turno_.assign(size(), false);
     if (timbre) {

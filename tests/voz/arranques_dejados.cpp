@@ -936,6 +936,25 @@ TEST(Limpieza, AnOrHeardAsAPossessiveThatNamesNothingIsALinkingWordSaidAlone) {
                                      {1.67, 1.87},
                                      2.37}};
     cortados_hasta_lo_que_queda(tomas);
+    // Over a noise near the voice, «…a warm kitchen, / Or, / or a warm oven.» heard «our, our warm
+    // oven.»: the first possessive names nothing, and the second, said again straight after it,
+    // must be read as the same word, or the two tellings of it no longer match.
+    const ArranqueDejado ruidosa[] = {{"or-or-a-warm-oven-noisy.wav",
+                                       {{0.47, 0.61, "What"},
+                                        {0.70, 1.00, "you"},
+                                        {1.00, 1.25, "want"},
+                                        {1.52, 1.76, "is"},
+                                        {1.76, 1.88, "a"},
+                                        {1.88, 2.34, "warm"},
+                                        {2.34, 2.46, "kitchen,"},
+                                        {3.07, 3.35, "our,"},
+                                        {3.85, 4.19, "our"},
+                                        {4.19, 4.59, "warm"},
+                                        {4.59, 4.68, "oven."}},
+                                       {3.06, 3.35},
+                                       3.85,
+                                       true}};
+    cortados_hasta_lo_que_queda(ruidosa);
 }
 
 TEST(Limpieza, ALinkingWordAndTheWordAfterItHeardOnceAreAStartGivenUp) {

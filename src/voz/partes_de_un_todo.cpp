@@ -18,10 +18,10 @@ namespace {
 /// «veces» names one only after «a»: alone it is what the recogniser may write of another word,
 /// «Los peces suben en mayo.» heard «Los veces suen en hype,».
 bool nombra_una_parte(std::string_view antes, std::string_view forma) {
-    static constexpr std::array<std::string_view, 19> partes{
+    static constexpr std::array<std::string_view, 20> partes{
         "some",   "sometimes", "algunos", "algunas", "alguno", "alguna", "algun",
         "veces",  "ni",        "neither", "unos",    "unas",   "otros",  "otras",
-        "others", "muchos",    "muchas",  "many",    "few"};
+        "others", "muchos",    "muchas",  "many",    "few",    "most"};
     return base::contiene(partes, forma) && (forma != "veces" || antes == "a");
 }
 

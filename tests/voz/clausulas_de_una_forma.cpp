@@ -513,6 +513,14 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
         // part mends the thing it ends on.
         {"Right. Some of us take the bus. _ Some of us take the train. _ Goodbye.", ""},
         {"Bien. Algunos días vamos al río, _ algunos días vamos al mar. _ Adiós.", ""},
+        // «Most of the people buy bread. / Most of the people buy milk.», heard «by», and «Most of
+        // the trees are old. / Most of the paths are new.», heard «rolled», were cut, 1.33 s and
+        // 1.34 s of kept speech: «most» names the larger part of a group, as «many» does.
+        {"Hello. Most of the people by bread. _ Most of the people by milk. _ Bye.", ""},
+        {"Hello. Most of the trees are rolled. _ Most of the paths are new. _ Bye.", ""},
+        {"Hello. We open the doors at 8. _ We open the doors at 9. _ Bye.",
+         "[We open the doors at 8.] Dicho otra vez con un cambio: «We open the doors at 8.» y "
+         "luego «We open the doors at 9.»"},
         // «Los peces suben en mayo. / …en junio.», heard «Los veces suen en hype, los veces suen
         // en junio.» after noise was taken away: «veces» names a part only after «a».
         {"Bien. Los veces suen en hype, _ los veces suen en junio. _ Adiós.",

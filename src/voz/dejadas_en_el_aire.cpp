@@ -129,19 +129,32 @@ bool abre_con_una_cuenta(const ContextoPalabras& palabras, size_t s, size_t e) {
     return true;
 }
 
+/// Whether the start from `c` up to its verb `e` is a clause that stands for a thing it does not
+/// name, «lo que más compramos», «what matters here», after a word that links it at most: the verb
+/// after it waits for that thing, named after the comma however it is named.
+bool nombra_por_una_clausula(const ContextoPalabras& palabras, size_t c, size_t e) {
+    const size_t primera = enlaza(palabras.forma(c)) ? c + 1 : c;
+    if (primera + 1 >= e) return false;
+    const std::string& una = palabras.forma(primera);
+    return una == "what" || (una == "lo" && palabras.forma(primera + 1) == "que");
+}
+
 /// Whether the words from `s` on up to their first mark can be what the start from `c`, ending
 /// on a verb `s - 1` that joins a thing to what is said of it, waits for: a thing named, with no
 /// such verb of its own, that says none of the start's words again, «The best part is, / the
 /// view from the top.», «Lo más bonito es, / el color de las flores, que…», or a count of them,
-/// «Lo que necesitas es, / seis huevos y dos patatas.». A new sentence says
-/// its own verb, «That road is narrow.», or names the start's subject again, «So the soil should
-/// be, / The soil must stay moist.».
+/// «Lo que necesitas es, / seis huevos y dos patatas.». Where the start stands for the thing by a
+/// clause, the thing may be named with no article, «Lo que más compramos es, / fruta de temporada
+/// y queso.», or misheard, «What matters here is, / bang, blow the cut.»: what follows is it but
+/// for a sentence of its own. A new sentence says its own verb, «That road is narrow.», or names
+/// the start's subject again, «So the soil should be, / The soil must stay moist.».
 bool lo_que_espera(const ContextoPalabras& palabras, size_t c, size_t s) {
     const std::string& verbo = palabras.forma(s - 1);
     const size_t fin = primera_marca(palabras, s, palabras.size());
-    if ((!une_a_lo_dicho(verbo) && verbo != "be") ||
-        !(abre_con_su_sujeto(palabras, s, fin + 1) || abre_con_una_cuenta(palabras, s, fin + 1)))
-        return false;
+    const bool nombrada =
+        abre_con_su_sujeto(palabras, s, fin + 1) || abre_con_una_cuenta(palabras, s, fin + 1) ||
+        (nombra_por_una_clausula(palabras, c, s - 1) && !oracion_entera(palabras, s));
+    if ((!une_a_lo_dicho(verbo) && verbo != "be") || !nombrada) return false;
     for (size_t k = s; k <= fin; ++k) {
         for (size_t j = c; j + 1 < s; ++j) {
             if (!espera_un_nombre(palabras.forma(j)) && palabras.forma(j) == palabras.forma(k))

@@ -1031,6 +1031,30 @@ TEST(Limpieza, AStartLeftOnAVerbIsKeptWhereACountOfThingsCompletesIt) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, AStartThatStandsForAThingByAClauseIsKeptWhereTheThingIsNamedAfterIt) {
+    // «Vamos al mercado los sábados. Lo que más compramos es, / fruta de temporada y queso.»: «Lo
+    // que más compramos es,» was cut, 1.35 s, as a start left for a new sentence, since the
+    // thing after it is named with no article. «What matters here is, / the angle of the cut.»,
+    // processed, heard «bang, blow the cut.», was cut so too. A clause that stands for a thing
+    // waits for it, however it is named or heard; one left for a sentence of its own is cut.
+    const std::vector<proyecto::Palabra> mercado = {
+        {0.30, 0.76, "Vamos"},     {0.76, 1.18, "al"},       {1.18, 1.72, "mercado"},
+        {1.72, 1.83, "los"},       {1.83, 1.95, "sábados,"}, {2.55, 2.67, "lo"},
+        {2.74, 2.81, "que"},       {2.81, 3.24, "más"},      {3.34, 3.87, "compramos"},
+        {3.87, 3.90, "es,"},       {4.39, 4.71, "fruta"},    {4.71, 5.21, "de"},
+        {5.21, 5.52, "temporada"}, {5.52, 5.56, "y"},        {5.56, 5.75, "queso."}};
+    EXPECT_EQ(cuantas(propuestas_en("lo-que-mas-compramos-es-fruta.wav", mercado),
+                      TipoPropuesta::Repeticion),
+              0);
+    const std::pair<const char*, const char*> casos[] = {
+        {"Welcome back to the workshop. What matters here is, _ bang, blow the cut. See you.", ""},
+        {"We bake bread today. What you need is, _ We never bake on Sundays.",
+         "[What you need is,] Arranque fallido: «What you need is,» se queda a medias y empieza "
+         "otra frase"},
+    };
+    esperar_cortes(casos);
+}
+
 TEST(Limpieza, AStartLeftOnAWordThatWaitsIsToldByItsWordsHoweverItsEndWasHeard) {
     // «My brother used to be,» heard with a full stop, and «A healthy hive should be,» after a
     // sentence heard to end on a comma, were kept: only a start ending on a comma, after a full

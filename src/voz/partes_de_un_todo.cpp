@@ -29,20 +29,29 @@ bool nombra_una_parte(std::string_view antes, std::string_view forma) {
 constexpr size_t cabeza_de_la_parte = 2;
 
 /// Whether the second telling, from `s` up to `fin`, says the first, from `c` up to `s`, word for
-/// word but one in place of another past the words that name the part: what it says of its own
-/// part, «Some of us walk to work. Some of us drive to work.». Not another form of the same word,
-/// «walk» for «walks», nor words put in, «…catch fish, …catch more fish», which mend the first.
+/// word but for one word past the words that name the part, in place of which it says one or two
+/// of its own: what it says of its own part, «Some of us walk to work. Some of us drive to work.»,
+/// «Muchos niños van andando al colegio. Muchos niños van en coche al colegio.». Not another form
+/// of the same word, «walk» for «walks», nor words put in, «…catch fish, …catch more fish», nor
+/// the word said again beside them, which mend the first.
 bool otra_cosa_de_su_parte(const PalabrasSinMuletillas& palabras, size_t c, size_t s,
                            size_t iguales, size_t fin) {
-    if (fin + 1 - s != s - c) return false;
-    size_t distintas = 0;
-    for (size_t k = iguales; k < s - c; ++k) {
-        const std::string_view una = palabras.forma(c + k), otra = palabras.forma(s + k);
-        if (una == otra) continue;
-        if (otra_forma_de(una, otra) || otra_forma_de(otra, una)) return false;
-        ++distintas;
+    constexpr size_t suyas_max = 2;  // words the second says in place of the first's one
+    const size_t n = s - c, m = fin + 1 - s;
+    if (m < n || m > n + suyas_max - 1) return false;
+    size_t delante = std::min(iguales, n);
+    while (delante < n && palabras.forma(c + delante) == palabras.forma(s + delante)) ++delante;
+    size_t detras = 0;
+    while (detras < n - delante &&
+           palabras.forma(c + n - 1 - detras) == palabras.forma(s + m - 1 - detras))
+        ++detras;
+    if (n - delante - detras != 1) return false;
+    const std::string_view una = palabras.forma(c + delante);
+    for (size_t k = s + delante; k < s + m - detras; ++k) {
+        const std::string_view otra = palabras.forma(k);
+        if (una == otra || otra_forma_de(una, otra) || otra_forma_de(otra, una)) return false;
     }
-    return distintas == 1;
+    return true;
 }
 
 }  // namespace

@@ -518,6 +518,12 @@ TEST(Limpieza, ClausesThatShareAWholeOutGiveNothingUp) {
         // 1.34 s of kept speech: «most» names the larger part of a group, as «many» does.
         {"Hello. Most of the people by bread. _ Most of the people by milk. _ Bye.", ""},
         {"Hello. Most of the trees are rolled. _ Most of the paths are new. _ Bye.", ""},
+        // «Muchos niños van andando al colegio. / Muchos niños van en coche al colegio.», heard
+        // «…van dando al conejio, …van bien coche al conejio,» over noise, was cut as a start
+        // given up, 2.12 s: the second says two words of its own in place of the first's one.
+        {"Hola. Muchos niños van dando al conejio, _ muchos niños van bien coche al conejio, _ "
+         "Gracias.",
+         ""},
         {"Hello. We open the doors at 8. _ We open the doors at 9. _ Bye.",
          "[We open the doors at 8.] Dicho otra vez con un cambio: «We open the doors at 8.» y "
          "luego «We open the doors at 9.»"},

@@ -48,7 +48,7 @@ private:
     double fin_de_lo_dicho_con(size_t c) const;
     size_t enlaces_antes(size_t c, size_t s, size_t libre) const;
     bool sigue_su_frase(size_t c) const;
-    bool con_otra_en_medio(size_t c, const Descarte& descarte) const;
+    size_t con_otra_cosa(size_t c, const Descarte& descarte) const;
 
     // Words said twice in a row, and what shows them said so on purpose.
     std::optional<Descarte> repetida(size_t c) const;

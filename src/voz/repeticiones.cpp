@@ -63,13 +63,12 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             if (descarte && enlazada_con_la_siguiente(palabras_, c, c + descarte->palabras,
                                                       descarte->dichas_otra_vez))
                 descarte = unidas_por_un_enlace(c);
-            // Two tellings of one frame, as long, with one word within changed, that the voice
-            // runs on between, quiet for less than this speaker is between any other two
-            // sentences, were said as one, the second saying something else of the same: both
-            // are kept.
-            if (descarte && con_otra_en_medio(c, *descarte) &&
-                !dejada_abierta(c, c + descarte->palabras) &&
-                de_una_tirada(palabras_, c, c + descarte->palabras, c + 2 * descarte->palabras))
+            // Two tellings of one frame, with one word or their end changed, that the voice runs
+            // on between, quiet for less than this speaker is between any other two sentences,
+            // were said as one, the second saying something else of the same: both are kept.
+            if (const size_t otra = descarte ? con_otra_cosa(c, *descarte) : 0;
+                otra > 0 && !dejada_abierta(c, c + descarte->palabras) &&
+                de_una_tirada(palabras_, c, c + descarte->palabras, c + descarte->palabras + otra))
                 descarte.reset();
         }
         const size_t siguiente = c + (descarte ? descarte->palabras : 1);
@@ -195,15 +194,34 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
     return propuestas;
 }
 
-/// Whether the telling from `c` that `descarte` gives up is said again by the telling kept as
-/// long, to the same last word and its mark, but for one word within it said otherwise: «Many
-/// of the children walk to school. Many of the children ride to school.».
-bool Buscador::con_otra_en_medio(size_t c, const Descarte& descarte) const {
-    const size_t n = descarte.palabras, s = c + n;
-    return descarte.unida == 0 && descarte.sueltas == 0 && s + n <= palabras_.size() &&
-           un_cambio(c, n, s, n) &&
-           (palabras_.cierra_frase(s + n - 1) ||
-            palabras_.acaba_en(s + n - 1, {",", ";", ":", ".", "!", "?"}));
+/// How many words the telling kept says, where it says again the telling from `c` that
+/// `descarte` gives up, to its mark, but for one word said otherwise: one within it, to the same
+/// last word, «Many of the children walk to school. Many of the children ride to school.», or the
+/// last one, «Year after year they last, year after year they shine.», heard «Near off to near
+/// the last, near off to near the shine.» after noise was taken away; or, where it was said again
+/// with a change, but for all it says after the words they open with alike, none of which comes
+/// back: «Wave by wave the shore goes by, wave by wave the town gets small.», heard «Wait by way
+/// of the sharkas by, wait by way of the tongue gets small.». None where it does not.
+size_t Buscador::con_otra_cosa(size_t c, const Descarte& descarte) const {
+    constexpr size_t marco_min = 3;  // words the two open with alike, where their ends differ
+    const size_t n = descarte.palabras, s = c + n, m = descarte.en_la_segunda;
+    const auto con_su_marca = [&](size_t fin) {
+        return fin < palabras_.size() && (palabras_.cierra_frase(fin) ||
+                                          palabras_.acaba_en(fin, {",", ";", ":", ".", "!", "?"}));
+    };
+    if (descarte.unida != 0 || descarte.sueltas != 0) return 0;
+    if (con_su_marca(s + n - 1) &&
+        (un_cambio(c, n, s, n) || (n >= 3 && palabras_.coinciden(c, s, n) == n - 1)))
+        return n;
+    const size_t iguales = palabras_.coinciden(c, s, std::min(n, m));
+    if (m == 0 || !con_su_marca(s + m - 1) || iguales < marco_min || iguales >= std::min(n, m))
+        return 0;
+    for (size_t i = c + iguales; i < s; ++i) {
+        for (size_t k = s + iguales; k < s + m; ++k) {
+            if (palabras_.forma(i) == palabras_.forma(k)) return 0;
+        }
+    }
+    return m;
 }
 
 /// The words said twice, in the take that goes (from `c`) and in the one that stays (from

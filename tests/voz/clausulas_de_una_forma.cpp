@@ -1083,6 +1083,48 @@ TEST(Limpieza, TwoTellingsOfOneFrameTheVoiceRunsOnBetweenAsAtNoOtherBreakAreBoth
         }));
 }
 
+/// Whether a repetition is proposed over the first of two tellings, said for 2 s from `primera`.
+bool corta_la_primera_toma(const std::vector<Propuesta>& propuestas, double primera) {
+    return std::ranges::any_of(propuestas, [&](const Propuesta& una) {
+        return una.tipo == TipoPropuesta::Repeticion && una.t0 < primera + 0.5 &&
+               una.t1 > primera + 1.5;
+    });
+}
+
+TEST(Limpieza, TwoTellingsWithTheirEndChangedAreOneTellingWhereTheVoiceRunsOnBetween) {
+    // «Year after year they last, year after year they shine.», processed, heard «Near off to near
+    // the last, near off to near the shine.»: the frame said twice was lost to the recogniser,
+    // and the first clause was cut, 1.21 s, as one said again with the thing it ends on named
+    // otherwise; «Wave by wave the shore goes by, wave by wave the town gets small.», heard «Wait
+    // by way of the sharkas by, wait by way of the tongue gets small.», 1.44 s, so. Only tellings
+    // with a word within changed were asked whether the voice ran on between them; one whose
+    // end changes may be said so too. After a pause as long as those between sentences, the end
+    // changed is mended still.
+    struct Caso {
+        const char *primera, *segunda;
+        double entre;  // s: the quiet between the tellings
+        bool cortada;
+    };
+    const Caso casos[] = {
+        {"Near off to near the last,", "near off to near the shine.", 0.15, false},
+        {"Near off to near the last,", "near off to near the shine.", 0.6, true},
+        {"Wait by way of the sharkas by,", "wait by way of the tongue gets small.", 0.15, false},
+        {"Wait by way of the sharkas by,", "wait by way of the tongue gets small.", 0.6, true},
+    };
+    for (const auto& [dicha, otra, entre, cortada] : casos) {
+        Transcripcion transcripcion;
+        palabras_sobre(transcripcion, 0.0, 1.0, "In the garden.");
+        palabras_sobre(transcripcion, 1.6, 2.8, "We plant the beans.");
+        const double primera = 3.4, segunda = primera + 2.0 + entre;
+        palabras_sobre(transcripcion, primera, primera + 2.0, dicha);
+        palabras_sobre(transcripcion, segunda, segunda + 2.0, otra);
+        palabras_sobre(transcripcion, segunda + 2.6, segunda + 3.6, "Good night.");
+        const Silencios silencios = detectar({1.0, 0.6, 1.2, 0.6, 2.0, entre, 2.0, 0.6, 1.0});
+        const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
+        EXPECT_EQ(corta_la_primera_toma(propuestas, primera), cortada) << dicha << " " << entre;
+    }
+}
+
 TEST(Limpieza, TwoTellingsOfOneFrameAreOneTellingOnlyWhereTheyPauseLessThanAroundThem) {
     // «…y la sal, / dejamos hervir diez minutos, / dejamos hervir quince minutos.» was taken
     // again after a pause a little shorter than the speaker's after its other sentences, but as
@@ -1116,12 +1158,7 @@ TEST(Limpieza, TwoTellingsOfOneFrameAreOneTellingOnlyWhereTheyPauseLessThanAroun
         Silencios silencios = detectar({1.0, 1.2, 1.2, antes, 2.0, entre, 2.0, despues, 1.0});
         silencios.ruido_cercano = ruido;
         const auto propuestas = limpieza::analizar(&silencios, &transcripcion, {});
-        EXPECT_EQ(std::ranges::any_of(propuestas,
-                                      [&](const Propuesta& una) {
-                                          return una.tipo == TipoPropuesta::Repeticion &&
-                                                 una.t0 < primera + 0.5 && una.t1 > primera + 1.5;
-                                      }),
-                  cortada)
+        EXPECT_EQ(corta_la_primera_toma(propuestas, primera), cortada)
             << antes << " " << entre << " " << despues << " " << ruido;
     }
 }

@@ -101,7 +101,8 @@ std::optional<Descarte> Buscador::repetida(size_t c) const {
                 responde(c, s, n) || de_dos_frases(palabras_, c, n) || parten_despues(c, s, n) ||
                 (suelta == 0 && tres_veces(palabras_, s, n)) ||
                 (n == 2 && suelta == 0 && parte_un_paso_dicho_dos_veces(palabras_, c)) ||
-                (n == 1 && suelta == 0 && (por_enfasis(c) || nombrada_antes(palabras_, c))))
+                (n == 1 && suelta == 0 && (por_enfasis(c) || nombrada_antes(palabras_, c))) ||
+                (n == 2 && suelta == 0 && nombrada_de_un_aliento(palabras_, c)))
                 continue;
             // Read as two items of a list that a third follows, they may be items heard alike,
             // «with the left hand, with the left hand and with the right», or an item said

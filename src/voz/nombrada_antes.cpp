@@ -1,7 +1,12 @@
 #include "voz/nombrada_antes.hpp"
 
+#include <array>
+#include <string_view>
+
+#include "base/utiles.hpp"
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
@@ -19,6 +24,21 @@ bool nombrada_antes(const PalabrasSinMuletillas& palabras, size_t c) {
         return false;
     // The next sentence goes on past the word it opens with, within itself.
     return palabras.abre_frase(s) && !palabras.cierra_frase(s) && !palabras.abre_frase(s + 1);
+}
+
+bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c) {
+    static constexpr std::array<std::string_view, 9> articulos{"the", "a",   "an", "el", "la",
+                                                               "los", "las", "un", "una"};
+    const size_t s = c + 2;
+    if (s + 1 >= palabras.size() || palabras.todas().sobre_ruido() ||
+        !base::contiene(articulos, palabras.forma(c)) || espera_un_nombre(palabras.forma(c + 1)) ||
+        palabras.coinciden(c, s, 2) < 2 || !palabras.acaba_en(c + 1, {","}) ||
+        palabras.acaba_en(s + 1, {",", ".", "!", "?", ";", ":", "…"}) ||
+        enlaza(palabras.forma(s + 2)) || (c > 0 && !palabras.acaba_en(c - 1, {",", ".", "!", "?"})))
+        return false;
+    const size_t entre = palabras.indice(c + 1);
+    const auto aliento = aliento_en_una_coma(palabras.todas(), entre);
+    return aliento && callada_tras_la_palabra(palabras.todas(), entre) <= *aliento;
 }
 
 bool entre_pausas(const PalabrasSinMuletillas& palabras, size_t c, double antes, double despues) {

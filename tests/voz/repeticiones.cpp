@@ -236,6 +236,38 @@ TEST(Limpieza, AThingNamedInASentenceOfOneWordAndThenToldOfIsNoRetake) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, AThingNamedAndToldOfInOneBreathIsNoRetake) {
+    // «La sierra, la sierra corta muy bien.» and «The shop, the shop is busy today.» lost their
+    // first «la sierra,» and «The shop,», 0.43 s and 0.52 s of kept speech, as words said twice:
+    // the thing is named and then told of in one breath, quiet between them for 0.18 s where the
+    // speaker breathes at a comma for 0.34 s. One who takes the words up again stops for longer,
+    // «El banco, / el banco de trabajo es nuevo.», and one who says them again to go on with a
+    // list joins the next thing to them.
+    struct Caso {
+        const char *primera, *segunda;
+        double entre;  // s: the quiet between the tellings
+        size_t cortadas;
+    };
+    const Caso casos[] = {
+        {"La sierra,", "la sierra corta muy bien.", 0.18, 0},
+        {"El banco,", "el banco de trabajo es nuevo.", 0.5, 1},
+        {"The bucket,", "the bucket and the knife.", 0.18, 1},
+    };
+    for (const auto& [dicha, otra, entre, cortadas] : casos) {
+        Transcripcion transcripcion;
+        palabras_sobre(transcripcion, 0.0, 1.2, "Hoy estamos en el taller.");
+        palabras_sobre(transcripcion, 1.8, 3.0, "Cortamos la madera, despacio.");
+        palabras_sobre(transcripcion, 3.6, 4.2, dicha);
+        palabras_sobre(transcripcion, 4.2 + entre, 5.8 + entre, otra);
+        palabras_sobre(transcripcion, 6.4 + entre, 7.4 + entre, "Hasta luego.");
+        const Silencios silencios = detectar({1.2, 0.6, 1.2, 0.6, 0.6, entre, 1.6, 0.6, 1.0});
+        EXPECT_EQ(
+            cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Repeticion),
+            cortadas)
+            << dicha << " " << entre;
+    }
+}
+
 TEST(Limpieza, WordsSaidAtOneGoAreNotTakenAgainByWordsThatEndASentenceWithinThem) {
     // «…mucho sol y poca agua. Sí. Poca. Si llueve mucho…» over a noise near the voice, heard
     // «…poca agua, si, poca. Si hue de mucho»: «poca agua, si,» was cut as said again with a word

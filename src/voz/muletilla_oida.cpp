@@ -112,6 +112,22 @@ bool pausa_sobre_el_ruido(const proyecto::Tramo& voz, const Silencios& toma, dou
 
 bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double largo);
 
+/// A stretch of voice as it sounds over a noise near the voice: by the take's threshold, the
+/// noise's bursts beside it run on into it, so that a filler said between pauses seems as long as
+/// a word of several syllables. It starts and ends where the level averaged over a break stands
+/// out of the noise near it; the breaks within it, where a soft sound sinks into the noise, stay
+/// its own.
+proyecto::Tramo sin_el_ruido_de_sus_bordes(const Silencios& toma, const proyecto::Tramo& tramo,
+                                           double hueco, double relieve_db) {
+    if (!toma.ruido_cercano) return tramo;
+    const auto propia =
+        silencios::voz_sobre_su_ruido(toma, tramo.desde, tramo.hasta, hueco, relieve_db);
+    if (propia.empty()) return tramo;
+    const double desde = std::max(tramo.desde, propia.front().desde);
+    const double hasta = std::min(tramo.hasta, propia.back().hasta);
+    return desde < hasta ? proyecto::Tramo{desde, hasta} : tramo;
+}
+
 /// The recogniser, given fillers to keep writing fillers, may write one over the start of other
 /// words: «Bueno,» over the voice of «Buenos días». A filler is proposed only where the voice it
 /// lies in, up to the first break, could be that filler: no longer than this speaker says it in,
@@ -121,9 +137,17 @@ bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, do
 /// `inicio_propio` becomes where the filler's voice starts, where that is before its words.
 /// `en_su_aliento` looks for a tag's voice at the dip where it starts in its phrase's breath.
 /// `coma` is the longest quiet of this speaker's breath at a comma, where it is known.
+/// `sobre_el_ruido` weighs the voice, and the quiet around it, by what sounds over a noise near
+/// the voice.
 bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, const Timbre* timbre,
                           double cierre, std::optional<double> por_silaba, double& inicio_propio,
-                          bool en_su_aliento, std::optional<double> coma) {
+                          bool en_su_aliento, std::optional<double> coma,
+                          bool sobre_el_ruido = false) {
+    // Over that noise the recogniser garbles the series or the aside that «Bueno,» or «Pues,» may
+    // open, «Pues, paso a paso, subimos» heard as «Pues, haz la paso,», and the breath of its comma
+    // may last as long as a filler's pause: where the words after it may be an item closed by a
+    // comma, what sounds over the noise tells the two apart no better, and the words are kept.
+    if (sobre_el_ruido && corte.lugar == Lugar::Inicio && coma) return false;
     constexpr double hueco = 0.04;  // a break in the voice, longer than within a syllable
     // In a room that echoes, the sound of a word dies away into the next: a break is also where
     // the level lies this far under the filler's voice. The sound between the syllables of a word
@@ -134,8 +158,10 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     size_t partes = 0;
     const bool aspirada = formas_de(corte.propuesta.texto).starts_with('h');
     constexpr double soplo_de_la_h = 0.02;  // s: the breath of an «h» before the lips close
-    for (const proyecto::Tramo& tramo :
+    for (const proyecto::Tramo& entera :
          silencios::tramos_de_voz(toma, t0, fin, hueco, relieve_db)) {
+        const proyecto::Tramo tramo =
+            sobre_el_ruido ? sin_el_ruido_de_sus_bordes(toma, entera, hueco, relieve_db) : entera;
         // The rough end of a word may reach a little into the voice beside it. Words given less
         // time than a break lie on the voice that holds most of that time: «Bueno es tener» heard
         // as «Bueno,» put on the first 40 ms of its voice.
@@ -226,9 +252,10 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     const auto callado = [&](double desde, double hasta) {
         desde = std::max(desde, 0.0);
         if (!(desde < hasta)) return true;
+        const double de = std::min(desde, voz->desde), a = std::max(hasta, voz->hasta);
         return std::ranges::none_of(
-            silencios::tramos_de_voz(toma, std::min(desde, voz->desde), std::max(hasta, voz->hasta),
-                                     hueco, relieve_db),
+            sobre_el_ruido ? silencios::voz_sobre_su_ruido(toma, de, a, hueco, relieve_db)
+                           : silencios::tramos_de_voz(toma, de, a, hueco, relieve_db),
             [&](const proyecto::Tramo& tramo) {
                 return tramo.hasta > desde && tramo.desde < hasta && tramo.duracion() >= chasquido;
             });
@@ -323,8 +350,9 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // under two thirds of one; the pause after a filler lasts most of one or more. A tag found
     // in its phrase's breath over a noise near the voice has shown that pause over the noise
     // above: the level hears the noise's bursts after it as voice, and the highs, where the
-    // noise lies, never fall quiet.
-    if (!(en_su_aliento && toma.ruido_cercano) &&
+    // noise lies, never fall quiet. So has a filler weighed by what sounds over the noise, whose
+    // pause of one of this speaker's syllables was found there.
+    if (!(toma.ruido_cercano && (en_su_aliento || (sobre_el_ruido && ritmo))) &&
         (!callado(voz->hasta + borde, voz->hasta + pausa) ||
          !calla_en_agudos(*voz, toma, voz->hasta + borde, cierre, hueco, relieve_db)))
         return false;
@@ -600,10 +628,15 @@ bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Ti
             // Only where the voice it lies in could not be a filler's is a tag looked for within
             // its phrase's breath: a tag heard on a voice of its own is weighed as before.
             inicio = corte.propuesta.t0;
-            if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, true,
-                                      coma))
+            en_su_aliento = suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba,
+                                                 inicio, true, coma);
+            // By the take's threshold, a noise near the voice runs on into the filler's voice and
+            // fills the pauses around it: it is weighed again by what sounds over that noise.
+            if (!en_su_aliento) inicio = corte.propuesta.t0;
+            if (!en_su_aliento && !(silencios.ruido_cercano &&
+                                    suena_como_muletilla(corte, silencios, timbre, cierre,
+                                                         por_silaba, inicio, false, coma, true)))
                 return false;
-            en_su_aliento = true;
         }
     }
     if (timbre && respondida(corte, silencios, *timbre)) return false;

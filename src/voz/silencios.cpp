@@ -594,11 +594,11 @@ std::vector<Tramo> silencios::voz_sobre_el_ruido(const Silencios& silencios, dou
 }
 
 std::vector<Tramo> silencios::voz_sobre_su_ruido(const Silencios& silencios, double t0, double t1,
-                                                 double hueco) {
+                                                 double hueco, double relieve_db) {
     constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
     constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
-    if (!silencios.ruido_cercano) return tramos_de_voz(silencios, t0, t1, hueco);
-    return voz_sobre_el_ruido(silencios, t0, t1, hueco, promedio, sonido);
+    if (!silencios.ruido_cercano) return tramos_de_voz(silencios, t0, t1, hueco, relieve_db);
+    return voz_sobre_el_ruido(silencios, t0, t1, hueco, promedio, sonido, relieve_db);
 }
 
 std::vector<Tramo> silencios::entre_pausas(const Silencios& silencios) {

@@ -107,9 +107,11 @@ std::vector<proyecto::Tramo> voz_sobre_el_ruido(
 /// The stretches of voice within `t0` to `t1` as `tramos_de_voz` finds them; where the noise lies
 /// near the voice, as `voz_sobre_el_ruido` does, with the noise's bursts evened out over 40 ms and
 /// a sound shorter than 50 ms taken for the noise's, so that a short word set apart by pauses
-/// shows over the noise as it does in quiet.
-std::vector<proyecto::Tramo> voz_sobre_su_ruido(const Silencios& silencios, double t0, double t1,
-                                                double hueco);
+/// shows over the noise as it does in quiet. Quiet lies `relieve_db` under the loudest of the
+/// voice within the stretch too.
+std::vector<proyecto::Tramo> voz_sobre_su_ruido(
+    const Silencios& silencios, double t0, double t1, double hueco,
+    double relieve_db = std::numeric_limits<double>::infinity());
 
 /// Whether the highs, where breath and hiss show, lie under `bajo_db` for `largo` seconds on end
 /// somewhere from `t0` to `t1`, or down to the take's floor, where it has none to hear.

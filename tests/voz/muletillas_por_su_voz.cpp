@@ -385,6 +385,38 @@ TEST(Limpieza, APuesSaidAloneIsProposedThoughItsGlideAndHeldHissRiseAndFall) {
     }
 }
 
+TEST(Limpieza, AFillerOverANoiseNearTheVoiceIsMeasuredByWhatSoundsOverIt) {
+    // The same take noisy as recorded: «…bien caliente. Pues, luego añadimos la cebolla…», the
+    // «Pues,» said from 6.08 to 6.47 s between pauses. By the take's threshold the noise before it
+    // ran on into its voice, which then lasted longer than a «Pues» is said in, and it was kept.
+    // «caliente.» ends at 5.28 s and «luego» starts at 6.98 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.120, 0.260, "y"},         {0.260, 0.365, "las"},      {0.519, 0.799, "cortamos"},
+        {1.100, 1.275, "finas."},    {2.096, 2.457, "Pues,"},    {3.180, 3.340, "de"},
+        {3.340, 3.499, "la"},        {3.499, 3.534, "7"},        {3.780, 4.060, "tiendes"},
+        {4.060, 4.280, "que"},       {4.280, 4.560, "está"},     {4.560, 4.900, "bien"},
+        {4.900, 5.275, "caliente."}, {6.082, 6.449, "Pues,"},    {6.972, 7.212, "luego"},
+        {7.212, 7.632, "añadimos"},  {7.632, 7.792, "la"},       {7.792, 8.252, "cebolla"},
+        {8.252, 8.372, "poco"},      {8.372, 8.712, "a"},        {8.712, 8.941, "poco."},
+        {9.746, 10.240, "Este"},     {10.240, 10.360, "paso"},   {10.360, 10.480, "es"},
+        {10.480, 10.640, "el"},      {10.640, 11.120, "más"},    {11.120, 11.437, "importante"},
+        {11.437, 11.507, "de"},      {11.820, 11.849, "todos."}, {12.568, 12.845, "Este,"},
+        {13.713, 13.958, "latimos"}, {14.120, 14.320, "los"},    {14.320, 14.740, "huevos"},
+        {14.740, 14.880, "con"},     {14.880, 15.160, "un"},     {15.160, 15.320, "poco"},
+        {15.320, 15.600, "de"},      {15.600, 15.631, "sal"},    {16.436, 16.580, "de"},
+        {16.580, 16.953, "Meme,"}};
+    const auto propuestas = propuestas_en("pues-luego-anadimos-noisy.wav", palabras);
+    const auto hallada = std::ranges::find_if(propuestas, [](const Propuesta& propuesta) {
+        return propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 < 6.47 &&
+               propuesta.t1 > 6.08;
+    });
+    ASSERT_NE(hallada, propuestas.end());
+    EXPECT_LE(hallada->t0, 6.08);
+    EXPECT_GE(hallada->t0, 5.28);
+    EXPECT_GE(hallada->t1, 6.46);
+    EXPECT_LE(hallada->t1, 6.98);
+}
+
 TEST(Limpieza, AFillerWrittenOnTheLastSoundOfAWordIsNone) {
     // «¿Cuántas tenéis ahora? Doce. ¿Y cuánto tardáis…?», «Doce.» heard as «Vos eh.» with «eh.»
     // on its last 70 ms: the voice under «eh.» runs on from the middle of «Vos» with no break,
@@ -638,6 +670,27 @@ TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
           {7.780, 8.020, "cliente"}},
          {3.32, 3.65},
          proyecto::Tramo{6.70, 6.99}},
+        // «…un pueblo pequeño. / Pues, paso a paso, subimos hasta el faro. / Pues, / desde
+        // arriba…», noisy as recorded, heard as «Pues, haz la paso,», the breath after the kept
+        // «Pues,» as long as the pause after the filler: weighed again by what sounds over the
+        // noise, it was cut.
+        {"pues-paso-a-paso-noisy.wav",
+         {{0.268, 0.619, "bueno,"},    {0.880, 1.040, "la"},        {1.040, 1.360, "voy"},
+          {1.360, 1.431, "cansado,"},  {2.080, 2.150, "el"},        {2.520, 2.700, "camino"},
+          {2.700, 2.735, "se"},        {2.832, 3.067, "hizo"},      {3.067, 3.277, "eterno."},
+          {3.988, 4.337, "Bueno,"},    {4.852, 5.132, "ahora"},     {5.132, 5.292, "nos"},
+          {5.292, 5.652, "acomea"},    {5.652, 5.772, "en"},        {5.772, 5.929, "un"},
+          {6.212, 6.499, "pueblo"},    {6.732, 6.809, "pequeño."},  {7.540, 7.747, "Pues,"},
+          {8.360, 8.440, "haz"},       {8.440, 8.651, "la"},        {8.651, 8.791, "paso,"},
+          {9.239, 9.484, "subimos"},   {9.760, 9.831, "hasta"},     {9.831, 9.901, "el"},
+          {10.200, 10.237, "faro."},   {10.956, 11.169, "Pues,"},   {12.020, 12.180, "desde"},
+          {12.180, 12.560, "albase"},  {12.560, 12.661, "de"},      {12.718, 12.860, "a"},
+          {12.860, 12.953, "todo"},    {12.953, 13.023, "el"},      {13.422, 13.473, "pueblo."},
+          {14.296, 14.625, "Buenas"},  {14.929, 15.109, "noches,"}, {15.720, 16.027, "dijo"},
+          {16.027, 16.180, "el"},      {16.180, 16.300, "bueno"},   {16.300, 16.489, "de"},
+          {16.489, 16.677, "modelo."}, {17.416, 17.765, "Bueno,"}},
+         {7.52, 7.75},
+         proyecto::Tramo{10.94, 11.26}},
     };
     for (const auto& caso : casos)
         muletilla_solo_en(caso.archivo, caso.palabras, caso.abre, caso.muletilla);

@@ -178,6 +178,40 @@ std::optional<double> pausa_tras_sus_frases(const ContextoPalabras& palabras, si
     return silencios::percentil(pausas, 50);
 }
 
+/// The closure of a stop, «p», «t», «k», in the speaker's syllables: a quiet within the voice.
+constexpr double cierre_de_una_oclusiva = 0.5;
+
+/// The quiet of this speaker's breath at the comma that closes what the opener at `i` opens, as the
+/// voice shows it, whatever words the recogniser heard there: past the quiet after the opener, the
+/// voice says an item or two, up to `silabas_de_dos` of the speaker's syllables of `por_silaba`
+/// seconds, and falls quiet for longer than the closure of a stop within its words but no longer
+/// than half the pause it makes after most marks, as at a comma within a phrase. None where the
+/// quiet after the opener is that long already, or where the voice runs on for longer or stops for
+/// longer, as after a filler and the sentence it opens.
+std::optional<double> aliento_que_cierra(const ContextoPalabras& palabras, size_t i,
+                                         double por_silaba) {
+    const auto pausas = pausas_del_hablante(palabras, i);
+    const auto mitad = mitad_de_sus_pausas(pausas);
+    if (!mitad) return std::nullopt;
+    constexpr double silabas_de_dos = 10;  // «cucharada a cucharada,», «barato y de buena calidad,»
+    const double desde = (palabras[i].t0 + palabras[i].t1) / 2;
+    const double largo = silabas_de_dos * por_silaba;
+    const auto tramos = silencios::voz_sobre_su_ruido(*palabras.voz(), desde,
+                                                      desde + 2 * *mitad + largo, hueco_de_aliento);
+    const double oclusiva = std::max(pausas.en_una_palabra, cierre_de_una_oclusiva * por_silaba);
+    std::optional<double> dicho;  // where the voice after the opener's quiet starts
+    for (size_t k = 1; k < tramos.size(); ++k) {
+        const double callada = tramos[k].desde - tramos[k - 1].hasta;
+        if (tramos[k - 1].hasta <= desde || callada <= (dicho ? oclusiva : pausas.en_una_palabra))
+            continue;
+        if (callada > *mitad || (dicho && tramos[k - 1].hasta - *dicho > largo))
+            return std::nullopt;
+        if (dicho) return callada;
+        dicho = tramos[k].desde;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
@@ -223,15 +257,25 @@ std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size
 }
 
 std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
-                                               const CorteDePalabras& corte) {
+                                               const CorteDePalabras& corte,
+                                               std::optional<double> por_silaba) {
     if (!palabras.voz()) return std::nullopt;
     size_t primera = palabras.size(), ultima = palabras.size();
     for (size_t i = 0; i < palabras.size() && palabras[i].t1 <= corte.fin_palabras; ++i) {
         if (primera == palabras.size() && palabras[i].t0 >= corte.propuesta.t0) primera = i;
         ultima = i;
     }
-    if (ultima == palabras.size() || primera > ultima || !puede_abrir_una_serie(palabras, ultima))
-        return std::nullopt;
+    if (ultima == palabras.size() || primera > ultima) return std::nullopt;
+    // The recogniser may garble the series past reading, «Bueno, barato y cerca de casa,» heard
+    // as «Bueno, van a to' cerca de casa,»; the voice still shows its comma's breath. A take too
+    // short to tell this speaker's pace by shows it in the opener's own syllables.
+    size_t suyas = 0;
+    for (size_t k = primera; k <= ultima; ++k) suyas += silabas(palabras.forma(k));
+    const double ritmo = por_silaba.value_or((palabras[ultima].t1 - palabras[primera].t0) /
+                                             static_cast<double>(std::max<size_t>(suyas, 1)));
+    const auto al_cerrarla = aliento_que_cierra(palabras, ultima, ritmo);
+    const bool serie = puede_abrir_una_serie(palabras, ultima);
+    if (!serie && !al_cerrarla) return std::nullopt;
     // A speaker who stopped for much longer than between its sentences takes the word up again
     // with a filler, however short the breath after it: «…nunca de detrás. / Bueno, el
     // micrófono…», 1.6 s apart, with «el micrófono» heard as «el mi, ojo».
@@ -240,7 +284,12 @@ std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
             primera > 0 ? pausa_tras_sus_frases(palabras, primera - 1) : std::nullopt;
         frases && callada_tras(palabras, primera - 1) > pausa_de_quien_se_pierde * *frases)
         return std::nullopt;
-    return aliento_mas_largo(palabras, ultima);
+    auto aliento = serie ? aliento_mas_largo(palabras, ultima) : std::nullopt;
+    // The quiet after the opener may hold the closure of a stop that opens the next word, «Pues,
+    // cucharada…», which that comma's breath need not.
+    if (al_cerrarla)
+        aliento = std::max(aliento.value_or(0.0), *al_cerrarla + cierre_de_una_oclusiva * ritmo);
+    return aliento;
 }
 
 double callada_tras_la_palabra(const ContextoPalabras& palabras, size_t i) {

@@ -45,11 +45,15 @@ std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size
 /// quiet after it must outlast for it to be a filler. By the commas of the take but its own: those
 /// after a word that opens no phrase, with a quiet no longer than half the pause it makes after
 /// most marks, spread about their middle by up to two fifths of it; with fewer than two such
-/// commas, half that pause, give or take the longest break it makes within a word. None where the
-/// speaker stopped before the filler for much longer than between most of its sentences, nor
-/// without the voice or with fewer than two marks to measure its pauses by.
+/// commas, half that pause, give or take the longest break it makes within a word. Where the voice
+/// after it says an item or two, up to ten of the speaker's syllables of `por_silaba` seconds (or
+/// of the filler's own), and stops for a breath at a comma, whatever words were heard there, no
+/// shorter than that breath and half a syllable, for the closure of a stop that may open the next
+/// word. None where the speaker stopped before the filler for much longer than between most of its
+/// sentences, nor without the voice or with fewer than two marks to measure its pauses by.
 std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
-                                               const CorteDePalabras& corte);
+                                               const CorteDePalabras& corte,
+                                               std::optional<double> por_silaba);
 
 /// The longest quiet in the voice from the middle of the word at `i` to that of the next; where a
 /// noise lies near the voice, where the voice's level falls to that noise's near it.

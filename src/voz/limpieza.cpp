@@ -617,7 +617,7 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 return !silencios ||
                        limpieza::muletilla_oida(
                            corte, *silencios, timbre, cierre, por_silaba, tras_sus_marcas(corte),
-                           limpieza::aliento_tras_el_que_abre(palabras, corte));
+                           limpieza::aliento_tras_el_que_abre(palabras, corte, por_silaba));
             });
         }
         if (opciones.proponer_repeticiones) {

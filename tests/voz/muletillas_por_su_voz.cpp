@@ -691,6 +691,21 @@ TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
           {16.489, 16.677, "modelo."}, {17.416, 17.765, "Bueno,"}},
          {7.52, 7.75},
          proyecto::Tramo{10.94, 11.26}},
+        // «…todavía funciona. / Bueno, barato y cerca de casa, así lo quería. / Pusimos las sillas
+        // junto a la ventana. / Bueno, / esta…», clean, with «barato y» heard as «van a to'»: no
+        // series was read, so no breath was weighed, and the «Bueno,» followed by 0.2 s of quiet
+        // was cut as the one followed by 0.7 s. The voice shows the series all the same: an item
+        // or two, then the breath of its comma, as long as the one after the opener.
+        {"bueno-barato-y-cerca-de-casa.wav",
+         {{0.068, 0.648, "todavía"},  {0.648, 0.879, "funciona."}, {1.572, 1.949, "Bueno,"},
+          {2.142, 2.242, "van"},      {2.242, 2.342, "a"},         {2.342, 2.402, "to'"},
+          {2.452, 2.632, "cerca"},    {2.632, 2.952, "de"},        {2.952, 3.457, "casa,"},
+          {3.638, 3.828, "así"},      {3.828, 3.954, "lo"},        {3.954, 4.333, "quería."},
+          {5.626, 6.200, "Pusimos"},  {6.200, 6.460, "las"},       {6.460, 6.980, "sillas"},
+          {6.980, 7.100, "junto"},    {7.100, 7.180, "a"},         {7.180, 7.440, "la"},
+          {7.440, 7.647, "ventana."}, {8.340, 8.717, "Bueno,"},    {9.414, 9.940, "esta"}},
+         {1.58, 1.95},
+         proyecto::Tramo{8.34, 8.72}},
     };
     for (const auto& caso : casos)
         muletilla_solo_en(caso.archivo, caso.palabras, caso.abre, caso.muletilla);

@@ -267,13 +267,17 @@ std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
     }
     if (ultima == palabras.size() || primera > ultima) return std::nullopt;
     // The recogniser may garble the series past reading, «Bueno, barato y cerca de casa,» heard
-    // as «Bueno, van a to' cerca de casa,»; the voice still shows its comma's breath. A take too
-    // short to tell this speaker's pace by shows it in the opener's own syllables.
+    // as «Bueno, van a to' cerca de casa,»; the voice still shows its comma's breath. Not where
+    // the words tell a clause said after a filler, «Bueno, / si me dan sitio, sí.», breathed at
+    // its comma as a series is. A take too short to tell this speaker's pace by shows it in the
+    // opener's own syllables.
     size_t suyas = 0;
     for (size_t k = primera; k <= ultima; ++k) suyas += silabas(palabras.forma(k));
     const double ritmo = por_silaba.value_or((palabras[ultima].t1 - palabras[primera].t0) /
                                              static_cast<double>(std::max<size_t>(suyas, 1)));
-    const auto al_cerrarla = aliento_que_cierra(palabras, ultima, ritmo);
+    const auto al_cerrarla = abre_una_clausula_tras(palabras, ultima)
+                                 ? std::nullopt
+                                 : aliento_que_cierra(palabras, ultima, ritmo);
     const bool serie = puede_abrir_una_serie(palabras, ultima);
     if (!serie && !al_cerrarla) return std::nullopt;
     // A speaker who stopped for much longer than between its sentences takes the word up again

@@ -190,6 +190,11 @@ std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
 /// the phrase goes on after it, with no word between that opens a clause. Only its voice then
 /// tells such a word from a filler.
 bool puede_abrir_una_serie(const ContextoPalabras& palabras, size_t i);
+
+/// Whether the word after the one at `i` opens a clause, «que», «si», «when»…, or joins one to what
+/// was said before, «y», «or»…: what follows is no item that the word at `i` opens, «Bueno, si me
+/// dan sitio, sí.», «Bueno, y si tenéis dudas, …».
+bool abre_una_clausula_tras(const ContextoPalabras& palabras, size_t i);
 /// Whether the normalised words are a hesitation of vowels, hums and breath, which can be held; a
 /// word cannot.
 bool sostenida(std::string_view formas);

@@ -211,6 +211,11 @@ bool puede_abrir_una_serie(const ContextoPalabras& palabras, size_t i) {
            !espera_un_nombre(palabras.forma(*coma));
 }
 
+bool abre_una_clausula_tras(const ContextoPalabras& palabras, size_t i) {
+    return i + 1 < palabras.size() &&
+           (abre_una_clausula(palabras, i, i + 1) || base::contiene(juntan, palabras.forma(i + 1)));
+}
+
 std::vector<Muletilla> muletillas_por_defecto() {
     using enum Lugar;
     return {{"eh"},           {"ehh"},          {"eeh"},          {"ehm"},

@@ -706,6 +706,22 @@ TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
           {7.440, 7.647, "ventana."}, {8.340, 8.717, "Bueno,"},    {9.414, 9.940, "esta"}},
          {1.58, 1.95},
          proyecto::Tramo{8.34, 8.72}},
+        // «…¿Y los quesos? / Bueno, curados o frescos, se acabaron pronto. / ¿Volverás el año que
+        // viene? / Bueno, / si me dan sitio, sí.», clean, an answer opened by a filler and a quiet
+        // of 0.3 s: the clause after it is breathed at its comma as a series is, and the filler
+        // was kept as the opener of one. Its words open a clause, as no item does.
+        {"bueno-si-me-dan-sitio.wav",
+         {{0.026, 0.200, "Y"},          {0.200, 0.480, "los"},      {0.480, 0.823, "quesos."},
+          {1.520, 1.889, "Bueno,"},     {2.196, 2.596, "purados"},  {2.596, 2.876, "o"},
+          {2.876, 3.319, "frescos,"},   {3.516, 3.696, "se"},       {3.696, 4.157, "acabaron"},
+          {4.456, 4.637, "pronto."},    {5.444, 6.140, "Volverás"}, {6.140, 6.260, "el"},
+          {6.260, 6.460, "año"},        {6.460, 6.820, "que"},      {6.820, 6.865, "viene."},
+          {7.570, 7.939, "Bueno,"},     {8.234, 8.354, "si"},       {8.354, 8.514, "me"},
+          {8.514, 8.907, "dan"},        {8.950, 9.094, "sitio,"},   {9.330, 9.603, "si."},
+          {10.420, 10.455, "Y"},        {10.720, 10.813, "como"},   {10.813, 10.883, "lo"},
+          {11.194, 11.539, "preparas?"}},
+         {1.52, 1.89},
+         proyecto::Tramo{7.57, 7.94}},
     };
     for (const auto& caso : casos)
         muletilla_solo_en(caso.archivo, caso.palabras, caso.abre, caso.muletilla);

@@ -181,13 +181,25 @@ std::optional<double> pausa_tras_sus_frases(const ContextoPalabras& palabras, si
 /// The closure of a stop, «p», «t», «k», in the speaker's syllables: a quiet within the voice.
 constexpr double cierre_de_una_oclusiva = 0.5;
 
+/// Whether a word after the one at `i` ends on a comma within a syllable of `por_silaba` seconds of
+/// the quiet from `desde` to `hasta`: however the recogniser garbled the words, it heard the pause
+/// of a mark there. A break within a phrase that goes on unmarked is no comma's breath, «Bueno, /
+/// el micrófono es lo más importante…».
+bool escrita_en(const ContextoPalabras& palabras, size_t i, double desde, double hasta,
+                double por_silaba) {
+    for (size_t j = i + 1; j < palabras.size() && palabras[j].t0 < hasta + por_silaba; ++j)
+        if (palabras.acaba_en(j, {","}) && palabras[j].t1 >= desde - por_silaba) return true;
+    return false;
+}
+
 /// The quiet of this speaker's breath at the comma that closes what the opener at `i` opens, as the
 /// voice shows it, whatever words the recogniser heard there: past the quiet after the opener, the
 /// voice says an item or two, up to `silabas_de_dos` of the speaker's syllables of `por_silaba`
-/// seconds, and falls quiet for longer than the closure of a stop within its words but no longer
-/// than half the pause it makes after most marks, as at a comma within a phrase. None where the
-/// quiet after the opener is that long already, or where the voice runs on for longer or stops for
-/// longer, as after a filler and the sentence it opens.
+/// seconds, and falls quiet, where the recogniser ended a word on a comma, for longer than the
+/// closure of a stop within its words but no longer than half the pause it makes after most marks,
+/// as at a comma within a phrase; a break where it heard no mark lies within the items. None where
+/// the quiet after the opener is that long already, or where the voice runs on for longer or stops
+/// for longer, as after a filler and the sentence it opens.
 std::optional<double> aliento_que_cierra(const ContextoPalabras& palabras, size_t i,
                                          double por_silaba) {
     const auto pausas = pausas_del_hablante(palabras, i);
@@ -206,8 +218,11 @@ std::optional<double> aliento_que_cierra(const ContextoPalabras& palabras, size_
             continue;
         if (callada > *mitad || (dicho && tramos[k - 1].hasta - *dicho > largo))
             return std::nullopt;
-        if (dicho) return callada;
-        dicho = tramos[k].desde;
+        if (!dicho) {
+            dicho = tramos[k].desde;
+        } else if (escrita_en(palabras, i, tramos[k - 1].hasta, tramos[k].desde, por_silaba)) {
+            return callada;
+        }
     }
     return std::nullopt;
 }

@@ -722,6 +722,21 @@ TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
           {11.194, 11.539, "preparas?"}},
          {1.52, 1.89},
          proyecto::Tramo{7.57, 7.94}},
+        // «…nunca de detrás. / Bueno, / el micrófono es lo más importante de todo.», clean, heard
+        // with no mark before «todo,»: a filler followed by only 0.15 s of quiet was kept, a break
+        // in the voice of «el micrófono…» taken for the breath at a series' comma, where no word
+        // was heard to end on one.
+        {"bueno-el-microfono.wav",
+         {{0.068, 0.379, "la"},        {0.574, 0.700, "luz"},        {0.700, 0.770, "que"},
+          {0.770, 0.855, "tiene,"},    {1.352, 1.612, "la"},         {1.612, 1.661, "luz"},
+          {1.912, 2.232, "debe"},      {2.232, 2.812, "venir"},      {2.812, 2.969, "adelante,"},
+          {3.182, 3.402, "nunca"},     {3.402, 3.532, "de"},         {3.532, 3.662, "de"},
+          {3.982, 4.215, "paz,"},      {5.950, 6.221, "bueno,"},     {6.372, 6.655, "el"},
+          {6.860, 7.246, "micrófono"}, {7.246, 7.332, "es"},         {7.332, 7.552, "lo"},
+          {7.552, 8.112, "más"},       {8.112, 8.352, "importante"}, {8.352, 8.632, "de"},
+          {8.632, 8.821, "todo,"}},
+         {1.35, 1.66},
+         proyecto::Tramo{5.95, 6.22}},
     };
     for (const auto& caso : casos)
         muletilla_solo_en(caso.archivo, caso.palabras, caso.abre, caso.muletilla);

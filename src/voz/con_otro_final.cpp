@@ -9,6 +9,7 @@
 
 #include "base/utiles.hpp"
 #include "voz/con_dos_cambios.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
@@ -131,8 +132,11 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
         return false;
     // A frame that opens on a word said twice about another is a saying of a course or of time,
     // said anew each time: «Year after year they last, year after year they shine.», heard «Near
-    // after near the last, near after near the shine.».
-    if (palabras.forma(c) == palabras.forma(c + 2) && palabras.forma(c) != palabras.forma(c + 1))
+    // after near the last, near after near the shine.». Not where the speaker stopped between
+    // the two for longer than after any other sentence or clause, as one who mends the
+    // first: «Poco a poco sube la parra. / Poco a poco sube la vid.» was kept whole.
+    if (palabras.forma(c) == palabras.forma(c + 2) && palabras.forma(c) != palabras.forma(c + 1) &&
+        !parada_tras_la_palabra(palabras.todas(), palabras.indice(s - 1)))
         return false;
     bool lleva = false;
     for (size_t k = 2; k <= cerca_del_final + 1; ++k) {

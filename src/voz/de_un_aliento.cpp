@@ -323,6 +323,23 @@ std::optional<double> pausa_tras_sus_marcas(const ContextoPalabras& palabras, si
     return pausas.tras_la_mayoria;
 }
 
+bool parada_tras_la_palabra(const ContextoPalabras& palabras, size_t c) {
+    if (!palabras.voz() || palabras.sobre_ruido() || c + 1 >= palabras.size()) return false;
+    // Longer than after any other mark, however few of them the take has: a stop as long as
+    // one of theirs may be where the speaker went on, «Day by day we walk to the river. / Day by
+    // day we walk to the hill.»; and the recogniser may write the end of each sentence as a comma.
+    constexpr size_t marcas_min = 2;
+    size_t marcas = 0;
+    double mas_larga = 0;
+    for (size_t k = 0; k + 1 < palabras.size(); ++k) {
+        if (k == c || !palabras.acaba_en(k, {",", ";", ":", ".", "!", "?"})) continue;
+        mas_larga = std::max(mas_larga, callada_tras(palabras, k));
+        ++marcas;
+    }
+    return marcas >= marcas_min &&
+           callada_tras(palabras, c) > mas_larga + pausas_del_hablante(palabras, c).en_una_palabra;
+}
+
 bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
     const ContextoPalabras& todas = palabras.todas();
     if (!todas.voz() || s == 0 || s >= palabras.size() || palabras.interrumpida(s - 1) ||

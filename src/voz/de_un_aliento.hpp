@@ -59,6 +59,13 @@ std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
 /// noise lies near the voice, where the voice's level falls to that noise's near it.
 double callada_tras_la_palabra(const ContextoPalabras& palabras, size_t i);
 
+/// Whether the voice falls quiet between the word at `c` and the next for longer than this speaker
+/// does after any of its other marks, by more than the longest break it makes within a word: it
+/// stopped there as one who takes a telling again to mend it. Not over a noise near the voice,
+/// where the quiet is not measured as between sentences; needs the voice, and two other marks to
+/// measure the speaker's pauses by.
+bool parada_tras_la_palabra(const ContextoPalabras& palabras, size_t c);
+
 /// The quiet this speaker makes after most marks but the one after the word at `salvo`, as at the
 /// end of most of its sentences. None without the voice, or with fewer than two marks to measure
 /// its pauses by.

@@ -103,6 +103,13 @@ inline size_t cuantas(const std::vector<Propuesta>& propuestas, TipoPropuesta ti
     return static_cast<size_t>(std::ranges::count(propuestas, tipo, &Propuesta::tipo));
 }
 
+/// Whether a repetition is proposed that starts before `desde` and ends after `hasta`.
+inline bool repeticion_sobre(const std::vector<Propuesta>& propuestas, double desde, double hasta) {
+    return std::ranges::any_of(propuestas, [&](const Propuesta& una) {
+        return una.tipo == TipoPropuesta::Repeticion && una.t0 < desde && una.t1 > hasta;
+    });
+}
+
 /// How many proposals of that kind the clean-up makes on a 16 kHz take heard as these words, told
 /// its voices apart by their timbre where `timbres` says so.
 inline size_t propuestas_de(TipoPropuesta tipo, std::span<const float> toma,

@@ -381,6 +381,86 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     EXPECT_LE(corte->t1, 2.76 + 0.25);
 }
 
+TEST(Limpieza, ASayingSaidAgainAfterAStopWithTheThingItEndsOnNamedOtherwiseIsARetake) {
+    // «Poco a poco sube la parra. / Poco a poco sube la vid.», heard «…la paz. / …la viz.», was
+    // kept whole as a saying of a course said anew, which a speaker runs on to from the one
+    // before; this one stopped between them for longer than after its other sentences, as one who
+    // mends the first. A stop as long as theirs, or a breath, leaves the saying as it was said;
+    // over a noise near the voice the quiet is not measured so, and the words decide.
+    // «Poco a poco crece la calabaza. / …la lechuga.», each end heard as a comma: the quiets
+    // after the other marks tell the stop as well.
+    const ArranqueDejado tomas[] = {
+        {"poco-a-poco-sube-la-parra.wav",
+         {{0.06, 0.38, "cambia"},
+          {0.38, 0.56, "la"},
+          {0.56, 0.68, "barilla."},
+          {1.38, 1.52, "Poco"},
+          {2.13, 2.17, "a"},
+          {2.17, 2.22, "poco"},
+          {2.22, 2.27, "sube"},
+          {2.27, 2.31, "la"},
+          {2.31, 2.35, "paz."},
+          {3.05, 3.55, "Poco"},
+          {3.55, 3.67, "a"},
+          {3.67, 3.81, "poco"},
+          {3.81, 3.92, "sube"},
+          {3.92, 4.02, "la"},
+          {4.02, 4.12, "viz."},
+          {4.71, 4.98, "Paso"},
+          {4.98, 5.07, "a"},
+          {5.07, 5.34, "paso"},
+          {5.34, 5.86, "cruzamos,"}},
+         {1.38, 2.35},
+         3.05},
+        {"poco-a-poco-crece-la-calabaza.wav",
+         {{0.10, 0.22, "mesa"},
+          {0.22, 0.46, "me"},
+          {0.46, 0.86, "escambia"},
+          {0.86, 1.14, "el"},
+          {1.14, 1.36, "color,"},
+          {1.97, 2.66, "poco"},
+          {2.66, 2.69, "a"},
+          {2.69, 2.83, "poco"},
+          {2.83, 3.02, "crece"},
+          {3.02, 3.06, "la"},
+          {3.06, 3.40, "calabaza,"},
+          {4.41, 4.90, "poco"},
+          {4.90, 5.02, "a"},
+          {5.02, 5.12, "poco"},
+          {5.12, 5.34, "crece"},
+          {5.34, 5.46, "la"},
+          {5.46, 5.74, "lechura,"},
+          {6.34, 6.48, "Y"},
+          {6.48, 6.82, "queramos"}},
+         {1.97, 3.40},
+         4.40},
+    };
+    cortados_hasta_lo_que_queda(tomas);
+    struct Caso {
+        double entre;  // s: the quiet between the two tellings
+        bool ruido;    // a noise near the voice
+        bool cortada;
+    };
+    const Caso casos[] = {
+        {1.0, false, true}, {0.6, false, false}, {0.3, false, false}, {1.0, true, false}};
+    for (const auto& [entre, ruido, cortada] : casos) {
+        Transcripcion transcripcion;
+        palabras_sobre(transcripcion, 0.0, 1.0, "Hola a todos.");
+        palabras_sobre(transcripcion, 1.6, 3.1, "Año tras año vuelve el agua.");
+        const double primera = 3.7, segunda = primera + 1.2 + entre, despues = segunda + 1.8;
+        palabras_sobre(transcripcion, primera, primera + 1.2, "Poco a poco sube la parra.");
+        palabras_sobre(transcripcion, segunda, segunda + 1.2, "Poco a poco sube la vid.");
+        palabras_sobre(transcripcion, despues, despues + 1.0, "Nos vemos pronto.");
+        palabras_sobre(transcripcion, despues + 1.6, despues + 2.6, "Hasta luego.");
+        Silencios silencios = detectar({1.0, 0.6, 1.5, 0.6, 1.2, entre, 1.2, 0.6, 1.0, 0.6, 1.0});
+        silencios.ruido_cercano = ruido;
+        EXPECT_EQ(repeticion_sobre(limpieza::analizar(&silencios, &transcripcion, {}),
+                                   primera + 0.3, primera + 0.9),
+                  cortada)
+            << entre << " " << ruido;
+    }
+}
+
 TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
     // «Es un trabajo bonito. Es un trabajo tranquilo y bonito.», heard with a comma after the
     // first: only one word added was looked for, and the retake was missed. Two words left out

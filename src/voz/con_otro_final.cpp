@@ -37,9 +37,12 @@ bool lleva_justo_antes(std::string_view forma) {
 }
 
 /// Whether the word leads to the place or the thing named after it: a preposition, not an
-/// article.
+/// article; so also one of those that lead to a place only with an article after them, «by the
+/// fence», «onto the van», as they do here.
 bool lleva_a_un_lugar(std::string_view forma) {
-    return (espera_un_nombre(forma) && !articulo_del_nombre(forma)) || lleva_a_lo_que_nombra(forma);
+    static constexpr std::array<std::string_view, 3> con_articulo{"by", "on", "onto"};
+    return (espera_un_nombre(forma) && !articulo_del_nombre(forma)) ||
+           lleva_a_lo_que_nombra(forma) || base::contiene(con_articulo, forma);
 }
 
 /// Words in a place or a thing named after the word that leads to it: more are a clause.
@@ -59,15 +62,11 @@ std::optional<std::pair<size_t, size_t>> finales(const PalabrasSinMuletillas& pa
         return ((forma == "del" && preposicion == "de") || (forma == "al" && preposicion == "a")) &&
                articulo_en(aparte + 1);
     };
-    if (m == n + 1 && junta(c + n - 2, s + m - 3)) return std::pair<size_t, size_t>{2, 3};
-    if (n == m + 1 && junta(s + m - 2, c + n - 3)) return std::pair<size_t, size_t>{3, 2};
-    if (m == n + 1 && articulo_en(s + m - 2) && !articulo_en(c + n - 2))
-        return std::pair<size_t, size_t>{1, 2};
-    if (n == m + 1 && articulo_en(c + n - 2) && !articulo_en(s + m - 2))
-        return std::pair<size_t, size_t>{2, 1};
     // A place or a thing named in more words, each telling's from its own article on, after the
     // word that leads to it, which both say: «…por el camino del río. / …por la calle mayor.».
-    // No mark within either: a telling that closed a clause before its end said it whole.
+    // No mark within either: a telling that closed a clause before its end said it whole. Looked
+    // for first: an article that only one telling says before its last word may be that of a
+    // place named after the thing, «…onto the small red van. / …onto the truck by the gate.».
     size_t previas = palabras.coinciden(c, s, std::min(n, m) - 1);
     while (previas > 0 && articulo_en(c + previas - 1)) --previas;
     const size_t en_una = n - previas, en_otra = m - previas;
@@ -81,6 +80,12 @@ std::optional<std::pair<size_t, size_t>> finales(const PalabrasSinMuletillas& pa
         lleva_a_un_lugar(palabras.forma(c + previas - 1)) && articulo_en(c + previas) &&
         articulo_en(s + previas) && sin_marcas(c, s - 1) && sin_marcas(s, s + m - 1))
         return std::pair<size_t, size_t>{en_una, en_otra};
+    if (m == n + 1 && junta(c + n - 2, s + m - 3)) return std::pair<size_t, size_t>{2, 3};
+    if (n == m + 1 && junta(s + m - 2, c + n - 3)) return std::pair<size_t, size_t>{3, 2};
+    if (m == n + 1 && articulo_en(s + m - 2) && !articulo_en(c + n - 2))
+        return std::pair<size_t, size_t>{1, 2};
+    if (n == m + 1 && articulo_en(c + n - 2) && !articulo_en(s + m - 2))
+        return std::pair<size_t, size_t>{2, 1};
     if (m != n) return std::nullopt;
     if (articulo_en(c + n - 2) && articulo_en(s + m - 2) &&
         palabras.forma(c + n - 2) != palabras.forma(s + m - 2))
@@ -138,7 +143,14 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     if (palabras.forma(c) == palabras.forma(c + 2) && palabras.forma(c) != palabras.forma(c + 1) &&
         !parada_tras_la_palabra(palabras.todas(), palabras.indice(s - 1)))
         return false;
-    bool lleva = false;
+    // The word that leads to the thing named stands near the end, or just before a thing named
+    // in more words, «…onto the small red van. / …onto the truck by the gate.»; not «of» or
+    // «de», which tie what follows to the word before them, and after which a saying may go on
+    // as a clause: «Step by step the work goes on, step by step the house gets done.», over
+    // noise heard «Stet was 10th of the work was on. Stet was 10th of the house gets done.».
+    const auto& antes_de_lo_nombrado = palabras.forma(c + iguales - 1);
+    bool lleva = lleva_a_un_lugar(antes_de_lo_nombrado) && antes_de_lo_nombrado != "of" &&
+                 antes_de_lo_nombrado != "de";
     for (size_t k = 2; k <= cerca_del_final + 1; ++k) {
         const auto& forma = palabras.forma(c + n - k);
         lleva = lleva || espera_un_nombre(forma) || lleva_a_lo_que_nombra(forma) ||

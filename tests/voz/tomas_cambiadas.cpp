@@ -183,6 +183,24 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Bien. Volvemos a casa por el camino del río. _ Volvemos a casa por la calle mayor. _ "
          "Volvemos a casa por el puente viejo.",
          ""},
+        // A place named in more words where one telling says an article before its last word,
+        // «onto the truck by the gate», was read as an article put in before the last word, and
+        // the preposition that leads to a place only with an article after it, «by the fence»,
+        // as none: both retakes were missed. «…red van.», so far from «to», was let go too, as
+        // no word near the end led to the thing named.
+        {"Right. We load the crew at some to the small red van. _ We load the crew at some to the "
+         "truck by the gate. Thanks.",
+         "[We load the crew at some to the small red van.] Dicho otra vez con un cambio: «We load "
+         "the crew at some to the small red van.» y luego «We load the crew at some to the truck "
+         "by the gate.»"},
+        {"Right. We plant the beans by the fence. _ We plant the beans by the old apple tree. "
+         "Thanks.",
+         "[We plant the beans by the fence.] Dicho otra vez con un cambio: «We plant the beans by "
+         "the fence.» y luego «We plant the beans by the old apple tree.»"},
+        {"Right. We load the crates onto the small red van. _ We load the crates onto the truck by "
+         "the gate. _ We load the crates onto the boat.",
+         ""},
+        {"Right. Some of us walk by the river. _ Some of us walk by the old mill.", ""},
         // Written as asked both times, only a voice that asks neither tells them told.
         {"Right. What are them on Tuesday? _ What are them on Thursday? Thanks.", ""},
     };
@@ -195,6 +213,17 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     // comer. / …antes de la cena.», heard «…a plazantes de…»; «We store the bowls in the old
     // shed. / …in the new barn.».
     const ArranqueDejado tomas[] = {
+        // «We load the crates onto the small red van. / …onto the truck by the gate.»
+        {"we-load-the-crates-onto.wav",
+         {{0.28, 0.39, "the"},  {0.39, 0.50, "dock."}, {1.10, 1.38, "We"},    {1.38, 1.70, "load"},
+          {1.70, 1.94, "the"},  {1.94, 2.26, "crew"},  {2.26, 2.42, "at"},    {2.42, 2.46, "some"},
+          {2.72, 2.78, "to"},   {2.78, 3.01, "the"},   {3.01, 3.18, "small"}, {3.18, 3.54, "red"},
+          {3.54, 3.58, "van."}, {4.07, 4.35, "We"},    {4.35, 4.47, "load"},  {4.47, 4.73, "the"},
+          {4.73, 5.03, "crew"}, {5.03, 5.09, "at"},    {5.09, 5.29, "some"},  {5.29, 5.43, "to"},
+          {5.43, 5.77, "the"},  {5.77, 6.01, "truck"}, {6.01, 6.15, "by"},    {6.15, 6.41, "the"},
+          {6.41, 6.57, "gate."}},
+         {1.10, 3.58},
+         4.07 + 0.25},
         {"vendemos-el-pescado.wav",
          {{0.54, 1.20, "Vendemos"},
           {1.22, 1.36, "el"},
@@ -379,6 +408,18 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     const auto corte = repeticion_en("then-i-water-the-soil.wav", palabras, false, 0, {0.38, 2.06});
     ASSERT_TRUE(corte);
     EXPECT_LE(corte->t1, 2.76 + 0.25);
+    // «Step by step the work goes on, step by step the house gets done.», heard over the noise it
+    // was recorded with as two sentences that end «…of the work was on. / …of the house gets
+    // done.», lost its first clause, 1.71 s, as a thing named otherwise after «of».
+    const std::vector<proyecto::Palabra> obra{
+        {0.08, 0.29, "back."}, {0.62, 0.86, "Stet"}, {0.86, 1.05, "was"},   {1.05, 1.29, "10th"},
+        {1.29, 1.43, "of"},    {1.43, 1.62, "the"},  {1.77, 1.95, "work"},  {1.95, 2.08, "was"},
+        {2.08, 2.16, "on."},   {2.48, 2.62, "Stet"}, {2.86, 3.20, "was"},   {3.20, 3.35, "10th"},
+        {3.35, 3.42, "of"},    {3.42, 3.64, "the"},  {3.64, 3.80, "house"}, {3.80, 3.94, "gets"},
+        {4.28, 4.42, "done."}};
+    EXPECT_EQ(cuantas(propuestas_en("step-by-step-the-work-goes-on-noisy.wav", obra, true),
+                      TipoPropuesta::Repeticion),
+              0);
 }
 
 TEST(Limpieza, ASayingSaidAgainAfterAStopWithTheThingItEndsOnNamedOtherwiseIsARetake) {

@@ -254,10 +254,37 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
             voz += std::max(0.0, std::min(tramo.hasta, h1) - std::max(tramo.desde, frase.oida));
         return std::log(frase.sonidos * paso / std::max(voz, 1e-3)) > holgura_de_ritmo;
     };
+    // Whether the group from the sentence k0 on the stretches from t0 was heard where it was said,
+    // after the group before it: its first sentence heard straight on from the one before, more
+    // than a syllable before the end of the voice of the stretch that the group before ends on,
+    // where that sentence, heard over time of its own, was heard to end, and on voice that holds
+    // its sounds; and the voice from where the sentence before was heard to start to the end of
+    // that stretch holds more than the sounds of that sentence take at the speaker's pace. The
+    // recogniser ended the sentence before within that voice, where no stretch begins for the
+    // next one: moved onto the stretch after, each of its words would go as far on as the voice of
+    // the sentence's start. Heard within a syllable of that voice's end, it may as well have been
+    // heard early; after a sentence piled at one instant, nothing tells where it was heard to
+    // start; and voice that the sentence before takes up is its own, the next one heard early
+    // over it.
+    const auto seguida = [&](size_t k0, size_t t0) {
+        if (k0 == 0 || t0 == 0 || filas[k0].en(t0)->k == k0) return false;
+        const Tramo& antes = tramos[t0 - 1];
+        const Frase& anterior = frases[k0 - 1];
+        const double oida = frases[k0].oida;
+        const double fin = palabras[anterior.hasta - 1].t1;
+        double sobra = 0;
+        for (const Tramo& tramo : tramos)
+            sobra += std::max(
+                0.0, std::min(tramo.hasta, antes.hasta) - std::max(tramo.desde, anterior.oida));
+        return antes.distancia(oida) == 0 && oida < antes.hasta - silaba &&
+               antes.distancia(fin) == 0 && fin > anterior.oida &&
+               oida - fin < pausa_entre_frases && !apretada(frases[k0]) &&
+               std::log(sobra / (anterior.sonidos * paso)) > holgura_de_ritmo;
+    };
     // Each group of sentences goes onto its stretches, its words as they were heard within it.
     for (size_t k = f, t = r; k > 0;) {
         const Celda& celda = *filas[k].en(t);
-        if (celda.k < k) {
+        if (celda.k < k && !seguida(celda.k, celda.t)) {
             const double t0 = tramos[celda.t].desde, t1 = tramos[t - 1].hasta;
             // A group heard where its voice starts may still hold a sentence heard seconds
             // late, after one that the recogniser squeezed or made up: the group's voice, stretch

@@ -2459,6 +2459,60 @@ TEST(VozDePalabras, ASentenceHeardWhereTheVoiceBeginsAfterThePauseThatEndsTheOne
     dentro(transcripcion.palabras, 18, 25, 6.1, 9.3);
 }
 
+TEST(VozDePalabras, ASentenceHeardStraightOnFromTheOneBeforeStaysThereUnlessAtItsVoicesEnd) {
+    const TomaOida casos[] = {
+        // «Primero lavamos bien las lentejas. / Primero lavamos bien las lentejas. / Después
+        // cortamos la cebolla.», heard as «Primero la vamos bien. En las lentejas, primero la vamos
+        // bien, las lentejas, después…»: the recogniser ended the first sentence before «las
+        // lentejas» of the first telling and heard the next straight on, a second into the same
+        // voice, where each of its words was said. Moved onto the voice after the pause, every
+        // word of it went one phrase on, and the last «lentejas,» onto «Después…».
+        {"primero-lavamos-bien-dos-veces.wav",
+         {{0.58, 0.88, "Primero"},
+          {0.88, 1.20, "la"},
+          {1.20, 1.48, "vamos"},
+          {1.48, 1.48, "bien."},
+          {1.52, 1.70, "En"},
+          {1.70, 1.86, "las"},
+          {1.86, 2.90, "lentejas,"},
+          {3.24, 3.78, "primero"},
+          {3.78, 3.78, "la"},
+          {3.78, 3.92, "vamos"},
+          {3.92, 4.26, "bien,"},
+          {4.26, 4.38, "las"},
+          {4.38, 5.18, "lentejas,"},
+          {5.98, 6.46, "después"},
+          {6.46, 6.86, "cortamos"},
+          {6.86, 7.04, "la"},
+          {7.04, 7.94, "cebolla."}},
+         por_frases({{7, {0.40, 2.40}}, {6, {2.90, 4.91}}, {4, {5.61, 7.33}}}),
+         0.05,
+         true},
+        // «Buy your ticket at the front desk. / The platform is on the left.», the next sentence
+        // heard straight on from «desk.» a sixth of a second before that voice ends, and a second
+        // and a half early: it goes onto its own voice after the pause. «Buy», heard in the quiet
+        // before any voice of this piece, keeps its times.
+        {"the-front-desk-the-platform.wav",
+         {{0.01, 0.19, "Buy"},
+          {0.19, 0.42, "your"},
+          {0.84, 0.84, "ticket"},
+          {0.84, 0.97, "up"},
+          {0.97, 1.17, "the"},
+          {1.17, 1.50, "front"},
+          {1.63, 1.80, "desk."},
+          {1.80, 2.20, "The"},
+          {2.40, 3.28, "platform"},
+          {4.04, 4.14, "is"},
+          {4.14, 4.28, "on"},
+          {4.28, 4.52, "the"},
+          {4.52, 5.46, "left."}},
+         por_frases({{7, {0.0, 1.96}}, {6, {3.26, 4.59}}}),
+         0.05,
+         true},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, AClauseSaidAgainAfterAPauseKeepsItsFirstTellingOnItsOwnVoice) {
     // A clause that ends on a mark is given up before a pause and said again after it: a start
     // said alone between pauses, or a sentence's last words said again after a breath. The

@@ -1,10 +1,14 @@
 #include "voz/de_un_aliento.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/texto.hpp"
+#include "base/utiles.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/habla.hpp"
 #include "voz/silencios.hpp"
@@ -88,6 +92,34 @@ bool dice_otra_cosa(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
         if (palabras.forma(k).starts_with(ultima)) return false;
         if (palabras.cierra_frase(k) || palabras.acaba_en(k, {",", ";", ":", ".", "!", "?"})) break;
     }
+    return true;
+}
+
+/// Whether the telling from `c` up to `s` and the one from `s` up to `fin`, as many words, end on
+/// the same word and change one within that counts nothing: two clauses of one sentence that say
+/// another thing of the same, «We heat it slowly, we cool it slowly.», «Los niños comen en la
+/// cocina. Los niños juegan en la cocina.». Over a noise near the voice, the quiet between two
+/// tellings is where the voice sinks into the noise's bursts, and a retake taken after the
+/// speaker's usual pause may measure as short as a breath: one who mends the thing a sentence
+/// ends on, «We close the doors at six. / We close the doors at seven.», or how much of
+/// something it says, «…dejamos hervir diez minutos, / dejamos hervir quince minutos.», was kept
+/// so. There the quiet tells only tellings that the words show said on purpose.
+bool dice_otro_tanto(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
+    static constexpr std::array<std::string_view, 24> cuentan{
+        "uno",   "dos",  "tres",  "cuatro", "cinco", "seis", "siete",  "ocho",
+        "nueve", "diez", "once",  "doce",   "one",   "two",  "three",  "four",
+        "five",  "six",  "seven", "eight",  "nine",  "ten",  "eleven", "twelve"};
+    const auto cuenta = [&](size_t k) {
+        const std::string& forma = palabras.forma(k);
+        return base::contiene(cuentan, forma) ||
+               (!forma.empty() && std::ranges::all_of(forma, [](char letra) {
+                   return base::es_digito(static_cast<unsigned char>(letra));
+               }));
+    };
+    if (fin - s != s - c || palabras.forma(s - 1) != palabras.forma(fin - 1)) return false;
+    for (size_t k = c; k < s; ++k)
+        if (palabras.forma(k) != palabras.forma(s + k - c) && (cuenta(k) || cuenta(s + k - c)))
+            return false;
     return true;
 }
 
@@ -231,13 +263,10 @@ std::optional<double> aliento_que_cierra(const ContextoPalabras& palabras, size_
 
 bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
     const ContextoPalabras& todas = palabras.todas();
-    // Over a noise near the voice, the quiet between two tellings is where the voice sinks into
-    // the noise's bursts, and a retake taken after a speaker's usual pause between sentences may
-    // measure shorter than those around it: a sentence said again whole with a word changed was
-    // kept so. There the words decide.
-    if (!todas.voz() || todas.voz()->ruido_cercano || c >= s || s >= fin || fin > palabras.size() ||
+    if (!todas.voz() || c >= s || s >= fin || fin > palabras.size() ||
         !palabras.acaba_en(s - 1, {",", ";", ":", ".", "!", "?"}) || palabras.interrumpida(s - 1) ||
-        palabras.muletilla_tras(s - 1) || acaba_esperando(palabras, s))
+        palabras.muletilla_tras(s - 1) || acaba_esperando(palabras, s) ||
+        (todas.voz()->ruido_cercano && !dice_otro_tanto(palabras, c, s, fin)))
         return false;
     const size_t entre = palabras.indice(s - 1);
     const auto pausas = pausas_del_hablante(todas, entre);

@@ -30,8 +30,10 @@ bool de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 /// «Many of the children walk to school. Many of the children ride to school.», or from a clause
 /// into the next, «We heat it slowly, we cool it slowly.»; one who takes a telling again to mend
 /// it stops first, as between sentences. Not a telling broken off on a word that waits for more,
-/// nor one followed by a filler. Needs the voice, free of a noise near it, and two other breaks
-/// between sentences to measure the speaker's by.
+/// nor one followed by a filler. Over a noise near the voice, where a retake's pause may measure
+/// as short as a breath, only two tellings as long that end on the same word and change one
+/// within that counts nothing. Needs the voice, and two other breaks between sentences to measure
+/// the speaker's by.
 bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin);
 
 /// The longest quiet that a breath at a comma takes this speaker: half the pause it makes after

@@ -1163,5 +1163,28 @@ TEST(Limpieza, TwoTellingsOfOneFrameAreOneTellingOnlyWhereTheyPauseLessThanAroun
     }
 }
 
+TEST(Limpieza, TwoClausesThatSayAnotherThingOfTheSameOverNoiseAreOneTellingWhereTheVoiceRunsOn) {
+    // «We heat it slowly, we cool it slowly.», recorded over a noise near the voice, lost its first
+    // clause, 0.91 s, as one said again with a word changed: over noise the quiet between two
+    // tellings was not weighed at all, for a retake's pause may measure there as short as a
+    // breath. Where both end on the same word and change one within that counts nothing, the
+    // speaker said another thing of the same, and its breath of 0.13 s, against 0.5 s and more
+    // after its sentences, tells it said on; the retake «Bake the rolls for ten minutes. / Bake
+    // the rolls for twelve minutes.», taken after such a pause, is cut still.
+    const std::vector<proyecto::Palabra> panaderia{
+        {0.60, 0.90, "This"},    {0.90, 1.14, "is"},      {1.14, 1.24, "our"},
+        {1.40, 1.42, "bakery."}, {2.02, 2.12, "We"},      {2.12, 2.47, "heat"},
+        {2.51, 2.68, "it"},      {2.68, 2.92, "slowly,"}, {3.09, 3.18, "we"},
+        {3.18, 3.34, "cool"},    {3.34, 3.78, "it"},      {3.78, 4.01, "slowly."},
+        {4.62, 4.96, "Bake"},    {4.96, 5.16, "the"},     {5.16, 5.38, "rolls"},
+        {5.38, 5.54, "for"},     {5.54, 5.83, "10"},      {5.83, 6.08, "minutes."},
+        {6.83, 6.97, "Bake"},    {7.02, 7.26, "the"},     {7.26, 7.44, "rolls"},
+        {7.44, 7.74, "for"},     {7.74, 7.81, "12"},      {7.81, 8.04, "minutes."},
+    };
+    const auto propuestas = propuestas_en("we-heat-it-slowly-noisy.wav", panaderia, true);
+    EXPECT_FALSE(repeticion_sobre(propuestas, 2.3, 2.8));
+    EXPECT_TRUE(repeticion_sobre(propuestas, 4.8, 5.9));
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

@@ -32,13 +32,20 @@ bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c) {
     const size_t s = c + 2;
     if (s + 1 >= palabras.size() || palabras.todas().sobre_ruido() ||
         !base::contiene(articulos, palabras.forma(c)) || espera_un_nombre(palabras.forma(c + 1)) ||
-        palabras.coinciden(c, s, 2) < 2 || !palabras.acaba_en(c + 1, {","}) ||
+        palabras.coinciden(c, s, 2) < 2 || !palabras.acaba_en(c + 1, {",", "."}) ||
         palabras.acaba_en(s + 1, {",", ".", "!", "?", ";", ":", "…"}) ||
         enlaza(palabras.forma(s + 2)) || (c > 0 && !palabras.acaba_en(c - 1, {",", ".", "!", "?"})))
         return false;
+    // A breath at a comma lasts no longer than half the pause the speaker makes after most marks,
+    // however short its breath at another comma of the take: «The boat, the boat is old but
+    // good.» was quiet for 0.18 s between them, where the speaker paused for 0.6 s after its
+    // sentences and for no more than 0.15 s at another comma.
     const size_t entre = palabras.indice(c + 1);
     const auto aliento = aliento_en_una_coma(palabras.todas(), entre);
-    return aliento && callada_tras_la_palabra(palabras.todas(), entre) <= *aliento;
+    if (!aliento) return false;
+    const auto pausa = pausa_tras_sus_marcas(palabras.todas(), entre);
+    const double callada = callada_tras_la_palabra(palabras.todas(), entre);
+    return callada <= *aliento || (pausa && callada <= *pausa / 2);
 }
 
 bool entre_pausas(const PalabrasSinMuletillas& palabras, size_t c, double antes, double despues) {

@@ -20,10 +20,11 @@ bool nombrada_antes(const PalabrasSinMuletillas& palabras, size_t c);
 /// Whether the thing named by an article and the word after it, from `c` on, closed by a comma,
 /// is said again at once to open the clause that tells of it, in one breath: «La sierra, la
 /// sierra corta muy bien.», «The shop, the shop is busy today.». The speaker named it first and
-/// then told of it. Only the voice tells: one who takes the words up again stops for longer than
-/// a breath at a comma, «El banco, / el banco de trabajo es nuevo.», and one who says them again
-/// to go on with a list joins the next thing to them, «the bucket, / the bucket and the knife.».
-/// None over a noise, which hides how long the voice was quiet.
+/// then told of it. Only the voice tells, whether the recogniser closed the name by a comma or by
+/// a full stop, «The radio. The radio works again.»: one who takes the words up again stops for
+/// longer than a breath at a comma, «El banco, / el banco de trabajo es nuevo.», and one who says
+/// them again to go on with a list joins the next thing to them, «the bucket, / the bucket and
+/// the knife.». None over a noise, which hides how long the voice was quiet.
 bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c);
 
 /// The pause on either side of a word said alone.

@@ -242,29 +242,40 @@ TEST(Limpieza, AThingNamedAndToldOfInOneBreathIsNoRetake) {
     // the thing is named and then told of in one breath, quiet between them for 0.18 s where the
     // speaker breathes at a comma for 0.34 s. One who takes the words up again stops for longer,
     // «El banco, / el banco de trabajo es nuevo.», and one who says them again to go on with a
-    // list joins the next thing to them.
+    // list joins the next thing to them. «The radio, the radio works again.», heard «The radio.
+    // The radio works again.», lost 0.57 s so: the recogniser's full stop tells nothing the voice
+    // does not. «The boat, the boat is old but good.» lost 0.41 s, quiet between them for 0.18 s
+    // where the speaker paused for 0.6 s after its sentences: a breath, though it breathed for
+    // less at another comma.
     struct Caso {
         const char *primera, *segunda;
         double entre;  // s: the quiet between the tellings
+        double coma;   // s: the quiet at the comma of «la madera,»; none where 0
         size_t cortadas;
     };
     const Caso casos[] = {
-        {"La sierra,", "la sierra corta muy bien.", 0.18, 0},
-        {"El banco,", "el banco de trabajo es nuevo.", 0.5, 1},
-        {"The bucket,", "the bucket and the knife.", 0.18, 1},
+        {"La sierra,", "la sierra corta muy bien.", 0.18, 0, 0},
+        {"El banco,", "el banco de trabajo es nuevo.", 0.5, 0, 1},
+        {"The bucket,", "the bucket and the knife.", 0.18, 0, 1},
+        {"La sierra.", "La sierra corta muy bien.", 0.18, 0, 0},
+        {"El banco.", "El banco de trabajo es nuevo.", 0.5, 0, 1},
+        {"La sierra,", "la sierra corta muy bien.", 0.25, 0.1, 0},
+        {"El banco,", "el banco de trabajo es nuevo.", 0.5, 0.1, 1},
     };
-    for (const auto& [dicha, otra, entre, cortadas] : casos) {
+    for (const auto& [dicha, otra, entre, coma, cortadas] : casos) {
         Transcripcion transcripcion;
         palabras_sobre(transcripcion, 0.0, 1.2, "Hoy estamos en el taller.");
         palabras_sobre(transcripcion, 1.8, 3.0, "Cortamos la madera, despacio.");
         palabras_sobre(transcripcion, 3.6, 4.2, dicha);
         palabras_sobre(transcripcion, 4.2 + entre, 5.8 + entre, otra);
         palabras_sobre(transcripcion, 6.4 + entre, 7.4 + entre, "Hasta luego.");
-        const Silencios silencios = detectar({1.2, 0.6, 1.2, 0.6, 0.6, entre, 1.6, 0.6, 1.0});
+        const Silencios silencios =
+            coma > 0 ? detectar({1.2, 0.6, 0.85, coma, 0.35 - coma, 0.6, 0.6, entre, 1.6, 0.6, 1.0})
+                     : detectar({1.2, 0.6, 1.2, 0.6, 0.6, entre, 1.6, 0.6, 1.0});
         EXPECT_EQ(
             cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Repeticion),
             cortadas)
-            << dicha << " " << entre;
+            << dicha << " " << entre << " " << coma;
     }
 }
 

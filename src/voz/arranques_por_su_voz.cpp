@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "voz/preguntas_oidas.hpp"
 #include "voz/silencios.hpp"
@@ -76,6 +77,40 @@ bool sola_por_su_tono(CorteDePalabras& corte, const ContextoPalabras& palabras,
     return true;
 }
 
+/// Over a noise near the voice, the voice of a start given up and of the telling kept that says it
+/// again but for the words it breaks off on, as the level over that noise parts them: the noise
+/// smears the words' times late, by more than a syllable, «The boats can, / the boats will leave
+/// at noon.», heard with the first «The» 0.37 s after its voice starts and the second «the» 0.76
+/// s after it, while the quiet that the speaker left before starting again still shows over the
+/// noise. The start's voice is the first stretch after the middle of the word kept before, no
+/// later than a syllable after the start's words; it runs on through the stretches that start
+/// before those words end, and ends within a syllable of where they do. The telling kept's is the
+/// next stretch, which starts no later than a syllable after its words. A pause at least parts
+/// the start from the words on either side: a speaker stops before giving a start up and before
+/// taking it again. None where the voice shows no such stretches.
+std::pair<std::optional<proyecto::Tramo>, std::optional<proyecto::Tramo>> sobre_el_ruido(
+    const CorteDePalabras& corte, const Silencios& toma, double pausa) {
+    constexpr double silaba = 0.25;  // s: how far the words' times may lag behind their voice
+    constexpr double hueco = 0.15;   // s: longer than a stop within a word
+    const auto& tomas = *corte.tomas;
+    const proyecto::Tramo dejada = *tomas.cambia_al_final;
+    const double desde = std::max(corte.desde_minimo, 0.0);
+    const auto voz = silencios::voz_sobre_su_ruido(toma, desde, tomas.segunda.hasta, hueco);
+    const auto suya = std::ranges::find_if(
+        voz, [&](const proyecto::Tramo& tramo) { return tramo.desde > desde; });
+    if (suya == voz.end() || suya->desde > dejada.desde + silaba ||
+        suya->desde - (suya == voz.begin() ? desde : std::prev(suya)->hasta) < pausa)
+        return {};
+    auto ultima = suya;
+    while (std::next(ultima) != voz.end() && std::next(ultima)->desde < dejada.hasta) ++ultima;
+    const auto otra = std::next(ultima);
+    if (otra == voz.end() || ultima->hasta > dejada.hasta + silaba ||
+        otra->desde - ultima->hasta < pausa || otra->desde > tomas.segunda.desde + silaba)
+        return {};
+    return {proyecto::Tramo{suya->desde, ultima->hasta},
+            proyecto::Tramo{otra->desde, std::max(otra->hasta, tomas.segunda.hasta)}};
+}
+
 /// A start given up that the telling kept says again but for the words it breaks off on, «The
 /// teacher should, / the teacher must check the books.»: the recogniser may put the words said
 /// again late, over the word that each telling goes on with, and those differ, «should» and
@@ -83,17 +118,18 @@ bool sola_por_su_tono(CorteDePalabras& corte, const ContextoPalabras& palabras,
 /// speaker is told by the voice of the words said again alone: from where each telling's voice
 /// starts after quiet, for the share of the start's voice that their syllables take but their
 /// last, where they meet the word changed. Those must sound as alike as one speaker's tellings of
-/// the same words, at one pitch and with one throat. None over a noise near the voice, where the
-/// quiet that parts the tellings does not show, nor where the voice does not start near where
-/// each telling's words were put.
-bool por_lo_dicho_otra_vez(const CorteDePalabras& corte, const ContextoPalabras& palabras,
+/// the same words, at one pitch and with one throat. Over a noise near the voice, where the quiet
+/// between words does not show, the tellings are those that the level over the noise parts, and
+/// the cut goes from where the start's voice starts to where the telling kept's does, whatever
+/// the words' times say. None where the voice does not start near where each telling's words
+/// were put.
+bool por_lo_dicho_otra_vez(CorteDePalabras& corte, const ContextoPalabras& palabras,
                            const Silencios& toma, const Timbre& timbre) {
     constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
     constexpr double hueco = 0.04;     // s: a break, as between words
     constexpr double parecido = 0.85;  // of the difference from other speech
     const auto& tomas = *corte.tomas;
     const proyecto::Tramo dejada = *tomas.cambia_al_final;
-    if (toma.ruido_cercano) return false;
     const auto [desde, hasta] = palabras_en(palabras, dejada);
     const auto [suyas, fin] = palabras_en(palabras, tomas.primera);
     size_t todas = 0, dichas = 0;
@@ -112,15 +148,26 @@ bool por_lo_dicho_otra_vez(const CorteDePalabras& corte, const ContextoPalabras&
         if (suya == voz.end()) return std::nullopt;
         return proyecto::Tramo{suya->desde, voz.back().hasta};
     };
-    const auto primera = voz_desde(dejada.desde, dejada.hasta);
-    const auto segunda = voz_desde(tomas.segunda.desde, tomas.segunda.hasta);
+    const auto [primera, segunda] =
+        toma.ruido_cercano ? sobre_el_ruido(corte, toma, palabras.opciones().pausa)
+                           : std::pair{voz_desde(dejada.desde, dejada.hasta),
+                                       voz_desde(tomas.segunda.desde, tomas.segunda.hasta)};
     if (!primera || !segunda || primera->hasta > segunda->desde) return false;
     const double largo =
         primera->duracion() * static_cast<double>(dichas - 1) / static_cast<double>(todas);
     const proyecto::Tramo una{primera->desde, primera->desde + largo},
         otra{segunda->desde, segunda->desde + largo};
-    return timbre::tono(timbre, una) && timbre::tono(timbre, otra) &&
-           !timbre::otra_voz(timbre, una, otra) && timbre::diferencia(timbre, una, otra) < parecido;
+    if (!timbre::tono(timbre, una) || !timbre::tono(timbre, otra) ||
+        timbre::otra_voz(timbre, una, otra) || timbre::diferencia(timbre, una, otra) >= parecido)
+        return false;
+    if (toma.ruido_cercano) {
+        auto& movidas = *corte.tomas;
+        movidas.primera = una;
+        movidas.segunda = otra;
+        corte.propuesta.t0 = primera->desde;
+        corte.propuesta.t1 = segunda->desde;
+    }
+    return true;
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace tovel::voz::limpieza {
 /// alone tells the speaker, and the cut takes its voice, set apart by quiet on either side. A start
 /// said again but for the words it breaks off on, «The teacher should, / the teacher must…», is
 /// told by the voice of the words said again alone, where each telling starts: the recogniser may
-/// lay those words over the ones that follow them, which differ.
+/// lay those words over the ones that follow them, which differ. Over a noise near the voice, which
+/// puts the words late, each telling starts where the level over that noise shows, and the cut
+/// goes from the start's voice to the telling kept's.
 bool arranque_por_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Silencios& toma, const Timbre& timbre,
                          const OpcionesLimpieza& opciones, double cierre);

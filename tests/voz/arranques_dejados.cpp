@@ -390,6 +390,51 @@ TEST(Limpieza, AStartThatBreaksOffOnAModalTakenAgainWithAnotherIsGivenUp) {
     cortados_hasta_lo_que_queda(dejados);
 }
 
+TEST(Limpieza, AStartSaidAgainButForItsLastWordIsToldOverANoiseThatPutItsWordsLate) {
+    // Over a noise near the voice, as recorded, the recogniser put the words of both tellings
+    // late, by more than a syllable: the voice of each opened before them and the start was kept.
+    // «…near the bridge. / The boats can, / the boats will leave at noon.», said from 1.93 s, the
+    // telling kept's voice over the noise from 3.32 s, its «The» put 0.08 s after that; «…a light
+    // brush. / The first coat will, / the first coat should dry overnight.», said from 1.55 s, the
+    // telling kept from 3.00 s, its «the» put 0.76 s after that. The quiet before each telling
+    // still shows over the noise.
+    const ArranqueDejado dejados[] = {{"the-boats-can-noisy.wav",
+                                       {{0.20, 0.55, "swim"},
+                                        {0.55, 0.80, "near"},
+                                        {0.80, 0.95, "the"},
+                                        {0.95, 1.45, "bridge."},
+                                        {2.36, 2.50, "The"},
+                                        {2.50, 2.68, "boats"},
+                                        {2.68, 2.87, "can."},
+                                        {3.40, 3.55, "The"},
+                                        {3.55, 3.94, "boats"},
+                                        {3.94, 4.10, "will"},
+                                        {4.10, 4.35, "leave"},
+                                        {4.35, 4.45, "at"},
+                                        {4.45, 4.76, "noon."}},
+                                       {1.93, 2.87},
+                                       3.32,
+                                       true},
+                                      {"the-first-coat-will-noisy.wav",
+                                       {{0.55, 0.62, "a"},
+                                        {0.62, 0.80, "light"},
+                                        {0.80, 1.10, "brush."},
+                                        {1.61, 1.80, "The"},
+                                        {1.80, 2.00, "first"},
+                                        {2.00, 2.20, "coat"},
+                                        {2.20, 2.59, "will,"},
+                                        {3.76, 3.84, "the"},
+                                        {3.84, 3.94, "first"},
+                                        {3.94, 4.04, "coat"},
+                                        {4.04, 4.22, "should"},
+                                        {4.22, 4.41, "dry"},
+                                        {4.41, 4.99, "overnight."}},
+                                       {1.55, 2.60},
+                                       3.00,
+                                       true}};
+    cortados_hasta_lo_que_queda(dejados);
+}
+
 TEST(Limpieza, AStartClosedOnAWordThatWaitsIsNoQuestionThatItsTellingKeptAnswers) {
     // «…sometime please. / The quiet room is, / The quiet room is upstairs.», heard with a full
     // stop after «is» and the second telling's words put late: its voice rising where it broke

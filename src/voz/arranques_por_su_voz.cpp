@@ -36,18 +36,21 @@ std::optional<double> dicha_tras_su_voz(const ContextoPalabras& palabras, const 
 
 /// A lone linking word said again as the first word of the telling kept: the cut takes its voice,
 /// from where it starts after quiet to where the voice kept starts after quiet again. Its pitch
-/// tells the speaker, where its throat cannot: one speaker says one word again at its pitch. None
-/// over a noise near the voice, where the quiet around so short a word does not show, nor where
-/// the voice does not part it from the words on either side.
+/// tells the speaker, where its throat cannot: one speaker says one word again at its pitch. Over
+/// a noise near the voice, its voice and the telling kept's are found by their level over that
+/// noise, which still shows the quiet around so short a word, «…a cake. / Then, / then we walk
+/// home…»: the quiet after the word must be a pause at least, and as the soft first sound of the
+/// telling kept lies under the noise, the cut ends in the middle of that pause. None where the
+/// voice does not part the word from the words on either side.
 bool sola_por_su_tono(CorteDePalabras& corte, const ContextoPalabras& palabras,
                       const Silencios& toma, const Timbre& timbre) {
     constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
     constexpr double hueco = 0.15;   // s: longer than a stop within a word
     const auto& tomas = *corte.tomas;
-    if (toma.ruido_cercano) return false;
     constexpr double pausa_larga = 1.0;  // s: the longest pause after a word left
-    const auto voz = silencios::tramos_de_voz(toma, std::max(tomas.primera.desde - silaba, 0.0),
-                                              tomas.segunda.desde + silaba + pausa_larga, hueco);
+    const auto voz =
+        silencios::voz_sobre_su_ruido(toma, std::max(tomas.primera.desde - silaba, 0.0),
+                                      tomas.segunda.desde + silaba + pausa_larga, hueco);
     const auto cerca = [&](const proyecto::Tramo& tramo, double puesta) {
         return std::abs(tramo.desde - puesta) <= silaba;
     };
@@ -68,8 +71,10 @@ bool sola_por_su_tono(CorteDePalabras& corte, const ContextoPalabras& palabras,
     if (!timbre::tono(timbre, *suya) || !timbre::tono(timbre, con_tono) ||
         timbre::otro_tono(timbre, *suya, con_tono))
         return false;
-    const proyecto::Tramo cortada{suya->desde, dicha.desde};
-    if ((!tras_su_voz && suya->hasta > tomas.segunda.desde) || cortada.desde < corte.desde_minimo ||
+    const double queda = toma.ruido_cercano ? (suya->hasta + dicha.desde) / 2 : dicha.desde;
+    const proyecto::Tramo cortada{suya->desde, queda};
+    if ((toma.ruido_cercano && dicha.desde - suya->hasta < palabras.opciones().pausa) ||
+        (!tras_su_voz && suya->hasta > tomas.segunda.desde) || cortada.desde < corte.desde_minimo ||
         cortada.hasta > hasta_maximo || (corte.antes && cortada.desde < corte.antes->hasta))
         return false;
     corte.propuesta.t0 = cortada.desde;

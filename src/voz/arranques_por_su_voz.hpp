@@ -20,6 +20,7 @@ namespace tovel::voz::limpieza {
 /// lay those words over the ones that follow them, which differ. Over a noise near the voice, which
 /// puts the words late, each telling starts where the level over that noise shows, and the cut
 /// goes from the start's voice to the telling kept's.
+/// So, over such a noise, is the lone linking word's voice found.
 bool arranque_por_su_voz(CorteDePalabras& corte, const ContextoPalabras& palabras,
                          const Silencios& toma, const Timbre& timbre,
                          const OpcionesLimpieza& opciones, double cierre);

@@ -121,6 +121,33 @@ TEST(Limpieza, ALoneLinkingWordSaidAgainIsToldByItsVoiceWhereItsWordsWereMisplac
     cortados_hasta_lo_que_queda(tomas);
 }
 
+TEST(Limpieza, ALoneLinkingWordWrittenTwiceIsToldByItsPitchOverANoiseNearTheVoice) {
+    // «…bread and a cake. / Then, / then we walk home by the river.», noisy as recorded, heard «…of
+    // the kick. Then, then we walk…»: the lone word was not looked at for its pitch over a noise
+    // near the voice, and was kept. The level over the noise sets its voice apart, from 2.07 s to
+    // 2.42 s, by a pause on either side; the kept «then» is said from 2.92 s.
+    const ArranqueDejado tomas[] = {{"then-then-we-walk-noisy.wav",
+                                     {{0.30, 0.37, "we"},
+                                      {0.44, 0.69, "biver"},
+                                      {0.89, 1.02, "at"},
+                                      {1.02, 1.07, "end"},
+                                      {1.07, 1.12, "of"},
+                                      {1.30, 1.32, "the"},
+                                      {1.32, 1.34, "kick."},
+                                      {2.11, 2.41, "Then,"},
+                                      {2.98, 3.12, "then"},
+                                      {3.12, 3.36, "we"},
+                                      {3.36, 3.41, "walk"},
+                                      {3.60, 3.78, "home"},
+                                      {3.78, 3.90, "by"},
+                                      {3.90, 4.14, "the"},
+                                      {4.14, 4.36, "river."}},
+                                     {2.07, 2.42},
+                                     2.92,
+                                     true}};
+    cortados_hasta_lo_que_queda(tomas);
+}
+
 TEST(Limpieza, NoStartGivenUpStartsOnTheLastWordOfAnItemPutAfterABreak) {
     // «Dig with the flat side, with the sharp side, with the tip.», heard with «tip» as «tube» and
     // each «side,» put 0.4 s after the word before it: read as a start «side, with the sharp»

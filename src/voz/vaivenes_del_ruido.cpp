@@ -91,11 +91,19 @@ std::vector<Tramo> silencios::sin_bordes_de_ruido(std::vector<Tramo> voz,
 void silencios::calmar_vaivenes(std::vector<bool>& calma, std::span<const char> ruido,
                                 bool hasta_la_voz) {
     if (ruido.size() < calma.size()) return;
+    if (hasta_la_voz) {
+        // Where the noise swings alone, a swing that runs on into the soft first sound of the word
+        // after the pause, or out of the last of the word before it, is the swing's as far as it
+        // holds only the noise: that sound, a hiss or a breathy onset under the threshold, lies
+        // over the noise in the voice's band or in the highs, and is where the pause ends.
+        for (size_t i = 0; i < calma.size(); ++i) calma[i] = calma[i] || ruido[i] != 0;
+        return;
+    }
     for (size_t i = 0; i < calma.size();) {
         size_t fin = i;
         while (fin < calma.size() && !calma[fin]) ++fin;
         const bool aparte = i > 0 && fin < calma.size();
-        if (fin > i && (aparte || hasta_la_voz) &&
+        if (fin > i && aparte &&
             std::all_of(ruido.begin() + static_cast<ptrdiff_t>(i),
                         ruido.begin() + static_cast<ptrdiff_t>(fin),
                         [](char solo) { return solo != 0; }))

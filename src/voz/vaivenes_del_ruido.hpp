@@ -33,8 +33,10 @@ std::vector<proyecto::Tramo> sin_bordes_de_ruido(std::vector<proyecto::Tramo> vo
 /// Marks as quiet in `calma`, of the windows of a pause in order, each run of those that are not
 /// whose windows all hold only the noise by `ruido`, from the pause's first window on, where quiet
 /// parts it from the voice on either side: a swing of the noise, not the fade of a word beside it.
-/// With `hasta_la_voz`, for a take whose noise swings alone, a run that reaches the voice beside
-/// the pause is such a swing too, as `sin_bordes_de_ruido` tells.
+/// With `hasta_la_voz`, for a take whose noise swings alone, every window that holds only the
+/// noise is quiet: a run that reaches the voice beside the pause is such a swing too, as
+/// `sin_bordes_de_ruido` tells, and so is one that reaches it through a soft sound of the word
+/// there, up to that sound.
 void calmar_vaivenes(std::vector<bool>& calma, std::span<const char> ruido, bool hasta_la_voz);
 
 }  // namespace tovel::voz::silencios

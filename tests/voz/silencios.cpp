@@ -324,6 +324,13 @@ TEST(Silencios, ASwingOfTheNoisesRumbleInAPauseLeavesItAPause) {
          {{1.8, 2.6}}},
         // «Compramos fruta y pan. / ¿Y pescado?»: the same before «¿Y…».
         {"compramos-fruta-y-pan-noisy.wav", {{0.04, 1.45}, {2.55, 3.15}}, {{1.7, 2.35}}},
+        // «Los ríos crecieron mucho. / Cerraron…» and, in a dialogue, «No, me ayuda mi hermano.
+        // / ¿Se levantan…», said by another voice: a swing ran on for 0.3 to 0.4 s into the soft
+        // first sound of the next word, the «c» or the «s», which lies under the threshold but
+        // over the noise in the highs. The quiet ended where the swing began, and the silence
+        // 0.2 to 0.4 s short of the word.
+        {"los-rios-crecieron-mucho-noisy.wav", {{0.45, 2.08}, {3.08, 4.2}}, {{2.3, 2.9}}},
+        {"mi-hermano-se-levantan-noisy.wav", {{0.33, 1.6}, {2.9, 4.32}}, {{1.85, 2.7}}},
     };
     for (const auto& [archivo, frases, pausas] : casos) {
         const auto propuestas = silencios_de(archivo);

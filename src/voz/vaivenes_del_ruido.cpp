@@ -33,6 +33,21 @@ size_t de_ruido(std::span<const char> ruido, size_t desde, size_t ventanas, ptrd
     return cuantas;
 }
 
+/// Whether the windows from `primera` to `ultima`, every `salto` seconds, all hold only the noise
+/// by `ruido` but for one run of them as short as a tap (on the desk, of the lips) struck while
+/// the noise swung: it dies away within a click's length, where the vowel of the shortest word
+/// rises over the noise for longer.
+bool solo_ruido_y_un_golpe(std::span<const char> ruido, size_t primera, size_t ultima,
+                           double salto) {
+    constexpr double golpe = 0.03;  // s: the longest a click holds
+    const auto de_un_golpe = base::saturar<size_t>(std::floor(golpe / salto + 1e-9));
+    const auto tramo = ruido.subspan(primera, ultima - primera + 1);
+    const auto sonido = std::ranges::find(tramo, char{0});
+    const auto tras_el_sonido = std::find(sonido, tramo.end(), char{1});
+    return std::distance(sonido, tras_el_sonido) <= static_cast<ptrdiff_t>(de_un_golpe) &&
+           std::find(tras_el_sonido, tramo.end(), char{0}) == tramo.end();
+}
+
 }  // namespace
 
 std::vector<char> silencios::solo_ruido(std::span<const double> banda,
@@ -60,9 +75,7 @@ std::vector<Tramo> silencios::vaivenes_del_ruido(std::span<const Tramo> voz,
         const auto ultima =
             std::clamp(base::saturar<size_t>(std::round((tramo.hasta - largo) / salto)), primera,
                        ruido.size() - 1);
-        return std::all_of(ruido.begin() + static_cast<ptrdiff_t>(primera),
-                           ruido.begin() + static_cast<ptrdiff_t>(ultima) + 1,
-                           [](char solo) { return solo != 0; });
+        return solo_ruido_y_un_golpe(ruido, primera, ultima, salto);
     });
     return vaivenes;
 }

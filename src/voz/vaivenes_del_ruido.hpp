@@ -15,7 +15,8 @@ std::vector<char> solo_ruido(std::span<const double> banda, std::span<const doub
 
 /// Those of `voz`, a take's stretches of voice in order as its whole level found them, whose
 /// windows of `largo` seconds every `salto` all hold only the noise by `ruido`: swings of it,
-/// which no voice makes. A pause that holds one is a pause still.
+/// which no voice makes, and those that do but for a tap struck while the noise swung, as short
+/// as a click. A pause that holds one is a pause still.
 std::vector<proyecto::Tramo> vaivenes_del_ruido(std::span<const proyecto::Tramo> voz,
                                                 const std::vector<char>& ruido, double largo,
                                                 double salto);

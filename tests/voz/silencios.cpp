@@ -271,6 +271,17 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         {"lechugas-despues-breath-rumble.wav",
          {{0, 1.49}, {2.89, 3.55}},
          proyecto::Tramo{1.75, 2.7}},
+        // «Next. / Find the hole,…» and «Not yet. / They are due…», under pink noise as
+        // recorded: a tap struck while the noise's rumble swung over the threshold. Neither sound
+        // alone stopped the pause, but the swing held the whole level near the tap's, which then
+        // seemed not to die away, and the tap kept the swing from being the noise's: the two
+        // parted the pause 0.4 to 0.7 s before the next word.
+        {"next-find-the-hole-tap-noisy.wav",
+         {{0.33, 0.84}, {2.04, 2.9}},
+         proyecto::Tramo{1.1, 1.9}},
+        {"not-yet-they-are-due-tap-noisy.wav",
+         {{0.24, 0.82}, {2.22, 3.64}},
+         proyecto::Tramo{1.1, 2.05}},
     };
     for (const auto& [archivo, frases, pausa] : casos) {
         const auto propuestas = silencios_de(archivo);

@@ -1,7 +1,9 @@
 #include "voz/bordes_de_la_muletilla.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/texto.hpp"
 #include "voz/habla.hpp"
@@ -11,6 +13,34 @@ namespace {
 
 constexpr double sonido_minimo =
     0.03;  // s: a shorter sound is no word's, as noise leaves in a pause
+
+/// Whether the sound `tramo`, among the voice `antes` before a filler's voice `voz`, is a sound
+/// of the filler's that a noise near the voice has parted from it: over that noise the hiss of an
+/// «s» sinks under the level and leaves a break as long as itself and the closure after it,
+/// «Este» with its «Es» apart from its «te». The recogniser wrote no word on that sound, which
+/// lies after where the word before was put to end, and the quiet before it, back to the voice
+/// before, lasts longer than the break after it: it goes with the filler, not with that word. It
+/// still sounds once the noise's bursts even out, heard with the filler's voice: a burst of the
+/// noise in the pause before a filler is no syllable of it.
+bool suelta_ante_ella(const std::vector<proyecto::Tramo>& antes,
+                      std::vector<proyecto::Tramo>::const_reverse_iterator tramo,
+                      const proyecto::Tramo& voz, const CorteDePalabras& corte,
+                      const Silencios& toma, double hueco, double relieve_db) {
+    if (!toma.ruido_cercano || !corte.antes || tramo->desde < corte.antes->hasta) return false;
+    const auto previa = std::find_if(std::next(tramo), antes.rend(), [](const proyecto::Tramo& t) {
+        return t.duracion() >= sonido_minimo;
+    });
+    const double callada_desde = previa == antes.rend() ? corte.antes->hasta : previa->hasta;
+    if (tramo->desde - std::max(callada_desde, corte.antes->hasta) <= voz.desde - tramo->hasta)
+        return false;
+    constexpr double alcance = 1;  // s: the voice before it that the noise is weighed with
+    return std::ranges::any_of(
+        silencios::voz_sobre_su_ruido(toma, std::max(tramo->desde - alcance, 0.0), voz.hasta, hueco,
+                                      relieve_db),
+        [&](const proyecto::Tramo& propia) {
+            return propia.desde < tramo->hasta && propia.hasta > tramo->desde;
+        });
+}
 
 }  // namespace
 
@@ -49,7 +79,10 @@ proyecto::Tramo con_sus_silabas_de_antes(proyecto::Tramo voz, const CorteDePalab
     for (auto tramo = antes.rbegin();
          tramo != antes.rend() && nucleos(toma, voz.desde, voz.hasta) < silabas; ++tramo) {
         if (tramo->desde >= voz.desde || tramo->duracion() < sonido_minimo) continue;
-        if (voz.desde - tramo->hasta > cierre || tramo->desde < corte.desde_minimo) break;
+        if (tramo->desde < corte.desde_minimo ||
+            (voz.desde - tramo->hasta > cierre &&
+             !suelta_ante_ella(antes, tramo, voz, corte, toma, hueco, relieve_db)))
+            break;
         voz.desde = tramo->desde;
     }
     return voz;

@@ -28,7 +28,9 @@ double inicio_de_su_voz(const proyecto::Tramo& voz, const Silencios& toma, doubl
 /// «Este,» on its «te», its «Es» before the closure of the «t». While the voice under the words
 /// holds fewer syllables than the filler has, the sound before it, after a break no longer than
 /// those that this speaker makes within a word and no earlier than the middle of the word before,
-/// is the filler's own.
+/// is the filler's own. Over a noise near the voice, so is a sound after a longer break that no
+/// word was written on, that lies nearer the filler than the voice before it, and that still
+/// sounds once the noise's bursts even out.
 proyecto::Tramo con_sus_silabas_de_antes(proyecto::Tramo voz, const CorteDePalabras& corte,
                                          const Silencios& toma, size_t silabas, double cierre,
                                          double hueco, double relieve_db);

@@ -1411,6 +1411,60 @@ TEST(Limpieza, AFillersSyllablesBeforeItsWordsAreItsOwn) {
     muletilla_entre("este-la-senora-noisy.wav", palabras, "Este,", {5.55, 5.77}, 3.94, 6.18);
 }
 
+TEST(Limpieza, AFillersSyllableSetApartByItsHissUnderNoiseIsItsOwn) {
+    // «…a veces dejan una más. Este... los cómics están en la segunda planta…», noisy as
+    // recorded, «Este...» said on its own from 2.17 to 2.50 s with «este,» put on its «te» alone:
+    // the hiss of its «s» sank into the noise, and its «Es», apart from the «te» by that hiss and
+    // the closure of the «t», looked like another sound; the cut, from the words' start, kept
+    // the «Es». «más,» ends at 1.47 s and «los» starts at 3.10 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.219, 0.254, "a"},   {0.507, 0.682, "veces"}, {0.775, 0.950, "dejan"},
+        {1.180, 1.354, "una"}, {1.354, 1.459, "más,"},  {2.414, 2.495, "este,"},
+        {3.236, 3.341, "los"}, {3.540, 3.607, "cómic"}, {3.860, 3.893, "se"}};
+    muletilla_entre("este-los-comics-noisy.wav", palabras, "este,", {2.18, 2.49}, 1.47, 3.10);
+}
+
+TEST(Limpieza, ABurstOfNoiseBeforeAFillerIsNoneOfItsSyllables) {
+    // «…Bueno, frío o templado, el refugio siempre está abierto. Bueno... buenas noches y gracias
+    // por escucharnos.», noisy as recorded, the second «Bueno,» said on its own from 9.15 to
+    // 9.57 s, its voice heard as one syllable: a burst of the noise in the pause before it, 0.4 s
+    // earlier, that no word was written on, was taken for its first syllable, the filler was then
+    // too long for a «Bueno», and it was kept. «bien.» ends at 8.35 s and «buenas» starts at
+    // 10.07 s.
+    const std::vector<proyecto::Palabra> palabras = {{0.16, 0.41, "Pues,"},
+                                                     {0.92, 1.10, "sin"},
+                                                     {1.10, 1.36, "huido,"},
+                                                     {1.82, 2.08, "vimos"},
+                                                     {2.08, 2.28, "un"},
+                                                     {2.32, 2.72, "ciervo"},
+                                                     {2.72, 2.88, "en"},
+                                                     {2.88, 3.14, "el"},
+                                                     {3.14, 3.41, "bosque."},
+                                                     {4.31, 4.72, "Bueno,"},
+                                                     {5.15, 5.26, "hay"},
+                                                     {5.31, 5.57, "otro"},
+                                                     {5.69, 6.00, "templado,"},
+                                                     {6.27, 6.41, "el"},
+                                                     {6.41, 7.04, "Ejugio"},
+                                                     {7.04, 7.29, "siempre"},
+                                                     {7.72, 8.21, "está"},
+                                                     {8.21, 8.35, "bien."},
+                                                     {9.15, 9.55, "Bueno,"},
+                                                     {10.07, 10.31, "buenas"},
+                                                     {10.31, 10.65, "noches"},
+                                                     {10.65, 11.29, "y"},
+                                                     {11.29, 11.70, "gracias"},
+                                                     {11.77, 11.95, "por"},
+                                                     {11.95, 12.74, "escucharnos."}};
+    std::optional<Propuesta> hallada;
+    for (const Propuesta& propuesta : propuestas_en("bueno-buenas-noches-noisy.wav", palabras))
+        if (propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 > 8.35) hallada = propuesta;
+    ASSERT_TRUE(hallada);
+    EXPECT_LE(hallada->t0, 9.15);
+    EXPECT_GE(hallada->t1, 9.57);
+    EXPECT_LE(hallada->t1, 10.07);
+}
+
 TEST(Limpieza, AHissBeforeAFillersVoiceIsNoPause) {
     // «…del norte. Eh... y aquel de la esquina, fruta. O sea que hay de todo un poco.», after
     // noise suppression, heard as «…la fe de la esquina, fruta, o sea, al que todo un poco…»

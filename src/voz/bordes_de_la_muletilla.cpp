@@ -57,11 +57,15 @@ bool de_la_palabra_de_antes(const proyecto::Tramo& voz, const Silencios& toma,
 }
 
 double inicio_de_su_voz(const proyecto::Tramo& voz, const Silencios& toma, double cierre,
-                        double hueco, double relieve_db) {
+                        double hueco, double relieve_db, bool sobre_el_ruido) {
     constexpr double alcance = 1;  // s: how far back the filler's own sounds are looked for
     double inicio = voz.desde;
-    const auto antes = silencios::tramos_de_voz(toma, std::max(voz.desde - alcance, 0.0), voz.desde,
-                                                hueco, relieve_db);
+    const double desde = std::max(voz.desde - alcance, 0.0);
+    // Over the noise, the filler's own voice is heard with the sounds before it, so that they are
+    // told from the quiet by its level as they are where the filler was found.
+    const auto antes =
+        sobre_el_ruido ? silencios::voz_sobre_su_ruido(toma, desde, voz.hasta, hueco, relieve_db)
+                       : silencios::tramos_de_voz(toma, desde, voz.desde, hueco, relieve_db);
     for (auto tramo = antes.rbegin(); tramo != antes.rend(); ++tramo) {
         if (tramo->desde >= inicio || tramo->duracion() < sonido_minimo) continue;
         if (inicio - tramo->hasta > cierre) break;

@@ -20,9 +20,12 @@ bool de_la_palabra_de_antes(const proyecto::Tramo& voz, const Silencios& toma,
 
 /// Where the voice of a filler starts: the words may lie on its last sound alone, «Bueno,» on
 /// «no», and the sounds before it that follow one another after breaks no longer than those
-/// that this speaker makes within a word are the filler's too.
+/// that this speaker makes within a word are the filler's too. `sobre_el_ruido` hears those
+/// sounds by what still sounds over a noise near the voice once its bursts even out: by the take's
+/// threshold, the bursts in the pause before a filler chain into voice over breaks as short as
+/// those within a word, and «Pues...» said alone seems to start as much as a word earlier.
 double inicio_de_su_voz(const proyecto::Tramo& voz, const Silencios& toma, double cierre,
-                        double hueco, double relieve_db);
+                        double hueco, double relieve_db, bool sobre_el_ruido = false);
 
 /// The recogniser may put a filler's words late, on its last syllable alone: «Este...» with
 /// «Este,» on its «te», its «Es» before the closure of the «t». While the voice under the words

@@ -237,8 +237,18 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // inicio_de_su_voz takes for its own, and all of it must fit the filler: «Pues bien,» under
     // noise, with «pues» put late on the voice of «s bien», the «Pue» before it after a break as
     // short as those within a word, is as long as two of this speaker's syllables and more.
+    // Over the noise, they are heard over it too where the filler is said apart, with a pause of
+    // two of this speaker's syllables on either side of its voice as heard over the noise: the
+    // noise's bursts in those pauses are none of its sounds. «Bueno,» said on into its phrase with
+    // the breath of its comma is still weighed with every sound before it.
+    constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
+    const bool aparte_del_ruido =
+        sobre_el_ruido && por_silaba &&
+        pausa_sobre_el_ruido(*voz, toma, pausa_de_quien_se_para * *por_silaba) &&
+        dicha_aparte(voz->desde, toma, timbre, pausa_de_quien_se_para * *por_silaba);
     const double inicio =
-        en_su_aliento ? voz->desde : inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db);
+        en_su_aliento ? voz->desde
+                      : inicio_de_su_voz(*voz, toma, cierre, hueco, relieve_db, aparte_del_ruido);
     // Measured over another stretch, the voice's own start may move by a window or two: only a
     // sound of its own before it, no shorter than a click, lengthens the filler.
     const proyecto::Tramo toda{inicio < voz->desde - chasquido ? inicio : voz->desde, voz->hasta};
@@ -283,7 +293,6 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     // «Pues,» rises and falls for its two syllables. Noise near the voice fills those pauses with
     // its bursts, and what still sounds once they even out is voice: «Pues...» said alone over it
     // holds its «s» as it does in a quiet room.
-    constexpr double pausa_de_quien_se_para = 2;  // of this speaker's syllables
     const bool sola =
         por_silaba &&
         (toma.ruido_cercano

@@ -417,6 +417,52 @@ TEST(Limpieza, AFillerOverANoiseNearTheVoiceIsMeasuredByWhatSoundsOverIt) {
     EXPECT_LE(hallada->t1, 6.98);
 }
 
+TEST(Limpieza, TheSoundsBeforeAFillerOverANoiseNearTheVoiceAreHeardOverItToo) {
+    // «El cine del barrio cerró hace diez años. Pues... ahora vuelve a abrir los domingos. Este
+    // domingo ponen una película antigua. Eh... la entrada cuesta tres euros…», noisy as recorded,
+    // «Pues...» said between pauses, its voice sounding over the noise from 2.99 to 3.35 s.
+    // Weighed by what sounds over the noise, its voice was a «Pues»'s, but the sounds before it
+    // were still heard by the take's threshold: the noise's bursts in the pause chained into it
+    // over breaks as short as those within a word, the filler seemed to start 0.3 s earlier, too
+    // long for a «Pues», and it was kept. «años,» ends at 2.38 s and «ahora» starts at 4.06 s.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.60, 0.96, "El"},        {0.96, 1.18, "cine"},         {1.18, 1.48, "del"},
+        {1.48, 1.69, "baño"},      {1.69, 1.80, "se"},           {1.80, 2.02, "hace"},
+        {2.02, 2.13, "10"},        {2.13, 2.35, "años,"},        {2.99, 3.33, "pues,"},
+        {4.06, 4.57, "ahora"},     {4.57, 4.75, "vuelve"},       {4.75, 4.78, "a"},
+        {4.78, 4.96, "abrir"},     {5.21, 5.32, "los"},          {5.44, 5.84, "domingos."},
+        {7.14, 7.32, "Este"},      {7.32, 7.60, "domingo"},      {7.88, 8.02, "pone"},
+        {8.02, 8.15, "en"},        {8.15, 8.35, "una"},          {8.54, 8.83, "película"},
+        {8.83, 9.08, "antigua,"},  {9.70, 9.85, "eh,"},          {10.47, 10.92, "la"},
+        {10.92, 10.98, "entrada"}, {11.18, 11.65, "cuesta"},     {11.65, 11.72, "13"},
+        {11.91, 12.01, "euros,"},  {12.64, 12.91, "este,"},      {13.68, 13.71, "y"},
+        {13.82, 14.14, "las"},     {14.14, 14.51, "columnitas"}, {14.51, 14.61, "son"},
+        {14.84, 15.13, "paseras."}};
+    muletilla_entre("pues-ahora-vuelve-noisy.wav", palabras, "pues,", {2.99, 3.35}, 2.38, 4.06);
+}
+
+TEST(Limpieza, AnOpenerSaidOnIntoItsPhraseOverANoiseIsWeighedWithTheSoundsBeforeIt) {
+    // «¿Tiene algo para la tos?» «Sí.» «¿Cuántas veces al día?» «Ninguno. Bueno, tres veces
+    // después de comer.», noisy as recorded: «Bueno,» is said on into its phrase after the breath
+    // of its comma. Weighed over the noise with the sounds before it heard over the noise too, its
+    // voice was as short as a filler's, and 0.40 s of it was cut.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.61, 1.12, "Tiene"},   {1.12, 1.34, "algo"},     {1.34, 1.49, "para"},
+        {1.49, 1.56, "la"},      {1.70, 1.81, "tos?"},     {3.02, 3.28, "Sí."},
+        {4.59, 5.17, "Cuantas"}, {5.32, 5.56, "veces"},    {5.56, 5.76, "al"},
+        {5.76, 5.80, "día."},    {6.91, 7.44, "Ninguno."}, {8.05, 8.45, "Bueno,"},
+        {8.75, 9.18, "tres"},    {9.28, 9.55, "veces"},    {9.55, 9.89, "desvues"},
+        {9.89, 10.15, "de"},     {10.25, 10.51, "comer."}, {12.18, 12.43, "Gracias."},
+        {12.91, 13.23, "Hasta"}, {13.23, 13.31, "luego."}};
+    const auto toma = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/bueno-tres-veces-noisy.wav"), 16000, 1);
+    const Transcripcion transcripcion{.segmentos = {{.primera = 0}, {.primera = 10}},
+                                      .palabras = palabras};
+    for (const Propuesta& propuesta : propuestas_con_timbre(toma, transcripcion))
+        EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 < 10.51 &&
+                     propuesta.t1 > 8.05);
+}
+
 TEST(Limpieza, AFillerWrittenOnTheLastSoundOfAWordIsNone) {
     // «¿Cuántas tenéis ahora? Doce. ¿Y cuánto tardáis…?», «Doce.» heard as «Vos eh.» with «eh.»
     // on its last 70 ms: the voice under «eh.» runs on from the middle of «Vos» with no break,

@@ -26,17 +26,14 @@ size_t en_su_orden(const PalabrasSinMuletillas& palabras, size_t c, size_t n, si
     return fila[m];
 }
 
-/// Whether a word put in makes the second telling another saying: one that denies turns it
-/// about, «El bar abre hoy. Ya no abre hoy.», one that adds makes it another item of the same
-/// frame, «Juegan en el patio, los mayores también juegan en el patio.».
+}  // namespace
+
 bool dice_otra_cosa(std::string_view forma) {
     static constexpr std::array<std::string_view, 11> palabras{
         "no",      "not",     "never",  "nunca", "jamas", "ni",
         "tampoco", "tambien", "ademas", "also",  "too"};
     return base::contiene(palabras, forma);
 }
-
-}  // namespace
 
 bool cerrada(const PalabrasSinMuletillas& palabras, size_t i) {
     return palabras.cierra_frase(i) || palabras.acaba_en(i, {",", ";"});

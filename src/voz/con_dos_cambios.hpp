@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "voz/palabras_sin_muletillas.hpp"
 
 // A take said again with words put in at two places of it, the rest in its order.
 namespace tovel::voz::limpieza {
+
+/// Whether a word put in makes the second telling another saying: one that denies turns it
+/// about, «El bar abre hoy. Ya no abre hoy.», one that adds makes it another item of the same
+/// frame, «Juegan en el patio, los mayores también juegan en el patio.».
+bool dice_otra_cosa(std::string_view forma);
 
 /// Whether the word at `i` ends a sentence or a clause set apart by a mark.
 bool cerrada(const PalabrasSinMuletillas& palabras, size_t i);

@@ -38,9 +38,10 @@ bool lleva_justo_antes(std::string_view forma) {
 
 /// Whether the word leads to the place or the thing named after it: a preposition, not an
 /// article; so also one of those that lead to a place only with an article after them, «by the
-/// fence», «onto the van», as they do here.
+/// fence», «onto the van», «along the river», as they do here.
 bool lleva_a_un_lugar(std::string_view forma) {
-    static constexpr std::array<std::string_view, 3> con_articulo{"by", "on", "onto"};
+    static constexpr std::array<std::string_view, 9> con_articulo{
+        "by", "on", "onto", "along", "across", "under", "behind", "near", "past"};
     return (espera_un_nombre(forma) && !articulo_del_nombre(forma)) ||
            lleva_a_lo_que_nombra(forma) || base::contiene(con_articulo, forma);
 }
@@ -129,10 +130,31 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     if (!cambiadas) return false;
     const size_t iguales = n - cambiadas->first;
     // Three only in whole sentences: clauses set apart by commas in one sentence share short
-    // frames on purpose, «Some work in sheds, some work in garages.».
-    const bool nombrado = frases && cambiadas->first == 1 && cambiadas->second == 1 &&
-                          lleva_justo_antes(palabras.forma(c + iguales - 1));
-    if (iguales < (nombrado ? dichas_antes_de_lo_nombrado : dichas_antes) ||
+    // frames on purpose, «Some work in sheds, some work in garages.». So too before a place named
+    // in more words, each from its own article on after the word that leads to it: «We sit by
+    // the pond. / We sit by the big oak tree.» mends the place as «…on Saturdays. / …on
+    // Sundays.» mends the day.
+    const auto& lleva_a = palabras.forma(c + iguales - 1);
+    const bool nombrado =
+        frases && cambiadas->first == 1 && cambiadas->second == 1 && lleva_justo_antes(lleva_a);
+    // Not where a word of the end says the second adds to the first, «We fish in the lake. We
+    // fish in the river too.», nor where the voice runs on between them with no more than a
+    // breath at a comma, as a saying of one frame does, «Week by week the shop grows, week by
+    // week the line gets longer.», heard once its noise was taken away as «We'll try with the
+    // shopgirls. / We'll try with the line that's longer.».
+    bool anade = false;
+    for (size_t k = iguales; k < std::max(n, m); ++k)
+        anade = anade || (k < n && dice_otra_cosa(palabras.forma(c + k))) ||
+                (k < m && dice_otra_cosa(palabras.forma(s + k)));
+    const ContextoPalabras& todas = palabras.todas();
+    const auto aliento = aliento_en_una_coma(todas, palabras.indice(s - 1));
+    const bool tras_callar =
+        !aliento || callada_tras_la_palabra(todas, palabras.indice(s - 1)) > *aliento;
+    const bool un_lugar = frases && cambiadas->first >= 2 && lleva_a_un_lugar(lleva_a) &&
+                          lleva_a != "of" && lleva_a != "de" &&
+                          articulo_del_nombre(palabras.forma(c + iguales)) &&
+                          articulo_del_nombre(palabras.forma(s + iguales)) && !anade && tras_callar;
+    if (iguales < (nombrado || un_lugar ? dichas_antes_de_lo_nombrado : dichas_antes) ||
         palabras.coinciden(c, s, iguales) < iguales)
         return false;
     // A frame that opens on a word said twice about another is a saying of a course or of time,

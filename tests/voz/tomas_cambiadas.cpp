@@ -201,6 +201,19 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
          "the gate. _ We load the crates onto the boat.",
          ""},
         {"Right. Some of us walk by the river. _ Some of us walk by the old mill.", ""},
+        // Three words said again before a place named in more words, each from its own article
+        // on, were taken for a frame that sayings share, and a preposition that leads to a place
+        // only with an article after it, «along the river», for none: both retakes were missed.
+        // «of» ties what follows to the word before it, and leads to no place.
+        {"Right. We sit by the pond. _ We sit by the big oak tree. Thanks.",
+         "[We sit by the pond.] Dicho otra vez con un cambio: «We sit by the pond.» y luego «We "
+         "sit by the big oak tree.»"},
+        {"Right. I walk the dog along the river. _ I walk the dog along the busy road. Thanks.",
+         "[I walk the dog along the river.] Dicho otra vez con un cambio: «I walk the dog along "
+         "the river.» y luego «I walk the dog along the busy road.»"},
+        {"Right. We sit by the pond. _ We sit by the big oak tree. _ We sit by the old wall.", ""},
+        {"Right. A cup of the tea. _ A cup of the black coffee. Thanks.", ""},
+        {"Right. We fish in the lake. _ We fish in the river too. Thanks.", ""},
         // Written as asked both times, only a voice that asks neither tells them told.
         {"Right. What are them on Tuesday? _ What are them on Thursday? Thanks.", ""},
     };
@@ -213,6 +226,43 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     // comer. / …antes de la cena.», heard «…a plazantes de…»; «We store the bowls in the old
     // shed. / …in the new barn.».
     const ArranqueDejado tomas[] = {
+        // «A short walk today. / We sit by the pond. / We sit by the big oak tree. / The ducks swim
+        // by the bank, the geese swim by the reeds.»: the pair said in one breath stays.
+        {"we-sit-by-the-pond.wav",
+         {{0.40, 0.72, "A"},      {0.72, 1.00, "short"}, {1.00, 1.32, "walk"},
+          {1.32, 1.39, "today."}, {1.89, 2.11, "We"},    {2.11, 2.51, "sit"},
+          {2.51, 2.53, "by"},     {2.53, 2.57, "the"},   {2.57, 2.80, "pond."},
+          {3.39, 3.61, "We"},     {3.61, 3.75, "sit"},   {3.75, 3.87, "by"},
+          {3.87, 3.97, "the"},    {3.97, 4.21, "big"},   {4.21, 4.53, "oak"},
+          {4.53, 4.72, "tree."},  {5.32, 5.64, "The"},   {5.64, 5.90, "ducks"},
+          {5.90, 6.16, "swim"},   {6.16, 6.24, "by"},    {6.24, 6.38, "the"},
+          {6.38, 6.65, "bank,"},  {6.81, 6.91, "the"},   {6.91, 7.35, "geese"},
+          {7.35, 7.49, "swim"},   {7.49, 7.61, "by"},    {7.61, 7.71, "the"},
+          {7.71, 7.99, "reeds."}},
+         {1.89, 2.80},
+         3.39 + 0.25},
+        // «I walk the dog along the river. / I walk the dog along the busy road.»
+        {"i-walk-the-dog-along.wav",
+         {{0.52, 0.84, "I"},
+          {0.84, 0.96, "walk"},
+          {0.96, 1.14, "the"},
+          {1.14, 1.42, "dog"},
+          {1.42, 1.53, "along"},
+          {1.53, 1.60, "the"},
+          {1.60, 1.90, "river."},
+          {2.40, 2.62, "I"},
+          {2.62, 2.76, "walk"},
+          {2.76, 2.98, "the"},
+          {2.98, 3.24, "dog"},
+          {3.24, 3.38, "along"},
+          {3.38, 3.56, "the"},
+          {3.56, 3.88, "busy"},
+          {3.88, 3.98, "road."},
+          {4.67, 4.96, "Bye"},
+          {4.96, 5.22, "for"},
+          {5.22, 5.26, "now."}},
+         {0.52, 1.90},
+         2.40 + 0.25},
         // «We load the crates onto the small red van. / …onto the truck by the gate.»
         {"we-load-the-crates-onto.wav",
          {{0.28, 0.39, "the"},  {0.39, 0.50, "dock."}, {1.10, 1.38, "We"},    {1.38, 1.70, "load"},
@@ -418,6 +468,17 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {3.35, 3.42, "of"},    {3.42, 3.64, "the"},  {3.64, 3.80, "house"}, {3.80, 3.94, "gets"},
         {4.28, 4.42, "done."}};
     EXPECT_EQ(cuantas(propuestas_en("step-by-step-the-work-goes-on-noisy.wav", obra, true),
+                      TipoPropuesta::Repeticion),
+              0);
+    // «Where do you fish? / We fish in the lake. We fish in the river too.», the answer said at
+    // one go: «too» adds the second place to the first, and «We fish in the lake.», 1.40 s of
+    // it, was cut as a place mended.
+    const std::vector<proyecto::Palabra> pesca{
+        {0.60, 0.88, "Where"}, {0.88, 1.18, "do"},    {1.18, 1.20, "you"},  {1.20, 1.37, "fish?"},
+        {1.97, 2.22, "We"},    {2.22, 2.53, "fish"},  {2.66, 2.69, "in"},   {2.69, 2.79, "the"},
+        {2.79, 2.88, "lake."}, {3.26, 3.46, "We"},    {3.91, 4.05, "fish"}, {4.05, 4.14, "in"},
+        {4.18, 4.25, "the"},   {4.25, 4.37, "river"}, {4.37, 4.43, "too."}};
+    EXPECT_EQ(cuantas(propuestas_en("we-fish-in-the-river-too.wav", pesca, false),
                       TipoPropuesta::Repeticion),
               0);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/utiles.hpp"
+#include "voz/habla.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -82,10 +83,22 @@ size_t con_palabras_delante(const PalabrasSinMuletillas& palabras, size_t c, siz
     if (m <= n || m > n + anadidas_max) return 0;
     // So is the end of a phrase said again with one word put in before it, where the phrase
     // runs on into it and is left open by a comma, «Trabajamos en silencio, / siempre en
-    // silencio.»: a start made to be mended, which no answer says.
-    const bool final_abierto = n == 2 && m == n + 1 && c > 0 && !palabras.abre_frase(c) &&
-                               !cerrada(palabras, c - 1) && palabras.acaba_en(c + n - 1, {","}) &&
-                               apartada(palabras, s, m);
+    // silencio.»: a start made to be mended, which no answer says. The recogniser may close it
+    // with a full stop, where the speaker stopped before mending it: «We eat our lunch at noon,
+    // / only at noon.», heard «…at noon. Only at noon.»; it may be a phrase of three words,
+    // «…the roses in the evening, / only in the evening.», or one set apart by a comma within
+    // its sentence, «Removemos la olla, con cuidado, / siempre con cuidado.». There the word put
+    // in says how or when, not a word that only links, which adds the same again for weight,
+    // «…twice a day, at six, and at six.». Nor where the word put in is the one said before the
+    // first: that telling began a word earlier and was said again whole, «Abre todos los días.
+    // Todos los días.».
+    const bool abierta_antes = c > 0 && !cerrada(palabras, c - 1);
+    const bool final_abierto =
+        m == n + 1 && c > 0 && !palabras.abre_frase(c) &&
+        palabras.forma(c - 1) != palabras.forma(s) && apartada(palabras, s, m) &&
+        ((n == 2 && abierta_antes && palabras.acaba_en(c + n - 1, {","})) ||
+         ((n == 2 || n == 3) && (abierta_antes || palabras.acaba_en(c - 1, {","})) &&
+          palabras.acaba_en(c + n - 1, {",", "."}) && !enlaza(palabras.forma(s))));
     if (!final_abierto && (n < 3 || !apartada(palabras, c, n) || !apartada(palabras, s, m)))
         return 0;
     // What is put in belongs to the clause said again: words set apart by a mark of their own

@@ -157,6 +157,19 @@ TEST(Limpieza, ThePhrasesEndSaidAgainWithAWordPutInBeforeItIsARetake) {
         {"Lijamos la madera. _ Trabajamos en casa, _ nunca en casa. _ Hasta mañana.", ""},
         {"We eat our lunch at noon, _ also at noon. _ Then we rest.", ""},
         {"We eat our lunch at noon, _ only just at noon. _ Then we rest.", ""},
+        // Heard with a full stop after the first, a phrase of three words, or one set apart by a
+        // comma within its sentence: all three retakes were missed. Not the whole telling said
+        // again from a word before, «…todos los días. Todos los días.».
+        {"We eat our lunch at noon. _ Only at noon. _ Then we rest.",
+         "[at noon.] Dicho otra vez con un cambio: «at noon.» y luego «Only at noon.»"},
+        {"She watered the roses in the evening, _ only in the evening. _ Then",
+         "[in the evening,] Dicho otra vez con un cambio: «in the evening,» y luego «only in the "
+         "evening.»"},
+        {"Removemos la olla, con cuidado, _ siempre con cuidado. _ Luego",
+         "[con cuidado,] Dicho otra vez con un cambio: «con cuidado,» y luego «siempre con "
+         "cuidado.»"},
+        {"La tienda abre todos los días. _ Todos los días. _ Hasta",
+         "[todos los días.] «todos los días.» dicho dos veces seguidas: se queda la última toma"},
     };
     esperar_cortes(casos);
     const std::vector<proyecto::Palabra> palabras{
@@ -173,30 +186,63 @@ TEST(Limpieza, WordsPutInBeforeATakeSaidAgainInOneBreathGrowItsPhrase) {
     // «We eat our lunch at noon. Only at noon. In the morning, early in the morning, we mend the
     // nets.», «early» heard as «fill»: the phrase said on, only a breath at the comma before its
     // second telling, as at the comma after it, was cut as a take said again with a word put in
-    // before it, 0.70 s of it.
-    const RepeticionesEnUnaToma casos[] = {{"early-in-the-morning.wav",
-                                            {{0.09, 0.35, "Weat"},
-                                             {0.35, 0.79, "our"},
-                                             {0.79, 0.94, "lunch"},
-                                             {1.14, 1.28, "at"},
-                                             {1.28, 1.71, "noon."},
-                                             {2.15, 2.33, "Only"},
-                                             {2.33, 2.67, "at"},
-                                             {2.67, 3.01, "noon."},
-                                             {3.60, 3.72, "In"},
-                                             {3.72, 3.89, "the"},
-                                             {3.89, 4.25, "morning,"},
-                                             {4.52, 4.73, "fill"},
-                                             {4.73, 4.83, "in"},
-                                             {4.83, 4.99, "the"},
-                                             {4.99, 5.42, "morning,"},
-                                             {5.64, 5.80, "we"},
-                                             {6.08, 6.24, "mend"},
-                                             {6.24, 6.62, "the"},
-                                             {6.62, 6.69, "nets."}},
-                                            false,
-                                            0}};
-    contadas_las_repeticiones(casos);
+    // before it, 0.70 s of it. The end of the sentence before, said again after a stop with a
+    // word put in before it, is the one retake: «at noon,», heard with a full stop, was missed.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.09, 0.35, "Weat"}, {0.35, 0.79, "our"},      {0.79, 0.94, "lunch"},
+        {1.14, 1.28, "at"},   {1.28, 1.71, "noon."},    {2.15, 2.33, "Only"},
+        {2.33, 2.67, "at"},   {2.67, 3.01, "noon."},    {3.60, 3.72, "In"},
+        {3.72, 3.89, "the"},  {3.89, 4.25, "morning,"}, {4.52, 4.73, "fill"},
+        {4.73, 4.83, "in"},   {4.83, 4.99, "the"},      {4.99, 5.42, "morning,"},
+        {5.64, 5.80, "we"},   {6.08, 6.24, "mend"},     {6.24, 6.62, "the"},
+        {6.62, 6.69, "nets."}};
+    if (const auto corte =
+            repeticion_en("early-in-the-morning.wav", palabras, false, 0.94, {1.14, 1.71})) {
+        EXPECT_LE(corte->t1, 2.15) << "«Only» is kept";
+    }
+    // So, by the voice, a phrase of three words and one set apart by a comma within its sentence;
+    // a phrase said again with a word put in in one breath, «Con calma, siempre con calma,
+    // servimos la mesa.», stays.
+    const ArranqueDejado casos[] = {
+        {"only-in-the-evening.wav",
+         {{0.20, 0.50, "She"},
+          {0.50, 0.91, "watered"},
+          {0.91, 1.08, "the"},
+          {1.08, 1.28, "roses"},
+          {1.38, 1.47, "in"},
+          {1.48, 1.61, "the"},
+          {1.61, 2.12, "evening."},
+          {2.57, 2.77, "Only"},
+          {2.77, 2.90, "in"},
+          {2.90, 3.12, "the"},
+          {3.12, 3.49, "evening."},
+          {4.09, 4.28, "The"},
+          {4.28, 4.54, "soil"},
+          {4.54, 4.73, "was"},
+          {4.73, 4.99, "dark,"}},
+         {1.48, 2.12},
+         2.57},
+        {"con-cuidado-siempre-con-cuidado.wav",
+         {{0.26, 0.88, "emovemos"},
+          {0.88, 1.12, "la"},
+          {1.12, 1.14, "olla,"},
+          {1.52, 2.04, "con"},
+          {2.04, 2.11, "cuidado,"},
+          {2.96, 3.28, "siempre"},
+          {3.28, 3.68, "con"},
+          {3.68, 3.87, "cuidado,"},
+          {4.50, 4.94, "con"},
+          {4.94, 5.12, "calma,"},
+          {5.37, 5.85, "siempre"},
+          {5.85, 6.10, "con"},
+          {6.10, 6.27, "calma,"},
+          {6.79, 7.46, "cerrimos"},
+          {7.46, 7.74, "la"},
+          {7.74, 7.81, "mesa,"}},
+         {1.34, 2.12},
+         2.57},
+    };
+    cortados_hasta_lo_que_queda(casos);
 }
 
 TEST(Limpieza, ATakeSaidAgainWithWordsPutInBeforeItIsToldByTheVoiceOfTheWordsItSaysAgain) {

@@ -176,8 +176,10 @@ std::optional<double> pausa_mas_corta_entre_frases(const ContextoPalabras& todas
 }
 
 /// The longest quiet of this speaker's breath at a comma within a phrase, but the one after the
-/// word at `salvo`.
-std::optional<double> aliento_mas_largo(const ContextoPalabras& palabras, size_t salvo) {
+/// word at `salvo`, by the commas whose quiet is no longer than `tope`, or than half the pause it
+/// makes after most marks.
+std::optional<double> aliento_mas_largo(const ContextoPalabras& palabras, size_t salvo,
+                                        std::optional<double> tope = std::nullopt) {
     if (!palabras.voz()) return std::nullopt;
     const auto pausas = pausas_del_hablante(palabras, salvo);
     const auto mitad = mitad_de_sus_pausas(pausas);
@@ -189,7 +191,7 @@ std::optional<double> aliento_mas_largo(const ContextoPalabras& palabras, size_t
     for (size_t k = 0; k + 1 < palabras.size(); ++k) {
         if (k == salvo || palabras.abre_frase(k) || !palabras.acaba_en(k, {","})) continue;
         if (const double callada = callada_tras(palabras, k);
-            callada > pausas.en_una_palabra && callada <= *mitad)
+            callada > pausas.en_una_palabra && callada <= tope.value_or(*mitad))
             alientos.push_back(callada);
     }
     constexpr size_t comas_min = 2;
@@ -224,36 +226,73 @@ bool escrita_en(const ContextoPalabras& palabras, size_t i, double desde, double
     return false;
 }
 
-/// The quiet of this speaker's breath at the comma that closes what the opener at `i` opens, as the
-/// voice shows it, whatever words the recogniser heard there: past the quiet after the opener, the
-/// voice says an item or two, up to `silabas_de_dos` of the speaker's syllables of `por_silaba`
-/// seconds, and falls quiet, where the recogniser ended a word on a comma, for longer than the
-/// closure of a stop within its words but no longer than half the pause it makes after most marks,
-/// as at a comma within a phrase; a break where it heard no mark lies within the items. None where
-/// the quiet after the opener is that long already, or where the voice runs on for longer or stops
-/// for longer, as after a filler and the sentence it opens.
+/// Whether the normalised word opens on a stop, «p», «t», «k», «b», «d», «g», whose closure is a
+/// quiet before its first sound: «tuerca», «cucharada», «quesos», but not «cebolla» nor «gente».
+bool abre_con_una_oclusiva(std::string_view forma) {
+    if (forma.empty() || !std::string_view("ptkcqbdg").contains(forma[0])) return false;
+    const bool suave = forma.size() > 1 && std::string_view("ei").contains(forma[1]);
+    return !(suave && (forma[0] == 'c' || forma[0] == 'g'));
+}
+
+/// The quiet that the one after the opener at `i` must outlast for it to be a filler, by this
+/// speaker's breath at the comma that closes what it opens, as the voice shows it, whatever words
+/// the recogniser heard there: past the quiet after the opener, the voice says an item or two, up
+/// to `silabas_de_dos` of the speaker's syllables of `por_silaba` seconds, and falls quiet, where
+/// the recogniser ended a word on a comma, for longer than the closure of a stop within its words
+/// but no longer than a breath at a comma within a phrase takes: half the pause it makes after most
+/// marks, or its breath at the take's other commas where that is longer. A break where it heard no
+/// mark lies within the items. The bound is that breath and the closure of a stop that may open the
+/// next word, «Pues, cucharada…», which the breath need not hold. Where the quiet after the opener,
+/// measured as that breath is, lasts no longer, give or take the longest break within a word and
+/// the closure of a stop where the next word opens on one, the opener was said at its comma's
+/// pace: the bound is the whole stretch up to that comma, items and all, which no filler's quiet
+/// outlasts. None where the quiet after the opener is longer than a breath and such a closure, or
+/// where the voice runs on for longer or stops for longer, as after a filler and the sentence it
+/// opens.
 std::optional<double> aliento_que_cierra(const ContextoPalabras& palabras, size_t i,
                                          double por_silaba) {
     const auto pausas = pausas_del_hablante(palabras, i);
     const auto mitad = mitad_de_sus_pausas(pausas);
     if (!mitad) return std::nullopt;
+    // In a take whose marks are mostly commas, half the pause after most of them is half a comma's:
+    // the breath at the take's other commas, those shorter than half the pause after most of its
+    // sentences, bounds this one where that is longer, up to that half. Not over a noise near the
+    // voice, where the quiet of a filler and of the sentence after it sink alike into its bursts.
+    const bool sobre_ruido = palabras.voz()->ruido_cercano;
+    const auto frases = sobre_ruido ? std::nullopt : pausa_tras_sus_frases(palabras, i);
+    const double media_frase = frases ? *frases / 2 + pausas.en_una_palabra : 0.0;
+    const auto en_sus_comas = frases ? aliento_mas_largo(palabras, i, media_frase) : std::nullopt;
+    const double aliento = std::max(*mitad, std::min(en_sus_comas.value_or(0.0), media_frase));
+    const double cierre = i + 1 < palabras.size() && abre_con_una_oclusiva(palabras.forma(i + 1))
+                              ? cierre_de_una_oclusiva * por_silaba
+                              : 0.0;
+    const double tras_el_que_abre = aliento + cierre;
     constexpr double silabas_de_dos = 10;  // «cucharada a cucharada,», «barato y de buena calidad,»
     const double desde = (palabras[i].t0 + palabras[i].t1) / 2;
     const double largo = silabas_de_dos * por_silaba;
-    const auto tramos = silencios::voz_sobre_su_ruido(*palabras.voz(), desde,
-                                                      desde + 2 * *mitad + largo, hueco_de_aliento);
+    const auto tramos = silencios::voz_sobre_su_ruido(
+        *palabras.voz(), desde, desde + tras_el_que_abre + aliento + largo, hueco_de_aliento);
     const double oclusiva = std::max(pausas.en_una_palabra, cierre_de_una_oclusiva * por_silaba);
-    std::optional<double> dicho;  // where the voice after the opener's quiet starts
+    std::optional<double> abre;  // where the opener's voice ends
+    double tras = 0, dicho = 0;
     for (size_t k = 1; k < tramos.size(); ++k) {
         const double callada = tramos[k].desde - tramos[k - 1].hasta;
-        if (tramos[k - 1].hasta <= desde || callada <= (dicho ? oclusiva : pausas.en_una_palabra))
+        if (tramos[k - 1].hasta <= desde || callada <= (abre ? oclusiva : pausas.en_una_palabra))
             continue;
-        if (callada > *mitad || (dicho && tramos[k - 1].hasta - *dicho > largo))
+        if (callada > (abre ? aliento : tras_el_que_abre) ||
+            (abre && tramos[k - 1].hasta - dicho > largo))
             return std::nullopt;
-        if (!dicho) {
+        if (!abre) {
+            abre = tramos[k - 1].hasta;
+            tras = callada;
             dicho = tramos[k].desde;
         } else if (escrita_en(palabras, i, tramos[k - 1].hasta, tramos[k].desde, por_silaba)) {
-            return callada;
+            // Nor over a noise near the voice; and a speaker who trails off, «Pues...», stops as
+            // after a filler, however it goes on.
+            if (!sobre_ruido && palabras.acaba_en(i, {","}) &&
+                tras <= callada + pausas.en_una_palabra + cierre)
+                return tramos[k - 1].hasta - *abre;
+            return callada + cierre_de_una_oclusiva * por_silaba;
         }
     }
     return std::nullopt;
@@ -333,10 +372,7 @@ std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
         frases && callada_tras(palabras, primera - 1) > pausa_de_quien_se_pierde * *frases)
         return std::nullopt;
     auto aliento = serie ? aliento_mas_largo(palabras, ultima) : std::nullopt;
-    // The quiet after the opener may hold the closure of a stop that opens the next word, «Pues,
-    // cucharada…», which that comma's breath need not.
-    if (al_cerrarla)
-        aliento = std::max(aliento.value_or(0.0), *al_cerrarla + cierre_de_una_oclusiva * ritmo);
+    if (al_cerrarla) aliento = std::max(aliento.value_or(0.0), *al_cerrarla);
     return aliento;
 }
 

@@ -51,8 +51,11 @@ std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size
 /// after it says an item or two, up to ten of the speaker's syllables of `por_silaba` seconds (or
 /// of the filler's own), and stops for a breath at a comma, whatever words were heard there, no
 /// shorter than that breath and half a syllable, for the closure of a stop that may open the next
-/// word. None where the speaker stopped before the filler for much longer than between most of its
-/// sentences, nor without the voice or with fewer than two marks to measure its pauses by.
+/// word; where the quiet after it, measured as that breath is, lasts no longer, give or take that
+/// closure where the next word opens on a stop, it was said at its comma's pace, and the bound is
+/// the whole stretch up to that breath. None where the speaker
+/// stopped before the filler for much longer than between most of its sentences, nor without the
+/// voice or with fewer than two marks to measure its pauses by.
 std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
                                                const CorteDePalabras& corte,
                                                std::optional<double> por_silaba);

@@ -783,6 +783,42 @@ TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
           {8.632, 8.821, "todo,"}},
          {1.35, 1.66},
          proyecto::Tramo{5.95, 6.22}},
+        // «…los frenos. / Pues, tuerca a tuerca, montamos la rueda. / Pues, / la cadena…», clean
+        // and quick, heard as «Pues, duercad, duercad,»: 0.15 s of quiet after the kept «Pues,»,
+        // as at the comma that closes its items, but the closure of the «t» and the burst that
+        // opens «tuerca», which a filler's quiet runs on through as a click, made it 0.25 s, past
+        // that breath and half a syllable, and it was cut as the «pues,» followed by 0.45 s. The
+        // two quiets are weighed alike: the voice's.
+        {"pues-tuerca-a-tuerca-deprisa.wav",
+         {{0.300, 0.500, "En"},         {0.500, 0.740, "el"},         {0.740, 0.890, "taller"},
+          {0.890, 0.960, "hay"},        {0.960, 1.300, "glamos"},     {1.300, 1.980, "bicicletas"},
+          {1.980, 2.300, "viejas."},    {3.190, 3.510, "Bueno,"},     {3.660, 3.950, "hápigo"},
+          {3.950, 4.000, "y"},          {4.000, 4.290, "barato,"},    {4.430, 4.710, "así"},
+          {4.710, 4.990, "trabaja"},    {4.990, 5.150, "mi"},         {5.150, 5.470, "hermano."},
+          {6.360, 6.690, "Bueno,"},     {7.500, 7.620, "primero"},    {7.620, 8.000, "miramos"},
+          {8.000, 8.300, "los"},        {8.300, 8.530, "frenos."},    {9.420, 9.760, "Pues,"},
+          {10.020, 10.430, "duercad,"}, {10.430, 10.750, "duercad,"}, {10.900, 11.320, "montamos"},
+          {11.320, 11.430, "la"},       {11.430, 11.670, "weba,"},    {12.560, 12.870, "pues,"},
+          {13.310, 13.510, "la"},       {13.510, 13.810, "cadena"},   {13.810, 13.910, "se"},
+          {13.910, 14.430, "endraza"},  {14.430, 14.610, "cada"},     {14.610, 14.770, "mes."}},
+         {9.42, 9.76},
+         proyecto::Tramo{12.56, 12.87}},
+        // «…vendemos ropa usada. / Pues, prenda a prenda, doblamos todo con cuidado. / Bueno,
+        // barato pero bonito, así lo prefiere la gente. / Pues, / si llueve…», clean, in a take
+        // whose marks are mostly commas: the 0.4 s of quiet after the kept «Pues,», its comma's
+        // breath of 0.27 s and the closure of the «p» of «prenda», is longer than half the pause
+        // after most of its marks, which is half a comma's, and no breath was looked for after it.
+        {"pues-prenda-a-prenda.wav",
+         {{0.360, 0.740, "Bueno,"},   {1.110, 1.610, "vendemos"},   {1.610, 1.730, "o"},
+          {1.730, 2.290, "pausada."}, {3.200, 3.550, "Pues,"},      {3.960, 4.330, "prenda,"},
+          {4.480, 4.900, "prenda,"},  {5.220, 5.500, "doblamos"},   {5.820, 6.140, "todo"},
+          {6.140, 6.290, "con"},      {6.680, 6.830, "cuidado."},   {7.740, 8.130, "Bueno,"},
+          {8.410, 8.620, "barato"},   {8.810, 9.470, "peobolito,"}, {9.720, 10.100, "así"},
+          {10.100, 10.360, "lo"},     {10.360, 10.840, "prefiere"}, {10.840, 11.220, "la"},
+          {11.220, 11.280, "gente."}, {12.180, 12.540, "Pues,"},    {12.980, 13.220, "si"},
+          {13.220, 13.490, "hueve,"}, {13.880, 14.640, "cogemos"},  {14.640, 14.840, "antes."}},
+         {3.20, 3.55},
+         proyecto::Tramo{12.18, 12.54}},
     };
     for (const auto& caso : casos)
         muletilla_solo_en(caso.archivo, caso.palabras, caso.abre, caso.muletilla);

@@ -101,6 +101,49 @@ std::vector<size_t> copias_de(std::span<const proyecto::Palabra> palabras,
     return copia;
 }
 
+/// For each sentence, the stretch that it was heard to start on, near that stretch's start, where
+/// the last sentence before it that the recogniser heard over time of its own was heard to end
+/// before that voice, with its last word run on from the stretch it starts on over the voice of
+/// the next, and the next such sentence after it was heard to start past that stretch: having
+/// run a word on over voice it wrote nothing for, the recogniser found its place again where the
+/// pause tells it, and heard the turn after too, so the sentence starts there. One late on a run
+/// of sentences hears the next one on the same stretch, squeezed at its end or further into it;
+/// one that wrote a phrase said twice only once may hear either telling after the pause. A
+/// sentence piled at one instant tells neither a turn nor a start. `tramos.size()` for the
+/// others, for the first sentence and for the last.
+std::vector<size_t> oida_tras_la_pausa(std::span<const proyecto::Palabra> palabras,
+                                       std::span<const Frase> frases,
+                                       std::span<const Tramo> tramos) {
+    std::vector<size_t> suyo(frases.size(), tramos.size());
+    const auto con_su_tiempo = [&](const Frase& frase) {
+        return palabras[frase.hasta - 1].t1 > frase.oida;
+    };
+    for (size_t k = 1; k < frases.size(); ++k) {
+        if (!con_su_tiempo(frases[k])) continue;
+        const auto antes = std::find_if(
+            std::make_reverse_iterator(frases.begin() + static_cast<std::ptrdiff_t>(k)),
+            frases.rend(), con_su_tiempo);
+        const auto despues = std::find_if(frases.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                          frases.end(), con_su_tiempo);
+        if (antes == frases.rend() || despues == frases.end()) continue;
+        const double fin = palabras[antes->hasta - 1].t1, oida = frases[k].oida;
+        const double desde = palabras[antes->hasta - 1].t0;
+        const auto suyo_de_la_ultima = std::ranges::find_if(
+            tramos, [&](const Tramo& tramo) { return tramo.distancia(desde) == 0; });
+        const bool corrida = suyo_de_la_ultima != tramos.end() &&
+                             std::next(suyo_de_la_ultima) != tramos.end() &&
+                             fin > std::next(suyo_de_la_ultima)->desde;
+        if (!corrida) continue;
+        for (size_t t = 0; t < tramos.size(); ++t) {
+            if (fin <= tramos[t].desde && oida >= tramos[t].desde &&
+                oida < std::min(tramos[t].hasta, tramos[t].desde + lejos) &&
+                despues->oida >= tramos[t].hasta)
+                suyo[k] = t;
+        }
+    }
+    return suyo;
+}
+
 }  // namespace
 
 void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo> tramos) {
@@ -108,6 +151,7 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
     const size_t f = frases.size(), r = tramos.size();
     if (f < 2 || r < 2) return;
     const auto copia = copias_de(palabras, frases, tramos);
+    const auto tras_la_pausa = oida_tras_la_pausa(palabras, frases, tramos);
     double voz_total = 0, sonidos_todos = 0;
     for (const Tramo& tramo : tramos) voz_total += tramo.largo();
     for (const Frase& frase : frases) sonidos_todos += frase.sonidos;
@@ -192,12 +236,18 @@ void anclar_frases(std::span<proyecto::Palabra> palabras, std::span<const Tramo>
                 double sonidos_juntos = 0;
                 dichas = 0;
                 size_t primera = k2;
+                // A sentence heard to start after a pause goes on the stretch it was heard on,
+                // and so does its group: those before it in the group were heard on no voice of
+                // their own before it.
+                bool en_su_tramo = true;
                 for (size_t k1 = k; k1 < k2; ++k1) {
                     if (!dicha(k1, k2)) continue;
                     sonidos_juntos += frases[k1].sonidos;
                     primera = std::min(primera, k1);
                     ++dichas;
+                    en_su_tramo = en_su_tramo && (tras_la_pausa[k1] == r || tras_la_pausa[k1] == t);
                 }
+                if (!en_su_tramo) continue;
                 const double origen =
                     peso_del_origen * std::abs(frases[primera].oida - tramos[t].desde);
                 const double esperado = sonidos_juntos * paso;

@@ -31,5 +31,29 @@ TEST(FrasesAncladas, ASentenceHeardOutOfOrderStaysOnTheVoiceItIsPutOn) {
     }
 }
 
+/// «Buenas tardes, vengo por lo del aviso. / ¿La ha limpiado hace poco? / No. / Entonces habrá que
+/// hacerlo antes de la visita. / Lo siento mucho.», cleaned of its noise by `voz procesar`: the
+/// recogniser misheard the first three phrases, ran their last «¿no?» over the second and third,
+/// yet heard the fourth where its voice starts after the pause, where the last sentence it heard
+/// over time of its own had ended. Its sounds took the voice from the second phrase to the fourth
+/// at the speaker's pace, so it was moved 2.8 s early, over two phrases it was never said in. A
+/// sentence heard starting on a stretch after a pause, where the one before was heard to end, stays
+/// there.
+TEST(FrasesAncladas, ASentenceHeardWhereItsVoiceStartsAfterAPauseStartsThere) {
+    const std::vector<Tramo> tramos{{0, 3.001},    {3.292, 4.453}, {5.03, 5.303},
+                                    {6.03, 8.113}, {8.71, 9.535},  {10.21, 10.335}};
+    std::vector<proyecto::Palabra> palabras{
+        {0.76, 1.02, "Bueno,"},   {1.72, 1.72, "hasta"},    {1.72, 1.72, "luego,"},
+        {1.72, 2.6, "ven,"},      {3.42, 5.74, "¿no?"},     {6.12, 6.12, "¿no?"},
+        {6.12, 6.82, "¿tenemos"}, {6.82, 7.02, "que"},      {7.02, 7.36, "saber"},
+        {7.36, 7.46, "la"},       {7.46, 7.46, "que"},      {7.46, 7.46, "ha"},
+        {7.46, 7.62, "servido"},  {7.62, 7.62, "antes"},    {7.62, 7.72, "de"},
+        {7.72, 7.98, "la"},       {7.98, 8.56, "visitad?"}, {8.84, 9.2, "No"},
+        {9.2, 9.66, "siento"},    {9.66, 10.02, "mucho."}};
+    anclar_frases(palabras, tramos);
+    for (size_t i = 6; i < palabras.size(); ++i)
+        EXPECT_GE(palabras[i].t0, tramos[3].desde) << palabras[i].texto;
+}
+
 }  // namespace
 }  // namespace tovel::voz::en_tramos

@@ -461,15 +461,16 @@ inline void muletilla_entre(const std::string& archivo,
     EXPECT_LE(hallada->t1, despues);
 }
 
-/// That the fixture `archivo`, heard as `palabras` in one segment, has no filler proposed over any
-/// of `no`, and one over `muletilla` where it is given.
+/// That the fixture `archivo`, heard as `palabras` in `segmentos` (one, by default), has no filler
+/// proposed over any of `no`, and one over `muletilla` where it is given.
 inline void muletilla_solo_en(const std::string& archivo,
                               const std::vector<proyecto::Palabra>& palabras,
                               const proyecto::Tramo& no,
-                              const std::optional<proyecto::Tramo>& muletilla) {
+                              const std::optional<proyecto::Tramo>& muletilla,
+                              const std::vector<proyecto::Segmento>& segmentos = {{.primera = 0}}) {
     const auto propuestas = propuestas_con_timbre(
         apoyo::muestras_de(apoyo::en_fuentes("tests/voz/datos/" + archivo), 16000, 1),
-        Transcripcion{.segmentos = {{.primera = 0}}, .palabras = palabras});
+        Transcripcion{.segmentos = segmentos, .palabras = palabras});
     const auto muletilla_en = [&](const proyecto::Tramo& tramo) {
         return std::ranges::any_of(propuestas, [&](const Propuesta& propuesta) {
             return propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 < tramo.hasta &&

@@ -454,13 +454,8 @@ TEST(Limpieza, AnOpenerSaidOnIntoItsPhraseOverANoiseIsWeighedWithTheSoundsBefore
         {8.75, 9.18, "tres"},    {9.28, 9.55, "veces"},    {9.55, 9.89, "desvues"},
         {9.89, 10.15, "de"},     {10.25, 10.51, "comer."}, {12.18, 12.43, "Gracias."},
         {12.91, 13.23, "Hasta"}, {13.23, 13.31, "luego."}};
-    const auto toma = apoyo::muestras_de(
-        apoyo::en_fuentes("tests/voz/datos/bueno-tres-veces-noisy.wav"), 16000, 1);
-    const Transcripcion transcripcion{.segmentos = {{.primera = 0}, {.primera = 10}},
-                                      .palabras = palabras};
-    for (const Propuesta& propuesta : propuestas_con_timbre(toma, transcripcion))
-        EXPECT_FALSE(propuesta.tipo == TipoPropuesta::Muletilla && propuesta.t0 < 10.51 &&
-                     propuesta.t1 > 8.05);
+    muletilla_solo_en("bueno-tres-veces-noisy.wav", palabras, {8.05, 10.51}, std::nullopt,
+                      {{.primera = 0}, {.primera = 10}});
 }
 
 TEST(Limpieza, AFillerWrittenOnTheLastSoundOfAWordIsNone) {

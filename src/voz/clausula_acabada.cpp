@@ -10,6 +10,7 @@
 #include "base/utiles.hpp"
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/habla.hpp"
 #include "voz/preguntas_oidas.hpp"
 
@@ -83,7 +84,7 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
         return false;
     const proyecto::Tramo dejada{corte.tomas->primera.desde, corte.fin_palabras};
     const auto [desde, hasta] = palabras_en(palabras, dejada);
-    // Closed by a full stop, only its words tell: the voice that fell to it says nothing more.
+    // Closed by a full stop, its words tell first, and its voice only where they do not.
     const bool con_punto = palabras.acaba_en(hasta - 1, {"."}) && !palabras.interrumpida(hasta - 1);
     if (hasta <= desde + corte.tomas->dichas_otra_vez ||
         !(palabras.acaba_en(hasta - 1, {","}) || con_punto))
@@ -143,9 +144,15 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     // up by the comma tells nothing then.
     for (size_t i = desde + 1; !mas_larga && i < desde + corte.tomas->dichas_otra_vez; ++i)
         if (une_a_lo_dicho(palabras.forma(i))) return true;
-    if (con_punto) return false;
+    // Closed by a full stop, the voice tells as well: the recogniser may close a start given up
+    // so where the speaker paused, and its voice, left up, does not bear the stop out. One that
+    // falls to it was a sentence said whole, unless the speaker stopped after it for longer than
+    // after every other mark, as one who takes it again: «Mañana les enseño a cambiar una cámara. /
+    // Mañana les enseño también a centrar una rueda.», heard alike over noise once it was taken
+    // away, lost its first sentence, 1.9 s.
     const auto fin = timbre::fin_del_tono(timbre, dejada, true);
-    return fin && fin->sobre_el_medio <= cae && fin->subida <= sube;
+    return fin && fin->sobre_el_medio <= cae && fin->subida <= sube &&
+           !(con_punto && parada_tras_la_palabra(palabras, hasta - 1));
 }
 
 }  // namespace tovel::voz::limpieza

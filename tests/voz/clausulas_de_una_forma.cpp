@@ -764,7 +764,8 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
     // Two clauses of one form, the first ending on a comma, read by their words as a start given
     // up and said again, as «vamos a la, vamos a ver» is. Said at one go, the first's voice falls
     // to its end as a statement's does, or the words said again hold the verb that the first
-    // ended what it said with; and the second ends its sentence about as soon.
+    // ended what it said with; and the second ends its sentence about as soon. Closed by a full
+    // stop, its voice falls so as well, where the words alone tell nothing.
     const RepeticionesEnUnaToma casos[] = {
         // «Compost feeds the soil. Compost feeds the worms too.» over a noise near the voice,
         // heard with a comma between the two: 1.44 s of kept speech cut.
@@ -835,6 +836,30 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {3.54, 3.91, "of"},
           {3.91, 4.60, "salt."}},
          true,
+         0},
+        // «Mañana les enseño a cambiar una cámara. Mañana les enseño también a centrar una rueda.»,
+        // processed, heard alike as «No me analesen seno…» both times: the first, closed by a full
+        // stop, falls to it as a statement does, and the speaker went on after its sentence's
+        // pause. 1.90 s of kept speech was cut as a start given up.
+        {"manana-les-enseno-processed.wav",
+         {{0.28, 0.38, "No"},
+          {0.38, 0.46, "me"},
+          {0.46, 1.02, "analesen"},
+          {1.02, 1.08, "seno"},
+          {1.08, 1.34, "a"},
+          {1.34, 1.66, "cambiar"},
+          {1.66, 2.02, "una"},
+          {2.02, 2.17, "cámara."},
+          {2.63, 2.81, "No"},
+          {2.81, 2.88, "me"},
+          {2.88, 3.39, "analesen"},
+          {3.39, 3.73, "seno"},
+          {3.73, 3.89, "también"},
+          {3.89, 4.09, "a"},
+          {4.09, 4.45, "centrar"},
+          {4.45, 4.66, "una"},
+          {4.66, 4.77, "vuelta."}},
+         false,
          0},
         // «La madera es vieja. La madera tiene muchos años en esta casa.» and «La fruta es buena.
         // La fruta viene del valle cercano al pueblo.», processed, heard with a comma between:

@@ -133,10 +133,10 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
             if (palabras.forma(j) == palabras.forma(i)) return true;
         return false;
     };
-    bool dice_lo_mismo = true;
+    size_t sin_decir = 0;
     for (size_t i = desde + corte.tomas->dichas_otra_vez; i < hasta; ++i)
-        dice_lo_mismo = dice_lo_mismo && dicha_en_la_segunda(i);
-    if (dice_lo_mismo || acaba_como_la_segunda(palabras, hasta - 1, cambia, hasta - desde))
+        sin_decir += dicha_en_la_segunda(i) ? 0 : 1;
+    if (sin_decir == 0 || acaba_como_la_segunda(palabras, hasta - 1, cambia, hasta - desde))
         return false;
     // Where the words said again hold the verb that joins a thing to what is said of it, the
     // first said all it had to of that thing, on a word that a clause ends on, and the second
@@ -149,7 +149,10 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     // falls to it was a sentence said whole, unless the speaker stopped after it for longer than
     // after every other mark, as one who takes it again: «Mañana les enseño a cambiar una cámara. /
     // Mañana les enseño también a centrar una rueda.», heard alike over noise once it was taken
-    // away, lost its first sentence, 1.9 s.
+    // away, lost its first sentence, 1.9 s. Nor one whose own words the second says again but
+    // for one, the word it mends, whatever it goes on to: «We open at nine every day. / We open
+    // at ten every day except Monday.».
+    if (con_punto && sin_decir == 1) return false;
     const auto fin = timbre::fin_del_tono(timbre, dejada, true);
     return fin && fin->sobre_el_medio <= cae && fin->subida <= sube &&
            !(con_punto && parada_tras_la_palabra(palabras, hasta - 1));

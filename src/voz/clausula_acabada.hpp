@@ -26,7 +26,8 @@ namespace tovel::voz::limpieza {
 /// it…», «It was built in, it was built…», or stumbles within the start before the word it ends on,
 /// «Y no te, no, y no te cansas…». Where the start holds too little voice with a pitch, nothing
 /// tells. Closed by a full stop, its voice tells so too where its words do not, but for one the
-/// speaker stopped after for longer than after every other mark, as one who takes it again.
+/// speaker stopped after for longer than after every other mark, as one who takes it again, and
+/// one whose own words the second says again but for the one it mends.
 bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                       const Timbre& timbre);
 

@@ -861,6 +861,26 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {4.66, 4.77, "vuelta."}},
          false,
          0},
+        // «We open at nine every day, / We open at ten every day except Monday.», heard with a
+        // full stop after the first, which its voice falls to: said again but for the word it
+        // mends, it is taken again still.
+        {"we-open-at-nine.wav",
+         {{0.31, 0.51, "We"},
+          {0.51, 0.80, "open"},
+          {0.80, 0.95, "at"},
+          {0.95, 1.03, "9"},
+          {1.03, 1.44, "every"},
+          {1.44, 1.80, "day."},
+          {2.10, 2.17, "We"},
+          {2.17, 2.50, "open"},
+          {2.50, 2.62, "at"},
+          {2.62, 2.96, "10"},
+          {2.96, 3.27, "every"},
+          {3.27, 3.46, "day"},
+          {3.46, 4.22, "except"},
+          {4.22, 4.61, "Monday."}},
+         false,
+         1},
         // «La madera es vieja. La madera tiene muchos años en esta casa.» and «La fruta es buena.
         // La fruta viene del valle cercano al pueblo.», processed, heard with a comma between:
         // the first says whole what its thing is, and the second says another thing of it by

@@ -101,25 +101,31 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
         palabras.cierra_frase(despues - 1) || !cerrada_en_la_voz(palabras, fin - 1, toma))
         return false;
     if (palabras.abre_frase(inicio)) return dicha_tres_veces(palabras, inicio, fin, toma);
-    // A telling of one short word may leave too little voice before its last syllable to hear
-    // its pitch by, where the recogniser put the word as much as a syllable after its voice: it
-    // is then heard from a syllable before that one, where the sentence it ends was still going
-    // down. Where its own stretch tells, the words before it, said higher, are left out.
-    auto primera = timbre::tono(timbre, {tomas.primera.desde, tomas.primera.hasta - silaba});
-    if (!primera)
-        primera =
-            timbre::tono(timbre, {std::min(tomas.primera.desde, tomas.primera.hasta - 2 * silaba),
-                                  tomas.primera.hasta - silaba});
+    // Each telling is heard over its own voice, from its first sound with a pitch to its last:
+    // the recogniser may end the words a syllable after their last vowel stops, and the last
+    // syllable looked at would then hold too little voice to tell how it fell, or start them
+    // before the voice does. A telling of a few short words, or of words whose consonants are
+    // said without voice, «the station», may leave too little voice before its last syllable to
+    // hear its pitch by: it is then heard from a syllable before that one, and where that still
+    // holds too little, from a syllable before its first word, where the sentence it ends was
+    // still going down. Where its own stretch tells, the words before it, said higher, are left
+    // out.
+    const proyecto::Tramo dejada = timbre::sonora(timbre, tomas.primera).value_or(tomas.primera);
+    const proyecto::Tramo queda = timbre::sonora(timbre, tomas.segunda).value_or(tomas.segunda);
+    auto primera = timbre::tono(timbre, {dejada.desde, dejada.hasta - silaba});
+    for (const double antes : {dejada.hasta - 2 * silaba, dejada.desde - silaba}) {
+        if (!primera)
+            primera = timbre::tono(timbre, {std::min(dejada.desde, antes), dejada.hasta - silaba});
+    }
     // So may the second, put before the voice it starts: it is heard up to a syllable on, where
     // the sentence it starts still holds the pitch it started at.
-    auto segunda = timbre::tono(timbre, tomas.segunda);
+    auto segunda = timbre::tono(timbre, queda);
     if (!segunda)
-        segunda = timbre::tono(
-            timbre,
-            {tomas.segunda.desde, std::max(tomas.segunda.hasta, tomas.segunda.desde + 2 * silaba)});
+        segunda =
+            timbre::tono(timbre, {queda.desde, std::max(queda.hasta, queda.desde + 2 * silaba)});
     if (primera && segunda && *segunda - *primera > mas_arriba) return true;
-    const auto acaba = timbre::tono(timbre, {tomas.primera.hasta - silaba, tomas.primera.hasta});
-    const auto empieza = timbre::tono(timbre, {tomas.segunda.desde, tomas.segunda.desde + silaba});
+    const auto acaba = timbre::tono(timbre, {dejada.hasta - silaba, dejada.hasta});
+    const auto empieza = timbre::tono(timbre, {queda.desde, queda.desde + silaba});
     const bool vuelve_a_subir = acaba && empieza && *empieza - *acaba > mas_arriba;
     // Said higher by less than that, it still starts a sentence where it starts above where the
     // first ended by more: words taken again are said again at their pitch, and so is a whole
@@ -132,7 +138,7 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     // ends a sentence there, the second must start above where the first did by more than a level
     // voice wavers, as the next sentence does after words that ended one low, «Nací en un
     // pueblo. Un pueblo pequeño…» heard «…un pueblo, un pueblo pequeño».
-    const auto arranca = timbre::tono(timbre, {tomas.primera.desde, tomas.primera.desde + silaba});
+    const auto arranca = timbre::tono(timbre, {dejada.desde, dejada.desde + silaba});
     if (!palabras.acaba_en(fin - 1, {".", "!", "?", ":", ";", "…"}) &&
         !(arranca && empieza && *empieza - *arranca > mas_arriba))
         return false;
@@ -142,7 +148,7 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
         return false;
     size_t abre = inicio;
     while (abre > 0 && !palabras.abre_frase(abre)) --abre;
-    const auto frase = timbre::tono(timbre, {palabras[abre].t0, tomas.primera.hasta});
+    const auto frase = timbre::tono(timbre, {palabras[abre].t0, dejada.hasta});
     return frase && vuelve_a_subir && *frase - *acaba > mas_arriba &&
            *empieza - *acaba > 2 * mas_arriba;
 }

@@ -206,6 +206,41 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {4.53, 4.56, "salsa."}},
          false,
          0},
+        // «She had a small shop near the station. The station is gone now.»: the first telling's
+        // consonants are said without voice, and what comes before its last syllable holds too
+        // little pitch to tell; heard from the word before it, it lies well under the second.
+        // 0.57 s of kept speech cut.
+        {"the-station-is-gone.wav",
+         {{0.13, 0.31, "She"},
+          {0.31, 0.41, "had"},
+          {0.41, 0.55, "a"},
+          {0.55, 0.87, "small"},
+          {0.87, 0.98, "shop"},
+          {1.10, 1.31, "near"},
+          {1.31, 1.47, "the"},
+          {1.47, 1.84, "station."},
+          {2.47, 2.87, "The"},
+          {2.87, 3.05, "station"},
+          {3.05, 3.19, "is"},
+          {3.19, 3.43, "gone"},
+          {3.43, 3.45, "now."}},
+         false,
+         0},
+        // «El faro tiene doscientas escaleras. Doscientas escaleras de piedra.», the first
+        // telling's end put 0.15 s after its last vowel: its last syllable, looked for there, held
+        // too little voice to show it fall, and 1.57 s of kept speech was cut.
+        {"doscientas-escaleras.wav",
+         {{0.15, 0.35, "\"En"},
+          {0.35, 0.45, "faro"},
+          {0.45, 0.56, "tiene"},
+          {0.63, 1.44, "doscientas"},
+          {1.44, 2.17, "escaleras."},
+          {2.66, 3.48, "Doscientas"},
+          {3.48, 3.83, "escaleras"},
+          {3.89, 4.16, "de"},
+          {4.16, 4.42, "piedra.\""}},
+         false,
+         0},
         // «Nací en un pueblo. Un pueblo pequeño, junto a la sierra.», heard «Naciendo un pueblo,
         // un pueblo pequeño,…»: the recogniser wrote no mark to end the sentence, but the second
         // starts well above where the first did, as the next sentence does.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "voz/abre_tras_vacilar.hpp"
+#include "voz/de_un_aliento.hpp"
+
 namespace tovel::voz::limpieza {
 namespace {
 
@@ -45,23 +48,23 @@ bool dicha_tres_veces(const ContextoPalabras& palabras, size_t inicio, size_t fi
     return true;
 }
 
-/// Whether the pause that the recogniser's times put after the word at `i`, closed by a comma,
-/// is one that the voice holds: quiet as long as the pause that parts two sentences lies between
-/// that word's middle and the next's. The recogniser may put a phrase's last words early or the
-/// next ones late, «She sells it at the market, at the market on Sunday.» heard with «market»
-/// packed into the first telling's first syllable and nearly a second before the next «at»,
-/// where the speaker took a breath: the phrase was left open by its comma, and the words said
-/// again on it were taken again, not said to start another sentence. Where the noise lies too
-/// near the voice for its pauses to show, the recogniser's times tell.
+/// Whether the words up to the one at `i` end a sentence, as the recogniser's marks and the voice
+/// tell: closed by a comma, where the voice falls quiet after it for longer than this speaker's
+/// breath at a comma, or, where its pauses are too few to tell that breath by, for as long as the
+/// pause that parts two sentences, between that word's middle and the next's. The recogniser may
+/// write the end of a sentence as a comma where the speaker went on soon, «I make barrels,
+/// barrels for wine…», and may put a phrase's last words early or the next ones late, «She sells
+/// it at the market, at the market on Sunday.» heard with «market» packed into the first
+/// telling's first syllable and nearly a second before the next «at», where the speaker took a
+/// breath: the phrase was left open by its comma, and the words said again on it were taken
+/// again, not said to start another sentence. Where the noise lies too near the voice for its
+/// pauses to show, the recogniser's times tell.
 bool cerrada_en_la_voz(const ContextoPalabras& palabras, size_t i, const Silencios* toma) {
-    if (!toma || toma->ruido_cercano || i + 1 >= palabras.size() || !palabras.acaba_en(i, {","}))
-        return true;
-    const auto medio = [&](size_t k) { return (palabras[k].t0 + palabras[k].t1) / 2; };
-    const double desde = medio(i), hasta = medio(i + 1);
-    const auto voz = silencios::tramos_de_voz(*toma, desde, hasta, 2 * palabras.opciones().pausa);
-    return std::ranges::none_of(voz, [&](const proyecto::Tramo& tramo) {
-        return tramo.desde <= desde && tramo.hasta >= hasta;
-    });
+    if (!toma || toma->ruido_cercano || !palabras.voz() || i + 1 >= palabras.size() ||
+        !palabras.acaba_en(i, {","}))
+        return palabras.cierra_frase(i);
+    const double aliento = aliento_en_una_coma(palabras, i).value_or(2 * palabras.opciones().pausa);
+    return callada_tras_la_palabra(palabras, i) > aliento;
 }
 
 }  // namespace
@@ -97,10 +100,13 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     };
     const size_t inicio = desde(tomas.primera.desde), fin = desde(tomas.primera.hasta),
                  despues = desde(tomas.segunda.hasta);
-    if (inicio >= fin || despues <= fin || !palabras.cierra_frase(fin - 1) ||
-        palabras.cierra_frase(despues - 1) || !cerrada_en_la_voz(palabras, fin - 1, toma))
+    if (inicio >= fin || despues <= fin || palabras.cierra_frase(despues - 1) ||
+        !cerrada_en_la_voz(palabras, fin - 1, toma))
         return false;
-    if (palabras.abre_frase(inicio)) return dicha_tres_veces(palabras, inicio, fin, toma);
+    // Words that open their sentence, or follow nothing but sounds of hesitation that open it, end
+    // no sentence begun before them: «Ah, / on Fridays we, / on Fridays we read…» is a start
+    // given up, whatever its voice does.
+    if (abre_tras_vacilar(palabras, inicio)) return dicha_tres_veces(palabras, inicio, fin, toma);
     // Each telling is heard over its own voice, from its first sound with a pitch to its last:
     // the recogniser may end the words a syllable after their last vowel stops, and the last
     // syllable looked at would then hold too little voice to tell how it fell, or start them

@@ -14,8 +14,9 @@ namespace tovel::voz::limpieza {
 /// one sentence ending and the next starting where the two meet; or where the first is a
 /// sentence of its own between two that hold its words, «…pide tomates. Tomates. Tomates
 /// maduros…», set apart from both by a pause. `toma`, the take's silences, tells words said on
-/// within their sentence from a sentence of their own set apart, and a comma that only the
-/// recogniser's times part from the next words by a sentence's pause from one the voice does.
+/// within their sentence from a sentence of their own set apart, and a comma after which the
+/// voice stops for longer than this speaker's breath at a comma, a sentence's end, from one where
+/// it only breathes, whatever the recogniser's times say.
 bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                             const Timbre& timbre, const Silencios* toma);
 

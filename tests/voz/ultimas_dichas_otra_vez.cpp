@@ -241,6 +241,29 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {4.16, 4.42, "piedra.\""}},
          false,
          0},
+        // «…by the river. / What do you make? / I make barrels. Barrels for wine and for whisky.»,
+        // heard with a comma for the end of the sentence, whose pause was shorter than the one that
+        // opens a phrase by the words' times but longer than this take's breath at a comma: the
+        // second starts well above where the first started and ended. 0.37 s of kept speech cut.
+        {"i-make-barrels.wav",
+         {{0.10, 0.27, "by"},
+          {0.27, 0.52, "the"},
+          {0.52, 0.57, "river."},
+          {1.08, 1.22, "What"},
+          {1.36, 1.42, "do"},
+          {1.42, 1.52, "you"},
+          {1.52, 1.82, "make?"},
+          {2.37, 2.46, "I"},
+          {2.46, 2.55, "make"},
+          {2.76, 3.01, "barrels,"},
+          {3.46, 3.54, "barrels"},
+          {3.54, 3.74, "for"},
+          {3.74, 4.10, "wine"},
+          {4.10, 4.15, "and"},
+          {4.27, 4.60, "for"},
+          {4.60, 5.04, "whiskey."}},
+         false,
+         0},
         // «Nací en un pueblo. Un pueblo pequeño, junto a la sierra.», heard «Naciendo un pueblo,
         // un pueblo pequeño,…»: the recogniser wrote no mark to end the sentence, but the second
         // starts well above where the first did, as the next sentence does.

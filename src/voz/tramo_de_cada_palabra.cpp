@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ranges>
 
 #include "base/texto.hpp"
@@ -178,6 +180,12 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
     double voz_total = 0;
     for (const Tramo& tramo : tramos) voz_total += tramo.largo();
     const double por_sonido = voz_total / std::max(sonidos_hasta[n], 1.0);
+    // Whether a stretch is one piece of voice, with no gap between words in it.
+    const auto de_un_trozo = [&](const Tramo& tramo) {
+        return std::ranges::count_if(trozos, [&](const Tramo& trozo) {
+                   return trozo.hasta > tramo.desde && trozo.desde < tramo.hasta;
+               }) == 1;
+    };
     // A filler that the recogniser did not write: a sound alone between pauses, one piece of voice
     // with no gap between words in it, no longer than a syllable held to twice its length at the
     // speaker's pace, that it ran a sentence's last word on to over the pause before, from the
@@ -194,9 +202,26 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         if (*despues <= tramo.hasta || !std::isfinite(en_voz[k]) || !termina_frase(antes.texto) ||
             antes.t1 < tramo.desde - hueco_entre_palabras)
             return false;
-        return std::ranges::count_if(trozos, [&](const Tramo& trozo) {
-                   return trozo.hasta > tramo.desde && trozo.desde < tramo.hasta;
-               }) == 1;
+        return de_un_trozo(tramo);
+    };
+    // A word heard alone on a sound alone between pauses, one piece of voice no longer than two
+    // syllables held to twice their length at the speaker's pace: the recogniser heard the sentence
+    // before it end before that sound, started this word on it, and the word after it on the voice
+    // after the pause. It found both pauses where they lie, so that word is the sound's, a filler
+    // or a short answer, and the next sentence begins after it. A longer sound holds words that it
+    // did not write, and the word after may be one of them, heard late.
+    const auto a_solas = [&](const Tramo& tramo) -> std::optional<size_t> {
+        if (tramo.largo() > 4 * sonidos_de_una_silaba * por_sonido || !de_un_trozo(tramo))
+            return std::nullopt;
+        const auto en_el = std::ranges::find_if(
+            inicios, [&](double t) { return t >= tramo.desde && t <= tramo.hasta; });
+        if (en_el == inicios.begin() || en_el == inicios.end()) return std::nullopt;
+        const auto k = static_cast<size_t>(en_el - inicios.begin());
+        if (k + 1 >= n || finales_hasta[k] == finales_hasta[k - 1] ||
+            inicios[k - 1] >= tramo.desde || inicios[k + 1] <= tramo.hasta ||
+            !std::isfinite(en_voz[k + 1]))
+            return std::nullopt;
+        return k;
     };
     const auto desplazado = [&](const Tramo& tramo, size_t k, double t) {
         return tramo.distancia(t) + peso_de_adelantar * std::max(tramo.desde - en_voz[k], 0.0);
@@ -212,6 +237,36 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         const double esperado = (sonidos_hasta[fin] - sonidos_hasta[k]) * segundos_por_sonido;
         return std::clamp(esperado - (tramo.hasta - inicios[k]), 0.0, inicios[k] - tramo.desde);
     };
+    // The sounds the recogniser heard and wrote nothing for: those above, and a sound no longer
+    // than a syllable that it ran a sentence's last word on over, from the voice before, a
+    // hesitation before the next sentence (after a comma, such a sound may be the clause started
+    // again). The words of that sentence begin where it heard them, after the sound, and so does
+    // the sentence after a word heard alone on its sound: no lateness brings a word back before
+    // the stretch that it was heard to begin, nor takes the word alone off its sound.
+    std::vector<bool> sin_escribir_en(r);
+    std::vector<size_t> no_antes_de(n, 0);    // the first stretch that each word may lie on
+    std::vector<size_t> no_despues_de(n, r);  // the last
+    for (size_t t = 0; t < r; ++t) {
+        const Tramo& tramo = tramos[t];
+        const bool pasado = tramo.largo() <= silaba &&
+                            std::ranges::any_of(std::views::iota(size_t{0}, n), [&](size_t k) {
+                                return termina_frase(palabras[k].texto) &&
+                                       inicios[k] < tramo.desde && palabras[k].t1 >= tramo.hasta &&
+                                       t > 0 && tramos[t - 1].distancia(inicios[k]) == 0;
+                            });
+        sin_escribir_en[t] = pasado || muletilla_sin_escribir(tramo);
+        const auto despues =
+            std::ranges::find_if(inicios, [&](double inicio) { return inicio >= tramo.desde; });
+        if (sin_escribir_en[t] && despues != inicios.end() && *despues > tramo.hasta) {
+            const auto k = static_cast<size_t>(despues - inicios.begin());
+            no_antes_de[k] = std::max(no_antes_de[k], t + 1);
+        }
+        if (const auto k = a_solas(tramo)) {
+            no_antes_de[*k] = std::max(no_antes_de[*k], t);
+            no_despues_de[*k] = std::min(no_despues_de[*k], t);
+            no_antes_de[*k + 1] = std::max(no_antes_de[*k + 1], t + 1);
+        }
+    }
     // The words before j shared among the stretches before t, a row for each t; where each
     // stretch's words begin is kept only for the words near enough to it.
     std::vector<double> costes(n + 1, infinito);
@@ -228,20 +283,11 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
         size_t lejos = cerca;
         while (lejos < n && inicios[lejos] <= tramo.hasta + lejania) ++lejos;
         // A stretch with no word: a sound that was not written. Voice alone between pauses is
-        // almost always a word, be it a hesitation or a filler, so all of it costs; at either end
-        // of a stretch's words, voice given to no word costs what a drawn-out word cannot take.
-        // But a sound no longer than a syllable that the recogniser ran a sentence's last word on
-        // over, from the voice before, it heard and wrote nothing for: a hesitation before the
-        // next sentence, whose words begin where it heard them. After a comma, such a sound may
-        // be the clause started again.
-        const bool pasado = tramo.largo() <= silaba &&
-                            std::ranges::any_of(std::views::iota(size_t{0}, n), [&](size_t k) {
-                                return termina_frase(palabras[k].texto) &&
-                                       inicios[k] < tramo.desde && palabras[k].t1 >= tramo.hasta &&
-                                       t > 0 && tramos[t - 1].distancia(inicios[k]) == 0;
-                            });
+        // almost always a word, be it a hesitation or a filler, so all of it costs, unless the
+        // recogniser heard it and wrote nothing for it; at either end of a stretch's words, voice
+        // given to no word costs what a drawn-out word cannot take.
         std::vector<double> siguientes(n + 1);
-        const bool sin_escribir = pasado || muletilla_sin_escribir(tramo);
+        const bool sin_escribir = sin_escribir_en[t];
         for (size_t j = 0; j <= n; ++j)
             siguientes[j] = costes[j] + (sin_escribir ? 0 : tramo.largo());
         std::vector<double> retrasos;
@@ -257,6 +303,7 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             while (cola > cerca && inicios[cola - 1] > tramo.hasta) --cola;
             double desplazamiento = 0;
             for (size_t i = j; i-- > cerca;) {
+                if (no_antes_de[i] > t || no_despues_de[i] < t) break;
                 const double inicio = inicios[i];
                 double dicho = dichos[i];
                 // Not across the end of a sentence placed after the stretch: the words after it

@@ -1849,6 +1849,50 @@ TEST(VozDePalabras, AWordRunOnOverAShortSoundThatWasNotWrittenStaysBeforeIt) {
                    .en_su_banda = true});
 }
 
+TEST(VozDePalabras, TheSentenceAfterAFillerBetweenPausesStartsAfterIt) {
+    const TomaOida casos[] = {
+        // «…from four thousand years ago. / Um, / it was found by a farmer in a field nearby.»,
+        // processed after noise: the recogniser wrote no «um», ran «ago.» on over it to where the
+        // next phrase begins, and started «It» there. Brought back by the lateness that a phrase
+        // with more letters than its voice seemed to show, «It» went onto the «um».
+        {.archivo = "it-was-found-by-a-farmer-processed.wav",
+         .oidas = {{0.30, 0.47, "piece"}, {0.47, 0.68, "here"},   {0.70, 0.80, "is"},
+                   {1.28, 1.48, "a"},     {1.48, 1.72, "clay"},   {1.72, 1.84, "ball"},
+                   {1.84, 2.30, "from"},  {2.30, 2.56, "4000"},   {2.56, 2.84, "years"},
+                   {2.84, 3.80, "ago."},  {3.84, 4.02, "It"},     {4.02, 4.30, "was"},
+                   {4.30, 4.46, "found"}, {4.46, 4.70, "by"},     {4.70, 4.94, "Femma"},
+                   {4.94, 5.04, "Femma"}, {5.04, 5.04, "in"},     {5.04, 5.04, "a"},
+                   {5.04, 5.38, "field"}, {5.38, 6.70, "nearby."}},
+         .suyos = por_frases({{10, {0.27, 2.84}}, {10, {3.78, 5.42}}}),
+         .en_su_banda = true},
+        // «…for the whole street. / Um, / they are gone in about an hour.», processed after
+        // noise: the recogniser heard «street.» end before the «um», «Um,» on it and «you're»
+        // where the next phrase begins. «Um,» went back onto the end of the phrase before it,
+        // and «you're» onto the «um».
+        {.archivo = "they-are-gone-in-an-hour-processed.wav",
+         .oidas = {{0.02, 0.20, "Sunday's"},
+                   {0.20, 0.32, "We"},
+                   {0.32, 0.60, "Dex"},
+                   {0.60, 0.68, "in"},
+                   {0.68, 0.84, "a"},
+                   {0.84, 1.08, "manner"},
+                   {1.08, 1.20, "as"},
+                   {1.20, 1.28, "for"},
+                   {1.28, 1.40, "the"},
+                   {1.40, 1.76, "whole"},
+                   {1.76, 2.24, "street."},
+                   {2.58, 2.90, "Um,"},
+                   {3.06, 3.24, "you're"},
+                   {3.24, 3.44, "running"},
+                   {3.44, 3.64, "about"},
+                   {3.64, 3.78, "an"},
+                   {3.78, 3.96, "hour."}},
+         .suyos = por_frases({{11, {0, 1.88}}, {1, {2.38, 2.63}}, {5, {2.93, 3.80}}}),
+         .en_su_banda = true},
+    };
+    for (const TomaOida& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, AStartGivenUpOnAShortSoundAndSaidAgainAfterThePauseKeepsToIt) {
     const TomaOida casos[] = {
         // «Primero lavamos el arroz. / Luego, / luego hervimos el agua en una olla.», clean:

@@ -24,7 +24,8 @@ struct Descarte {
     size_t delante = 0;
     /// The take that goes was written as a question, and the one that stays was not.
     bool preguntada = false;
-    /// The two takes, the same words whole, read as well as items of a list heard alike.
+    /// The two takes, the same words whole or the second with a word added or left out, read as
+    /// well as items of a list heard alike.
     bool como_elementos = false;
     /// Of last words said again at once and heard joined by a word, how many words the take
     /// that stays is heard in, that word first.

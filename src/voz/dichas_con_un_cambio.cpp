@@ -75,6 +75,7 @@ bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
 /// ends on named otherwise. Not two sentences that set parts of a group against each other,
 /// each saying what its own does, «Some of us walk to work. Some of us drive to work.».
 std::optional<Descarte> Buscador::cambiada(size_t c) const {
+    std::optional<Descarte> elementos;
     for (size_t n = 2 * largo_max_; n >= 2; --n) {
         const size_t s = c + n;
         // Nor one that runs from within a sentence on into the next, as words said again
@@ -117,16 +118,24 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                 continue;
-            return Descarte{
+            // A list's items follow each other after the breath this speaker takes at a comma;
+            // a speaker who says one better stops for longer before it.
+            const bool como_elementos = antes_de_un_ultimo(palabras_, c, s, s + m);
+            if (como_elementos && !retoma_tras_callar(s)) continue;
+            Descarte hallada{
                 .palabras = n,
                 .motivo = fmt::format("Dicho otra vez con un cambio: «{}» y luego «{}»",
                                       palabras_.texto(c, s - 1), palabras_.texto(s, s + m - 1)),
                 .dichas_otra_vez = n,
                 .en_la_segunda = m,
-                .delante = puestas};
+                .delante = puestas,
+                .como_elementos = como_elementos};
+            // Read as items of a list as well, they yield to any other reading.
+            if (!hallada.como_elementos) return hallada;
+            if (!elementos) elementos = std::move(hallada);
         }
     }
-    return std::nullopt;
+    return elementos;
 }
 
 /// Whether the take from `s`, `m` words, is a new sentence that picks up the last words of the

@@ -149,18 +149,26 @@ bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, siz
     // Where a word that joins comes next, a take that changes a word of the other is an item
     // still, «the first part, the second part, and…»; one that only adds a word to it or leaves
     // one out says it better, and is a retake unless what the word that joins brings is a last
-    // item: it starts as they do, or says no more words than they do before the speaker leaves
-    // off, «and the third». Not a phrase of its own: «near a window, near a bright window, and
-    // check it every day».
+    // item that starts as they do.
     if (!base::contiene(juntan, palabras.forma(fin))) return false;
-    if (fin - s == s - c) return true;
+    return fin - s == s - c ||
+           (fin + 1 < palabras.size() && palabras.forma(fin + 1) == palabras.forma(c));
+}
+
+bool antes_de_un_ultimo(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
+    // A last item that says no more words than they do before the speaker leaves off, «and the
+    // third», may close a list of them, «sugar, brown sugar and butter», or follow a take said
+    // better, «a pot, a big pot and good soil»: not a phrase of its own, «near a window, near a
+    // bright window, and check it every day».
+    if (fin >= palabras.size() || palabras.cierra_frase(fin - 1) ||
+        !base::contiene(juntan, palabras.forma(fin)))
+        return false;
     const size_t largo = std::max(s - c, fin - s);
     size_t dichas = 0;
     for (size_t k = fin + 1; k < palabras.size(); ++k) {
         if (++dichas > largo || palabras.deja(k)) break;
     }
-    return fin + 1 >= palabras.size() || palabras.forma(fin + 1) == palabras.forma(c) ||
-           dichas <= largo;
+    return fin + 1 >= palabras.size() || dichas <= largo;
 }
 
 bool sigue_un_elemento(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t iguales) {

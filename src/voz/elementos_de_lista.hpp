@@ -40,6 +40,13 @@ bool entre_elementos(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 /// or after them another, or a word that joins them to a last one.
 bool de_una_lista(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin);
 
+/// Whether, after the take from `c` to `s` and the one from `s` to `fin` that adds a word to it or
+/// leaves one out, a word that joins brings a short last item that ends the phrase: «sugar, brown
+/// sugar and butter» is a list, «a pot, a big pot and good soil» a take said better. Only the
+/// voice tells the two apart: how long the speaker stops before the second, and how alike the two
+/// sound.
+bool antes_de_un_ultimo(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin);
+
 /// Whether the take from `c` to `s`, closed by a comma within a phrase that the words before it
 /// started, and the one from `s` on, which start with the same `iguales` words, are followed
 /// within their phrase by another item: one that starts with the same word and leads on to what

@@ -612,9 +612,10 @@ double fin_de_lo_anterior(const CorteDePalabras& corte, const ContextoPalabras& 
     return fin;
 }
 
-/// Whether the two tellings of an item of a list, the same words whole, sound as one speaker's
-/// same words do, nearer than two items that change a word: «the ropes, the ropes and the old
-/// sail», not «with the left hand, with the right hand and…» heard alike. Not over a noise near
+/// Whether the two tellings of an item of a list, the same words whole or with a word put in,
+/// sound as one speaker's same words do, nearer than two items that change a word: «the ropes, the
+/// ropes and the old sail», «some fruit, some fresh fruit and coffee», not «with the left hand,
+/// with the right hand and…» heard alike. Not over a noise near
 /// the voice, which brings any two stretches of one voice nearer.
 bool un_elemento_dicho_dos_veces(const CorteDePalabras::DosTomas& tomas, const Timbre& timbre,
                                  const Silencios* toma) {

@@ -48,11 +48,15 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
         const size_t tras_su_marca = dicha_tras_su_marca(palabras_, c, largo_max_);
         if ((c <= queda_desde || c >= queda_hasta) && !acaba_su_frase(palabras_, c, largo_max_)) {
             descarte = repetida(c);
-            // Words said twice that read as items of a list as well yield to any other reading.
+            // Words said again that read as items of a list as well yield to any other reading.
             std::optional<Descarte> como_elementos;
             if (descarte && descarte->como_elementos) como_elementos = std::exchange(descarte, {});
             if (!descarte) descarte = arranque_fallido(c);
             if (!descarte) descarte = cambiada(c);
+            if (descarte && descarte->como_elementos) {
+                if (!como_elementos) como_elementos = std::move(descarte);
+                descarte.reset();
+            }
             if (!descarte) descarte = cortada(c);
             if (!descarte) descarte = unidas_por_un_enlace(c);
             if (!descarte) descarte = como_elementos;

@@ -59,5 +59,29 @@ TEST(Limpieza, AnItemOfAListSaidTwiceIsTakenAgainWhereItsTwoTellingsSoundAlike) 
               0);
 }
 
+TEST(Limpieza, AnItemOfAListSaidAgainWithAWordPutInIsTakenAgainWhereItsTwoTellingsSoundAlike) {
+    // «…bread, cheese, some fruit, / some fresh fruit and coffee.», clean: a take said again with
+    // a word put in, before a word that joins and a last item as short, read by its words as two
+    // items of a list, «sugar, brown sugar and butter», and the retake was missed. The speaker
+    // stops before such a take for longer than between items, and its two tellings sound alike
+    // as an item said twice does.
+    const std::vector<proyecto::Palabra> fruta{
+        {0.20, 0.36, "You"},    {0.56, 0.84, "can"},     {0.84, 1.12, "buy"},
+        {1.12, 1.30, "bread,"}, {1.66, 2.05, "cheese,"}, {2.35, 2.83, "some"},
+        {2.83, 3.19, "fruit,"}, {3.59, 4.13, "some"},    {4.13, 4.63, "fresh"},
+        {4.63, 4.89, "fruit,"}, {5.10, 5.65, "and"},     {5.65, 5.96, "coffee."}};
+    const auto corte =
+        repeticion_en("some-fruit-some-fresh-fruit.wav", fruta, false, 2.05, {2.35, 3.19});
+    ASSERT_TRUE(corte);
+    EXPECT_LE(corte->t1, 3.59);
+    // «We need a line, a long line and some bait.», said at one go: items of a list, kept.
+    const std::vector<proyecto::Palabra> sedales{
+        {0.09, 0.50, "We"},   {0.50, 0.62, "need"}, {0.62, 0.92, "a"},     {0.92, 1.02, "line,"},
+        {1.29, 1.45, "a"},    {1.45, 1.83, "long"}, {1.83, 2.01, "line,"}, {2.35, 2.67, "and"},
+        {2.67, 3.01, "some"}, {3.01, 3.12, "bait."}};
+    EXPECT_EQ(cuantas(propuestas_en("a-line-a-long-line.wav", sedales), TipoPropuesta::Repeticion),
+              0);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

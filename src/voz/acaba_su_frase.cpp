@@ -13,6 +13,12 @@ bool puesta_antes_de_la_ultima(const PalabrasSinMuletillas& palabras, size_t s, 
            palabras.forma(t + n) == palabras.forma(s + n - 1);
 }
 
+/// Whether the words from `t` say the `n` from `s` again whole after one word put in before them.
+bool puesta_delante(const PalabrasSinMuletillas& palabras, size_t s, size_t t, size_t n) {
+    return t + n < palabras.size() && palabras.forma(t) != palabras.forma(s) &&
+           palabras.coinciden(s, t + 1, n) == n;
+}
+
 }  // namespace
 
 bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max) {
@@ -30,7 +36,8 @@ bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t larg
             if (palabras.forma(s) == palabras.forma(c) &&
                 palabras.forma(s + m - 1) == palabras.forma(fin) &&
                 (palabras.coinciden(s, tercera, m) == m ||
-                 puesta_antes_de_la_ultima(palabras, s, tercera, m)))
+                 puesta_antes_de_la_ultima(palabras, s, tercera, m) ||
+                 puesta_delante(palabras, s, tercera, m)))
                 return true;
         }
     }

@@ -10,11 +10,12 @@ namespace tovel::voz::limpieza {
 
 /// Whether the words from `c` on, at most `largo_max`, end a sentence begun before them, and are
 /// said again straight after, as they are or with a word added or left out within, in a telling
-/// that is said again whole in turn, or with a word put in before its last: «…go in the top
-/// drawer. The top drawer. The top drawer on the left.», «…moist but not wet. Not too wet. Not
-/// too wet or the roots rot.», «…cold in the afternoon. In the afternoon, in the late
-/// afternoon.». The first telling ends what its sentence set out to say, and nothing from it is
-/// cut: of the two that follow, the speaker took the earlier again.
+/// that is said again whole in turn, or with a word put in before its last or before it: «…go in
+/// the top drawer. The top drawer. The top drawer on the left.», «…moist but not wet. Not too wet.
+/// Not too wet or the roots rot.», «…cold in the afternoon. In the afternoon, in the late
+/// afternoon.», «…basil next to them. Next to them. Right next to them.». The first telling ends
+/// what its sentence set out to say, and nothing from it is cut: of the two that follow, the
+/// speaker took the earlier again.
 bool acaba_su_frase(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max);
 
 /// Whether the take from `c` up to `s`, which runs on from words of its sentence before it with

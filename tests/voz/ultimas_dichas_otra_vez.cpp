@@ -367,6 +367,11 @@ TEST(Limpieza, TheLastWordsOfASentenceSaidTwiceMoreAreKeptWithIt) {
          "[The top drawer.] «The top drawer.» dicho dos veces seguidas: se queda la última toma"},
         {"Keep the soil moist but not wet. _ Not too wet. _ Not too wet or the roots rot.",
          "[Not too wet.] «Not too wet.» dicho dos veces seguidas: se queda la última toma"},
+        // The last telling with a word put in before it: the first was cut with the second as
+        // said twice, 0.58 s of the sentence it ends.
+        {"I plant basil next to them. _ Next to them. _ Right next to them.",
+         "[Next to them.] Dicho otra vez con un cambio: «Next to them.» y luego «Right next to "
+         "them.»"},
         // Within a sentence left open and ended by the last telling, each telling but the last
         // was taken again.
         {"Right. We sell it at the corner, at the corner, at the corner.",

@@ -62,10 +62,11 @@ size_t media_de_tres(const PalabrasSinMuletillas& palabras, size_t c, size_t lar
             palabras.coinciden(c, s, n) != n || de_dos_frases(palabras, c, n))
             continue;
         // The last telling goes on past the words, or mends them with a word put in before the
-        // last, «…cold in the afternoon, in the afternoon, in the late afternoon.»: either way
-        // the speaker gave up the middle one for it.
+        // last, «…cold in the afternoon, in the afternoon, in the late afternoon.», or before
+        // them, «…at the corner, at the corner, right at the corner.»: either way the speaker
+        // gave up the middle one for it.
         if ((palabras.coinciden(s, t, n) == n && !palabras.cierra_frase(t + n - 1)) ||
-            puesta_antes_de_la_ultima(palabras, s, t, n))
+            puesta_antes_de_la_ultima(palabras, s, t, n) || puesta_delante(palabras, s, t, n))
             return s;
     }
     return 0;

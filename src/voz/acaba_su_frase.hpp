@@ -26,10 +26,10 @@ bool cierra_la_suya(const PalabrasSinMuletillas& palabras, size_t c, size_t s);
 
 /// Of last words said three times straight on from `c`, the first telling ending a phrase begun
 /// before it and the last gone on from, «Let the tea sit for five minutes, five minutes, five
-/// minutes or more.», or mended with a word put in before its last, «…cold in the afternoon, in
-/// the afternoon, in the late afternoon.», where the middle telling starts: the first is its
-/// phrase's own end and is kept, and the one taken again is the middle one, given up for the last.
-/// Zero where the words from `c`, at most `largo_max` of them, are not so.
+/// minutes or more.», or mended with a word put in before its last or before it, «…cold in the
+/// afternoon, in the afternoon, in the late afternoon.», where the middle telling starts: the first
+/// is its phrase's own end and is kept, and the one taken again is the middle one, given up for the
+/// last. Zero where the words from `c`, at most `largo_max` of them, are not so.
 size_t media_de_tres(const PalabrasSinMuletillas& palabras, size_t c, size_t largo_max);
 
 /// Whether the words of three tellings of `n` words each, the middle one from `media`, were put a

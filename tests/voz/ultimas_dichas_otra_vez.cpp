@@ -402,6 +402,9 @@ TEST(Limpieza, LastWordsSaidThreeTimesKeepTheFirstThatEndsItsPhrase) {
         // the same only, the first pair was cut as well (0.74 s).
         {"The water was cold in the afternoon, in the afternoon, in the late afternoon.", 2.1, 3.0},
         {"The water was cold in the afternoon. In the afternoon, in the late afternoon.", 2.1, 3.0},
+        // Mended with a word put in before it, the last telling left the first pair cut as well,
+        // 0.90 s of the phrase.
+        {"Right. We sell it at the corner, at the corner, right at the corner.", 2.1, 3.0},
     };
     for (const auto& [texto, desde, hasta] : casos) {
         const auto transcripcion = dicho(texto);

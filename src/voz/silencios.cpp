@@ -206,6 +206,45 @@ double nivel_promediado(std::span<const Real> nivel, size_t i, size_t medio) {
     return 10 * std::log10(potencia / static_cast<double>(hasta - desde + 1));
 }
 
+/// Coarse windows: 0.12 s, longer than the fade of a vowel, the shortest quiet that starts a pause.
+constexpr size_t calma_minima = 12;
+
+/// How many of a pause's windows, quiet by its level (`por_nivel`) and by its highs
+/// (`por_agudos`), lie before the first that starts a quiet of 0.12 s or longer, from the pause's
+/// start, or from its end `al_reves`; all of them where it has none. A quiet shorter than the
+/// closure of a stop at a slow pace, then a sound in the highs no longer than a consonant cluster
+/// and quiet again, is the word's closure and its last consonant («Perhaps», «helps»), or its first
+/// before the closure of the stop it opens on («Stones»), or its «h» before a vowel as soft as the
+/// noise («Have»): over a noise near the voice, the level shows neither, and the quiet of the pause
+/// lies past the consonant. The rest of that word may still fade into the noise beyond it.
+size_t hasta_la_calma(const std::vector<bool>& por_nivel, const std::vector<bool>& por_agudos,
+                      bool al_reves) {
+    constexpr size_t de_cierre = 20;      // windows: the closure of a stop said slowly
+    constexpr size_t de_consonante = 25;  // windows: «ps», «sts», «fs» said slowly
+    const size_t total = por_nivel.size();
+    const auto ventana = [&](size_t i) { return al_reves ? total - 1 - i : i; };
+    const auto callada = [&](size_t i) { return por_nivel[ventana(i)] && por_agudos[ventana(i)]; };
+    const auto primera_calma = [&](size_t desde) {
+        for (size_t i = desde, calladas = 0; i < total; ++i) {
+            calladas = callada(i) ? calladas + 1 : 0;
+            if (calladas == calma_minima) return i + 1 - calma_minima;
+        }
+        return total;
+    };
+    const size_t calma = primera_calma(0);
+    size_t sonido = calma;
+    while (sonido < total && callada(sonido)) ++sonido;
+    if (sonido - calma >= de_cierre) return calma;
+    size_t tras_el_sonido = sonido;
+    bool en_agudos = false;
+    for (; tras_el_sonido < total && !callada(tras_el_sonido); ++tras_el_sonido)
+        en_agudos = en_agudos || !por_agudos[ventana(tras_el_sonido)];
+    if (!en_agudos || tras_el_sonido - sonido > de_consonante ||
+        primera_calma(tras_el_sonido) != tras_el_sonido)
+        return calma;
+    return tras_el_sonido;
+}
+
 /// Over a noise near the voice, the soft edges of a word lie under the threshold though over the
 /// noise, and a pause that starts at the threshold takes them: a falling last syllable shows in
 /// the level, a consonant with no voice («planks», «minutes») only in the highs, where a room's
@@ -230,13 +269,12 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
     // How far the noise's own level flickers over the level it mostly has, in all and in the highs.
     constexpr double sobre_la_calma_db = 2.5;
     constexpr double sobre_la_calma_de_agudos_db = 1.5;
-    constexpr size_t seguidas = 12;  // windows: 0.12 s
     // The windows that lie wholly within the pause.
     const auto primera = base::saturar<size_t>(std::ceil(hueco.desde / gruesas.salto - holgura));
     const auto tras_la_ultima =
         std::min(base::saturar<size_t>((hueco.hasta - gruesas.largo) / gruesas.salto + holgura) + 1,
                  energia.size());
-    if (tras_la_ultima < primera + seguidas) return std::nullopt;
+    if (tras_la_ultima < primera + calma_minima) return std::nullopt;
     // The level that the pause mostly has, and the windows that stay down near it.
     const auto en_calma = [&](std::span<const double> niveles, double sobre_db) {
         std::vector<double> promediados;
@@ -260,20 +298,10 @@ std::optional<Tramo> a_la_calma(std::span<const double> energia, std::span<const
     };
     const bool fundida_antes = tras_voz && fundida(base::restar(primera, de_silaba), primera);
     const bool fundida_despues = ante_voz && fundida(tras_la_ultima, tras_la_ultima + de_silaba);
-    // How many windows lie before the first that starts a quiet long enough, from the pause's
-    // start, or from its end `al_reves`.
     const size_t total = por_nivel.size();
-    const auto hasta_la_calma = [&](bool al_reves) {
-        for (size_t i = 0, calladas = 0; i < total; ++i) {
-            const size_t ventana = al_reves ? total - 1 - i : i;
-            calladas = por_nivel[ventana] && por_agudos[ventana] ? calladas + 1 : 0;
-            if (calladas == seguidas) return i + 1 - seguidas;
-        }
-        return total;
-    };
-    const size_t antes = hasta_la_calma(false);
+    const size_t antes = hasta_la_calma(por_nivel, por_agudos, false);
     if (antes == total) return std::nullopt;
-    const size_t despues = hasta_la_calma(true);
+    const size_t despues = hasta_la_calma(por_nivel, por_agudos, true);
     const auto centro = [&](size_t i) {
         return static_cast<double>(primera + i) * gruesas.salto + gruesas.largo / 2;
     };

@@ -131,7 +131,7 @@ TEST(Silencios, OverNoiseNearTheVoiceASilenceLeavesTheSoftEndsOfTheWordsBesideIt
     // a tenth of a second or more of each. A falling syllable lies 3 dB over a hiss; a consonant
     // with no voice lies 2 dB over a rumble in the level, and over it only in the highs, and may
     // follow the word after a vowel's fade and the closure of a stop («planks»), as quiet as the
-    // pause for a while.
+    // pause for a while: said slowly, as long as the shortest quiet that starts a pause.
     constexpr double suave = 0.3, pausa = 1.2;
     constexpr unsigned frecuencia = 16000;
     std::mt19937 azar(7);
@@ -152,7 +152,8 @@ TEST(Silencios, OverNoiseNearTheVoiceASilenceLeavesTheSoftEndsOfTheWordsBesideIt
         double cierre;  // s of quiet between the word and its soft sound
     } casos[] = {{"a falling syllable over a hiss", 0, 0.02f, false, 0},
                  {"a consonant with no voice over a rumble", 0.95f, 0.00624f, true, 0},
-                 {"the same after the closure of a stop", 0.95f, 0.00624f, true, 0.13}};
+                 {"the same after the closure of a stop", 0.95f, 0.00624f, true, 0.13},
+                 {"the same after a closure said slowly", 0.95f, 0.00624f, true, 0.17}};
     for (const auto& [nombre, retumbo, escala, siseo, cierre] : casos) {
         std::vector<float> toma;
         for (const auto& [segundos, nivel] : {std::pair{1.0, 0.3f},
@@ -224,6 +225,10 @@ TEST(Silencios, WhereTheVoiceBesideAPauseIsNearTheNoiseTheSilenceKeepsClearOfIts
         // middle of the question, under the noise whole, left a gap of 0.66 s within it, and a
         // silence of 0.16 s once kept clear of the voice on either side.
         {"cuantas-veces-noisy.wav", {{0.60, 2.75}, {4.15, 5.76}, {7.36, 7.76}}, {6.3, 7.0}},
+        // «…follow you? / Perhaps. / It is…», under noise 9 dB below the voice: the closure of
+        // the «p» lay as quiet as the pause for 0.13 s, and the «s» after it, over the noise only
+        // in the highs, was taken for the pause's start; the silence took 0.11 s of it.
+        {"perhaps-after-follow-you-noisy.wav", {{0, 0.68}, {1.28, 1.89}, {3.29, 3.8}}, {2.1, 3.1}},
     };
     for (const auto& [archivo, frases, pausa] : casos) {
         const auto toma = apoyo::muestras_de(

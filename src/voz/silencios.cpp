@@ -424,6 +424,7 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
                             EnLaBanda(muestras, frecuencia, graves_de_la_voz_hz,
                                       en_muestras(finas.largo, frecuencia)));
     }
+    toma.agudos_de_la_voz_db = silencios::agudos_bajo_la_voz(toma);
     auto con_voz =
         silencios::sin_sonidos_sueltos(tramos_con_voz(energia, toma, parametros), toma, voz);
     // Where the take has no quiet to measure the noise by, nothing tells a swing of it.

@@ -43,6 +43,9 @@ struct Silencios {
     std::vector<float> envolvente_de_la_voz;
     double ruido_db = -120;
     double ruido_agudos_db = -120;  ///< The floor of the fine envelope of the highs.
+    /// How far under the whole level of the take's loud voice its highs lie, in dB: some voices
+    /// are brighter than others, a breath's highs brighter than any.
+    double agudos_de_la_voz_db = std::numeric_limits<double>::infinity();
     double umbral_db = 0;
     /// The take has been through noise suppression, or a rumble under the voice's range holds up
     /// the level of its pauses: `umbral_db` parts voice from quiet in the highs, not in the whole

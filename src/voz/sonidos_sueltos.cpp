@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "voz/voz_en_tramos.hpp"
@@ -39,20 +40,45 @@ bool muere_al_sonar(std::span<const float> envolvente, Tramo tramo) {
     return static_cast<double>(cerca) * en_tramos::salto < golpe;
 }
 
-/// Breath is hiss with no voice in it: its highs stand near its whole level, where every word has
-/// a vowel whose power lies low, and it is soft beside the voice. Under a rumble the whole is taken
-/// in the voice's range, where the rumble does not lift it.
-bool solo_soplo(const Silencios& toma, Tramo tramo, double voz_db) {
-    constexpr double agudos_del_soplo_db = 12;  // the highs lie this near the whole, or nearer
-    constexpr double bajo_la_voz_db = 15;
+/// The whole level by which a sound is weighed against its highs: under a rumble, in the voice's
+/// range, where the rumble does not lift it.
+std::span<const float> entero_de(const Silencios& toma) {
     const bool en_la_voz = toma.envolvente_de_la_voz.size() == toma.envolvente.size();
-    const double entero =
-        potencia_db(en_la_voz ? toma.envolvente_de_la_voz : toma.envolvente, tramo);
-    return potencia_db(toma.envolvente_agudos, tramo) > entero - agudos_del_soplo_db &&
+    return en_la_voz ? toma.envolvente_de_la_voz : toma.envolvente;
+}
+
+/// Breath is hiss with no voice in it: its highs stand near its whole level, where every word has
+/// a vowel whose power lies low, and it is soft beside the voice. A bright voice's highs stand
+/// near its whole too, a soft word of a second speaker's as near as a breath's of a dull one's
+/// («Thanks, Pat.»): a breath's lie nearer than the speaker's own voice's by far.
+bool solo_soplo(const Silencios& toma, Tramo tramo, double voz_db) {
+    constexpr double agudos_del_soplo_db = 12;     // the highs lie this near the whole, or nearer
+    constexpr double mas_cerca_que_la_voz_db = 4;  // nearer the whole than the voice's, or more
+    constexpr double bajo_la_voz_db = 15;
+    const double cerca_db =
+        std::min(agudos_del_soplo_db, toma.agudos_de_la_voz_db - mas_cerca_que_la_voz_db);
+    const double entero = potencia_db(entero_de(toma), tramo);
+    return potencia_db(toma.envolvente_agudos, tramo) > entero - cerca_db &&
            entero < voz_db - bajo_la_voz_db;
 }
 
 }  // namespace
+
+double silencios::agudos_bajo_la_voz(const Silencios& toma) {
+    constexpr float fuerte_db = 10;  // under the loudest: the voice's vowels
+    const auto entero = entero_de(toma);
+    if (entero.empty() || toma.envolvente_agudos.size() != entero.size())
+        return std::numeric_limits<double>::infinity();
+    const double pico = silencios::percentil({entero.begin(), entero.end()}, 99);
+    double potencia = 0, de_agudos = 0;
+    for (size_t i = 0; i < entero.size(); ++i) {
+        if (entero[i] < pico - fuerte_db) continue;
+        potencia += std::pow(10.0, entero[i] / 10);
+        de_agudos += std::pow(10.0, toma.envolvente_agudos[i] / 10);
+    }
+    if (!(de_agudos > 0)) return std::numeric_limits<double>::infinity();
+    return 10 * std::log10(potencia / de_agudos);
+}
 
 bool silencios::de_ninguna_palabra(const Silencios& toma, const Tramo& tramo, double voz_db) {
     return muere_al_sonar(toma.envolvente, tramo) || solo_soplo(toma, tramo, voz_db);

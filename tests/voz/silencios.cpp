@@ -267,6 +267,13 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         {"bienvenidos-al-taller-breath.wav", {{0, 1.05}, {2.34, 3.3}}, proyecto::Tramo{1.3, 2.1}},
         // «…at the desk? / Yes. / At the desk,…» said by another voice.
         {"yes-between-pauses.wav", {{0.76, 1.12}}, std::nullopt},
+        // «Thanks, Pat. / What is the best part? / Sunrise.», the first two by a second speaker,
+        // softer and brighter than the first: 15 dB under the loudest voice, with highs 11 dB
+        // under their whole level, «Pat.» and the question were taken for breaths, and one
+        // silence took both.
+        {"thanks-pat-what-is-the-best-part.wav",
+         {{0.28, 1.39}, {1.99, 3.13}, {3.73, 4.29}},
+         std::nullopt},
         // «Yes. / How long does it take?»: a breath drawn before the question, ending 60 ms before
         // its first word, which the silence ended at.
         {"yes-how-long-breath.wav", {{0.18, 0.49}, {1.79, 2.89}}, proyecto::Tramo{0.8, 1.6}},

@@ -127,10 +127,15 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
         return false;
     fin_de_la_frase = std::min(fin_de_la_frase, palabras.size() - 1);
     // What the first said of its thing, said again by the second, «The bakery is next door. The
-    // bakery is right next door.», is that telling taken again, not a clause said whole.
+    // bakery is right next door.», is that telling taken again, not a clause said whole; so is a
+    // word said again in another form of it, as the count before it is mended, «una ventana. /
+    // dos ventanas».
     const auto dicha_en_la_segunda = [&](size_t i) {
-        for (size_t j = cambia; j <= fin_de_la_frase; ++j)
-            if (palabras.forma(j) == palabras.forma(i)) return true;
+        const std::string& suya = palabras.forma(i);
+        for (size_t j = cambia; j <= fin_de_la_frase; ++j) {
+            const std::string& otra = palabras.forma(j);
+            if (otra == suya || otra_forma_de(suya, otra) || otra_forma_de(otra, suya)) return true;
+        }
         return false;
     };
     size_t sin_decir = 0;

@@ -881,6 +881,21 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {4.22, 4.61, "Monday."}},
          false,
          1},
+        // «El viento rompió una ventana. / El viento rompió dos ventanas.», the count it mends
+        // said again with its thing in another form: taken again still, as one word mended.
+        {"el-viento-rompio-una-ventana.wav",
+         {{0.22, 0.33, "El"},
+          {0.33, 0.54, "viento"},
+          {0.74, 0.91, "onpió"},
+          {1.00, 1.25, "una"},
+          {1.25, 1.53, "ventana."},
+          {2.14, 2.36, "El"},
+          {2.36, 2.78, "viento"},
+          {2.78, 3.06, "onpió"},
+          {3.06, 3.34, "los"},
+          {3.34, 3.64, "ventanas."}},
+         false,
+         1},
         // «La madera es vieja. La madera tiene muchos años en esta casa.» and «La fruta es buena.
         // La fruta viene del valle cercano al pueblo.», processed, heard with a comma between:
         // the first says whole what its thing is, and the second says another thing of it by

@@ -263,14 +263,26 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
             std::ranges::sort(antes);
             return antes[antes.size() / 2];
         };
+        const auto sobre_un_comienzo = [&] {
+            for (size_t k = primera + 1; k <= desde; ++k)
+                if (abre_segmento(k)) return true;
+            return false;
+        };
         const auto sigue_tras_el_colapso = [&](double antes) {
             bool sigue = false;
             for (size_t k = hasta;
                  k < lugares.size() && lugares[k].segmento <= lugares[hasta - 1].segmento + 1; ++k)
                 sigue = sigue || (desviada(k) && corrimiento(k) * antes >= antes * antes / 2);
-            for (size_t k = primera + 1; k <= desde && sigue; ++k)
-                if (abre_segmento(k)) return true;
-            return false;
+            return sigue && sobre_un_comienzo();
+        };
+        // A collapse that ends what was heard has no words after it to tell the two apart; the
+        // decoder's drift then leaves after its last word the voice of what it wrote before it was
+        // said, half as much as it drifted or more. Late alignment leaves none there: the decoder
+        // heard the words on time, up to the end of the speech.
+        const auto deja_voz_al_final = [&](double antes) {
+            if (!pausas_claras || hasta < lugares.size()) return false;
+            const Palabra resto{lugares.back().decodificada.t1, INFINITY, ""};
+            return 2 * voz_bajo({&resto, 1}, voz) >= std::abs(antes) && sobre_un_comienzo();
         };
         // Unless the run before the collapse starts with words that the collapse says again, and
         // the alignment left to no word the voice that the decoder gives it: then the alignment
@@ -312,7 +324,7 @@ std::vector<std::vector<Palabra>> palabras_de_segmentos(std::span<const Segmento
         if (primera < desde) {
             const double antes = mediana_antes();
             if (abre_segmento(primera) || sigue_tras_el_colapso(antes) ||
-                desde_su_segmento(antes)) {
+                deja_voz_al_final(antes) || desde_su_segmento(antes)) {
                 if (const auto tarde = llegada_tarde()) {
                     deriva = *tarde;
                 } else {

@@ -55,16 +55,18 @@ std::vector<SegmentoDeTokens> sin_repetir_lo_no_oido(std::vector<SegmentoDeToken
 /// alignment has carried a second or more from the decoder's times, take the decoder's own. A
 /// second or more between the two from the first word of a segment on is the decoder's drift
 /// instead: those words keep the alignment's times, and the collapsed ones take the decoder's
-/// moved by that drift. Placed so, a run of words never starts before the segment heard before it
-/// ends, nor ends after the segment heard after it starts: the words that would are pressed
-/// before it. Given where the sound has `voz`, a segment's words up to one that the alignment
-/// stretched over voice are left out (`antes_de_la_estirada`), and the words after it keep the
-/// alignment's times. Where the pauses of the sound show clearly (`pausas_claras`), the words that
-/// the alignment carried late over voice that it gave to a punctuation mark (`rezagadas`) take
-/// the decoder's times too. So do the words before a collapse that says their first words again,
-/// from no sooner than the word before them ends, when the alignment left to no word the voice
-/// that the decoder gives them, though they start a segment: it came a telling late on a sentence
-/// said twice, not the decoder.
+/// moved by that drift. So is such a run over a segment's first word up to a collapse that ends
+/// what was heard, where the pauses show clearly and the decoder leaves after its last word half
+/// as much voice as it drifted, or more. Placed so, a run of words never starts before the segment
+/// heard before it ends, nor ends after the segment heard after it starts: the words that would are
+/// pressed before it. Given where the sound has `voz`, a segment's words up to one that the
+/// alignment stretched over voice are left out (`antes_de_la_estirada`), and the words after it
+/// keep the alignment's times. Where the pauses of the sound show clearly (`pausas_claras`), the
+/// words that the alignment carried late over voice that it gave to a punctuation mark
+/// (`rezagadas`) take the decoder's times too. So do the words before a collapse that says their
+/// first words again, from no sooner than the word before them ends, when the alignment left to no
+/// word the voice that the decoder gives them, though they start a segment: it came a telling late
+/// on a sentence said twice, not the decoder.
 std::vector<std::vector<proyecto::Palabra>> palabras_de_segmentos(
     std::span<const SegmentoDeTokens> segmentos, std::span<const proyecto::Tramo> voz = {},
     bool pausas_claras = true);

@@ -283,6 +283,56 @@ TEST(Tokens, WhereTheDecoderDriftsOnAfterACollapseItTakesTheDecodersTimesMovedBy
     EXPECT_NEAR(alcanzadas[2][0].t0, 6, 1e-9);
 }
 
+/// «Made by your wife? Yes, made by. The dogs help. Thank you and good luck.», where the decoder
+/// drops a telling and runs early from «made» on to the end of the take, while the alignment keeps
+/// to the voice until it collapses on the last five words. Nothing is heard after the collapse to
+/// tell which drifted, but the decoder leaves the voice of the last sentence after its own last
+/// word: the drift is its own, and the collapsed words take its times moved by it. Where the voice
+/// ends with the decoder's words, or the noise lies too near the voice to show that, the alignment
+/// ran late instead and the decoder's own times hold.
+TEST(Tokens, ADriftToTheEndOfTheTakeIsTheDecodersWhereItLeavesTheLastVoiceUnheard) {
+    const SegmentoDeTokens segmentos[] = {
+        segmento(0, 1.6,
+                 {{" Made", 0.1, 0.1},
+                  {" by", 0.5, 0.5},
+                  {" your", 0.8, 0.8},
+                  {" wife", 1, 1},
+                  {"?", 1.4, 1.4}}),
+        segmento(1.6, 3.8, {{" Yes", 2, 1.6}, {" made", 3, 1.8}, {" by", 3.4, 2}, {".", 3.8, 2.3}}),
+        segmento(3.8, 5.4,
+                 {{" The", 4.2, 2.6}, {" dogs", 4.6, 3}, {" help", 5, 3.4}, {".", 5.4, 3.8}}),
+        segmento(5.4, 5.7,
+                 {{" Thank", 6.5, 4},
+                  {" you", 6.5, 4.3},
+                  {" and", 6.5, 4.6},
+                  {" good", 6.5, 4.9},
+                  {" luck", 6.5, 5.2},
+                  {".", 6.5, 5.5}})};
+    const std::vector<proyecto::Tramo> tras_el_decodificador = {
+        {0.1, 1.4}, {2, 3.8}, {4.2, 5.4}, {6, 7.8}};
+    struct Caso {
+        const char* que;
+        std::vector<proyecto::Tramo> voz;
+        bool pausas_claras;
+        double deriva;  ///< how far the collapsed words lie after the decoder's times
+    };
+    const Caso casos[] = {
+        {"voice left after the decoder's last word", tras_el_decodificador, true, 1.6},
+        {"no voice after it", {{0.1, 1.4}, {1.6, 5.5}}, true, 0},
+        {"with the noise near the voice", tras_el_decodificador, false, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const auto palabras = palabras_de_segmentos(segmentos, caso.voz, caso.pausas_claras);
+        ASSERT_EQ(palabras.size(), 4u);
+        ASSERT_EQ(palabras[2].size(), 3u);
+        ASSERT_EQ(palabras[3].size(), 5u);
+        EXPECT_NEAR(palabras[2][0].t0, caso.deriva > 0 ? 4.2 : 2.6, 1e-9);
+        EXPECT_NEAR(palabras[3][0].t0, 4 + caso.deriva, 1e-9);
+        EXPECT_NEAR(palabras[3][4].t1, 5.5 + caso.deriva, 1e-9);
+    }
+}
+
 /// «Turn it. Then check it again from the top.», where the decoder wrote the second phrase two
 /// seconds early, the alignment collapsed on its last five words, and the next segment heard the
 /// same phrase where it was said, from 5.2 s on. Moved by the drift, the collapsed words would

@@ -10,6 +10,7 @@
 #include "base/utiles.hpp"
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
+#include "voz/con_dos_cambios.hpp"
 #include "voz/de_un_aliento.hpp"
 #include "voz/habla.hpp"
 #include "voz/preguntas_oidas.hpp"
@@ -98,8 +99,17 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
         lleva_a_lo_que_nombra(palabras.forma(hasta - 1)) ||
         (!palabras.sobre_ruido() && abre_su_clausula(palabras[hasta - 1].texto)))
         return false;
+    // A comma within the words that the second says again, where it sets one as well, parts
+    // them alike in both: «Step by step, the table takes shape. Step by step, the chair…».
+    const auto dicha_con_su_coma = [&](size_t i) {
+        const size_t otra = hasta + (i - desde);
+        return i < desde + corte.tomas->dichas_otra_vez && otra < palabras.size() &&
+               palabras.acaba_en(i, {","}) && palabras.acaba_en(otra, {","}) &&
+               palabras.forma(i) == palabras.forma(otra);
+    };
     for (size_t i = desde; i + 1 < hasta; ++i)
-        if (palabras.acaba_en(i, {",", ".", ";", ":", "!", "?", "…"})) return false;
+        if (palabras.acaba_en(i, {",", ".", ";", ":", "!", "?", "…"}) && !dicha_con_su_coma(i))
+            return false;
     // Two clauses of one form weigh about alike: past the words they share, the second ends its
     // sentence within as many words as the first holds. A start taken again may be said as a
     // statement too, «The soil is quite. The soil is quite sandy near the coast.», and the new
@@ -157,7 +167,10 @@ bool clausula_acabada(const CorteDePalabras& corte, const ContextoPalabras& pala
     // away, lost its first sentence, 1.9 s. Nor one whose own words the second says again but
     // for one, the word it mends, whatever it goes on to: «We open at nine every day. / We open
     // at ten every day except Monday.».
-    if (con_punto && sin_decir == 1) return false;
+    // Unless the second ends on a word that makes it another saying, «Step by step, the table
+    // takes shape. Step by step, the chair takes shape too.»: it says the same of another thing
+    // and mends nothing, and its words tell so however the voice went at the stop.
+    if (con_punto && sin_decir == 1) return dice_otra_cosa(palabras.forma(fin_de_la_frase));
     const auto fin = timbre::fin_del_tono(timbre, dejada, true);
     return fin && fin->sobre_el_medio <= cae && fin->subida <= sube &&
            !(con_punto && parada_tras_la_palabra(palabras, hasta - 1));

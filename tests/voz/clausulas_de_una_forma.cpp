@@ -896,6 +896,27 @@ TEST(Limpieza, AClauseSaidToItsEndBeforeAnotherOfItsFormIsNoStartGivenUp) {
           {3.34, 3.64, "ventanas."}},
          false,
          1},
+        // «Step by step, the table takes shape. Step by step, the chair takes shape too.»: the
+        // second says the same of another thing and adds it by «too», and the comma both set
+        // within the words they share parts them alike; the first was cut, 2.02 s.
+        {"step-by-step-the-table.wav",
+         {{0.38, 0.56, "Step"},
+          {0.56, 0.60, "by"},
+          {1.00, 1.13, "step,"},
+          {1.16, 1.26, "the"},
+          {1.47, 1.82, "table"},
+          {1.82, 2.00, "takes"},
+          {2.16, 2.56, "shape."},
+          {2.96, 3.12, "Step"},
+          {3.12, 3.19, "by"},
+          {3.46, 3.72, "step,"},
+          {4.12, 4.23, "the"},
+          {4.33, 4.50, "chair"},
+          {4.65, 4.79, "takes"},
+          {4.79, 4.93, "shape"},
+          {5.31, 5.35, "too."}},
+         false,
+         0},
         // «La madera es vieja. La madera tiene muchos años en esta casa.» and «La fruta es buena.
         // La fruta viene del valle cercano al pueblo.», processed, heard with a comma between:
         // the first says whole what its thing is, and the second says another thing of it by

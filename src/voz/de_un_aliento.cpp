@@ -215,15 +215,22 @@ std::optional<double> pausa_tras_sus_frases(const ContextoPalabras& palabras, si
 /// The closure of a stop, «p», «t», «k», in the speaker's syllables: a quiet within the voice.
 constexpr double cierre_de_una_oclusiva = 0.5;
 
-/// Whether a word after the one at `i` ends on a comma within a syllable of `por_silaba` seconds of
-/// the quiet from `desde` to `hasta`: however the recogniser garbled the words, it heard the pause
-/// of a mark there. A break within a phrase that goes on unmarked is no comma's breath, «Bueno, /
-/// el micrófono es lo más importante…».
-bool escrita_en(const ContextoPalabras& palabras, size_t i, double desde, double hasta,
-                double por_silaba) {
-    for (size_t j = i + 1; j < palabras.size() && palabras[j].t0 < hasta + por_silaba; ++j)
-        if (palabras.acaba_en(j, {","}) && palabras[j].t1 >= desde - por_silaba) return true;
-    return false;
+/// The word after the one at `i` that ends on a comma within a syllable of `por_silaba` seconds of
+/// the quiet from `desde` to `hasta`, or is the last word heard before it: however the recogniser
+/// garbled the words, it heard the pause of a mark there. It may end the word before the quiet
+/// early, by more than a syllable, and start the next where the voice does: «Bueno, con sol o con
+/// lluvia, salimos…», clean, with «lluvia,» ended 0.17 s before its comma's breath. A break within
+/// a phrase that goes on unmarked is no comma's breath, «Bueno, / el micrófono es lo más
+/// importante…». None where no such word was heard.
+std::optional<size_t> escrita_en(const ContextoPalabras& palabras, size_t i, double desde,
+                                 double hasta, double por_silaba) {
+    for (size_t j = i + 1; j < palabras.size() && palabras[j].t0 < hasta + por_silaba; ++j) {
+        const bool ultima_antes =
+            palabras[j].t0 < desde && (j + 1 == palabras.size() || palabras[j + 1].t0 >= desde);
+        if (palabras.acaba_en(j, {","}) && (palabras[j].t1 >= desde - por_silaba || ultima_antes))
+            return j;
+    }
+    return std::nullopt;
 }
 
 /// Whether the normalised word opens on a stop, «p», «t», «k», «b», «d», «g», whose closure is a
@@ -232,6 +239,27 @@ bool abre_con_una_oclusiva(std::string_view forma) {
     if (forma.empty() || !std::string_view("ptkcqbdg").contains(forma[0])) return false;
     const bool suave = forma.size() > 1 && std::string_view("ei").contains(forma[1]);
     return !(suave && (forma[0] == 'c' || forma[0] == 'g'));
+}
+
+/// What bounds the quiet after an opener: `tope`, the quiet that it must outlast for the opener to
+/// be a filler, whether the voice showed the opener said at its comma's pace, `a_su_ritmo`, and
+/// the word whose comma the breath that closes its items was heard at, `coma`.
+struct AlientoQueCierra {
+    double tope = 0;
+    bool a_su_ritmo = false;
+    size_t coma = 0;
+};
+
+/// Where the voice of the word at `i` ends by the take's level, where a noise lies near the voice:
+/// its soft last sound, the hiss of «Pues,», sinks into the noise, and the level over the noise
+/// ends it early, as though the quiet after it were longer than the speaker made it. The filler's
+/// own voice is found by that level too. None where that level shows no voice within the word.
+std::optional<double> fin_de_su_voz(const ContextoPalabras& palabras, size_t i) {
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    const auto suya = silencios::tramos_de_voz(*palabras.voz(), palabras[i].t0, palabras[i].t1,
+                                               hueco_de_aliento, relieve_db);
+    if (suya.empty()) return std::nullopt;
+    return suya.back().hasta;
 }
 
 /// The quiet that the one after the opener at `i` must outlast for it to be a filler, by this
@@ -248,9 +276,10 @@ bool abre_con_una_oclusiva(std::string_view forma) {
 /// pace: the bound is the whole stretch up to that comma, items and all, which no filler's quiet
 /// outlasts. None where the quiet after the opener is longer than a breath and such a closure, or
 /// where the voice runs on for longer or stops for longer, as after a filler and the sentence it
-/// opens.
-std::optional<double> aliento_que_cierra(const ContextoPalabras& palabras, size_t i,
-                                         double por_silaba) {
+/// opens. Over a noise near the voice, the quiet after the opener starts where its voice ends by
+/// the take's level, as the filler's voice is found.
+std::optional<AlientoQueCierra> aliento_que_cierra(const ContextoPalabras& palabras, size_t i,
+                                                   double por_silaba) {
     const auto pausas = pausas_del_hablante(palabras, i);
     const auto mitad = mitad_de_sus_pausas(pausas);
     if (!mitad) return std::nullopt;
@@ -268,7 +297,11 @@ std::optional<double> aliento_que_cierra(const ContextoPalabras& palabras, size_
                               : 0.0;
     const double tras_el_que_abre = aliento + cierre;
     constexpr double silabas_de_dos = 10;  // «cucharada a cucharada,», «barato y de buena calidad,»
-    const double desde = (palabras[i].t0 + palabras[i].t1) / 2;
+    // Over the noise the opener's voice may stand out only up to before the middle of its words,
+    // and the first quiet after that middle lie within the next word: its quiet is looked for
+    // from its start.
+    const double desde = sobre_ruido ? palabras[i].t0 : (palabras[i].t0 + palabras[i].t1) / 2;
+    const auto fin_propio = sobre_ruido ? fin_de_su_voz(palabras, i) : std::nullopt;
     const double largo = silabas_de_dos * por_silaba;
     const auto tramos = silencios::voz_sobre_su_ruido(
         *palabras.voz(), desde, desde + tras_el_que_abre + aliento + largo, hueco_de_aliento);
@@ -284,15 +317,19 @@ std::optional<double> aliento_que_cierra(const ContextoPalabras& palabras, size_
             return std::nullopt;
         if (!abre) {
             abre = tramos[k - 1].hasta;
-            tras = callada;
+            if (fin_propio && *fin_propio > *abre && *fin_propio < tramos[k].desde)
+                abre = fin_propio;
+            tras = tramos[k].desde - *abre;
             dicho = tramos[k].desde;
-        } else if (escrita_en(palabras, i, tramos[k - 1].hasta, tramos[k].desde, por_silaba)) {
-            // Nor over a noise near the voice; and a speaker who trails off, «Pues...», stops as
-            // after a filler, however it goes on.
-            if (!sobre_ruido && palabras.acaba_en(i, {","}) &&
+        } else if (const auto coma =
+                       escrita_en(palabras, i, tramos[k - 1].hasta, tramos[k].desde, por_silaba)) {
+            // A speaker who trails off, «Pues...», stops as after a filler, however it goes on.
+            // Over the noise the recogniser may leave the opener's comma out, though its breath
+            // is heard.
+            if (!palabras.acaba_en(i, {"…", "...", ".", "!", "?", ";", ":"}) &&
                 tras <= callada + pausas.en_una_palabra + cierre)
-                return tramos[k - 1].hasta - *abre;
-            return callada + cierre_de_una_oclusiva * por_silaba;
+                return AlientoQueCierra{tramos[k - 1].hasta - *abre, true, *coma};
+            return AlientoQueCierra{callada + cierre_de_una_oclusiva * por_silaba, false, *coma};
         }
     }
     return std::nullopt;
@@ -365,14 +402,24 @@ std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
     if (!serie && !al_cerrarla) return std::nullopt;
     // A speaker who stopped for much longer than between its sentences takes the word up again
     // with a filler, however short the breath after it: «…nunca de detrás. / Bueno, el
-    // micrófono…», 1.6 s apart, with «el micrófono» heard as «el mi, ojo».
+    // micrófono…», 1.6 s apart. Not where the voice shows the opener said at its comma's pace,
+    // which no filler is, «…no hay fiestas. / Pues, despacio y con calma, así se vive aquí.», 1.2
+    // s apart over noise, and the words up to that comma may be the items it opens: a filler
+    // after such a stop may be followed by a breath as long as at the comma of a clause it opens,
+    // «Bueno, / y si tenéis dudas,» heard as «Bueno, en si venéis dudas,», or as long as a break
+    // within a word that the recogniser wrote a comma at, «Bueno, el mi, ojo» for «Bueno, el
+    // micrófono».
     constexpr double pausa_de_quien_se_pierde = 1.75;  // of its pause after most sentences
     if (const auto frases =
             primera > 0 ? pausa_tras_sus_frases(palabras, primera - 1) : std::nullopt;
-        frases && callada_tras(palabras, primera - 1) > pausa_de_quien_se_pierde * *frases)
-        return std::nullopt;
+        frases && callada_tras(palabras, primera - 1) > pausa_de_quien_se_pierde * *frases) {
+        if (!al_cerrarla || !al_cerrarla->a_su_ritmo ||
+            !pueden_ser_sus_elementos(palabras, ultima, al_cerrarla->coma))
+            return std::nullopt;
+        return al_cerrarla->tope;
+    }
     auto aliento = serie ? aliento_mas_largo(palabras, ultima) : std::nullopt;
-    if (al_cerrarla) aliento = std::max(aliento.value_or(0.0), *al_cerrarla);
+    if (al_cerrarla) aliento = std::max(aliento.value_or(0.0), al_cerrarla->tope);
     return aliento;
 }
 

@@ -53,9 +53,10 @@ std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size
 /// shorter than that breath and half a syllable, for the closure of a stop that may open the next
 /// word; where the quiet after it, measured as that breath is, lasts no longer, give or take that
 /// closure where the next word opens on a stop, it was said at its comma's pace, and the bound is
-/// the whole stretch up to that breath. None where the speaker
-/// stopped before the filler for much longer than between most of its sentences, nor without the
-/// voice or with fewer than two marks to measure its pauses by.
+/// the whole stretch up to that breath, however long the speaker stopped before it where the words
+/// up to that comma may be the items it opens. None where the speaker stopped before the filler for
+/// much longer than between most of its sentences and neither its voice nor those words show such
+/// a pace, nor without the voice or with fewer than two marks to measure its pauses by.
 std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
                                                const CorteDePalabras& corte,
                                                std::optional<double> por_silaba);

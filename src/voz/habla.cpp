@@ -32,6 +32,23 @@ bool espera_un_nombre(std::string_view forma) {
     return base::contiene(esperan, forma);
 }
 
+namespace {
+
+/// The word as written, lower case, its letters and digits only: its accents kept.
+std::string letras_de(std::string_view texto) {
+    std::string forma;
+    for (const char32_t caracter : base::a_caracteres(base::minusculas(texto)))
+        if (base::es_alfanumerico(caracter)) base::anadir_caracter(forma, caracter);
+    return forma;
+}
+
+}  // namespace
+
+bool espera_su_nombre(std::string_view texto) {
+    static constexpr std::array<std::string_view, 2> posesivos{"mi", "tu"};
+    return espera_un_nombre(normalizar(texto)) || base::contiene(posesivos, letras_de(texto));
+}
+
 bool enlaza(std::string_view forma) {
     static constexpr std::array<std::string_view, 10> enlaces{"and", "but",  "so", "or", "y",
                                                               "e",   "pero", "o",  "u",  "ni"};
@@ -59,9 +76,7 @@ bool lleva_a_lo_que_nombra(std::string_view forma) {
 bool asiente(std::string_view texto, bool sin_tildes) {
     static constexpr std::array<std::string_view, 6> asienten{"sí",  "eso",  "exacto",
                                                               "yes", "yeah", "exactly"};
-    std::string forma;
-    for (const char32_t caracter : base::a_caracteres(base::minusculas(texto)))
-        if (base::es_alfanumerico(caracter)) base::anadir_caracter(forma, caracter);
+    const std::string forma = letras_de(texto);
     // A mark straight after a word that waits for what it opens tells the word of assent heard
     // otherwise: «sin» is «sí» with the nasal of the pause after it, and «si», over a noise that
     // may take its accent, a condition waiting for its clause.

@@ -14,6 +14,11 @@ std::string normalizar(std::string_view palabra);
 /// after it: an article, a possessive, a preposition, «the», «my».
 bool espera_un_nombre(std::string_view forma);
 
+/// Whether the word as written waits for the name of a thing after it, as `espera_un_nombre`
+/// tells, or is the possessive «mi» or «tu», which its missing accent tells from the pronoun «mí»
+/// or «tú» that may end a phrase.
+bool espera_su_nombre(std::string_view texto);
+
 /// Whether the normalised English word leads on to the thing it names, as «en» or «de» do: «at»,
 /// «from», «in», «of»… Not those that also end a phrase as a verb's particle, «on», «off», «up».
 bool lleva_a_lo_que_nombra(std::string_view forma);
@@ -187,9 +192,15 @@ private:
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
 /// Whether the word at `i` may open a series or an aside that the recogniser garbled, «Bueno, y
 /// cohíbarato, decía mi padre»: the words after it reach another comma within an item or two, and
-/// the phrase goes on after it, with no word between that opens a clause. Only its voice then
-/// tells such a word from a filler.
+/// the phrase goes on after it, and they may be its items, as `pueden_ser_sus_elementos` tells.
+/// Only its voice then tells such a word from a filler.
 bool puede_abrir_una_serie(const ContextoPalabras& palabras, size_t i);
+
+/// Whether the words after the one at `i`, up to the one at `coma`, may be the items that it opens,
+/// however garbled: no word among them opens a clause, «Bueno, y si tenéis dudas,» heard as
+/// «Bueno, en si venéis dudas,», and the last ends on what it names, not on a word that waits for
+/// its noun, «Bueno, el mi, ojo…» for «Bueno, el micrófono…».
+bool pueden_ser_sus_elementos(const ContextoPalabras& palabras, size_t i, size_t coma);
 
 /// Whether the word after the one at `i` opens a clause, «que», «si», «when»…, or joins one to what
 /// was said before, «y», «or»…: what follows is no item that the word at `i` opens, «Bueno, si me

@@ -204,11 +204,12 @@ std::string motivo_de(const Muletilla& muletilla) {
 }  // namespace
 
 bool puede_abrir_una_serie(const ContextoPalabras& palabras, size_t i) {
-    // An item ends on what it names, not on a word that waits for its noun: «Bueno, el mi, ojo…»
-    // for «Bueno, el micrófono…». «Bueno, y si tenéis dudas, …» opens a clause.
     const auto coma = coma_tras_un_elemento(palabras, i);
-    return coma && !abre_una_clausula(palabras, i, *coma) &&
-           !espera_un_nombre(palabras.forma(*coma));
+    return coma && pueden_ser_sus_elementos(palabras, i, *coma);
+}
+
+bool pueden_ser_sus_elementos(const ContextoPalabras& palabras, size_t i, size_t coma) {
+    return !abre_una_clausula(palabras, i, coma) && !espera_su_nombre(palabras[coma].texto);
 }
 
 bool abre_una_clausula_tras(const ContextoPalabras& palabras, size_t i) {

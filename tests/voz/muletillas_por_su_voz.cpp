@@ -814,6 +814,112 @@ TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
           {13.220, 13.490, "hueve,"}, {13.880, 14.640, "cogemos"},  {14.640, 14.840, "antes."}},
          {3.20, 3.55},
          proyecto::Tramo{12.18, 12.54}},
+        // «…sin jóvenes no hay fiestas. / Pues, despacio y con calma, así se vive aquí.», noisy as
+        // recorded, 1.2 s after the sentence before, heard as «Pues despacio con calma,»: the hiss
+        // of the kept «Pues» sank into the noise, which made its quiet 0.3 s where the speaker
+        // breathed 0.16 s, as at «calma,»; its comma went unwritten, and the long stop before it
+        // was taken for one who takes the talk up again with a filler. It was cut, 0.35 s of kept
+        // speech, while «o sea,» before it is a filler still.
+        {"pues-despacio-y-con-calma-noisy.wav",
+         {{0.084, 0.144, "te"},       {0.144, 0.231, "na"},       {0.288, 0.404, "todo"},
+          {0.404, 0.461, "un"},       {0.644, 1.004, "solo"},     {1.004, 1.364, "pasado"},
+          {1.364, 1.464, "2"},        {1.464, 1.604, "veces"},    {1.604, 1.744, "al"},
+          {1.744, 1.833, "día."},     {2.510, 2.850, "Los"},      {2.850, 2.871, "jóvenes"},
+          {2.871, 2.903, "se"},       {3.210, 3.350, "dan"},      {3.350, 3.451, "a"},
+          {3.494, 3.650, "la"},       {3.650, 3.761, "ciudad."},  {4.390, 4.910, "Los"},
+          {4.910, 4.949, "jóvenes"},  {5.170, 5.410, "se"},       {5.410, 5.610, "marchan"},
+          {5.610, 5.730, "a"},        {5.730, 5.970, "la"},       {5.970, 6.021, "ciudad."},
+          {6.605, 6.675, "Es"},       {6.825, 6.930, "una"},      {6.952, 7.024, "pena"},
+          {7.024, 7.059, "la"},       {7.059, 7.095, "vida."},    {7.248, 7.671, "¿Ladrán?"},
+          {8.220, 8.364, "O"},        {8.364, 8.469, "sea,"},     {8.684, 9.104, "sin"},
+          {9.104, 9.157, "jóvenes"},  {9.246, 9.317, "no"},       {9.317, 9.423, "hay"},
+          {9.423, 9.833, "fiestas."}, {11.273, 11.413, "Pues"},   {11.880, 11.901, "despacio"},
+          {12.320, 12.600, "con"},    {12.600, 12.695, "calma,"}, {13.020, 13.160, "así"},
+          {13.160, 13.340, "se"},     {13.340, 13.617, "vigatí."}},
+         {11.13, 11.48},
+         proyecto::Tramo{8.22, 8.47}},
+        // «…por la tarde. / Bueno, con sol o con lluvia, salimos cada día. / O sea, / el mar…»,
+        // clean, 1.2 s after the sentence before: the voice fell quiet for 0.16 s after the kept
+        // «Bueno,», as at the comma that closes its items, but «lluvia,» was heard to end 0.17 s
+        // before that comma's breath, more than a syllable, and no comma was read there. It was
+        // cut, 0.31 s of kept speech.
+        {"bueno-con-sol-o-con-lluvia.wav",
+         {{0.144, 0.264, "Es"},        {0.264, 0.604, "un"},        {0.604, 0.824, "trabajo"},
+          {0.824, 1.043, "duro."},     {1.638, 1.937, "Mucho."},    {3.232, 3.547, "Bueno,"},
+          {3.694, 3.874, "el"},        {3.874, 4.097, "frío,"},     {4.252, 4.372, "el"},
+          {4.372, 4.672, "viento"},    {4.672, 4.752, "y"},         {4.752, 4.872, "las"},
+          {4.872, 5.252, "olas"},      {5.252, 5.653, "cansan."},   {6.148, 6.588, "Volvemos"},
+          {6.588, 6.748, "al"},        {6.748, 6.988, "pieco"},     {6.988, 7.108, "a"},
+          {7.108, 7.551, "mediodía."}, {8.148, 8.548, "Volvemos"},  {8.548, 8.768, "al"},
+          {8.768, 9.108, "pieco"},     {9.108, 9.208, "por"},       {9.208, 9.448, "la"},
+          {9.448, 9.705, "tarde."},    {10.898, 11.213, "Bueno,"},  {11.378, 11.492, "con"},
+          {11.492, 11.644, "solo"},    {11.644, 11.758, "con"},     {11.758, 12.198, "lluvia,"},
+          {12.522, 13.002, "salimos"}, {13.002, 13.113, "cada"},    {13.113, 13.395, "día."},
+          {13.894, 14.052, "O"},       {14.052, 14.157, "sea,"},    {14.306, 14.446, "el"},
+          {14.446, 14.606, "mar"},     {14.606, 14.726, "no"},      {14.726, 14.866, "es"},
+          {14.866, 14.926, "ver"},     {14.926, 15.226, "a"},       {15.226, 15.383, "nadie."},
+          {15.882, 16.262, "Muchas"},  {16.262, 16.542, "gracias"}, {16.542, 16.802, "para"},
+          {16.802, 16.982, "hablar"},  {16.982, 17.382, "con"},     {17.382, 17.765, "nosotros."}},
+         {10.88, 11.23},
+         proyecto::Tramo{13.89, 14.16}},
+        // «…nunca de detrás. / Bueno, / el micrófono es lo más importante de todo.», noisy after
+        // noise suppression, 1.6 s after the sentence before, heard as «Bueno, el mi, ojo»: the
+        // quiet after the filler was as long as the break within «micrófono» that the recogniser
+        // wrote a comma at, and the filler was kept as though said at the pace of a comma that
+        // closes its items. A word that waits for its noun closes none.
+        {"bueno-el-mi-ojo-processed.wav",
+         {{0.780, 1.080, "a"},           {1.080, 1.291, "todos,"},
+          {1.562, 1.802, "vamos"},       {1.802, 2.042, "a"},
+          {2.042, 2.242, "hablar"},      {2.242, 2.389, "de"},
+          {2.486, 2.739, "cómo"},        {2.864, 3.122, "saber"},
+          {3.122, 3.209, "un"},          {3.209, 3.295, "pen"},
+          {3.762, 3.967, "vídeo,"},      {4.332, 4.487, "eh,"},
+          {5.006, 5.129, "lo"},          {5.334, 5.366, "que"},
+          {5.366, 5.467, "me"},          {5.594, 5.866, "puede"},
+          {5.866, 6.246, "seleccionar"}, {6.246, 6.406, "un"},
+          {6.406, 6.529, "cico"},        {6.989, 7.357, "tranquilo."},
+          {8.284, 8.442, "La"},          {8.442, 8.547, "luz"},
+          {8.960, 9.047, "tiene,"},      {9.562, 9.726, "la"},
+          {9.726, 9.831, "luz"},         {10.182, 10.982, "debe"},
+          {10.982, 11.003, "venir"},     {11.066, 11.163, "adelante,"},
+          {11.396, 11.581, "nunca"},     {11.581, 11.651, "de"},
+          {11.856, 11.985, "deas."},     {14.164, 14.407, "Bueno,"},
+          {14.580, 14.720, "el"},        {14.720, 14.807, "mi,"},
+          {15.072, 15.312, "ojo"},       {15.312, 15.452, "no"},
+          {15.452, 15.592, "es"},        {15.592, 15.832, "lo"},
+          {15.832, 16.412, "mas"},       {16.412, 16.632, "importante"},
+          {16.632, 16.932, "de"},        {16.932, 17.007, "todo."},
+          {17.532, 17.655, "Que"},       {17.655, 17.865, "hablan"},
+          {17.994, 18.151, "de"},        {18.222, 18.299, "espaco"},
+          {18.550, 18.585, "y"},         {18.732, 18.859, "clavo,"}},
+         {15.07, 15.31},
+         proyecto::Tramo{14.16, 14.41}},
+        // «…cuando las raíces ya no caben. / Bueno, / y si tenéis dudas, preguntad en el vivero.»,
+        // noisy after noise suppression, 2.1 s after the sentence before, heard as «Bueno, en si
+        // venéis dudas,»: the quiet after the filler was no longer than the breath at the comma of
+        // the clause it opens, and the filler was kept as an opener of items. A clause is none.
+        {"bueno-en-si-veneis-dudas-processed.wav",
+         {{0.090, 0.280, "El"},       {0.280, 0.660, "llego"},    {0.660, 0.900, "tiene"},
+          {0.900, 0.966, "que"},      {0.966, 1.031, "ver,"},     {1.660, 1.730, "el"},
+          {1.730, 2.040, "llego"},    {2.040, 2.180, "debe"},     {2.300, 2.349, "ser"},
+          {2.620, 2.872, "poco"},     {2.872, 3.117, "regular,"}, {3.706, 3.811, "una"},
+          {3.906, 4.043, "vez"},      {4.106, 4.226, "para"},     {4.226, 4.325, "el"},
+          {4.325, 4.622, "semana"},   {4.622, 4.963, "basta,"},   {5.420, 5.529, "de,"},
+          {5.908, 6.013, "una"},      {6.088, 6.257, "vez"},      {6.318, 6.468, "para"},
+          {6.468, 6.628, "el"},       {6.628, 7.148, "semana"},   {7.148, 7.175, "basta."},
+          {7.844, 8.040, "La"},       {8.040, 8.285, "enviada"},  {8.420, 8.580, "la"},
+          {8.580, 8.678, "masa"},     {8.678, 8.775, "está"},     {9.000, 9.140, "cada"},
+          {9.280, 9.540, "dos"},      {9.540, 9.629, "años,"},    {9.794, 9.829, "o"},
+          {9.994, 10.067, "sea,"},    {10.322, 10.642, "cuando"}, {10.642, 10.722, "las"},
+          {10.722, 11.282, "acesan"}, {11.282, 11.419, "o"},      {11.419, 11.873, "preveno."},
+          {14.280, 14.367, "Bueno,"}, {14.758, 14.828, "en"},     {14.828, 14.898, "si"},
+          {15.018, 15.228, "venéis"}, {15.228, 15.511, "dudas,"}, {15.977, 16.047, "no"},
+          {16.047, 16.113, "de"},     {16.176, 16.420, "contad"}, {16.420, 16.600, "en"},
+          {16.600, 16.820, "el"},     {16.820, 16.981, "nivel"},  {16.981, 17.013, "o,"},
+          {17.332, 17.472, "es"},     {17.472, 17.932, "muy"},    {17.932, 18.223, "sencillo,"},
+          {18.336, 18.563, "¿no?"},   {19.388, 19.700, "Hasta"}},
+         {15.02, 15.51},
+         proyecto::Tramo{14.28, 14.37}},
     };
     for (const auto& caso : casos)
         muletilla_solo_en(caso.archivo, caso.palabras, caso.abre, caso.muletilla);

@@ -203,6 +203,22 @@ bool Buscador::retoma_tras_callar(size_t s) const {
     return todas.sobre_ruido() || palabras_.voces_entre(s - 1, s, todas.opciones().pausa) >= 2;
 }
 
+/// Whether the voice falls quiet before the telling from `s` for twice the breath this speaker
+/// takes at a comma within a phrase or longer: a list's items follow each other at that breath,
+/// and a speaker who stops for twice as long has left the item before to say it better. «A net,
+/// a knife, a line, / a long line and some bait.», clean, its stop there 0.40 s against a breath
+/// of 0.16 s, was kept as two items, the two tellings sounding apart by the word put in. Not over
+/// a noise near the voice, where a breath may measure as long as a stop; nor where the take gives
+/// no pauses to measure that breath by.
+bool Buscador::enmienda_tras_callar(size_t s) const {
+    constexpr double alientos = 2;  // of the breath at a comma
+    const ContextoPalabras& todas = palabras_.todas();
+    if (!todas.voz() || todas.sobre_ruido()) return false;
+    const size_t entre = palabras_.indice(s - 1);
+    const auto aliento = aliento_en_una_coma(todas, entre);
+    return aliento && callada_tras_la_palabra(todas, entre) >= alientos * *aliento;
+}
+
 /// Whether the words from `c` up to `s` are a whole start that breaks off on a comma after a
 /// word that no phrase ends on, as it waits for what it opens: an article, a word that joins,
 /// a Spanish preposition. A speaker who leaves such a start and says its first word again has

@@ -79,6 +79,7 @@ private:
     bool dejada_abierta(size_t c, size_t s) const;
     bool tropieza(size_t c, size_t s) const;
     bool retoma_tras_callar(size_t s) const;
+    bool enmienda_tras_callar(size_t s) const;
     bool coma_dentro(size_t c, size_t s) const;
     bool condicion_sin_atributo(size_t c, size_t s) const;
     size_t frase_de_un_tiron(size_t c) const;

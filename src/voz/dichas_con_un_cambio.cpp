@@ -119,8 +119,11 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
                 de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
                 continue;
             // A list's items follow each other after the breath this speaker takes at a comma;
-            // a speaker who says one better stops for longer before it.
-            const bool como_elementos = antes_de_un_ultimo(palabras_, c, s, s + m);
+            // a speaker who says one better stops for longer before it, and one who stops for
+            // twice that breath has said it better, however apart the word put in sounds the
+            // two tellings.
+            const bool como_elementos =
+                antes_de_un_ultimo(palabras_, c, s, s + m) && !enmienda_tras_callar(s);
             if (como_elementos && !retoma_tras_callar(s)) continue;
             Descarte hallada{
                 .palabras = n,

@@ -59,21 +59,56 @@ TEST(Limpieza, AnItemOfAListSaidTwiceIsTakenAgainWhereItsTwoTellingsSoundAlike) 
               0);
 }
 
-TEST(Limpieza, AnItemOfAListSaidAgainWithAWordPutInIsTakenAgainWhereItsTwoTellingsSoundAlike) {
-    // «…bread, cheese, some fruit, / some fresh fruit and coffee.», clean: a take said again with
-    // a word put in, before a word that joins and a last item as short, read by its words as two
-    // items of a list, «sugar, brown sugar and butter», and the retake was missed. The speaker
-    // stops before such a take for longer than between items, and its two tellings sound alike
-    // as an item said twice does.
-    const std::vector<proyecto::Palabra> fruta{
-        {0.20, 0.36, "You"},    {0.56, 0.84, "can"},     {0.84, 1.12, "buy"},
-        {1.12, 1.30, "bread,"}, {1.66, 2.05, "cheese,"}, {2.35, 2.83, "some"},
-        {2.83, 3.19, "fruit,"}, {3.59, 4.13, "some"},    {4.13, 4.63, "fresh"},
-        {4.63, 4.89, "fruit,"}, {5.10, 5.65, "and"},     {5.65, 5.96, "coffee."}};
-    const auto corte =
-        repeticion_en("some-fruit-some-fresh-fruit.wav", fruta, false, 2.05, {2.35, 3.19});
-    ASSERT_TRUE(corte);
-    EXPECT_LE(corte->t1, 3.59);
+TEST(Limpieza, AnItemOfAListSaidAgainWithAWordPutInIsTakenAgainWhereItsVoiceShowsItMended) {
+    // A take said again with a word put in, before a word that joins and a last item as short,
+    // reads by its words as two items of a list, «sugar, brown sugar and butter», and the retake
+    // was missed. The speaker stops before such a take for longer than between items: its two
+    // tellings sound alike as an item said twice does, or, where the word put in sets their sound
+    // apart, the stop lasts twice the breath this speaker takes at a comma.
+    const RepeticionAntesDeLaQueQueda casos[] = {
+        // «…bread, cheese, some fruit, / some fresh fruit and coffee.», clean.
+        {{"some-fruit-some-fresh-fruit.wav",
+          {{0.20, 0.36, "You"},
+           {0.56, 0.84, "can"},
+           {0.84, 1.12, "buy"},
+           {1.12, 1.30, "bread,"},
+           {1.66, 2.05, "cheese,"},
+           {2.35, 2.83, "some"},
+           {2.83, 3.19, "fruit,"},
+           {3.59, 4.13, "some"},
+           {4.13, 4.63, "fresh"},
+           {4.63, 4.89, "fruit,"},
+           {5.10, 5.65, "and"},
+           {5.65, 5.96, "coffee."}},
+          2.05,
+          {2.35, 3.19}},
+         3.59},
+        // «What do you bring with you? A net, a knife, a line, / a long line and some bait.»,
+        // clean: 0.40 s of quiet before the second telling, against a breath of 0.16 s.
+        {{"a-knife-a-line-a-long-line.wav",
+          {{0.15, 0.54, "What"},
+           {0.54, 0.68, "do"},
+           {0.68, 0.98, "you"},
+           {0.98, 1.22, "bring"},
+           {1.22, 1.38, "with"},
+           {1.38, 1.42, "you?"},
+           {2.02, 2.28, "A"},
+           {2.28, 2.37, "net,"},
+           {2.58, 2.82, "a"},
+           {2.82, 2.96, "knife,"},
+           {3.36, 3.54, "a"},
+           {3.54, 3.70, "line,"},
+           {4.10, 4.30, "a"},
+           {4.30, 4.58, "long"},
+           {4.58, 4.73, "line,"},
+           {5.08, 5.28, "and"},
+           {5.28, 5.66, "some"},
+           {5.66, 5.72, "bait."}},
+          2.96,
+          {3.36, 3.70}},
+         4.10},
+    };
+    cortadas_antes_de_la_que_queda(casos);
     // «We need a line, a long line and some bait.», said at one go: items of a list, kept.
     const std::vector<proyecto::Palabra> sedales{
         {0.09, 0.50, "We"},   {0.50, 0.62, "need"}, {0.62, 0.92, "a"},     {0.92, 1.02, "line,"},

@@ -425,6 +425,23 @@ inline void cortadas_sin_lo_que_queda(std::span<const RepeticionEnUnaToma> casos
     }
 }
 
+/// A retake as `RepeticionEnUnaToma` gives it, and where the telling kept starts.
+struct RepeticionAntesDeLaQueQueda {
+    RepeticionEnUnaToma toma;
+    double queda;  // s: where the telling kept starts
+};
+
+/// Each retake of `casos` is proposed as `repeticion_en` asks, and its cut takes nothing of the
+/// telling kept.
+inline void cortadas_antes_de_la_que_queda(std::span<const RepeticionAntesDeLaQueQueda> casos) {
+    for (const auto& [toma, queda] : casos) {
+        const auto& [archivo, palabras, antes, dejada] = toma;
+        if (const auto corte = repeticion_en(archivo, palabras, false, antes, dejada)) {
+            EXPECT_LE(corte->t1, queda) << archivo;
+        }
+    }
+}
+
 /// A fixture, the words heard in it, whether its noise lies near the voice, and how many
 /// repetitions are proposed in it.
 struct RepeticionesEnUnaToma {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/utiles.hpp"
 #include "voz/abre_tras_vacilar.hpp"
 #include "voz/de_un_aliento.hpp"
+#include "voz/palabras_sin_muletillas.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -67,6 +69,31 @@ bool cerrada_en_la_voz(const ContextoPalabras& palabras, size_t i, const Silenci
     return callada_tras_la_palabra(palabras, i) > aliento;
 }
 
+/// Whether the first telling, from `inicio` up to `fin`, is an item of a list that the second,
+/// saying its `dichas` words again, takes up to close the list, not the end of a sentence whose
+/// words start the next: set apart by a comma from the words before it, which name an item that
+/// opens with its first word, and the second goes on past the words it says again with a word
+/// that joins to a last item, no longer than the telling, that ends its sentence. «I buy fish on
+/// Monday, on Tuesday, / on Tuesday and Friday.», its stop after «Tuesday,» longer than this
+/// speaker's breath at a comma and the second said higher, was kept as two sentences. A sentence
+/// started on a list's last item goes on with what it says of it, «…on Monday, on Tuesday. On
+/// Tuesday we close early.».
+bool cerrada_con_otro_elemento(const ContextoPalabras& palabras, size_t inicio, size_t fin,
+                               size_t dichas) {
+    const size_t n = fin - inicio;
+    if (inicio < 2 || dichas != n || !palabras.acaba_en(inicio - 1, {","})) return false;
+    bool otro_antes = false;
+    for (size_t k = inicio - 1; k-- > 0 && inicio - k <= 2 * n + 1 && !palabras.cierra_frase(k);)
+        otro_antes = otro_antes || palabras.forma(k) == palabras.forma(inicio);
+    const size_t une = fin + dichas;
+    if (!otro_antes || une + 1 >= palabras.size() || palabras.cierra_frase(une - 1) ||
+        !base::contiene(juntan, palabras.forma(une)))
+        return false;
+    for (size_t k = une + 1; k < palabras.size() && k <= une + n; ++k)
+        if (palabras.cierra_frase(k)) return true;
+    return false;
+}
+
 }  // namespace
 
 /// A voice falls through a sentence towards its end and starts the next one higher: the last
@@ -101,7 +128,8 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     const size_t inicio = desde(tomas.primera.desde), fin = desde(tomas.primera.hasta),
                  despues = desde(tomas.segunda.hasta);
     if (inicio >= fin || despues <= fin || palabras.cierra_frase(despues - 1) ||
-        !cerrada_en_la_voz(palabras, fin - 1, toma))
+        !cerrada_en_la_voz(palabras, fin - 1, toma) ||
+        cerrada_con_otro_elemento(palabras, inicio, fin, tomas.dichas_otra_vez))
         return false;
     // Words that open their sentence, or follow nothing but sounds of hesitation that open it, end
     // no sentence begun before them: «Ah, / on Fridays we, / on Fridays we read…» is a start

@@ -315,46 +315,62 @@ TEST(Limpieza, LastWordsSaidAgainAfterACommaThatTheRecogniserPutApartFromTheNext
     // market on Sunday.» with the first «at the market» packed into its first syllable. Read as
     // a sentence ended and the next started with its last words, nothing was proposed. The voice
     // holds no such pause there, only the breath: the first telling goes, and nothing of the
-    // telling kept, which starts that breath after it.
-    struct Caso {
-        RepeticionEnUnaToma toma;
-        double queda;  // s: where the telling kept starts
-    };
-    const Caso casos[] = {{{"por-la-manana-temprano.wav",
-                            {{0.24, 0.36, "mi"},
-                             {0.36, 0.72, "abuelo"},
-                             {0.72, 0.90, "haigaba"},
-                             {1.10, 1.26, "por"},
-                             {1.26, 1.37, "la"},
-                             {1.37, 1.69, "mañana,"},
-                             {2.59, 2.65, "por"},
-                             {2.65, 2.70, "la"},
-                             {2.70, 2.91, "mañana"},
-                             {2.91, 3.12, "temprano,"}},
-                            0.90,
-                            {1.01, 1.71}},
-                           1.96},
-                          {{"at-the-market-on-sunday.wav",
-                            {{0.23, 0.59, "She"},
-                             {0.59, 0.81, "sells"},
-                             {0.81, 1.02, "it"},
-                             {1.13, 1.15, "at"},
-                             {1.15, 1.17, "the"},
-                             {1.17, 1.19, "market,"},
-                             {2.10, 2.17, "at"},
-                             {2.40, 2.70, "the"},
-                             {2.70, 2.98, "market"},
-                             {2.98, 3.48, "on"},
-                             {3.48, 3.57, "Sunday."}},
-                            1.02,
-                            {1.12, 1.90}},
-                           2.10}};
-    for (const auto& [toma, queda] : casos) {
-        const auto& [archivo, palabras, antes, dejada] = toma;
-        if (const auto corte = repeticion_en(archivo, palabras, false, antes, dejada)) {
-            EXPECT_LE(corte->t1, queda) << archivo;
-        }
-    }
+    // telling kept, which starts that breath after it. So does an item of a list said again to
+    // close the list, «We make rolls on Monday, on Wednesday, / on Wednesday and Saturday.»,
+    // clean: its voice stops for longer than the breath after «Wednesday,», and the second is said
+    // higher, as after a sentence's end, but it goes on to a last item, not with what a sentence
+    // says.
+    const RepeticionAntesDeLaQueQueda casos[] = {{{"por-la-manana-temprano.wav",
+                                                   {{0.24, 0.36, "mi"},
+                                                    {0.36, 0.72, "abuelo"},
+                                                    {0.72, 0.90, "haigaba"},
+                                                    {1.10, 1.26, "por"},
+                                                    {1.26, 1.37, "la"},
+                                                    {1.37, 1.69, "mañana,"},
+                                                    {2.59, 2.65, "por"},
+                                                    {2.65, 2.70, "la"},
+                                                    {2.70, 2.91, "mañana"},
+                                                    {2.91, 3.12, "temprano,"}},
+                                                   0.90,
+                                                   {1.01, 1.71}},
+                                                  1.96},
+                                                 {{"at-the-market-on-sunday.wav",
+                                                   {{0.23, 0.59, "She"},
+                                                    {0.59, 0.81, "sells"},
+                                                    {0.81, 1.02, "it"},
+                                                    {1.13, 1.15, "at"},
+                                                    {1.15, 1.17, "the"},
+                                                    {1.17, 1.19, "market,"},
+                                                    {2.10, 2.17, "at"},
+                                                    {2.40, 2.70, "the"},
+                                                    {2.70, 2.98, "market"},
+                                                    {2.98, 3.48, "on"},
+                                                    {3.48, 3.57, "Sunday."}},
+                                                   1.02,
+                                                   {1.12, 1.90}},
+                                                  2.10},
+                                                 {{"on-wednesday-and-saturday.wav",
+                                                   {{0.02, 0.28, "first"},
+                                                    {0.28, 0.44, "batch"},
+                                                    {0.44, 0.62, "is"},
+                                                    {0.62, 0.80, "red"},
+                                                    {0.80, 1.08, "at"},
+                                                    {1.08, 1.18, "five."},
+                                                    {2.08, 2.36, "We"},
+                                                    {2.36, 2.66, "make"},
+                                                    {2.66, 2.84, "rolls"},
+                                                    {2.84, 3.18, "on"},
+                                                    {3.18, 3.24, "Monday,"},
+                                                    {3.68, 4.14, "on"},
+                                                    {4.14, 4.27, "Wednesday,"},
+                                                    {4.76, 5.22, "on"},
+                                                    {5.22, 5.32, "Wednesday"},
+                                                    {5.48, 6.00, "and"},
+                                                    {6.00, 6.11, "Saturday."}},
+                                                   3.24,
+                                                   {3.68, 4.27}},
+                                                  4.76}};
+    cortadas_antes_de_la_que_queda(casos);
 }
 
 TEST(Limpieza, TheLastWordsOfASentenceSaidTwiceMoreAreKeptWithIt) {

@@ -123,7 +123,11 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
     // before the words that it was to go on to: «Now we open the, now you can…». One start:
     // words before a mark within it end a phrase of their own, «…la noche anterior, y la,
     // la segunda…», and only those after it were given up.
-    if ((iguales < 2 || 2 * iguales < dichas) &&
+    // A step phrase that opens both, «Mile by mile, the legs get stronger. / Mile by mile, the
+    // lungs…», is a saying that frames them: the words said again after it tell, and so few do
+    // not make the first a start.
+    const size_t paso = iguales >= 3 && palabras_.paso_desde(c) ? 3 : 0;
+    if ((iguales - paso < 2 || 2 * (iguales - paso) < dichas - paso) &&
         (n > largo_max_ || !dejada_abierta(c, s) || coma_dentro(c, s)))
         return std::nullopt;
     // A start that runs on by two words or more past those said again, none of its words said

@@ -41,6 +41,12 @@ size_t PalabrasSinMuletillas::coinciden(size_t c, size_t s, size_t n) const {
     return i;
 }
 
+bool PalabrasSinMuletillas::paso_desde(size_t c) const {
+    return c + 2 < indices_.size() && forma(c) == forma(c + 2) && forma(c) != forma(c + 1) &&
+           !acaba_en(c, {",", ".", "!", "?", ";", ":", "…"}) &&
+           !acaba_en(c + 1, {",", ".", "!", "?", ";", ":", "…"});
+}
+
 /// Whether the word at `s` is the one at `c` with an English clitic on it, which the recogniser
 /// may make of the next word's first sound: «The boom, the boom swings…» heard as «The room, the
 /// room's wind…». Only as the last word of a take that the speaker left, after its first: «that

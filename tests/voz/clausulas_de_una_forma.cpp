@@ -43,6 +43,11 @@ TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
     const std::pair<const char*, const char*> casos[] = {
         {"Bien. Poco a poco llega la gente, _ poco a poco se llena la plaza.", ""},
         {"Right. Little by little we learn, _ little by little we grow.", ""},
+        // Two whole sentences that say again only the saying and the word after it: read as words
+        // said again, more than half the first's, it was cut, 2.42 s, as a start given up.
+        {"Right. Mile by mile, the legs get stronger. _ Mile by mile, the lungs get stronger too.",
+         ""},
+        {"Bien. Punto a punto, la tela se une, _ punto a punto, la manga se une también.", ""},
         {"Bien. Poco a poco, _ poco a poco se llena la plaza.",
          "[Poco a poco,] «Poco a poco,» dicho dos veces seguidas: se queda la última toma"},
         {"Right. Step by step the, _ step by step it gets faster.",
@@ -56,6 +61,28 @@ TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
         {2.47, 2.61, "poco"},  {2.61, 2.71, "se"},     {2.71, 2.99, "llena"}, {2.99, 3.21, "la"},
         {3.21, 3.42, "plaza."}};
     EXPECT_EQ(cuantas(propuestas_en("poco-a-poco-se-llena.wav", gente), TipoPropuesta::Repeticion),
+              0);
+    // The two sentences of «mile by mile», recorded over a noise near the voice, where no breath
+    // at a comma tells how long the speaker stops between sentences.
+    const std::vector<proyecto::Palabra> piernas{
+        {0.43, 0.90, "Mile"},      {0.90, 1.12, "by"},       {1.12, 1.26, "mile,"},
+        {1.65, 1.90, "the"},       {1.91, 2.10, "legs"},     {2.10, 2.21, "get"},
+        {2.95, 3.08, "stronger."}, {3.52, 3.72, "Mile"},     {3.72, 4.06, "by"},
+        {4.06, 4.35, "mile,"},     {4.74, 5.04, "the"},      {5.04, 5.28, "lungs"},
+        {5.28, 5.33, "get"},       {6.00, 6.11, "stronger"}, {6.36, 6.51, "too."}};
+    EXPECT_EQ(cuantas(propuestas_en("mile-by-mile-the-legs-noisy.wav", piernas, true),
+                      TipoPropuesta::Repeticion),
+              0);
+    // «Wave by wave, the tide comes in. / Wave by wave, the sand goes under too.», its last word
+    // too short for a voice of its own: with the saying counted as a word, half its words came
+    // again, and it was cut, 2.10 s, as a start given up. Past the saying, only «the» did.
+    const std::vector<proyecto::Palabra> olas{
+        {0.08, 0.42, "near"}, {0.42, 0.68, "the"},   {0.68, 0.96, "old"},   {0.96, 1.08, "harbor."},
+        {1.59, 1.79, "Wave"}, {1.79, 1.88, "by"},    {1.88, 2.39, "wave,"}, {2.83, 2.93, "the"},
+        {3.11, 3.25, "tide"}, {3.54, 3.88, "comes"}, {3.88, 3.94, "in."},   {4.40, 4.50, "Wave"},
+        {4.50, 4.98, "by"},   {4.98, 5.20, "wave,"}, {5.57, 5.68, "the"},   {5.87, 6.15, "sand"},
+        {6.15, 6.53, "goes"}, {6.53, 6.95, "under"}, {6.95, 7.07, "two."}};
+    EXPECT_EQ(cuantas(propuestas_en("wave-by-wave-the-tide.wav", olas), TipoPropuesta::Repeticion),
               0);
     const std::vector<proyecto::Palabra> pasos{
         {0.43, 0.56, "step"}, {0.56, 0.89, "by"},     {0.89, 1.03, "step"}, {1.03, 1.10, "it"},

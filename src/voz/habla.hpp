@@ -85,6 +85,9 @@ struct CorteDePalabras {
         /// Both were written as questions, the second the first with the thing it ends on named
         /// otherwise: only one speaker's voice that asks neither shows the first mended.
         bool preguntadas = false;
+        /// Both are whole sentences, the second the first with the thing it ends on named
+        /// otherwise: only the voice tells the first mended from one said to its end.
+        bool otro_final = false;
         /// The two say the same words whole and read as well as two items of a list followed by
         /// another, which the recogniser heard alike: only their sound tells them taken again.
         bool como_elementos = false;

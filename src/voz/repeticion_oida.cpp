@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "voz/acabada_antes_de_otra.hpp"
 #include "voz/clausula_acabada.hpp"
 #include "voz/dichas_al_empezar_otra.hpp"
 #include "voz/habla.hpp"
@@ -656,6 +657,7 @@ bool repeticion_oida(CorteDePalabras& corte, const ContextoPalabras& palabras,
                    pregunta_respondida(corte, palabras, *timbre, silencios) ||
                    dichas_al_empezar_otra(corte, palabras, *timbre, silencios) ||
                    clausula_acabada(corte, palabras, *timbre) ||
+                   acabada_antes_de_otra(corte, palabras, *timbre) ||
                    respuesta_dicha_otra_vez(corte, palabras, *timbre)))
         return false;
     if (!silencios) return !timbre || suena_como_repeticion(corte, *timbre, nullptr, 0, cierre);

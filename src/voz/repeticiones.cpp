@@ -138,6 +138,7 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
                                     con_otro_final(palabras_, c, descarte->palabras, siguiente,
                                                    descarte->en_la_segunda);
             corte.tomas->preguntadas = otro_final && palabras_.acaba_en(siguiente - 1, {"?"});
+            corte.tomas->otro_final = otro_final && !corte.tomas->preguntadas;
             if (descarte->en_la_segunda == 0)
                 corte.tomas->aparte =
                     dichas_aparte(palabras_, c, siguiente, descarte->palabras - descarte->sueltas,

@@ -563,6 +563,44 @@ TEST(Limpieza, ASayingSaidAgainAfterAStopWithTheThingItEndsOnNamedOtherwiseIsARe
     }
 }
 
+TEST(Limpieza, ASentenceSaidToItsEndBeforeOneThatEndsOnAnotherThingIsKept) {
+    // «My kids eat it with butter. My kids eat it with honey.» lost its first sentence, 1.34 s, as
+    // a telling mended in the thing it ends on. Its voice falls to the full stop, and the speaker
+    // goes on after it as after the sentences before: both were said to their end. The same
+    // sentence followed by a stop longer than after every other mark was given up to be mended.
+    const std::vector<proyecto::Palabra> oidas{
+        {0.21, 0.58, "crust"},      {0.58, 0.73, "is"},     {0.73, 0.95, "the"},
+        {0.95, 1.25, "best"},       {1.39, 1.80, "part"},   {1.80, 1.86, "of"},
+        {1.86, 2.00, "the"},        {2.00, 2.14, "loaf."},  {2.59, 3.07, "Slice"},
+        {3.07, 3.27, "by"},         {3.27, 3.43, "slice,"}, {3.79, 3.86, "it"},
+        {4.46, 4.64, "disappears"}, {4.64, 4.78, "by"},     {4.78, 5.08, "the"},
+        {5.08, 5.18, "evening."},   {5.58, 5.90, "My"},     {5.90, 6.06, "kids"},
+        {6.06, 6.29, "eat"},        {6.29, 6.44, "it"},     {6.44, 6.70, "with"},
+        {6.70, 6.93, "butter."},    {7.33, 7.63, "My"},     {7.63, 7.81, "kids"},
+        {7.81, 8.05, "eat"},        {8.05, 8.12, "it"},     {8.19, 8.51, "with"},
+        {8.51, 8.68, "honey."},     {9.18, 9.49, "Well,"},  {9.80, 9.92, "that"},
+        {9.92, 9.99, "is"},         {10.10, 10.32, "all"},  {10.32, 10.64, "for"},
+        {10.64, 10.89, "today."}};
+    const auto dicha = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/with-butter-with-honey.wav"), 16000, 1);
+    constexpr double tras_butter = 7.1;  // s: within the quiet after «butter.»
+    for (const auto& [parada, cortada] : {std::pair{0.0, false}, std::pair{0.8, true}}) {
+        auto toma = dicha;
+        toma.insert(toma.begin() + static_cast<std::ptrdiff_t>(tras_butter * 16000),
+                    static_cast<size_t>(parada * 16000), 0.0f);
+        Transcripcion transcripcion;
+        for (auto palabra : oidas) {
+            if (palabra.t0 > tras_butter) {
+                palabra.t0 += parada;
+                palabra.t1 += parada;
+            }
+            transcripcion.palabras.push_back(palabra);
+        }
+        EXPECT_EQ(repeticion_sobre(propuestas_con_timbre(toma, transcripcion), 5.7, 6.8), cortada)
+            << parada;
+    }
+}
+
 TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
     // «Es un trabajo bonito. Es un trabajo tranquilo y bonito.», heard with a comma after the
     // first: only one word added was looked for, and the retake was missed. Two words left out

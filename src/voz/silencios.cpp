@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "audio/biquad.hpp"
 #include "base/json/esquema.hpp"
@@ -507,7 +508,13 @@ std::optional<double> silencios::pausa_cercana(const Silencios& silencios, doubl
         if (pausa.duracion() <= cierre && !(medio >= desde && medio <= hasta) &&
             std::ranges::any_of(palabras, dentro))
             continue;
-        if (!mejor || merito(pausa, objetivo) > merito(*mejor, objetivo)) mejor = pausa;
+        // A quiet as short as a closure, with voice on both sides of it, is the stop of a word
+        // as often as a break between two: a longer one within the stretch is the pause.
+        const auto rango = [&](const Tramo& una) {
+            const bool de_cierre = cierre > 0 && una.duracion() <= cierre;
+            return std::pair{!de_cierre, merito(una, objetivo)};
+        };
+        if (!mejor || rango(pausa) > rango(*mejor)) mejor = pausa;
     }
     if (!mejor) return std::nullopt;
     return std::clamp((mejor->desde + mejor->hasta) / 2, desde, hasta);

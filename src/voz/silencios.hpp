@@ -74,6 +74,9 @@ Silencios voz_de_las_palabras(std::span<const float> muestras, unsigned frecuenc
 /// of `cierre` seconds or less whose middle lies beyond them, wholly within one of `palabras`, is
 /// passed over: as short as the closure of a stop, with the word's voice on both sides of it, it
 /// is part of that word, unless that word starts with it (or ends with it, before the stretch).
+/// Within the stretch, such a quiet is taken only where no longer one lies there: the closure of
+/// a stop has voice on both sides as a short break between words has, and the recogniser's
+/// times may put a word's end on it, where the pause after that word is the longer quiet.
 std::optional<double> pausa_cercana(const Silencios& silencios, double objetivo, double desde,
                                     double hasta, std::span<const proyecto::Tramo> palabras = {},
                                     double cierre = 0);

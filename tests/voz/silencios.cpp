@@ -50,6 +50,26 @@ TEST(Silencios, AQuietAsShortAsAClosureWithinTheWordBeyondTheStretchIsNoPause) {
     }
 }
 
+TEST(Silencios, AQuietAsShortAsAClosureYieldsToALongerOneWithinTheStretch) {
+    // A word put early ends near 1.05 s, within the closure of a stop of its own (quiet from 1 s
+    // to 1.1 s); its voice runs on to 1.4 s, and the pause after it is the longer quiet. Where
+    // the stretch holds no longer one, or no closure is told apart, the nearest quiet is taken.
+    const struct {
+        const char* nombre;
+        double hasta;   // s: the stretch's end
+        double cierre;  // s: the longest closure of a stop
+        double pausa;
+    } casos[] = {{"the pause beyond the closure", 1.9, 0.15, 1.6},
+                 {"a closure with no pause in the stretch", 1.35, 0.15, 1.05},
+                 {"no closure told apart", 1.9, 0, 1.05}};
+    const auto toma = detectar({1, 0.1, 0.3, 0.4, 1});
+    for (const auto& [nombre, hasta, cierre, pausa] : casos) {
+        const auto hallada = silencios::pausa_cercana(toma, 1.05, 0.6, hasta, {}, cierre);
+        ASSERT_TRUE(hallada.has_value()) << nombre;
+        EXPECT_NEAR(*hallada, pausa, 0.02) << nombre;
+    }
+}
+
 TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
     // Two words around a second of pause: every 100 ms digital silence, then a scrap of noise that
     // dies away, as noise suppression leaves them.

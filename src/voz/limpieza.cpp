@@ -311,19 +311,45 @@ std::vector<proyecto::Tramo> voz_tras_el_ruido(const Silencios& toma, double t0,
     return voz;
 }
 
-/// Where a cut starts within voice that starts too long before its words to be theirs: at its end,
-/// or, where the noise lies near the voice and that voice ran on from the noise, where the words'
-/// own voice starts, as the level over the noise near it tells.
+/// Where the voice that stops at `fin`, the end of one of the stretches `voz`, stops before a
+/// pause: the quiet after it may be no longer than the speaker's closure of a stop within a word,
+/// `cierre`, with the same word's voice on after it, as after the «k» of «costa». The end of the
+/// first stretch followed by longer quiet, within `alcance` of `fin`; `fin` itself where none is.
+double antes_de_la_pausa(std::span<const proyecto::Tramo> voz, double fin, double cierre,
+                         double alcance) {
+    double hasta = fin;
+    for (auto tramo = std::ranges::find_if(voz, [&](const auto& una) { return una.desde >= fin; });
+         tramo != voz.end() && tramo->desde - hasta <= cierre; ++tramo) {
+        hasta = tramo->hasta;
+        if (hasta - fin > alcance) return fin;
+    }
+    return hasta;
+}
+
+/// Where a cut starts within `voz`, one of the stretches of voice `tramos`, that starts too long
+/// before its words to be theirs: at its end, or, where the noise lies near the voice and that
+/// voice ran on from the noise, where the words' own voice starts, as the level over the noise near
+/// it tells. An end that no more than the speaker's closure of a stop within a word, `cierre`,
+/// parts from more voice is within a word: the start goes on to the pause after that word, where
+/// one lies within reach and short of the cut's end. «…lejos de la costa. Tuvimos que remar…»
+/// over a noise near the voice, the words given up heard early on «costa»: the cut started in the
+/// closure of its «k» and took the rest of the word.
 double inicio_tras_el_ruido(const limpieza::CorteDePalabras& corte, double desde,
-                            const Silencios& toma, const proyecto::Tramo& voz) {
-    constexpr double hueco = 0.04;   // a break, as between words
-    constexpr double silaba = 0.25;  // s: how far the words' times may be from their voice
-    if (!toma.ruido_cercano) return voz.hasta;
+                            const Silencios& toma, const proyecto::Tramo& voz,
+                            std::span<const proyecto::Tramo> tramos, double cierre) {
+    constexpr double hueco = 0.04;    // a break, as between words
+    constexpr double silaba = 0.25;   // s: how far the words' times may be from their voice
+    constexpr double alcance = 0.45;  // s: as far as an edge is brought to a pause
+    const auto tras_la_voz = [&] {
+        const double fin = antes_de_la_pausa(tramos, voz.hasta, cierre, alcance);
+        return fin < corte.propuesta.t1 ? fin : voz.hasta;
+    };
+    if (!toma.ruido_cercano) return tras_la_voz();
     for (const proyecto::Tramo& propia : voz_tras_el_ruido(toma, voz.desde, voz.hasta, hueco))
         if (propia.hasta > desde && propia.desde >= desde - silaba &&
             propia.desde >= corte.desde_minimo)
             return std::min(propia.desde, corte.propuesta.t0);
-    return voz.hasta;
+    return tras_la_voz();
 }
 
 /// The end of a repetition's cut may be brought to the quietest moment near the words' end, a
@@ -416,7 +442,7 @@ double quieto_en(std::span<const proyecto::Tramo> voz, double t) {
 /// still hold most of the voice of the words cut, or nothing is proposed: a miss is better than a
 /// kept word cut.
 bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const Silencios& toma,
-                 const Timbre* timbre) {
+                 const Timbre* timbre, double cierre) {
     constexpr double hueco = 0.04;           // a break, as between words
     constexpr double relieve_db = 25;        // as an echo dies away between words
     constexpr double queda_minimo = 0.5;     // of the voice of the words
@@ -443,9 +469,10 @@ bool en_la_calma(limpieza::CorteDePalabras& corte, double inicio_palabras, const
                           tramo.desde >= corte.desde_minimo;
         // A tag said on from its phrase starts where its own voice does, within that voice.
         if (tramo.desde < propuesta.t0 && tramo.hasta > propuesta.t0 && !corte.en_su_aliento)
-            propuesta.t0 = suya ? tramo.desde
-                                : partida_en_la_voz(corte, inicio_palabras, toma)
-                                      .value_or(inicio_tras_el_ruido(corte, desde, toma, tramo));
+            propuesta.t0 =
+                suya ? tramo.desde
+                     : partida_en_la_voz(corte, inicio_palabras, toma)
+                           .value_or(inicio_tras_el_ruido(corte, desde, toma, tramo, voz, cierre));
         // A start in a break within the first word of a telling given up, after the voice that
         // the word starts with, goes back to the quiet before that voice as well: the words of a
         // telling are said whole. Not so a filler's, which the recogniser may write over the
@@ -560,6 +587,15 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
         propuestas =
             sugerencias(*silencios, sin_palabras_oidas(*silencios, transcripcion, opciones));
     if (transcripcion) {
+        informar(progreso, 50, todo);
+        const ContextoPalabras palabras(*transcripcion, opciones, silencios, timbre);
+        // The longest break within a word, of most words that the speaker says: a speaker who
+        // breaks few words makes none of most, however long the break of one word that the
+        // recogniser heard wrongly or placed over a gap. No break is shorter than one heard.
+        constexpr double hueco_minimo = 0.04;
+        const auto huecos = palabras.huecos_en_palabras();
+        const double cierre =
+            huecos.empty() ? 0 : std::max(huecos[huecos.size() / 10], hueco_minimo);
         // Those that the sound there does not bear out go.
         const auto anadir = [&](std::vector<limpieza::CorteDePalabras> nuevos, const auto& suena) {
             for (size_t i = 0, tomadas = propuestas.size(); i < nuevos.size(); ++i) {
@@ -577,7 +613,7 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                         hasta_la_pausa_de_lo_dejado(corte, *silencios);
                         const double inicio = corte.propuesta.t0;
                         llevar_a_pausas(corte, *silencios);
-                        return en_la_calma(corte, inicio, *silencios, timbre);
+                        return en_la_calma(corte, inicio, *silencios, timbre, cierre);
                     };
                     // A cut by the words that no quiet bears out may still lie where the levels
                     // of the tellings line up.
@@ -591,15 +627,6 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 propuestas.push_back(std::move(nuevo.propuesta));
             }
         };
-        informar(progreso, 50, todo);
-        const ContextoPalabras palabras(*transcripcion, opciones, silencios, timbre);
-        // The longest break within a word, of most words that the speaker says: a speaker who
-        // breaks few words makes none of most, however long the break of one word that the
-        // recogniser heard wrongly or placed over a gap. No break is shorter than one heard.
-        constexpr double hueco_minimo = 0.04;
-        const auto huecos = palabras.huecos_en_palabras();
-        const double cierre =
-            huecos.empty() ? 0 : std::max(huecos[huecos.size() / 10], hueco_minimo);
         if (opciones.proponer_muletillas) {
             informar(progreso, 150, todo);
             parte = {250, 350};

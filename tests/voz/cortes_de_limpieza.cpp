@@ -1358,29 +1358,60 @@ TEST(Limpieza, LastWordsSaidAgainStraightOnWithNoBreakEndWhereTheirLengthsMeetBe
     cortadas_sin_lo_que_queda(casos);
 }
 
-TEST(Limpieza, ACutEndsInNoClosureWithinTheWordKeptAfterIt) {
-    // «…perdimos el motor cerca de la costa, cerca de la costa, y nos remolcaron.», the words
-    // said again at once in the middle of a phrase: no quiet parts the first «costa,» from the
-    // «cerca» kept, and the quietest stretch near where the words given up end is the closure of
-    // the «k» of that «cerca», mostly past the middle of the word as the recogniser put it. The
-    // cut was brought there and took half the word.
-    const auto propuestas =
-        propuestas_en("cerca-de-la-costa.wav",
-                      {{0.12, 0.22, "¿Ha"},      {0.44, 0.82, "pasado"},   {0.82, 1.02, "miedo"},
-                       {1.02, 1.18, "en"},       {1.18, 1.42, "el"},       {1.42, 1.49, "mar?"},
-                       {1.99, 2.33, "Una"},      {2.33, 2.53, "noche"},    {2.53, 2.69, "de"},
-                       {2.69, 3.43, "pormenta"}, {3.43, 3.85, "perdimos"}, {3.85, 4.15, "el"},
-                       {4.15, 4.67, "motor"},    {4.67, 4.85, "cerca"},    {4.85, 4.99, "de"},
-                       {4.99, 5.39, "la"},       {5.39, 5.81, "costa,"},   {5.81, 6.05, "cerca"},
-                       {6.05, 6.19, "de"},       {6.19, 6.55, "la"},       {6.55, 6.87, "costa,"},
-                       {7.15, 7.27, "y"},        {7.27, 7.45, "no"},       {7.45, 7.67, "se"},
-                       {7.67, 8.20, "molcaron."}});
-    ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1);
-    const Propuesta corte =
-        *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
-    // The telling given up was said from 4.45 to 5.66 s.
-    EXPECT_GE(corte.t0, 4.45);
-    EXPECT_LE(corte.t1, 5.66 + 0.03);
+TEST(Limpieza, ACutsEdgeLiesInNoClosureWithinAWordKeptBesideIt) {
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Palabra> palabras;
+        bool ruido_cercano;
+        double desde, hasta;  // s: where the cut may start, and end
+    } casos[] = {
+        // «…perdimos el motor cerca de la costa, cerca de la costa, y nos remolcaron.», the words
+        // said again at once in the middle of a phrase: no quiet parts the first «costa,» from
+        // the «cerca» kept, and the quietest stretch near where the words given up end is the
+        // closure of the «k» of that «cerca», mostly past the middle of the word as the
+        // recogniser put it. The cut was brought there and took half the word. The telling given
+        // up was said from 4.45 to 5.66 s.
+        {"cerca-de-la-costa.wav",
+         {{0.12, 0.22, "¿Ha"},      {0.44, 0.82, "pasado"},   {0.82, 1.02, "miedo"},
+          {1.02, 1.18, "en"},       {1.18, 1.42, "el"},       {1.42, 1.49, "mar?"},
+          {1.99, 2.33, "Una"},      {2.33, 2.53, "noche"},    {2.53, 2.69, "de"},
+          {2.69, 3.43, "pormenta"}, {3.43, 3.85, "perdimos"}, {3.85, 4.15, "el"},
+          {4.15, 4.67, "motor"},    {4.67, 4.85, "cerca"},    {4.85, 4.99, "de"},
+          {4.99, 5.39, "la"},       {5.39, 5.81, "costa,"},   {5.81, 6.05, "cerca"},
+          {6.05, 6.19, "de"},       {6.19, 6.55, "la"},       {6.55, 6.87, "costa,"},
+          {7.15, 7.27, "y"},        {7.27, 7.45, "no"},       {7.45, 7.67, "se"},
+          {7.67, 8.20, "molcaron."}},
+         false,
+         4.45,
+         5.66 + 0.03},
+        // «…se rompió el motor lejos de la costa. Tuvimos que remar durante horas, tuvimos que
+        // remar durante seis horas.» over a noise near the voice, heard early, with «tuvimos»
+        // packed on «costa,»: the cut was brought to where voice starting long before those words
+        // stops, the closure of the «k» of «costa», as short as the speaker's closures within a
+        // word, and took the rest of the word. «costa» was said from 7.25 to 7.69 s, the telling
+        // given up from 8.14 to 9.70 s and the one kept from 10.0 s on.
+        {"lejos-de-la-costa-noisy.wav",
+         {{1.30, 1.41, "¿No"},      {1.42, 1.52, "te"},        {1.52, 1.90, "mimo"},
+          {1.90, 2.00, "algún"},    {2.26, 2.66, "accidente"}, {2.66, 2.76, "en"},
+          {2.76, 2.90, "el"},       {2.90, 3.00, "mar?"},      {3.62, 4.11, "Bueno,"},
+          {5.23, 5.43, "una"},      {5.43, 5.49, "vez"},       {5.49, 5.54, "se"},
+          {6.02, 6.38, "ompió"},    {6.38, 6.52, "el"},        {6.52, 6.62, "motor"},
+          {6.62, 6.72, "lejos"},    {7.14, 7.16, "de"},        {7.16, 7.19, "la"},
+          {7.19, 7.21, "costa,"},   {7.21, 7.24, "tuvimos"},   {7.46, 7.67, "quémar"},
+          {8.18, 8.44, "durante"},  {8.74, 9.14, "horas,"},    {9.33, 9.57, "tuvimos"},
+          {10.00, 10.16, "quémar"}, {10.16, 10.41, "durante"}, {10.91, 11.22, "seis"},
+          {11.57, 11.74, "horas."}},
+         true,
+         7.69 - 0.1,
+         10.0}};
+    for (const auto& [archivo, palabras, ruido_cercano, desde, hasta] : casos) {
+        const auto propuestas = propuestas_en(archivo, palabras, ruido_cercano);
+        ASSERT_EQ(cuantas(propuestas, TipoPropuesta::Repeticion), 1) << archivo;
+        const Propuesta corte =
+            *std::ranges::find(propuestas, TipoPropuesta::Repeticion, &Propuesta::tipo);
+        EXPECT_GE(corte.t0, desde) << archivo;
+        EXPECT_LE(corte.t1, hasta) << archivo;
+    }
 }
 
 TEST(Limpieza, ARetakeCutRunsOverTheLastSoundGivenUpWhereTheKeptWordsWerePutOnIt) {

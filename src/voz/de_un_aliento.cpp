@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,9 @@ struct PausasDelHablante {
 /// The longest quiet in the voice from the middle of word `i` to that of the next, of all the
 /// words; breaks of `hueco_de_aliento` seconds or more count. Where a noise lies near the voice,
 /// the quiet is where the voice's level falls to the noise's near it: the pauses are filled with
-/// noise.
-double callada_tras(const ContextoPalabras& palabras, size_t i) {
+/// noise. Quiet lies `relieve_db` under the loudest of the voice between those middles too.
+double callada_tras(const ContextoPalabras& palabras, size_t i,
+                    double relieve_db = std::numeric_limits<double>::infinity()) {
     constexpr double promedio = 0.04;  // s: over which the noise's bursts even out
     constexpr double sonido = 0.05;    // s: a shorter one is the noise's, not a word's
     const auto medio = [&](size_t k) { return (palabras[k].t0 + palabras[k].t1) / 2; };
@@ -39,8 +41,8 @@ double callada_tras(const ContextoPalabras& palabras, size_t i) {
     const auto tramos =
         toma.ruido_cercano
             ? silencios::voz_sobre_el_ruido(toma, medio(i), medio(i + 1), hueco_de_aliento,
-                                            promedio, sonido)
-            : silencios::tramos_de_voz(toma, medio(i), medio(i + 1), hueco_de_aliento);
+                                            promedio, sonido, relieve_db)
+            : silencios::tramos_de_voz(toma, medio(i), medio(i + 1), hueco_de_aliento, relieve_db);
     double callada = 0;
     for (size_t k = 1; k < tramos.size(); ++k)
         callada = std::max(callada, tramos[k].desde - tramos[k - 1].hasta);
@@ -335,6 +337,42 @@ std::optional<AlientoQueCierra> aliento_que_cierra(const ContextoPalabras& palab
     return std::nullopt;
 }
 
+/// The quiet that the one after the opener at `i` must outlast for it to be a filler, where this
+/// speaker opens an answer on a word of assent closed by a comma, «Sí, sobre todo en verano.»: one
+/// who answers says that word on into the answer with the breath of its comma, and says an
+/// opener that answers alike, «¿Le falta algo al mercado?» «Nada. / Bueno, quizá más sombra en
+/// agosto.», however long it stopped before it. Where the quiet after the opener lies within
+/// the breaths at a comma after those words, give or take the longest break within a word, it was
+/// said at that pace, which no filler is: the bound is the longest of them, or the opener's own
+/// quiet measured as a filler's is where that is longer, and that break. None where the take has no
+/// such word, or the quiet lies outside them: a filler may be followed by less than a breath,
+/// «Bueno, / el micrófono…» after a stop of 1.6 s, as by more.
+std::optional<double> al_ritmo_de_quien_asiente(const ContextoPalabras& palabras, size_t i) {
+    // A filler's quiet is measured by the voice's relief too, up to where the next word sounds:
+    // the closure of a stop that opens it, «quizá», is quiet there.
+    constexpr double relieve_db = 25;  // as an echo dies away between words
+    const auto pausas = pausas_del_hablante(palabras, i);
+    const auto mitad = mitad_de_sus_pausas(pausas);
+    if (!mitad) return std::nullopt;
+    // A quiet longer than a breath at a comma is where the speaker stopped after the word, «Sí, /
+    // eh…», and one no longer than a break within a word where it ran on.
+    std::optional<double> corta, larga;
+    for (size_t k = 0; k + 1 < palabras.size(); ++k) {
+        if (k == i || !palabras.abre_frase(k) || !palabras.acaba_en(k, {","}) ||
+            !asiente(palabras[k].texto, palabras.sobre_ruido()))
+            continue;
+        const double callada = callada_tras(palabras, k);
+        if (callada <= pausas.en_una_palabra || callada > *mitad) continue;
+        corta = std::min(corta.value_or(callada), callada);
+        larga = std::max(larga.value_or(callada), callada);
+    }
+    if (!larga) return std::nullopt;
+    const double callada = callada_tras(palabras, i);
+    if (callada < *corta - pausas.en_una_palabra || callada > *larga + pausas.en_una_palabra)
+        return std::nullopt;
+    return std::max(*larga, callada_tras(palabras, i, relieve_db)) + pausas.en_una_palabra;
+}
+
 }  // namespace
 
 bool de_una_tirada(const PalabrasSinMuletillas& palabras, size_t c, size_t s, size_t fin) {
@@ -399,7 +437,8 @@ std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
                                  ? std::nullopt
                                  : aliento_que_cierra(palabras, ultima, ritmo);
     const bool serie = puede_abrir_una_serie(palabras, ultima);
-    if (!serie && !al_cerrarla) return std::nullopt;
+    const auto al_asentir = al_ritmo_de_quien_asiente(palabras, ultima);
+    if (!serie && !al_cerrarla && !al_asentir) return std::nullopt;
     // A speaker who stopped for much longer than between its sentences takes the word up again
     // with a filler, however short the breath after it: «…nunca de detrás. / Bueno, el
     // micrófono…», 1.6 s apart. Not where the voice shows the opener said at its comma's pace,
@@ -413,6 +452,7 @@ std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
     if (const auto frases =
             primera > 0 ? pausa_tras_sus_frases(palabras, primera - 1) : std::nullopt;
         frases && callada_tras(palabras, primera - 1) > pausa_de_quien_se_pierde * *frases) {
+        if (al_asentir) return al_asentir;
         if (!al_cerrarla || !al_cerrarla->a_su_ritmo ||
             !pueden_ser_sus_elementos(palabras, ultima, al_cerrarla->coma))
             return std::nullopt;
@@ -420,6 +460,7 @@ std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
     }
     auto aliento = serie ? aliento_mas_largo(palabras, ultima) : std::nullopt;
     if (al_cerrarla) aliento = std::max(aliento.value_or(0.0), al_cerrarla->tope);
+    if (al_asentir) aliento = std::max(aliento.value_or(0.0), *al_asentir);
     return aliento;
 }
 

@@ -54,9 +54,13 @@ std::optional<double> aliento_en_una_coma(const ContextoPalabras& palabras, size
 /// word; where the quiet after it, measured as that breath is, lasts no longer, give or take that
 /// closure where the next word opens on a stop, it was said at its comma's pace, and the bound is
 /// the whole stretch up to that breath, however long the speaker stopped before it where the words
-/// up to that comma may be the items it opens. None where the speaker stopped before the filler for
-/// much longer than between most of its sentences and neither its voice nor those words show such
-/// a pace, nor without the voice or with fewer than two marks to measure its pauses by.
+/// up to that comma may be the items it opens. Where the take's answers open on a word of assent
+/// closed by a comma, «Sí, sin dudarlo.», and the quiet after the filler lies within the breaths
+/// at a comma after those words, give or take that break, it was said at their pace, however long
+/// the speaker stopped before it, and the bound is no shorter than its own quiet and that break,
+/// whatever words follow it. None where the speaker stopped before the filler for much longer than
+/// between most of its sentences and neither its voice nor those words show such a pace, nor
+/// without the voice or with fewer than two marks to measure its pauses by.
 std::optional<double> aliento_tras_el_que_abre(const ContextoPalabras& palabras,
                                                const CorteDePalabras& corte,
                                                std::optional<double> por_silaba);

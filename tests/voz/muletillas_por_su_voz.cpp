@@ -920,6 +920,22 @@ TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
           {18.336, 18.563, "¿no?"},   {19.388, 19.700, "Hasta"}},
          {15.02, 15.51},
          proyecto::Tramo{14.28, 14.37}},
+        // «¿Le falta algo al mercado?» «Nada. / Bueno, quizá más sombra en agosto.», clean, an
+        // answer opened 1.6 s after the one before, with no items after the opener: the 0.15 s
+        // of quiet after it, as after «Sí,» in «Sí, sin dudarlo.», was taken for a filler's
+        // after so long a stop, and it was cut, 0.36 s of kept speech.
+        {"bueno-quiza-mas-sombra.wav",
+         {{0.218, 0.560, "Le"},        {0.560, 0.780, "falta"},    {0.780, 0.860, "algo"},
+          {0.860, 1.260, "al"},        {1.260, 1.291, "mercado."}, {1.984, 2.199, "Nada."},
+          {3.794, 4.085, "Bueno,"},    {4.218, 4.658, "quizás"},   {4.658, 4.938, "sonraré"},
+          {4.938, 5.018, "en"},        {5.018, 5.479, "agosto."},  {5.976, 6.196, "Hace"},
+          {6.196, 6.536, "mucho"},     {6.536, 6.756, "calor"},    {6.756, 7.096, "aquí"},
+          {7.096, 7.183, "dentro."},   {7.696, 8.156, "Hace"},     {8.156, 8.476, "muchísimo"},
+          {8.476, 8.656, "calor"},     {8.656, 8.976, "aquí"},     {8.976, 9.107, "dentro."},
+          {10.600, 11.000, "Volveré"}, {11.000, 11.320, "a"},      {11.320, 11.363, "empezar."},
+          {11.954, 12.135, "Sí,"},     {12.266, 12.466, "sin"},    {12.466, 12.865, "dudarlo."}},
+         {3.79, 4.09},
+         std::nullopt},
     };
     for (const auto& caso : casos)
         muletilla_solo_en(caso.archivo, caso.palabras, caso.abre, caso.muletilla);

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -61,6 +62,33 @@ bool sin_su_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
            cerrada(palabras, fin) && marcada && palabras.coinciden(c, s, m) == m;
 }
 
+/// How many of the `n` words from `c` on the `m` from `s` on say again from the first word on,
+/// and how many of the rest from the last word back. An article takes the form that the next
+/// word asks for: a word added after it may change «an» for «a», «at an angle, at a steep
+/// angle», and it is the same word still.
+std::pair<size_t, size_t> iguales_en_los_extremos(const PalabrasSinMuletillas& palabras, size_t c,
+                                                  size_t n, size_t s, size_t m) {
+    static constexpr std::array<std::string_view, 2> articulo{"a", "an"};
+    const auto misma = [&](size_t una, size_t otra) {
+        return palabras.forma(una) == palabras.forma(otra) ||
+               (base::contiene(articulo, palabras.forma(una)) &&
+                base::contiene(articulo, palabras.forma(otra)));
+    };
+    size_t delante = 0;
+    while (delante < std::min(n, m) && misma(c + delante, s + delante)) ++delante;
+    size_t detras = 0;
+    while (detras < std::min(n, m) - delante && misma(c + n - 1 - detras, s + m - 1 - detras))
+        ++detras;
+    return {delante, detras};
+}
+
+/// Whether the `m` words from `s` on say all the `n` from `c` on again, their first and their
+/// last among them, with words put in between and none changed: «a day, a whole day».
+bool solo_puestas(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m) {
+    const auto [delante, detras] = iguales_en_los_extremos(palabras, c, n, s, m);
+    return m > n && delante >= 1 && detras >= 1 && delante + detras == n;
+}
+
 }  // namespace
 
 /// A take said again with one word changed, added or left out, or two or three added, all else the
@@ -99,6 +127,20 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
             // that only links, which takes the clause again, «…with a pencil, and mark the wall
             // with a pencil where…», however short the breath before it.
             if (puestas > 0 && !enlaza(palabras_.forma(s)) && !retoma_tras_callar(s)) continue;
+            // A word put in as the speaker runs on, at no more than the breath this speaker
+            // takes at a comma, dwells on the thing named: «A day, a whole day, with the
+            // glaze.», «the clock, the big clock, is a hundred years old.», clean, each lost
+            // its first telling, though no stop before the second showed it mended. Not where
+            // the first was itself said again, which stumbles on to the word it looked for:
+            // «in the afternoon, in the afternoon, in the late afternoon.». Nor where the first
+            // says more than a thing named, its word before and one of how it is: a clause said
+            // again with a word put in, «…remar durante horas, tuvimos que remar durante seis
+            // horas.», is told again to mend it.
+            constexpr size_t lo_nombrado = 3;
+            const bool tropezada = c >= n && palabras_.coinciden(c - n, c, n) == n;
+            if (!delante && !tropezada && n <= lo_nombrado && solo_puestas(palabras_, c, n, s, m) &&
+                !retoma_tras_callar(s))
+                continue;
             const bool cambio =
                 delante
                     ? puestas > 0
@@ -154,19 +196,7 @@ bool Buscador::retomada(size_t c, size_t s, size_t m) const {
 /// leaving out one word between the first and the last, by adding two there in place of one
 /// or none, or three in place of none: «al verano, hasta el verano».
 bool Buscador::un_cambio(size_t c, size_t n, size_t s, size_t m) const {
-    // An article takes the form that the next word asks for: a word added after it may
-    // change «an» for «a», «at an angle, at a steep angle», and it is the same word still.
-    static constexpr std::array<std::string_view, 2> articulo{"a", "an"};
-    const auto misma = [&](size_t una, size_t otra) {
-        return palabras_.forma(una) == palabras_.forma(otra) ||
-               (base::contiene(articulo, palabras_.forma(una)) &&
-                base::contiene(articulo, palabras_.forma(otra)));
-    };
-    size_t delante = 0;
-    while (delante < std::min(n, m) && misma(c + delante, s + delante)) ++delante;
-    size_t detras = 0;
-    while (detras < std::min(n, m) - delante && misma(c + n - 1 - detras, s + m - 1 - detras))
-        ++detras;
+    const auto [delante, detras] = iguales_en_los_extremos(palabras_, c, n, s, m);
     // At most one word of the first differs, and two of the second; none at either end. Where
     // none of the first differs, three may be put in at that one place: the speaker says the
     // same again with more of how much or where, «Ponía sal al final, ponía un poco de sal al

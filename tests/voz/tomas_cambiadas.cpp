@@ -621,6 +621,37 @@ TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
     repeticion_en("es-un-trabajo-bonito.wav", palabras, false, 0, {0.36, 1.44});
 }
 
+TEST(Limpieza, AWordPutInAsTheSpeakerRunsOnDwellsOnWhatIsNamed) {
+    // «A day, a whole day, with the glaze.» and «the clock, the big clock, is a hundred years
+    // old.», clean, each lost its first telling, 0.30 s and 0.51 s of it past the cut's allowance:
+    // the voice runs on into the second at this speaker's breath at a comma, where one who mends
+    // stops before it.
+    const std::pair<const char*, std::vector<proyecto::Palabra>> casos[] = {
+        {"a-day-a-whole-day.wav",
+         {{0.20, 0.34, "A"},
+          {0.34, 0.45, "day,"},
+          {0.57, 0.69, "a"},
+          {0.69, 0.87, "whole"},
+          {0.87, 1.00, "day,"},
+          {1.11, 1.25, "with"},
+          {1.25, 1.43, "the"},
+          {1.43, 1.62, "glaze."}}},
+        {"the-clock-the-big-clock.wav",
+         {{0.19, 0.39, "the"},
+          {0.39, 0.57, "clock,"},
+          {0.75, 0.91, "the"},
+          {0.91, 0.98, "big"},
+          {1.27, 1.43, "clock,"},
+          {1.60, 1.66, "is"},
+          {1.66, 1.96, "a"},
+          {1.96, 2.24, "hundred"},
+          {2.24, 2.50, "years"},
+          {2.50, 2.66, "old."}}},
+    };
+    for (const auto& [archivo, oidas] : casos)
+        EXPECT_EQ(cuantas(propuestas_en(archivo, oidas), TipoPropuesta::Repeticion), 0) << archivo;
+}
+
 TEST(Limpieza, AClauseSaidAgainWithItsLastWordsLeftOutIsARetake) {
     // «Leo el periódico en el vagón del fondo. Leo el periódico en el vagón.», heard with a comma
     // after the first: the same last word was asked of both tellings, and the retake was missed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "base/utiles.hpp"
 #include "voz/abre_tras_vacilar.hpp"
@@ -158,8 +159,22 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
         segunda =
             timbre::tono(timbre, {queda.desde, std::max(queda.hasta, queda.desde + 2 * silaba)});
     if (primera && segunda && *segunda - *primera > mas_arriba) return true;
-    const auto acaba = timbre::tono(timbre, {dejada.hasta - silaba, dejada.hasta});
-    const auto empieza = timbre::tono(timbre, {queda.desde, queda.desde + silaba});
+    // Where the tellings meet, the first's last syllable and the second's first are heard on their
+    // own, from the edge at `borde` a syllable into the telling, back (`hacia` −1) or on (+1). One
+    // said without voice at that edge and with a short vowel, «…at four. At four the oven…», may
+    // hold too little voice with a pitch to show one: it is then heard a syllable further in,
+    // where the telling still holds the pitch it ended or started at.
+    const auto en_la_silaba = [&](double borde, double hacia) -> std::optional<double> {
+        for (const double largo : {silaba, 2 * silaba}) {
+            const double otro = borde + hacia * largo;
+            if (const auto tono =
+                    timbre::tono(timbre, {std::min(borde, otro), std::max(borde, otro)}))
+                return tono;
+        }
+        return std::nullopt;
+    };
+    const auto acaba = en_la_silaba(dejada.hasta, -1);
+    const auto empieza = en_la_silaba(queda.desde, 1);
     const bool vuelve_a_subir = acaba && empieza && *empieza - *acaba > mas_arriba;
     // Said higher by less than that, it still starts a sentence where it starts above where the
     // first ended by more: words taken again are said again at their pitch, and so is a whole

@@ -280,6 +280,23 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {3.28, 3.58, "hieras,"}},
          false,
          0},
+        // «What time do you start? / I start at four. At four the oven is still warm.»: the
+        // second telling's first syllable, a closure said without voice and a short vowel, shows
+        // no pitch of its own, and how far it rose over the fall before it was never heard.
+        {"at-four-the-oven.wav",
+         {{0.14, 0.60, "I"},
+          {0.60, 0.81, "start"},
+          {0.83, 1.30, "at"},
+          {1.30, 1.42, "4."},
+          {1.91, 1.98, "At"},
+          {2.29, 2.51, "4"},
+          {2.51, 2.77, "the"},
+          {2.77, 3.01, "oven"},
+          {3.01, 3.31, "is"},
+          {3.31, 3.66, "still"},
+          {3.66, 3.80, "warm."}},
+         false,
+         0},
         // «El viaje dura unos cuarenta minutos, unos cuarenta minutos, si no hay retrasos.», the
         // last words taken again after a comma and a pause long enough to open a sentence: their
         // first telling falls at its end as a phrase does before a comma, and the second starts

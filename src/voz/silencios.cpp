@@ -77,15 +77,26 @@ double umbral_de_voz(double ruido, double voz, const ParametrosSilencios& p) {
 
 /// No microphone gives digital silence. A take that holds some, and scraps far quieter than any
 /// voice among it, has been through noise suppression. One made with clean pauses goes from voice
-/// to nothing at once, but for the few windows that a resampler's ringing leaves.
+/// to nothing at once, but for the few windows that a resampler's ringing leaves beside the voice:
+/// a scrap with digital silence on both sides, no voice in it, is none of those, however few of
+/// them a gate that closes the pauses to nothing lets through.
 bool suprimida(const std::vector<double>& energia, double voz) {
     constexpr double silencio_digital_db = -100;
     constexpr double restos_bajo_la_voz_db = 30;
-    const auto cuantas = [&](auto cumple) { return std::ranges::count_if(energia, cumple); };
-    const auto digitales = cuantas([](double db) { return db <= silencio_digital_db; });
-    const auto restos = cuantas(
-        [&](double db) { return db > silencio_digital_db && db <= voz - restos_bajo_la_voz_db; });
-    return digitales > 0 && 5 * restos >= digitales;
+    const auto digital = [](double db) { return db <= silencio_digital_db; };
+    const auto resto = [&](double db) { return db <= voz - restos_bajo_la_voz_db; };
+    const auto digitales = std::ranges::count_if(energia, digital);
+    const auto restos =
+        std::ranges::count_if(energia, [&](double db) { return !digital(db) && resto(db); });
+    if (digitales == 0) return false;
+    if (5 * restos >= digitales) return true;
+    for (auto i = std::ranges::find_if(energia, digital); i != energia.end();) {
+        const auto sonido = std::find_if_not(i, energia.end(), digital);
+        const auto fin = std::find_if(sonido, energia.end(), digital);
+        if (sonido != fin && fin != energia.end() && std::all_of(sonido, fin, resto)) return true;
+        i = fin;
+    }
+    return false;
 }
 
 /// Noise suppression leaves pauses that flicker between digital silence and scraps of noise as loud

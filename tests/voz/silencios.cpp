@@ -88,6 +88,15 @@ TEST(Silencios, WhatNoiseSuppressionLeavesInAPauseIsNotVoice) {
     EXPECT_THAT(con_pausa(2000, 150, 0, 0.1f, 48000), ElementsAre(va_de(3.2, 3.87, 0.011)));
     // A whisper in a very quiet room is still voice.
     EXPECT_THAT(con_pausa(200, 200, 0.0003f, 0.01f), IsEmpty());
+    // A gate after the suppression closes the pause to digital silence but for one dull scrap of
+    // 100 ms, too few windows against the silence to tell the take by their count: the scrap lies
+    // alone in the silence, as no ringing beside a word does, and is no voice.
+    auto cerrada = apoyo::seno(200, 3, 0.3f, 16000, 1);
+    const auto resto = apoyo::seno(150, 0.1, 0.005f, 16000, 1);
+    std::fill(cerrada.begin() + 16000, cerrada.begin() + 32000, 0.0f);
+    std::ranges::copy(resto, cerrada.begin() + 20000);
+    EXPECT_THAT(silencios::detectar(cerrada, 16000, {}).tramos,
+                ElementsAre(va_de(1.2, 1.87, 0.011)));
 }
 
 TEST(Silencios, NoiseNearTheVoiceInAllOrAStretchOfTheTakeIsToldApart) {

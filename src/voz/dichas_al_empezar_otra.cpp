@@ -95,6 +95,25 @@ bool cerrada_con_otro_elemento(const ContextoPalabras& palabras, size_t inicio, 
     return false;
 }
 
+/// Whether, over a noise near the voice, only the voice can tell if the first telling, from
+/// `inicio` up to `fin`, ends a sentence begun before it: the recogniser heard it said on from the
+/// word before, with no mark between, and either closed it by a comma where no stop longer than a
+/// breath follows, or opened a sentence at it only by a gap in its times. Over such noise it writes
+/// a sentence's end as a comma, «La vendo en una tienda del centro. / Una tienda del centro que es
+/// de mi hermana.» heard «…una tienda del centro, una tienda del centro que…», and puts words late
+/// in a sentence said in one breath, «Tengo cincuenta colmenas.» heard with «cincuenta» 0.7 s after
+/// «tengo»; and the noise hides the pauses that would tell. After a word that ends on a mark, or a
+/// hesitation, the first telling may itself be one taken again, «…llevo guantes. / guantes. /
+/// guantes de cuero.», or a start given up, and it is weighed as the words show.
+bool abierta_sobre_el_ruido(const ContextoPalabras& palabras, size_t inicio, size_t fin,
+                            const Silencios* toma) {
+    if (!toma || !toma->ruido_cercano || inicio == 0 ||
+        palabras.acaba_en(inicio - 1, {",", ".", "!", "?", ":", ";", "…"}) ||
+        palabras.interrumpida(inicio - 1) || vacila_en(palabras, inicio - 1))
+        return false;
+    return !cerrada_en_la_voz(palabras, fin - 1, toma) || abre_tras_vacilar(palabras, inicio);
+}
+
 }  // namespace
 
 /// A voice falls through a sentence towards its end and starts the next one higher: the last
@@ -128,14 +147,18 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     };
     const size_t inicio = desde(tomas.primera.desde), fin = desde(tomas.primera.hasta),
                  despues = desde(tomas.segunda.hasta);
-    if (inicio >= fin || despues <= fin || palabras.cierra_frase(despues - 1) ||
-        !cerrada_en_la_voz(palabras, fin - 1, toma) ||
+    if (inicio >= fin || despues <= fin || palabras.cierra_frase(despues - 1)) return false;
+    // Over a noise near the voice, the recogniser's marks and times may not show the first
+    // telling end its sentence, and then only the two tellings' pitch tells.
+    const bool solo_el_tono = abierta_sobre_el_ruido(palabras, inicio, fin, toma);
+    if ((!solo_el_tono && !cerrada_en_la_voz(palabras, fin - 1, toma)) ||
         cerrada_con_otro_elemento(palabras, inicio, fin, tomas.dichas_otra_vez))
         return false;
     // Words that open their sentence, or follow nothing but sounds of hesitation that open it, end
     // no sentence begun before them: «Ah, / on Fridays we, / on Fridays we read…» is a start
     // given up, whatever its voice does.
-    if (abre_tras_vacilar(palabras, inicio)) return dicha_tres_veces(palabras, inicio, fin, toma);
+    if (!solo_el_tono && abre_tras_vacilar(palabras, inicio))
+        return dicha_tres_veces(palabras, inicio, fin, toma);
     // Each telling is heard over its own voice, from its first sound with a pitch to its last:
     // the recogniser may end the words a syllable after their last vowel stops, and the last
     // syllable looked at would then hold too little voice to tell how it fell, or start them
@@ -159,6 +182,10 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
         segunda =
             timbre::tono(timbre, {queda.desde, std::max(queda.hasta, queda.desde + 2 * silaba)});
     if (primera && segunda && *segunda - *primera > mas_arriba) return true;
+    // What follows weighs the pitch where the tellings meet and the pauses around them, which such
+    // a noise blurs: a retake of the last words said there, «…dura unos cuarenta minutos, / unos
+    // cuarenta minutos, si no…», shows a fall and a rise at the meeting too.
+    if (solo_el_tono) return false;
     // Where the tellings meet, the first's last syllable and the second's first are heard on their
     // own, from the edge at `borde` a syllable into the telling, back (`hacia` −1) or on (+1). One
     // said without voice at that edge and with a short vowel, «…at four. At four the oven…», may

@@ -12,7 +12,9 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
     // first up to its last syllable, as a sentence starts higher than the one before it ended; or,
     // from a voice that keeps one pitch through its sentences, the first's last syllable falls
     // below its sentence and the second starts well above where it ended, the first said on
-    // from the words before it with no pause.
+    // from the words before it with no pause. Over a noise near the voice, where the recogniser
+    // heard the first said on from the word before it but its marks and times do not show it end
+    // a sentence, the second said higher still tells.
     const RepeticionesEnUnaToma casos[] = {
         // «…que el libro se usa. Se usa tanto que tiene…» over a noise near the voice: 0.39 s of
         // kept speech cut.
@@ -320,7 +322,43 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {4.69, 4.85, "hay"},
           {4.85, 5.21, "trazos,"}},
          false,
-         1}};
+         1},
+        // «Tengo cincuenta colmenas. Cincuenta colmenas junto al río.» over a noise near the
+        // voice, heard with a comma for the full stop and «50» put 0.7 s after «tengo», as
+        // though a sentence opened there: the voice's pitch was never weighed, and 1.07 s of kept
+        // speech was cut. The second telling is said higher than the first.
+        {"cincuenta-colmenas-noisy.wav",
+         {{0.23, 0.40, "tengo"},
+          {1.08, 1.16, "50"},
+          {1.57, 1.81, "colmenas,"},
+          {2.50, 2.58, "50"},
+          {3.22, 3.72, "colmenas"},
+          {4.07, 4.37, "con"},
+          {4.37, 4.60, "clámbios."}},
+         true,
+         0},
+        // «La vendo en una tienda del centro. Una tienda del centro que es de mi hermana.» over
+        // the same noise, the full stop heard as a comma with no longer gap after it than a
+        // breath: 1.35 s of kept speech cut.
+        {"una-tienda-del-centro-noisy.wav",
+         {{0.14, 0.30, "la"},
+          {0.30, 0.47, "vendo"},
+          {0.72, 0.96, "en"},
+          {0.96, 1.06, "una"},
+          {1.17, 1.68, "fienda"},
+          {1.68, 1.81, "del"},
+          {2.26, 2.38, "centro,"},
+          {2.82, 3.05, "una"},
+          {3.16, 3.68, "fienda"},
+          {3.68, 3.80, "del"},
+          {3.88, 4.09, "centro"},
+          {4.25, 4.35, "que"},
+          {4.57, 4.64, "es"},
+          {4.80, 4.92, "de"},
+          {4.92, 5.08, "mi"},
+          {5.08, 5.58, "hermana,"}},
+         true,
+         0}};
     contadas_las_repeticiones(casos);
 }
 

@@ -33,7 +33,10 @@ std::vector<double> voz_propia(std::span<const proyecto::Palabra> palabras,
 /// alignment starts it, holds more of the voice after a pause than of the voice before it was said
 /// on the voice after it, from where that begins. The recogniser started it early, in the quiet or
 /// on the last of the voice before, rather than running it on from there; but a word that it runs
-/// on over all of that voice, far longer than the word, it heard over the words said there.
+/// on over all of that voice, far longer than the word, it heard over the words said there, and
+/// one that it starts where the word before ends, with more of the voice before still to come than
+/// the word takes, and as much of it left to no word by the words heard on it, it heard there and
+/// ran on.
 std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
                                     std::span<const double> inicios,
                                     std::span<const Tramo> tramos) {
@@ -45,15 +48,25 @@ std::vector<double> oidos_en_su_voz(std::span<const proyecto::Palabra> palabras,
         const auto despues = std::ranges::find_if(
             tramos, [&](const Tramo& tramo) { return tramo.desde > palabra.t0; });
         if (despues == tramos.end() || despues->desde >= palabra.t1) continue;
-        if (palabra.t1 >= despues->hasta &&
-            despues->largo() >
-                2 * static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
-                    segundos_por_sonido)
-            continue;
+        // Twice what the word's sounds take: voice longer than that is more than the word.
+        const double suyos = 2 * static_cast<double>(std::max<size_t>(sonidos(palabra.texto), 1)) *
+                             segundos_por_sonido;
+        if (palabra.t1 >= despues->hasta && despues->largo() > suyos) continue;
         // Where no word before it was heard on the voice before the pause, this one may be all
         // of that voice, started late: the stretches tell which.
         if (k == 0 || despues == tramos.begin() ||
             std::prev(despues)->distancia(inicios[k - 1]) > 0)
+            continue;
+        // Started where the word before ends, on more of the voice before the pause than the word
+        // takes, where the words heard on that voice before it leave as much of it to no word, it
+        // was heard there and run on over the pause, not started early: that voice is its own.
+        const Tramo& antes = *std::prev(despues);
+        double sonidos_antes = 0;
+        for (size_t j = k; j-- > 0 && antes.distancia(inicios[j]) == 0;)
+            sonidos_antes += static_cast<double>(std::max<size_t>(sonidos(palabras[j].texto), 1));
+        if (palabra.t0 == palabras[k - 1].t1 && antes.distancia(palabra.t0) == 0 &&
+            antes.hasta - palabra.t0 > suyos &&
+            antes.largo() - sonidos_antes * segundos_por_sonido > suyos)
             continue;
         // The recogniser's lateness lasts over a run of words. Where it ran the word before on
         // past the end of its voice, or drew it out to about that end over more than twice what

@@ -107,7 +107,9 @@ std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1);
 /// as its length allows at a speaking pace, and voice at the start of a stretch is a word's. A
 /// word whose time holds more of the voice after a pause than of the voice before it, after a
 /// word heard on that, was said on the voice after the pause, unless the recogniser closed it with
-/// a comma or a full stop, or ran it on over all of that voice, far longer than its sounds take.
+/// a comma or a full stop, or ran it on over all of that voice, far longer than its sounds take,
+/// or started it where that word ends, with more of the voice before still to come than it takes,
+/// and as much of it left to no word by the words heard on it.
 /// The alignment's lateness lasts over a run of words: the words that it brings late across a
 /// pause were said as much earlier as the words after them, which it piles on less voice than
 /// they take; but none across the end of a sentence that it brings late with them, where a word

@@ -1228,6 +1228,20 @@ TEST(VozDePalabras, WordsThatCloseAPhraseStayOnItsVoiceBeforeThePause) {
                      {5, {5.04, 7.64}},
                      {2, {7.94, 8.24}},
                      {5, {8.54, 10.27}}})},
+        // «… twenty years. / Um, / the lamp turns every ten seconds. / In the winter, / In the
+        // winter, the storms come from the north.», said slowly: the recogniser starts «the» where
+        // «In» ends, with half a second of the first telling's voice still to come, and runs it on
+        // over the pause into the second. Taken as started early on the second telling, it left
+        // «In» alone on the first and pushed both tellings a clause late.
+        {"in-the-winter-in-the-winter.wav",
+         {{0.18, 0.60, "20"},     {0.60, 1.80, "years."},   {2.00, 2.32, "The"},
+          {2.32, 2.94, "lamp"},   {2.94, 3.32, "turns"},    {3.32, 3.82, "every"},
+          {3.82, 4.50, "10"},     {4.50, 5.00, "seconds."}, {5.26, 5.44, "In"},
+          {5.44, 7.06, "the"},    {7.06, 7.40, "winter,"},  {7.72, 7.72, "in"},
+          {7.72, 7.92, "the"},    {7.92, 8.26, "winter,"},  {8.26, 8.26, "the"},
+          {8.26, 8.58, "storms"}, {8.58, 8.94, "come"},     {8.94, 9.14, "from"},
+          {9.14, 9.42, "the"},    {9.42, 10.86, "north."}},
+         por_frases({{2, {0.0, 0.61}}, {6, {1.84, 4.42}}, {3, {5.12, 5.96}}, {9, {6.36, 9.46}}})},
     };
     for (const TomaOida& caso : casos) en_sus_frases(caso);
 }

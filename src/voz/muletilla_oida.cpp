@@ -112,6 +112,27 @@ bool pausa_sobre_el_ruido(const proyecto::Tramo& voz, const Silencios& toma, dou
 
 bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, double largo);
 
+/// Whether the voice of a filler, `voz`, goes on into another word past the filler's `silabas`
+/// syllables at this speaker's pace of `por_silaba` seconds: after them its level sinks to a
+/// break's depth, however briefly, and rises again on a sound with a pitch. A filler drawn out
+/// holds its last sound, a vowel or the hiss of «Pues...», which has none; «Buenos días» heard as
+/// «Bueno,» is one run of voice only because the hiss of its «s» and the closure of its «d» last
+/// less than a break, and «días» sounds after them. Without the timbre, no pitch tells. Nor does
+/// it over a noise near the voice, whose bursts run the voice measured on through the pause after
+/// a filler into the start of the next word.
+bool sigue_tras_sus_silabas(const Silencios& toma, const Timbre* timbre, const proyecto::Tramo& voz,
+                            size_t silabas, double por_silaba, double relieve_db) {
+    constexpr double hueco_breve = 0.01;  // s: two of the level's windows
+    const double suyas = voz.desde + static_cast<double>(silabas) * por_silaba;
+    return timbre && !toma.ruido_cercano &&
+           std::ranges::any_of(
+               silencios::tramos_de_voz(toma, voz.desde, voz.hasta, hueco_breve, relieve_db),
+               [&](const proyecto::Tramo& tramo) {
+                   return tramo.desde > suyas && tramo.duracion() >= chasquido &&
+                          timbre::tono(*timbre, tramo).has_value();
+               });
+}
+
 /// A stretch of voice as it sounds over a noise near the voice: by the take's threshold, the
 /// noise's bursts beside it run on into it, so that a filler said between pauses seems as long as
 /// a word of several syllables. It starts and ends where the level averaged over a break stands
@@ -302,8 +323,11 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
                    callado(voz->hasta + borde, voz->hasta + pausa_de_quien_se_para * *por_silaba));
     const size_t silabas = limpieza::silabas(formas), oidas = silabas_oidas(toma, toda, formas);
     const size_t propios = sola && acaba_en_siseo(toma, toda) ? picos_propios(formas) : silabas;
+    // Nor does a voice that goes on into another word past them, whatever its level's rises.
     const bool solo_los_suyos =
-        propios > silabas ? oidas >= silabas && oidas <= propios + 1 : oidas == silabas;
+        (propios > silabas ? oidas >= silabas && oidas <= propios + 1 : oidas == silabas) &&
+        !(por_silaba &&
+          sigue_tras_sus_silabas(toma, timbre, toda, silabas, *por_silaba, relieve_db));
     if (toda.duracion() > largo_maximo_de_muletilla(formas, por_silaba, solo_los_suyos) ||
         toda.duracion() < largo_minimo_de_muletilla(formas, por_silaba) || oidas > propios + 1)
         return false;

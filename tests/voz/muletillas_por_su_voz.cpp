@@ -458,6 +458,32 @@ TEST(Limpieza, AnOpenerSaidOnIntoItsPhraseOverANoiseIsWeighedWithTheSoundsBefore
                       {{.primera = 0}, {.primera = 10}});
 }
 
+TEST(Limpieza, AGreetingWhoseVoiceGoesOnPastAFillersSyllablesIsNone) {
+    // «Buenos días, estamos en la sastrería de don Felipe. …», clean, heard as «Bueno, las,
+    // estamos…»: the voice of «Buenos días», from 0.60 to 1.19 s, is one run only because the
+    // hiss and the closure between «nos» and «dí» last less than a break, and its level rises
+    // twice, as that of a «Bueno» drawn out does. Weighed as a filler that holds its last sound,
+    // it was cut whole. The «Eh,» said alone at 12.82 s is a filler.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.720, 1.280, "Bueno,"},     {1.720, 1.740, "las,"},        {1.780, 2.153, "estamos"},
+        {2.153, 2.260, "en"},         {2.260, 2.420, "las"},         {2.420, 2.720, "astáelas"},
+        {2.720, 2.900, "de"},         {2.900, 3.100, "Don"},         {3.100, 3.305, "Felipe,"},
+        {3.900, 4.340, "¿cuánto"},    {4.340, 4.502, "tarde"},       {4.502, 4.600, "hay"},
+        {4.600, 4.708, "más"},        {4.708, 4.780, "en"},          {4.780, 5.060, "un"},
+        {5.060, 5.351, "traje?"},     {5.944, 6.384, "tres"},        {6.384, 6.677, "semanas."},
+        {8.470, 8.760, "todo"},       {8.760, 8.860, "a"},           {8.860, 8.965, "mano,"},
+        {9.460, 9.720, "casi"},       {9.720, 9.943, "todo."},       {11.338, 11.580, "¿Qué"},
+        {11.580, 11.700, "te"},       {11.700, 11.960, "la"},        {11.960, 12.215, "prefieres?"},
+        {12.812, 12.921, "Eh,"},      {13.316, 13.456, "la"},        {13.456, 13.516, "la"},
+        {13.516, 13.911, "nofería,"}, {14.082, 14.362, "sobre"},     {14.362, 14.462, "todo"},
+        {14.462, 14.682, "en"},       {14.682, 15.239, "invierno."}, {17.334, 17.880, "Tiene"},
+        {17.880, 18.440, "clientes"}, {18.440, 18.539, "jóvenes,"},  {19.134, 19.507, "pocos."}};
+    muletilla_solo_en(
+        "buenos-dias-estamos-en-la-sastreria.wav", palabras, {0.60, 1.29},
+        proyecto::Tramo{12.82, 12.92},
+        {{.primera = 0}, {.primera = 16}, {.primera = 18}, {.primera = 27}, {.primera = 35}});
+}
+
 TEST(Limpieza, AFillerWrittenOnTheLastSoundOfAWordIsNone) {
     // «¿Cuántas tenéis ahora? Doce. ¿Y cuánto tardáis…?», «Doce.» heard as «Vos eh.» with «eh.»
     // on its last 70 ms: the voice under «eh.» runs on from the middle of «Vos» with no break,

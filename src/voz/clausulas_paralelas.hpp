@@ -13,7 +13,9 @@ namespace tovel::voz::limpieza {
 /// goes on past them within its sentence. «El lunes abre la tienda, el martes abre la tienda de
 /// al lado.» names two days, «La señora Ana vende fruta fresca, la señora Rosa vende fruta fresca
 /// del campo.» two people; a speaker who mends a word gets it wrong near where the telling ends,
-/// «for two minutes, for three minutes», or ends the second where the first ended.
+/// «for two minutes, for three minutes», or ends the second where the first ended. After a step
+/// phrase that opens both, «uno por uno», the word that each names comes after the saying, and
+/// the second may end where the first did.
 bool clausulas_paralelas(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s,
                          size_t m);
 

@@ -1,6 +1,9 @@
 #include "voz/palabras_sin_muletillas.hpp"
 
+#include <string_view>
+
 #include "base/utiles.hpp"
+#include "voz/clausulas_dichas_otra_vez.hpp"
 
 namespace tovel::voz::limpieza {
 
@@ -41,9 +44,24 @@ size_t PalabrasSinMuletillas::coinciden(size_t c, size_t s, size_t n) const {
     return i;
 }
 
+namespace {
+
+/// Whether the normalised words may be one word heard twice over noise, as the two ends of a step
+/// phrase: the same, a letter apart, or with the shorter's last sound heard otherwise in the
+/// longer, «Waved by wave,», «Waved by way,». A short word's start is too little to tell.
+bool mismo_paso(std::string_view una, std::string_view otra) {
+    constexpr size_t letras_minimas = 3;
+    if (una == otra || clausulas::una_letra_de_mas_o_de_menos(una, otra)) return true;
+    const std::string_view corta = una.size() < otra.size() ? una : otra;
+    const std::string_view larga = una.size() < otra.size() ? otra : una;
+    return corta.size() >= letras_minimas && larga.starts_with(corta.substr(0, corta.size() - 1));
+}
+
+}  // namespace
+
 bool PalabrasSinMuletillas::paso_desde(size_t c) const {
-    return c + 2 < indices_.size() && forma(c) == forma(c + 2) && forma(c) != forma(c + 1) &&
-           !acaba_en(c, {",", ".", "!", "?", ";", ":", "…"}) &&
+    return c + 2 < indices_.size() && mismo_paso(forma(c), forma(c + 2)) &&
+           forma(c) != forma(c + 1) && !acaba_en(c, {",", ".", "!", "?", ";", ":", "…"}) &&
            !acaba_en(c + 1, {",", ".", "!", "?", ";", ":", "…"});
 }
 

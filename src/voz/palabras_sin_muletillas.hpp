@@ -80,8 +80,8 @@ public:
     /// How many of the `n` words from `c` on are said again from `s` on.
     size_t coinciden(size_t c, size_t s, size_t n) const;
     /// Whether the three words from `c` on are a step phrase, the same word on either side of
-    /// another with no mark between them: «mile by mile», «punto a punto». One saying, not a word
-    /// said twice.
+    /// another with no mark between them: «mile by mile», «punto a punto», the two heard alike or
+    /// not quite. One saying, not a word said twice.
     bool paso_desde(size_t c) const;
 
 private:

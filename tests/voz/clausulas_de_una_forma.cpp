@@ -48,6 +48,14 @@ TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
         {"Right. Mile by mile, the legs get stronger. _ Mile by mile, the lungs get stronger too.",
          ""},
         {"Bien. Punto a punto, la tela se une, _ punto a punto, la manga se une también.", ""},
+        // Over noise its two ends heard apart, «Waved by wave», «Waved by way»: read as words
+        // said again, the first sentence was cut, 2.10 s, as a start given up.
+        {"Right. Waved by wave, the tag comes in. _ Waved by wave, the sand goes under too.", ""},
+        {"Right. Waved by way, the tag comes in. _ Waved by way, the sand goes under too.", ""},
+        // One word changed after the saying and its verb said again, read as a telling mended:
+        // 1.93 s of it were cut, clean and over noise.
+        {"Right. Mile by mile, the coast changes. _ Mile by mile, the water changes colour too.",
+         ""},
         {"Bien. Poco a poco, _ poco a poco se llena la plaza.",
          "[Poco a poco,] «Poco a poco,» dicho dos veces seguidas: se queda la última toma"},
         {"Right. Step by step the, _ step by step it gets faster.",
@@ -84,6 +92,22 @@ TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
         {6.15, 6.53, "goes"}, {6.53, 6.95, "under"}, {6.95, 7.07, "two."}};
     EXPECT_EQ(cuantas(propuestas_en("wave-by-wave-the-tide.wav", olas), TipoPropuesta::Repeticion),
               0);
+    // «Uno por uno, los tomates se ponen rojos. / Uno por uno, los pimientos se ponen rojos
+    // también.» over noise, the first closed by a comma and the recogniser's stretch ending before
+    // «también.»: read as a telling mended, one word changed after the saying, the first was cut,
+    // 2.83 s.
+    const std::vector<proyecto::Palabra> rojos{
+        {0.71, 0.82, "uno"},       {0.99, 1.12, "por"},     {1.12, 1.25, "uno,"},
+        {1.25, 1.38, "los"},       {1.71, 1.90, "tomates"}, {1.90, 1.96, "se"},
+        {2.92, 3.13, "ponen"},     {3.13, 3.70, "ojos,"},   {4.17, 4.37, "uno"},
+        {4.50, 4.56, "por"},       {4.56, 4.96, "uno,"},    {5.28, 5.41, "los"},
+        {5.41, 5.53, "pimientos"}, {6.41, 6.55, "se"},      {6.67, 6.93, "ponen"},
+        {6.93, 7.07, "ojos"},      {7.50, 8.14, "también."}};
+    Transcripcion tomates{.palabras = rojos};
+    tomates.segmentos = {{.primera = 0}, {.primera = 16}};
+    const auto huerta = apoyo::muestras_de(
+        apoyo::en_fuentes("tests/voz/datos/uno-por-uno-los-tomates-noisy.wav"), 16000, 1);
+    EXPECT_EQ(cuantas(propuestas_con_timbre(huerta, tomates, true), TipoPropuesta::Repeticion), 0);
     const std::vector<proyecto::Palabra> pasos{
         {0.43, 0.56, "step"}, {0.56, 0.89, "by"},     {0.89, 1.03, "step"}, {1.03, 1.10, "it"},
         {1.36, 1.62, "gets"}, {1.62, 1.78, "easier"}, {2.18, 2.46, "step"}, {2.46, 2.53, "by"},

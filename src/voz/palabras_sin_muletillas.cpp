@@ -48,13 +48,14 @@ namespace {
 
 /// Whether the normalised words may be one word heard twice over noise, as the two ends of a step
 /// phrase: the same, a letter apart, or with the shorter's last sound heard otherwise in the
-/// longer, «Waved by wave,», «Waved by way,». A short word's start is too little to tell.
+/// longer, «Waved by wave,», «Waved by way,». What they share must hold the vowel of a syllable:
+/// «the» and «thing» share only their first sound, «The hardest thing is,».
 bool mismo_paso(std::string_view una, std::string_view otra) {
-    constexpr size_t letras_minimas = 3;
     if (una == otra || clausulas::una_letra_de_mas_o_de_menos(una, otra)) return true;
     const std::string_view corta = una.size() < otra.size() ? una : otra;
     const std::string_view larga = una.size() < otra.size() ? otra : una;
-    return corta.size() >= letras_minimas && larga.starts_with(corta.substr(0, corta.size() - 1));
+    const std::string_view comun = corta.substr(0, corta.empty() ? 0 : corta.size() - 1);
+    return comun.find_first_of("aeiouy") != std::string_view::npos && larga.starts_with(comun);
 }
 
 }  // namespace

@@ -108,6 +108,24 @@ TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
     const auto huerta = apoyo::muestras_de(
         apoyo::en_fuentes("tests/voz/datos/uno-por-uno-los-tomates-noisy.wav"), 16000, 1);
     EXPECT_EQ(cuantas(propuestas_con_timbre(huerta, tomates, true), TipoPropuesta::Repeticion), 0);
+    // Two words that share only their first sound are no step phrase, «the hardest thing»: the
+    // start given up, heard so over noise after `voz procesar`, was kept as a saying's frame.
+    const Transcripcion dura{.palabras = {{13.44, 13.82, "Yes,"},
+                                          {14.29, 14.63, "the"},
+                                          {14.63, 14.82, "hardest"},
+                                          {15.13, 15.35, "thing"},
+                                          {15.35, 15.44, "is"},
+                                          {15.85, 16.17, "the"},
+                                          {16.17, 16.71, "hardest"},
+                                          {16.71, 16.91, "thing"},
+                                          {16.91, 17.01, "in"},
+                                          {17.01, 17.15, "the"},
+                                          {17.15, 17.45, "he"},
+                                          {17.45, 17.77, "time"},
+                                          {17.77, 17.98, "summer."}}};
+    EXPECT_EQ(cortes(dura),
+              "[the hardest thing is] Arranque fallido: «the hardest thing is» y "
+              "vuelve a empezar con «the hardest thing in»");
     const std::vector<proyecto::Palabra> pasos{
         {0.43, 0.56, "step"}, {0.56, 0.89, "by"},     {0.89, 1.03, "step"}, {1.03, 1.10, "it"},
         {1.36, 1.62, "gets"}, {1.62, 1.78, "easier"}, {2.18, 2.46, "step"}, {2.46, 2.53, "by"},

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,20 +118,33 @@ bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, do
 /// break's depth, however briefly, and rises again on a sound with a pitch. A filler drawn out
 /// holds its last sound, a vowel or the hiss of «Pues...», which has none; «Buenos días» heard as
 /// «Bueno,» is one run of voice only because the hiss of its «s» and the closure of its «d» last
-/// less than a break, and «días» sounds after them. Without the timbre, no pitch tells. Nor does
-/// it over a noise near the voice, whose bursts run the voice measured on through the pause after
-/// a filler into the start of the next word.
+/// less than a break, and «días» sounds after them. Without the timbre, no pitch tells. Over a
+/// noise near the voice, whose bursts run the level on through the pause after a filler into the
+/// start of the next word and fill the breaks between words, only the pitch shows those breaks:
+/// «Buenos días» heard as «Bueno,» sounds over the noise as one voice of two syllables' level, as
+/// a «Bueno» said alone does, but its pitch stops for the hiss and the closure between «nos» and
+/// «dí», as long as a break, and starts again past the filler's syllables, on a sound as long as
+/// a word's. A filler drawn out holds its pitch to its end, or ends on a hiss that has none.
 bool sigue_tras_sus_silabas(const Silencios& toma, const Timbre* timbre, const proyecto::Tramo& voz,
                             size_t silabas, double por_silaba, double relieve_db) {
     constexpr double hueco_breve = 0.01;  // s: two of the level's windows
+    constexpr double hueco = 0.04;        // s: a break, as between words
+    constexpr double sonido = 0.05;       // s: a shorter one is the noise's, not a word's
+    if (!timbre) return false;
     const double suyas = voz.desde + static_cast<double>(silabas) * por_silaba;
-    return timbre && !toma.ruido_cercano &&
-           std::ranges::any_of(
-               silencios::tramos_de_voz(toma, voz.desde, voz.hasta, hueco_breve, relieve_db),
-               [&](const proyecto::Tramo& tramo) {
-                   return tramo.desde > suyas && tramo.duracion() >= chasquido &&
-                          timbre::tono(*timbre, tramo).has_value();
-               });
+    if (toma.ruido_cercano) {
+        const auto sonoras = timbre::sonoras(*timbre, voz, hueco);
+        return std::ranges::any_of(sonoras | std::views::drop(1),
+                                   [&](const proyecto::Tramo& tramo) {
+                                       return tramo.desde > suyas && tramo.duracion() >= sonido;
+                                   });
+    }
+    return std::ranges::any_of(
+        silencios::tramos_de_voz(toma, voz.desde, voz.hasta, hueco_breve, relieve_db),
+        [&](const proyecto::Tramo& tramo) {
+            return tramo.desde > suyas && tramo.duracion() >= chasquido &&
+                   timbre::tono(*timbre, tramo).has_value();
+        });
 }
 
 /// A stretch of voice as it sounds over a noise near the voice: by the take's threshold, the

@@ -36,6 +36,10 @@ std::optional<double> tono(const Timbre& timbre, const proyecto::Tramo& tramo);
 /// The part of the stretch from its first sound with a pitch to its last: a vowel is voiced, the
 /// burst of a stop let go before or after it is not. None where nothing in it has a pitch.
 std::optional<proyecto::Tramo> sonora(const Timbre& timbre, const proyecto::Tramo& tramo);
+/// The runs of sound with a pitch in the stretch, parted by at least `hueco` seconds with none: the
+/// voiced sounds of its words, where a hiss or a closure between them has no pitch.
+std::vector<proyecto::Tramo> sonoras(const Timbre& timbre, const proyecto::Tramo& tramo,
+                                     double hueco);
 
 /// How the pitch of a stretch's voice ends, over the last 50 ms of its last voiced sound, in
 /// semitones.

@@ -97,7 +97,8 @@ std::optional<double> timbre::tono(const Timbre& timbre, const proyecto::Tramo& 
     return 12 * std::log2(static_cast<double>(mediana(std::move(tonos))));
 }
 
-std::optional<proyecto::Tramo> timbre::sonora(const Timbre& timbre, const proyecto::Tramo& tramo) {
+std::vector<proyecto::Tramo> timbre::sonoras(const Timbre& timbre, const proyecto::Tramo& tramo,
+                                             double hueco) {
     const auto en = [&](double t) {
         return static_cast<size_t>(std::clamp(std::round(t / Timbre::salto), 0.0,
                                               static_cast<double>(timbre.tono.size())));
@@ -107,16 +108,23 @@ std::optional<proyecto::Tramo> timbre::sonora(const Timbre& timbre, const proyec
         return timbre.tono[i] > 0 && ((i > 0 && timbre.tono[i - 1] > 0) ||
                                       (i + 1 < timbre.tono.size() && timbre.tono[i + 1] > 0));
     };
+    const auto segundos = [](size_t i) { return static_cast<double>(i) * Timbre::salto; };
     const size_t desde = en(tramo.desde), hasta = std::max(en(tramo.hasta), desde);
-    size_t primera = hasta, ultima = hasta;
+    std::vector<proyecto::Tramo> tramos;
     for (size_t i = desde; i < hasta; ++i) {
         if (!con_tono(i)) continue;
-        if (primera == hasta) primera = i;
-        ultima = i;
+        if (!tramos.empty() && segundos(i) - tramos.back().hasta < hueco)
+            tramos.back().hasta = segundos(i + 1);
+        else
+            tramos.push_back({segundos(i), segundos(i + 1)});
     }
-    if (primera == hasta) return std::nullopt;
-    return proyecto::Tramo{static_cast<double>(primera) * Timbre::salto,
-                           static_cast<double>(ultima + 1) * Timbre::salto};
+    return tramos;
+}
+
+std::optional<proyecto::Tramo> timbre::sonora(const Timbre& timbre, const proyecto::Tramo& tramo) {
+    const auto tramos = sonoras(timbre, tramo, tramo.duracion());
+    if (tramos.empty()) return std::nullopt;
+    return tramos.front();
 }
 
 std::optional<timbre::FinDelTono> timbre::fin_del_tono(const Timbre& timbre,

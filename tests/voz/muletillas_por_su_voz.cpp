@@ -484,6 +484,59 @@ TEST(Limpieza, AGreetingWhoseVoiceGoesOnPastAFillersSyllablesIsNone) {
         {{.primera = 0}, {.primera = 16}, {.primera = 18}, {.primera = 27}, {.primera = 35}});
 }
 
+TEST(Limpieza, AGreetingOverANoiseNearTheVoiceIsNoFillerThoughHeardAsOne) {
+    // «Buenos días. Hoy hablamos con una bombera de un parque forestal.» «Buenos días, gracias por
+    // invitarme.» «¿Cuántos años lleva en el parque?» …, two speakers, noisy as recorded, the
+    // answer heard as «Bueno, si días, no las días…»: its «Buenos días,» is said from 4.72 to
+    // 5.36 s with no pause in it, the hiss and closure between «nos» and «dí» sunk into the noise
+    // for 80 ms, and over the noise it sounded as a «Bueno» said alone: 0.35 s of it was cut. The
+    // «Eh,» at 11.26 s is a filler.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.69, 0.82, "Bueno,"},      {0.82, 0.88, "si"},          {1.06, 1.15, "días,"},
+        {1.68, 1.88, "hoy"},         {1.88, 2.12, "hablamos"},    {2.30, 2.39, "con"},
+        {2.39, 2.48, "una"},         {2.48, 2.86, "conferencia"}, {2.96, 3.08, "de"},
+        {3.08, 3.18, "un"},          {3.18, 3.29, "parque"},      {3.58, 3.63, "por"},
+        {3.63, 3.67, "esta"},        {3.91, 4.01, "al..."},       {4.73, 5.18, "Bueno,"},
+        {5.18, 5.28, "si"},          {5.28, 5.33, "días,"},       {5.60, 5.76, "no"},
+        {5.76, 5.86, "las"},         {5.86, 6.06, "días"},        {6.06, 6.16, "que"},
+        {6.16, 6.28, "al"},          {6.28, 6.68, "invitarme."},  {7.31, 7.46, "¿Untos"},
+        {7.46, 7.57, "años"},        {7.98, 8.32, "llevan"},      {8.32, 8.39, "el"},
+        {8.49, 8.71, "parque?"},     {9.43, 9.55, "¿Qué"},        {9.55, 9.70, "bueno,"},
+        {9.91, 9.98, "al"},          {9.98, 10.19, "parque"},     {10.30, 10.54, "dos"},
+        {10.54, 10.65, "años?"},     {11.27, 11.40, "Eh,"},       {11.92, 12.28, "antes"},
+        {12.28, 12.53, "trabajé"},   {12.53, 12.64, "en"},        {12.64, 12.76, "una"},
+        {12.76, 13.06, "oficina."},  {14.41, 14.48, "¿Y"},        {14.54, 14.58, "por"},
+        {14.65, 14.76, "qué"},       {15.03, 15.23, "cambió?"},   {16.11, 16.32, "Porque"},
+        {16.32, 16.56, "me"},        {16.56, 16.75, "gustaba,"},  {17.38, 17.50, "porque"},
+        {17.50, 17.74, "me"},        {17.74, 18.08, "gustaba"},   {18.08, 18.25, "mucho"},
+        {18.25, 18.50, "el"},        {18.50, 18.54, "monte,"},    {18.94, 19.18, "desde"},
+        {19.18, 19.34, "que"},       {19.34, 19.37, "vena."},     {20.00, 20.19, "¿Cómo"},
+        {20.30, 20.40, "es"},        {20.40, 20.54, "un"},        {20.54, 20.84, "día"},
+        {20.84, 21.01, "normal?"},   {21.72, 21.96, "Un"},        {21.96, 22.24, "día"},
+        {22.24, 22.66, "normal"},    {22.66, 22.80, "empieza"},   {22.80, 22.91, "a"},
+        {22.91, 23.02, "las"},       {23.09, 23.16, "ocho,"},     {23.70, 23.84, "que"},
+        {23.84, 24.18, "visamos"},   {24.18, 24.40, "los"},       {24.40, 24.76, "camiones"},
+        {24.76, 24.88, "y"},         {24.88, 25.12, "las"},       {25.12, 25.45, "mangeras,"},
+        {26.12, 26.23, "que"},       {26.24, 26.58, "visamos"},   {26.58, 26.82, "los"},
+        {26.82, 27.18, "camiones"},  {27.18, 27.21, "y"},         {27.28, 27.50, "las"},
+        {27.50, 27.86, "mangeras."}, {28.49, 28.55, "O"},         {28.55, 28.72, "sea,"},
+        {29.22, 29.40, "no"},        {29.40, 29.55, "lo"},        {29.55, 29.72, "tiene"},
+        {29.72, 29.84, "que"},       {29.84, 30.00, "estar"},     {30.00, 30.10, "de"},
+        {30.10, 30.20, "mis"},       {30.30, 30.48, "poin"},      {30.48, 30.62, "dos"},
+        {30.62, 30.90, "minutos."}};
+    muletilla_solo_en("buenos-dias-gracias-noisy.wav", palabras, {0.60, 5.36},
+                      proyecto::Tramo{11.26, 11.41},
+                      {{.primera = 0},
+                       {.primera = 23},
+                       {.primera = 28},
+                       {.primera = 34},
+                       {.primera = 40},
+                       {.primera = 44},
+                       {.primera = 56},
+                       {.primera = 61},
+                       {.primera = 82}});
+}
+
 TEST(Limpieza, AFillerWrittenOnTheLastSoundOfAWordIsNone) {
     // «¿Cuántas tenéis ahora? Doce. ¿Y cuánto tardáis…?», «Doce.» heard as «Vos eh.» with «eh.»
     // on its last 70 ms: the voice under «eh.» runs on from the middle of «Vos» with no break,
@@ -968,4 +1021,5 @@ TEST(Limpieza, AnOpenerFollowedOnlyByTheBreathOfItsCommaIsNoFiller) {
 }
 
 }  // namespace
+
 }  // namespace tovel::voz::pruebas_limpieza

@@ -100,6 +100,9 @@ struct CorteDePalabras {
         /// it, and the second from the first, with no pause between phrases nor a mark that
         /// ends a sentence; or the first is left open by a comma, whatever pause follows it.
         bool en_una_frase = false;
+        /// The first ends on a comma, as the recogniser wrote it, and opens with no word that asks:
+        /// a statement left open.
+        bool abierta = false;
         /// Of a start given up that the second says again only the first word of, or fewer than
         /// half its words, where all its words lie: those alone may hold too little voice to tell
         /// whose.

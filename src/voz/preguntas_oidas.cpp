@@ -82,8 +82,8 @@ size_t pregunta_en_espanol(const ContextoPalabras& palabras, size_t k, size_t ha
     return k < hasta && pregunta_en_espanol(palabras.forma(k)) ? k : hasta;
 }
 
-/// Whether the words from `inicio`, where a sentence starts, up to `hasta` open as a question
-/// does: a word that asks, after a word that only links it to what came before or not.
+}  // namespace
+
 bool abre_como_pregunta(const ContextoPalabras& palabras, size_t inicio, size_t hasta) {
     size_t k = inicio;
     if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
@@ -104,6 +104,8 @@ bool abre_como_pregunta(const ContextoPalabras& palabras, size_t inicio, size_t 
     while (clausula > inicio && !palabras.acaba_en(clausula - 1, {",", ";", ":"})) --clausula;
     return pregunta_en_espanol(palabras, clausula, hasta) < hasta;
 }
+
+namespace {
 
 /// How far the voice moves, in semitones, through the last vowel in `tramo`: from its pitch a
 /// tenth of a second of voice before its end, over a few frames, to its pitch at the end. A
@@ -364,6 +366,16 @@ bool primera_preguntada(const CorteDePalabras& corte, const Timbre& timbre, cons
     if (corte.tomas->en_una_frase && corte.tomas->dichas_otra_vez >= tomadas_otra_vez &&
         !(toma && toma->ruido_cercano) &&
         timbre::diferencia(timbre, corte.tomas->primera, corte.tomas->segunda) < casi_iguales &&
+        !timbre::otra_voz(timbre, corte.tomas->primera, corte.tomas->segunda))
+        return false;
+    // Nor is a speaker who mends a word of a phrase they left open by a comma: they say it again
+    // at once, the rest as before, their voice raised at the comma as before any other, «Somos
+    // ocho personas, / somos nueve personas, con el conductor.», and the word changed makes the
+    // two tellings sound less alike than the same words do. Whoever answers a question with other
+    // words says them in a voice of their own; over a noise near the voice, two voices of one
+    // pitch range sound as one.
+    if (corte.tomas->abierta && !corte.tomas->enteras && !corte.tomas->preguntada_en_texto &&
+        corte.tomas->dichas_otra_vez >= tomadas_otra_vez && !(toma && toma->ruido_cercano) &&
         !timbre::otra_voz(timbre, corte.tomas->primera, corte.tomas->segunda))
         return false;
     // The whole first telling, up to its last word: it may say more than the second says again.

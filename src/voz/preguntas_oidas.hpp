@@ -7,6 +7,10 @@
 // A question told by its voice and by its form, however the recogniser closed it.
 namespace tovel::voz::limpieza {
 
+/// Whether the words from `inicio`, where a sentence starts, up to `hasta` open as a question
+/// does: a word that asks, after a word that only links it to what came before or not.
+bool abre_como_pregunta(const ContextoPalabras& palabras, size_t inicio, size_t hasta);
+
 /// Whether the words said over `dichas` end as asked: their voice rises over its last syllable,
 /// up to the pause after it and before `hasta`, and ends no lower than a tone under the pitch it is
 /// mostly said at, however the recogniser closed them. A statement's voice falls at its end, or

@@ -13,6 +13,7 @@
 #include "voz/de_un_aliento.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/enlazada_con_la_siguiente.hpp"
+#include "voz/preguntas_oidas.hpp"
 #include "voz/tras_su_marca.hpp"
 
 namespace tovel::voz::limpieza {
@@ -97,9 +98,12 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             corte.tomas->como_elementos = descarte->como_elementos;
             corte.tomas->dichas_otra_vez = descarte->dichas_otra_vez;
             // A pause after a comma leaves the phrase open: the speaker goes on with it.
+            const bool coma = palabras_.acaba_en(siguiente - 1, {","});
             corte.tomas->en_una_frase =
-                sigue_su_frase(c) &&
-                (!palabras_.abre_frase(siguiente) || palabras_.acaba_en(siguiente - 1, {","}));
+                sigue_su_frase(c) && (!palabras_.abre_frase(siguiente) || coma);
+            corte.tomas->abierta =
+                coma && !abre_como_pregunta(palabras_.todas(), palabras_.indice(c),
+                                            palabras_.indice(siguiente - 1) + 1);
             // A start given up whose words said again are too few to tell the speaker by is told
             // by its whole voice: where the new start says again only its first word, or fewer
             // than half its words, the linking word it leaves out among them, «So the soup should

@@ -532,6 +532,26 @@ TEST(Limpieza, ASentenceSaidAgainWholeInOneSoundIsARetakeThoughItsVoiceRises) {
     EXPECT_LE(corte->t1, 3.01 + 0.1);
 }
 
+TEST(Limpieza, AWordMendedInAStatementLeftOpenAfterAQuestionIsARetake) {
+    // «¿Cuántas personas hay en su equipo?» «Somos ocho personas, / somos nueve personas, con el
+    // conductor.», two speakers: the answer's first telling, left open by its comma, rises there
+    // as any phrase that goes on does, and was read as a question that the second answers, the
+    // retake missed. The word changed makes the tellings sound less alike than the same words
+    // do; one voice says both, and nothing in them asks.
+    const std::vector<proyecto::Palabra> palabras{
+        {0.59, 1.06, "¿Cuántas"}, {1.06, 1.53, "personas"}, {1.53, 1.70, "hay"},
+        {1.70, 1.82, "en"},       {1.82, 2.14, "su"},       {2.14, 2.17, "equipo?"},
+        {2.87, 3.32, "Somos"},    {3.32, 3.50, "ocho"},     {3.50, 3.87, "personas,"},
+        {4.27, 4.57, "somos"},    {4.57, 5.21, "nueve"},    {5.21, 5.37, "personas,"},
+        {5.53, 5.61, "con"},      {5.61, 6.27, "el"},       {6.27, 6.44, "conductor."},
+        {7.04, 7.76, "Ninguna"}};
+    const auto corte =
+        repeticion_en("somos-ocho-somos-nueve.wav", palabras, false, 2.17, {2.87, 3.87});
+    ASSERT_TRUE(corte);
+    // The telling kept starts at 4.27 s.
+    EXPECT_LE(corte->t1, 4.27);
+}
+
 TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
     // «And in the rain? / In the rain? In the rain the paper tears.»: whoever was asked says the
     // question's last words back, as asked, and answers with them. Heard clean as «Ending the

@@ -143,6 +143,56 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
            plural(i + 2) == plural(i);
 }
 
+/// Whether the clause that opens at the word at `k` asks with its first word, after a word that
+/// only links it to what came before or not: «¿Qué es lo más difícil…», «¿Y cómo…», «¿Por qué…».
+/// The question's mark tells it. Without the mark, a word that asks may open an exclamation, «Qué
+/// frío hace, ¿no?», which takes a tag; but over a noise near the voice the recogniser loses
+/// marks, and accents too, and then a word that asks with its accent, or one that counts,
+/// «cuantos años…», which opens no statement, tells it.
+bool abre_preguntando(const ContextoPalabras& palabras, size_t k, size_t hasta) {
+    static constexpr std::array<std::string_view, 13> preguntan{
+        "que",  "como",   "cuando", "donde",  "adonde",  "quien",  "quienes",
+        "cual", "cuales", "cuanto", "cuanta", "cuantos", "cuantas"};
+    static constexpr std::array<std::string_view, 5> tildes{"á", "é", "í", "ó", "ú"};
+    const bool marcada = base::recortar(palabras[k].texto).starts_with("¿");
+    if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
+    if (k + 1 < hasta && palabras.forma(k) == "por" && palabras.forma(k + 1) == "que") ++k;
+    const std::string& forma = palabras.forma(k);
+    if (!base::contiene(preguntan, forma)) return false;
+    if (marcada) return true;
+    return palabras.sobre_ruido() &&
+           (forma.starts_with("cuant") || std::ranges::any_of(tildes, [&](std::string_view tilde) {
+                return palabras[k].texto.find(tilde) != std::string::npos;
+            }));
+}
+
+/// Whether the word at `i` ends a question of its own words, and is what that question asks
+/// about, not a tag that asks for assent to a statement: after a clause that asks, «¿Qué es lo
+/// más difícil del huerto?» heard as «… de ver, ¿no?»; said on, with no comma, from a question
+/// opened on an earlier word of its phrase, «¿Vienes o no?», or from the word that asks right
+/// before it, «¿Por qué no?», «¿Cómo no?», whose opening mark the recogniser may leave out. A
+/// question that asks yes or no may take a tag after its comma: «¿Es muy largo, no?».
+bool cierra_su_pregunta(const ContextoPalabras& palabras, size_t i) {
+    static constexpr std::array<std::string_view, 3> antes_preguntan{"que", "como", "porque"};
+    const auto abre_pregunta = [&](size_t k) {
+        return base::recortar(palabras[k].texto).starts_with("¿");
+    };
+    if (i == 0) return false;
+    // A tag that opens its own question, or stands after a comma, is said apart from the words
+    // before it.
+    const bool suelta = abre_pregunta(i) || palabras.acaba_en(i - 1, {","});
+    if (!suelta && base::contiene(antes_preguntan, palabras.forma(i - 1))) return true;
+    for (size_t k = i; k-- > 0;) {
+        if (palabras.acaba_en(k, {".", "!", "?", ":", ";", "…"})) return false;
+        const bool abre_clausula = k == 0 || palabras.abre_frase(k) ||
+                                   palabras.acaba_en(k - 1, {",", ".", "!", "?", ":", ";", "…"});
+        if (abre_clausula && abre_preguntando(palabras, k, i)) return true;
+        if (!suelta && abre_pregunta(k)) return true;
+        if (palabras.abre_frase(k)) return false;
+    }
+    return false;
+}
+
 bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera, size_t ultima) {
     switch (lugar) {
         case Lugar::Siempre: return true;
@@ -170,6 +220,7 @@ bool lugar_cumple(const ContextoPalabras& palabras, Lugar lugar, size_t primera,
         !palabras.acaba_en(otra, {",", ".", "!", "?", "…", ";", ":"}))
         return false;
     const bool tras_coma = primera > 0 && palabras.acaba_en(primera - 1, {","});
+    if (cierra_su_pregunta(palabras, primera)) return false;
     if (palabras[ultima].texto.contains('?')) return tras_coma || !palabras.abre_frase(primera);
     return tras_coma && palabras.cierra_frase(ultima);
 }

@@ -82,6 +82,19 @@ TEST(Limpieza, FillersAndRepetitions) {
         {"es fácil, ¿no? No. _ nos vemos", "[¿no?] «¿no?» de relleno al final de la frase"},
         {"es así, no. Claro", "[no.] «¿no?» de relleno al final de la frase"},
         {"es verdad. ¿No? dime", ""},
+        // A «no» that ends a question of its own words is what it asks about: said on from the
+        // question opened before it or from the word that asks, or after a clause that asks,
+        // where no speaker asks for assent. A question of yes or no may take a tag after its
+        // comma, and so may a clause that opens a statement or an exclamation on a word that
+        // also asks.
+        {"Ninguno. ¿Por qué no? Porque se van", ""},
+        {"Ninguno. qué no? Porque se van", ""},
+        {"¿Vienes mañana o no? Claro", ""},
+        {"Vale. ¿Qué es lo más difícil de ver, ¿no? Eh, el verano", "[Eh,] Muletilla «eh»"},
+        {"Qué frío hace, ¿no? Claro", "[¿no?] «¿no?» de relleno al final de la frase"},
+        {"¿Es muy largo, no? Claro", "[no?] «¿no?» de relleno al final de la frase"},
+        {"Cuando llueve, el río crece, ¿no? Claro",
+         "[¿no?] «¿no?» de relleno al final de la frase"},
         {"la eh la casa", "[la eh] «la» dos veces seguidas: se queda la última"},
         {"Está esta casa", "[Está] «Está» dos veces seguidas: se queda la última"},
         {"la _ _ _ la casa", ""},

@@ -694,6 +694,45 @@ TEST(Limpieza, ANoSaidAloneBetweenPausesIsNoTagThoughTheNextPhraseOpensOnIt) {
         muletilla_solo_en(caso.archivo, caso.palabras, caso.no, caso.etiqueta);
 }
 
+TEST(Limpieza, ANoThatEndsAQuestionOverNoiseIsNoTag) {
+    // «…con un pescador de toda la vida. / ¿Cuántos años lleva saliendo al mar?», the question in
+    // another voice, noisy as recorded, heard as «…la vida, cuantos años le pasa bien, ¿no?» with
+    // its marks and accent lost: «¿no?», on the question's last word up to 6.36 s, lost 0.22 s.
+    // A question asks already, and takes no tag.
+    muletilla_solo_en("cuantos-anos-no-noisy.wav",
+                      {{0.604, 0.713, "Hoy"},        {1.020, 1.067, "estamos"},
+                       {1.545, 1.605, "en"},         {1.605, 1.675, "el"},
+                       {1.675, 1.729, "puerto"},     {2.060, 2.213, "con"},
+                       {2.213, 2.248, "un"},         {2.248, 2.340, "pechador"},
+                       {2.340, 2.431, "que"},        {3.136, 3.440, "toca"},
+                       {3.440, 3.607, "la"},         {3.607, 3.747, "vida,"},
+                       {4.474, 4.719, "cuantos"},    {4.881, 5.021, "años"},
+                       {5.280, 5.407, "le"},         {5.540, 5.819, "pasa"},
+                       {5.819, 5.959, "bien,"},      {6.114, 6.335, "¿no?"},
+                       {6.858, 7.798, "El"},         {7.798, 8.213, "mar"},
+                       {8.298, 8.458, "de"},         {8.458, 8.858, "los"},
+                       {8.858, 8.967, "14"},         {9.034, 9.391, "años,"},
+                       {9.900, 9.975, "de"},         {10.520, 11.057, "comunizadre,"},
+                       {11.360, 11.460, "que"},      {11.460, 11.550, "no"},
+                       {11.550, 11.640, "es"},       {11.640, 11.693, "una"},
+                       {11.693, 11.821, "barca"},    {12.100, 12.239, "de"},
+                       {12.240, 12.543, "maverda."}, {13.862, 13.903, "¿Y"},
+                       {14.006, 14.065, "qué"},      {14.065, 14.275, "pechan"},
+                       {14.700, 14.789, "en"},       {15.000, 15.217, "esta"},
+                       {15.217, 15.397, "época?"},   {15.938, 16.260, "En"},
+                       {16.260, 16.358, "esta"},     {16.358, 16.457, "época,"},
+                       {16.800, 16.900, "es"},       {16.900, 17.000, "que"},
+                       {17.000, 17.200, "a"},        {17.200, 17.483, "nosotros,"},
+                       {17.605, 17.780, "sobre"},    {17.780, 17.820, "todo,"},
+                       {17.880, 17.950, "me"},       {18.040, 18.540, "reusaría"},
+                       {18.540, 18.609, "algo"},     {18.609, 18.679, "de"},
+                       {18.840, 18.889, "tu"},       {18.889, 19.099, "cuerpo,"},
+                       {19.611, 19.646, "o"},        {19.780, 19.809, "sea,"},
+                       {20.220, 20.465, "depende"},  {20.766, 21.000, "mucho"},
+                       {21.000, 21.240, "del"},      {21.240, 21.463, "bienjo."}},
+                      {6.0, 6.8}, std::nullopt, {{.primera = 0}, {.primera = 24}, {.primera = 39}});
+}
+
 TEST(Limpieza, AWordThatOpensAnAsideOrASeriesIsKeptThoughItsVoiceIsAFillers) {
     // «Pues,» said with its comma's pause sounds as a filler does: only the words after it tell
     // that it opens the phrase. «…tortilla de patatas. / Pues, con mucho cuidado, pelamos las

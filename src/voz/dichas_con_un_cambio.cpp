@@ -12,6 +12,7 @@
 #include "voz/clausulas_paralelas.hpp"
 #include "voz/con_dos_cambios.hpp"
 #include "voz/con_otro_final.hpp"
+#include "voz/de_un_aliento.hpp"
 #include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
@@ -89,6 +90,30 @@ bool solo_puestas(const PalabrasSinMuletillas& palabras, size_t c, size_t n, siz
     return m > n && delante >= 1 && detras >= 1 && delante + detras == n;
 }
 
+/// Whether the `m` words from `s` on name again, more closely, the thing named just before them,
+/// set apart by a comma after them as the sentence goes on: «The nets, the wet nets, weigh a
+/// lot.». The speaker breathes before and after them as at any two commas of one phrase, alike;
+/// one who mends a telling stops before the new one for longer than at its marks, and goes on
+/// from it into what the sentence says of the thing. The quiet after them is the breath measured
+/// where it was taken, so the quiet before them is held to it, give or take half of it, over the
+/// noise or its removal too, which may lengthen one quiet more than the other: a breath that this
+/// speaker takes longer than at the take's shortest comma still dwells. Never as long as the pause
+/// it makes after most marks, as one who stops to mend does. Needs the voice, and other marks to
+/// measure that pause by.
+bool nombrada_mas_de_cerca(const PalabrasSinMuletillas& palabras, size_t s, size_t m) {
+    constexpr double de_un_aliento = 1.5;  // the quiet before them, against the one after
+    const size_t fin = s + m - 1;
+    const ContextoPalabras& todas = palabras.todas();
+    if (!todas.voz() || fin + 1 >= palabras.size() || !palabras.acaba_en(fin, {","}) ||
+        palabras.cierra_frase(fin))
+        return false;
+    const size_t entre = palabras.indice(s - 1);
+    const double antes = callada_tras_la_palabra(todas, entre);
+    const double despues = callada_tras_la_palabra(todas, palabras.indice(fin));
+    const auto pausa = pausa_tras_sus_marcas(todas, entre);
+    return pausa && antes < *pausa && antes <= de_un_aliento * despues;
+}
+
 }  // namespace
 
 /// A take said again with one word changed, added or left out, or two or three added, all else the
@@ -130,7 +155,11 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
             // A word put in as the speaker runs on, at no more than the breath this speaker
             // takes at a comma, dwells on the thing named: «A day, a whole day, with the
             // glaze.», «the clock, the big clock, is a hundred years old.», clean, each lost
-            // its first telling, though no stop before the second showed it mended. Not where
+            // its first telling, though no stop before the second showed it mended. So does one
+            // set apart by commas whose quiet before it is the breath after it, however long
+            // that breath: «The nets, the wet nets, weigh a lot.» lost 0.67 s, clean, quiet for
+            // 0.26 s before «the wet nets,» and 0.27 s after it, where the take's shortest
+            // comma and a break make a breath of 0.21 s. Not where
             // the first was itself said again, which stumbles on to the word it looked for:
             // «in the afternoon, in the afternoon, in the late afternoon.». Nor where the first
             // says more than a thing named, its word before and one of how it is: a clause said
@@ -139,7 +168,7 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
             constexpr size_t lo_nombrado = 3;
             const bool tropezada = c >= n && palabras_.coinciden(c - n, c, n) == n;
             if (!delante && !tropezada && n <= lo_nombrado && solo_puestas(palabras_, c, n, s, m) &&
-                !retoma_tras_callar(s))
+                (!retoma_tras_callar(s) || nombrada_mas_de_cerca(palabras_, s, m)))
                 continue;
             const bool cambio =
                 delante

@@ -4,6 +4,24 @@
 namespace tovel::voz::pruebas_limpieza {
 namespace {
 
+/// The cuts proposed in `toma`, heard as `oidas`, with `parada` seconds of quiet put in at `en`:
+/// the words after it are heard as much later.
+std::vector<Propuesta> con_una_parada(std::vector<float> toma,
+                                      const std::vector<proyecto::Palabra>& oidas, double en,
+                                      double parada) {
+    toma.insert(toma.begin() + static_cast<std::ptrdiff_t>(en * 16000),
+                static_cast<size_t>(parada * 16000), 0.0f);
+    Transcripcion transcripcion;
+    for (auto palabra : oidas) {
+        if (palabra.t0 > en) {
+            palabra.t0 += parada;
+            palabra.t1 += parada;
+        }
+        transcripcion.palabras.push_back(palabra);
+    }
+    return propuestas_con_timbre(toma, transcripcion);
+}
+
 TEST(Limpieza, ATakeSaidAgainWithOneWordChangedIsARetakeButTheItemsOfAListAreNot) {
     const std::pair<const char*, const char*> casos[] = {
         {"mix it well for two minutes, for three minutes. Then bake",
@@ -584,21 +602,10 @@ TEST(Limpieza, ASentenceSaidToItsEndBeforeOneThatEndsOnAnotherThingIsKept) {
     const auto dicha = apoyo::muestras_de(
         apoyo::en_fuentes("tests/voz/datos/with-butter-with-honey.wav"), 16000, 1);
     constexpr double tras_butter = 7.1;  // s: within the quiet after «butter.»
-    for (const auto& [parada, cortada] : {std::pair{0.0, false}, std::pair{0.8, true}}) {
-        auto toma = dicha;
-        toma.insert(toma.begin() + static_cast<std::ptrdiff_t>(tras_butter * 16000),
-                    static_cast<size_t>(parada * 16000), 0.0f);
-        Transcripcion transcripcion;
-        for (auto palabra : oidas) {
-            if (palabra.t0 > tras_butter) {
-                palabra.t0 += parada;
-                palabra.t1 += parada;
-            }
-            transcripcion.palabras.push_back(palabra);
-        }
-        EXPECT_EQ(repeticion_sobre(propuestas_con_timbre(toma, transcripcion), 5.7, 6.8), cortada)
+    for (const auto& [parada, cortada] : {std::pair{0.0, false}, std::pair{0.8, true}})
+        EXPECT_EQ(repeticion_sobre(con_una_parada(dicha, oidas, tras_butter, parada), 5.7, 6.8),
+                  cortada)
             << parada;
-    }
 }
 
 TEST(Limpieza, ATakeSaidAgainWithTwoWordsAddedIsARetake) {
@@ -625,7 +632,10 @@ TEST(Limpieza, AWordPutInAsTheSpeakerRunsOnDwellsOnWhatIsNamed) {
     // «A day, a whole day, with the glaze.» and «the clock, the big clock, is a hundred years
     // old.», clean, each lost its first telling, 0.30 s and 0.51 s of it past the cut's allowance:
     // the voice runs on into the second at this speaker's breath at a comma, where one who mends
-    // stops before it.
+    // stops before it. «The nets, the wet nets, weigh a lot.», clean, lost «the nets,», 0.67 s:
+    // its breath there, 0.26 s, and after «the wet nets,» alike, was longer than the one the
+    // recogniser wrote a comma at in «a flatfish, and mackerel.», which made the breath it was
+    // held to.
     const std::pair<const char*, std::vector<proyecto::Palabra>> casos[] = {
         {"a-day-a-whole-day.wav",
          {{0.20, 0.34, "A"},
@@ -647,9 +657,34 @@ TEST(Limpieza, AWordPutInAsTheSpeakerRunsOnDwellsOnWhatIsNamed) {
           {1.96, 2.24, "hundred"},
           {2.24, 2.50, "years"},
           {2.50, 2.66, "old."}}},
+        {"the-nets-the-wet-nets.wav",
+         {{0.05, 0.37, "a"},
+          {0.37, 0.99, "flatfish,"},
+          {1.18, 1.29, "and"},
+          {1.36, 2.09, "mackerel."},
+          {3.19, 3.45, "Is"},
+          {3.45, 3.75, "it"},
+          {3.75, 4.02, "hard"},
+          {4.02, 4.16, "work?"},
+          {4.76, 5.18, "Yes,"},
+          {5.67, 6.11, "the"},
+          {6.11, 6.35, "nets,"},
+          {6.61, 6.85, "the"},
+          {6.85, 7.39, "wet"},
+          {7.39, 7.61, "nets,"},
+          {7.88, 7.96, "way"},
+          {7.96, 8.32, "a"},
+          {8.32, 8.50, "lot."}}},
     };
     for (const auto& [archivo, oidas] : casos)
         EXPECT_EQ(cuantas(propuestas_en(archivo, oidas), TipoPropuesta::Repeticion), 0) << archivo;
+    // Stopped before «the wet nets,» for longer than the breath after it, as one who mends does,
+    // the speaker took «the nets,» again.
+    const auto& [archivo, oidas] = casos[2];
+    const auto toma =
+        apoyo::muestras_de(apoyo::en_fuentes(std::string("tests/voz/datos/") + archivo), 16000, 1);
+    constexpr double tras_nets = 6.48;  // s: within the quiet after «nets,»
+    EXPECT_EQ(cuantas(con_una_parada(toma, oidas, tras_nets, 0.3), TipoPropuesta::Repeticion), 1);
 }
 
 TEST(Limpieza, AClauseSaidAgainWithItsLastWordsLeftOutIsARetake) {

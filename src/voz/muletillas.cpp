@@ -6,6 +6,7 @@
 #include "base/utiles.hpp"
 #include "voz/habla.hpp"
 #include "voz/palabras_sin_muletillas.hpp"
+#include "voz/preguntas_oidas.hpp"
 
 namespace tovel::voz {
 
@@ -150,15 +151,12 @@ bool abre_una_serie(const ContextoPalabras& palabras, size_t i) {
 /// marks, and accents too, and then a word that asks with its accent, or one that counts,
 /// «cuantos años…», which opens no statement, tells it.
 bool abre_preguntando(const ContextoPalabras& palabras, size_t k, size_t hasta) {
-    static constexpr std::array<std::string_view, 13> preguntan{
-        "que",  "como",   "cuando", "donde",  "adonde",  "quien",  "quienes",
-        "cual", "cuales", "cuanto", "cuanta", "cuantos", "cuantas"};
     static constexpr std::array<std::string_view, 5> tildes{"á", "é", "í", "ó", "ú"};
     const bool marcada = base::recortar(palabras[k].texto).starts_with("¿");
     if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
     if (k + 1 < hasta && palabras.forma(k) == "por" && palabras.forma(k + 1) == "que") ++k;
     const std::string& forma = palabras.forma(k);
-    if (!base::contiene(preguntan, forma)) return false;
+    if (!pregunta_en_espanol(forma)) return false;
     if (marcada) return true;
     return palabras.sobre_ruido() &&
            (forma.starts_with("cuant") || std::ranges::any_of(tildes, [&](std::string_view tilde) {

@@ -45,16 +45,16 @@ bool pregunta_en_ingles(const ContextoPalabras& palabras, size_t k, size_t hasta
     return false;
 }
 
-/// Words that open a question in Spanish: «¿Cuánto tarda…?», «¿Cuándo se plantan?». The recogniser
-/// may leave out their accent with the question's marks, and without it they open a statement as
-/// well, «Como ya sabéis…»: only the voice, and where a mark closes the clause it opens, tell
-/// which. «Por qué» may be heard as one word, «porque», which opens a statement's reason too.
+}  // namespace
+
 bool pregunta_en_espanol(std::string_view forma) {
     static constexpr std::array<std::string_view, 14> abren{
         "que",     "como",    "cuando", "donde",   "adonde", "cuanto", "cuanta",
         "cuantos", "cuantas", "quien",  "quienes", "cual",   "cuales", "porque"};
     return base::contiene(abren, forma);
 }
+
+namespace {
 
 /// Whether the word, English or Spanish, asks, with its accent or without it: «how», «qué».
 bool pregunta(std::string_view forma) {
@@ -79,7 +79,7 @@ bool solo_enlaza(const ContextoPalabras& palabras, size_t inicio, size_t hasta) 
 size_t pregunta_en_espanol(const ContextoPalabras& palabras, size_t k, size_t hasta) {
     if (k + 1 < hasta && enlaza(palabras.forma(k))) ++k;
     if (palabras.forma(k) == "por" && k + 1 < hasta && palabras.forma(k + 1) == "que") ++k;
-    return k < hasta && pregunta_en_espanol(palabras.forma(k)) ? k : hasta;
+    return k < hasta && limpieza::pregunta_en_espanol(palabras.forma(k)) ? k : hasta;
 }
 
 }  // namespace
@@ -279,7 +279,7 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
     // falta, hace falta…» for «…de bicicleta. ¿Qué herramienta hace falta? Hace falta…».
     if (inicio > 0 && inicio < desde &&
         !palabras.acaba_en(inicio - 1, {".", "!", "?", ":", ";", ",", "…"}) &&
-        pregunta_en_espanol(palabras.forma(inicio - 1)))
+        limpieza::pregunta_en_espanol(palabras.forma(inicio - 1)))
         --inicio;
     // A sound that says nothing opens no question: «Mm, I find new, I find new maps…» opens on
     // «I», after it. Nor does one that the list holds no filler for, which the recogniser may write

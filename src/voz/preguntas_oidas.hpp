@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "voz/habla.hpp"
 
 // A question told by its voice and by its form, however the recogniser closed it.
 namespace tovel::voz::limpieza {
+
+/// Words that open a question in Spanish: «¿Cuánto tarda…?», «¿Cuándo se plantan?». The recogniser
+/// may leave out their accent with the question's marks, and without it they open a statement as
+/// well, «Como ya sabéis…»: only the voice, and where a mark closes the clause it opens, tell
+/// which. «Por qué» may be heard as one word, «porque», which opens a statement's reason too.
+bool pregunta_en_espanol(std::string_view forma);
 
 /// Whether the words from `inicio`, where a sentence starts, up to `hasta` open as a question
 /// does: a word that asks, after a word that only links it to what came before or not.

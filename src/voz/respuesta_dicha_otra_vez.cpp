@@ -1,8 +1,39 @@
 #include "voz/respuesta_dicha_otra_vez.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 #include "voz/preguntas_oidas.hpp"
 
 namespace tovel::voz::limpieza {
+namespace {
+
+/// How far this speaker's voice falls where a sentence told ends, over the take: the middle of
+/// the ends of the sentences closed by a full stop that are said at the pitch of `suya`, but for
+/// the words from `desde` up to `hasta`. None where no such sentence holds pitch enough to tell.
+std::optional<double> caida_al_contar(const ContextoPalabras& palabras, const Timbre& timbre,
+                                      const proyecto::Tramo& suya, size_t desde, size_t hasta) {
+    std::vector<double> caidas;
+    size_t inicio = 0;
+    for (size_t i = 0; i < palabras.size(); ++i) {
+        if (palabras.abre_frase(i)) inicio = i;
+        if (!palabras.cierra_frase(i) || !palabras.acaba_en(i, {"."}) || palabras.interrumpida(i) ||
+            (i >= desde && inicio < hasta))
+            continue;
+        const proyecto::Tramo frase{palabras[inicio].t0, palabras[i].t1};
+        if (timbre::otro_tono(timbre, frase, suya)) continue;
+        if (const auto fin = timbre::fin_del_tono(timbre, frase, true))
+            caidas.push_back(fin->sobre_el_medio);
+    }
+    if (caidas.empty()) return std::nullopt;
+    const auto medio = caidas.begin() + static_cast<std::ptrdiff_t>(caidas.size() / 2);
+    std::ranges::nth_element(caidas, medio);
+    return *medio;
+}
+
+}  // namespace
 
 bool respuesta_dicha_otra_vez(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                               const Timbre& timbre) {
@@ -27,12 +58,16 @@ bool respuesta_dicha_otra_vez(const CorteDePalabras& corte, const ContextoPalabr
     while (inicio > 0 && !palabras.abre_frase(inicio)) --inicio;
     const proyecto::Tramo pregunta{palabras[inicio].t0, palabras[desde - 1].t1};
     if (!timbre::otra_voz(timbre, pregunta, tomas.primera)) return false;
-    // Given as an answer, its voice falls to its end as far as the speaker's does where the
-    // sentence that dwells on it ends; a start given up, however the recogniser closed it, leaves
-    // the voice higher, as a comma does.
+    // Given as an answer, its voice falls to its end as far as the speaker's does where a sentence
+    // told ends; a start given up, however the recogniser closed it, leaves the voice higher, as a
+    // comma does. That fall is the speaker's over the sentences they tell in the take, the one that
+    // dwells on it among them: one sentence's end alone may not fall, «Most people can. / Most
+    // people can fix it with one wrench.» heard with «wrench.» ending 0.9 semitones over its
+    // sentence, and the start left level, 0.7 below its own, was kept as an answer, 1.4 s. Where no
+    // sentence of theirs holds pitch enough, nothing tells.
     const auto cae = timbre::fin_del_tono(timbre, tomas.primera, true);
-    const auto cierra = timbre::fin_del_tono(timbre, *tomas.frase_dicha_otra_vez, true);
-    return cae && cierra && cae->sobre_el_medio <= cierra->sobre_el_medio;
+    const auto cierra = caida_al_contar(palabras, timbre, tomas.primera, desde, hasta);
+    return cae && cierra && cae->sobre_el_medio <= *cierra;
 }
 
 }  // namespace tovel::voz::limpieza

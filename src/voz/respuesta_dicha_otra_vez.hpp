@@ -14,8 +14,8 @@ namespace tovel::voz::limpieza {
 /// it after one of their own, «We sell the fish. We sell the fish at the market.», and one who
 /// sets the words said again apart before going on, «About an hour. About an hour, sometimes
 /// more.», may have left the first unsaid: both are other cases. Given as an answer, its voice
-/// falls to its end as far as the speaker's does where the sentence that dwells on it ends; a
-/// start given up and heard closed by a full stop, «What do you bake? / We bake rye. We bake rye
+/// falls to its end as far as the speaker's does where the sentences they tell in the take end;
+/// a start given up and heard closed by a full stop, «What do you bake? / We bake rye. We bake rye
 /// bread…», leaves it higher, as a comma does. Where the question's voice cannot be told from
 /// the answer's, or either end holds too little pitch, nothing tells.
 bool respuesta_dicha_otra_vez(const CorteDePalabras& corte, const ContextoPalabras& palabras,

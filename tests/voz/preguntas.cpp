@@ -615,6 +615,22 @@ TEST(Limpieza, AShortAnswerSaidAgainToBuildOnItIsNoRetake) {
         {1.53, 1.67, "We"},    {1.67, 1.95, "bake"},  {1.95, 2.28, "rye."},  {2.59, 2.69, "We"},
         {2.69, 2.85, "bake"},  {2.85, 2.97, "rye"},   {2.97, 3.17, "bread"}, {3.17, 3.30, "and"},
         {3.30, 3.49, "small"}, {3.93, 4.80, "cakes."}};
+    // «…a leaking tap. Um, usually an old washer. / Can people fix it themselves? / Most people
+    // can, / Most people can fix it with one wrench.», the start heard closed by a full stop: its
+    // voice stays level, and the sentence after it ends no lower, 0.9 semitones over its own
+    // pitch, where the speaker's other sentences fall. It was kept as an answer, 1.4 s.
+    const std::vector<proyecto::Palabra> llave{
+        {0.25, 0.67, "The"},      {0.67, 0.81, "most"},        {1.14, 1.90, "common"},
+        {1.90, 2.08, "problem"},  {2.08, 2.30, "I"},           {2.30, 2.44, "see"},
+        {2.44, 2.52, "is"},       {2.52, 2.84, "a"},           {2.84, 3.28, "leaking"},
+        {3.28, 3.47, "tap."},     {4.07, 4.44, "Um,"},         {4.75, 4.93, "usually"},
+        {4.93, 5.07, "a"},        {5.07, 5.73, "no-ld"},       {5.73, 6.24, "washer."},
+        {7.14, 7.76, "Can"},      {7.76, 8.11, "people"},      {8.11, 8.29, "fix"},
+        {8.29, 8.41, "it"},       {8.53, 9.32, "themselves?"}, {9.93, 10.72, "Most"},
+        {10.72, 10.79, "people"}, {11.22, 11.31, "can."},      {11.72, 12.10, "Most"},
+        {12.10, 12.40, "people"}, {12.40, 12.50, "can"},       {12.96, 13.10, "fix"},
+        {13.18, 13.38, "it"},     {13.38, 13.70, "with"},      {13.70, 14.22, "one"},
+        {14.22, 14.63, "wrench."}};
     const struct {
         const char* archivo;
         std::vector<proyecto::Palabra> palabras;
@@ -622,7 +638,8 @@ TEST(Limpieza, AShortAnswerSaidAgainToBuildOnItIsNoRetake) {
     } casos[] = {{"ten-years-at-least.wav", oidas("they?", "years"), 0},
                  {"ten-years-at-least.wav", oidas("they.", "years"), 1},
                  {"ten-years-at-least.wav", oidas("they?", "years,"), 1},
-                 {"we-bake-rye.wav", centeno, 1}};
+                 {"we-bake-rye.wav", centeno, 1},
+                 {"most-people-can.wav", llave, 1}};
     for (const auto& [archivo, palabras, repeticiones] : casos)
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion),
                   repeticiones)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include <fmt/format.h>
@@ -238,7 +239,15 @@ std::optional<CorteDePalabras> enlace_suelto(const ContextoPalabras& palabras, s
 
 std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palabras,
                                                    const Silencios& toma, const Timbre& timbre) {
-    constexpr size_t escritas_max = 2;  // words of the start that the recogniser may write
+    // The recogniser writes the first word or two of a start on its voice. Where it wrote more,
+    // all but the last of a longer start, «They need a lot / of sun…» for «They need a lot of, /
+    // They need a lot of sun…», it ran them on into the telling kept with no mark at the pause:
+    // as many as a phrase said again may hold. So many words with a comma among them or before
+    // the pause are a clause said whole, «Aquí crecen tomates y judías, / ¿y las lechugas?», or
+    // an answer said again to dwell on it, «Two hundred people. / Two hundred people in the
+    // summer.» heard as «200 people, 200 / people in the summer.».
+    constexpr size_t escritas = 2;
+    const size_t escritas_max = std::max<size_t>(palabras.opciones().largo_max, escritas);
     std::vector<CorteDePalabras> cortes;
     for (size_t i = 0; i + 1 < palabras.size(); ++i) {
         if (!abre_tras_vacilar(palabras, i)) continue;
@@ -252,6 +261,10 @@ std::vector<CorteDePalabras> arranques_no_escritos(const ContextoPalabras& palab
                 if (palabras.acaba_en(k, {","})) break;
                 continue;
             }
+            if (k >= i + escritas && std::ranges::any_of(std::views::iota(i, k + 1), [&](size_t j) {
+                    return palabras.acaba_en(j, {","});
+                }))
+                break;
             // Where the only word written before the pause joins the sentence to a clause before
             // it, «But… he likes to sleep more.», the voice it was put on, holding more, may be
             // that clause, left unwritten and said whole: «He likes it, but he likes…». It sounds

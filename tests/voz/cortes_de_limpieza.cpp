@@ -894,6 +894,27 @@ TEST(Limpieza, AStartGivenUpThatTheRecogniserWroteAsTheOpeningOfTheTellingKeptIs
           {3.62, 3.76, "market."}},
          {1.48, 2.05},
          2.35},
+        // «What do they need most? / They need a lot of, / They need a lot of sun and very
+        // little water.», heard as «They need a lot / of sun…»: all but the last word of the
+        // start put on its voice, four words, and nothing on the telling kept's until «of».
+        {"they-need-a-lot-of.wav",
+         {{0.20, 0.52, "What"},
+          {0.52, 0.66, "do"},
+          {0.66, 0.80, "they"},
+          {0.80, 1.14, "need"},
+          {1.14, 1.19, "most?"},
+          {1.78, 2.08, "They"},
+          {2.08, 2.16, "need"},
+          {2.16, 2.32, "a"},
+          {2.32, 2.42, "lot"},
+          {3.44, 3.64, "of"},
+          {3.64, 4.00, "sun"},
+          {4.00, 4.20, "and"},
+          {4.20, 4.46, "very"},
+          {4.46, 4.61, "little"},
+          {4.61, 4.75, "water."}},
+         {1.79, 2.41},
+         2.81},
         // Over a noise near the voice, where the voice over it parts the two.
         {"if-the-cable-noisy.wav",
          {{0.46, 0.53, "If"},

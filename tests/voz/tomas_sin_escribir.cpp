@@ -179,6 +179,15 @@ TEST(Limpieza, APhraseClosedByACommaBeforeAPauseIsNoStartLeftUnwritten) {
         const char* archivo;
         std::vector<proyecto::Palabra> palabras;
     };
+    // «How many people cross each day? / Two hundred people. / Two hundred people in the
+    // summer.», processed from a take over noise and heard «200 people, 200 / people in the
+    // summer.»: an answer said again to dwell on it, 0.80 s of it cut.
+    const std::vector<proyecto::Palabra> doscientas{
+        {0.56, 0.76, "How"},    {0.76, 1.06, "many"},    {1.06, 1.34, "people"},
+        {1.34, 1.50, "cross"},  {1.50, 1.66, "each"},    {1.66, 1.76, "day?"},
+        {2.30, 2.43, "200"},    {2.43, 2.69, "people,"}, {2.69, 2.75, "200"},
+        {4.05, 4.32, "people"}, {4.32, 4.40, "in"},      {4.40, 4.46, "the"},
+        {4.46, 4.58, "summer."}};
     const Caso casos[] = {{"lo-probamos.wav",
                            {{0.43, 0.69, "Lo"},
                             {0.69, 1.16, "probamos,"},
@@ -198,7 +207,8 @@ TEST(Limpieza, APhraseClosedByACommaBeforeAPauseIsNoStartLeftUnwritten) {
                             {3.86, 4.17, "pimientos"},
                             {4.17, 4.24, "ojos"},
                             {4.24, 4.28, "y"},
-                            {4.46, 4.70, "verdes."}}}};
+                            {4.46, 4.70, "verdes."}}},
+                          {"two-hundred-people-processed.wav", doscientas}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "base/numeros.hpp"
 #include "voz/voz_en_tramos.hpp"
 
 namespace tovel::voz {
@@ -47,19 +48,31 @@ std::span<const float> entero_de(const Silencios& toma) {
     return en_la_voz ? toma.envolvente_de_la_voz : toma.envolvente;
 }
 
-/// Breath is hiss with no voice in it: its highs stand near its whole level, where every word has
-/// a vowel whose power lies low, and it is soft beside the voice. A bright voice's highs stand
-/// near its whole too, a soft word of a second speaker's as near as a breath's of a dull one's
-/// («Thanks, Pat.»): a breath's lie nearer than the speaker's own voice's by far.
+/// Breath is hiss with no voice in it: its highs stand near its whole level throughout, where
+/// every word has a vowel whose power lies low, and it is soft beside the voice. A bright voice's
+/// highs stand near its whole too, a soft word of a second speaker's as near as a breath's of a
+/// dull one's («Thanks, Pat.»): a breath's lie nearer than the speaker's own voice's by far. A
+/// word is told by its vowel, not by its whole: over all of a short one said softly («¿Y sus
+/// hijos?», «Sí,»), the hiss of its consonants lifts the highs as near the whole as a breath's,
+/// while for a vowel's length they still lie as far under it as the voice's do.
 bool solo_soplo(const Silencios& toma, Tramo tramo, double voz_db) {
     constexpr double agudos_del_soplo_db = 12;     // the highs lie this near the whole, or nearer
     constexpr double mas_cerca_que_la_voz_db = 4;  // nearer the whole than the voice's, or more
     constexpr double bajo_la_voz_db = 15;
+    constexpr double vocal = 0.03;  // s: shorter than the shortest vowel
     const double cerca_db =
         std::min(agudos_del_soplo_db, toma.agudos_de_la_voz_db - mas_cerca_que_la_voz_db);
-    const double entero = potencia_db(entero_de(toma), tramo);
-    return potencia_db(toma.envolvente_agudos, tramo) > entero - cerca_db &&
-           entero < voz_db - bajo_la_voz_db;
+    const auto entero = entero_de(toma);
+    if (potencia_db(entero, tramo) >= voz_db - bajo_la_voz_db) return false;
+    const en_tramos::Nivel nivel{entero, 0};
+    const auto de_vocal = base::saturar<size_t>(std::lround(vocal / en_tramos::salto));
+    for (size_t i = nivel.ventana_en(tramo.desde), hasta = nivel.ventana_en(tramo.hasta),
+                seguidas = 0;
+         i <= hasta; ++i) {
+        seguidas = entero[i] - toma.envolvente_agudos[i] >= cerca_db ? seguidas + 1 : 0;
+        if (seguidas >= de_vocal) return false;
+    }
+    return true;
 }
 
 }  // namespace

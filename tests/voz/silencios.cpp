@@ -306,6 +306,19 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         // «Yes. / How long does it take?»: a breath drawn before the question, ending 60 ms before
         // its first word, which the silence ended at.
         {"yes-how-long-breath.wav", {{0.18, 0.49}, {1.79, 2.89}}, proyecto::Tramo{0.8, 1.6}},
+        // «…es en octubre. / O sea, una vez al año. / ¿Y sus hijos? / Ninguno quiere el taller.»,
+        // the question by a second speaker, softer and brighter: over the whole of it, the hiss
+        // of its «s» and «j» lifted its highs to 8 dB under its whole level, as near as a
+        // breath's, and one silence of 2.1 s took the question.
+        {"feria-y-sus-hijos.wav",
+         {{0.06, 1.97}, {2.67, 2.96}, {3.26, 3.97}, {5.17, 5.85}, {6.35, 7.55}},
+         proyecto::Tramo{4.2, 5.0}},
+        // «…en el fuego. / ¿Para quién trabaja? / Trabajo…», the question by a brighter voice:
+        // its «Pa», parted from the rest by a moment's quiet, was taken for a breath drawn
+        // before the phrase, its burst lifting the highs near its whole, and the silence took it.
+        {"caliento-para-quien.wav",
+         {{0.09, 1.92}, {3.22, 4.30}, {4.90, 6.70}},
+         proyecto::Tramo{2.2, 3.0}},
         // «…lechugas y zanahorias. / Después.» after noise suppression, which left a rumble under
         // the voice's range: it held up the whole level of a breath 0.4 s into the pause, whose
         // highs then lay as far under it as a word's do, and the breath parted the pause.

@@ -16,6 +16,8 @@ using proyecto::Tramo;
 /// s: longer than the closure of a stop, so that the burst that ends a word after its closure is
 /// never taken for a sound of its own.
 constexpr double aislado = 0.15;
+/// s: the closure of a stop said slowly.
+constexpr double cierre_lento = 0.2;
 
 /// The mean power, in dB, of the windows of a fine envelope that lie within `tramo`.
 double potencia_db(std::span<const float> envolvente, Tramo tramo) {
@@ -107,7 +109,14 @@ std::vector<Tramo> silencios::sin_sonidos_sueltos(std::vector<Tramo> voz, const 
         const double antes = i == 0 ? aislado : voz[i].desde - voz[i - 1].hasta;
         const double despues = i + 1 == voz.size() ? aislado : voz[i + 1].desde - voz[i].hasta;
         const bool suelto = antes >= aislado && despues >= aislado;
-        if (suelto && silencios::de_ninguna_palabra(toma, voz[i], voz_db)) continue;
+        // The hiss that ends a word after the closure of its last stop («pipes», «helps»), said
+        // slowly, stands apart from the word's voice as a breath does, but close after it and no
+        // longer than a syllable.
+        const bool tras_su_cierre =
+            i > 0 && antes < cierre_lento && voz[i].duracion() <= en_tramos::silaba;
+        if (suelto && (muere_al_sonar(toma.envolvente, voz[i]) ||
+                       (!tras_su_cierre && solo_soplo(toma, voz[i], voz_db))))
+            continue;
         // A breath drawn before a phrase runs on nearly to its first word, yet lasts longer than a
         // syllable: the hiss of a consonant held before the closure of a stop («station»,
         // «spring») is one sound.

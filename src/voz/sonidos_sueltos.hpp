@@ -18,9 +18,10 @@ bool de_ninguna_palabra(const Silencios& toma, const proyecto::Tramo& tramo, dou
 
 /// Leaves out of `voz`, a take's stretches of voice in order, those that no word makes: a sound
 /// with quiet on both sides of it that dies away at once (a tap on the desk, a click of the lips)
-/// or that is only hiss, far softer than the voice (a breath), and a breath drawn close before a
-/// phrase, quiet before it only. A pause that holds one is a pause still. `toma` has its fine
-/// envelopes; `voz_db` is the level of the loudest voice.
+/// or that is only hiss, far softer than the voice (a breath, but not the hiss that ends a word
+/// close after its last stop), and a breath drawn close before a phrase, quiet before it only. A
+/// pause that holds one is a pause still. `toma` has its fine envelopes; `voz_db` is the level of
+/// the loudest voice.
 std::vector<proyecto::Tramo> sin_sonidos_sueltos(std::vector<proyecto::Tramo> voz,
                                                  const Silencios& toma, double voz_db);
 

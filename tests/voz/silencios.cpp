@@ -319,6 +319,12 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
         {"caliento-para-quien.wav",
          {{0.09, 1.92}, {3.22, 4.30}, {4.90, 6.70}},
          proyecto::Tramo{2.2, 3.0}},
+        // «He had a van, / He had a van full of pipes. / What is the worst job?» after noise
+        // suppression, which brought the closure of the «p» down to digital silence: the «s»
+        // after it, hiss alone, was taken for a breath, and the silence took it.
+        {"full-of-pipes-denoised.wav",
+         {{0.14, 0.82}, {1.22, 2.67}, {3.77, 4.82}},
+         proyecto::Tramo{2.9, 3.5}},
         // «…lechugas y zanahorias. / Después.» after noise suppression, which left a rumble under
         // the voice's range: it held up the whole level of a breath 0.4 s into the pause, whose
         // highs then lay as far under it as a word's do, and the breath parted the pause.

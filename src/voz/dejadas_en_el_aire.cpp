@@ -12,6 +12,7 @@
 #include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "voz/de_un_aliento.hpp"
+#include "voz/preguntas_oidas.hpp"
 #include "voz/silencios.hpp"
 #include "voz/timbre.hpp"
 
@@ -313,6 +314,15 @@ std::vector<CorteDePalabras> dejadas_en_el_aire(const ContextoPalabras& palabras
             !deja_esperando(palabras.forma(e)) || 2 * dichas_al_abrir(palabras, c, s) >= n)
             continue;
         if (frase_entera(palabras, s) < frase_minima || lo_que_espera(palabras, c, s)) continue;
+        // A start whose voice falls to its end as far as this speaker's does where a sentence
+        // told ends was said whole, and the recogniser heard its last word as one that waits:
+        // «Bueno es saber que la gente todavía repara.» heard «…todavía hay para,», 2.8 s cut.
+        if (timbre) {
+            const proyecto::Tramo dicha{palabras[c].t0, palabras[e].t1};
+            const auto cae = timbre::fin_del_tono(*timbre, dicha, true);
+            const auto al_contar = caida_al_contar(palabras, *timbre, dicha, c, s);
+            if (cae && al_contar && cae->sobre_el_medio <= *al_contar) continue;
+        }
         cortes_del_arranque(c, s);
     }
     // A linking word said alone and left waits for what it joins as such a start does, «Pero, /

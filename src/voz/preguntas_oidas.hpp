@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -51,5 +52,11 @@ bool pregunta_respondida(const CorteDePalabras& corte, const ContextoPalabras& p
 /// said them first as a statement, or broke off, and where that voice rose as it broke off, runs
 /// on from them into what the new take adds.
 bool primera_preguntada(const CorteDePalabras& corte, const Timbre& timbre, const Silencios* toma);
+
+/// How far this speaker's voice falls where a sentence told ends, over the take: the middle of
+/// the ends of the sentences closed by a full stop that are said at the pitch of `suya`, but for
+/// the words from `desde` up to `hasta`. None where no such sentence holds pitch enough to tell.
+std::optional<double> caida_al_contar(const ContextoPalabras& palabras, const Timbre& timbre,
+                                      const proyecto::Tramo& suya, size_t desde, size_t hasta);
 
 }  // namespace tovel::voz::limpieza

@@ -8,32 +8,6 @@
 #include "voz/preguntas_oidas.hpp"
 
 namespace tovel::voz::limpieza {
-namespace {
-
-/// How far this speaker's voice falls where a sentence told ends, over the take: the middle of
-/// the ends of the sentences closed by a full stop that are said at the pitch of `suya`, but for
-/// the words from `desde` up to `hasta`. None where no such sentence holds pitch enough to tell.
-std::optional<double> caida_al_contar(const ContextoPalabras& palabras, const Timbre& timbre,
-                                      const proyecto::Tramo& suya, size_t desde, size_t hasta) {
-    std::vector<double> caidas;
-    size_t inicio = 0;
-    for (size_t i = 0; i < palabras.size(); ++i) {
-        if (palabras.abre_frase(i)) inicio = i;
-        if (!palabras.cierra_frase(i) || !palabras.acaba_en(i, {"."}) || palabras.interrumpida(i) ||
-            (i >= desde && inicio < hasta))
-            continue;
-        const proyecto::Tramo frase{palabras[inicio].t0, palabras[i].t1};
-        if (timbre::otro_tono(timbre, frase, suya)) continue;
-        if (const auto fin = timbre::fin_del_tono(timbre, frase, true))
-            caidas.push_back(fin->sobre_el_medio);
-    }
-    if (caidas.empty()) return std::nullopt;
-    const auto medio = caidas.begin() + static_cast<std::ptrdiff_t>(caidas.size() / 2);
-    std::ranges::nth_element(caidas, medio);
-    return *medio;
-}
-
-}  // namespace
 
 bool respuesta_dicha_otra_vez(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                               const Timbre& timbre) {

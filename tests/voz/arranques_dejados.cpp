@@ -605,6 +605,30 @@ TEST(Limpieza, AStartBrokenOffOnAWordThatWaitsForANewSentenceIsGivenUp) {
               0);
 }
 
+TEST(Limpieza, AStartWhoseVoiceFallsAsThisSpeakersToldSentencesDoWasSaidWhole) {
+    // «…La madera de nogal es la más agradecida. O sea, se trabaja muy bien con las manos. Bueno
+    // es saber que la gente todavía repara. Tardo un mes, tardo dos meses…», heard «…con las
+    // manos, bueno es saber que la gente todavía hay para, tarde un mes…»: ended on «para,», a
+    // word that waits, and followed by a new sentence, it was cut as a start given up, 2.8 s of
+    // kept speech, though its voice falls to its end as far as this speaker's does at a full stop.
+    const std::vector<proyecto::Palabra> palabras = {
+        {0.39, 0.54, "la"},        {0.54, 0.92, "madera"},       {0.92, 1.07, "de"},
+        {1.07, 1.21, "no"},        {1.21, 1.54, "gales"},        {1.54, 1.68, "la"},
+        {1.68, 1.89, "más"},       {1.89, 2.57, "agradaecida."}, {4.16, 4.46, "O"},
+        {4.46, 4.48, "sea,"},      {4.83, 5.13, "se"},           {5.13, 5.53, "trabaja"},
+        {5.53, 5.75, "muy"},       {5.75, 6.05, "bien"},         {6.05, 6.21, "con"},
+        {6.21, 6.57, "las"},       {6.57, 6.84, "manos,"},       {7.43, 7.73, "bueno"},
+        {7.73, 7.97, "es"},        {7.97, 8.21, "saber"},        {8.21, 8.33, "que"},
+        {8.33, 8.61, "la"},        {8.61, 8.99, "gente"},        {8.99, 9.17, "todavía"},
+        {9.17, 9.43, "hay"},       {9.43, 9.67, "para,"},        {10.27, 10.41, "tarde"},
+        {10.41, 10.54, "un"},      {10.54, 10.97, "mes,"},       {11.31, 11.56, "tarde"},
+        {11.56, 11.72, "dos"},     {11.72, 11.97, "meses"},      {11.97, 12.08, "en"},
+        {12.08, 12.24, "una"},     {12.24, 12.44, "como"},       {12.44, 12.56, "da"},
+        {12.56, 12.85, "grande."}, {12.85, 12.97, "es."},        {12.97, 13.17, "Pero,"},
+        {13.17, 13.37, "este"},    {14.02, 14.19, "es"}};
+    EXPECT_FALSE(repeticion_sobre(propuestas_en("todavia-repara.wav", palabras), 7.43, 9.90));
+}
+
 TEST(Limpieza, ALinkingWordSaidAloneAndLeftBeforeANewSentenceIsGivenUp) {
     // «…last week. / But, / The engine still makes a noise.», heard as «…last week, but / the
     // engine…»: the recogniser joined the word left to the sentence before, with no comma, and

@@ -12,6 +12,7 @@
 #include "voz/bordes_de_la_muletilla.hpp"
 #include "voz/etiqueta_en_su_aliento.hpp"
 #include "voz/habla.hpp"
+#include "voz/muletilla_a_su_lado.hpp"
 #include "voz/sonidos_sueltos.hpp"
 #include "voz/timbre.hpp"
 
@@ -20,15 +21,6 @@ namespace {
 
 constexpr double chasquido = 0.03;  // s: a shorter sound is no word's, as noise leaves in a pause
 constexpr double percentil_de_la_voz = 99;  // the level of the take's loudest voice
-
-/// How many syllables the filler's voice holds. A hum held with the lips closed wavers with the
-/// breath by a few dB, «Mmm...» heard as «mm-m,»; between syllables the lips open and close, and
-/// the level falls by more.
-size_t silabas_oidas(const Silencios& toma, const proyecto::Tramo& voz, std::string_view formas) {
-    constexpr double vaiven_de_un_zumbido_db = 6;
-    return zumbido(formas) ? nucleos(toma, voz.desde, voz.hasta, vaiven_de_un_zumbido_db)
-                           : nucleos(toma, voz.desde, voz.hasta);
-}
 
 /// Whether the stretch from `desde` to `hasta` is a hiss: over it the highs are about as loud as
 /// the whole level, as in a hiss or a breath and in no vowel, hum or tone.
@@ -442,78 +434,6 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
     return final && final->subida >= subida_de_quien_sigue;
 }
 
-/// The recogniser may write a hum or a held vowel as two words, the first a short word of its own
-/// over the start of the same sound: «…muchas veces, en mm, el primer pan…» with «en» on the
-/// start of the «Mm». Where the voice that the filler starts in holds the word before it whole,
-/// starts less than a syllable before that word and holds no more syllables than the filler, that
-/// word is the filler's own sound, and the cut may start where that voice does: it keeps no
-/// other word. That voice runs on under the filler's words, as a hum does under «mm»: one that
-/// stops where they start leaves them on the quiet after a word of its own, «My em' turn…» for
-/// «My aunt runs…», with «em'» on the break before «aunt».
-void con_su_sonido_oido_antes(CorteDePalabras& corte, const Silencios& toma) {
-    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
-    constexpr double relieve_db = 25;  // as an echo dies away between words
-    constexpr double silaba = 0.25;    // s: how far the words' times may be from their voice
-    constexpr double ventana = 0.005;  // s: the window the level is measured over
-    const double antes = corte.inicio_de_la_de_antes;
-    if (!std::isfinite(antes)) return;
-    const std::string formas = formas_de(corte.propuesta.texto);
-    if (!sostenida(formas)) return;
-    const double fin_de_antes = 2 * corte.desde_minimo - antes, t0 = corte.propuesta.t0;
-    for (const proyecto::Tramo& tramo :
-         silencios::tramos_de_voz(toma, antes - silaba, t0, hueco, relieve_db)) {
-        if (!(tramo.desde <= antes + ventana && tramo.desde >= antes - silaba &&
-              tramo.hasta >= std::max(t0, (t0 + corte.fin_palabras) / 2) &&
-              tramo.hasta >= fin_de_antes))
-            continue;
-        if (silabas_oidas(toma, tramo, formas) <= silabas(formas)) corte.desde_minimo = tramo.desde;
-        return;
-    }
-}
-
-/// The recogniser may also write a hum or a held vowel as two words, the second a short word of
-/// its own over the end of the same sound: «…long and dusty. Mmm... Hum a tune…» heard as
-/// «"Mmm, ha,». Where the voice that the filler's words start in runs on, with no break, under
-/// the next word whole, holds no more syllables than the filler and no other word, that word is
-/// the filler's own sound, and the cut may end where that voice does.
-void con_su_sonido_oido_despues(CorteDePalabras& corte, const Silencios& toma) {
-    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
-    constexpr double relieve_db = 25;  // as an echo dies away between words
-    constexpr double ventana = 0.005;  // s: the window the level is measured over
-    constexpr double alcance = 1;      // s: how far the next voice is looked for
-    if (!corte.despues) return;
-    const std::string formas = formas_de(corte.propuesta.texto);
-    if (!sostenida(formas)) return;
-    const proyecto::Tramo siguiente = *corte.despues;
-    const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
-    for (const proyecto::Tramo& tramo :
-         silencios::tramos_de_voz(toma, t0, siguiente.hasta, hueco, relieve_db)) {
-        if (tramo.hasta <= t0 || tramo.desde >= (t0 + fin) / 2) continue;
-        const bool otra =
-            !corte.tras_la_siguiente.empty() && corte.tras_la_siguiente.front().first < tramo.hasta;
-        if (tramo.hasta < siguiente.hasta - ventana || otra ||
-            silabas_oidas(toma, tramo, formas) > silabas(formas))
-            return;
-        corte.fin_palabras = std::max(fin, tramo.hasta);
-        corte.propuesta.t1 = std::max(corte.propuesta.t1, tramo.hasta);
-        // The words kept after the cut lie on the next voice, and it goes no further than that
-        // voice, nor the middle of the next word.
-        const double hasta = corte.tras_la_siguiente.empty()
-                                 ? std::min(tramo.hasta + alcance, toma.duracion)
-                                 : corte.tras_la_siguiente.front().first;
-        corte.despues.reset();
-        corte.hasta_maximo = hasta;
-        for (const proyecto::Tramo& luego :
-             silencios::tramos_de_voz(toma, tramo.hasta, hasta, hueco, relieve_db))
-            if (luego.desde > tramo.hasta && luego.duracion() >= chasquido) {
-                corte.despues = luego;
-                corte.hasta_maximo = luego.desde;
-                break;
-            }
-        return;
-    }
-}
-
 /// Whether a tag ends a question put to the other speaker, who answers it: «…el más visitado,
 /// ¿no?» «Sí, es el más fácil…». The voice after the pause that follows the tag lies at another
 /// pitch than the phrase that it ends. A speaker who says the tag out of habit goes on.
@@ -539,89 +459,6 @@ bool respondida(const CorteDePalabras& corte, const Silencios& toma, const Timbr
         return timbre::tono(timbre, tramo).has_value();
     });
     return respuesta != tramos.end() && timbre::otro_tono(timbre, *std::prev(despues), *respuesta);
-}
-
-/// Whether the next word, put on a run of voice that holds no more syllables than it has, may lie
-/// on the voice after that run instead, where the recogniser gave it no time: «tipo. Eh... las de
-/// carretera» with «las» on the «Eh» and only «de» on the voice of «las de». That voice is parted
-/// from the run by a hesitating speaker's pause, and holds the word's syllables besides those of
-/// the words put on it.
-bool cabe_la_siguiente(const CorteDePalabras& corte, const Silencios& toma,
-                       const proyecto::Tramo& voz, double pausa) {
-    if (!corte.despues || voz.desde - corte.despues->hasta < pausa) return false;
-    size_t silabas = corte.silabas_despues;
-    for (const auto& [medio, suyas] : corte.tras_la_siguiente)
-        if (medio >= voz.desde && medio < voz.hasta) silabas += suyas;
-    return nucleos(toma, voz.desde, voz.hasta) >= silabas;
-}
-
-/// The recogniser may squeeze a hesitation sound into a few hundredths at the edge of a word
-/// beside it and put the next word's start on the sound itself: «cebolla, eh, luego» with «eh,»
-/// on the end of «cebolla» and «luego» on the «Eh», or «em,» on the start of the «y» that follows
-/// the «Em». It may also give the words a whole syllable's time on another's voice, the end of the
-/// word before or the start of the next phrase, and leave the sound itself in a pause with no word
-/// on it: «¿verdad? Eh... Bueno,» with «¿eh?» on the «dad». Where the voice under its words is no
-/// filler's, the sound is looked for in the voice around them: the first run of voice after that
-/// of the word before, parted from it by a pause as long as a hesitating speaker's, that no word
-/// is written on, or, where its words are squeezed or lie on the end of the word before, only the
-/// next word where voice follows that run for the word to lie on: the run holds fewer syllables
-/// than the word has, or the voice after it has room for them. Words given their time lie on the
-/// voice they were heard in, which is not that run. The cut then lies on that run, in
-/// the quiet between the voices beside it.
-std::optional<CorteDePalabras> en_la_voz_de_al_lado(const CorteDePalabras& corte,
-                                                    const Silencios& toma, double cierre,
-                                                    std::optional<double> por_silaba) {
-    constexpr double hueco = 0.04;     // a break in the voice, longer than within a syllable
-    constexpr double relieve_db = 25;  // as an echo dies away between words
-    constexpr double alcance = 1;      // s: how far past the next word voice is looked for
-    const std::string formas = formas_de(corte.propuesta.texto);
-    // Noise near the voice breaks the words' own voice into runs, and the last syllable of the
-    // word before, heard apart, would be taken for the filler.
-    if (toma.ruido_cercano || !por_silaba || !corte.antes || !corte.despues || !sostenida(formas))
-        return std::nullopt;
-    const double t0 = corte.propuesta.t0, fin = corte.fin_palabras;
-    const bool apretadas = fin - t0 < largo_minimo_de_muletilla(formas, por_silaba);
-    const proyecto::Tramo antes = *corte.antes, despues = *corte.despues;
-    const double mitad_de_antes = (antes.desde + antes.hasta) / 2;
-    const auto tramos = silencios::tramos_de_voz(
-        toma, antes.desde, std::min(despues.hasta + alcance, toma.duracion), hueco, relieve_db);
-    std::vector<proyecto::Tramo> sonidos;
-    for (const proyecto::Tramo& tramo : tramos)
-        if (tramo.duracion() >= chasquido) sonidos.push_back(tramo);
-    auto de_antes = std::ranges::find_if(
-        sonidos, [&](const proyecto::Tramo& tramo) { return tramo.hasta > mitad_de_antes; });
-    // A speaker who hesitates stops before the sound for most of one of their syllables.
-    constexpr double pausa_de_quien_duda = 0.75;  // of one of this speaker's syllables
-    const double pausa = std::max(cierre, pausa_de_quien_duda * *por_silaba);
-    // Words given their time on the end of the word before, after a break shorter than that
-    // pause, lie on that word's voice: the sound is looked for after it.
-    const auto bajo_las_palabras = [&](const proyecto::Tramo& tramo) {
-        return tramo.desde < fin && tramo.hasta > t0;
-    };
-    while (!apretadas && de_antes != sonidos.end() && de_antes + 1 != sonidos.end() &&
-           bajo_las_palabras(*(de_antes + 1)) && (de_antes + 1)->desde - de_antes->hasta <= pausa)
-        ++de_antes;
-    if (de_antes == sonidos.end() || de_antes + 1 == sonidos.end()) return std::nullopt;
-    const proyecto::Tramo suya = *(de_antes + 1);
-    if (suya.desde - de_antes->hasta <= pausa || suya.desde >= despues.hasta) return std::nullopt;
-    const bool sin_palabra =
-        suya.hasta <= despues.desde && (apretadas || suya.hasta <= t0 || suya.desde >= fin);
-    const double mitad_de_despues = (despues.desde + despues.hasta) / 2;
-    // Words squeezed, or put on the end of the word before, may have pulled the next word's start
-    // onto the sound.
-    const bool sin_la_siguiente = (apretadas || bajo_las_palabras(*de_antes)) &&
-                                  suya.desde < mitad_de_despues && de_antes + 2 != sonidos.end() &&
-                                  (nucleos(toma, suya.desde, suya.hasta) < corte.silabas_despues ||
-                                   cabe_la_siguiente(corte, toma, *(de_antes + 2), pausa));
-    if (!sin_palabra && !sin_la_siguiente) return std::nullopt;
-    CorteDePalabras movido = corte;
-    movido.propuesta.t0 = suya.desde;
-    movido.propuesta.t1 = suya.hasta;
-    movido.fin_palabras = suya.hasta;
-    movido.desde_minimo = de_antes->hasta;
-    movido.hasta_maximo = de_antes + 2 != sonidos.end() ? (de_antes + 2)->desde : toma.duracion;
-    if (sin_la_siguiente) movido.despues = *(de_antes + 2);
-    return movido;
 }
 
 /// Whether a tag was said apart from the phrase it would end: its voice starts after a pause as

@@ -16,6 +16,7 @@
 #include "voz/de_una_frase.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/elementos_de_lista.hpp"
+#include "voz/nombrada_antes.hpp"
 #include "voz/partes_de_un_todo.hpp"
 
 namespace tovel::voz::limpieza {
@@ -88,30 +89,6 @@ std::pair<size_t, size_t> iguales_en_los_extremos(const PalabrasSinMuletillas& p
 bool solo_puestas(const PalabrasSinMuletillas& palabras, size_t c, size_t n, size_t s, size_t m) {
     const auto [delante, detras] = iguales_en_los_extremos(palabras, c, n, s, m);
     return m > n && delante >= 1 && detras >= 1 && delante + detras == n;
-}
-
-/// Whether the `m` words from `s` on name again, more closely, the thing named just before them,
-/// set apart by a comma after them as the sentence goes on: «The nets, the wet nets, weigh a
-/// lot.». The speaker breathes before and after them as at any two commas of one phrase, alike;
-/// one who mends a telling stops before the new one for longer than at its marks, and goes on
-/// from it into what the sentence says of the thing. The quiet after them is the breath measured
-/// where it was taken, so the quiet before them is held to it, give or take half of it, over the
-/// noise or its removal too, which may lengthen one quiet more than the other: a breath that this
-/// speaker takes longer than at the take's shortest comma still dwells. Never as long as the pause
-/// it makes after most marks, as one who stops to mend does. Needs the voice, and other marks to
-/// measure that pause by.
-bool nombrada_mas_de_cerca(const PalabrasSinMuletillas& palabras, size_t s, size_t m) {
-    constexpr double de_un_aliento = 1.5;  // the quiet before them, against the one after
-    const size_t fin = s + m - 1;
-    const ContextoPalabras& todas = palabras.todas();
-    if (!todas.voz() || fin + 1 >= palabras.size() || !palabras.acaba_en(fin, {","}) ||
-        palabras.cierra_frase(fin))
-        return false;
-    const size_t entre = palabras.indice(s - 1);
-    const double antes = callada_tras_la_palabra(todas, entre);
-    const double despues = callada_tras_la_palabra(todas, palabras.indice(fin));
-    const auto pausa = pausa_tras_sus_marcas(todas, entre);
-    return pausa && antes < *pausa && antes <= de_un_aliento * despues;
 }
 
 }  // namespace

@@ -30,12 +30,21 @@ bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c) {
     static constexpr std::array<std::string_view, 9> articulos{"the", "a",   "an", "el", "la",
                                                                "los", "las", "un", "una"};
     const size_t s = c + 2;
-    if (s + 1 >= palabras.size() || palabras.todas().sobre_ruido() ||
-        !base::contiene(articulos, palabras.forma(c)) || espera_un_nombre(palabras.forma(c + 1)) ||
-        palabras.coinciden(c, s, 2) < 2 || !palabras.acaba_en(c + 1, {",", "."}) ||
+    if (s + 1 >= palabras.size() || !base::contiene(articulos, palabras.forma(c)) ||
+        espera_un_nombre(palabras.forma(c + 1)) || palabras.coinciden(c, s, 2) < 2 ||
+        !palabras.acaba_en(c + 1, {",", "."}) ||
         palabras.acaba_en(s + 1, {",", ".", "!", "?", ";", ":", "…"}) ||
         enlaza(palabras.forma(s + 2)) || (c > 0 && !palabras.acaba_en(c - 1, {",", ".", "!", "?"})))
         return false;
+    // Named again more closely, its quiets before and after are measured alike, over a noise as
+    // well: «Las redes, / las redes mojadas, / pesan mucho.», over noise, lost «Las redes,», quiet
+    // for 0.36 s before the second telling and 0.46 s after «mojadas», heard with no comma, where
+    // the take's breath at a comma measured 0.30 s; «un pulpo, / un pulpo grande si hay suerte.»,
+    // taken again after a stop that measured 0.27 s there, has no breath after it to be held to.
+    constexpr size_t mas_de_cerca = 2;  // words that name it more closely
+    for (size_t m = 3; m <= 2 + mas_de_cerca; ++m)
+        if (nombrada_mas_de_cerca(palabras, s, m)) return true;
+    if (palabras.todas().sobre_ruido()) return false;
     // A breath at a comma lasts no longer than half the pause the speaker makes after most marks,
     // however short its breath at another comma of the take: «The boat, the boat is old but
     // good.» was quiet for 0.18 s between them, where the speaker paused for 0.6 s after its
@@ -46,6 +55,19 @@ bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c) {
     const auto pausa = pausa_tras_sus_marcas(palabras.todas(), entre);
     const double callada = callada_tras_la_palabra(palabras.todas(), entre);
     return callada <= *aliento || (pausa && callada <= *pausa / 2);
+}
+
+bool nombrada_mas_de_cerca(const PalabrasSinMuletillas& palabras, size_t s, size_t m) {
+    constexpr double de_un_aliento = 1.5;  // the quiet before them, against the one after
+    const size_t fin = s + m - 1;
+    const ContextoPalabras& todas = palabras.todas();
+    if (!todas.voz() || fin + 1 >= palabras.size() || palabras.acaba_en(fin, {".", "!", "?"}))
+        return false;
+    const size_t entre = palabras.indice(s - 1);
+    const double antes = callada_tras_la_palabra(todas, entre);
+    const double despues = callada_tras_la_palabra(todas, palabras.indice(fin));
+    const auto pausa = pausa_tras_sus_marcas(todas, entre);
+    return pausa && antes < *pausa && antes <= de_un_aliento * despues;
 }
 
 bool entre_pausas(const PalabrasSinMuletillas& palabras, size_t c, double antes, double despues) {

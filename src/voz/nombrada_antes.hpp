@@ -24,8 +24,24 @@ bool nombrada_antes(const PalabrasSinMuletillas& palabras, size_t c);
 /// a full stop, «The radio. The radio works again.»: one who takes the words up again stops for
 /// longer than a breath at a comma, «El banco, / el banco de trabajo es nuevo.», and one who says
 /// them again to go on with a list joins the next thing to them, «the bucket, / the bucket and
-/// the knife.». None over a noise, which hides how long the voice was quiet.
+/// the knife.». Nor does one who names it again more closely, a word or two more before a breath
+/// as the sentence goes on, «Las redes, las redes mojadas, pesan mucho.», where the quiet before
+/// the second telling is held to the breath after it, as `nombrada_mas_de_cerca` holds it, over a
+/// noise too. Else none over a noise, which hides how long the voice was quiet.
 bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c);
+
+/// Whether the `m` words from `s` on name again, more closely, the thing named just before them,
+/// set apart by a breath after them as the sentence goes on: «The nets, the wet nets, weigh a
+/// lot.». The recogniser may write no comma at that breath, nor one at the take's other breaths,
+/// over a noise, and may open a phrase after it; only a full stop ends the sentence there. The
+/// speaker breathes before and after them as at any two commas of one phrase, alike; one who mends
+/// a telling stops before the new one for longer than at its marks, and goes on from it into what
+/// the sentence says of the thing. The quiet after them is the breath measured where it was taken,
+/// so the quiet before them is held to it, give or take half of it, over the noise or its removal
+/// too, which may lengthen one quiet more than the other: a breath that this speaker takes longer
+/// than at the take's shortest comma still dwells. Never as long as the pause it makes after most
+/// marks, as one who stops to mend does. Needs the voice, and other marks to measure that pause by.
+bool nombrada_mas_de_cerca(const PalabrasSinMuletillas& palabras, size_t s, size_t m);
 
 /// The pause on either side of a word said alone.
 constexpr double pausa_a_solas = 0.3;  // s

@@ -277,6 +277,43 @@ TEST(Limpieza, AThingNamedAndToldOfInOneBreathIsNoRetake) {
             cortadas)
             << dicha << " " << entre << " " << coma;
     }
+    // «Las redes, las redes mojadas, pesan mucho.» over a noise near the voice, heard with no
+    // comma after «mojadas»: cut as said twice, 0.57 s of kept speech, where its quiet before the
+    // second telling was no longer than the breath after it. «un pulpo, / un pulpo grande si hay
+    // suerte.» is taken again after a stop, with no breath after the words said again.
+    const RepeticionesEnUnaToma sobre_ruido[] = {
+        {"las-redes-las-redes-mojadas-noisy.wav",
+         {{0.12, 0.24, "depende"},
+          {0.45, 0.59, "del"},
+          {0.59, 1.01, "viento"},
+          {2.03, 2.23, "es"},
+          {2.23, 2.48, "duro,"},
+          {3.19, 3.35, "si,"},
+          {3.85, 4.11, "las"},
+          {4.11, 4.40, "sedes,"},
+          {4.67, 4.78, "las"},
+          {4.87, 5.05, "sedes"},
+          {5.19, 5.31, "mojadas"},
+          {6.12, 6.20, "pesan"},
+          {6.67, 6.77, "mucho,"}},
+         true,
+         0},
+        {"un-pulpo-un-pulpo-grande-noisy.wav",
+         {{0.43, 0.59, "pesco"},
+          {0.88, 1.23, "sardinas,"},
+          {1.80, 2.19, "jureles,"},
+          {2.66, 2.80, "un"},
+          {2.94, 3.21, "pulpo,"},
+          {3.74, 3.81, "un"},
+          {3.81, 4.12, "pulpo"},
+          {4.20, 4.46, "grande"},
+          {4.46, 4.56, "si"},
+          {4.56, 4.66, "hay"},
+          {4.74, 5.41, "suerte,"}},
+         true,
+         1},
+    };
+    contadas_las_repeticiones(sobre_ruido);
 }
 
 TEST(Limpieza, WordsSaidAtOneGoAreNotTakenAgainByWordsThatEndASentenceWithinThem) {

@@ -67,7 +67,7 @@ bool nombrada_mas_de_cerca(const PalabrasSinMuletillas& palabras, size_t s, size
     const double antes = callada_tras_la_palabra(todas, entre);
     const double despues = callada_tras_la_palabra(todas, palabras.indice(fin));
     const auto pausa = pausa_tras_sus_marcas(todas, entre);
-    return pausa && antes < *pausa && antes <= de_un_aliento * despues;
+    return pausa && antes < *pausa && despues < *pausa && antes <= de_un_aliento * despues;
 }
 
 bool entre_pausas(const PalabrasSinMuletillas& palabras, size_t c, double antes, double despues) {

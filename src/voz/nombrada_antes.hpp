@@ -40,7 +40,10 @@ bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c);
 /// so the quiet before them is held to it, give or take half of it, over the noise or its removal
 /// too, which may lengthen one quiet more than the other: a breath that this speaker takes longer
 /// than at the take's shortest comma still dwells. Never as long as the pause it makes after most
-/// marks, as one who stops to mend does. Needs the voice, and other marks to measure that pause by.
+/// marks, as one who stops to mend does; nor is the quiet after them, which would end the sentence
+/// however the recogniser marked it: «…con un compañero. / un compañero, / un compañero nuevo. /
+/// Tapo…», heard with commas, was taken again before a stop for the next sentence. Needs the
+/// voice, and other marks to measure that pause by.
 bool nombrada_mas_de_cerca(const PalabrasSinMuletillas& palabras, size_t s, size_t m);
 
 /// The pause on either side of a word said alone.

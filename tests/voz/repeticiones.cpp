@@ -280,8 +280,9 @@ TEST(Limpieza, AThingNamedAndToldOfInOneBreathIsNoRetake) {
     // «Las redes, las redes mojadas, pesan mucho.» over a noise near the voice, heard with no
     // comma after «mojadas»: cut as said twice, 0.57 s of kept speech, where its quiet before the
     // second telling was no longer than the breath after it. «un pulpo, / un pulpo grande si hay
-    // suerte.» is taken again after a stop, with no breath after the words said again.
-    const RepeticionesEnUnaToma sobre_ruido[] = {
+    // suerte.» is taken again after a stop, with no breath after the words said again; so is «un
+    // compañero, / un compañero nuevo.», clean, where the quiet after them ends the sentence.
+    const RepeticionesEnUnaToma tomas[] = {
         {"las-redes-las-redes-mojadas-noisy.wav",
          {{0.12, 0.24, "depende"},
           {0.45, 0.59, "del"},
@@ -312,8 +313,28 @@ TEST(Limpieza, AThingNamedAndToldOfInOneBreathIsNoRetake) {
           {4.74, 5.41, "suerte,"}},
          true,
          1},
+        {"un-companero-un-companero-nuevo.wav",
+         {{0.34, 0.80, "¿Quién"},
+          {0.80, 0.85, "ayuda?"},
+          {1.35, 1.72, "Ninguna,"},
+          {2.11, 2.33, "trabajo"},
+          {2.33, 2.47, "con"},
+          {2.47, 2.75, "un"},
+          {2.75, 3.23, "compañero,"},
+          {3.53, 3.64, "un"},
+          {3.64, 4.14, "compañero,"},
+          {4.43, 4.55, "un"},
+          {4.55, 4.61, "compañero"},
+          {4.61, 5.29, "nuevo,"},
+          {5.89, 6.22, "tapo"},
+          {6.22, 6.46, "las"},
+          {6.46, 6.82, "plantas"},
+          {6.82, 6.94, "con"},
+          {6.94, 7.07, "tela,"}},
+         false,
+         1},
     };
-    contadas_las_repeticiones(sobre_ruido);
+    contadas_las_repeticiones(tomas);
 }
 
 TEST(Limpieza, WordsSaidAtOneGoAreNotTakenAgainByWordsThatEndASentenceWithinThem) {

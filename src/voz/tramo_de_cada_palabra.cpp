@@ -279,6 +279,23 @@ std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> pal
             no_despues_de[*k] = std::min(no_despues_de[*k], t);
             no_antes_de[*k + 1] = std::max(no_antes_de[*k + 1], t + 1);
         }
+        // A sentence heard whole from where a stretch's voice begins to before the next stretch's,
+        // whose sentence before ends on a word heard on the voice just before the pause: the
+        // recogniser heard both sides of that pause where they lie, and no lateness brings this
+        // sentence's first words back onto the voice before, however crowded its words make this
+        // stretch at an ordinary pace. One heard so after voice on which no word was heard may be
+        // late by all of that voice, a start or a hesitation that it did not write, and tells
+        // nothing. Only where the pauses show.
+        if (pausas_claras && t > 0 && despues != inicios.end()) {
+            const auto k = static_cast<size_t>(despues - inicios.begin());
+            size_t ultima = k;  // the word that ends the sentence
+            while (ultima + 1 < n && finales_hasta[ultima + 1] == finales_hasta[k]) ++ultima;
+            if (k > 0 && finales_hasta[k] > finales_hasta[k - 1] &&
+                tramo.distancia(*despues) == 0 && *despues - tramo.desde < hueco_entre_palabras &&
+                tramos[t - 1].distancia(inicios[k - 1]) == 0 &&
+                (t + 1 == r || inicios[ultima] < tramos[t + 1].desde))
+                no_antes_de[k] = std::max(no_antes_de[k], t);
+        }
     }
     // The words before j shared among the stretches before t, a row for each t; where each
     // stretch's words begin is kept only for the words near enough to it.

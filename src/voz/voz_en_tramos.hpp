@@ -117,8 +117,10 @@ std::optional<Tramo> primer_hueco(const Nivel& nivel, double t0, double t1);
 /// closes it too, a tag said on with that sentence («¿no?»). A word heard wholly in a pause and
 /// said straight on into a word that lies on the voice after it goes with that word, unless it
 /// was said with the word before, run on into the pause with no mark to close it; only with
-/// `pausas_claras`, where the noise lies far enough under the voice for the pauses to show. Of
-/// the ways to share the words out in order, the one that moves their starts least for that.
+/// `pausas_claras`, where the noise lies far enough under the voice for the pauses to show; there
+/// too, a sentence heard to start where a stretch's voice begins, after the last word of the
+/// sentence before was heard on the voice before the pause, starts on that stretch. Of the ways to
+/// share the words out in order, the one that moves their starts least for that.
 std::vector<size_t> tramo_de_cada_palabra(std::span<const proyecto::Palabra> palabras,
                                           std::span<const double> alineados,
                                           std::span<const Tramo> tramos, const Nivel& nivel,

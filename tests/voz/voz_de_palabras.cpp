@@ -2517,6 +2517,50 @@ TEST(VozDePalabras, ASentenceHeardWhereTheVoiceBeginsAfterThePauseThatEndsTheOne
     dentro(transcripcion.palabras, 18, 25, 6.1, 9.3);
 }
 
+TEST(VozDePalabras, ASentenceHeardFromWhereAStretchBeginsKeepsItsFirstWordsOffTheVoiceBefore) {
+    // A sentence heard to start where a stretch's voice begins, after the full stop of the one
+    // before, at a quick speaker's pace: at an ordinary pace its words crowd that stretch, and they
+    // were taken back over the pause onto the voice before, though nothing there was late.
+    const TomaOida casos[] = {
+        // «…hay menos coches y más propinas. La gente va al aeropuerto. La gente va al aeropuerto
+        // muy temprano.», the first telling heard misheard from where its voice begins: «La
+        // gente» went onto the sentence before, and the second telling onto the first's voice.
+        {"la-gente-va-al-aeropuerto.wav",
+         {{0.22, 0.50, "hay"},
+          {0.50, 0.62, "menos"},
+          {0.62, 0.98, "coches"},
+          {0.98, 1.04, "y"},
+          {1.04, 1.04, "más"},
+          {1.04, 1.04, "propinas."},
+          {1.09, 1.10, "La"},
+          {1.22, 1.56, "gente"},
+          {1.60, 1.63, "vale"},
+          {1.92, 2.52, "aoprecio."},
+          {2.75, 2.90, "La"},
+          {2.90, 3.24, "gente"},
+          {3.31, 3.36, "vale"},
+          {3.60, 4.16, "aoprecio"},
+          {4.21, 4.43, "muy"},
+          {5.26, 6.30, "temprano."}},
+         por_frases({{6, {0.11, 1.66}}, {4, {2.26, 3.37}}, {6, {3.87, 5.60}}})},
+        // «…empiezo a las seis. ¿Riega a mano? No.», the question heard on its short voice and
+        // its first word taken back onto the answer before.
+        {"riega-a-mano.wav",
+         {{0.31, 0.35, "en"},
+          {0.35, 0.67, "verano"},
+          {0.67, 0.93, "empiezas"},
+          {0.93, 0.99, "a"},
+          {0.99, 1.29, "las"},
+          {1.29, 2.65, "seis."},
+          {2.91, 3.53, "¿Llegando"},
+          {3.53, 3.53, "a"},
+          {3.53, 3.53, "dos?"},
+          {3.83, 4.35, "No,"}},
+         por_frases({{6, {0.14, 1.34}}, {3, {2.84, 3.23}}, {1, {3.73, 3.88}}})},
+    };
+    for (const auto& caso : casos) en_sus_frases(caso);
+}
+
 TEST(VozDePalabras, ASentenceHeardStraightOnFromTheOneBeforeStaysThereUnlessAtItsVoicesEnd) {
     const TomaOida casos[] = {
         // «Primero lavamos bien las lentejas. / Primero lavamos bien las lentejas. / Después

@@ -49,6 +49,26 @@ bool lleva_a_un_lugar(std::string_view forma) {
 /// Words in a place or a thing named after the word that leads to it: more are a clause.
 constexpr size_t nombrado_max = 6;
 
+/// How many words the second telling, whose last word `fin` is closed by no mark, goes on by
+/// within its sentence, or within the clause that a comma closes: none where it breaks off
+/// there, or runs on for more words than a thing named is said in.
+size_t dichas_despues(const PalabrasSinMuletillas& palabras, size_t fin) {
+    if (palabras.acaba_en(fin, {",", ".", ";", ":", "!", "?", "…"})) return 0;
+    for (size_t k = fin + 1; k < palabras.size() && k <= fin + nombrado_max; ++k)
+        if (cerrada(palabras, k)) return k - fin;
+    return 0;
+}
+
+/// Whether the word at `k` is a preposition that leads to the thing named after it, straight or
+/// through an article: «by ten», «on Tuesday», «a las siete», where «a» is no article but the
+/// preposition before one. Not «of» or «de», which tie it to the word before them.
+bool preposicion_ante(const PalabrasSinMuletillas& palabras, size_t k) {
+    const auto& forma = palabras.forma(k);
+    return forma != "of" && forma != "de" &&
+           (lleva_a_un_lugar(forma) || (forma == "a" && k + 1 < palabras.size() &&
+                                        articulo_del_nombre(palabras.forma(k + 1))));
+}
+
 /// How many words end each telling with the thing named: the last; with the article before it
 /// where the thing takes another; with «del» or «al», a preposition and an article in one, where
 /// the other telling says them apart, «cerca del molino / cerca de la granja»; with the article
@@ -116,11 +136,19 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     // set apart whole by commas: the recogniser may write the end of a sentence said again as
     // one, «…dejamos secar la pieza en la sombra, dejamos secar la pieza en el patio,». Or one
     // written as asked both times, which only the voice tells asked or told.
+    // A second sentence may go on past the thing named, where that thing is an hour, a day or a
+    // place that a preposition leads to: the speaker mends it and says more of it, «We sell out
+    // by nine. We sell out by ten on most days.». A thing that a verb takes, «La gente pide el
+    // blanco. La gente pide el azul claro.», is another thing said of, on purpose. Clauses set
+    // apart by commas go on so as items of a list do, «…a las ocho, a las nueve y…».
+    const size_t despues = dichas_despues(palabras, s + m - 1);
     const auto acaban_en = [&](std::initializer_list<std::string_view> marcas) {
         return palabras.acaba_en(s - 1, marcas) && palabras.acaba_en(s + m - 1, marcas);
     };
+    const bool sigue = despues > 0 && palabras.acaba_en(s - 1, {".", "!"}) &&
+                       palabras.acaba_en(s + m - 1 + despues, {".", "!"});
     const bool frases = palabras.abre_frase(c) && palabras.abre_frase(s) &&
-                        (acaban_en({".", "!"}) || acaban_en({"?"}));
+                        (acaban_en({".", "!"}) || acaban_en({"?"}) || sigue);
     if (!frases && !(palabras.seguida_de_pausa(s - 1) && apartada(palabras, c, n) &&
                      palabras.acaba_en(s - 1, {","}) && cerrada(palabras, s + m - 1)))
         return false;
@@ -129,6 +157,15 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     const auto cambiadas = finales(palabras, c, n, s, m);
     if (!cambiadas) return false;
     const size_t iguales = n - cambiadas->first;
+    // Going on, the second changes the last word alone, after the preposition that leads to it
+    // or its article; and a second whose whole names the thing otherwise in more words is read
+    // so: «We feed the goats in the barn. We feed the goats in the big yard.» goes on by none.
+    if (sigue && (m != n || cambiadas->first != 1 || cambiadas->second != 1 ||
+                  con_otro_final(palabras, c, n, s, m + despues) ||
+                  !(preposicion_ante(palabras, c + n - 2) ||
+                    (articulo_del_nombre(palabras.forma(c + n - 2)) &&
+                     preposicion_ante(palabras, c + n - 3)))))
+        return false;
     // Three only in whole sentences: clauses set apart by commas in one sentence share short
     // frames on purpose, «Some work in sheds, some work in garages.». So too before a place named
     // in more words, each from its own article on after the word that leads to it: «We sit by
@@ -143,9 +180,9 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     // week the line gets longer.», heard once its noise was taken away as «We'll try with the
     // shopgirls. / We'll try with the line that's longer.».
     bool anade = false;
-    for (size_t k = iguales; k < std::max(n, m); ++k)
+    for (size_t k = iguales; k < std::max(n, m + despues); ++k)
         anade = anade || (k < n && dice_otra_cosa(palabras.forma(c + k))) ||
-                (k < m && dice_otra_cosa(palabras.forma(s + k)));
+                (k < m + despues && dice_otra_cosa(palabras.forma(s + k)));
     const ContextoPalabras& todas = palabras.todas();
     const auto aliento = aliento_en_una_coma(todas, palabras.indice(s - 1));
     const bool tras_callar =
@@ -188,8 +225,8 @@ bool con_otro_final(const PalabrasSinMuletillas& palabras, size_t c, size_t n, s
     bool antes = false;
     for (size_t k = c - std::min(c, n + nombrado_max); k + 1 < c; ++k)
         antes = antes || abre_como(k);
-    const bool tercera = abre_como(s + m) || antes;
-    return (lleva || nombrado) && !tercera;
+    const bool tercera = abre_como(s + m + despues) || antes;
+    return (lleva || nombrado) && !tercera && !(sigue && anade);
 }
 
 }  // namespace tovel::voz::limpieza

@@ -161,17 +161,21 @@ std::optional<Descarte> Buscador::cambiada(size_t c) const {
             const bool final_cambiado =
                 !delante && con_otro_final(palabras_, c, n, s, m) &&
                 !reparten_un_todo(palabras_, c, s, palabras_.coinciden(c, s, n));
+            // Two whole sentences are no items of one list, though the second goes on past the
+            // thing it names otherwise by a word that joins: «I fire the kiln on Monday. I fire
+            // the kiln on Tuesday and I wait.».
+            const bool aparte = final_cambiado && palabras_.cierra_frase(s - 1);
             if ((!cambio && !final_cambiado && !sin_su_final(palabras_, c, n, s, m)) ||
                 (preguntada && !final_cambiado) || palabras_.pregunta_entre(s, s + m - 1) ||
                 (de_una_frase(palabras_, c, n) && !de_una_frase(palabras_, s, m)) ||
-                de_una_lista(palabras_, c, s, s + m) || retomada(c, s, m))
+                (!aparte && de_una_lista(palabras_, c, s, s + m)) || retomada(c, s, m))
                 continue;
             // A list's items follow each other after the breath this speaker takes at a comma;
             // a speaker who says one better stops for longer before it, and one who stops for
             // twice that breath has said it better, however apart the word put in sounds the
             // two tellings.
             const bool como_elementos =
-                antes_de_un_ultimo(palabras_, c, s, s + m) && !enmienda_tras_callar(s);
+                !aparte && antes_de_un_ultimo(palabras_, c, s, s + m) && !enmienda_tras_callar(s);
             if (como_elementos && !retoma_tras_callar(s)) continue;
             Descarte hallada{
                 .palabras = n,

@@ -232,6 +232,23 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
         {"Right. We sit by the pond. _ We sit by the big oak tree. _ We sit by the old wall.", ""},
         {"Right. A cup of the tea. _ A cup of the black coffee. Thanks.", ""},
         {"Right. We fish in the lake. _ We fish in the river too. Thanks.", ""},
+        // An hour, a day or a place mended and then said more of, the second sentence going on
+        // past it: the retake was missed, as the second did not end where the first did. Not a
+        // thing that a verb takes, nor one said again to add to it.
+        {"Right. We sell up by 9. _ We sell up by 10 on most days. Thanks.",
+         "[We sell up by 9.] Dicho otra vez con un cambio: «We sell up by 9.» y luego «We sell up "
+         "by 10»"},
+        {"Bien. Vuelvo a las seis. _ Vuelvo a las siete casi todos los días. Hasta",
+         "[Vuelvo a las seis.] Dicho otra vez con un cambio: «Vuelvo a las seis.» y luego «Vuelvo "
+         "a las siete»"},
+        {"Right. I fire the kiln on Monday. _ I fire the kiln on Tuesday and I wait. Do",
+         "[I fire the kiln on Monday.] Dicho otra vez con un cambio: «I fire the kiln on Monday.» "
+         "y luego «I fire the kiln on Tuesday»"},
+        {"Right. Do you open at eight? _ Do you open at nine on Sundays? Yes.", ""},
+        {"Bien. La gente pide el blanco. _ La gente pide el azul claro. Hasta", ""},
+        {"Right. My helper cuts the onions. _ My helper cuts the carrots into sticks. Thanks.", ""},
+        {"Right. We fish in the lake. _ We fish in the river too in May. Thanks.", ""},
+        {"Right. The lighthouse is closed. _ The lighthouse is open on Sundays. Thanks.", ""},
         // Written as asked both times, only a voice that asks neither tells them told.
         {"Right. What are them on Tuesday? _ What are them on Thursday? Thanks.", ""},
     };
@@ -242,7 +259,7 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
     // only as a start given up, which the voice, a whole sentence, did not bear out; «Primero
     // lijamos la tabla con cuidado. / …con paciencia.», the same; «Volvemos a casa antes de
     // comer. / …antes de la cena.», heard «…a plazantes de…»; «We store the bowls in the old
-    // shed. / …in the new barn.».
+    // shed. / …in the new barn.»; «We sell out by nine. / …by ten on most days.».
     const ArranqueDejado tomas[] = {
         // «A short walk today. / We sit by the pond. / We sit by the big oak tree. / The ducks swim
         // by the bank, the geese swim by the reeds.»: the pair said in one breath stays.
@@ -281,6 +298,27 @@ TEST(Limpieza, ASentenceSaidAgainWithTheThingItEndsOnNamedOtherwiseIsARetake) {
           {5.22, 5.26, "now."}},
          {0.52, 1.90},
          2.40 + 0.25},
+        // «We sell out by nine. / We sell out by ten on most days.», heard «…sell up by 9.»: the
+        // second sentence goes on past the hour it mends.
+        {"we-sell-up-by-nine.wav",
+         {{0.08, 0.22, "hurts"},
+          {0.22, 0.58, "by"},
+          {0.58, 0.72, "Friday."},
+          {1.32, 1.52, "We"},
+          {1.52, 1.70, "sell"},
+          {1.70, 1.78, "up"},
+          {1.78, 2.00, "by"},
+          {2.00, 2.19, "9."},
+          {2.69, 2.85, "We"},
+          {2.85, 3.03, "sell"},
+          {3.03, 3.19, "up"},
+          {3.19, 3.35, "by"},
+          {3.35, 3.45, "10"},
+          {3.45, 3.67, "on"},
+          {3.67, 3.91, "most"},
+          {3.91, 4.07, "days."}},
+         {1.32, 2.19},
+         2.69 + 0.25},
         // «We load the crates onto the small red van. / …onto the truck by the gate.»
         {"we-load-the-crates-onto.wav",
          {{0.28, 0.39, "the"},  {0.39, 0.50, "dock."}, {1.10, 1.38, "We"},    {1.38, 1.70, "load"},

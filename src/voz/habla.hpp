@@ -243,11 +243,14 @@ double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> 
 /// where it is known, parts a tag said apart where its pace is not. `coma`, the longest breath at a
 /// comma that this speaker takes within a phrase, where only the voice tells a filler that opens a
 /// phrase from a word that opens a series, «Bueno,», «Pues,»: it is a filler only where the quiet
-/// after it outlasts that breath.
+/// after it outlasts that breath. `al_contar`, how far this speaker's voice falls where a sentence
+/// told ends, where it is known: a filler that opens a phrase and falls as far was said as a phrase
+/// of its own.
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
                     double cierre, std::optional<double> por_silaba,
                     std::optional<double> aliento = std::nullopt,
-                    std::optional<double> coma = std::nullopt);
+                    std::optional<double> coma = std::nullopt,
+                    std::optional<double> al_contar = std::nullopt);
 std::vector<CorteDePalabras> repeticiones(const ContextoPalabras& palabras);
 /// Whether the take's sound bears a repetition of these words out: its two tellings parted from
 /// each other and from the words kept, nothing unwritten said between them, and both said by one

@@ -18,6 +18,7 @@
 #include "voz/fuera_de_la_primera.hpp"
 #include "voz/habla.hpp"
 #include "voz/la_de_en_medio.hpp"
+#include "voz/preguntas_oidas.hpp"
 #include "voz/tomas_apartadas.hpp"
 #include "voz/tomas_bajo_la_primera.hpp"
 #include "voz/tomas_por_su_sonido.hpp"
@@ -109,6 +110,21 @@ std::optional<double> segundos_por_silaba(const limpieza::ContextoPalabras& pala
     std::ranges::nth_element(ritmos, medio);
     if (*medio < mas_rapido || *medio > mas_lento) return std::nullopt;
     return *medio;
+}
+
+/// How far this speaker's voice falls where a sentence told ends, by the sentences said at the
+/// pitch of `corte`, a filler that opens a phrase. None for another filler, or without the voices.
+std::optional<double> al_contar(const limpieza::ContextoPalabras& palabras, const Timbre* timbre,
+                                const limpieza::CorteDePalabras& corte) {
+    if (!timbre || corte.lugar != Lugar::Inicio) return std::nullopt;
+    size_t primera = palabras.size(), ultima = palabras.size();
+    for (size_t i = 0; i < palabras.size() && palabras[i].t1 <= corte.fin_palabras; ++i) {
+        if (primera == palabras.size() && palabras[i].t0 >= corte.propuesta.t0) primera = i;
+        ultima = i;
+    }
+    if (ultima == palabras.size() || primera > ultima) return std::nullopt;
+    const proyecto::Tramo suya{corte.propuesta.t0, corte.fin_palabras};
+    return limpieza::caida_al_contar(palabras, *timbre, suya, primera, ultima + 1);
 }
 
 std::vector<Propuesta> sin_contenidas(std::vector<Propuesta> propuestas) {
@@ -209,7 +225,8 @@ std::vector<Propuesta> limpieza::analizar(const Silencios* silencios,
                 return !silencios ||
                        limpieza::muletilla_oida(
                            corte, *silencios, timbre, cierre, por_silaba, tras_sus_marcas(corte),
-                           limpieza::aliento_tras_el_que_abre(palabras, corte, por_silaba));
+                           limpieza::aliento_tras_el_que_abre(palabras, corte, por_silaba),
+                           al_contar(palabras, timbre, corte));
             });
         }
         if (opciones.proponer_repeticiones) {

@@ -164,12 +164,13 @@ proyecto::Tramo sin_el_ruido_de_sus_bordes(const Silencios& toma, const proyecto
 /// `inicio_propio` becomes where the filler's voice starts, where that is before its words.
 /// `en_su_aliento` looks for a tag's voice at the dip where it starts in its phrase's breath.
 /// `coma` is the longest quiet of this speaker's breath at a comma, where it is known.
+/// `al_contar` is how far this speaker's voice falls where a sentence told ends, where it is known.
 /// `sobre_el_ruido` weighs the voice, and the quiet around it, by what sounds over a noise near
 /// the voice.
 bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, const Timbre* timbre,
                           double cierre, std::optional<double> por_silaba, double& inicio_propio,
                           bool en_su_aliento, std::optional<double> coma,
-                          bool sobre_el_ruido = false) {
+                          std::optional<double> al_contar, bool sobre_el_ruido = false) {
     // Over that noise the recogniser garbles the series or the aside that «Bueno,» or «Pues,» may
     // open, «Pues, paso a paso, subimos» heard as «Pues, haz la paso,», and the breath of its comma
     // may last as long as a filler's pause: where the words after it may be an item closed by a
@@ -431,6 +432,17 @@ bool suena_como_muletilla(const CorteDePalabras& corte, const Silencios& toma, c
                                             : callado(voz->hasta + borde, voz->hasta + larga);
     if (coletilla || se_para) return se_para;
     const auto final = timbre::fin_del_tono(*timbre, *voz);
+    // A speaker who says the filler as a phrase of its own, and stops, lets it fall to its end as
+    // far as they do where a sentence told ends: «…hablar con los vecinos. / Pues. / Cierro a las
+    // dos.», its voice 4.8 semitones under its middle at its end, where this speaker's sentences
+    // end 3.5 under theirs, with a quiet of 1.6 of their syllables after it. The first word of a
+    // phrase said on into it, «Pues claro», or with the breath of its comma, «Pues, día a día,»,
+    // falls far less, or rises to say that more is coming. A speaker whose sentences end level
+    // shows no such fall to tell the two apart by.
+    constexpr double caida_de_quien_acaba = 1;  // semitones under the middle, at a statement's end
+    if (final && al_contar && *al_contar <= -caida_de_quien_acaba &&
+        final->sobre_el_medio <= *al_contar)
+        return true;
     return final && final->subida >= subida_de_quien_sigue;
 }
 
@@ -498,28 +510,30 @@ bool dicha_aparte(double inicio, const Silencios& toma, const Timbre* timbre, do
 
 bool muletilla_oida(CorteDePalabras& corte, const Silencios& silencios, const Timbre* timbre,
                     double cierre, std::optional<double> por_silaba, std::optional<double> aliento,
-                    std::optional<double> coma) {
+                    std::optional<double> coma, std::optional<double> al_contar) {
     con_el_resto_de_su_voz(corte, silencios, cierre);
     double inicio = corte.propuesta.t0;
     bool en_su_aliento = false;
-    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, false, coma)) {
+    if (!suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, false, coma,
+                              al_contar)) {
         auto movido = en_la_voz_de_al_lado(corte, silencios, cierre, por_silaba);
         if (movido) inicio = movido->propuesta.t0;
         if (movido && suena_como_muletilla(*movido, silencios, timbre, cierre, por_silaba, inicio,
-                                           false, coma)) {
+                                           false, coma, al_contar)) {
             corte = *std::move(movido);
         } else {
             // Only where the voice it lies in could not be a filler's is a tag looked for within
             // its phrase's breath: a tag heard on a voice of its own is weighed as before.
             inicio = corte.propuesta.t0;
             en_su_aliento = suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba,
-                                                 inicio, true, coma);
+                                                 inicio, true, coma, al_contar);
             // By the take's threshold, a noise near the voice runs on into the filler's voice and
             // fills the pauses around it: it is weighed again by what sounds over that noise.
             if (!en_su_aliento) inicio = corte.propuesta.t0;
-            if (!en_su_aliento && !(silencios.ruido_cercano &&
-                                    suena_como_muletilla(corte, silencios, timbre, cierre,
-                                                         por_silaba, inicio, false, coma, true)))
+            if (!en_su_aliento &&
+                !(silencios.ruido_cercano &&
+                  suena_como_muletilla(corte, silencios, timbre, cierre, por_silaba, inicio, false,
+                                       coma, al_contar, true)))
                 return false;
         }
     }

@@ -255,6 +255,43 @@ TEST(Limpieza, AFillerSaidAloneIsFoundThoughTheSoundsBesideItSeemAWords) {
          {10.49, 10.64},
          9.88,
          11.42},
+        // «…el hielo se acaba también. Pues... en verano hay mucho trabajo.», with a quiet of 1.6
+        // of this speaker's syllables after the «Pues»: too short by itself to tell it from the
+        // closure of a stop, its pitch falling to its end as the speaker's sentences do, not
+        // raised. It was kept.
+        {"pues-y-en-verano.wav",
+         {{0.336, 0.476, "a"},       {0.476, 0.716, "las"},        {0.716, 0.949, "dos"},
+          {0.949, 1.019, "de"},      {1.076, 1.459, "la"},         {1.488, 1.595, "tarde."},
+          {2.05, 2.43, "Caja"},      {2.43, 2.557, "por"},         {2.662, 3.009, "caja,"},
+          {3.246, 3.366, "el"},      {3.366, 3.611, "pescado"},    {4.006, 4.217, "sale"},
+          {4.25, 4.435, "del"},      {4.435, 4.869, "barco."},     {5.272, 5.72, "Caja"},
+          {5.72, 5.777, "por"},      {5.94, 6.229, "caja,"},       {6.466, 6.546, "el"},
+          {6.546, 6.846, "hielo"},   {6.846, 7.061, "se"},         {7.156, 7.369, "acaba"},
+          {7.442, 7.686, "tan"},     {7.686, 7.993, "bien."},      {8.54, 8.897, "Pues,"},
+          {9.194, 9.414, "en"},      {9.414, 9.694, "verano"},     {9.694, 9.967, "hay"},
+          {10.012, 10.514, "mucho"}, {10.514, 10.739, "trabajo."}, {11.28, 11.455, "Bueno,"}},
+         "Pues,",
+         {8.51, 8.89},
+         8.01,
+         9.19},
+        // «…hablar con los vecinos. Pues... cierro a las dos.», heard as «Pues, fíjalo a las
+        // dos.»: the same fall, and a quiet as short.
+        {"pues-y-cierro-a-las-dos.wav",
+         {{0.408, 0.633, "gente."},  {0.926, 1.206, "Los"},       {1.206, 1.806, "sábados"},
+          {1.806, 2.226, "viene"},   {2.226, 2.966, "muchísima"}, {2.966, 3.171, "gente."},
+          {3.4, 3.82, "Sobre"},      {3.82, 4.08, "todo"},        {4.08, 4.22, "por"},
+          {4.22, 4.6, "la"},         {4.6, 4.859, "mañana."},     {5.452, 5.612, "Lo"},
+          {5.612, 5.792, "que"},     {5.792, 6.012, "más"},       {6.012, 6.312, "me"},
+          {6.312, 6.531, "gusta"},   {6.531, 6.747, "es,"},       {7.09, 7.27, "lo"},
+          {7.27, 7.43, "que"},       {7.43, 7.65, "más"},         {7.65, 7.97, "me"},
+          {7.97, 8.19, "gusta"},     {8.19, 8.47, "es"},          {8.47, 8.77, "hablar"},
+          {8.77, 8.875, "con"},      {9.03, 9.31, "los"},         {9.31, 9.781, "vecinos."},
+          {10.374, 10.767, "Pues,"}, {11.06, 11.26, "fíjalo"},    {11.26, 11.46, "a"},
+          {11.46, 11.84, "las"},     {11.84, 11.925, "dos."}},
+         "Pues,",
+         {10.38, 10.76},
+         9.78,
+         11.06},
     };
     for (const auto& caso : casos)
         muletilla_entre(caso.archivo, caso.palabras, caso.texto, caso.voz, caso.antes,

@@ -8,6 +8,7 @@
 #include "voz/abre_tras_vacilar.hpp"
 #include "voz/de_un_aliento.hpp"
 #include "voz/palabras_sin_muletillas.hpp"
+#include "voz/preguntas_oidas.hpp"
 
 namespace tovel::voz::limpieza {
 namespace {
@@ -114,6 +115,29 @@ bool abierta_sobre_el_ruido(const ContextoPalabras& palabras, size_t inicio, siz
     return !cerrada_en_la_voz(palabras, fin - 1, toma) || abre_tras_vacilar(palabras, inicio);
 }
 
+/// Whether the first telling, `primera`, from the word at `inicio` on, ends a statement begun
+/// before it, by its voice: said on from the words of its sentence with no mark between, the voice
+/// of that sentence falls at its end as far as this speaker's does where a sentence told ends,
+/// within what a level voice wavers by, `vaiven`. The words after the first telling, up to
+/// `despues`, are left out of what the speaker's fall is measured on. The recogniser may close the
+/// telling by a full stop or a comma whatever the speaker did; a speaker who takes a phrase's last
+/// words again leaves them on the pitch they were on, «…por un puente, por un puente de piedra.»,
+/// and one who names the next item of a list starts a phrase of its own after the comma,
+/// «Necesitamos abono, paja, / un poco de cal, / un poco de cal viva…». That fall is the speaker's
+/// over the other sentences of the take closed by a full stop. Where no sentence of theirs holds
+/// pitch enough, nothing tells.
+bool cae_como_sus_puntos(const ContextoPalabras& palabras, const Timbre& timbre, size_t inicio,
+                         size_t despues, const proyecto::Tramo& primera, double vaiven) {
+    if (inicio == 0 || palabras.abre_frase(inicio) ||
+        palabras.acaba_en(inicio - 1, {",", ".", "!", "?", ":", ";", "…"}))
+        return false;
+    size_t abre = inicio;
+    while (abre > 0 && !palabras.abre_frase(abre)) --abre;
+    const auto cae = timbre::fin_del_tono(timbre, {palabras[abre].t0, primera.hasta}, true);
+    const auto al_contar = caida_al_contar(palabras, timbre, primera, inicio, despues);
+    return cae && al_contar && cae->sobre_el_medio <= *al_contar + vaiven;
+}
+
 }  // namespace
 
 /// A voice falls through a sentence towards its end and starts the next one higher: the last
@@ -208,6 +232,12 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     // sentence taken again. This needs no pause to tell them, and holds over a noise near the
     // voice too.
     if (primera && segunda && vuelve_a_subir && *segunda - *primera > mas_arriba / 2) return true;
+    // Said at the pitch the first was, the second still starts a sentence where the voice rose
+    // again to start it after a first telling that fell as this speaker's sentences end: «Empiezo
+    // a las cuatro. / A las cuatro ya está el horno caliente.», heard with a comma between.
+    if (vuelve_a_subir &&
+        cae_como_sus_puntos(palabras, timbre, inicio, despues, tomas.primera, mas_arriba / 2))
+        return true;
     // A phrase falls at its end before a comma too, and a speaker who takes its last words again
     // starts them again where the first telling started, well above that fall: «…dura unos
     // cuarenta minutos, unos cuarenta minutos, si no…». Where the recogniser wrote no mark that

@@ -11,7 +11,8 @@ namespace tovel::voz::limpieza {
 /// before, «…que el libro se usa. Se usa tanto que…», «The oven must be hot. Hot enough to…»,
 /// where the recogniser's words show the first ending a sentence that started before it and the
 /// second starting one that goes on past them, and the voice shows the second said higher, or
-/// one sentence ending and the next starting where the two meet; or where the first is a
+/// one sentence ending and the next starting where the two meet, the first's sentence falling to
+/// its end as this speaker's other sentences do; or where the first is a
 /// sentence of its own between two that hold its words, «…pide tomates. Tomates. Tomates
 /// maduros…», set apart from both by a pause. Over a noise near the voice, where the recogniser
 /// heard the first said on from the word before it but neither its marks nor its times show it

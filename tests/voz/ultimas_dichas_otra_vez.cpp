@@ -49,6 +49,22 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {3.62, 3.81, "tenía"}},
          false,
          1},
+        // «Empiezo a las cuatro. / A las cuatro ya está el horno caliente.», heard with a comma
+        // between and both tellings said at one pitch: the first falls to its end as this
+        // speaker's sentences do, and the voice rises again to start the second. 0.38 s of kept
+        // speech cut.
+        {"a-las-cuatro-ya.wav",
+         {{0.13, 0.49, "Empiezo"}, {0.49, 0.54, "a"},        {0.54, 0.72, "las"},
+          {0.72, 1.24, "cuatro,"}, {1.63, 1.67, "a"},        {1.67, 1.69, "las"},
+          {1.69, 1.77, "cuatro"},  {1.77, 1.83, "ya"},       {1.83, 1.95, "está"},
+          {1.95, 2.05, "el"},      {2.05, 2.35, "horno"},    {2.35, 3.44, "caliente."},
+          {4.23, 4.52, "¿Qué"},    {4.52, 4.62, "van,"},     {4.64, 5.06, "vende"},
+          {5.06, 5.11, "más?"},    {5.60, 6.26, "Vendemos"}, {6.26, 6.50, "mucho"},
+          {6.50, 6.64, "pan"},     {6.64, 7.08, "de"},       {7.08, 7.15, "centeno,"},
+          {7.54, 7.68, "pan"},     {7.68, 7.84, "de"},       {7.84, 8.26, "centeno"},
+          {8.26, 8.46, "con"},     {8.46, 8.89, "semiles."}},
+         false,
+         0},
         // «Mi puesto está al fondo, junto a la puerta. Junto a la puerta hace frío,…», both
         // tellings said at one pitch: 1.02 s of kept speech cut.
         {"junto-a-la-puerta.wav",

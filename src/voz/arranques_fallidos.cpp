@@ -90,6 +90,10 @@ std::optional<Descarte> Buscador::arranque_de(size_t c, size_t n) const {
         if (otra_forma_de(dejada, dicha) || otra_forma_de(dicha, dejada))
             iguales += 1 + palabras_.coinciden(c + iguales + 1, s + iguales + 1, n - iguales - 1);
     }
+    // A filler of the list that opens what follows takes nothing of the start again, though the
+    // start opened on the same word: «Este peine es de mi abuela. / este, lo guardo en un cajón.»,
+    // the sentence misheard as broken off, was cut for the one «este» said after it.
+    if (iguales <= muletilla_en(palabras_.todas(), palabras_.indice(s))) return std::nullopt;
     // A last word that the voice does not bear out was not said, nor given up.
     const size_t dichas = palabras_.sin_voz_propia(s - 1) ? n - 1 : n;
     // A question asked whole was not given up, nor is a start that runs on past one or past

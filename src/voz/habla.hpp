@@ -196,6 +196,8 @@ private:
 };
 
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras);
+/// How many words from `i` on a filler of the options takes where it is said; 0 where none is.
+size_t muletilla_en(const ContextoPalabras& palabras, size_t i);
 /// Whether the word at `i` may open a series or an aside that the recogniser garbled, «Bueno, y
 /// cohíbarato, decía mi padre»: the words after it reach another comma within an item or two, and
 /// the phrase goes on after it, and they may be its items, as `pueden_ser_sus_elementos` tells.

@@ -371,6 +371,13 @@ double largo_minimo_de_muletilla(std::string_view formas, std::optional<double> 
     return (zumbido(formas) ? de_un_zumbido : de_una_silaba) * *por_silaba;
 }
 
+size_t muletilla_en(const ContextoPalabras& palabras, size_t i) {
+    size_t largo = 0;
+    for (const Muletilla& muletilla : palabras.opciones().muletillas)
+        largo = std::max(largo, palabras_de(muletilla, palabras, i));
+    return largo;
+}
+
 std::vector<CorteDePalabras> muletillas(const ContextoPalabras& palabras) {
     std::vector<CorteDePalabras> propuestas;
     for (size_t i = 0; i < palabras.size();) {

@@ -1274,5 +1274,24 @@ TEST(Limpieza, AStartLeftOnAWordThatWaitsIsToldByItsWordsHoweverItsEndWasHeard) 
     cortados_hasta_lo_que_queda(tomas);
 }
 
+TEST(Limpieza, AFillerAfterASentenceSaysNothingOfItAgain) {
+    // «Los niños vienen los sábados. / Este peine es de mi abuela. / este, lo guardo en un cajón.»
+    // over noise, after the noise was taken away: the sentence was misheard as one broken off,
+    // and cut whole, 1.0 s, as a start given up for the «este,» that opens the next phrase. A
+    // filler of the list takes nothing of the start again; a start is still one where more than
+    // the filler comes back.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Los niños vienen los sábados. _ Este vengés vengado en la... _ este, lo guardo en un "
+         "cajón.",
+         "[este,] «este» suelto, sin nada que señalar"},
+        {"Los niños vienen los sábados. _ Pues la tienda abre a las... _ pues, abre a las nueve.",
+         "[pues,] «pues» de relleno al principio de la frase"},
+        {"Los niños vienen los sábados. _ Este peine es de... _ este peine era de mi abuela.",
+         "[Este peine es de...] Arranque fallido: «Este peine es de...» y vuelve a empezar con "
+         "«este peine era»"},
+    };
+    esperar_cortes(casos);
+}
+
 }  // namespace
 }  // namespace tovel::voz::pruebas_limpieza

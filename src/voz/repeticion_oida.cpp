@@ -570,14 +570,22 @@ bool dicha_con_sus_silabas(const CorteDePalabras& corte, const Silencios& toma) 
 bool dicha_de_vuelta(const CorteDePalabras& corte, const ContextoPalabras& palabras,
                      const Timbre& timbre, const Silencios* toma) {
     constexpr size_t dichas_minimas = 2;
-    if (!corte.tomas || !corte.tomas->enteras) return false;
+    if (!corte.tomas || !(corte.tomas->enteras || corte.tomas->apretada)) return false;
     const auto& tomas = *corte.tomas;
     const auto& primera = tomas.primera;
     const auto [desde, hasta] = palabras_en(palabras, primera);
     if (desde == 0 || hasta == desde || !palabras.cierra_frase(desde - 1)) return false;
+    // The words said back run to the end of their sentence, which may lie past the words that the
+    // second telling says again: «In late summer? / In late summer, when…» heard with the answer's
+    // words packed, as only «In late» said twice.
+    size_t final = hasta - 1;
+    while (final + 1 < palabras.size() && !palabras.cierra_frase(final) &&
+           palabras[final + 1].t1 <= tomas.segunda.desde)
+        ++final;
+    if (!palabras.cierra_frase(final)) final = hasta - 1;
     size_t dichas = 0;
-    while (dichas < hasta - desde && dichas < desde &&
-           palabras.forma(desde - 1 - dichas) == palabras.forma(hasta - 1 - dichas))
+    while (dichas <= final - desde && dichas < desde &&
+           palabras.forma(desde - 1 - dichas) == palabras.forma(final - dichas))
         ++dichas;
     if (dichas < dichas_minimas) return false;
     if (!tomas.frase_dicha_otra_vez && !tomas.preguntada_en_texto &&

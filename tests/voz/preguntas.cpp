@@ -588,7 +588,20 @@ TEST(Limpieza, AQuestionsWordsSaidBackBeforeTheAnswerAreNoRetake) {
                    {3.10, 3.27, "the"},
                    {3.27, 3.44, "peg"},
                    {3.44, 3.61, "the"},
-                   {3.61, 3.88, "tears."}}}};
+                   {3.61, 3.88, "tears."}}},
+                 // «The honey is ready in late summer. / In late summer? / In late summer, when
+                 // the flowers are gone.», over noise, heard with the answer's first words packed
+                 // into a fifth of a second: only «In late» was heard said twice, and the
+                 // question, which ends on what it says back, was cut as a retake of the answer.
+                 {"in-late-summer-noisy.wav",
+                  {{0.16, 0.50, "The"},    {0.50, 0.66, "honey"},   {0.66, 0.94, "is"},
+                   {0.94, 1.13, "ready."}, {1.13, 1.24, "The"},     {1.48, 1.79, "honey"},
+                   {2.41, 2.52, "is"},     {2.52, 2.79, "ready"},   {2.79, 2.90, "in"},
+                   {2.90, 3.24, "late"},   {3.24, 3.37, "summer."}, {3.88, 4.16, "In"},
+                   {4.16, 4.20, "late"},   {4.62, 4.73, "summer?"}, {5.07, 5.11, "In"},
+                   {5.11, 5.18, "late"},   {5.18, 5.26, "summer,"}, {5.26, 5.32, "when"},
+                   {5.32, 5.47, "the"},    {5.76, 5.84, "flowers"}, {5.84, 6.16, "are"},
+                   {6.16, 6.35, "gone."}}}};
     for (const auto& [archivo, palabras] : casos) {
         EXPECT_EQ(cuantas(propuestas_en(archivo, palabras), TipoPropuesta::Repeticion), 0)
             << archivo;

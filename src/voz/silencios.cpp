@@ -9,6 +9,7 @@
 #include "base/numeros.hpp"
 #include "voz/sonidos_sueltos.hpp"
 #include "voz/vaivenes_del_ruido.hpp"
+#include "voz/vocales_sin_agudos.hpp"
 
 namespace tovel::voz {
 
@@ -439,6 +440,17 @@ Silencios silencios::detectar(std::span<const float> muestras, unsigned frecuenc
     toma.agudos_de_la_voz_db = silencios::agudos_bajo_la_voz(toma);
     auto con_voz =
         silencios::sin_sonidos_sueltos(tramos_con_voz(energia, toma, parametros), toma, voz);
+    if (toma.de_agudos) {
+        // The pauses that the highs find tell how far over its quiet the voice's range must stand.
+        const auto pausas = huecos(con_voz, energia, nullptr, toma, parametros);
+        const auto banda = energia_db(muestras.size(), frecuencia,
+                                      EnLaBanda(muestras, frecuencia, graves_de_la_voz_hz,
+                                                en_muestras(gruesas.largo, frecuencia)));
+        energia = silencios::con_vocales_sin_agudos(std::move(energia), banda, pausas,
+                                                    toma.umbral_db, gruesas.largo, gruesas.salto);
+        con_voz =
+            silencios::sin_sonidos_sueltos(tramos_con_voz(energia, toma, parametros), toma, voz);
+    }
     // Where the take has no quiet to measure the noise by, nothing tells a swing of it.
     std::vector<char> ruido;
     bool se_mece = false;  // the noise swings over the threshold on its own somewhere

@@ -352,6 +352,27 @@ TEST(Silencios, ATapOrABreathInAPauseLeavesItAPause) {
     }
 }
 
+TEST(Silencios, AfterNoiseSuppressionAVowelWithFewHighsIsVoice) {
+    // Takes through noise suppression, told by their highs: a short word said softly, its vowels
+    // dull and its consonants too soft to lift the highs over their threshold, lay in a pause by
+    // the highs alone, while in the voice's range it stood far over what was left of the noise.
+    constexpr double de_un_silencio = 0.1;  // s of a phrase that a silence may take
+    const struct {
+        const char* archivo;
+        std::vector<proyecto::Tramo> frases;
+        proyecto::Tramo pausa;  // still proposed
+    } casos[] = {
+        // «Buenos días, ¿desde cuándo tiene usted este puesto de pescado?», a pause after it: the
+        // quiet at the comma ran on over «desde», and a silence took 0.4 s of it.
+        {"buenos-dias-desde-cuando-processed.wav", {{0.6, 4.34}, {5.04, 7.44}}, {4.5, 4.85}},
+    };
+    for (const auto& [archivo, frases, pausa] : casos) {
+        const auto propuestas = silencios_de(archivo);
+        fuera_de_las_frases(propuestas, frases, de_un_silencio, archivo);
+        EXPECT_TRUE(cubre(propuestas, pausa)) << archivo;
+    }
+}
+
 TEST(Silencios, TheHissThatOpensAWordBeforeTheClosureOfAStopIsNoBreath) {
     // «Along the fence. / Stones keep it warm.», said slowly: the «s» is soft hiss parted from the
     // «t» by its closure, as a breath is from the word it comes before, but it is one sound long.

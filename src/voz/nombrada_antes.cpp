@@ -1,8 +1,10 @@
 #include "voz/nombrada_antes.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "base/texto.hpp"
 #include "base/utiles.hpp"
 #include "voz/cerrada_por_una_pausa.hpp"
 #include "voz/clausulas_de_una_forma.hpp"
@@ -26,11 +28,41 @@ bool nombrada_antes(const PalabrasSinMuletillas& palabras, size_t c) {
     return palabras.abre_frase(s) && !palabras.cierra_frase(s) && !palabras.abre_frase(s + 1);
 }
 
+namespace {
+
+/// The English possessives, whose language a closer naming after them follows.
+constexpr std::array<std::string_view, 6> posesivos_ingleses{"my",  "your", "his",
+                                                             "her", "our",  "their"};
+
+/// Whether the normalised word says whose the thing named after it is: «mi», «sus», «their».
+bool posesivo(std::string_view forma) {
+    static constexpr std::array<std::string_view, 10> posesivos{
+        "mi", "mis", "tu", "tus", "su", "sus", "nuestro", "nuestra", "nuestros", "nuestras"};
+    return base::contiene(posesivos, forma) || base::contiene(posesivos_ingleses, forma);
+}
+
+/// Whether the `m` words from `s` on, a possessive and the word after it said again, add to them
+/// words that name that one more closely: a phrase led by a preposition, «mis vecinos de arriba»,
+/// «his friends from school», or one word, which in Spanish follows the thing it tells of, «mi
+/// hermano pequeño», where English says it before: after the thing, only its name, written with a
+/// capital, «my uncle Tom». Not a verb, «my father taught me», which tells what that one did.
+bool con_palabras_propias(const PalabrasSinMuletillas& palabras, size_t s, size_t m) {
+    if (m > 3)
+        return espera_un_nombre(palabras.forma(s + 2)) ||
+               lleva_a_lo_que_nombra(palabras.forma(s + 2));
+    const std::string_view escrita = base::recortar(palabras[s + 2].texto);
+    return !base::contiene(posesivos_ingleses, palabras.forma(s)) ||
+           base::minusculas(escrita) != escrita;
+}
+
+}  // namespace
+
 bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c) {
     static constexpr std::array<std::string_view, 9> articulos{"the", "a",   "an", "el", "la",
                                                                "los", "las", "un", "una"};
     const size_t s = c + 2;
-    if (s + 1 >= palabras.size() || !base::contiene(articulos, palabras.forma(c)) ||
+    const bool de_alguien = posesivo(palabras.forma(c));
+    if (s + 1 >= palabras.size() || !(de_alguien || base::contiene(articulos, palabras.forma(c))) ||
         espera_un_nombre(palabras.forma(c + 1)) || palabras.coinciden(c, s, 2) < 2 ||
         !palabras.acaba_en(c + 1, {",", "."}) ||
         palabras.acaba_en(s + 1, {",", ".", "!", "?", ";", ":", "…"}) ||
@@ -41,10 +73,16 @@ bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c) {
     // for 0.36 s before the second telling and 0.46 s after «mojadas», heard with no comma, where
     // the take's breath at a comma measured 0.30 s; «un pulpo, / un pulpo grande si hay suerte.»,
     // taken again after a stop that measured 0.27 s there, has no breath after it to be held to.
+    // A person or thing named by whose it is and said again bare goes on to what it did, as one
+    // does who gives up a start: «My mother, / my mother showed me, / in this very shop.» was
+    // begun again after 0.25 s, shorter than the breath after «me,». Only words of its own tell
+    // that it was named again more closely: «Mi hermano, mi hermano pequeño, desde…».
     constexpr size_t mas_de_cerca = 2;  // words that name it more closely
     for (size_t m = 3; m <= 2 + mas_de_cerca; ++m)
-        if (nombrada_mas_de_cerca(palabras, s, m)) return true;
-    if (palabras.todas().sobre_ruido()) return false;
+        if ((!de_alguien || con_palabras_propias(palabras, s, m)) &&
+            nombrada_mas_de_cerca(palabras, s, m))
+            return true;
+    if (de_alguien || palabras.todas().sobre_ruido()) return false;
     // A breath at a comma lasts no longer than half the pause the speaker makes after most marks,
     // however short its breath at another comma of the take: «The boat, the boat is old but
     // good.» was quiet for 0.18 s between them, where the speaker paused for 0.6 s after its

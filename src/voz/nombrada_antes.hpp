@@ -27,7 +27,10 @@ bool nombrada_antes(const PalabrasSinMuletillas& palabras, size_t c);
 /// the knife.». Nor does one who names it again more closely, a word or two more before a breath
 /// as the sentence goes on, «Las redes, las redes mojadas, pesan mucho.», where the quiet before
 /// the second telling is held to the breath after it, as `nombrada_mas_de_cerca` holds it, over a
-/// noise too. Else none over a noise, which hides how long the voice was quiet.
+/// noise too. Else none over a noise, which hides how long the voice was quiet. A thing named by
+/// a possessive is kept only so, and only by words that name it more closely, «Mi hermano, mi
+/// hermano pequeño, desde…»: said again bare, it goes on to what that one did, as a start given
+/// up does.
 bool nombrada_de_un_aliento(const PalabrasSinMuletillas& palabras, size_t c);
 
 /// Whether the `m` words from `s` on name again, more closely, the thing named just before them,

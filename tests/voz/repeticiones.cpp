@@ -282,6 +282,10 @@ TEST(Limpieza, AThingNamedAndToldOfInOneBreathIsNoRetake) {
     // second telling was no longer than the breath after it. «un pulpo, / un pulpo grande si hay
     // suerte.» is taken again after a stop, with no breath after the words said again; so is «un
     // compañero, / un compañero nuevo.», clean, where the quiet after them ends the sentence.
+    // «No, mi sobrino, mi sobrino mayor, viene los jueves.», clean, lost «mi sobrino,», 0.65 s of
+    // kept speech: named by a possessive, it is named again more closely all the same. «My
+    // mother, / my mother showed me, / in this very shop.» goes on to what she did: a start given
+    // up, begun again after a quiet no longer than the breath after «me,».
     const RepeticionesEnUnaToma tomas[] = {
         {"las-redes-las-redes-mojadas-noisy.wav",
          {{0.12, 0.24, "depende"},
@@ -333,8 +337,61 @@ TEST(Limpieza, AThingNamedAndToldOfInOneBreathIsNoRetake) {
           {6.94, 7.07, "tela,"}},
          false,
          1},
+        {"mi-sobrino-mi-sobrino-mayor.wav",
+         {{0.33, 0.98, "¿Trabaja"},
+          {0.98, 1.06, "solo?"},
+          {1.66, 1.90, "No,"},
+          {2.39, 2.57, "mi"},
+          {2.57, 3.04, "sobrino,"},
+          {3.23, 3.39, "mi"},
+          {3.39, 4.03, "sobrino"},
+          {4.03, 4.18, "mayor,"},
+          {4.37, 4.63, "viene"},
+          {4.63, 4.89, "los"},
+          {4.89, 5.45, "jueves."}},
+         false,
+         0},
+        {"my-mother-my-mother-showed-me.wav",
+         {{0.34, 0.76, "Who"},    {0.76, 0.92, "taught"},  {0.92, 1.06, "you"},
+          {1.06, 1.30, "the"},    {1.30, 1.37, "true"},    {1.37, 1.44, "aid?"},
+          {2.03, 2.41, "My"},     {2.41, 2.51, "mother,"}, {2.76, 3.00, "my"},
+          {3.00, 3.26, "mother"}, {3.26, 3.52, "showed"},  {3.52, 3.69, "me,"},
+          {3.99, 4.21, "in"},     {4.21, 4.47, "this"},    {4.47, 4.85, "very"},
+          {4.85, 4.97, "shop."},  {5.86, 6.10, "I"},       {6.10, 6.27, "was"},
+          {6.27, 6.54, "12"},     {6.73, 7.00, "and"},     {7.00, 7.18, "it"},
+          {7.18, 7.48, "was"},    {7.48, 7.62, "hard"},    {7.62, 7.76, "work."}},
+         false,
+         1},
     };
     contadas_las_repeticiones(tomas);
+}
+
+TEST(Limpieza, OneNamedByWhoseItIsIsNamedAgainMoreCloselyOnlyByWordsOfItsOwn) {
+    // «My father, / my father taught / me in this room.» over a noise, heard with no comma after
+    // «taught», lost its planted «My father,» where the quiet before the second telling was no
+    // longer than the one the recogniser left after «taught». English names a person more
+    // closely after the word by a name, «my father Tom»; Spanish by any word, «mi padre viejo».
+    const std::pair<const char*, size_t> casos[] = {
+        {"My father, | my father taught | me in this room.", 1},
+        {"My father, | my father Tom | works in this room.", 0},
+        {"Mi padre, | mi padre viejo | trabaja en el taller.", 0},
+    };
+    for (const auto& [texto, cortadas] : casos) {
+        const auto partes = base::partir(texto, '|');
+        Transcripcion transcripcion;
+        palabras_sobre(transcripcion, 0.0, 1.2, "We are in the workshop today.");
+        palabras_sobre(transcripcion, 1.8, 3.0, "Who taught you the trade?");
+        palabras_sobre(transcripcion, 3.6, 4.2, base::recortar(partes[0]));
+        palabras_sobre(transcripcion, 4.45, 5.45, base::recortar(partes[1]));
+        palabras_sobre(transcripcion, 5.75, 6.75, base::recortar(partes[2]));
+        palabras_sobre(transcripcion, 7.35, 8.35, "Thank you.");
+        const Silencios silencios =
+            detectar({1.2, 0.6, 1.2, 0.6, 0.6, 0.25, 1.0, 0.3, 1.0, 0.6, 1.0, 1.0});
+        EXPECT_EQ(
+            cuantas(limpieza::analizar(&silencios, &transcripcion, {}), TipoPropuesta::Repeticion),
+            cortadas)
+            << texto;
+    }
 }
 
 TEST(Limpieza, WordsSaidAtOneGoAreNotTakenAgainByWordsThatEndASentenceWithinThem) {

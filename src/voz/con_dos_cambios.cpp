@@ -30,10 +30,9 @@ size_t en_su_orden(const PalabrasSinMuletillas& palabras, size_t c, size_t n, si
 }  // namespace
 
 bool dice_otra_cosa(std::string_view forma) {
-    static constexpr std::array<std::string_view, 11> palabras{
-        "no",      "not",     "never",  "nunca", "jamas", "ni",
-        "tampoco", "tambien", "ademas", "also",  "too"};
-    return base::contiene(palabras, forma);
+    static constexpr std::array<std::string_view, 6> niegan{"no",    "not",   "never",
+                                                            "nunca", "jamas", "ni"};
+    return base::contiene(niegan, forma) || anade_a_lo_dicho(forma);
 }
 
 bool cerrada(const PalabrasSinMuletillas& palabras, size_t i) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/numeros.hpp"
 #include "base/texto.hpp"
@@ -53,6 +54,15 @@ bool enlaza(std::string_view forma) {
     static constexpr std::array<std::string_view, 10> enlaces{"and", "but",  "so", "or", "y",
                                                               "e",   "pero", "o",  "u",  "ni"};
     return base::contiene(enlaces, forma);
+}
+
+bool anade_a_lo_dicho(std::string_view forma, std::string_view siguiente) {
+    static constexpr std::array<std::string_view, 4> en_ingles{"too", "also", "again", "either"};
+    static constexpr std::array<std::string_view, 3> en_espanol{"tambien", "ademas", "tampoco"};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> de_dos{
+        {{"as", "well"}, {"otra", "vez"}}};
+    return base::contiene(en_ingles, forma) || base::contiene(en_espanol, forma) ||
+           base::contiene(de_dos, std::pair{forma, siguiente});
 }
 
 bool lleva_al_siguiente_paso(std::string_view forma) {

@@ -27,6 +27,11 @@ bool lleva_a_lo_que_nombra(std::string_view forma);
 /// «but», «pero», «y»…
 bool enlaza(std::string_view forma);
 
+/// Whether the normalised word, or it with the one after it (`siguiente`), says that its clause
+/// comes in addition to what was said before, as «too», «also», «as well», «again», «también»,
+/// «además», «otra vez» do; or, of a clause that denies, «tampoco» and «either».
+bool anade_a_lo_dicho(std::string_view forma, std::string_view siguiente = {});
+
 /// Whether the normalised word leads on from one step to the next, as «then» and «luego» do: it
 /// names nothing, and a speaker who breaks off after it says it again as the new start's first.
 bool lleva_al_siguiente_paso(std::string_view forma);

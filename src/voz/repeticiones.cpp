@@ -11,6 +11,7 @@
 #include "voz/clausulas_de_una_forma.hpp"
 #include "voz/con_otro_final.hpp"
 #include "voz/de_un_aliento.hpp"
+#include "voz/dicha_ademas.hpp"
 #include "voz/dichas_otra_vez_en_el_texto.hpp"
 #include "voz/enlazada_con_la_siguiente.hpp"
 #include "voz/preguntas_oidas.hpp"
@@ -68,6 +69,9 @@ std::vector<CorteDePalabras> Buscador::buscar() const {
             if (descarte && enlazada_con_la_siguiente(palabras_, c, c + descarte->palabras,
                                                       descarte->dichas_otra_vez))
                 descarte = unidas_por_un_enlace(c);
+            // Whichever reading found them, a sentence said whole and then again with a word that
+            // adds it to what was said gave nothing up: the second takes the first as said.
+            if (descarte && dicha_ademas(palabras_, c, c + descarte->palabras)) descarte.reset();
             // Two tellings of one frame, with one word or their end changed, that the voice runs
             // on between, quiet for less than this speaker is between any other two sentences,
             // were said as one, the second saying something else of the same: both are kept.

@@ -35,6 +35,85 @@ TEST(Limpieza, TwoSentencesOfOneFormGiveNothingUp) {
     esperar_cortes(casos);
 }
 
+TEST(Limpieza, ASentenceSaidAgainWithWhatItAddsGivesNothingUp) {
+    // A whole sentence, and then the same again with a word that adds it to what was said: the
+    // second takes the first as said, so the first was no take given up. Read as words said twice
+    // or as a start given up, the first was cut, 1.2 to 2.0 s, clean and over noise. Left open by
+    // a comma, too short to say anything of what it names, or only going on from what came
+    // before, the first is taken again still.
+    const std::pair<const char*, const char*> casos[] = {
+        {"Right. The chair by the window is mine. _ The chair by the window is mine and the desk "
+         "too.",
+         ""},
+        {"Bien. La mesa es de roble. _ La mesa es de roble y la silla también.", ""},
+        {"Bien. Vendemos pan los lunes. _ Vendemos pan otra vez los martes.", ""},
+        {"Bien. Ella vende, _ ella vende también flores.",
+         "[Ella vende,] «Ella vende,» dicho dos veces seguidas: se queda la última toma"},
+        {"Right. My sister. _ My sister sells candles too.",
+         "[My sister.] «My sister.» dicho dos veces seguidas: se queda la última toma"},
+        {"Bien. Tengo tomates. _ Y pimientos. _ Y también pimientos.",
+         "[Y pimientos.] Dicho otra vez con un cambio: «Y pimientos.» y luego «Y también "
+         "pimientos.»"},
+    };
+    esperar_cortes(casos);
+    const RepeticionesEnUnaToma tomas[] = {
+        // «No. / The chair by the window is mine. / The chair by the window is mine and the desk
+        // too.», clean: 1.24 s of kept speech cut as words said twice.
+        {"the-chair-is-mine-and-the-desk-too.wav",
+         {{0.37, 0.62, "No."},
+          {1.22, 1.42, "The"},
+          {1.42, 1.52, "share"},
+          {1.52, 1.64, "by"},
+          {1.64, 2.00, "the"},
+          {2.00, 2.24, "windows"},
+          {2.24, 2.46, "mine."},
+          {2.95, 3.13, "The"},
+          {3.13, 3.27, "share"},
+          {3.27, 3.37, "by"},
+          {3.37, 3.63, "the"},
+          {3.63, 3.97, "windows"},
+          {3.97, 4.15, "mine"},
+          {4.31, 4.43, "and"},
+          {4.43, 4.65, "the"},
+          {4.65, 4.93, "desk"},
+          {4.93, 5.11, "too."}},
+         false,
+         0},
+        // «We milk them at five in the morning. / We milk them again at five in the evening.» as
+        // recorded over noise: 1.18 s cut as a start given up.
+        {"we-milk-them-again-noisy.wav",
+         {{0.23, 0.33, "we"},       {0.33, 0.45, "may"},  {0.45, 0.52, "go"},
+          {0.58, 0.65, "to"},       {0.65, 0.79, "them"}, {0.79, 0.84, "at"},
+          {1.04, 1.17, "5"},        {1.17, 1.24, "in"},   {1.27, 1.37, "the"},
+          {1.49, 1.74, "morning."}, {2.16, 2.24, "We"},   {2.24, 2.38, "may"},
+          {2.38, 2.41, "go"},       {2.41, 2.45, "to"},   {2.57, 2.71, "them"},
+          {2.76, 2.93, "again"},    {2.94, 2.99, "at"},   {3.18, 3.36, "5"},
+          {3.36, 3.42, "in"},       {3.42, 3.72, "the"},  {3.72, 3.88, "evening."}},
+         true,
+         0},
+        // «Step by step, the table takes shape. / Step by step, the chair takes shape too.» as
+        // recorded over noise, a long pause after each step phrase: 2.02 s cut as words said
+        // twice.
+        {"step-by-step-the-chair-too-noisy.wav",
+         {{0.37, 0.54, "Speft"},
+          {0.76, 0.87, "bus"},
+          {0.88, 1.08, "theft,"},
+          {1.86, 1.88, "the"},
+          {1.88, 2.10, "tegotex"},
+          {2.22, 2.39, "shape."},
+          {3.06, 3.13, "Speft"},
+          {3.44, 3.49, "bus"},
+          {3.49, 3.66, "theft,"},
+          {4.19, 4.23, "the"},
+          {4.23, 4.27, "tegotex"},
+          {4.70, 4.87, "shape"},
+          {5.26, 5.30, "too."}},
+         true,
+         0},
+    };
+    contadas_las_repeticiones(tomas);
+}
+
 TEST(Limpieza, ClausesOfOneFrameOpenedByAWordSaidTwiceGiveNothingUp) {
     // «Poco a poco llega la gente, poco a poco se llena la plaza.» lost its first clause, 1.27 s,
     // as a start given up, since half its words come again; over noise «step by step it gets

@@ -234,8 +234,16 @@ bool dichas_al_empezar_otra(const CorteDePalabras& corte, const ContextoPalabras
     if (primera && segunda && vuelve_a_subir && *segunda - *primera > mas_arriba / 2) return true;
     // Said at the pitch the first was, the second still starts a sentence where the voice rose
     // again to start it after a first telling that fell as this speaker's sentences end: «Empiezo
-    // a las cuatro. / A las cuatro ya está el horno caliente.», heard with a comma between.
-    if (vuelve_a_subir &&
+    // a las cuatro. / A las cuatro ya está el horno caliente.», heard with a comma between. That
+    // first telling was said on from the words before it, its voice no higher than theirs: one
+    // said higher than the syllable before it, the voice risen again to start it, was set apart
+    // from them as a phrase of its own, and the second, rising as it did, takes it again,
+    // «Tiramos el hilo cerca de / las piedras grandes. / las piedras grandes, donde hay sombra.».
+    // The telling is weighed at the pitch it is mostly said at, which a wrong period in its first
+    // syllable does not move.
+    const auto previa = en_la_silaba(dejada.desde, -1);
+    const bool apartada = previa && primera && *primera - *previa > mas_arriba;
+    if (vuelve_a_subir && !apartada &&
         cae_como_sus_puntos(palabras, timbre, inicio, despues, tomas.primera, mas_arriba / 2))
         return true;
     // A phrase falls at its end before a comma too, and a speaker who takes its last words again

@@ -65,6 +65,23 @@ TEST(Limpieza, TheLastWordsOfASentenceThatStartTheNextAreNoRetake) {
           {8.26, 8.46, "con"},     {8.46, 8.89, "semiles."}},
          false,
          0},
+        // «Tiramos el hilo cerca de / las piedras grandes. / las piedras grandes, donde hay
+        // sombra.»: the phrase's tail said apart, its voice rising again to start it, and taken
+        // again at the pitch it started at. The first telling falls to its end as this speaker's
+        // sentences do and the voice rises again to start the second, but it was no words said on
+        // from the sentence before it: it is a retake.
+        {"cerca-de-las-piedras.wav",
+         {{0.17, 0.33, "un"},       {0.45, 0.69, "cubo"},    {0.81, 1.06, "con"},
+          {1.06, 1.20, "agua"},     {1.20, 1.35, "y"},       {1.35, 1.48, "un"},
+          {1.65, 1.68, "poco"},     {1.85, 1.99, "de"},      {2.17, 2.36, "pan."},
+          {3.79, 4.42, "tiramos"},  {4.42, 4.60, "el"},      {4.60, 4.91, "hilo"},
+          {5.06, 5.29, "cerca"},    {5.29, 5.38, "de"},      {5.44, 5.70, "las"},
+          {5.70, 6.32, "piedras"},  {6.32, 6.41, "y"},       {6.41, 7.02, "grandes,"},
+          {7.52, 8.48, "las"},      {8.48, 8.72, "piedras"}, {8.72, 8.76, "y"},
+          {8.76, 9.12, "grandes,"}, {9.49, 9.69, "donde"},   {9.69, 9.99, "hay"},
+          {9.99, 10.51, "sombra,"}},
+         false,
+         1},
         // «Mi puesto está al fondo, junto a la puerta. Junto a la puerta hace frío,…», both
         // tellings said at one pitch: 1.02 s of kept speech cut.
         {"junto-a-la-puerta.wav",

@@ -33,6 +33,12 @@ bool espera_un_nombre(std::string_view forma) {
     return base::contiene(esperan, forma);
 }
 
+bool pronombre_atono(std::string_view forma) {
+    static constexpr std::array<std::string_view, 11> pronombres{
+        "me", "te", "se", "lo", "la", "le", "nos", "os", "los", "las", "les"};
+    return base::contiene(pronombres, forma);
+}
+
 namespace {
 
 /// The word as written, lower case, its letters and digits only: its accents kept.

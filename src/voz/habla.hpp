@@ -23,6 +23,10 @@ bool espera_su_nombre(std::string_view texto);
 /// «from», «in», «of»… Not those that also end a phrase as a verb's particle, «on», «off», «up».
 bool lleva_a_lo_que_nombra(std::string_view forma);
 
+/// Whether the normalised Spanish word is a pronoun said with a verb, before or after it: «me»,
+/// «lo», «les»…
+bool pronombre_atono(std::string_view forma);
+
 /// Whether the normalised word only links the clause it opens to what was said before it: «and»,
 /// «but», «pero», «y»…
 bool enlaza(std::string_view forma);

@@ -46,15 +46,17 @@ bool enlace_mal_oido(std::string_view forma) {
 /// Whether the normalised word is a verb as it is named, «dejar», «hacer», «hacerlo»: it ends on
 /// «ar», «er» or «ir», or on one of them and a pronoun that goes with it.
 bool infinitivo(std::string_view forma) {
-    static constexpr std::array<std::string_view, 12> pronombres{
-        "", "me", "te", "se", "lo", "la", "le", "nos", "os", "los", "las", "les"};
-    return std::ranges::any_of(pronombres, [&](std::string_view pronombre) {
-        if (!forma.ends_with(pronombre)) return false;
-        const std::string_view verbo = forma.substr(0, forma.size() - pronombre.size());
+    const auto es_verbo = [](std::string_view verbo) {
         constexpr size_t letras_minimas = 4;  // fewer, and it is «mar», «ser»… said as a name
         return verbo.size() >= letras_minimas &&
                (verbo.ends_with("ar") || verbo.ends_with("er") || verbo.ends_with("ir"));
-    });
+    };
+    if (es_verbo(forma)) return true;
+    for (size_t largo = 2; largo <= 3 && largo < forma.size(); ++largo)
+        if (pronombre_atono(forma.substr(forma.size() - largo)) &&
+            es_verbo(forma.substr(0, forma.size() - largo)))
+            return true;
+    return false;
 }
 
 /// Whether a word after the one at `i`, up to the one at `coma`, opens a clause: «que», «si»,

@@ -45,14 +45,16 @@ bool posesivo(std::string_view forma) {
 /// words that name that one more closely: a phrase led by a preposition, «mis vecinos de arriba»,
 /// «his friends from school», or one word, which in Spanish follows the thing it tells of, «mi
 /// hermano pequeño», where English says it before: after the thing, only its name, written with a
-/// capital, «my uncle Tom». Not a verb, «my father taught me», which tells what that one did.
+/// capital, «my uncle Tom». Not a verb, «my father taught me», which tells what that one did, nor
+/// a pronoun that goes with one, «mi padre me enseñó».
 bool con_palabras_propias(const PalabrasSinMuletillas& palabras, size_t s, size_t m) {
     if (m > 3)
         return espera_un_nombre(palabras.forma(s + 2)) ||
                lleva_a_lo_que_nombra(palabras.forma(s + 2));
     const std::string_view escrita = base::recortar(palabras[s + 2].texto);
-    return !base::contiene(posesivos_ingleses, palabras.forma(s)) ||
-           base::minusculas(escrita) != escrita;
+    if (!base::contiene(posesivos_ingleses, palabras.forma(s)))
+        return !pronombre_atono(palabras.forma(s + 2)) && !espera_un_nombre(palabras.forma(s + 2));
+    return base::minusculas(escrita) != escrita;
 }
 
 }  // namespace

@@ -375,6 +375,10 @@ TEST(Limpieza, OneNamedByWhoseItIsIsNamedAgainMoreCloselyOnlyByWordsOfItsOwn) {
         {"My father, | my father taught | me in this room.", 1},
         {"My father, | my father Tom | works in this room.", 0},
         {"Mi padre, | mi padre viejo | trabaja en el taller.", 0},
+        // «Mi marido, / Mi marido lo lleva a la ciudad además.» after `voz procesar`, heard «mi
+        // marido lo me va…»: a pronoun that goes with a verb names no one more closely.
+        {"Mi padre, | mi padre me | enseñó en el taller.", 1},
+        {"Mi marido, | mi marido lo | lleva a la ciudad.", 1},
     };
     for (const auto& [texto, cortadas] : casos) {
         const auto partes = base::partir(texto, '|');

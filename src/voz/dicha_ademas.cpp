@@ -11,7 +11,10 @@ bool anade_en(const PalabrasSinMuletillas& palabras, size_t k, size_t hasta) {
 }  // namespace
 
 bool dicha_ademas(const PalabrasSinMuletillas& palabras, size_t c, size_t s) {
-    if (c >= s || s >= palabras.size() || !palabras.acaba_en(s - 1, {".", "!"})) return false;
+    // Said whole: a telling broken off, «Poco a poco, la...», ends no sentence.
+    if (c >= s || s >= palabras.size() || !palabras.acaba_en(s - 1, {".", "!"}) ||
+        palabras.interrumpida(s - 1))
+        return false;
     // The first's sentence may open before it: where the take said again is its last words,
     // what those say in addition is said by the sentence they end.
     size_t desde = c;

@@ -54,6 +54,12 @@ TEST(Limpieza, ASentenceSaidAgainWithWhatItAddsGivesNothingUp) {
         {"Bien. Tengo tomates. _ Y pimientos. _ Y también pimientos.",
          "[Y pimientos.] Dicho otra vez con un cambio: «Y pimientos.» y luego «Y también "
          "pimientos.»"},
+        // «Poco a poco, la, / poco a poco, la corteza se pone dorada.» over noise, heard with
+        // the first left off on «la...» and no stop after the second until a «también» further
+        // on: a telling broken off ends no sentence.
+        {"Bien. Poco a poco, la... _ poco a poco, la corteza se dora, abrimos la tienda también.",
+         "[Poco a poco, la...] «Poco a poco, la...» dicho dos veces seguidas: se queda la última "
+         "toma"},
     };
     esperar_cortes(casos);
     const RepeticionesEnUnaToma tomas[] = {
